@@ -1,0 +1,78 @@
+#include "BenchSupport.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace bench {
+namespace {
+
+struct Comparison {
+    std::string name;
+    double target;
+};
+
+std::vector<Comparison>& comparisons()
+{
+    static std::vector<Comparison> list;
+    return list;
+}
+
+// Console output as usual, plus the mean real time per iteration of each run.
+class CapturingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+void registerComparison(const std::string& name, double target, std::function<void()> ours,
+                        std::function<void()> reference)
+{
+    comparisons().push_back({name, target});
+    benchmark::RegisterBenchmark((name + "/ours").c_str(), [ours](benchmark::State& state) {
+        for (auto _ : state)
+            ours();
+    })->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/reference").c_str(), [reference](benchmark::State& state) {
+        for (auto _ : state)
+            reference();
+    })->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+int runBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    CapturingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    for (const Comparison& c : comparisons()) {
+        auto ours = reporter.seconds.find(c.name + "/ours");
+        auto ref = reporter.seconds.find(c.name + "/reference");
+        if (ours == reporter.seconds.end() || ref == reporter.seconds.end() || ref->second <= 0)
+            continue;
+        std::printf("ratio %s %.2f target %.2f\n", c.name.c_str(), ours->second / ref->second,
+                    c.target);
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace bench

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Benchmarks compare our code with a reference measured in the same run: each
+// comparison registers two Google Benchmark cases, "<name>/ours" and
+// "<name>/reference", and once all have run prints one line
+//     ratio <name> <measured> target <target>
+// where measured is our time divided by the reference's.
+namespace bench {
+
+void registerComparison(const std::string& name, double target,
+                        std::function<void()> ours, std::function<void()> reference);
+
+// Runs every registered benchmark (a QApplication on the offscreen platform
+// exists meanwhile) and prints the ratio lines. Returns the process status.
+int runBenchmarks(int argc, char** argv);
+
+} // namespace bench
+
+#define VORN_BENCH_MAIN()                                                                          \
+    int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

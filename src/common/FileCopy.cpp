@@ -1,0 +1,43 @@
+#include "FileCopy.h"
+
+#include "Names.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+bool CopierFichier(const QString& source, const QString& target, QString* error)
+{
+    auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    QByteArray chunk;
+    while (!in.atEnd()) {
+        chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return fail(in.errorString());
+        }
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return fail(out.errorString());
+        }
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    QFile::setPermissions(target, in.permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool CopierFichierDossier(const QString& folder, const QString& name, const QString& newName,
+                          QString* error)
+{
+    return CopierFichier(joinPath(folder, name), joinPath(folder, newName), error);
+}

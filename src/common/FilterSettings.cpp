@@ -1,0 +1,3 @@
+#include "FilterSettings.h"
+
+void InitialiserFiltres(EnsFIL& filters) { filters = EnsFIL{}; }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// Numbers as the system writes and reads them: the decimal separator is always a
+// comma, whatever the locale (no QLocale::system, setlocale or std::stod here).
+// Round means nearest with halves to even; Trunc cuts toward zero.
+namespace numbers {
+
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double roundHalfEven(double value);
+// roundHalfEven clamped into the 32-bit range (NaN gives 0).
+int roundToInt(double value);
+// Toward zero, clamped into the 32-bit range (NaN gives 0).
+int truncToInt(double value);
+
+// The general float format: up to 15 significant digits, no trailing zeros, a comma
+// as decimal separator; scientific ("1,5E-7", "1E20") when the exponent is below -5
+// or at least 15. Single-precision values are widened first, so 0.1f gives
+// "0,100000001490116".
+QString formatGeneral(double value);
+// Fixed format with exactly `decimals` digits after the comma ("123,457").
+QString formatFixed(double value, int decimals);
+QString formatInt(qint64 value);
+
+// Parses a decimal number: optional blanks around, optional sign, digits, a comma
+// (or a point) and digits, an optional exponent. Returns false on anything else.
+bool parseDouble(QStringView text, double& value);
+// Parses a decimal integer (optional blanks around and sign) within the 32-bit range.
+bool parseInt(QStringView text, int& value);
+bool parseInt64(QStringView text, qint64& value);
+
+// The text's integer, or `fallback` when it is not one.
+int toIntOr(QStringView text, int fallback);
+double toDoubleOr(QStringView text, double fallback);
+
+} // namespace numbers

@@ -1,0 +1,129 @@
+#include "TextCodec.h"
+
+#include <algorithm>
+#include <array>
+
+namespace textcodec {
+namespace {
+
+// 0x80..0x9F of Windows-1252; the unassigned 0x81, 0x8D, 0x8F, 0x90 and 0x9D keep
+// their byte value as a C1 control character.
+constexpr std::array<char16_t, 32> kHighTable = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+char16_t windows1252Char(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighTable[byte - 0x80];
+    return char16_t(byte);
+}
+
+int windows1252Byte(char16_t ch)
+{
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
+        return int(ch);
+    for (int i = 0; i < int(kHighTable.size()); ++i)
+        if (kHighTable[i] == ch)
+            return 0x80 + i;
+    return -1;
+}
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        char32_t cp;
+        char32_t min;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1; cp = c & 0x1F; min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2; cp = c & 0x0F; min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3; cp = c & 0x07; min = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char cc = p[i + k];
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+QString fromWindows1252(const QByteArray& bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* dst = out.data();
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        dst[i] = QChar(windows1252Char(src[i]));
+    return out;
+}
+
+bool canEncodeWindows1252(const QString& text)
+{
+    for (QChar ch : text)
+        if (windows1252Byte(ch.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QByteArray toWindows1252(const QString& text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = windows1252Byte(text.at(i).unicode());
+        dst[i] = char(b < 0 ? '?' : b);
+    }
+    return out;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    if (isValidUtf8(bytes)) {
+        QString text = QString::fromUtf8(bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    return fromWindows1252(bytes);
+}
+
+QByteArray encode(const QString& text)
+{
+    if (canEncodeWindows1252(text)) {
+        QByteArray bytes = toWindows1252(text);
+        // Windows-1252 bytes that happen to form UTF-8 ("Ã©") would read back as
+        // other characters; such a rare text is written as UTF-8 instead.
+        const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
+                                       [](char c) { return (unsigned char)c < 0x80; });
+        if (ascii || !isValidUtf8(bytes))
+            return bytes;
+    }
+    return text.toUtf8();
+}
+
+} // namespace textcodec
