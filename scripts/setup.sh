@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth zip unzip
+  locales-all
 )
 
 missing=()
