@@ -1,0 +1,104 @@
+#include "DialogService.h"
+
+#include "LanguageState.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon iconOf(DialogKind kind)
+{
+    switch (kind) {
+    case DialogKind::Information:
+        return QMessageBox::Information;
+    case DialogKind::Warning:
+        return QMessageBox::Warning;
+    case DialogKind::Error:
+        return QMessageBox::Critical;
+    case DialogKind::Confirmation:
+        return QMessageBox::Question;
+    case DialogKind::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons standardButtons(DialogButtons buttons)
+{
+    QMessageBox::StandardButtons result;
+    if (buttons & DialogButton::Ok)
+        result |= QMessageBox::Ok;
+    if (buttons & DialogButton::Yes)
+        result |= QMessageBox::Yes;
+    if (buttons & DialogButton::No)
+        result |= QMessageBox::No;
+    if (buttons & DialogButton::Cancel)
+        result |= QMessageBox::Cancel;
+    return result ? result : QMessageBox::StandardButtons(QMessageBox::Ok);
+}
+
+DialogButton buttonOf(int standard, DialogButtons offered)
+{
+    switch (standard) {
+    case QMessageBox::Ok:
+        return DialogButton::Ok;
+    case QMessageBox::Yes:
+        return DialogButton::Yes;
+    case QMessageBox::No:
+        return DialogButton::No;
+    case QMessageBox::Cancel:
+        return DialogButton::Cancel;
+    default:
+        return escapeButton(offered);
+    }
+}
+
+} // namespace
+
+DialogButton escapeButton(DialogButtons buttons)
+{
+    if (buttons & DialogButton::Cancel)
+        return DialogButton::Cancel;
+    if (buttons & DialogButton::No)
+        return DialogButton::No;
+    return DialogButton::Ok;
+}
+
+void MessageBoxDialogService::showMessage(const QString& text, DialogKind kind)
+{
+    ask(text, kind, DialogButton::Ok);
+}
+
+DialogButton MessageBoxDialogService::ask(const QString& text, DialogKind kind,
+                                          DialogButtons buttons)
+{
+    bool unused = false;
+    return askWithCheckBox(text, QString(), unused, kind, buttons);
+}
+
+DialogButton MessageBoxDialogService::askWithCheckBox(const QString& text,
+                                                      const QString& checkBoxText,
+                                                      bool& checked, DialogKind kind,
+                                                      DialogButtons buttons)
+{
+    QMessageBox box(iconOf(kind), QCoreApplication::applicationName(), text, standardButtons(buttons), parent_);
+    QCheckBox* checkBox = nullptr;
+    if (!checkBoxText.isEmpty()) {
+        checkBox = new QCheckBox(checkBoxText, &box);
+        checkBox->setChecked(checked);
+        box.setCheckBox(checkBox);
+    }
+    const int answer = box.exec();
+    if (checkBox)
+        checked = checkBox->isChecked();
+    return buttonOf(answer, buttons);
+}
+
+bool ConfirmerOuiNon(DialogService& dialogs, const LanguageState& language)
+{
+    return dialogs.ask(language.text(language::kConfirmOperationText), DialogKind::Confirmation,
+                       DialogButton::Yes | DialogButton::No)
+           == DialogButton::Yes;
+}

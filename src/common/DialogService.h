@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFlags>
+#include <QString>
+
+class QWidget;
+struct LanguageState;
+
+// Every question and message of the program goes through one dialog service: the
+// main window owns one that shows message boxes, a test gives its own that
+// answers by script (ScriptedDialogService).
+
+enum class DialogKind { Plain, Information, Warning, Error, Confirmation };
+
+enum class DialogButton { None = 0x0, Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
+Q_DECLARE_FLAGS(DialogButtons, DialogButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // A message with an OK button.
+    virtual void showMessage(const QString& text, DialogKind kind = DialogKind::Plain) = 0;
+
+    // A message of the kind with the buttons; returns the button chosen. Closing the
+    // dialog without a choice gives Cancel when offered, else No, else Ok.
+    virtual DialogButton ask(const QString& text, DialogKind kind, DialogButtons buttons) = 0;
+
+    // The same with a check box under the text; `checked` gives its first state and
+    // receives its last.
+    virtual DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
+                                         bool& checked, DialogKind kind,
+                                         DialogButtons buttons) = 0;
+};
+
+// The button a dialog closed without a choice stands for.
+DialogButton escapeButton(DialogButtons buttons);
+
+// Shows message boxes over a parent window.
+class MessageBoxDialogService : public DialogService {
+public:
+    explicit MessageBoxDialogService(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void showMessage(const QString& text, DialogKind kind = DialogKind::Plain) override;
+    DialogButton ask(const QString& text, DialogKind kind, DialogButtons buttons) override;
+    DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
+                                 bool& checked, DialogKind kind, DialogButtons buttons) override;
+
+private:
+    QWidget* parent_;
+};
+
+// Asks "Effectuer l'opération ?" (text 429 of the current language) with Yes and
+// No; true when Yes was chosen.
+bool ConfirmerOuiNon(DialogService& dialogs, const LanguageState& language);

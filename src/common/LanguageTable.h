@@ -1,0 +1,49 @@
+#pragma once
+
+#include "LanguageState.h"
+
+#include <QString>
+#include <QStringList>
+
+// Reading the language table compiled into the program, building the texts of one
+// language, and the file that remembers the chosen language. No widget here.
+
+// Reads the table from the program's resources into lines (Windows-1252 or UTF-8,
+// CR LF or LF). Returns false with a reason when the resource is missing or empty.
+bool readLanguageTable(QStringList& lines, QString* error = nullptr);
+
+// Variant n (from 1) of a table line less its kind letter; 0 and 1 both give the
+// first (French) variant, and a line with fewer variants gives its last one.
+QString languageVariant(const QString& line, int n);
+
+// Rebuilds TextesLangue and the four side lists of the state from TableLangues for
+// language n. A shield shape is listed only when its preview picture
+// <dossierBase>/sources/filtres22/formes_pre/<code>000-f05.gif (or .GIF) exists.
+void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierBase);
+
+// <dossierBase>/sources/QORLangues.txt: line 0 holds the language number.
+QString languageNumberPath(const QString& dossierBase);
+
+struct LanguageNumberReading {
+    int language = 1;              // always 1 to 8
+    bool choiceRequested = false;  // the file was missing or empty: ask the user
+    bool saved = false;            // the file now holds the number
+};
+
+// Reads the language number file. A first line that is not a language number
+// (1 to 8) gives 1; a missing or empty file keeps `current` (French when it is not
+// a language number either) and requests the choice. Line 0 of the file is then
+// set to the language (other lines kept) and the file written, made when missing.
+LanguageNumberReading readLanguageNumber(const QString& path, int current);
+
+// Sets line 0 of the language number file, keeping its other lines.
+bool writeLanguageNumber(const QString& path, int language, QString* error = nullptr);
+
+// True when text equals entry `entry` of the table in any of the eight languages
+// (an empty variant matches nothing).
+bool equalsEntryInAnyLanguage(const QStringList& table, int entry, const QString& text);
+
+// The eight language names in table order, as the language combo lists them.
+const QStringList& languageNames();
+// The title of the language choice written in language n (1 to 8); empty otherwise.
+QString languageChoiceTitle(int n);

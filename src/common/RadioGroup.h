@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A titled group of radio buttons built from a list of item texts, with one chosen
+// item (or none). Setting the items or the chosen item from code emits nothing;
+// a user's click emits clicked(index).
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    // Replaces the buttons; no item is chosen afterwards.
+    void setItems(const QStringList& items);
+    QStringList items() const;
+    int count() const { return int(buttons_.size()); }
+
+    // The chosen item, -1 when none.
+    int itemIndex() const;
+    // Chooses an item; an index outside the items chooses none.
+    void setItemIndex(int index);
+
+    QRadioButton* button(int index) const;
+
+signals:
+    void clicked(int index);
+
+private:
+    QButtonGroup* group_;
+    QList<QRadioButton*> buttons_;
+};
