@@ -2,10 +2,10 @@
 
 #include <QGroupBox>
 #include <QList>
+#include <QRadioButton>
 #include <QStringList>
 
 class QButtonGroup;
-class QRadioButton;
 
 // A titled group of radio buttons built from a list of item texts, with one chosen
 // item (or none). Setting the items or the chosen item from code emits nothing;
