@@ -66,13 +66,12 @@ DialogButton escapeButton(DialogButtons buttons)
     return DialogButton::Ok;
 }
 
-void MessageBoxDialogService::showMessage(const QString& text, DialogKind kind)
+void DialogService::showMessage(const QString& text, DialogKind kind)
 {
     ask(text, kind, DialogButton::Ok);
 }
 
-DialogButton MessageBoxDialogService::ask(const QString& text, DialogKind kind,
-                                          DialogButtons buttons)
+DialogButton DialogService::ask(const QString& text, DialogKind kind, DialogButtons buttons)
 {
     bool unused = false;
     return askWithCheckBox(text, QString(), unused, kind, buttons);

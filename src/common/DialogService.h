@@ -21,14 +21,15 @@ public:
     virtual ~DialogService() = default;
 
     // A message with an OK button.
-    virtual void showMessage(const QString& text, DialogKind kind = DialogKind::Plain) = 0;
+    void showMessage(const QString& text, DialogKind kind = DialogKind::Plain);
 
     // A message of the kind with the buttons; returns the button chosen. Closing the
     // dialog without a choice gives Cancel when offered, else No, else Ok.
-    virtual DialogButton ask(const QString& text, DialogKind kind, DialogButtons buttons) = 0;
+    DialogButton ask(const QString& text, DialogKind kind, DialogButtons buttons);
 
-    // The same with a check box under the text; `checked` gives its first state and
-    // receives its last.
+    // The same with a check box under the text (none when its text is empty);
+    // `checked` gives its first state and receives its last. Every dialog of the
+    // service comes here.
     virtual DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                          bool& checked, DialogKind kind,
                                          DialogButtons buttons) = 0;
@@ -43,8 +44,6 @@ public:
     explicit MessageBoxDialogService(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    void showMessage(const QString& text, DialogKind kind = DialogKind::Plain) override;
-    DialogButton ask(const QString& text, DialogKind kind, DialogButtons buttons) override;
     DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                  bool& checked, DialogKind kind, DialogButtons buttons) override;
 

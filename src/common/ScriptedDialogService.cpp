@@ -1,17 +1,5 @@
 #include "ScriptedDialogService.h"
 
-void ScriptedDialogService::showMessage(const QString& text, DialogKind kind)
-{
-    ask(text, kind, DialogButton::Ok);
-}
-
-DialogButton ScriptedDialogService::ask(const QString& text, DialogKind kind,
-                                        DialogButtons buttons)
-{
-    bool unused = false;
-    return askWithCheckBox(text, QString(), unused, kind, buttons);
-}
-
 DialogButton ScriptedDialogService::askWithCheckBox(const QString& text,
                                                     const QString& checkBoxText,
                                                     bool& checked, DialogKind kind,

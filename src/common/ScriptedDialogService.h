@@ -25,8 +25,6 @@ public:
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
     void clear() { shown_.clear(); answers_.clear(); checkStates_.clear(); }
 
-    void showMessage(const QString& text, DialogKind kind = DialogKind::Plain) override;
-    DialogButton ask(const QString& text, DialogKind kind, DialogButtons buttons) override;
     DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                  bool& checked, DialogKind kind, DialogButtons buttons) override;
 
