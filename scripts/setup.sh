@@ -35,4 +35,14 @@ fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
+
+# Sources are found by glob; when a file was added or removed since the last
+# build, Qt's meta-object step must look at every header again (an incremental
+# build would otherwise miss the new ones).
+sources_now="$(cd "$root" && { find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null || true; } | sort | md5sum)"
+sources_seen="$build_dir/.source-list"
+if [ ! -f "$sources_seen" ] || [ "$(cat "$sources_seen")" != "$sources_now" ]; then
+  find "$build_dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  echo "$sources_now" >"$sources_seen"
+fi
 cmake --build "$build_dir" --parallel "$jobs"
