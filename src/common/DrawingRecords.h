@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colours.h"
 #include "Geometry.h"
 
 #include <QPoint>
@@ -15,8 +16,7 @@
 // anchor: for anchor k, point 3k is its in-handle, 3k + 1 the anchor and 3k + 2 its
 // out-handle. All are value types: a copy shares nothing with its source.
 
-// Colours are Windows colour integers: red in the low byte.
-using ColorRef = std::uint32_t;
+// Colours are Windows colour integers (ColorRef, Colours.h): red in the low byte.
 
 // The text format of a trace.
 struct ypol {

@@ -8,35 +8,74 @@ namespace scrambling {
 namespace {
 
 // The character set: printable ASCII (0x20..0x7E) and 0xA0..0xFF, 191 characters,
-// all of them Windows-1252 and none a line break or NUL.
+// all of them Windows-1252 and none a line break or NUL. It is ordered so that its
+// first kNameAlphabetLength characters hold ASCII and the accented letters (all of
+// 0xC0..0xFF but the signs x and / and the two thorns): the name field of library
+// pictures substitutes over that prefix only, so every name made of those
+// characters survives the round trip.
 constexpr int kSetSize = 95 + 96;
+constexpr int kPrefixSize = kNameAlphabetLength;
+constexpr int kTailSize = kSetSize - kPrefixSize;
 
-constexpr char16_t setChar(int k) { return k < 95 ? char16_t(0x20 + k) : char16_t(0xA0 + k - 95); }
+constexpr bool isPrefixLetter(int byte)
+{
+    return byte >= 0xC0 && byte != 0xD7 && byte != 0xF7 && byte != 0xDE && byte != 0xFE;
+}
 
-// AlphabetA is a fixed permutation of the set (191 is prime, so k -> 37k + 11 is
-// one); AlphabetB is the set in order.
-constexpr int kMultiplier = 37;
-constexpr int kOffset = 11;
+struct CharacterSet {
+    std::array<char16_t, kSetSize> chars{};
+    constexpr CharacterSet()
+    {
+        int k = 0;
+        for (int c = 0x20; c < 0x7F; ++c)
+            chars[k++] = char16_t(c);
+        for (int c = 0xA0; c < 0x100; ++c)
+            if (isPrefixLetter(c))
+                chars[k++] = char16_t(c);
+        for (int c = 0xA0; c < 0x100; ++c)
+            if (!isPrefixLetter(c))
+                chars[k++] = char16_t(c);
+    }
+};
+constexpr CharacterSet kSet;
+static_assert(kSet.chars[kPrefixSize - 1] == u'\u00FF' && kSet.chars[kSetSize - 1] == u'\u00FE');
+
+// AlphabetB is the set in order; AlphabetA permutes the prefix and the tail each
+// within itself, by affine maps without fixed point (k -> 36k + 11 mod 155,
+// k -> 5k + 7 mod 36), so that no character of either part stands for itself.
+constexpr int codedIndex(int k)
+{
+    return k < kPrefixSize ? (36 * k + 11) % kPrefixSize
+                           : kPrefixSize + (5 * (k - kPrefixSize) + 7) % kTailSize;
+}
+
+using Table = std::array<char16_t, 256>;
 
 struct Tables {
     QString alphabetA;
     QString alphabetB;
-    std::array<char16_t, 256> code{};
-    std::array<char16_t, 256> decode{};
+    Table code{};
+    Table decode{};
+    Table codeName{};
+    Table decodeName{};
 
     Tables()
     {
         for (int i = 0; i < 256; ++i)
-            code[i] = decode[i] = char16_t(i);
+            code[i] = decode[i] = codeName[i] = decodeName[i] = char16_t(i);
         alphabetA.reserve(kSetSize);
         alphabetB.reserve(kSetSize);
         for (int k = 0; k < kSetSize; ++k) {
-            const char16_t a = setChar((kMultiplier * k + kOffset) % kSetSize);
-            const char16_t b = setChar(k);
+            const char16_t a = kSet.chars[codedIndex(k)];
+            const char16_t b = kSet.chars[k];
             alphabetA.append(QChar(a));
             alphabetB.append(QChar(b));
             code[b] = a;
             decode[a] = b;
+            if (k < kNameAlphabetLength) {
+                codeName[b] = a;
+                decodeName[a] = b;
+            }
         }
     }
 };
@@ -47,7 +86,7 @@ const Tables& tables()
     return t;
 }
 
-QString substitute(const QString& text, const std::array<char16_t, 256>& table)
+QString substitute(const QString& text, const Table& table)
 {
     if (text.isEmpty())
         return text;
@@ -66,6 +105,15 @@ QString substitute(const QString& text, const std::array<char16_t, 256>& table)
     return out;
 }
 
+QString substituteAll(const QString& text, const Table& table)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.unicode() < 256)
+            c = QChar(table[c.unicode()]);
+    return out;
+}
+
 } // namespace
 
 const QString& alphabetA() { return tables().alphabetA; }
@@ -76,6 +124,9 @@ QChar decodeChar(QChar c) { return c.unicode() < 256 ? QChar(tables().decode[c.u
 
 QString code(const QString& text) { return substitute(text, tables().code); }
 QString decode(const QString& text) { return substitute(text, tables().decode); }
+
+QString codeNameField(const QString& text) { return substituteAll(text, tables().codeName); }
+QString decodeNameField(const QString& text) { return substituteAll(text, tables().decodeName); }
 
 } // namespace scrambling
 

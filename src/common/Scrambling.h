@@ -36,6 +36,15 @@ QChar decodeChar(QChar c);
 QString code(const QString& text);
 QString decode(const QString& text);
 
+// The name field of library pictures (and of the viewer's pictures) is scrambled
+// differently: every character is substituted, not only the scrambled positions,
+// and only over the first kNameAlphabetLength characters of the alphabets (ASCII
+// and the accented letters). That part is permuted within itself, so every text
+// round-trips; characters outside it stay as they are.
+constexpr int kNameAlphabetLength = 155;
+QString codeNameField(const QString& text);
+QString decodeNameField(const QString& text);
+
 } // namespace scrambling
 
 // Plain text -> scrambled text.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Colours.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// Colour mixing, channel by channel. "Rounded" is to the nearest integer with
+// halves to even, computed exactly in integers.
+
+namespace colourmix {
+
+// numerator / denominator rounded, halves to even (both non-negative).
+constexpr int divideRoundHalfEven(int numerator, int denominator)
+{
+    const int q = numerator / denominator;
+    const int twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && (q & 1)))
+        return q + 1;
+    return q;
+}
+
+constexpr std::uint8_t clampByte(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
+
+// Per channel: rounded(((scale - weight) x first + weight x second) / scale).
+constexpr PixelRGB weighted(int weight, int scale, PixelRGB first, PixelRGB second)
+{
+    const auto mix = [&](int a, int b) {
+        return clampByte(divideRoundHalfEven((scale - weight) * a + weight * b, scale));
+    };
+    return FaireRGB(mix(first.r, second.r), mix(first.g, second.g), mix(first.b, second.b));
+}
+
+} // namespace colourmix
+
+// (100 - p) % of the first and p % of the second; p is an opacity percent (a
+// value above 100 counts as 100).
+constexpr PixelRGB MelangerPourcent(std::uint8_t percent, PixelRGB first, PixelRGB second)
+{
+    return colourmix::weighted(std::min<int>(percent, 100), 100, first, second);
+}
+
+// The weight w = (2 x red of the first) modulo 256 goes to the second, 255 - w to
+// the first (a red of 128 keeps the first; 127 gives almost all the second).
+constexpr PixelRGB MelangerCouleurs(PixelRGB first, PixelRGB second)
+{
+    return colourmix::weighted((2 * first.r) % 256, 255, first, second);
+}
+
+// Per channel: rounded(first x second / 255).
+constexpr PixelRGB MultiplierCouleurs(PixelRGB first, PixelRGB second)
+{
+    const auto mul = [](int a, int b) {
+        return std::uint8_t(colourmix::divideRoundHalfEven(a * b, 255));
+    };
+    return FaireRGB(mul(first.r, second.r), mul(first.g, second.g), mul(first.b, second.b));
+}
+
+// Per channel: colour - amount, clamped to 0..255.
+constexpr PixelRGB DecalerCouleur(int amount, PixelRGB colour)
+{
+    using colourmix::clampByte;
+    const int a = std::clamp(amount, -256, 256);
+    return FaireRGB(clampByte(colour.r - a), clampByte(colour.g - a), clampByte(colour.b - a));
+}

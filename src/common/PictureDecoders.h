@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PictureFormat.h"
+#include "PictureLoadResult.h"
+
+#include <QByteArray>
+#include <QSize>
+
+#include <functional>
+
+// The decoders behind the picture loader, one per family of formats. Each takes
+// the whole file in memory and returns a system picture or a failure; none reads
+// another file or the current directory.
+namespace pictures {
+
+// The size a picture should be decoded at, given its full size.
+using SizeFit = std::function<QSize(QSize)>;
+
+// BMP, JPEG and GIF, through Qt's readers. With a fit, a JPEG is decoded at 1/2,
+// 1/4 or 1/8 of its size by DCT scaling before the final smooth scale.
+LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const SizeFit& fit = {});
+
+// TIFF, Targa, PCX, PhotoCD, SGI, PPM, Dr Halo CUT and Wavefront RLA, through
+// GraphicsMagick with the format imposed (never guessed from the contents).
+LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format);
+
+// Flattened Photoshop pictures: the merged image that every PSD file carries.
+LoadResult decodePhotoshop(const QByteArray& data);
+
+// Autodesk Animator CEL and PIC pictures (8-bit, 256-colour palette).
+LoadResult decodeAnimatorCel(const QByteArray& data);
+
+} // namespace pictures

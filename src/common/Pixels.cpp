@@ -1,0 +1,117 @@
+#include "Pixels.h"
+
+#include <algorithm>
+#include <cstring>
+
+TRGB rowTable(QImage& picture)
+{
+    TRGB rows(std::size_t(std::max(0, picture.height())));
+    if (rows.empty())
+        return rows;
+    picture.bits(); // detach once, before the row addresses are taken
+    for (int y = 0; y < picture.height(); ++y)
+        rows[std::size_t(y)] = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
+    return rows;
+}
+
+ConstTRGB rowTable(const QImage& picture)
+{
+    ConstTRGB rows(std::size_t(std::max(0, picture.height())));
+    for (int y = 0; y < picture.height(); ++y)
+        rows[std::size_t(y)] = reinterpret_cast<const PixelRGB*>(picture.constScanLine(y));
+    return rows;
+}
+
+Trans::Trans(int width, int height, std::uint8_t fill)
+    : m_width(std::max(0, width)), m_height(std::max(0, height)),
+      m_bytes(std::size_t(m_width) * std::size_t(m_height), fill)
+{
+}
+
+namespace pixels {
+
+bool isAcceptableSize(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide
+        && width * height <= kMaxPixels;
+}
+
+QImage newPicture(int width, int height, PixelRGB fill)
+{
+    if (!isAcceptableSize(width, height))
+        return {};
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    picture.fill(QColor(fill.r, fill.g, fill.b));
+    return picture;
+}
+
+QImage newPicture(QSize size, PixelRGB fill) { return newPicture(size.width(), size.height(), fill); }
+
+QImage toSystemPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    if (picture.format() == QImage::Format_RGB32)
+        return picture;
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+
+    // Straight (not premultiplied) alpha, then each pixel laid onto white:
+    // c' = rounded((c x a + 255 x (255 - a)) / 255).
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    if (argb.isNull())
+        return {};
+    QImage out(argb.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return {};
+    const auto blend = [](int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; };
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        PixelRGB* dst = reinterpret_cast<PixelRGB*>(out.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb s = src[x];
+            const int a = qAlpha(s);
+            dst[x] = FaireRGB(std::uint8_t(blend(qRed(s), a)), std::uint8_t(blend(qGreen(s), a)),
+                              std::uint8_t(blend(qBlue(s), a)));
+        }
+    }
+    return out;
+}
+
+QImage scaledSmooth(const QImage& picture, QSize size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    return toSystemPicture(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QImage scaledNearest(const QImage& picture, QSize size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    return toSystemPicture(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void tileOnto(QImage& target, const QImage& source)
+{
+    if (target.isNull() || source.isNull())
+        return;
+    // Tiling from (0, 0) covers both cases: a source at least as large as the
+    // target is simply drawn once.
+    const QImage src = toSystemPicture(source);
+    const int tw = target.width();
+    const int th = target.height();
+    const int sw = src.width();
+    const int sh = src.height();
+    target.bits();
+    for (int y = 0; y < th; ++y) {
+        const auto* srcRow = reinterpret_cast<const PixelRGB*>(src.constScanLine(y % sh));
+        auto* dstRow = reinterpret_cast<PixelRGB*>(target.scanLine(y));
+        for (int x = 0; x < tw; x += sw)
+            std::memcpy(dstRow + x, srcRow, std::size_t(std::min(sw, tw - x)) * sizeof(PixelRGB));
+    }
+}
+
+} // namespace pixels

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Colours.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+// Pictures in memory: every picture of the system is a QImage of Format_RGB32
+// (24-bit colour; the fourth byte of each pixel stays 255). Image code works on
+// them row by row through a row table, never pixel by pixel through the image.
+
+// The row table of a picture: row i is the address of scan line i. A table is valid
+// until the picture is resized, converted or detached (copied on write): rebuild it
+// after any of these.
+using TRGB = std::vector<PixelRGB*>;
+using ConstTRGB = std::vector<const PixelRGB*>;
+
+// The row table of the picture (detaches it first, so that writes through the
+// table touch this picture only). The picture must be Format_RGB32.
+TRGB rowTable(QImage& picture);
+ConstTRGB rowTable(const QImage& picture);
+
+// An opacity mask beside a picture, indexed by row and then column; each byte is an
+// opacity percent, 0 transparent to 100 fully opaque.
+class Trans {
+public:
+    Trans() = default;
+    Trans(int width, int height, std::uint8_t fill = 100);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool isEmpty() const { return m_bytes.empty(); }
+
+    std::uint8_t* row(int y) { return m_bytes.data() + std::size_t(y) * std::size_t(m_width); }
+    const std::uint8_t* row(int y) const
+    {
+        return m_bytes.data() + std::size_t(y) * std::size_t(m_width);
+    }
+    std::uint8_t& at(int y, int x) { return row(y)[x]; }
+    std::uint8_t at(int y, int x) const { return row(y)[x]; }
+
+    std::vector<std::uint8_t>& bytes() { return m_bytes; }
+    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+
+    friend bool operator==(const Trans&, const Trans&) = default;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+namespace pixels {
+
+// The largest picture the system makes or reads: each side and the pixel count.
+inline constexpr int kMaxSide = 32768;
+inline constexpr qint64 kMaxPixels = qint64(256) * 1024 * 1024;
+
+// True when a picture of that size may be allocated.
+bool isAcceptableSize(qint64 width, qint64 height);
+
+// A new picture filled with the colour; a null picture when the size is empty or
+// beyond the limits above, or when memory runs out.
+QImage newPicture(int width, int height, PixelRGB fill = CouleursCles::white);
+QImage newPicture(QSize size, PixelRGB fill = CouleursCles::white);
+
+// Any picture as a system picture (Format_RGB32); an alpha channel is flattened
+// onto white. A null picture stays null.
+QImage toSystemPicture(const QImage& picture);
+
+// The picture scaled to the size: smooth (for previews and thumbnails) or
+// nearest-neighbour (for layers, whose zones are found by exact colours).
+QImage scaledSmooth(const QImage& picture, QSize size);
+QImage scaledNearest(const QImage& picture, QSize size);
+
+// Fills the target with the source: drawn once at (0, 0) when the source is at
+// least as large on both sides, otherwise repeated at every multiple of its own
+// width and height.
+void tileOnto(QImage& target, const QImage& source);
+
+} // namespace pixels

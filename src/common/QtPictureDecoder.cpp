@@ -1,0 +1,83 @@
+#include "PictureDecoders.h"
+
+#include "Pixels.h"
+#include "StreamIntegrity.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <mutex>
+
+namespace pictures {
+namespace {
+
+void setAllocationLimitOnce()
+{
+    static std::once_flag once;
+    // Enough for the largest picture the system accepts (4 bytes a pixel).
+    std::call_once(once, [] {
+        QImageReader::setAllocationLimit(int(pixels::kMaxPixels * 4 / (1024 * 1024)));
+    });
+}
+
+} // namespace
+
+LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const SizeFit& fit)
+{
+    setAllocationLimitOnce();
+    const char* qtFormat = nullptr;
+    bool complete = true;
+    QString damage;
+    switch (format) {
+    case PictureFormat::Bmp:
+        qtFormat = "bmp";
+        complete = isCompleteBmp(data, &damage);
+        break;
+    case PictureFormat::Jpeg:
+        qtFormat = "jpeg";
+        complete = isCompleteJpeg(data, &damage);
+        break;
+    case PictureFormat::Gif:
+        qtFormat = "gif";
+        complete = isCompleteGif(data, &damage);
+        break;
+    default:
+        return LoadResult::failure(LoadError::UnknownFormat,
+                                   QStringLiteral("no Qt reader for this format"));
+    }
+
+    QByteArray bytes = data; // shared, not copied
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormat);
+    reader.setAutoTransform(false);
+    const QSize full = reader.size();
+    if (!full.isValid())
+        return LoadResult::failure(LoadError::Corrupt,
+                                   QStringLiteral("unreadable %1 header").arg(formatName(format)));
+    if (!pixels::isAcceptableSize(full.width(), full.height()))
+        return LoadResult::failure(LoadError::TooLarge,
+                                   QStringLiteral("%1 x %2 pixels is beyond the limits")
+                                       .arg(full.width())
+                                       .arg(full.height()));
+    if (!complete)
+        return LoadResult::failure(LoadError::Corrupt, damage);
+
+    QSize target = full;
+    if (fit) {
+        target = fit(full);
+        if (target.isEmpty())
+            return LoadResult::failure(LoadError::Corrupt, QStringLiteral("no size to decode at"));
+        if (target != full)
+            reader.setScaledSize(target);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return LoadResult::failure(LoadError::Corrupt,
+                                   QStringLiteral("%1: %2").arg(formatName(format), reader.errorString()));
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return LoadResult::success(pixels::toSystemPicture(image));
+}
+
+} // namespace pictures

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+struct zip;
+struct zip_source;
+
+// The one zip archive wrapper of the system (documents, thumbnail archives,
+// add-on packs). Errors are reported by return values and errorString(); nothing
+// throws.
+//
+// Changes (add, replace, rename, delete) are collected and written by commit():
+// the archive is written to a temporary file beside it and renamed into place only
+// when complete, so a failed or abandoned write leaves the old archive as it was.
+// A SafeZip destroyed without commit() discards its changes.
+//
+// Member names: written in UTF-8 with the language flag (plain ASCII needs none);
+// read as UTF-8 when the flag is set, otherwise as Windows-1252 (the names that
+// Windows tools write), never by guess.
+//
+// Extraction is the one road from an archive to the disk, and it is guarded: see
+// extractAll().
+
+// Caps of one extraction.
+struct ZipLimits {
+    qint64 maxMembers = 100000;
+    qint64 maxTotalBytes = qint64(4) * 1024 * 1024 * 1024;
+};
+
+struct ZipMember {
+    QString name;
+    qint64 size = 0;     // unpacked bytes
+    bool folder = false; // a folder entry (its name ends in "/")
+};
+
+struct ZipExtraction {
+    bool ok = false;
+    // What failed or stopped the extraction; empty when only members were refused.
+    QString error;
+    // Members refused as unsafe (absolute, drive letter, "..", link, control
+    // characters), as named in the archive. Nothing was written for them.
+    QStringList refused;
+    // Files written, relative to the target folder ("/" separated).
+    QStringList written;
+};
+
+class SafeZip {
+public:
+    enum class OpenMode {
+        ReadOnly, // an existing archive, never written
+        Update,   // an existing archive, or a new one when the file is missing
+        Replace,  // a new empty archive that replaces the file on commit
+    };
+
+    SafeZip() = default;
+    ~SafeZip();
+    SafeZip(const SafeZip&) = delete;
+    SafeZip& operator=(const SafeZip&) = delete;
+
+    bool open(const QString& path, OpenMode mode);
+    bool isOpen() const { return m_zip != nullptr; }
+    QString path() const { return m_path; }
+    // The reason of the last failure.
+    const QString& errorString() const { return m_error; }
+
+    // Members in archive order (deleted ones left out).
+    std::vector<ZipMember> members() const;
+    QStringList memberNames() const;
+    bool contains(const QString& name) const { return m_index.contains(name); }
+
+    // Adds the file under its bare name (no folder part), replacing a member of
+    // that name. The file is read when the archive is committed: it must stay in
+    // place until then.
+    bool addFile(const QString& filePath);
+    bool addFiles(const QStringList& filePaths);
+    // Adds bytes under the name (a relative name; "/" separates folders),
+    // replacing a member of that name.
+    bool addData(const QString& name, const QByteArray& data);
+    // The unpacked bytes of one member; fails when it is larger than maxBytes.
+    bool read(const QString& name, QByteArray& out, qint64 maxBytes = qint64(256) * 1024 * 1024);
+    // Renames one member; fails when the new name is taken or unsafe.
+    bool rename(const QString& from, const QString& to);
+    bool remove(const QString& name);
+    // Removes every listed member present; fails (removing none) when one is missing.
+    bool remove(const QStringList& names);
+
+    // Extracts every member into the folder (created when missing), keeping
+    // relative folder names and overwriting files. Refused, and reported in
+    // `refused`: names that are absolute or start with a drive letter, hold a ".."
+    // component ("/" or "\" as separator) or a control character, and links.
+    // Nothing is ever written outside the folder. When the archive holds more
+    // members or more unpacked bytes than the limits, nothing is written at all.
+    // Each file is written to a temporary file and renamed into place.
+    ZipExtraction extractAll(const QString& folder, const ZipLimits& limits = {});
+
+    // Writes the changes and closes the archive. An archive left without members is
+    // written as an empty zip file.
+    bool commit();
+    // Closes the archive, dropping every change.
+    void discard();
+
+    // Opens the archive read-only and extracts it.
+    static ZipExtraction extractArchive(const QString& archivePath, const QString& folder,
+                                        const ZipLimits& limits = {});
+
+    // True when the name may be stored as a member: relative, "/" separated, no
+    // empty, "." or ".." component, no "\", no drive letter, no control character.
+    static bool isSafeMemberName(const QString& name);
+
+private:
+    bool fail(const QString& why);
+    bool failFromZip(const QString& what);
+    qint64 indexOf(const QString& name) const;
+    bool addSource(const QString& name, zip_source* source);
+
+    zip* m_zip = nullptr;
+    QString m_path;
+    QString m_error;
+    bool m_readOnly = false;
+    bool m_changed = false;
+    // Decoded member name -> libzip index (libzip keeps indexes stable until close).
+    QHash<QString, quint64> m_index;
+    // Bytes added from memory, kept alive until the archive is written.
+    std::deque<QByteArray> m_buffers;
+};

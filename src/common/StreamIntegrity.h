@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Structural checks of picture streams, run before decoding: the decoders of these
+// formats fill a truncated stream with grey instead of failing, so a damaged file
+// would otherwise load as a half-grey picture. Each check walks the stream's
+// structure (cost: one pass over the bytes, no decoding) and returns false with a
+// reason when the stream ends early or is malformed.
+namespace pictures {
+
+// Every segment complete up to the end-of-image marker.
+bool isCompleteJpeg(const QByteArray& data, QString* reason = nullptr);
+// The headers whole and the pixel data as long as they say (RLE streams walked to
+// their end-of-bitmap code).
+bool isCompleteBmp(const QByteArray& data, QString* reason = nullptr);
+// The header, colour tables and the first image's data blocks complete.
+bool isCompleteGif(const QByteArray& data, QString* reason = nullptr);
+
+} // namespace pictures
