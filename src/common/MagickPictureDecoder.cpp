@@ -2,26 +2,37 @@
 
 #include "Pixels.h"
 
+// Magick++ first: it sets up the namespace the C interface is declared in.
 #include <Magick++.h>
 
-
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace pictures {
 namespace {
 
-void initialiseMagickOnce()
+using namespace MagickLib;
+
+} // namespace
+
+void initialiseGraphicsMagick()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        Magick::InitializeMagick(nullptr);
+        InitializeMagick(nullptr);
         // Refuse oversized pictures before their pixels are allocated.
-        MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, pixels::kMaxSide);
-        MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, pixels::kMaxSide);
-        MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, pixels::kMaxPixels);
+        SetMagickResourceLimit(WidthResource, pixels::kMaxSide);
+        SetMagickResourceLimit(HeightResource, pixels::kMaxSide);
+        SetMagickResourceLimit(PixelsResource, pixels::kMaxPixels);
+        // One thread: some coders (PhotoCD among them) gave uneven results with
+        // several, and pictures here are small enough.
+        SetMagickResourceLimit(ThreadsResource, 1);
     });
 }
+
+namespace {
 
 const char* magickName(PictureFormat format)
 {
@@ -38,27 +49,32 @@ const char* magickName(PictureFormat format)
     }
 }
 
-// The pixels of the decoded picture, flattened onto white.
-QImage toPicture(Magick::Image& image)
-{
-    const int width = int(image.columns());
-    const int height = int(image.rows());
-    QImage picture = pixels::newPicture(width, height);
-    if (picture.isNull())
-        return {};
-    std::vector<std::uint8_t> rgba(std::size_t(width) * 4);
-    for (int y = 0; y < height; ++y) {
-        image.write(0, y, unsigned(width), 1, "RGBA", Magick::CharPixel, rgba.data());
-        auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
-        const std::uint8_t* s = rgba.data();
-        for (int x = 0; x < width; ++x, s += 4) {
-            const int a = s[3];
-            const auto blend = [a](int c) { return std::uint8_t((c * a + 255 * (255 - a) + 127) / 255); };
-            row[x] = FaireRGB(blend(s[0]), blend(s[1]), blend(s[2]));
-        }
+struct ImageInfoDeleter {
+    void operator()(ImageInfo* info) const { DestroyImageInfo(info); }
+};
+struct ImageDeleter {
+    void operator()(Image* image) const { DestroyImageList(image); }
+};
+
+class Exception {
+public:
+    Exception() { GetExceptionInfo(&m_info); }
+    ~Exception() { DestroyExceptionInfo(&m_info); }
+    Exception(const Exception&) = delete;
+    Exception& operator=(const Exception&) = delete;
+    ExceptionInfo* get() { return &m_info; }
+    ExceptionType severity() const { return m_info.severity; }
+    QString text() const
+    {
+        QString t = QString::fromLocal8Bit(m_info.reason ? m_info.reason : "unknown failure");
+        if (m_info.description)
+            t += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(m_info.description));
+        return t;
     }
-    return picture;
-}
+
+private:
+    ExceptionInfo m_info;
+};
 
 } // namespace
 
@@ -70,40 +86,62 @@ LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format)
                                    QStringLiteral("no GraphicsMagick reader for this format"));
     if (data.isEmpty())
         return LoadResult::failure(LoadError::Corrupt, QStringLiteral("the file is empty"));
-    initialiseMagickOnce();
+    initialiseGraphicsMagick();
 
-    Magick::Image image;
-    try {
-        // The format is imposed: a file is never read by a coder its contents pick.
-        image.magick(magick);
-        image.subImage(0);
-        image.subRange(1);
-        image.read(Magick::Blob(data.constData(), std::size_t(data.size())));
-    } catch (const Magick::WarningCorruptImage& e) {
-        return LoadResult::failure(LoadError::Corrupt, QString::fromLocal8Bit(e.what()));
-    } catch (const Magick::Warning&) {
-        // Other warnings (unknown tags and the like) leave a usable picture.
-    } catch (const Magick::ErrorResourceLimit& e) {
-        return LoadResult::failure(LoadError::TooLarge, QString::fromLocal8Bit(e.what()));
-    } catch (const std::exception& e) {
-        return LoadResult::failure(LoadError::Corrupt, QString::fromLocal8Bit(e.what()));
+    const std::unique_ptr<ImageInfo, ImageInfoDeleter> info(CloneImageInfo(nullptr));
+    if (!info)
+        return LoadResult::failure(LoadError::TooLarge, QStringLiteral("out of memory"));
+    // The format is imposed ("TGA:" affirms it): a file is never handed to a coder
+    // that its contents would pick.
+    std::snprintf(info->filename, sizeof(info->filename), "%s:", magick);
+    std::snprintf(info->magick, sizeof(info->magick), "%s", magick);
+    info->affirm = MagickTrue;
+    if (format != PictureFormat::PhotoCd) {
+        // The first picture of a multi-picture file only. (A PhotoCD file holds one
+        // picture at several resolutions, and there the same fields choose the
+        // resolution: left alone, they give its base picture, 768 x 512.)
+        info->subimage = 0;
+        info->subrange = 1;
     }
 
-    try {
-        if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
-            return LoadResult::failure(LoadError::Corrupt, QStringLiteral("no picture decoded"));
-        if (!pixels::isAcceptableSize(image.columns(), image.rows()))
-            return LoadResult::failure(LoadError::TooLarge,
-                                       QStringLiteral("%1 x %2 pixels is beyond the limits")
-                                           .arg(image.columns())
-                                           .arg(image.rows()));
-        QImage picture = toPicture(image);
-        if (picture.isNull())
-            return LoadResult::failure(LoadError::TooLarge, QStringLiteral("out of memory"));
-        return LoadResult::success(std::move(picture));
-    } catch (const std::exception& e) {
-        return LoadResult::failure(LoadError::Corrupt, QString::fromLocal8Bit(e.what()));
+    Exception exception;
+    const std::unique_ptr<Image, ImageDeleter> image(
+        BlobToImage(info.get(), data.constData(), std::size_t(data.size()), exception.get()));
+    const ExceptionType severity = exception.severity();
+    if (severity == ResourceLimitError)
+        return LoadResult::failure(LoadError::TooLarge, exception.text());
+    // Other warnings (unknown tags and the like) leave a usable picture; damage
+    // does not.
+    if (!image || severity >= ErrorException || severity == CorruptImageWarning)
+        return LoadResult::failure(LoadError::Corrupt,
+                                   QStringLiteral("%1: %2").arg(formatName(format), exception.text()));
+
+    const qint64 width = qint64(image->columns);
+    const qint64 height = qint64(image->rows);
+    if (!pixels::isAcceptableSize(width, height))
+        return LoadResult::failure(LoadError::TooLarge,
+                                   QStringLiteral("%1 x %2 pixels is beyond the limits").arg(width).arg(height));
+    QImage picture = pixels::newPicture(int(width), int(height));
+    if (picture.isNull())
+        return LoadResult::failure(LoadError::TooLarge, QStringLiteral("out of memory"));
+
+    // Row by row as red, green, blue, alpha bytes, laid onto white.
+    std::vector<std::uint8_t> rgba(std::size_t(width) * 4);
+    for (int y = 0; y < int(height); ++y) {
+        Exception rowException;
+        if (DispatchImage(image.get(), 0, y, unsigned(width), 1, "RGBA", CharPixel, rgba.data(),
+                          rowException.get())
+            != MagickPass)
+            return LoadResult::failure(LoadError::Corrupt, rowException.text());
+        auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
+        const std::uint8_t* s = rgba.data();
+        for (int x = 0; x < int(width); ++x, s += 4) {
+            const int a = s[3];
+            const auto onWhite = [a](int c) { return std::uint8_t((c * a + 255 * (255 - a) + 127) / 255); };
+            row[x] = FaireRGB(onWhite(s[0]), onWhite(s[1]), onWhite(s[2]));
+        }
     }
+    return LoadResult::success(std::move(picture));
 }
 
 } // namespace pictures

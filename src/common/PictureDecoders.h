@@ -23,6 +23,9 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
 // TIFF, Targa, PCX, PhotoCD, SGI, PPM, Dr Halo CUT and Wavefront RLA, through
 // GraphicsMagick with the format imposed (never guessed from the contents).
 LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format);
+// Sets GraphicsMagick up once (with the size limits of the system); the decoder
+// calls it, and so must any other code that uses GraphicsMagick first.
+void initialiseGraphicsMagick();
 
 // Flattened Photoshop pictures: the merged image that every PSD file carries.
 LoadResult decodePhotoshop(const QByteArray& data);

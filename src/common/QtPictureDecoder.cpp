@@ -46,6 +46,17 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
                                    QStringLiteral("no Qt reader for this format"));
     }
 
+    if (format == PictureFormat::Bmp) {
+        // Qt's BMP reader gives no size for an absurd header: say why here.
+        const DeclaredSize declared = declaredBmpSize(data);
+        if (declared.width > 0 && declared.height > 0
+            && !pixels::isAcceptableSize(declared.width, declared.height))
+            return LoadResult::failure(LoadError::TooLarge,
+                                       QStringLiteral("%1 x %2 pixels is beyond the limits")
+                                           .arg(declared.width)
+                                           .arg(declared.height));
+    }
+
     QByteArray bytes = data; // shared, not copied
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

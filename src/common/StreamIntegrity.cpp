@@ -1,6 +1,7 @@
 #include "StreamIntegrity.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace pictures {
@@ -133,6 +134,19 @@ bool isCompleteBmp(const QByteArray& data, QString* reason)
         return fail(reason, "the BMP run-length data end before their end code");
     }
     return true; // other compressions (JPEG or PNG inside) are left to the decoder
+}
+
+DeclaredSize declaredBmpSize(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    if (data.size() < 26 || p[0] != 'B' || p[1] != 'M')
+        return {};
+    const qint64 infoSize = le32(p + 14);
+    if (infoSize == 12)
+        return {qint64(le16(p + 18)), std::abs(qint64(std::int16_t(le16(p + 20))))};
+    if (infoSize < 40 || data.size() < 14 + 40)
+        return {};
+    return {std::abs(qint64(std::int32_t(le32(p + 18)))), std::abs(qint64(std::int32_t(le32(p + 22))))};
 }
 
 bool isCompleteGif(const QByteArray& data, QString* reason)

@@ -15,6 +15,14 @@ bool isCompleteJpeg(const QByteArray& data, QString* reason = nullptr);
 // The headers whole and the pixel data as long as they say (RLE streams walked to
 // their end-of-bitmap code).
 bool isCompleteBmp(const QByteArray& data, QString* reason = nullptr);
+// The width and height a BMP header declares (absolute values, in 64 bits so that
+// absurd sizes can be refused before any decoder allocates); both 0 when the
+// headers are incomplete.
+struct DeclaredSize {
+    qint64 width = 0;
+    qint64 height = 0;
+};
+DeclaredSize declaredBmpSize(const QByteArray& data);
 // The header, colour tables and the first image's data blocks complete.
 bool isCompleteGif(const QByteArray& data, QString* reason = nullptr);
 
