@@ -31,7 +31,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
-            seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+            // The run's name without the "/real_time" suffix that UseRealTime adds.
+            seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
         }
         ConsoleReporter::ReportRuns(runs);
     }

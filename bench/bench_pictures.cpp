@@ -1,0 +1,68 @@
+// A 4000 x 3000 JPEG loaded as a board thumbnail (DCT-scaled decode) against a
+// full decode of the same file.
+#include "BenchSupport.h"
+
+#include "common/PictureLoader.h"
+#include "common/PictureWriters.h"
+#include "common/Pixels.h"
+#include "common/Thumbnails.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString jpeg;
+
+    Fixture()
+    {
+        // Photograph-like content: smooth gradients with grain, so that the
+        // entropy-coded data are of a realistic size.
+        QImage picture = pixels::newPicture(4000, 3000);
+        const TRGB rows = rowTable(picture);
+        std::srand(11);
+        for (int y = 0; y < 3000; ++y)
+            for (int x = 0; x < 4000; ++x) {
+                const int grain = std::rand() % 24;
+                rows[std::size_t(y)][x] =
+                    FaireRGB(std::uint8_t((x / 16 + grain) % 256), std::uint8_t((y / 12 + grain) % 256),
+                             std::uint8_t(128 + 100 * std::sin((x + y) / 200.0)));
+            }
+        jpeg = dir.filePath("photo.jpg");
+        if (!pictures::writeJpeg(jpeg, picture, 90))
+            std::fprintf(stderr, "cannot write the JPEG fixture\n");
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+const bool registered = [] {
+    fixture(); // made before any timing starts
+    bench::registerComparison(
+        "jpeg_thumbnail", 0.6,
+        [] {
+            const pictures::LoadResult r = thumbnails::loadPreview(fixture().jpeg);
+            if (!r.ok() || r.image.size() != QSize(140, 105))
+                std::fprintf(stderr, "thumbnail failed\n");
+        },
+        [] {
+            QImageReader reader(fixture().jpeg);
+            if (reader.read().isNull())
+                std::fprintf(stderr, "full decode failed\n");
+        });
+    return true;
+}();
+
+} // namespace
+
+VORN_BENCH_MAIN()
