@@ -125,18 +125,21 @@ LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format)
     if (picture.isNull())
         return LoadResult::failure(LoadError::TooLarge, QStringLiteral("out of memory"));
 
-    // Row by row as red, green, blue, alpha bytes, laid onto white.
-    std::vector<std::uint8_t> rgba(std::size_t(width) * 4);
+    // Row by row as red, green, blue (and alpha) bytes, laid onto white. The alpha
+    // of a picture without matte is not read: some coders leave it unset.
+    const bool matte = image->matte != MagickFalse;
+    const int step = matte ? 4 : 3;
+    std::vector<std::uint8_t> bytes(std::size_t(width) * std::size_t(step));
     for (int y = 0; y < int(height); ++y) {
         Exception rowException;
-        if (DispatchImage(image.get(), 0, y, unsigned(width), 1, "RGBA", CharPixel, rgba.data(),
-                          rowException.get())
+        if (DispatchImage(image.get(), 0, y, unsigned(width), 1, matte ? "RGBA" : "RGB", CharPixel,
+                          bytes.data(), rowException.get())
             != MagickPass)
             return LoadResult::failure(LoadError::Corrupt, rowException.text());
         auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
-        const std::uint8_t* s = rgba.data();
-        for (int x = 0; x < int(width); ++x, s += 4) {
-            const int a = s[3];
+        const std::uint8_t* s = bytes.data();
+        for (int x = 0; x < int(width); ++x, s += step) {
+            const int a = matte ? s[3] : 255;
             const auto onWhite = [a](int c) { return std::uint8_t((c * a + 255 * (255 - a) + 127) / 255); };
             row[x] = FaireRGB(onWhite(s[0]), onWhite(s[1]), onWhite(s[2]));
         }

@@ -58,6 +58,21 @@ QString save(const QTemporaryDir& dir, const QString& name, const QByteArray& by
     return path;
 }
 
+// One picture in the formats our own writers make.
+struct Encoded {
+    QByteArray bmp;
+    QByteArray jpeg;
+    QByteArray gif;
+};
+Encoded encodeAll(const QImage& picture)
+{
+    Encoded e;
+    EXPECT_TRUE(pictures::encodeBmp(picture, e.bmp));
+    EXPECT_TRUE(pictures::encodeJpeg(picture, 90, e.jpeg));
+    EXPECT_TRUE(pictures::encodeGif(picture, e.gif));
+    return e;
+}
+
 void appendBe16(QByteArray& b, int v)
 {
     b.append(char(v >> 8));
@@ -158,17 +173,14 @@ QByteArray animatorFixture()
 TEST(PictureLoader, EveryLosslessFormatReadsTheFixtureExactly)
 {
     QTemporaryDir dir;
-    QByteArray bmp;
-    QByteArray gif;
-    ASSERT_TRUE(pictures::encodeBmp(fixture(), bmp));
-    ASSERT_TRUE(pictures::encodeGif(fixture(), gif));
+    const Encoded ours = encodeAll(fixture());
     struct Case {
         const char* name;
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"a.bmp", bmp},
-        {"a.gif", gif},
+        {"a.bmp", ours.bmp},
+        {"a.gif", ours.gif},
         {"a.tif", writeWithMagick(fixture(), "TIFF")},
         {"a.tga", writeWithMagick(fixture(), "TGA")},
         {"a.pcx", writeWithMagick(fixture(), "PCX")},
@@ -291,8 +303,7 @@ TEST(PictureLoader, AlphaIsFlattenedOntoWhite)
 TEST(PictureLoader, ContentsDecideOverAWrongExtension)
 {
     QTemporaryDir dir;
-    QByteArray bmp;
-    ASSERT_TRUE(pictures::encodeBmp(fixture(), bmp));
+    const QByteArray bmp = encodeAll(fixture()).bmp;
     const LoadResult r = pictures::loadPicture(save(dir, "really-a-bmp.jpg", bmp));
     ASSERT_TRUE(r.ok()) << r.reason.toStdString();
     EXPECT_EQ(pictureart::read(r.image, kPalette), kArt);
@@ -305,12 +316,7 @@ TEST(PictureLoader, DamagedAndForeignFilesAreRefusedWithAReason)
 {
     QTemporaryDir dir;
     QImage big = pixels::newPicture(300, 200, FaireRGB(90, 120, 200));
-    QByteArray jpeg;
-    ASSERT_TRUE(pictures::encodeJpeg(big, 90, jpeg));
-    QByteArray bmp;
-    ASSERT_TRUE(pictures::encodeBmp(big, bmp));
-    QByteArray gif;
-    ASSERT_TRUE(pictures::encodeGif(big, gif));
+    const auto [bmp, jpeg, gif] = encodeAll(big);
 
     QByteArray absurdBmp = bmp.left(54 + 30);
     absurdBmp[18] = char(0xA0); // width 100000
@@ -364,11 +370,9 @@ TEST(PictureLoader, DamagedAndForeignFilesAreRefusedWithAReason)
 TEST(PictureLoader, FittedLoadGivesTheAskedSize)
 {
     QTemporaryDir dir;
-    QImage picture = pixels::newPicture(400, 300, FaireRGB(90, 120, 200));
-    QByteArray jpeg;
-    ASSERT_TRUE(pictures::encodeJpeg(picture, 90, jpeg));
-    QByteArray bmp;
-    ASSERT_TRUE(pictures::encodeBmp(picture, bmp));
+    const Encoded encoded = encodeAll(pixels::newPicture(400, 300, FaireRGB(90, 120, 200)));
+    const QByteArray& jpeg = encoded.jpeg;
+    const QByteArray& bmp = encoded.bmp;
     const auto fit = [](QSize full) { return full / 4 + QSize(1, 1); };
     for (const auto& [name, bytes] : {std::pair{"a.jpg", jpeg}, std::pair{"a.bmp", bmp}}) {
         const LoadResult r = pictures::loadPictureFitted(save(dir, QString::fromLatin1(name), bytes), fit);

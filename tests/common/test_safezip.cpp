@@ -61,6 +61,16 @@ void writeRawArchive(const QString& path, const std::vector<RawEntry>& entries)
     ASSERT_EQ(zip_close(za), 0);
 }
 
+// An archive of the members written through SafeZip.
+void writeArchive(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members)
+{
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(path, SafeZip::OpenMode::Replace));
+    for (const auto& [name, data] : members)
+        ASSERT_TRUE(zip.addData(name, data)) << name.toStdString();
+    ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+}
+
 TEST(SafeZip, AddReplaceRenameDeleteAndReadBack)
 {
     QTemporaryDir dir;
@@ -224,10 +234,7 @@ TEST(SafeZip, NonAsciiNamesAreWrittenInUtf8WithTheLanguageFlag)
 {
     QTemporaryDir dir;
     const QString archive = dir.filePath("utf8.zip");
-    SafeZip zip;
-    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Replace));
-    ASSERT_TRUE(zip.addData(QStringLiteral("Écu de Brézé.bmp"), "x"));
-    ASSERT_TRUE(zip.commit());
+    writeArchive(archive, {{QStringLiteral("Écu de Brézé.bmp"), "x"}});
     const QByteArray bytes = readFile(archive);
     ASSERT_TRUE(bytes.startsWith("PK\x03\x04"));
     const int flags = quint8(bytes[6]) | (quint8(bytes[7]) << 8);
@@ -240,12 +247,7 @@ TEST(SafeZip, AbandonedOrFailedWritesLeaveTheOldArchive)
 {
     QTemporaryDir dir;
     const QString archive = dir.filePath("a.zip");
-    {
-        SafeZip zip;
-        ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Replace));
-        ASSERT_TRUE(zip.addData(QStringLiteral("one.txt"), "1"));
-        ASSERT_TRUE(zip.commit());
-    }
+    writeArchive(archive, {{QStringLiteral("one.txt"), "1"}});
     const QByteArray before = readFile(archive);
     {
         SafeZip zip;
@@ -271,10 +273,8 @@ TEST(SafeZip, DamagedArchivesAndAnEmptiedOne)
 {
     QTemporaryDir dir;
     const QString archive = dir.filePath("a.zip");
+    writeArchive(archive, {{QStringLiteral("one.txt"), QByteArray(3000, 'x')}});
     SafeZip zip;
-    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Replace));
-    ASSERT_TRUE(zip.addData(QStringLiteral("one.txt"), QByteArray(3000, 'x')));
-    ASSERT_TRUE(zip.commit());
     const QByteArray good = readFile(archive);
 
     for (const QByteArray& bad : {good.left(good.size() / 2), QByteArray(), QByteArray("not a zip at all")}) {
