@@ -170,6 +170,52 @@ QByteArray animatorFixture()
     return b;
 }
 
+// Dr Halo CUT, 3 x 2, without palette file: rows of literal 0, 1, 2 and of a run
+// of three 5.
+QByteArray cutFixture()
+{
+    QByteArray cut;
+    appendLe16(cut, 3);
+    appendLe16(cut, 2);
+    appendLe16(cut, 0);
+    cut.append(QByteArray("\x05\x00\x03\x00\x01\x02\x00", 7)); // literal 0, 1, 2
+    cut.append(QByteArray("\x03\x00\x83\x05\x00", 5));         // run of three 5
+    return cut;
+}
+
+// Wavefront RLA, 4 x 2, RGB: a 740-byte header, the scan line offsets (bottom row
+// first), then per row and channel a length and run-length bytes. Top row all 200;
+// bottom row red 10, 20, 30, 40, green 7, blue 9.
+QByteArray rlaFixture()
+{
+    QByteArray rla;
+    for (int v : {0, 3, 0, 1, 0, 3, 0, 1}) // window, active window
+        appendBe16(rla, v);
+    for (int v : {0, 0, 3, 0, 0, 0}) // frame, storage, channels, matte, aux, revision
+        appendBe16(rla, v);
+    rla.append(QByteArray(740 - rla.size(), '\0'));
+    rla.replace(580, 3, "rgb"); // the colour space ("chan") field
+    const int dataStart = 740 + 2 * 4;
+    // Bottom row: red 10 20 30 40 literal, green all 7, blue all 9.
+    QByteArray bottom;
+    appendBe16(bottom, 5);
+    bottom.append(QByteArray("\xFC\x0A\x14\x1E\x28", 5));
+    appendBe16(bottom, 2);
+    bottom.append(QByteArray("\x03\x07", 2));
+    appendBe16(bottom, 2);
+    bottom.append(QByteArray("\x03\x09", 2));
+    QByteArray top;
+    for (int channel = 0; channel < 3; ++channel) {
+        appendBe16(top, 2);
+        top.append(QByteArray("\x03\xC8", 2)); // all 200
+    }
+    appendBe32(rla, quint32(dataStart));
+    appendBe32(rla, quint32(dataStart + bottom.size()));
+    rla.append(bottom);
+    rla.append(top);
+    return rla;
+}
+
 TEST(PictureLoader, EveryLosslessFormatReadsTheFixtureExactly)
 {
     QTemporaryDir dir;
@@ -201,47 +247,14 @@ TEST(PictureLoader, HandMadeCutRlaAndAnimatorPictures)
 {
     QTemporaryDir dir;
 
-    // Dr Halo CUT, 3 x 2, without palette file: the indexes read as greys.
-    QByteArray cut;
-    appendLe16(cut, 3);
-    appendLe16(cut, 2);
-    appendLe16(cut, 0);
-    cut.append(QByteArray("\x05\x00\x03\x00\x01\x02\x00", 7)); // literal 0, 1, 2
-    cut.append(QByteArray("\x03\x00\x83\x05\x00", 5));         // run of three 5
-    const LoadResult c = pictures::loadPicture(save(dir, "a.cut", cut));
+    // Dr Halo CUT without palette file: the indexes read as greys.
+    const LoadResult c = pictures::loadPicture(save(dir, "a.cut", cutFixture()));
     ASSERT_TRUE(c.ok()) << c.reason.toStdString();
     const pictureart::Palette greys = {{'0', FaireRGB(0, 0, 0)}, {'1', FaireRGB(1, 1, 1)},
                                        {'2', FaireRGB(2, 2, 2)}, {'5', FaireRGB(5, 5, 5)}};
     EXPECT_EQ(pictureart::read(c.image, greys), (std::vector<std::string>{"012", "555"}));
 
-    // Wavefront RLA, 4 x 2, RGB: a 740-byte header, the scan line offsets (bottom
-    // row first), then per row and channel a length and run-length bytes.
-    QByteArray rla;
-    for (int v : {0, 3, 0, 1, 0, 3, 0, 1}) // window, active window
-        appendBe16(rla, v);
-    for (int v : {0, 0, 3, 0, 0, 0}) // frame, storage, channels, matte, aux, revision
-        appendBe16(rla, v);
-    rla.append(QByteArray(740 - rla.size(), '\0'));
-    rla.replace(580, 3, "rgb"); // the colour space ("chan") field
-    const int dataStart = 740 + 2 * 4;
-    // Bottom row: red 10 20 30 40 literal, green all 7, blue all 9.
-    QByteArray bottom;
-    appendBe16(bottom, 5);
-    bottom.append(QByteArray("\xFC\x0A\x14\x1E\x28", 5));
-    appendBe16(bottom, 2);
-    bottom.append(QByteArray("\x03\x07", 2));
-    appendBe16(bottom, 2);
-    bottom.append(QByteArray("\x03\x09", 2));
-    QByteArray top;
-    for (int channel = 0; channel < 3; ++channel) {
-        appendBe16(top, 2);
-        top.append(QByteArray("\x03\xC8", 2)); // all 200
-    }
-    appendBe32(rla, quint32(dataStart));
-    appendBe32(rla, quint32(dataStart + bottom.size()));
-    rla.append(bottom);
-    rla.append(top);
-    const LoadResult r = pictures::loadPicture(save(dir, "a.rla", rla));
+    const LoadResult r = pictures::loadPicture(save(dir, "a.rla", rlaFixture()));
     ASSERT_TRUE(r.ok()) << r.reason.toStdString();
     ASSERT_EQ(r.image.size(), QSize(4, 2));
     EXPECT_TRUE(CouleursEgales(pictureart::pixelAt(r.image, 1, 0), FaireRGB(200, 200, 200)));
@@ -365,6 +378,43 @@ TEST(PictureLoader, DamagedAndForeignFilesAreRefusedWithAReason)
     }
     EXPECT_EQ(pictures::loadPicture(dir.filePath("missing.bmp")).error, LoadError::Missing);
     EXPECT_EQ(ChargerImage(dir.filePath("missing.bmp"), false).error, LoadError::Missing);
+}
+
+TEST(PictureLoader, DamagedBytesOfEveryFormatNeverCrash)
+{
+    // Every fixture cut short at many lengths and with bytes overwritten at many
+    // places: each load must return (a picture or a refusal), never crash or hang.
+    const QImage picture = fixture();
+    const Encoded ours = encodeAll(picture);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a.bmp", ours.bmp},          {"a.jpg", ours.jpeg},
+        {"a.gif", ours.gif},          {"a.tif", writeWithMagick(picture, "TIFF")},
+        {"a.tga", writeWithMagick(picture, "TGA")}, {"a.pcx", writeWithMagick(picture, "PCX")},
+        {"a.sgi", writeWithMagick(picture, "SGI")}, {"a.ppm", writeWithMagick(picture, "PPM")},
+        {"a.psd", photoshopFixture(true)},         {"a.cel", animatorFixture()},
+        {"a.cut", cutFixture()},      {"a.rla", rlaFixture()},
+    };
+    std::srand(1);
+    int refused = 0;
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        for (qsizetype length = 0; length < c.bytes.size(); length += std::max<qsizetype>(1, c.bytes.size() / 40))
+            refused += pictures::loadPictureData(c.bytes.left(length), name).ok() ? 0 : 1;
+        for (int n = 0; n < 150; ++n) {
+            QByteArray damaged = c.bytes;
+            for (int k = 0; k < 1 + n % 4; ++k)
+                damaged[std::rand() % damaged.size()] = char(std::rand() % 256);
+            const LoadResult r = pictures::loadPictureData(damaged, name);
+            if (r.ok()) {
+                EXPECT_EQ(r.image.format(), QImage::Format_RGB32) << c.name;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(PictureLoader, FittedLoadGivesTheAskedSize)

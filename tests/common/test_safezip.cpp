@@ -286,6 +286,29 @@ TEST(SafeZip, DamagedArchivesAndAnEmptiedOne)
     }
     EXPECT_FALSE(zip.open(dir.filePath("missing.zip"), SafeZip::OpenMode::ReadOnly));
 
+    // Bytes overwritten anywhere: opening, reading and extracting return, and
+    // nothing lands beside the target.
+    std::srand(3);
+    writeArchive(dir.filePath("two.zip"), {{QStringLiteral("a/one.txt"), QByteArray(3000, 'x')},
+                                           {QStringLiteral("two.txt"), "two"}});
+    const QByteArray two = readFile(dir.filePath("two.zip"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("t/inside")));
+    for (int n = 0; n < 200; ++n) {
+        QByteArray damaged = two;
+        for (int k = 0; k < 1 + n % 3; ++k)
+            damaged[std::rand() % damaged.size()] = char(std::rand() % 256);
+        ASSERT_TRUE(writeFile(dir.filePath("bad.zip"), damaged));
+        if (zip.open(dir.filePath("bad.zip"), SafeZip::OpenMode::ReadOnly)) {
+            QByteArray bytes;
+            for (const QString& name : zip.memberNames())
+                zip.read(name, bytes);
+            zip.extractAll(dir.filePath("t/inside"));
+            zip.discard();
+        }
+    }
+    EXPECT_EQ(QDir(dir.filePath("t")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"inside"});
+
     // Every member deleted: an empty archive remains, and opens.
     ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Update));
     ASSERT_TRUE(zip.remove(QStringLiteral("one.txt")));
