@@ -2,14 +2,13 @@
 
 #include <QFileInfo>
 
-#include <array>
 #include <utility>
 
 namespace pictures {
 
 PictureFormat formatFromExtension(const QString& path)
 {
-    static const std::array<std::pair<const char*, PictureFormat>, 30> kExtensions = {{
+    static const std::pair<const char*, PictureFormat> kExtensions[] = {
         {"bmp", PictureFormat::Bmp},        {"dib", PictureFormat::Bmp},
         {"jpg", PictureFormat::Jpeg},       {"jpeg", PictureFormat::Jpeg},
         {"jpe", PictureFormat::Jpeg},       {"jfif", PictureFormat::Jpeg},
@@ -25,7 +24,7 @@ PictureFormat formatFromExtension(const QString& path)
         {"rla", PictureFormat::WavefrontRla}, {"psd", PictureFormat::Photoshop},
         {"cel", PictureFormat::AnimatorCel}, {"pic", PictureFormat::AnimatorCel},
         {"emf", PictureFormat::Emf},        {"wmf", PictureFormat::Wmf},
-    }};
+    };
     const QString suffix = QFileInfo(path).suffix().toLower();
     for (const auto& [ext, format] : kExtensions)
         if (suffix == QLatin1String(ext))

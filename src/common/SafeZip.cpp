@@ -71,9 +71,26 @@ bool isLink(zip_t* za, zip_uint64_t index)
     return opsys == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
-bool isInside(const QString& canonicalRoot, const QString& canonicalPath)
+// Makes the folders of a relative path under the root one by one. False, before
+// anything is made past it, when a part already there is a link or not a folder:
+// a link left in the target must not lead the extraction outside.
+bool makeFoldersInside(const QString& root, const QString& relativeFolder)
 {
-    return canonicalPath == canonicalRoot || canonicalPath.startsWith(canonicalRoot + u'/');
+    QString path = root;
+    for (const QString& part : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return false;
+        if (info.exists()) {
+            if (!info.isDir())
+                return false;
+            continue;
+        }
+        if (!QDir(root).mkdir(QDir(root).relativeFilePath(path)))
+            return false;
+    }
+    return true;
 }
 
 // An empty zip archive: the end-of-central-directory record alone.
@@ -383,11 +400,9 @@ ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits
         if (e.relative.isEmpty())
             continue; // "./" and the like: nothing to make
         const QString target = root + u'/' + e.relative;
-        const QString parent = e.folder ? target : QFileInfo(target).path();
-        if (!QDir().mkpath(parent))
-            return stop(QStringLiteral("cannot create the folder of %1").arg(e.stored));
-        // A folder reached through a link already in the target could lead outside.
-        if (!isInside(root, QFileInfo(parent).canonicalFilePath())) {
+        const qsizetype slash = e.relative.lastIndexOf(u'/');
+        const QString folderPart = e.folder ? e.relative : (slash < 0 ? QString() : e.relative.left(slash));
+        if (!makeFoldersInside(root, folderPart)) {
             result.refused.append(e.stored);
             continue;
         }

@@ -156,10 +156,10 @@ TEST(SafeZip, ExtractionDoesNotFollowALinkAlreadyInTheTarget)
     QDir().mkpath(target);
     ASSERT_TRUE(QFile::link(outside, target + QStringLiteral("/way")));
     const QString archive = dir.filePath("pack.zip");
-    writeRawArchive(archive, {{"way/evil.txt", "evil"}, {"good.txt", "good"}});
+    writeRawArchive(archive, {{"way/evil.txt", "evil"}, {"way/deeper/evil.txt", "evil"}, {"good.txt", "good"}});
     const ZipExtraction result = SafeZip::extractArchive(archive, target);
-    EXPECT_EQ(result.refused, QStringList{"way/evil.txt"});
-    EXPECT_TRUE(filesUnder(outside).isEmpty());
+    EXPECT_EQ(result.refused, (QStringList{"way/evil.txt", "way/deeper/evil.txt"}));
+    EXPECT_TRUE(QDir(outside).isEmpty()) << "not even a folder made through the link";
     EXPECT_EQ(readFile(target + QStringLiteral("/good.txt")), "good");
 }
 
