@@ -9,7 +9,7 @@ status=0
 log="$root/build-bench/bench.log"
 : >"$log"
 for b in "$root"/build-bench/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")" | tee -a "$log"
   "$b" "$@" 2>&1 | tee -a "$log" || status=1
 done

@@ -64,6 +64,9 @@ int runBenchmarks(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // The console reporter leaves a colour reset after its last row: end that
+    // line first, so that each ratio line starts with "ratio".
+    std::printf("\n");
     for (const Comparison& c : comparisons()) {
         auto ours = reporter.seconds.find(c.name + "/ours");
         auto ref = reporter.seconds.find(c.name + "/reference");
