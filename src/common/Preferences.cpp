@@ -1,0 +1,216 @@
+#include "Preferences.h"
+
+#include "Numbers.h"
+#include "TextFile.h"
+
+#include <QFileInfo>
+
+namespace prefs {
+
+int indexOfKey(QChar key)
+{
+    for (int i = 0; i < kLineCount; ++i)
+        if (kKeyOrder[i] == key.unicode())
+            return i;
+    return -1;
+}
+
+QChar keyAt(int index) { return QChar(kKeyOrder[index]); }
+
+const QStringList& weldPrecisionItems()
+{
+    static const QStringList items = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    return items;
+}
+
+const QStringList& recentCountItems()
+{
+    static const QStringList items = {"1", "2", "3", "4", "5", "6", "7", "8",
+                                      "9", "10", "15", "20", "25", "30", "50"};
+    return items;
+}
+
+const QStringList& previewWidthItems()
+{
+    static const QStringList items = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "15", "20"};
+    return items;
+}
+
+} // namespace prefs
+
+namespace {
+
+// Default lines of keys M to Z.
+const char* const kDefaultSettingLines[] = {
+    "M0", "N1", "O1", "P", "Q008$00FF01000009000900110129", "R10", "S1",
+    "T4", "U16777215", "V8421504", "W14277043", "X16580063", "Y1", "Z0",
+};
+
+int itemNumber(const QStringList& items, int index) { return items.value(index).toInt(); }
+
+// The index a line selects: empty reads `emptyValue`; a value out of range selects
+// `fallback`; a value that is not a number keeps the default index.
+int selectIndex(const QString& value, int emptyValue, int fallback, int defaultIndex, int count)
+{
+    int index = emptyValue;
+    if (!value.isEmpty() && !numbers::parseInt(value, index))
+        return defaultIndex;
+    return index >= 0 && index < count ? index : fallback;
+}
+
+void readColour(const QString& value, ColorRef& colour)
+{
+    qint64 v = 0;
+    if (numbers::parseInt64(value, v) && v >= 0 && v <= 0xFFFFFFFFLL)
+        colour = ColorRef(v);
+}
+
+} // namespace
+
+int Preferences::weldPrecision() const { return itemNumber(prefs::weldPrecisionItems(), weldPrecisionIndex); }
+int Preferences::NombreAnciens() const { return itemNumber(prefs::recentCountItems(), recentCountIndex); }
+int Preferences::previewWidth() const { return itemNumber(prefs::previewWidthItems(), previewWidthIndex); }
+
+std::array<QString, prefs::kFolderKeys> defaultPreferenceFolders(const QString& programFolder)
+{
+    const char* names[prefs::kFolderKeys] = {"imgptg", "imgptg", "images", "images", "images", "images",
+                                             "armoriaux", "imgvtg", "imabmp", "imajpg", "imagif", "imagvs"};
+    std::array<QString, prefs::kFolderKeys> folders;
+    for (int i = 0; i < prefs::kFolderKeys; ++i)
+        folders[i] = programFolder + u'/' + QLatin1String(names[i]) + u'/';
+    return folders;
+}
+
+QStringList defaultPreferenceLines(const std::array<QString, prefs::kFolderKeys>& defaultFolders)
+{
+    QStringList lines;
+    for (int i = 0; i < prefs::kLineCount; ++i) {
+        QString line(prefs::keyAt(i));
+        if (i < prefs::kFolderKeys)
+            line += QLatin1String("0") + defaultFolders[i];
+        lines.append(line);
+    }
+    const int m = prefs::indexOfKey(u'M');
+    for (int k = 0; k < int(std::size(kDefaultSettingLines)); ++k)
+        lines[m + k] = QLatin1String(kDefaultSettingLines[k]);
+    return lines;
+}
+
+GridSettings lireLigneGrille(const QString& line, GridSettings grid)
+{
+    auto field = [&line](int from, int length) { return QStringView(line).mid(from - 1, length); };
+    if (line.size() >= 2)
+        grid.shown = line.at(1) != u'0';
+    int v = 0;
+    if (numbers::parseInt(field(3, 2), v))
+        grid.subdivisions = v;
+    const QStringView colour = field(5, 9);
+    if (colour.size() == 9 && colour.at(0) == u'$') {
+        bool ok = false;
+        const uint c = colour.mid(1).toUInt(&ok, 16);
+        if (ok)
+            grid.colour = c;
+    }
+    int* margins[] = {&grid.left, &grid.right, &grid.top, &grid.bottom};
+    for (int k = 0; k < 4; ++k)
+        if (numbers::parseInt(field(14 + 4 * k, 4), v))
+            *margins[k] = v;
+    return grid;
+}
+
+void appliquerLignePreference(Preferences& p, int index)
+{
+    QString& line = p.LignesPreferences[index];
+    const QChar key = prefs::keyAt(index);
+    const QString value = line.mid(1);
+
+    if (index < prefs::kFolderKeys) {
+        elmDOS& rec = p.DossiersPreferences[index];
+        if (line.size() <= 1)
+            line = QString(key) + rec.Drapeau + rec.DossierPropre;
+        const QChar flag = line.size() >= 2 ? line.at(1) : QChar(u'0');
+        rec.Drapeau = flag == u'1' ? QStringLiteral("1") : QStringLiteral("0");
+        const QString folder = line.mid(2);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            rec.DossierPropre = folder;
+        else
+            line = QString(key) + rec.Drapeau + rec.DossierPropre;
+        rec.DossierEffectif = rec.Drapeau == u'0' ? rec.DossierDefaut : rec.DossierPropre;
+        return;
+    }
+
+    switch (key.unicode()) {
+    case u'M': p.oldArchiveFormat = value == u'1'; break;
+    case u'N': p.keepLayerPictures = value == u'1'; break;
+    case u'O': p.showPreviews = value == u'1'; break;
+    case u'P': p.generalMarks = LireLigneReperes(value); break;
+    case u'Q': p.grid = lireLigneGrille(line, p.grid); break;
+    case u'R':
+        if (value.size() == 2) {
+            p.paletteOption = value.at(0) == u'1';
+            p.defaultPalette = p.paletteOption && value.at(1).isDigit() ? value.at(1).digitValue() : 0;
+        } else {
+            p.paletteOption = true;
+            p.defaultPalette = 0;
+        }
+        break;
+    case u'S':
+        p.weldPrecisionIndex = selectIndex(value, 2, 2, 1, int(prefs::weldPrecisionItems().size()));
+        break;
+    case u'T':
+        p.recentCountIndex = selectIndex(value, 4, 4, 4, int(prefs::recentCountItems().size()));
+        break;
+    case u'Y':
+        p.previewWidthIndex = selectIndex(value, 1, 4, 1, int(prefs::previewWidthItems().size()));
+        break;
+    case u'U': readColour(value, p.workAreaColour); break;
+    case u'V': readColour(value, p.traceColour); break;
+    case u'W': readColour(value, p.gridColour1); break;
+    case u'X': readColour(value, p.gridColour2); break;
+    case u'Z': readColour(value, p.previewColour); break;
+    default: break; // reserved keys are carried along
+    }
+}
+
+bool EcrirePreferences(const Preferences& p, const QString& path, QString* error)
+{
+    return textfile::writeLines(path, p.LignesPreferences, error);
+}
+
+bool LirePreferences(Preferences& p, const QString& path, const QString& programFolder, QString* writeError)
+{
+    const auto folders = defaultPreferenceFolders(programFolder);
+    p = Preferences{};
+    for (int i = 0; i < prefs::kLineCount; ++i) {
+        elmDOS& rec = p.DossiersPreferences[i];
+        rec.Cle = prefs::keyAt(i);
+        if (i < prefs::kFolderKeys) {
+            rec.DossierDefaut = rec.DossierPropre = rec.DossierEffectif = folders[i];
+            rec.Drapeau = QStringLiteral("0");
+        } else {
+            rec.Drapeau.clear();
+        }
+    }
+
+    QStringList lines = defaultPreferenceLines(folders);
+    QStringList stored;
+    if (textfile::readLines(path, stored)) {
+        const int lettersEnd = prefs::indexOfKey(u'Z');
+        std::array<bool, prefs::kLineCount> taken{};
+        for (const QString& line : stored) {
+            if (line.isEmpty())
+                continue;
+            const int index = prefs::indexOfKey(line.at(0));
+            if (index < 0 || index > lettersEnd || taken[index])
+                continue;
+            taken[index] = true;
+            lines[index] = line;
+        }
+    }
+    p.LignesPreferences = lines;
+    const bool written = EcrirePreferences(p, path, writeError);
+
+    for (int i = 0; i < prefs::kLineCount; ++i)
+        appliquerLignePreference(p, i);
+    return written;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "DrawingRecords.h" // ColorRef
+#include "MarkRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The user's settings: one line per setting in sources/preferences.txt, the first
+// character of a line being its key. 36 lines in the key order below; keys "0" to
+// "9" are reserved and carried along unchanged.
+namespace prefs {
+
+inline constexpr char16_t kKeyOrder[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+inline constexpr int kLineCount = 36;
+inline constexpr int kFolderKeys = 12; // A to L: the default folders of the file operations
+
+// Line index of a key (A = 0 … Z = 25, "0" = 26 … "9" = 35), -1 for another character.
+int indexOfKey(QChar key);
+QChar keyAt(int index);
+
+// The items of the combos whose selected index a line stores.
+const QStringList& weldPrecisionItems();  // S: "0" … "10"
+const QStringList& recentCountItems();    // T: "1" … "10", "15", "20", "25", "30", "50"
+const QStringList& previewWidthItems();   // Y: "1" … "10", "15", "20"
+
+} // namespace prefs
+
+// One default-folder record (keys A to L are used).
+struct elmDOS {
+    QString Drapeau = QStringLiteral("0"); // "0" default folder, "1" own folder
+    QChar Cle;
+    QString DossierPropre;  // the folder chosen by the user (starts as the default)
+    QString DossierDefaut;
+    QString DossierEffectif; // the folder the file panel opens
+    QString Libelle;        // label shown on the preferences page
+    QString Filtre;         // file filter of the key's operation
+    QString DossierPropreSauve; // copies taken when the page opens, for cancelling
+    QString DrapeauSauve;
+    bool CaseCochee = false;
+
+    friend bool operator==(const elmDOS&, const elmDOS&) = default;
+};
+
+// The grid line Q.
+struct GridSettings {
+    bool shown = false;
+    int subdivisions = 8;
+    ColorRef colour = 0x00FF0100;
+    int left = 9, right = 9, top = 11, bottom = 129;
+    friend bool operator==(const GridSettings&, const GridSettings&) = default;
+};
+
+// Every setting as the program uses it, with the file's lines.
+struct Preferences {
+    QStringList LignesPreferences;              // the 36 lines, index = key position
+    std::array<elmDOS, prefs::kLineCount> DossiersPreferences;
+
+    bool oldArchiveFormat = false;    // M
+    bool keepLayerPictures = true;    // N
+    bool showPreviews = true;         // O
+    EnsREP generalMarks;              // P
+    GridSettings grid;                // Q
+    bool paletteOption = true;        // R
+    int defaultPalette = 0;           // R
+    int weldPrecisionIndex = 1;       // S
+    int recentCountIndex = 4;         // T
+    ColorRef workAreaColour = 16777215;   // U
+    ColorRef traceColour = 8421504;       // V
+    ColorRef gridColour1 = 14277043;      // W
+    ColorRef gridColour2 = 16580063;      // X
+    int previewWidthIndex = 1;        // Y
+    ColorRef previewColour = 0;       // Z
+
+    int weldPrecision() const;   // the number shown by the selected S item
+    int NombreAnciens() const;   // the number shown by the selected T item
+    int previewWidth() const;    // the number shown by the selected Y item
+};
+
+// The default line of each key, with the given default folders for A to L.
+QStringList defaultPreferenceLines(const std::array<QString, prefs::kFolderKeys>& defaultFolders);
+
+// The default folders of keys A to L under the program folder.
+std::array<QString, prefs::kFolderKeys> defaultPreferenceFolders(const QString& programFolder);
+
+// Builds the defaults, lets the first line of each key A to Z of the stored file
+// replace its default, writes the 36 merged lines back at once and applies each
+// line. A missing or unreadable file gives the defaults. When the file cannot be
+// written, returns false with the reason: the merged lines stay in memory and the
+// program goes on with them.
+bool LirePreferences(Preferences& prefs, const QString& path, const QString& programFolder,
+                     QString* writeError = nullptr);
+
+// Applies one line to the settings (and, for A to L, to its folder record,
+// rewriting the line when its folder is missing). Fields that are not numbers
+// leave their setting as it was.
+void appliquerLignePreference(Preferences& prefs, int index);
+
+// Writes the 36 lines to the file (atomically). Returns false with the reason.
+bool EcrirePreferences(const Preferences& prefs, const QString& path, QString* error = nullptr);
+
+// The grid settings of a Q line (the whole line, key included), starting from `base`.
+GridSettings lireLigneGrille(const QString& line, GridSettings base = {});

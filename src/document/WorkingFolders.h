@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+struct ProgramPaths;
+
+// The documents' working folders: a document named N is unpacked into
+// DossierTemporaire/N/sauv000/ (and further sauv<NNN>/ snapshots). Removal
+// never reaches outside the working base, and its failures are ignored.
+
+// The file types a working folder holds; only these are deleted by ViderDossier.
+QString workingFileMask();
+
+// Deletes every ordinary file of the folder matching workingFileMask(). Other
+// files and sub-folders stay.
+void ViderDossier(const QString& folder);
+
+// Empties and removes the working folder of the document `name` under the
+// working base, with its snapshot sub-folders. A name that is not a plain file
+// name ("", ".", "..", a path) is refused: nothing is removed.
+bool SupprimerDossierTravail(const QString& workingBase, const QString& name);
+
+// Removes every document working folder under the working base, then empties the
+// colouring and armorial work folders.
+void PurgerDossiersTravail(const ProgramPaths& paths);

@@ -1,0 +1,151 @@
+#include "common/Preferences.h"
+#include "common/TextFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+class PreferencesFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = dir.path();
+        path = base + "/sources/preferences.txt";
+        QDir().mkpath(base + "/sources");
+        for (const char* f : {"imgptg", "images", "armoriaux", "imgvtg", "imabmp", "imajpg", "imagif", "imagvs"})
+            QDir().mkpath(base + "/" + f);
+    }
+    QStringList stored()
+    {
+        QStringList lines;
+        textfile::readLines(path, lines);
+        return lines;
+    }
+    QTemporaryDir dir;
+    QString base, path;
+    Preferences prefs;
+};
+
+TEST_F(PreferencesFile, FirstStartWritesTheDefaults)
+{
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    const QByteArray bytes = testsupport::readFile(path);
+    EXPECT_EQ(bytes.count("\r\n"), 36);
+    const QStringList lines = stored();
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(lines[0], "A0" + base + "/imgptg/");
+    EXPECT_EQ(lines[6], "G0" + base + "/armoriaux/");
+    EXPECT_EQ(lines[11], "L0" + base + "/imagvs/");
+    const QStringList expected = {"M0", "N1", "O1", "P", "Q008$00FF01000009000900110129", "R10",
+                                  "S1", "T4", "U16777215", "V8421504", "W14277043", "X16580063",
+                                  "Y1", "Z0", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    EXPECT_EQ(lines.mid(12), expected);
+
+    EXPECT_EQ(prefs.NombreAnciens(), 5);
+    EXPECT_EQ(prefs.weldPrecision(), 1);
+    EXPECT_FALSE(prefs.grid.shown);
+    EXPECT_EQ(prefs.grid.subdivisions, 8);
+    EXPECT_EQ(prefs.grid.colour, 0x00FF0100u);
+    EXPECT_EQ(prefs.grid.bottom, 129);
+    EXPECT_TRUE(prefs.paletteOption);
+    EXPECT_EQ(prefs.defaultPalette, 0);
+    EXPECT_EQ(prefs.DossiersPreferences[2].DossierEffectif, base + "/images/");
+}
+
+TEST_F(PreferencesFile, StoredLinesReplaceTheirDefaultsFirstOneWins)
+{
+    ASSERT_TRUE(testsupport::writeFile(path, "T10\r\nS7\r\nS3\r\nU255\r\n5junk\r\n"));
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    EXPECT_EQ(prefs.NombreAnciens(), 15);
+    EXPECT_EQ(prefs.weldPrecision(), 7);
+    EXPECT_EQ(prefs.workAreaColour, 255u);
+    const QStringList lines = stored();
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(lines[19], "T10");
+    EXPECT_EQ(lines[18], "S7");
+    EXPECT_EQ(lines[31], "5") << "reserved keys are not read from the file";
+    EXPECT_EQ(lines[13], "N1");
+}
+
+TEST_F(PreferencesFile, ValuesOutOfRangeOrNotNumbersFallBack)
+{
+    struct Case {
+        const char* line;
+        int weldIndex, recentIndex, widthIndex;
+    };
+    const Case cases[] = {
+        {"S99", 2, 4, 1}, {"S", 2, 4, 1}, {"Sx", 1, 4, 1},
+        {"T-1", 1, 4, 1}, {"T", 1, 4, 1}, {"T14", 1, 14, 1},
+        {"Y12", 1, 4, 4}, {"Y11", 1, 4, 11},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(testsupport::writeFile(path, QByteArray(c.line) + "\r\n"));
+        ASSERT_TRUE(LirePreferences(prefs, path, base));
+        EXPECT_EQ(prefs.weldPrecisionIndex, c.weldIndex) << c.line;
+        EXPECT_EQ(prefs.recentCountIndex, c.recentIndex) << c.line;
+        EXPECT_EQ(prefs.previewWidthIndex, c.widthIndex) << c.line;
+    }
+}
+
+TEST_F(PreferencesFile, PaletteGridColoursAndMarks)
+{
+    ASSERT_TRUE(testsupport::writeFile(
+        path, "R112\r\nQ1x2$0000FF00abcd0001zzzz0003\r\nVnot\r\nPH000120V000045Hxx\r\n"));
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    EXPECT_TRUE(prefs.paletteOption);
+    EXPECT_EQ(prefs.defaultPalette, 0);
+    EXPECT_TRUE(prefs.grid.shown);
+    EXPECT_EQ(prefs.grid.subdivisions, 8) << "a field that is not a number is skipped";
+    EXPECT_EQ(prefs.grid.colour, 0x0000FF00u);
+    EXPECT_EQ(prefs.grid.left, 9);
+    EXPECT_EQ(prefs.grid.right, 1);
+    EXPECT_EQ(prefs.grid.top, 11);
+    EXPECT_EQ(prefs.grid.bottom, 3);
+    EXPECT_EQ(prefs.traceColour, 8421504u);
+    ASSERT_EQ(prefs.generalMarks.size(), 2u);
+    EXPECT_EQ(prefs.generalMarks[0].Y, 120);
+    EXPECT_EQ(prefs.generalMarks[0].X, 0);
+    EXPECT_EQ(prefs.generalMarks[0].Nom, "urh1");
+    EXPECT_EQ(prefs.generalMarks[1].X, 45);
+    EXPECT_EQ(prefs.generalMarks[1].Nom, "urv2");
+    EXPECT_TRUE(prefs.generalMarks[1].Affiche && prefs.generalMarks[1].General);
+
+    ASSERT_TRUE(testsupport::writeFile(path, "R03\r\n"));
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    EXPECT_FALSE(prefs.paletteOption);
+    EXPECT_EQ(prefs.defaultPalette, 0);
+    ASSERT_TRUE(testsupport::writeFile(path, "R13\r\n"));
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    EXPECT_EQ(prefs.defaultPalette, 3);
+}
+
+TEST_F(PreferencesFile, FolderLinesNamingMissingFoldersGoBackToTheirDefault)
+{
+    QDir().mkpath(base + "/mine");
+    ASSERT_TRUE(testsupport::writeFile(
+        path, ("A1" + base + "/mine/\r\nB1" + base + "/gone/\r\nC\r\n").toUtf8()));
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    EXPECT_EQ(prefs.DossiersPreferences[0].DossierEffectif, base + "/mine/");
+    EXPECT_EQ(prefs.LignesPreferences[1], "B1" + base + "/imgptg/");
+    EXPECT_EQ(prefs.DossiersPreferences[1].DossierEffectif, base + "/imgptg/");
+    EXPECT_EQ(prefs.LignesPreferences[2], "C0" + base + "/images/");
+    // The rewritten lines reach the file at the next write.
+    ASSERT_TRUE(EcrirePreferences(prefs, path));
+    EXPECT_EQ(stored()[1], "B1" + base + "/imgptg/");
+}
+
+TEST_F(PreferencesFile, UnwritableFileIsReportedAndTheMergedLinesStay)
+{
+    ASSERT_TRUE(QDir().mkpath(path + "/blocked")); // the file's name is taken by a folder
+    QString error;
+    EXPECT_FALSE(LirePreferences(prefs, path, base, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(prefs.LignesPreferences.size(), 36);
+    EXPECT_EQ(prefs.NombreAnciens(), 5);
+}
+
+} // namespace

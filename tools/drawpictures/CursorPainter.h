@@ -1,0 +1,8 @@
+#pragma once
+
+#include "common/CursorCatalogue.h"
+
+#include <QImage>
+
+// Draws one cursor picture (32 x 32, transparent background).
+QImage paintCursor(const CursorEntry& entry);
