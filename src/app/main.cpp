@@ -1,13 +1,20 @@
+// The program block: the application, its title, the main window and the
+// message loop. The current directory at start is the program folder.
+#include "TFP.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MORVANEL"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("MORVANEL"));
-    window.resize(1024, 700);
+
+    StartOptions options;
+    options.programFolder = QDir::currentPath();
+    TFP window(options);
+    if (window.FormCreate() != TFP::StartResult::Started)
+        return 1;
     window.show();
     return app.exec();
 }

@@ -2,7 +2,11 @@
 
 #include <QtGlobal>
 
-static void registerPictures() { Q_INIT_RESOURCE(pictures); }
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(tables);
+}
 
 void initCommonResources()
 {

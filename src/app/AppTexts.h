@@ -1,0 +1,24 @@
+#pragma once
+
+// Numbers of the language-table texts the main window shows.
+namespace apptexts {
+
+constexpr int kStatusDocument = 114;
+constexpr int kStatusPosition = 115;
+constexpr int kMemoryUsed = 116;      // "Mémoire utilisée :"
+constexpr int kStatusImages = 439;
+constexpr int kCannotCreate = 566;    // "Impossible de créer : "
+constexpr int kGridChanged = 672;     // "Les paramètres de la Grille ont changé. …"
+constexpr int kMarksChanged = 673;    // "Les repères ont été modifiés. …"
+constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
+constexpr int kMenuCaptionsFirst = 1300; // d_FI … d_AD, then u_FHv … u_ADv
+constexpr int kRecentFilesMenu = 1323;
+constexpr int kQuit = 1324;
+constexpr int kAlreadyRunning = 1325;
+constexpr int kPackSetAside = 1326;
+constexpr int kStartupStepFailed = 1327;
+constexpr int kPreferencesNotSaved = 1328;
+constexpr int kNotAvailable = 1329;
+constexpr int kCannotWriteFile = 1330;
+
+} // namespace apptexts

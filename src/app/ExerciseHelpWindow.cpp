@@ -1,0 +1,25 @@
+#include "ExerciseHelpWindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TFAIDEX::TFAIDEX(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FAIDEX"));
+    setWindowTitle(QStringLiteral("AIDE - EXERCICES"));
+    setGeometry(1100, 27, 450, 810);
+    websit2 = new QTextBrowser(this);
+    websit2->setObjectName(QStringLiteral("websit2"));
+    websit2->setOpenExternalLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(websit2);
+}
+
+void TFAIDEX::naviguer(const QString& path)
+{
+    websit2->setSource(QUrl::fromLocalFile(path));
+    show();
+    raise();
+}

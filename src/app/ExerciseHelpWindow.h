@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The exercise help window: local HTML pages, always on top.
+class TFAIDEX : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFAIDEX(QWidget* parent = nullptr);
+    QTextBrowser* websit2 = nullptr;
+
+    // Shows a local page (an absolute path).
+    void naviguer(const QString& path);
+};

@@ -1,0 +1,55 @@
+#include "MainMenus.h"
+
+#include "AppTexts.h"
+
+#include "common/Translation.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+const QStringList& MainMenus::documentGroupNames()
+{
+    static const QStringList names = {"d_FI", "d_ED", "d_HT", "d_AR", "d_EC", "d_IM", "d_TC",
+                                      "d_OP", "d_LI", "d_TR", "d_BB", "d_AF", "d_FE", "d_AD"};
+    return names;
+}
+
+const QStringList& MainMenus::editorGroupNames()
+{
+    static const QStringList names = {"u_FHv", "u_IEv", "u_Edv", "u_TRv", "u_TXv",
+                                      "u_DEv", "u_TFv", "u_Pos", "u_ADv"};
+    return names;
+}
+
+MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
+{
+    bar->setObjectName(QStringLiteral("MenuFP"));
+    int tag = apptexts::kMenuCaptionsFirst;
+    for (const QStringList* names : {&documentGroupNames(), &editorGroupNames()}) {
+        for (const QString& name : *names) {
+            QMenu* menu = bar->addMenu(name);
+            translation::setNameAndTag(menu, name, tag++);
+            m_groups.insert(name, menu);
+        }
+    }
+
+    QMenu* file = group(QStringLiteral("d_FI"));
+    tsxc_mn_FI16 = file->addMenu(QStringLiteral("tsxc_mn_FI16"));
+    translation::setNameAndTag(tsxc_mn_FI16, QStringLiteral("tsxc_mn_FI16"), apptexts::kRecentFilesMenu);
+    file->addSeparator();
+    mnFI99 = new QAction(file);
+    translation::setNameAndTag(mnFI99, QStringLiteral("mnFI99"), apptexts::kQuit);
+    mnFI99->setShortcut(QKeySequence::Quit);
+    file->addAction(mnFI99);
+    ACTL.append(mnFI99);
+}
+
+QList<QMenu*> MainMenus::groups() const
+{
+    QList<QMenu*> list;
+    for (const QStringList* names : {&documentGroupNames(), &editorGroupNames()})
+        for (const QString& name : *names)
+            list.append(m_groups.value(name));
+    return list;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The main menu: the document groups "d_…" and the vector editor's groups "u_…",
+// each a top-level menu named and tagged for translation, and the two action
+// lists of the main window. Each area adds its items to the group it names.
+class MainMenus {
+public:
+    explicit MainMenus(QMenuBar* bar);
+
+    QMenuBar* bar() const { return m_bar; }
+    QMenu* group(const QString& name) const { return m_groups.value(name); }
+    QList<QMenu*> groups() const;
+
+    // The recent-files menu of the file group.
+    QMenu* tsxc_mn_FI16 = nullptr;
+    // The last item of the file group: it stays enabled while the program is busy.
+    QAction* mnFI99 = nullptr;
+
+    // The action lists: ACTL (general) and ACT (the editing actions).
+    QList<QAction*> ACTL;
+    QList<QAction*> ACT;
+
+    static const QStringList& documentGroupNames(); // d_FI … d_AD
+    static const QStringList& editorGroupNames();   // u_FHv … u_ADv
+
+private:
+    QMenuBar* m_bar;
+    QMap<QString, QMenu*> m_groups;
+};

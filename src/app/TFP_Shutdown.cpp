@@ -1,0 +1,101 @@
+// The close of the main window: each document's question, then the grid, the
+// marks and the drawing being edited; a Cancel anywhere keeps everything open.
+#include "TFP.h"
+
+#include "AppTexts.h"
+#include "InstanceLock.h"
+
+#include "catalogues/CatalogueArea.h"
+#include "common/DialogService.h"
+#include "document/DocumentCommands.h"
+#include "document/WorkingFolders.h"
+#include "vector/VectorEditorArea.h"
+
+#include <QCloseEvent>
+
+namespace {
+constexpr int kLineP = 15;
+constexpr int kLineQ = 16;
+}
+
+QString TFP::ComposerLigneGrille() const { return m_ctx.preferences.LignesPreferences.value(kLineQ); }
+
+QString TFP::ComposerLigneReperes() const { return m_ctx.preferences.LignesPreferences.value(kLineP); }
+
+void TFP::writePreferenceLine(int index, const QString& line)
+{
+    Preferences& prefs = m_ctx.preferences;
+    if (index >= prefs.LignesPreferences.size())
+        return;
+    prefs.LignesPreferences[index] = line;
+    QString error;
+    if (!EcrirePreferences(prefs, m_ctx.paths.preferences, &error))
+        m_dialogs->showMessage(m_ctx.text(apptexts::kPreferencesNotSaved) + error, DialogKind::Warning);
+}
+
+bool TFP::FormCloseQuery()
+{
+    m_ctx.flags.FermetureEnCours = true;
+    return true;
+}
+
+void TFP::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_closing || !FormCloseQuery())
+        return;
+
+    // Each document asks its own question first.
+    if (!m_documents->closeAllDocuments())
+        return;
+
+    // 1. The armorial entry being edited.
+    if (m_catalogues->armorialEntryEdited() && !m_catalogues->MemoriserArmorial())
+        return;
+
+    const QString drawingName = m_vector->NomDessinVtg;
+    // 2-3. Grid settings and marks.
+    const QString grid = ComposerLigneGrille();
+    if (grid != m_ctx.preferences.LignesPreferences.value(kLineQ)) {
+        const QString question = drawingName + u'\n' + m_ctx.text(apptexts::kGridChanged) + QLatin1String(" ?");
+        if (m_dialogs->ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
+            DialogButton::Yes)
+            writePreferenceLine(kLineQ, grid);
+    }
+    const QString marks = ComposerLigneReperes();
+    if (marks != m_ctx.preferences.LignesPreferences.value(kLineP)) {
+        const QString question = drawingName + u'\n' + m_ctx.text(apptexts::kMarksChanged) + QLatin1String(" ?");
+        if (m_dialogs->ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
+            DialogButton::Yes)
+            writePreferenceLine(kLineP, marks);
+    }
+
+    // 4-5. The drawing being edited.
+    m_ctx.flags.FermerApresEnregistrement = false;
+    if (m_vector->DessinVtgModifie) {
+        m_ctx.flags.FermerApresEnregistrement = true;
+        const QString question = drawingName + u'\n' + m_ctx.text(apptexts::kSaveFile) + QLatin1String(" ?");
+        const DialogButton answer = m_dialogs->ask(
+            question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+        if (answer == DialogButton::Yes) {
+            // The save ends by closing the window again once the drawing is saved.
+            m_vector->V_FH06_enregT();
+            return;
+        }
+        if (answer != DialogButton::No) {
+            m_ctx.flags.FermerApresEnregistrement = false;
+            m_ctx.flags.FermetureEnCours = false;
+            return;
+        }
+        // No: the program ends without its clean-up; the next start purges.
+        m_closing = true;
+        event->accept();
+        return;
+    }
+
+    // 6. Nothing left to ask: the working folders go.
+    m_closing = true;
+    PurgerDossiersTravail(m_ctx.paths);
+    m_lock.reset();
+    event->accept();
+}

@@ -1,0 +1,295 @@
+// The start-up sequence of the main window, in its fixed order.
+#include "TFP.h"
+
+#include "AddOnPacks.h"
+#include "AppTexts.h"
+#include "ExerciseHelpWindow.h"
+#include "InstanceLock.h"
+#include "ResourceStore.h"
+#include "StartupFiles.h"
+
+#include "catalogues/CatalogueArea.h"
+#include "colouring/ColouringArea.h"
+#include "common/DialogService.h"
+#include "common/FolderListing.h"
+#include "common/LanguageTable.h"
+#include "common/LoadingWindow.h"
+#include "common/Names.h"
+#include "common/Resources.h"
+#include "common/TextFile.h"
+#include "document/DocumentCommands.h"
+#include "document/WorkingFolders.h"
+#include "vector/VectorEditorArea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenu>
+
+#include <exception>
+
+namespace {
+
+constexpr char kNoLanguageTable[] = "Fichier des commandes absent.\nFile missing commands.";
+constexpr char kDrawingsUnusable[] = "Fichier des dessins inexploitable";
+
+} // namespace
+
+void TFP::progress()
+{
+    if (m_loading)
+        m_loading->avancer();
+}
+
+void TFP::reportProblem(const QString& text)
+{
+    m_startupProblems.append(text);
+    m_dialogs->showMessage(text, DialogKind::Warning);
+}
+
+void TFP::runStep(const char* name, const std::function<QString()>& step)
+{
+    QString problem;
+    try {
+        problem = step();
+    } catch (const std::exception& e) {
+        problem = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        problem = QStringLiteral("?");
+    }
+    if (!problem.isEmpty())
+        reportProblem(m_ctx.text(apptexts::kStartupStepFailed) + QLatin1String(name) +
+                      QLatin1String("\n") + problem);
+    progress();
+}
+
+void TFP::showAlreadyRunning()
+{
+    // The texts are not loaded yet: read them in the language last chosen.
+    LanguageState texts;
+    QStringList number;
+    textfile::readLines(m_ctx.paths.languageNumber, number);
+    if (m_options.readTable(texts.TableLangues, nullptr))
+        ConstruireTextesLangue(texts, number.isEmpty() ? 1 : number[0].toInt(), m_ctx.paths.DossierBase);
+    QString text = texts.text(apptexts::kAlreadyRunning);
+    if (text.isEmpty())
+        text = QStringLiteral("Le programme est déjà ouvert dans ce dossier : ");
+    m_dialogs->showMessage(text + m_ctx.paths.DossierBase, DialogKind::Warning);
+}
+
+QString TFP::InitialiserVariables()
+{
+    QStringList missing;
+    for (const QStringList& folders : {m_ctx.paths.workingFolders(), m_ctx.paths.exerciseFolders()}) {
+        for (const QString& folder : folders) {
+            QString failed;
+            if (!VerifierDossier(folder, &failed))
+                missing.append(m_ctx.text(apptexts::kCannotCreate) + failed);
+        }
+    }
+    m_ctx.lists = SharedLists{};
+    return missing.join(u'\n');
+}
+
+QString TFP::installPacks(int which)
+{
+    PackReport report;
+    if (which == 0)
+        installProgramPacks(m_ctx.paths.DossierBase, report);
+    else if (which == 1)
+        installFirstRunPack(m_ctx.paths.sources, report);
+    else
+        installSourcePacks(m_ctx.paths.sources, report);
+    QStringList lines;
+    for (const QString& reason : report.reasons)
+        lines.append(m_ctx.text(apptexts::kPackSetAside) + reason);
+    return lines.join(u'\n');
+}
+
+void TFP::ChargerAnciens()
+{
+    const QString problem = loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.lists.ListeAnciens);
+    if (!problem.isEmpty())
+        reportProblem(m_ctx.text(apptexts::kCannotWriteFile) + m_ctx.paths.recentFiles + u'\n' + problem);
+    QMenu* menu = m_menus->tsxc_mn_FI16;
+    menu->clear();
+    for (const QString& path : recentMenuEntries(m_ctx.lists.ListeAnciens,
+                                                 m_ctx.preferences.NombreAnciens())) {
+        QAction* item = menu->addAction(fileNamePart(path));
+        item->setToolTip(path);
+        connect(item, &QAction::triggered, this,
+                [this, path] { m_documents->FI00_OuverturePTGdepuisAnciens(path); });
+    }
+}
+
+TFP::StartResult TFP::FormCreate()
+{
+    AppFlags& flags = m_ctx.flags;
+    m_lock = std::make_unique<InstanceLock>(m_ctx.paths.instanceLock);
+    if (!m_lock->acquire()) {
+        m_lock.reset();
+        showAlreadyRunning();
+        return StartResult::AlreadyRunning;
+    }
+    initCommonResources();
+
+    // 1-2. Loading window, hourglass, decimal comma, first states.
+    if (m_options.showLoadingWindow)
+        m_loading = new TFCHG;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    flags.CodeOperationGestion = 0;
+    flags.GroupeMenus = QStringLiteral("d");
+    flags.DemarrageEnCours = true;
+
+    StartResult result = StartResult::Started;
+    // 3. Folders and shared lists.
+    runStep("InitialiserVariables", [this] { return InitialiserVariables(); });
+    // 4. Add-on packs of the program folder, then 6. the first-run pack.
+    runStep("roz*.zip", [this] { return installPacks(0); });
+    runStep("sources.zip", [this] { return installPacks(1); });
+
+    // 7. The language table: without it nothing can be shown.
+    QString tableError;
+    if (!m_options.readTable(m_ctx.language.TableLangues, &tableError)) {
+        flags.ArretDemarrage = true;
+        m_dialogs->showMessage(QString::fromUtf8(kNoLanguageTable), DialogKind::Error);
+        result = StartResult::NoLanguageTable;
+    }
+    // 8. The language number and the texts.
+    runStep("ChargerLangue", [this] {
+        m_languagePage->ChargerLangue();
+        return QString();
+    });
+
+    if (!flags.ArretDemarrage) {
+        // 9-10. Pages, then the translation of the window.
+        runStep("MasquerOnglets", [this] {
+            for (QTabWidget* pages : {m_pages->pgModules, m_pages->pgGESTION, m_pages->pgVTG})
+                MasquerOnglets(pages);
+            m_pages->pgParams->setCurrentIndex(0);
+            return QString();
+        });
+        runStep("AppliquerLangue", [this] {
+            applyLanguage();
+            return QString();
+        });
+        // 11. The stock pictures.
+        runStep("FPX", [this] {
+            m_fpx = std::make_unique<TFPX>();
+            return QString();
+        });
+        // 12. Preferences and recent files.
+        runStep("LirePreferences", [this] {
+            QString error;
+            if (!LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase, &error))
+                return m_ctx.text(apptexts::kPreferencesNotSaved) + error;
+            return QString();
+        });
+        runStep("ChargerAnciens", [this] {
+            ChargerAnciens();
+            return QString();
+        });
+        // 13. The word forms.
+        runStep("uinf0001", [this] {
+            loadWordForms(QStringLiteral(":/tables/uinf0001"), m_ctx.lists.FormesMotsBase,
+                          m_ctx.lists.FormesMotsFlechies);
+            return QString();
+        });
+        // 14-15. Document menus, actions, catalogues.
+        runStep("AfficherGroupeMenu", [this] {
+            AfficherGroupeMenu(QStringLiteral("d"));
+            for (const QList<QAction*>* list : {&m_menus->ACTL, &m_menus->ACT})
+                for (QAction* action : *list)
+                    action->setEnabled(true);
+            m_catalogues->ChargerCatalogues();
+            m_catalogues->LI01_Ecus();
+            return QString();
+        });
+        // 16. The drawings catalogue.
+        runStep("Dessins.txt", [this] {
+            const bool usable = m_catalogues->ChargerListeDessins();
+            m_vector->setDrawingCategories(m_ctx.lists.drawingNames);
+            if (!usable)
+                m_dialogs->showMessage(QString::fromUtf8(kDrawingsUnusable), DialogKind::Warning);
+            m_vector->V_MeubDoss();
+            m_catalogues->LI00_MeubDoss_Vtg();
+            return QString();
+        });
+        // 18. The title.
+        setWindowTitle(m_ctx.text(0));
+        QApplication::setApplicationDisplayName(m_ctx.text(0));
+        // 19. Register markers and indexes.
+        runStep("VerifierMarqueursVer", [this] {
+            m_ctx.lists.registerMarkerMissing = registerMarkerMissing(m_ctx.paths.dessins);
+            m_ctx.lists.registerWords = m_catalogues->ChargerIndexRegistres();
+            return QString();
+        });
+        // 20. The general filter's combos.
+        runStep("cbNPHG", [this] {
+            cbAPHG->setCurrentIndex(0);
+            cbNPHG->clear();
+            const int rows = m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")).height() : 0;
+            for (int r = 0; r < rows; ++r)
+                cbNPHG->addItem(QString::number(r));
+            cbNPHG->setCurrentIndex(rows > 0 ? 0 : -1);
+            return QString();
+        });
+        // 22. Add-on packs of the configuration folder.
+        runStep("sources/*.zip", [this] { return installPacks(2); });
+        // 23. Palettes.
+        runStep("ListerPalettes", [this] {
+            m_colouring->ListerPalettes();
+            return QString();
+        });
+        // 24. The library list.
+        runStep("Bibliotheques.txt", [this] {
+            const QString problem = loadLibraryList(m_ctx.paths.libraries, m_ctx.lists.ListeBibliotheques);
+            return problem.isEmpty() ? problem
+                                     : m_ctx.text(apptexts::kCannotWriteFile) + m_ctx.paths.libraries + u'\n' + problem;
+        });
+        // 25. Working folders left by an earlier run (this copy holds the lock).
+        runStep("PurgerDossiersTravail", [this] {
+            PurgerDossiersTravail(m_ctx.paths);
+            return QString();
+        });
+        // 26. Cursors and personal motif lists.
+        runStep("ChargerCurseurs", [this] {
+            m_cursors.ChargerCurseurs();
+            m_ctx.lists.motifPersFiles = ListerDossier(m_ctx.paths.motifPers, QStringLiteral("Fichiers"));
+            m_ctx.lists.semesPersFiles = ListerDossier(m_ctx.paths.semesPers, QStringLiteral("Fichiers"));
+            return QString();
+        });
+        // 27. The areas' own start.
+        runStep("InitialiserInterface", [this] {
+            m_colouring->InitialiserInterface();
+            fillInterfaceLists();
+            m_vector->V_ANEX_PrepaVTG();
+            m_colouring->InitialiserListesFiltres();
+            m_colouring->InitialiserColoration();
+            m_colouring->AppliquerEmail(0);
+            m_colouring->S_ListePrChange();
+            m_colouring->InitialiserPalettes();
+            return QString();
+        });
+        // 28. Double click on the empty document area, exercise help window.
+        runStep("FAIDEX", [this] {
+            m_pages->mdiArea->viewport()->installEventFilter(this);
+            m_doubleClickBound = true;
+            m_faidex = new TFAIDEX(this);
+            return QString();
+        });
+    }
+
+    // 29. Always.
+    QApplication::restoreOverrideCursor();
+    delete m_loading;
+    m_loading = nullptr;
+    flags.DemarrageEnCours = false;
+    AfficherMemoire();
+    if (result != StartResult::Started)
+        m_lock.reset();
+    return result;
+}

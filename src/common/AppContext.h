@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CategoryLists.h"
+#include "LanguageState.h"
+#include "Preferences.h"
+#include "ProgramPaths.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class DialogService;
+
+// Flags of the program's life cycle and of its interface state.
+struct AppFlags {
+    bool DemarrageEnCours = false;          // during start-up (handlers skip their work)
+    bool ArretDemarrage = false;            // start-up must stop
+    bool FermetureEnCours = false;          // closing was asked for
+    bool FermerApresEnregistrement = false; // close once the drawing's save ends
+    int CodeOperationGestion = 0;           // the file panel's operation
+    QString GroupeMenus = QStringLiteral("d"); // menu groups shown: "d" documents, "u" vector editor
+    int ModuleCourant = -1;                 // the module shown, -1 none
+    bool ModuleSansBlocage = false;         // opening a module leaves the menus alone
+    int ModeCouleur = 601;                  // the colouring tool mode
+    bool interfaceBusy = false;             // the interface is being switched
+};
+
+// Lists read at start-up and shared by several areas.
+struct SharedLists {
+    QStringList FormesMotsBase;      // base form of each inflected word
+    QStringList FormesMotsFlechies;  // the inflected words, same positions
+    QStringList ListeDessins;        // the drawings catalogue, plain lines
+    QStringList drawingNames;        // sorted, without duplicates (tsxh_cbVR)
+    QStringList drawingFiles;        // field 3 of each catalogue line, less its extension
+    QStringList drawingPaths;        // field 4 of each catalogue line
+    QStringList ListeBibliotheques;  // the shield libraries
+    QStringList ListeAnciens;        // the recent files
+    QStringList motifPersFiles;      // files of motif_pers/
+    QStringList semesPersFiles;      // files of semes_pers/
+    bool registerMarkerMissing = false; // a register folder has no ver.ver
+    QStringList registerWords;       // words of the register indexes (cbMotsDz)
+    CategoryLists categories;        // catalogue categories of the current language
+    QSet<QString> knownCategoryCodes; // the category codes the catalogues know
+};
+
+// The shared state of the program, owned by the main window and reached through
+// one reference; a test builds its own.
+struct AppContext {
+    ProgramPaths paths;
+    LanguageState language;
+    Preferences preferences;
+    AppFlags flags;
+    SharedLists lists;
+    DialogService* dialogs = nullptr;
+
+    QString text(qsizetype n) const { return language.text(n); }
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class MainEnvironment;
+class QComboBox;
+class QWidget;
+
+// The vector editor area of the main window: its page, the drawing being edited
+// and the entry points start-up and shutdown call.
+class VectorEditorArea : public QObject {
+    Q_OBJECT
+public:
+    explicit VectorEditorArea(MainEnvironment& env, QObject* parent = nullptr);
+
+    // The editor page (page 6 of pgGESTION).
+    QWidget* page();
+    QComboBox* tsxh_cbVR = nullptr; // drawing categories of the charge board
+
+    // Prepares the editor once at start-up (page, colours, texts of sourcesv/).
+    void V_ANEX_PrepaVTG();
+    // Fills the charge board for the category chosen in tsxh_cbVR.
+    void V_MeubDoss();
+    // Gives the drawing categories to the editor's combo, first one chosen.
+    void setDrawingCategories(const QStringList& categories);
+    // Saves the drawing being edited; false when it is not saved (yet).
+    bool V_FH06_enregT();
+
+    bool DessinVtgModifie = false;
+    QString NomDessinVtg = QStringLiteral("En attente.vtg");
+    QStringList personalTexts; // sourcesv/vextexts.txt
+    QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
+
+private:
+    MainEnvironment& m_env;
+    QWidget* m_page = nullptr;
+};
