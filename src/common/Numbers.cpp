@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -114,6 +115,64 @@ QString formatFixed(double value, int decimals)
 }
 
 QString formatInt(qint64 value) { return QString::number(value); }
+
+void appendFixedSignificant(QString& out, double value, int precision, int decimals)
+{
+    if (!std::isfinite(value)) {
+        out += formatGeneral(value);
+        return;
+    }
+    precision = std::max(precision, 1);
+    decimals = std::max(decimals, 0);
+    const double magnitude = std::fabs(value);
+    int integerDigits = 1;
+    for (double power = 10; magnitude >= power && integerDigits <= precision; power *= 10)
+        ++integerDigits;
+
+    char buf[512];
+    if (integerDigits > precision) {
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                 precision - 1);
+        for (char* p = buf; p != res.ptr; ++p) {
+            if (*p == 'e')
+                *p = 'E';
+        }
+        out += withComma(buf, res.ptr);
+        return;
+    }
+
+    const int written = std::min(decimals, precision - integerDigits);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, written);
+    char* end = res.ptr;
+    if (written < decimals) {
+        if (written == 0)
+            *end++ = '.';
+        for (int i = written; i < decimals; ++i)
+            *end++ = '0';
+    }
+    // "-0,000" reads as zero: write it without the sign.
+    const char* begin = buf;
+    if (*begin == '-') {
+        bool allZero = true;
+        for (const char* p = begin + 1; p != end; ++p)
+            if (*p >= '1' && *p <= '9')
+                allZero = false;
+        if (allZero)
+            ++begin;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + (end - begin));
+    QChar* dst = out.data() + start;
+    for (const char* p = begin; p != end; ++p)
+        *dst++ = QLatin1Char(*p == '.' ? ',' : *p);
+}
+
+QString formatFixedSignificant(double value, int precision, int decimals)
+{
+    QString out;
+    appendFixedSignificant(out, value, precision, decimals);
+    return out;
+}
 
 namespace {
 

@@ -25,6 +25,14 @@ QString formatGeneral(double value);
 // Fixed format with exactly `decimals` digits after the comma ("123,457").
 QString formatFixed(double value, int decimals);
 QString formatInt(qint64 value);
+// Fixed format with exactly `decimals` digits after the comma, the value first
+// rounded to at most `precision` significant digits (the missing decimals are
+// written as zeros: precision 7 and 3 decimals give "12345,680" for 12345.678).
+// A value whose integer part needs more than `precision` digits is written in
+// exponent form with `precision` significant digits ("1,234568E+07").
+QString formatFixedSignificant(double value, int precision, int decimals);
+// The same, appended to `out` (no temporary string: for long texts of numbers).
+void appendFixedSignificant(QString& out, double value, int precision, int decimals);
 
 // Parses a decimal number: optional blanks around, optional sign, digits, a comma
 // (or a point) and digits, an optional exponent. Returns false on anything else.
