@@ -18,6 +18,22 @@ constexpr qsizetype kShortestPoint = 5;
 // `text` what follows. False (nothing changed) when there is no separator.
 bool cut(QStringView& text, QChar separator, QStringView& field)
 {
+    // Fields are short: a plain loop beats a library search here.
+    const QChar* const begin = text.data();
+    const QChar* const end = begin + text.size();
+    for (const QChar* p = begin; p != end; ++p) {
+        if (*p == separator) {
+            field = QStringView(begin, p);
+            text = QStringView(p + 1, end);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same for a long stretch of text (a whole trace).
+bool cutLong(QStringView& text, QChar separator, QStringView& field)
+{
     const qsizetype at = text.indexOf(separator);
     if (at < 0)
         return false;
@@ -57,12 +73,9 @@ bool cutColour(QStringView& text, ColorRef& value)
     return true;
 }
 
-// A coordinate must fit a single.
-bool parseCoordinate(QStringView text, double offset, float& value)
+// A coordinate must fit a single, before and after the reading centre is added.
+bool toCoordinate(double v, double offset, float& value)
 {
-    double v = 0;
-    if (!numbers::parseDouble(text, v))
-        return false;
     const float f = float(v);
     if (!std::isfinite(f))
         return false;
@@ -71,6 +84,12 @@ bool parseCoordinate(QStringView text, double offset, float& value)
         return false;
     value = moved;
     return true;
+}
+
+bool parseCoordinate(QStringView text, double offset, float& value)
+{
+    double v = 0;
+    return numbers::parseDouble(text, v) && toCoordinate(v, offset, value);
 }
 
 enum class Outcome {
@@ -160,7 +179,7 @@ private:
         text = text.sliced(firstTrace);
         for (;;) {
             QStringView traceText;
-            if (!cut(text, kTraceEnd, traceText))
+            if (!cutLong(text, kTraceEnd, traceText))
                 return true;
             Segm trace;
             switch (readTrace(traceText, trace)) {
@@ -234,24 +253,45 @@ private:
         text = text.sliced(1);
         if (qint64(trace.NbPoints) * kShortestPoint > text.size())
             return Outcome::Dropped; // the list cannot hold that many points
-        trace.Points.reserve(std::size_t(trace.NbPoints));
-        trace.PointsEcran.reserve(std::size_t(trace.NbPoints));
+        trace.Points.resize(std::size_t(trace.NbPoints));
+        trace.PointsEcran.resize(std::size_t(trace.NbPoints));
         const double offsetX = m_settings.centre.x;
         const double offsetY = m_settings.centre.y;
-        for (std::int32_t k = 0; k < trace.NbPoints; ++k) {
+        const ZoomView view = m_settings.view;
+        for (std::size_t k = 0; k < trace.Points.size(); ++k) {
             if (!text.startsWith(u'('))
                 return Outcome::Dropped; // the list ends before its count
             text = text.sliced(1);
-            QStringView pair;
-            QStringView x;
-            PointS p;
-            if (!cut(text, u')', pair) || !cut(pair, kFieldEnd, x) ||
-                !parseCoordinate(x, offsetX, p.x) || !parseCoordinate(pair, offsetY, p.y))
+            PointS& p = trace.Points[k];
+            if (!readPair(text, offsetX, offsetY, p))
                 return Outcome::Stop;
-            trace.Points.push_back(p);
-            trace.PointsEcran.push_back(m_settings.view.ImageVersEcran(p));
+            trace.PointsEcran[k] = view.ImageVersEcran(p);
         }
         return Outcome::Kept;
+    }
+
+    // "x¤y)" at the start of the text, consumed. Plain decimals are read in one
+    // pass; anything else goes the general way (cut at the separators, then
+    // parsed), which gives the same result.
+    static bool readPair(QStringView& text, double offsetX, double offsetY, PointS& p)
+    {
+        double x = 0;
+        double y = 0;
+        qsizetype xLength = 0;
+        qsizetype yLength = 0;
+        if (numbers::parseDecimalPrefix(text, x, xLength) && xLength < text.size() &&
+            text[xLength] == kFieldEnd) {
+            const QStringView rest = text.sliced(xLength + 1);
+            if (numbers::parseDecimalPrefix(rest, y, yLength) && yLength < rest.size() &&
+                rest[yLength] == u')') {
+                text = rest.sliced(yLength + 1);
+                return toCoordinate(x, offsetX, p.x) && toCoordinate(y, offsetY, p.y);
+            }
+        }
+        QStringView pair;
+        QStringView xText;
+        return cut(text, u')', pair) && cut(pair, kFieldEnd, xText) && parseCoordinate(xText, offsetX, p.x) &&
+               parseCoordinate(pair, offsetY, p.y);
     }
 
     // font$n1$…$n16$ then either n17$…$n22$s1$…$s5 or, in the old short form, n17.

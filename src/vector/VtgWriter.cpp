@@ -48,14 +48,17 @@ void appendColour(QString& out, ColorRef colour)
 // Beyond seven integer digits (far off any page) the general form keeps enough
 // digits for the value to read back as the same single; a value that is not a
 // number is written 0, so that the text stays readable.
-void appendCoordinate(QString& out, float value)
+constexpr qsizetype kCoordinateMaxLength = numbers::fixedSignificantMaxLength(7, 3);
+
+qsizetype writeCoordinate(QChar* out, float value)
 {
     if (!std::isfinite(value))
         value = 0;
-    if (std::fabs(value) >= 1e7f)
-        out += numbers::formatGeneral(value);
-    else
-        numbers::appendFixedSignificant(out, value, 7, 3);
+    if (std::fabs(value) < 1e7f)
+        return numbers::writeFixedSignificant(out, value, 7, 3);
+    const QString text = numbers::formatGeneral(value); // at most 24 characters
+    std::copy(text.cbegin(), text.cend(), out);
+    return text.size();
 }
 
 void appendField(QString& out, const QString& text)
@@ -107,13 +110,22 @@ void appendTrace(QString& out, const Segm& trace)
     out += kFieldEnd;
 
     out += u'{';
+    // Written in place: room for the longest point is made first.
+    constexpr qsizetype kPointMaxLength = 2 * kCoordinateMaxLength + 3;
+    qsizetype length = out.size();
     for (const PointS& p : trace.Points) {
-        out += u'(';
-        appendCoordinate(out, p.x);
-        out += kFieldEnd;
-        appendCoordinate(out, p.y);
-        out += u')';
+        if (out.size() - length < kPointMaxLength)
+            out.resize(std::max(out.capacity(), length + kPointMaxLength));
+        QChar* const begin = out.data() + length;
+        QChar* w = begin;
+        *w++ = u'(';
+        w += writeCoordinate(w, p.x);
+        *w++ = kFieldEnd;
+        w += writeCoordinate(w, p.y);
+        *w++ = u')';
+        length += w - begin;
     }
+    out.truncate(length);
     out += u'}';
     out += kTraceEnd;
 }
