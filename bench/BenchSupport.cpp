@@ -31,7 +31,9 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
-            seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+            // Keyed by the registered name: benchmark_name() carries suffixes
+            // such as "/real_time".
+            seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -63,6 +65,9 @@ int runBenchmarks(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // The console reporter ends with a colour reset and no line break: start
+    // the ratio lines on a line of their own.
+    std::printf("\n");
     for (const Comparison& c : comparisons()) {
         auto ours = reporter.seconds.find(c.name + "/ours");
         auto ref = reporter.seconds.find(c.name + "/reference");
