@@ -73,16 +73,23 @@ bool cutColour(QStringView& text, ColorRef& value)
     return true;
 }
 
+// True when the value rounds to a finite single (below FLT_MAX plus half its
+// step); the conversion of anything larger is not defined.
+bool fitsSingle(double value)
+{
+    constexpr double kLimit = 3.4028235677973366e38; // 2^128 - 2^103
+    return std::fabs(value) < kLimit;
+}
+
 // A coordinate must fit a single, before and after the reading centre is added.
 bool toCoordinate(double v, double offset, float& value)
 {
-    const float f = float(v);
-    if (!std::isfinite(f))
+    if (!fitsSingle(v))
         return false;
-    const float moved = float(double(f) + offset);
-    if (!std::isfinite(moved))
+    const double moved = double(float(v)) + offset;
+    if (!fitsSingle(moved))
         return false;
-    value = moved;
+    value = float(moved);
     return true;
 }
 

@@ -40,7 +40,11 @@ void completeOffsetStrings(icVTG& record);
 // drawing Y at `view`, written as whole numbers; an empty one (or "0!0!0!0" in
 // string 5) counts as "0". When one of them is not a number nothing is written:
 // the result is false, `text` is empty and `error` says which string failed.
-// Points are written as they are (the caller passes the normalised copy).
+// Points are written as they are (the caller passes the normalised copy), with
+// three decimals rounded to seven significant digits; a coordinate beyond seven
+// integer digits in the general form, one that is not a number as 0. A trace
+// writes the points it holds and one length per segment (0 where none was
+// measured), so that what is written always reads back whole.
 bool writeRecord(const icVTG& record, const ZoomView& view, QString& text,
                  QString* error = nullptr);
 
