@@ -72,12 +72,7 @@ ContentBounds boundsOf(const QImage& image, ColorRef colour)
         }
     }
 
-    bounds.top = top;
-    bounds.bottom = bottom;
-    bounds.left = left;
-    bounds.right = right;
-    bounds.found = true;
-    return bounds;
+    return ContentBounds{top, bottom, left, right, true};
 }
 
 QImage whitePicture(int width, int height)

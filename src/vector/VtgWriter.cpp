@@ -38,10 +38,11 @@ void appendInt(QString& out, qint64 value)
     out += QLatin1String(buf, res.ptr - buf);
 }
 
-void appendColour(QString& out, ColorRef colour)
+// A number and the end of its field.
+void appendIntField(QString& out, qint64 value)
 {
-    // Colours are stored as signed 32-bit numbers.
-    appendInt(out, qint32(colour));
+    appendInt(out, value);
+    out += kFieldEnd;
 }
 
 // Three decimals, at most seven significant digits ("123,457", "12345,680").
@@ -87,14 +88,10 @@ void appendTrace(QString& out, const Segm& trace)
     out += kFieldEnd;
 
     const qsizetype pointCount = qsizetype(trace.Points.size());
-    appendInt(out, pointCount);
-    out += kFieldEnd;
-    appendInt(out, trace.NbSegments);
-    out += kFieldEnd;
-    appendInt(out, trace.Ferme);
-    out += kFieldEnd;
-    appendInt(out, trace.Longueur);
-    out += kFieldEnd;
+    appendIntField(out, pointCount);
+    appendIntField(out, trace.NbSegments);
+    appendIntField(out, trace.Ferme);
+    appendIntField(out, trace.Longueur);
 
     // One length per segment, 0 where none was measured yet. A trace never has
     // more segments than anchors; the reader drops one whose counts disagree.
@@ -215,16 +212,12 @@ bool writeRecord(const icVTG& record, const ZoomView& view, QString& text, QStri
     out.reserve(estimate);
 
     out += QLatin1String("1<");
-    appendInt(out, record.Epaisseur);
-    out += kFieldEnd;
-    appendColour(out, record.CoulTrace);
-    out += kFieldEnd;
-    appendColour(out, record.CoulFond);
-    out += kFieldEnd;
-    appendColour(out, record.CoulVue);
-    out += kFieldEnd;
-    appendInt(out, record.Option);
-    out += kFieldEnd;
+    appendIntField(out, record.Epaisseur);
+    // Colours are stored as signed 32-bit numbers.
+    appendIntField(out, qint32(record.CoulTrace));
+    appendIntField(out, qint32(record.CoulFond));
+    appendIntField(out, qint32(record.CoulVue));
+    appendIntField(out, record.Option);
     for (const QString& s : strings) {
         out += s;
         out += kFieldEnd;

@@ -42,13 +42,7 @@ QImage drawn(const QStringList& rows)
 
 ContentBounds bounds(int top, int bottom, int left, int right)
 {
-    ContentBounds b;
-    b.top = top;
-    b.bottom = bottom;
-    b.left = left;
-    b.right = right;
-    b.found = true;
-    return b;
+    return ContentBounds{top, bottom, left, right, true};
 }
 
 TEST(BitmapBounds, OneBlackPixelGivesItsBoundsAndA20By20Crop)
