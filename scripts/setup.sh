@@ -17,6 +17,11 @@ packages=(
   locales-all
 )
 
+# Only the fuzz build (fuzz/run.sh) needs clang and its sanitizer runtimes.
+if [[ " $* " == *" -DVORN_BUILD_FUZZ=ON "* ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -33,7 +38,11 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+# VORN_BUILD_JOBS limits the parallel jobs; VORN_BUILD_TARGETS (blank-separated)
+# builds only those targets.
+jobs="${VORN_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+targets=()
+for t in ${VORN_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
 cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
 
 # Sources are found by glob; when a file was added or removed since the last
@@ -45,4 +54,4 @@ if [ ! -f "$sources_seen" ] || [ "$(cat "$sources_seen")" != "$sources_now" ]; t
   find "$build_dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   echo "$sources_now" >"$sources_seen"
 fi
-cmake --build "$build_dir" --parallel "$jobs"
+cmake --build "$build_dir" --parallel "$jobs" "${targets[@]}"

@@ -1,7 +1,9 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -37,7 +39,9 @@ QString withComma(const char* begin, const char* end)
 
 } // namespace
 
-int roundToInt(double value) { return clampToInt(roundHalfEven(value)); }
+namespace detail {
+int roundToIntGeneral(double value) { return clampToInt(roundHalfEven(value)); }
+} // namespace detail
 
 int truncToInt(double value) { return clampToInt(std::trunc(value)); }
 
@@ -115,6 +119,69 @@ QString formatFixed(double value, int decimals)
 
 QString formatInt(qint64 value) { return QString::number(value); }
 
+namespace detail {
+
+qsizetype writeFixedSignificantGeneral(QChar* out, double value, int precision, int decimals)
+{
+    if (!std::isfinite(value)) {
+        const QString text = formatGeneral(value);
+        std::copy(text.cbegin(), text.cend(), out);
+        return text.size();
+    }
+    precision = std::clamp(precision, 1, kMaxSignificant);
+    decimals = std::clamp(decimals, 0, kMaxSignificant);
+    const double magnitude = std::fabs(value);
+    int integerDigits = 1;
+    for (double power = 10; magnitude >= power && integerDigits <= precision; power *= 10)
+        ++integerDigits;
+
+    char buf[160];
+    auto copyWithComma = [out](const char* begin, const char* end) {
+        QChar* dst = out;
+        for (const char* p = begin; p != end; ++p)
+            *dst++ = QLatin1Char(*p == '.' ? ',' : *p == 'e' ? 'E' : *p);
+        return qsizetype(dst - out);
+    };
+    if (integerDigits > precision) {
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                 precision - 1);
+        return copyWithComma(buf, res.ptr);
+    }
+
+    const int written = std::min(decimals, precision - integerDigits);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, written);
+    char* end = res.ptr;
+    if (written < decimals) {
+        if (written == 0)
+            *end++ = '.';
+        for (int i = written; i < decimals; ++i)
+            *end++ = '0';
+    }
+    // "-0,000" reads as zero: write it without the sign.
+    const char* begin = buf;
+    if (*begin == '-' && std::none_of(begin + 1, static_cast<const char*>(end),
+                                      [](char ch) { return ch >= '1' && ch <= '9'; }))
+        ++begin;
+    return copyWithComma(begin, end);
+}
+
+} // namespace detail
+
+void appendFixedSignificant(QString& out, double value, int precision, int decimals)
+{
+    const qsizetype start = out.size();
+    out.resize(start + fixedSignificantMaxLength(precision, decimals));
+    const qsizetype length = writeFixedSignificant(out.data() + start, value, precision, decimals);
+    out.truncate(start + length);
+}
+
+QString formatFixedSignificant(double value, int precision, int decimals)
+{
+    QString out;
+    appendFixedSignificant(out, value, precision, decimals);
+    return out;
+}
+
 namespace {
 
 // Copies the trimmed text into ASCII with '.' as separator; false on any other
@@ -140,8 +207,39 @@ bool toAscii(QStringView text, std::string& out)
 
 } // namespace
 
+namespace {
+
+// An optional sign and up to 18 digits, without a copy.
+bool parsePlainInteger(QStringView text, qint64& value)
+{
+    const QChar* p = text.data();
+    const QChar* const end = p + text.size();
+    if (p == end)
+        return false;
+    const bool negative = *p == u'-';
+    if (negative || *p == u'+')
+        ++p;
+    if (p == end || end - p > 18)
+        return false;
+    qint64 v = 0;
+    for (; p != end; ++p) {
+        const char16_t c = p->unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c - u'0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 bool parseDouble(QStringView text, double& value)
 {
+    // The common case of stored numbers, read without a copy.
+    qsizetype length = 0;
+    if (parseDecimalPrefix(text, value, length) && length == text.size())
+        return true;
     std::string s;
     if (!toAscii(text, s))
         return false;
@@ -162,6 +260,8 @@ bool parseDouble(QStringView text, double& value)
 
 bool parseInt64(QStringView text, qint64& value)
 {
+    if (parsePlainInteger(text, value))
+        return true;
     std::string s;
     if (!toAscii(text, s))
         return false;

@@ -1,0 +1,70 @@
+// Hostile drawing texts for the reader. Every input must read without a crash
+// or a sanitizer report, keep only whole traces, and what was read must write
+// back into a text that reads the same traces again.
+
+#include "vector/VtgText.h"
+
+#include "common/TextCodec.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkWhole(const EqVTG& drawing)
+{
+    for (const icVTG& record : drawing) {
+        for (const Segm& t : record.Traces) {
+            require(t.NbSegments >= 1, "a kept trace has two anchors or more");
+            require(qint64(t.NbPoints) == 3 * (qint64(t.NbSegments) + 1), "three points per anchor");
+            require(t.Points.size() == std::size_t(t.NbPoints), "as many points as counted");
+            require(t.PointsEcran.size() == t.Points.size(), "one screen point per point");
+            require(t.LongueursSegments.size() == std::size_t(t.NbSegments), "one length per segment");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 64 * 1024)
+        return 0;
+    const QString text =
+        textcodec::decode(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+
+    vtgtext::ReadSettings settings;
+    settings.keepPenWidth = (size & 1) != 0;
+    settings.centre = PointS{1000, 1000};
+    settings.view = ZoomView{1.5f, 1000, 1000};
+    const EqVTG drawing = vtgtext::readDrawing(text, settings);
+    require(!drawing.empty(), "at least one element");
+    checkWhole(drawing);
+
+    QString again;
+    if (!vtgtext::writeRecord(drawing.front(), settings.view, again))
+        return 0; // an offset string that is not a number: refused and reported
+    const EqVTG back = vtgtext::readDrawing(again, vtgtext::ReadSettings{});
+    require(back.size() == 1, "one record written, one read");
+    checkWhole(back);
+    const Tracet& before = drawing.front().Traces;
+    const Tracet& after = back.front().Traces;
+    require(after.size() == before.size(), "every trace read writes back readably");
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        require(after[i].Nom == vtgtext::withoutSeparators(before[i].Nom), "names survive");
+        require(after[i].NbPoints == before[i].NbPoints, "points survive");
+    }
+    return 0;
+}

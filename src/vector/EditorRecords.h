@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/DrawingRecords.h"
+#include "common/Geometry.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Working records of the vector editor: selected anchors, working copies of
+// selected traces, history steps and hover records. All are values.
+
+// One selected anchor with its two handles, in drawing units.
+struct SelectedAnchorDrawing {
+    std::int32_t trace = -1; // index in Traces
+    std::int32_t point = -1; // point index of the anchor
+    PointS entree;           // in-handle
+    PointS ancre;
+    PointS sortie;           // out-handle
+    friend bool operator==(const SelectedAnchorDrawing&, const SelectedAnchorDrawing&) = default;
+};
+
+// The same anchor in screen points.
+struct SelectedAnchorScreen {
+    std::int32_t trace = -1;
+    std::int32_t point = -1;
+    QPoint entree;
+    QPoint ancre;
+    QPoint sortie;
+    friend bool operator==(const SelectedAnchorScreen&, const SelectedAnchorScreen&) = default;
+};
+
+using yF3pts = std::vector<SelectedAnchorDrawing>;
+using yN3pts = std::vector<SelectedAnchorScreen>;
+
+// Working copy of one selected trace.
+struct yTrwc {
+    std::int32_t trace = -1;
+    std::vector<QPoint> PointsEcran;
+    std::vector<PointS> Points;
+    friend bool operator==(const yTrwc&, const yTrwc&) = default;
+};
+using yTTrwc = std::vector<yTrwc>;
+
+// Coefficient table of the Bézier rendering.
+using yCoff = std::vector<float>;
+
+// One step of the undo history: a snapshot of the drawing and of the selection.
+// Screen points are not kept in the traces; strings 1, 2, 5 and 6 of the header
+// are kept in drawing units.
+struct yT3TracD {
+    QString etiquette;                 // left empty
+    std::int32_t reserve1 = 0;         // not set
+    std::int32_t reserve2 = 0;         // not set
+    std::int32_t operation = 0;        // code of the commit that made the step
+    Tracet traces;
+    Tracet pressePapiers;              // copy of the clipboard traces
+    yTTrwc tracesTravail;
+    yN3pts ancresSelect;
+    yF3pts ancresSelectF;
+    QPoint appui;                      // screen position of the last press
+    std::int32_t reserve3 = 0;         // not set
+    std::int32_t reserve4 = 0;         // not set
+    PointS appuiDessin;                // the press point in drawing units
+    bool modifie = false;              // the modified flag at the time of the step
+    std::int32_t pageHauteur = 0;
+    std::int32_t pageLargeur = 0;
+    float valeur1 = 0;                 // two editor values kept with the step
+    float valeur2 = 0;
+    float zoom = 1.0f;
+    std::array<QString, icVTG::kStringCount> chaines;
+    friend bool operator==(const yT3TracD&, const yT3TracD&) = default;
+};
+using yT3Trac = std::vector<yT3TracD>;
+
+// What lies under the pointer. An empty record has every flag false and every
+// index -1.
+struct HoverRecord {
+    bool Touche = false;          // something was hit
+    bool SurAncre = false;        // an anchor was hit
+    bool SurPoignee = false;      // a handle was hit
+    bool AncreExtreme = false;    // first or last anchor of an open trace
+    bool AncreInterieure = false; // more than one anchor away from both ends
+    std::int32_t Trace = -1;
+    std::int32_t Segment = -1;    // counted from 1: segment k joins anchors k-1 and k
+    std::int32_t Point = -1;
+    std::int32_t Ancre = -1;
+    friend bool operator==(const HoverRecord&, const HoverRecord&) = default;
+};

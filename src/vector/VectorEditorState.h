@@ -1,0 +1,125 @@
+#pragma once
+
+#include "EditorRecords.h"
+#include "ZoomView.h"
+
+#include "common/DrawingRecords.h"
+#include "common/Geometry.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The working state of the vector editor: the drawing being edited and
+// everything the editor's tools, history and views share about it. One object,
+// owned by the main window's vector editor; tests build their own. It holds no
+// widget: the editor's widgets read and change it.
+//
+// A new state is a new drawing: one record without trace, zoom 1 about the
+// origin, a page of 2000 by 2000 units, empty selections and an empty history.
+struct VectorEditorState {
+    static constexpr int kPageSize = 2000;
+
+    VectorEditorState();
+
+    // The drawing being edited (element 0 is the one used).
+    EqVTG DessinVtg;
+    // A drawing read for import or paste, merged into the edited one.
+    EqVTG DessinImporte;
+    // The result of the last reading by V_LireVtg; callers copy out of it.
+    EqVTG EqVtgLu;
+    // The clipboard of traces; it outlives the drawing being edited.
+    Tracet PressePapiersVtg;
+    // The file name of the drawing being edited (set by the new, open and save commands).
+    QString NomDessinVtg;
+
+    // Selection: trace indexes as decimal text, the previous selection, the
+    // selected anchors (entry for entry the same in screen and drawing points)
+    // and working copies of the selected traces.
+    QStringList TracesSelect;
+    QStringList TracesSelectPrec;
+    yN3pts AncresSelect;
+    yF3pts AncresSelectF;
+    yTTrwc TracesTravail;
+    // A copy of every trace taken before transformations.
+    Tracet TracesSauvees;
+
+    // Undo history: the steps, the index of the step shown (-1 before the first
+    // recorded commit) and the captions of the undo and redo lists.
+    yT3Trac Historique;
+    std::int32_t EtapeCourante = -1;
+    QStringList ListeAnnuler;
+    QStringList ListeRefaire;
+
+    // The waiting tool (its cursor number) and what the next commit repaints.
+    std::int16_t ModeOutil = 0;
+    std::int32_t ModeRedessin = 0;
+
+    // Zoom and zoom centre of the view, in drawing units.
+    float ZoomVtg = 1.0f;
+    float CentreVtgX = 0.0f;
+    float CentreVtgY = 0.0f;
+    // The reading centre: added to every point the reader reads.
+    float CentreImageX = 0.0f;
+    float CentreImageY = 0.0f;
+
+    // The drawing page, in drawing units.
+    std::int32_t PageVtgLargeur = kPageSize;
+    std::int32_t PageVtgHauteur = kPageSize;
+    // Top-left corner of the background picture, in drawing units.
+    float FondVtgX = 0.0f;
+    float FondVtgY = 0.0f;
+
+    bool DessinModifie = false;
+    // A free transformation frame is active and takes the mouse.
+    bool TransfLibreActive = false;
+    // What lies under the pointer at the last press.
+    HoverRecord SurvolVtg;
+
+    // The work bitmap and the background picture (24-bit, Format_RGB32).
+    QImage BmpTravailVtg;
+    QImage ImageFondVtg;
+
+    // The view's zoom and centre as one value.
+    ZoomView vue() const { return ZoomView{ZoomVtg, CentreVtgX, CentreVtgY}; }
+
+    // Conversions between drawing and screen points at the current zoom
+    // (rounding to nearest, halves to even; 0 when the zoom is 0).
+    QPoint ImageVersEcran(PointS p) const { return vue().ImageVersEcran(p); }
+    PointS ImageVersEcranReel(PointS p) const { return vue().ImageVersEcranReel(p); }
+    int ImageVersEcranX(float x) const { return vue().ImageVersEcranX(x); }
+    int ImageVersEcranY(float y) const { return vue().ImageVersEcranY(y); }
+    PointS EcranVersImage(PointS s) const { return vue().EcranVersImage(s); }
+    PointS EcranVersImage2(PointS s) const { return vue().EcranVersImage2(s); }
+    PointS EcranEntierVersImage(QPoint s) const { return vue().EcranEntierVersImage(s); }
+    int EcranVersImageX(float x) const { return vue().EcranVersImageX(x); }
+    int EcranVersImageY(float y) const { return vue().EcranVersImageY(y); }
+    static PointS PointVersReel(QPoint p) { return ZoomView::PointVersReel(p); }
+
+    // Recomputes the screen points of every trace of the drawing being edited.
+    void PointsTracesVersEcran();
+
+    // Takes half the picture's size as the zoom centre; the reading centre
+    // becomes that centre when `setReadingCentre`, else the origin.
+    void CalculerCentreImage(QSize picture, bool setReadingCentre);
+
+    // Places a background picture of that size in the middle of the page.
+    void centreBackground(QSize picture);
+
+    // Reads a drawing text into EqVtgLu (emptied first) at the current zoom and
+    // reading centre; with `keepPenWidth` false every record gets the pen width
+    // 3. The hover record then points at no trace. Never fails: a caller that
+    // finds EqVtgLu without trace reports the text as unreadable.
+    void V_LireVtg(const QString& text, bool keepPenWidth);
+
+    // Writes the record's text at the current zoom (see vtgtext::writeRecord).
+    // First puts "0" into the record's empty offset strings. Returns false, with
+    // an empty text and the reason, when an offset string is not a number; the
+    // caller must then not store the text. The caller refreshes the record's
+    // trace and background colours from the editor's colour choices first.
+    bool V_EcrireEnregVtg(icVTG& record, QString& text, QString* error = nullptr) const;
+};

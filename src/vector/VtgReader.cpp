@@ -1,0 +1,348 @@
+#include "VtgText.h"
+
+#include "common/Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vtgtext {
+namespace {
+
+constexpr QChar kFieldEnd(u'\u00A4'); // ¤
+constexpr QChar kTraceEnd(u'\u00B5'); // µ
+
+// The shortest text of one point: "(0¤0)".
+constexpr qsizetype kShortestPoint = 5;
+
+// Cuts `text` at its first `separator`: `field` gets what stands before it and
+// `text` what follows. False (nothing changed) when there is no separator.
+bool cut(QStringView& text, QChar separator, QStringView& field)
+{
+    // Fields are short: a plain loop beats a library search here.
+    const QChar* const begin = text.data();
+    const QChar* const end = begin + text.size();
+    for (const QChar* p = begin; p != end; ++p) {
+        if (*p == separator) {
+            field = QStringView(begin, p);
+            text = QStringView(p + 1, end);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same for a long stretch of text (a whole trace).
+bool cutLong(QStringView& text, QChar separator, QStringView& field)
+{
+    const qsizetype at = text.indexOf(separator);
+    if (at < 0)
+        return false;
+    field = text.first(at);
+    text = text.sliced(at + 1);
+    return true;
+}
+
+bool cutInt(QStringView& text, QChar separator, std::int32_t& value)
+{
+    QStringView field;
+    int v = 0;
+    if (!cut(text, separator, field) || !numbers::parseInt(field, v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool cutString(QStringView& text, QChar separator, QString& value)
+{
+    QStringView field;
+    if (!cut(text, separator, field))
+        return false;
+    value = field.toString();
+    return true;
+}
+
+// Colours are written signed; the unsigned form is accepted as well.
+bool cutColour(QStringView& text, ColorRef& value)
+{
+    QStringView field;
+    qint64 v = 0;
+    if (!cut(text, kFieldEnd, field) || !numbers::parseInt64(field, v) ||
+        v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<quint32>::max())
+        return false;
+    value = ColorRef(quint32(v));
+    return true;
+}
+
+// True when the value rounds to a finite single (below FLT_MAX plus half its
+// step); the conversion of anything larger is not defined.
+bool fitsSingle(double value)
+{
+    constexpr double kLimit = 3.4028235677973366e38; // 2^128 - 2^103
+    return std::fabs(value) < kLimit;
+}
+
+// A coordinate must fit a single, before and after the reading centre is added.
+bool toCoordinate(double v, double offset, float& value)
+{
+    if (!fitsSingle(v))
+        return false;
+    const double moved = double(float(v)) + offset;
+    if (!fitsSingle(moved))
+        return false;
+    value = float(moved);
+    return true;
+}
+
+bool parseCoordinate(QStringView text, double offset, float& value)
+{
+    double v = 0;
+    return numbers::parseDouble(text, v) && toCoordinate(v, offset, value);
+}
+
+enum class Outcome {
+    Kept,      // a whole trace was read
+    Dropped,   // the trace is not whole: go on with the next one
+    Stop,      // a number did not convert: the reading ends
+};
+
+class Reader {
+public:
+    explicit Reader(const ReadSettings& settings) : m_settings(settings) {}
+
+    EqVTG read(QStringView text)
+    {
+        EqVTG drawing;
+        if (text.indexOf(u'<') == 1)
+            text = text.sliced(1); // the version digit
+        if (!text.startsWith(u'<')) {
+            readRecord(text, newRecord(drawing));
+            return drawing;
+        }
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype open = text.indexOf(u'<', from);
+            if (open < 0)
+                break;
+            const qsizetype close = text.indexOf(u'>', open + 1);
+            const QStringView body =
+                close < 0 ? text.sliced(open + 1) : text.sliced(open + 1, close - open - 1);
+            if (!readRecord(body, newRecord(drawing)) || close < 0)
+                break;
+            from = close + 1;
+        }
+        return drawing;
+    }
+
+private:
+    icVTG& newRecord(EqVTG& drawing)
+    {
+        drawing.emplace_back();
+        icVTG& record = drawing.back();
+        if (!m_settings.keepPenWidth)
+            record.Epaisseur = 3;
+        return record;
+    }
+
+    // False when the reading ends.
+    bool readRecord(QStringView text, icVTG& record)
+    {
+        if (m_settings.keepPenWidth) {
+            if (!cutInt(text, kFieldEnd, record.Epaisseur))
+                return false;
+        } else {
+            QStringView ignored;
+            if (!cut(text, kFieldEnd, ignored))
+                return false;
+        }
+        if (!cutColour(text, record.CoulTrace) || !cutColour(text, record.CoulFond) ||
+            !cutColour(text, record.CoulVue))
+            return false;
+
+        for (int i : {1, 2, 5, 6})
+            record.Chaines[i] = QStringLiteral("0");
+        if (!text.startsWith(u'%')) {
+            const qsizetype firstTrace = text.indexOf(u'%');
+            const QStringView header = firstTrace < 0 ? text : text.first(firstTrace);
+            if (header.contains(kFieldEnd)) {
+                if (!cutInt(text, kFieldEnd, record.Option))
+                    return false;
+                for (int i = 0; i < icVTG::kStringCount; ++i) {
+                    QString value;
+                    if (!cutString(text, kFieldEnd, value))
+                        return false;
+                    // The view offsets are not restored from the text.
+                    if (i != 1 && i != 2 && !(value.isEmpty() && (i == 5 || i == 6)))
+                        record.Chaines[i] = value;
+                }
+            } else {
+                // Old short header: one number, no strings.
+                record.Option = 0;
+            }
+        }
+
+        const qsizetype firstTrace = text.indexOf(u'%');
+        if (firstTrace < 0)
+            return true;
+        text = text.sliced(firstTrace);
+        for (;;) {
+            QStringView traceText;
+            if (!cutLong(text, kTraceEnd, traceText))
+                return true;
+            Segm trace;
+            switch (readTrace(traceText, trace)) {
+            case Outcome::Kept:
+                record.Traces.push_back(std::move(trace));
+                break;
+            case Outcome::Dropped:
+                break;
+            case Outcome::Stop:
+                return false;
+            }
+        }
+    }
+
+    Outcome readTrace(QStringView text, Segm& trace)
+    {
+        if (text.size() >= 2 && text[1] == u'*') {
+            // Old trace: "%*" and two characters, then the counts. It gets the
+            // default name, an empty text and the default format.
+            trace.Nom = QStringLiteral("Tr 1");
+            trace.Texte.clear();
+            trace.Format = FormatParDefaut();
+            text = text.size() > 4 ? text.sliced(4) : QStringView();
+        } else {
+            text = text.isEmpty() ? text : text.sliced(1); // after the "%"
+            QStringView format;
+            if (!cutString(text, kFieldEnd, trace.Nom) || !cutString(text, kFieldEnd, trace.Texte) ||
+                !cut(text, kFieldEnd, format) || !readFormat(format, trace.Format))
+                return Outcome::Stop;
+        }
+
+        if (!cutInt(text, kFieldEnd, trace.NbPoints))
+            return Outcome::Stop;
+        if (trace.NbPoints == 0)
+            return Outcome::Dropped;
+        if (!cutInt(text, kFieldEnd, trace.NbSegments) || !cutInt(text, kFieldEnd, trace.Ferme) ||
+            !cutInt(text, kFieldEnd, trace.Longueur))
+            return Outcome::Stop;
+        // Three points per anchor, anchors = segments + 1.
+        if (trace.NbPoints < 0 || qint64(trace.NbPoints) != 3 * (qint64(trace.NbSegments) + 1))
+            return Outcome::Dropped;
+
+        // Segment lengths: "{l1¤l2…}¤"; an empty list counts as one entry.
+        if (!text.startsWith(u'{'))
+            return Outcome::Dropped;
+        const qsizetype listEnd = text.indexOf(u'}');
+        if (listEnd < 0)
+            return Outcome::Dropped;
+        QStringView lengths = text.sliced(1, listEnd - 1);
+        text = text.sliced(listEnd + 1);
+        if (lengths.count(kFieldEnd) + 1 != qsizetype(trace.NbSegments))
+            return Outcome::Dropped;
+        trace.LongueursSegments.reserve(std::size_t(trace.NbSegments));
+        for (std::int32_t k = 0; k < trace.NbSegments; ++k) {
+            QStringView entry;
+            if (!cut(lengths, kFieldEnd, entry)) {
+                entry = lengths;
+                lengths = {};
+            }
+            int length = 0;
+            if (!numbers::parseInt(entry, length))
+                return Outcome::Stop;
+            trace.LongueursSegments.push_back(length);
+        }
+
+        // Points: "{(x¤y)(x¤y)…}".
+        if (text.startsWith(kFieldEnd))
+            text = text.sliced(1);
+        if (!text.startsWith(u'{'))
+            return Outcome::Dropped;
+        text = text.sliced(1);
+        if (qint64(trace.NbPoints) * kShortestPoint > text.size())
+            return Outcome::Dropped; // the list cannot hold that many points
+        trace.Points.resize(std::size_t(trace.NbPoints));
+        trace.PointsEcran.resize(std::size_t(trace.NbPoints));
+        const double offsetX = m_settings.centre.x;
+        const double offsetY = m_settings.centre.y;
+        const ZoomView view = m_settings.view;
+        for (std::size_t k = 0; k < trace.Points.size(); ++k) {
+            if (!text.startsWith(u'('))
+                return Outcome::Dropped; // the list ends before its count
+            text = text.sliced(1);
+            PointS& p = trace.Points[k];
+            if (!readPair(text, offsetX, offsetY, p))
+                return Outcome::Stop;
+            trace.PointsEcran[k] = view.ImageVersEcran(p);
+        }
+        return Outcome::Kept;
+    }
+
+    // "x¤y)" at the start of the text, consumed. Plain decimals are read in one
+    // pass; anything else goes the general way (cut at the separators, then
+    // parsed), which gives the same result.
+    static bool readPair(QStringView& text, double offsetX, double offsetY, PointS& p)
+    {
+        double x = 0;
+        double y = 0;
+        qsizetype xLength = 0;
+        qsizetype yLength = 0;
+        if (numbers::parseDecimalPrefix(text, x, xLength) && xLength < text.size() &&
+            text[xLength] == kFieldEnd) {
+            const QStringView rest = text.sliced(xLength + 1);
+            if (numbers::parseDecimalPrefix(rest, y, yLength) && yLength < rest.size() &&
+                rest[yLength] == u')') {
+                text = rest.sliced(yLength + 1);
+                return toCoordinate(x, offsetX, p.x) && toCoordinate(y, offsetY, p.y);
+            }
+        }
+        QStringView pair;
+        QStringView xText;
+        return cut(text, u')', pair) && cut(pair, kFieldEnd, xText) && parseCoordinate(xText, offsetX, p.x) &&
+               parseCoordinate(pair, offsetY, p.y);
+    }
+
+    // font$n1$…$n16$ then either n17$…$n22$s1$…$s5 or, in the old short form, n17.
+    static bool readFormat(QStringView text, ypol& format)
+    {
+        if (!cutString(text, u'$', format.Police))
+            return false;
+        for (int i = 0; i < 16; ++i)
+            if (!cutInt(text, u'$', format.Nombres[i]))
+                return false;
+        if (text.contains(u'$')) {
+            for (int i = 16; i < ypol::kNumberCount; ++i)
+                if (!cutInt(text, u'$', format.Nombres[i]))
+                    return false;
+            for (int i = 0; i < ypol::kStringCount; ++i) {
+                QStringView s;
+                if (i == ypol::kStringCount - 1 || !cut(text, u'$', s)) {
+                    s = text;
+                    text = {};
+                }
+                format.Chaines[i] = s.toString();
+            }
+            return true;
+        }
+        int n17 = 0;
+        if (!numbers::parseInt(text, n17))
+            return false;
+        format.Nombres[16] = n17;
+        format.Nombres[17] = -1;
+        for (int i = 18; i < ypol::kNumberCount; ++i)
+            format.Nombres[i] = 0;
+        for (QString& s : format.Chaines)
+            s.clear();
+        return true;
+    }
+
+    const ReadSettings& m_settings;
+};
+
+} // namespace
+
+EqVTG readDrawing(QStringView text, const ReadSettings& settings)
+{
+    return Reader(settings).read(text);
+}
+
+} // namespace vtgtext
