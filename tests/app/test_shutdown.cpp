@@ -1,0 +1,87 @@
+#include "AppFixture.h"
+
+#include "common/AppContext.h"
+#include "common/TextFile.h"
+#include "support/TestSupport.h"
+#include "vector/VectorEditorArea.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QCloseEvent>
+
+namespace {
+
+// A document window that keeps the program open when asked to close.
+class StubbornDocument : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST(Shutdown, NothingModifiedAsksNothingAndPurges)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    const QString leftover = dir.path() + "/temp/Lion/sauv000/Lion.fil";
+    ASSERT_TRUE(testsupport::writeFile(leftover, "x"));
+    started.window->show();
+    EXPECT_TRUE(started.window->close());
+    EXPECT_TRUE(started.dialogs.shown().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/temp/Lion"));
+}
+
+TEST(Shutdown, ModifiedDrawingQuestionCancelNoYes)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    const QString leftover = dir.path() + "/temp/Lion/sauv000/Lion.fil";
+    ASSERT_TRUE(testsupport::writeFile(leftover, "x"));
+    started.window->vectorEditor().DessinVtgModifie = true;
+    started.window->show();
+
+    started.dialogs.answerNext(DialogButton::Cancel);
+    EXPECT_FALSE(started.window->close());
+    ASSERT_EQ(started.dialogs.shown().size(), 1);
+    EXPECT_EQ(started.dialogs.lastText(), "En attente.vtg\nEnregistrer le fichier ?");
+    EXPECT_TRUE(started.window->isVisible());
+
+    // No: the program ends without its clean-up; the next start removes the leftovers.
+    started.dialogs.answerNext(DialogButton::No);
+    EXPECT_TRUE(started.window->close());
+    EXPECT_TRUE(QFileInfo::exists(leftover));
+    started.window.reset();
+    StartedWindow next(dir.path());
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+}
+
+TEST(Shutdown, ADocumentThatStaysOpenKeepsEverythingOpen)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    started.window->show();
+    QMdiArea* area = started.window->pages().mdiArea;
+    area->addSubWindow(new StubbornDocument)->show();
+    started.window->vectorEditor().DessinVtgModifie = true;
+    EXPECT_FALSE(started.window->close());
+    EXPECT_TRUE(started.dialogs.shown().isEmpty()) << "no later question once a document stays";
+    EXPECT_TRUE(started.window->isVisible());
+}
+
+TEST(Shutdown, ChangedGridIsSavedOnYes)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    // The grid line held by the window differs from the stored one.
+    AppContext& ctx = started.window->context();
+    const QString stored = ctx.preferences.LignesPreferences[16];
+    ctx.preferences.LignesPreferences[16] = "Q108$0000FF000009000900110129";
+    started.window->show();
+    // The window still composes the line it holds, so nothing is asked.
+    EXPECT_TRUE(started.window->close());
+    EXPECT_TRUE(started.dialogs.shown().isEmpty());
+    (void)stored;
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "AppFixture.h"
+
+#include "app/StartupFiles.h"
+#include "catalogues/CatalogueArea.h"
+#include "common/AppContext.h"
+#include "common/SafeZip.h"
+#include "common/Scrambling.h"
+#include "common/TextFile.h"
+#include "support/TestSupport.h"
+#include "vector/VectorEditorArea.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool makeZip(const QString& path, const QList<QPair<QString, QByteArray>>& members)
+{
+    SafeZip zip;
+    if (!zip.open(path, SafeZip::OpenMode::Replace))
+        return false;
+    for (const auto& m : members)
+        if (!zip.addData(m.first, m.second))
+            return false;
+    return zip.commit();
+}
+
+// A member name SafeZip refuses to write: patch the bytes of a stored name.
+QByteArray zipWithHostileMember()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("h.zip");
+    makeZip(path, {{"ok.txt", "fine"}, {"XXxhostile.txt", "bad"}});
+    QByteArray bytes = testsupport::readFile(path);
+    bytes.replace("XXxhostile.txt", "../hostile.txt");
+    return bytes;
+}
+
+TEST(Startup, FreshFolderGetsItsTreeAndFiles)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    const AppContext& ctx = started.window->context();
+    for (const QString& folder : ctx.paths.workingFolders())
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    EXPECT_EQ(ctx.paths.workingFolders().size(), 18);
+    for (const QString& folder : ctx.paths.exerciseFolders())
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    EXPECT_EQ(ctx.paths.exerciseFolders().size(), 8);
+    for (const char* file : {"Anciens.txt", "Bibliotheques.txt", "QORLangues.txt", "preferences.txt"})
+        EXPECT_TRUE(QFileInfo::exists(dir.path() + "/sources/" + file)) << file;
+
+    QStringList prefs;
+    ASSERT_TRUE(textfile::readLines(ctx.paths.preferences, prefs));
+    ASSERT_EQ(prefs.size(), 36);
+    EXPECT_EQ(testsupport::readFile(ctx.paths.preferences).count("\r\n"), 36);
+    EXPECT_EQ(prefs.mid(12, 14), QStringList({"M0", "N1", "O1", "P", "Q008$00FF01000009000900110129",
+                                              "R10", "S1", "T4", "U16777215", "V8421504",
+                                              "W14277043", "X16580063", "Y1", "Z0"}));
+    EXPECT_EQ(prefs.mid(26), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(started.window->windowTitle(), "MORVANEL");
+    EXPECT_TRUE(started.dialogs.shown().isEmpty()) << started.dialogs.lastText().toStdString();
+    EXPECT_TRUE(started.window->startupProblems().isEmpty());
+    EXPECT_EQ(started.window->cursors().count(), 55);
+}
+
+TEST(Startup, StoredPreferencesAreMerged)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(testsupport::writeFile(dir.path() + "/sources/preferences.txt", "T10\r\n"));
+    StartedWindow started(dir.path());
+    EXPECT_EQ(started.window->context().preferences.NombreAnciens(), 15);
+    QStringList prefs;
+    textfile::readLines(dir.path() + "/sources/preferences.txt", prefs);
+    EXPECT_EQ(prefs.value(19), "T10");
+    EXPECT_EQ(prefs.size(), 36);
+}
+
+TEST(Startup, PacksAreExtractedInOrderAndDeleted)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    // The program pack brings the first-run pack, which brings a further pack:
+    // each is found only when the one before was extracted first.
+    QTemporaryDir work;
+    ASSERT_TRUE(makeZip(work.filePath("extra.zip"), {{"note.txt", "extra"}}));
+    ASSERT_TRUE(makeZip(work.filePath("sources.zip"),
+                        {{"extra.zip", testsupport::readFile(work.filePath("extra.zip"))},
+                         {"vtg/readme.txt", "first run"}}));
+    ASSERT_TRUE(makeZip(base + "/roz1.zip",
+                        {{"sources/sources.zip", testsupport::readFile(work.filePath("sources.zip"))}}));
+
+    {
+        StartedWindow started(base);
+        EXPECT_TRUE(started.dialogs.shown().isEmpty()) << started.dialogs.lastText().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(base + "/roz1.zip"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/sources/sources.zip"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/sources/extra.zip"));
+    EXPECT_EQ(testsupport::readFile(base + "/sources/vtg/readme.txt"), "first run");
+    EXPECT_EQ(testsupport::readFile(base + "/sources/extra/note.txt"), "extra");
+
+    // A second start finds nothing to extract.
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/extra/note.txt", "edited"));
+    StartedWindow again(base);
+    EXPECT_EQ(testsupport::readFile(base + "/sources/extra/note.txt"), "edited");
+}
+
+TEST(Startup, HostilePackWritesNothingOutsideAndIsSetAside)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/prog";
+    ASSERT_TRUE(QDir().mkpath(base));
+    ASSERT_TRUE(testsupport::writeFile(base + "/roz2.zip", zipWithHostileMember()));
+    StartedWindow started(base);
+    EXPECT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/hostile.txt"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/roz2.zip"));
+    EXPECT_TRUE(QFileInfo::exists(base + "/roz2.zip.bad"));
+    ASSERT_EQ(started.window->startupProblems().size(), 1);
+    EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip"));
+    EXPECT_TRUE(QFileInfo::exists(base + "/sources/preferences.txt")) << "start-up went on";
+}
+
+TEST(Startup, LibraryListDrawingsCatalogueAndLeftovers)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/Bibliotheques.txt",
+                                       "Mes \xE9" "cus\xA4/x/y\r\n\r\nab\r\nc\r\nAutre\xA4/z\r\n"));
+    const QStringList catalogue = {"Lions$!!$a$!!$lion1.vtg$!!$/d/lion1.vtg",
+                                   "Aigles$!!$b$!!$aigle.vtg$!!$/d/aigle.vtg",
+                                   "Lions$!!$c$!!$lion2.vtg$!!$/d/lion2.vtg"};
+    QDir().mkpath(base + "/sources/vtg");
+    ASSERT_TRUE(EcrireListeCodee(catalogue, base + "/sources/vtg/Dessins.txt"));
+    ASSERT_TRUE(testsupport::writeFile(base + "/temp/Lion/sauv000/Lion.fil", "x"));
+
+    StartedWindow started(base);
+    QStringList libraries;
+    textfile::readLines(base + "/sources/Bibliotheques.txt", libraries);
+    EXPECT_EQ(libraries, QStringList({QString::fromUtf8("Mes écus¤/x/y"), QString::fromUtf8("Autre¤/z")}));
+    QComboBox* combo = started.window->vectorEditor().tsxh_cbVR;
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "Aigles");
+    EXPECT_EQ(combo->itemText(1), "Lions");
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(started.window->catalogues().tsxh_cbVR2->count(), 2);
+    EXPECT_EQ(started.window->context().lists.drawingFiles, QStringList({"lion1", "aigle", "lion2"}));
+    EXPECT_FALSE(QFileInfo::exists(base + "/temp/Lion"));
+}
+
+TEST(Startup, UnusableDrawingsCatalogueIsReportedAndStartGoesOn)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/sources/vtg");
+    ASSERT_TRUE(EcrireListeCodee({"no fields here"}, dir.path() + "/sources/vtg/Dessins.txt"));
+    StartedWindow started(dir.path());
+    EXPECT_EQ(started.result, TFP::StartResult::Started);
+    ASSERT_EQ(started.dialogs.shown().size(), 1);
+    EXPECT_EQ(started.dialogs.lastText(), "Fichier des dessins inexploitable");
+    EXPECT_EQ(started.window->vectorEditor().tsxh_cbVR->count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/sources/Bibliotheques.txt"));
+}
+
+TEST(Startup, SecondCopyInTheSameFolderIsRefused)
+{
+    QTemporaryDir dir;
+    StartedWindow first(dir.path());
+    ASSERT_EQ(first.result, TFP::StartResult::Started);
+    ASSERT_TRUE(testsupport::writeFile(dir.path() + "/temp/Open/sauv000/Open.fil", "x"));
+    StartedWindow second(dir.path());
+    EXPECT_EQ(second.result, TFP::StartResult::AlreadyRunning);
+    ASSERT_EQ(second.dialogs.shown().size(), 1);
+    EXPECT_TRUE(second.dialogs.lastText().startsWith("Le programme est déjà ouvert"));
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/temp/Open/sauv000/Open.fil"))
+        << "the first copy's working folders are left alone";
+
+    // Once the first copy has closed, a new start is accepted.
+    first.window.reset();
+    StartedWindow third(dir.path());
+    EXPECT_EQ(third.result, TFP::StartResult::Started);
+}
+
+TEST(Startup, MissingLanguageTableStopsWithOneMessage)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path(), [](QStringList&, QString* error) {
+        if (error)
+            *error = "absent";
+        return false;
+    });
+    EXPECT_EQ(started.result, TFP::StartResult::NoLanguageTable);
+    ASSERT_EQ(started.dialogs.shown().size(), 1);
+    EXPECT_EQ(started.dialogs.lastText(), "Fichier des commandes absent.\nFile missing commands.");
+    EXPECT_FALSE(started.window->isVisible());
+}
+
+TEST(StartupFiles, RecentMenuEntries)
+{
+    const QStringList recent = {"a", "b", "c"};
+    EXPECT_EQ(recentMenuEntries(recent, 5), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(recentMenuEntries(recent, 1), QStringList({"b", "a"}));
+    EXPECT_TRUE(recentMenuEntries({}, 5).isEmpty());
+}
+
+} // namespace
