@@ -20,5 +20,8 @@ constexpr int kStartupStepFailed = 1327;
 constexpr int kPreferencesNotSaved = 1328;
 constexpr int kNotAvailable = 1329;
 constexpr int kCannotWriteFile = 1330;
+constexpr int kGeneralFilter = 1331;
+constexpr int kGeneralFilterStrength = 1332;
+constexpr int kGeneralFilterProfile = 1333;
 
 } // namespace apptexts

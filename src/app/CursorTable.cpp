@@ -14,24 +14,33 @@ constexpr char kToolModeProperty[] = "toolMode";
 void CursorTable::ChargerCurseurs()
 {
     initCommonResources();
+    m_entries.clear();
     m_cursors.clear();
-    for (const CursorEntry& entry : cursorCatalogue()) {
-        const QPixmap picture(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(entry.name)));
-        if (picture.isNull())
-            continue;
-        const QPoint hot = cursorHotSpot(entry.shape);
-        m_cursors.insert(entry.number, QCursor(picture, hot.x(), hot.y()));
-    }
+    for (const CursorEntry& entry : cursorCatalogue())
+        m_entries.insert(entry.number, &entry);
+}
+
+QCursor CursorTable::cursor(int number) const
+{
+    if (const auto it = m_cursors.constFind(number); it != m_cursors.constEnd())
+        return *it;
+    const CursorEntry* entry = m_entries.value(number);
+    if (!entry)
+        return QCursor();
+    const QPixmap picture(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(entry->name)));
+    if (picture.isNull())
+        return QCursor();
+    const QPoint hot = cursorHotSpot(entry->shape);
+    return *m_cursors.insert(number, QCursor(picture, hot.x(), hot.y()));
 }
 
 void CursorTable::setToolMode(QWidget* surface, int number) const
 {
     surface->setProperty(kToolModeProperty, number);
-    const auto it = m_cursors.constFind(number);
-    if (it == m_cursors.constEnd())
-        surface->unsetCursor();
+    if (has(number))
+        surface->setCursor(cursor(number));
     else
-        surface->setCursor(*it);
+        surface->unsetCursor();
 }
 
 int CursorTable::toolMode(const QWidget* surface)

@@ -2,14 +2,14 @@
 
 #include "common/Resources.h"
 
-TFPX::TFPX()
-{
-    initCommonResources();
-    for (const char* name : {"ImREZEDI", "imgFiltre", "bmGR", "imExemple", "imExemECU", "imbla",
-                             "imabs", "imDABS", "imgm", "bm_Fd", "imagencr"}) {
-        QImage image(QStringLiteral(":/stock/%1.png").arg(QLatin1String(name)));
-        m_pictures.insert(QLatin1String(name), image.convertToFormat(QImage::Format_RGB32));
-    }
-}
+TFPX::TFPX() { initCommonResources(); }
 
-QImage TFPX::picture(const QString& name) const { return m_pictures.value(name); }
+QImage TFPX::picture(const QString& name) const
+{
+    if (const auto it = m_pictures.constFind(name); it != m_pictures.constEnd())
+        return *it;
+    QImage image(QStringLiteral(":/stock/%1.png").arg(name));
+    if (!image.isNull())
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return *m_pictures.insert(name, image);
+}

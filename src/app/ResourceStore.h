@@ -10,9 +10,10 @@
 class TFPX {
 public:
     TFPX();
-    // The picture of that name as a 24-bit picture; a null picture when unknown.
+    // The picture of that name as a 24-bit picture (read on first use); a null
+    // picture when unknown.
     QImage picture(const QString& name) const;
 
 private:
-    QMap<QString, QImage> m_pictures;
+    mutable QMap<QString, QImage> m_pictures;
 };

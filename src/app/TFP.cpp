@@ -20,12 +20,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -84,18 +87,23 @@ void TFP::buildFrame()
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kAboutPage, m_languagePage);
 
     // The general filter's strength and light profile (parameters page).
-    auto* filterBox = new QWidget;
-    auto* filterLayout = new QVBoxLayout(filterBox);
+    auto* filterBox = new QGroupBox;
+    translation::setNameAndTag(filterBox, QStringLiteral("tsxc_gbFiltreG"), apptexts::kGeneralFilter);
+    auto* filterLayout = new QFormLayout(filterBox);
     cbAPHG = new QComboBox(filterBox);
     cbAPHG->setObjectName(QStringLiteral("cbAPHG"));
     for (int strength = 10; strength <= 100; strength += 10)
         cbAPHG->addItem(QString::number(strength));
     cbNPHG = new QComboBox(filterBox);
     cbNPHG->setObjectName(QStringLiteral("cbNPHG"));
-    filterLayout->addWidget(cbAPHG);
-    filterLayout->addWidget(cbNPHG);
-    filterLayout->addStretch(1);
+    auto* strengthLabel = new QLabel(filterBox);
+    translation::setNameAndTag(strengthLabel, QStringLiteral("tsxc_lbAPHG"), apptexts::kGeneralFilterStrength);
+    auto* profileLabel = new QLabel(filterBox);
+    translation::setNameAndTag(profileLabel, QStringLiteral("tsxc_lbNPHG"), apptexts::kGeneralFilterProfile);
+    filterLayout->addRow(strengthLabel, cbAPHG);
+    filterLayout->addRow(profileLabel, cbNPHG);
     MainPages::fillPage(m_pages->pgParams, 0, filterBox);
+    static_cast<QVBoxLayout*>(m_pages->pgParams->widget(0)->layout())->addStretch(1);
 }
 
 // ---- interface state ---------------------------------------------------
@@ -188,7 +196,12 @@ bool TFP::eventFilter(QObject* watched, QEvent* event)
 
 void TFP::fillAboutPage() {}
 
-void TFP::showLanguageChoicePage() { m_pages->pgGESTION->setCurrentIndex(MainPages::kAboutPage); }
+void TFP::showLanguageChoicePage()
+{
+    m_languagePage->p30_Apro3->show();
+    m_languagePage->btvaLA->show();
+    m_pages->pgGESTION->setCurrentIndex(MainPages::kAboutPage);
+}
 
 void TFP::setMenusActive(bool active) { ActiverMenus(active); }
 
@@ -208,6 +221,8 @@ void TFP::applyLanguage()
     targets.form = this;
     targets.programTitle = QStringLiteral("MORVANEL");
     AppliquerLangue(m_ctx.language, targets);
+    // The status bar's panels took their captions: show the memory figure again.
+    AfficherMemoire();
 }
 
 void TFP::checkVersionMarkers() {}

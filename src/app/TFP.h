@@ -63,9 +63,12 @@ public:
     void FormActivate();
     void FormDblClick();
 
-    // The grid and marks lines as the window holds them now (lines Q and P).
+    // The grid and marks lines as the window holds them now (lines Q and P). The
+    // grid and marks areas give their sources; without one, the stored line.
     QString ComposerLigneGrille() const;
     QString ComposerLigneReperes() const;
+    std::function<QString()> gridLineSource;
+    std::function<QString()> marksLineSource;
 
     // Parts of the window, for the areas and for tests.
     MainMenus& menus() { return *m_menus; }

@@ -18,9 +18,15 @@ constexpr int kLineP = 15;
 constexpr int kLineQ = 16;
 }
 
-QString TFP::ComposerLigneGrille() const { return m_ctx.preferences.LignesPreferences.value(kLineQ); }
+QString TFP::ComposerLigneGrille() const
+{
+    return gridLineSource ? gridLineSource() : m_ctx.preferences.LignesPreferences.value(kLineQ);
+}
 
-QString TFP::ComposerLigneReperes() const { return m_ctx.preferences.LignesPreferences.value(kLineP); }
+QString TFP::ComposerLigneReperes() const
+{
+    return marksLineSource ? marksLineSource() : m_ctx.preferences.LignesPreferences.value(kLineP);
+}
 
 void TFP::writePreferenceLine(int index, const QString& line)
 {

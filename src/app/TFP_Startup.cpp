@@ -167,8 +167,12 @@ TFP::StartResult TFP::FormCreate()
     if (!flags.ArretDemarrage) {
         // 9-10. Pages, then the translation of the window.
         runStep("MasquerOnglets", [this] {
+            // The file panel keeps the language choice when the first start asked for it.
+            const int gestionPage = m_pages->pgGESTION->currentIndex();
             for (QTabWidget* pages : {m_pages->pgModules, m_pages->pgGESTION, m_pages->pgVTG})
                 MasquerOnglets(pages);
+            if (gestionPage == MainPages::kAboutPage)
+                m_pages->pgGESTION->setCurrentIndex(gestionPage);
             m_pages->pgParams->setCurrentIndex(0);
             return QString();
         });

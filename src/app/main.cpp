@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -16,5 +17,8 @@ int main(int argc, char** argv)
     if (window.FormCreate() != TFP::StartResult::Started)
         return 1;
     window.show();
+    // For the start-up benchmark: end as soon as the window is shown.
+    if (qEnvironmentVariableIsSet("VORN_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

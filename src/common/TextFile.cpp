@@ -98,7 +98,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)
 {
-    return writeBytes(path, textcodec::encode(joinLines(lines)), error);
+    const QByteArray bytes = textcodec::encode(joinLines(lines));
+    // A file that already holds these bytes is left as it is (no rewrite, no sync).
+    QFile current(path);
+    if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return true;
+    return writeBytes(path, bytes, error);
 }
 
 } // namespace textfile

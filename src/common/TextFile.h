@@ -27,7 +27,8 @@ bool readText(const QString& path, QString& text, QString* error = nullptr,
               qint64 maxBytes = 256 * 1024 * 1024);
 
 // Writes the lines atomically. Returns false with the reason when anything failed;
-// the previous file is then untouched.
+// the previous file is then untouched. A file that already holds exactly these
+// lines is not rewritten.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Writes raw bytes atomically (QSaveFile), same failure rule.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);

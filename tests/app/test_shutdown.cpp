@@ -69,19 +69,24 @@ TEST(Shutdown, ADocumentThatStaysOpenKeepsEverythingOpen)
     EXPECT_TRUE(started.window->isVisible());
 }
 
-TEST(Shutdown, ChangedGridIsSavedOnYes)
+TEST(Shutdown, ChangedGridAndMarksAreAskedInOrder)
 {
     QTemporaryDir dir;
     StartedWindow started(dir.path());
-    // The grid line held by the window differs from the stored one.
-    AppContext& ctx = started.window->context();
-    const QString stored = ctx.preferences.LignesPreferences[16];
-    ctx.preferences.LignesPreferences[16] = "Q108$0000FF000009000900110129";
+    started.window->gridLineSource = [] { return QStringLiteral("Q110$0000FF000009000900110129"); };
+    started.window->marksLineSource = [] { return QStringLiteral("PH000120"); };
     started.window->show();
-    // The window still composes the line it holds, so nothing is asked.
+    started.dialogs.answerNext(DialogButton::Yes); // keep the grid
+    started.dialogs.answerNext(DialogButton::No);  // not the marks
     EXPECT_TRUE(started.window->close());
-    EXPECT_TRUE(started.dialogs.shown().isEmpty());
-    (void)stored;
+    ASSERT_EQ(started.dialogs.shown().size(), 2);
+    EXPECT_EQ(started.dialogs.shown()[0].text,
+              "En attente.vtg\nLes paramètres de la Grille ont changé. Enregistrer les modifications ? ?");
+    EXPECT_TRUE(started.dialogs.shown()[1].text.contains("Les repères ont été modifiés."));
+    QStringList prefs;
+    ASSERT_TRUE(textfile::readLines(dir.path() + "/sources/preferences.txt", prefs));
+    EXPECT_EQ(prefs.value(16), "Q110$0000FF000009000900110129");
+    EXPECT_EQ(prefs.value(15), "P");
 }
 
 } // namespace

@@ -208,3 +208,24 @@ TEST(StartupFiles, RecentMenuEntries)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Cursors, ToolModeIsKeptOnTheSurface)
+{
+    CursorTable table;
+    table.ChargerCurseurs();
+    EXPECT_EQ(table.count(), 55);
+    EXPECT_FALSE(table.has(52));
+    EXPECT_FALSE(table.has(63));
+    QWidget surface;
+    table.setToolMode(&surface, 10);
+    EXPECT_EQ(CursorTable::toolMode(&surface), 10);
+    EXPECT_EQ(surface.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(surface.cursor().hotSpot(), QPoint(2, 29));
+    table.setToolMode(&surface, 52);
+    EXPECT_EQ(CursorTable::toolMode(&surface), 52);
+    EXPECT_EQ(surface.cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
