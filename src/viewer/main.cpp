@@ -1,13 +1,21 @@
+#include "MessageBoxDialogs.h"
+#include "ViewerPaths.h"
+#include "ViewerWindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellimar"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Pellimar"));
-    window.resize(800, 600);
+
+    pellimar::ViewerPaths paths;
+    paths.root = pellimar::resolveDataRoot(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    pellimar::MessageBoxDialogs dialogs;
+    pellimar::TFP window(paths, dialogs);
+    if (!window.FormCreate())
+        return 1;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,131 @@
+#include "IndexEditor.h"
+
+#include "WordOrder.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace pellimar {
+namespace {
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+TFidx::TFidx(IndexEditorHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , m_host(host)
+    , lst_MAJ(new QListWidget(this))
+    , edAJT(new QLineEdit(this))
+    , bt_AJT(button("bt_AJT", QStringLiteral("Ajouter"), this))
+    , btSUP(button("btSUP", QStringLiteral("Supprimer"), this))
+    , btANN(button("btANN", QStringLiteral("Annuler"), this))
+    , btACT(button("btACT", QStringLiteral("Actualiser"), this))
+{
+    setObjectName(QStringLiteral("Fidx"));
+    setWindowTitle(QStringLiteral("INDEX"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    lst_MAJ->setObjectName(QStringLiteral("lst_MAJ"));
+    edAJT->setObjectName(QStringLiteral("edAJT"));
+
+    auto* deleteHelp = new QLabel(QStringLiteral("du mot sélectionné dans la liste."), this);
+    deleteHelp->setWordWrap(true);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(boldLabel(QStringLiteral("Ajouter un mot"), this));
+    side->addWidget(edAJT);
+    side->addWidget(bt_AJT);
+    side->addSpacing(16);
+    side->addWidget(boldLabel(QStringLiteral("Suppression"), this));
+    side->addWidget(deleteHelp);
+    side->addWidget(btSUP);
+    side->addStretch(1);
+    side->addWidget(btANN);
+    side->addWidget(btACT);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(lst_MAJ, 1);
+    layout->addLayout(side, 1);
+    setFixedSize(248, 341);
+
+    connect(bt_AJT, &QPushButton::clicked, this, &TFidx::bt_AJTClick);
+    connect(btSUP, &QPushButton::clicked, this, &TFidx::btSUPClick);
+    connect(btACT, &QPushButton::clicked, this, &TFidx::btACTClick);
+    connect(btANN, &QPushButton::clicked, this, &TFidx::btANNClick);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+void TFidx::FormCreate()
+{
+    m_list = SortedWordList(m_host.glossaryWords());
+    showList(0);
+}
+
+void TFidx::showList(int selectRow)
+{
+    lst_MAJ->clear();
+    lst_MAJ->addItems(m_list.words());
+    if (lst_MAJ->count() > 0)
+        lst_MAJ->setCurrentRow(std::min(selectRow, lst_MAJ->count() - 1));
+}
+
+void TFidx::bt_AJTClick()
+{
+    // A blank word would only add an empty line to the word file.
+    const QString word = cleanedWord(edAJT->text());
+    if (word.isEmpty())
+        return;
+    m_list.add(word);
+    m_host.indexChanges().MotsAjoutes.append(word);
+    int row = 0;
+    while (row < m_list.size() && !sameWordIgnoringCase(m_list.words().at(row), word))
+        ++row;
+    showList(row);
+}
+
+void TFidx::btSUPClick()
+{
+    const int row = lst_MAJ->currentRow();
+    if (row < 0 || row >= m_list.size())
+        return;
+    m_host.indexChanges().MotsSupprimes.append(m_list.words().at(row));
+    m_list.removeAt(row);
+    showList(row);
+}
+
+void TFidx::btACTClick()
+{
+    const QStringList words = m_list.words();
+    m_host.rebuildIndex(words);
+    close();
+}
+
+void TFidx::btANNClick() { close(); }
+
+} // namespace pellimar

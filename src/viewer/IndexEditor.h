@@ -1,0 +1,55 @@
+#pragma once
+
+#include "IndexChanges.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace pellimar {
+
+// What the index editor needs of the main window.
+class IndexEditorHost {
+public:
+    virtual ~IndexEditorHost() = default;
+    // MotsGlossaire: the glossary words that have at least one shield.
+    virtual QStringList glossaryWords() const = 0;
+    // The words added and deleted in this run (kept until the viewer closes).
+    virtual IndexChanges& indexChanges() = 0;
+    // Builds the index again from these words and shows the GLOSSAIRE page.
+    virtual void rebuildIndex(const QStringList& words) = 0;
+};
+
+// TFidx: the "INDEX" window, where glossary words are added and deleted, and the
+// index rebuilt from the edited list. The changes are saved when the viewer closes.
+class TFidx : public QWidget {
+    Q_OBJECT
+public:
+    TFidx(IndexEditorHost& host, QWidget* parent = nullptr);
+
+    // ListeEdition: the working word list.
+    const QStringList& words() const { return m_list.words(); }
+
+    void bt_AJTClick();
+    void btSUPClick();
+    void btACTClick();
+    void btANNClick();
+
+private:
+    void FormCreate();
+    void showList(int selectRow);
+
+    IndexEditorHost& m_host;
+    SortedWordList m_list;
+    QListWidget* lst_MAJ;
+    QLineEdit* edAJT;
+    QPushButton* bt_AJT;
+    QPushButton* btSUP;
+    QPushButton* btANN;
+    QPushButton* btACT;
+};
+
+} // namespace pellimar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ViewerPaths.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pellimar {
+
+// The viewer's text files store every line scrambled (the program's character
+// substitution at the scrambled positions of the line).
+QString BrouillerLigne(const QString& text);
+QString DebrouillerLigne(const QString& text);
+void DebrouillerListe(QStringList& lines);
+// Writes every line scrambled, replacing the file atomically; the list is left as
+// it is. Returns false with the reason when the file could not be written.
+bool SauverListeBrouillee(const QStringList& lines, const QString& path, QString* error = nullptr);
+
+// The shield library: NomsEcus, the shield names from the pictures folder (each
+// file name less its last four characters) in word order, and LignesEcus, one
+// unscrambled line per shield: its name, "¤", then its blazon.
+struct ShieldLibrary {
+    QStringList NomsEcus;
+    QStringList LignesEcus;
+
+    int count() const { return int(NomsEcus.size()); }
+    QString name(int shield) const;
+    // The blazon of a shield: its line after the first "¤" (the whole line when it
+    // has none, an empty text when the file has no line for the shield).
+    QString blazon(int shield) const;
+};
+
+// The shield names of a pictures folder, sorted.
+QStringList listShieldNames(const QString& picturesFolder);
+// Lists the pictures folder and reads the shield text file. Returns false with the
+// reason when the text file cannot be read (the names are filled all the same).
+bool loadShieldLibrary(const ViewerPaths& paths, ShieldLibrary& library, QString* error = nullptr);
+
+// ChargerIndex: the glossary words of the word file, unscrambled. Returns false
+// with the reason when the file cannot be read (the list is then empty).
+bool ChargerIndex(const ViewerPaths& paths, QStringList& motsIndex, QString* error = nullptr);
+
+} // namespace pellimar
