@@ -1,0 +1,62 @@
+#pragma once
+
+#include "viewer/ViewerDialogs.h"
+#include "viewer/ViewerPaths.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace viewertest {
+
+// A 1 × 1 GIF picture of one colour, without its six-byte signature.
+QByteArray onePixelGifStream(QColor colour);
+
+// The bytes of a shield file: 8 header bytes, the stored name (padded with blanks
+// to 35 characters and substituted at every position), then the stream.
+QByteArray hqmBytes(const QString& storedName, const QByteArray& gifStream);
+
+// A data root in a temporary folder: sourcecus/index.txt, sourcecus/ecus.txt and
+// sourcecus/images/<name>.hqm, written as the viewer reads them.
+class LibraryFixture {
+public:
+    LibraryFixture();
+    QString root() const { return m_dir.path(); }
+    pellimar::ViewerPaths paths() const { return {root()}; }
+
+    void writeWords(const QStringList& words) const;
+    // One line per shield: name, "¤", blazon.
+    void writeShieldLines(const QStringList& names, const QStringList& blazons) const;
+    // A picture whose stored name matches its file.
+    void writePicture(const QString& name, QColor colour = Qt::blue) const;
+    void writeRawPicture(const QString& name, const QByteArray& bytes) const;
+    // n shields "ecu00" … with pictures, blazons "d'or au lion de gueules n°k".
+    void writeShields(int n) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Dialogs answered by the test: every message and question is recorded; the
+// questions are answered from the list, then with `defaultAnswer`.
+class AnsweringDialogs : public pellimar::ViewerDialogs {
+public:
+    void showMessage(QWidget*, const QString& text) override { messages.append(text); }
+    bool askYesNo(QWidget*, const QString& text) override
+    {
+        questions.append(text);
+        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    }
+
+    QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
+    bool defaultAnswer = false;
+};
+
+QStringList readScrambledLines(const QString& path);
+
+} // namespace viewertest
