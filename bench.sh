@@ -15,5 +15,5 @@ for b in "$root"/build-bench/bench/bench_*; do
 done
 echo
 echo "Summary:"
-grep '^ratio ' "$log" || true
+grep -o 'ratio .* target .*' "$log" || true
 exit $status
