@@ -1,0 +1,65 @@
+// The glossary viewer's sample library: the shield pictures, their blazons
+// (sourcecus/ecus.txt) and the glossary words (sourcecus/index.txt).
+#include "GlossaryShields.h"
+#include "SampleGenerator.h"
+
+#include "viewer/ViewerData.h"
+#include "viewer/ViewerPaths.h"
+#include "viewer/WordOrder.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+bool writeShieldPicture(const QString& path, const QImage& picture, const QString& storedName, QString& error);
+
+bool writeGlossaryLibrary(const QString& programDir, QString& error)
+{
+    const pellimar::ViewerPaths paths{programDir};
+    // The pictures folder is the generator's own: pictures of an earlier run with
+    // other names would not match the lines of the shield file.
+    QDir pictures(paths.picturesFolder());
+    if (pictures.exists() && !pictures.removeRecursively()) {
+        error = QStringLiteral("cannot empty ") + paths.picturesFolder();
+        return false;
+    }
+    if (!QDir().mkpath(paths.picturesFolder())) {
+        error = QStringLiteral("cannot create ") + paths.picturesFolder();
+        return false;
+    }
+
+    // The shield file lists the shields in the order the viewer sorts their names.
+    const auto& shields = samplelibrary::sampleShields();
+    QList<int> order;
+    for (int i = 0; i < shields.size(); ++i)
+        order.append(i);
+    std::sort(order.begin(), order.end(),
+              [&shields](int a, int b) { return pellimar::lessWord(shields.at(a).name, shields.at(b).name); });
+
+    QStringList lines;
+    for (const int i : order) {
+        const samplelibrary::SampleShield& shield = shields.at(i);
+        if (!writeShieldPicture(paths.picturePath(shield.name), samplelibrary::drawSampleShield(i),
+                                shield.name + QStringLiteral(".gif"), error))
+            return false;
+        lines.append(shield.name + QChar(0xA4) + shield.blazon);
+    }
+    if (!pellimar::SauverListeBrouillee(lines, paths.shieldsFile(), &error))
+        return false;
+    return pellimar::SauverListeBrouillee(samplelibrary::sampleGlossaryWords(), paths.indexFile(), &error);
+}
+
+bool writeShieldPicture(const QString& path, const QImage& picture, const QString& storedName, QString& error)
+{
+    Q_UNUSED(path);
+    Q_UNUSED(picture);
+    Q_UNUSED(storedName);
+    error = QStringLiteral("library picture writer not available yet");
+    return false;
+}
+
+} // namespace
+
+VORN_SAMPLE_GENERATOR(glossary_library, writeGlossaryLibrary);
