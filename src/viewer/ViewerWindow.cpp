@@ -379,24 +379,23 @@ void TFP::applyPageControls(int page)
     lst_BL->setVisible(!glossary);
 }
 
+void TFP::redrawPage(int page)
+{
+    if (page == PageImage)
+        AfficherImage();
+    else if (page == PagePlanche)
+        AfficherPlancheEcus();
+    else
+        AfficherRecherche();
+}
+
 void TFP::OngChange(int page)
 {
     applyPageControls(page);
-    switch (page) {
-    case PageImage:
-        AfficherImage();
-        break;
-    case PagePlanche:
-        AfficherPlancheEcus();
-        break;
-    case PageGlossaire:
-        AfficherRecherche();
-        if (lst_MD->currentRow() >= 0)
-            lbnom->setText(lst_MD->currentItem()->text());
-        break;
-    default:
-        break;
-    }
+    redrawPage(page);
+    // The name label shows the word whose shields the board holds.
+    if (page == PageGlossaire && lst_MD->currentRow() >= 0)
+        lbnom->setText(lst_MD->currentItem()->text());
 }
 
 // --- Navigation ------------------------------------------------------------
@@ -478,19 +477,8 @@ void TFP::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     // FormResize: the page shown is drawn again for its new size.
-    if (!m_createdAt.isValid())
-        return;
-    switch (currentPage()) {
-    case PageImage:
-        AfficherImage();
-        break;
-    case PagePlanche:
-        AfficherPlancheEcus();
-        break;
-    default:
-        AfficherRecherche();
-        break;
-    }
+    if (m_createdAt.isValid())
+        redrawPage(currentPage());
 }
 
 // --- Glossary index --------------------------------------------------------

@@ -93,6 +93,7 @@ private:
     // Shows a page and sets the controls that go with it (hints, lists, combos).
     void showPage(int page);
     void applyPageControls(int page);
+    void redrawPage(int page);
     void selectShieldInList(int shield);
     void showShieldText(int shield);
     QImage shieldPicture(int shield);

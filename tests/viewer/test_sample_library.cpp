@@ -7,6 +7,7 @@
 #include "viewer/ShieldThumbnail.h"
 #include "viewer/ViewerData.h"
 #include "viewer/ViewerWindow.h"
+#include "viewer/WordOrder.h"
 
 #include "support/TestSupport.h"
 
@@ -45,6 +46,9 @@ TEST(SampleLibrary, EveryShieldHasItsPictureAndBlazonAndEveryWordIsUsed)
     GlossaryIndex index;
     index.ConstruireIndex(words, library.LignesEcus);
     EXPECT_EQ(index.MotsGlossaire(), words) << "a glossary word that no blazon uses";
+    QStringList sorted = words;
+    sortWords(sorted);
+    EXPECT_EQ(words, sorted);
 }
 
 void save(QWidget* window, const QString& name)

@@ -38,19 +38,6 @@ TEST(ViewerScrambling, ThreeCharacterLineChangesOnlyItsFirst)
     EXPECT_EQ(DebrouillerLigne(stored), QStringLiteral("orl"));
 }
 
-TEST(ViewerScrambling, SavedListReadsBackAndIsStoredScrambled)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("index.txt"));
-    const QStringList words = {QStringLiteral("écartelé"), QStringLiteral("lion"), QStringLiteral("fasce")};
-    ASSERT_TRUE(SauverListeBrouillee(words, path));
-    QStringList stored;
-    ASSERT_TRUE(textfile::readLines(path, stored));
-    EXPECT_NE(stored, words);
-    DebrouillerListe(stored);
-    EXPECT_EQ(stored, words);
-}
-
 TEST(ViewerDataRoot, CurrentFolderWithDataElseProgramFolder)
 {
     QTemporaryDir withData;

@@ -48,7 +48,10 @@ bool writeGlossaryLibrary(const QString& programDir, QString& error)
     }
     if (!pellimar::SauverListeBrouillee(lines, paths.shieldsFile(), &error))
         return false;
-    return pellimar::SauverListeBrouillee(samplelibrary::sampleGlossaryWords(), paths.indexFile(), &error);
+    // Sorted, as the viewer itself writes the word file.
+    QStringList words = samplelibrary::sampleGlossaryWords();
+    pellimar::sortWords(words);
+    return pellimar::SauverListeBrouillee(words, paths.indexFile(), &error);
 }
 
 bool writeShieldPicture(const QString& path, const QImage& picture, const QString& storedName, QString& error)
