@@ -5,7 +5,8 @@
 #include "Paging.h"
 #include "ProgressWindow.h"
 #include "ShieldThumbnail.h"
-#include "ViewerDialogs.h"
+
+#include "common/DialogService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +68,7 @@ void selectRow(QListWidget* list, int row)
 
 } // namespace
 
-TFP::TFP(const ViewerPaths& paths, ViewerDialogs& dialogs, QWidget* parent)
+TFP::TFP(const ViewerPaths& paths, DialogService& dialogs, QWidget* parent)
     : QMainWindow(parent)
     , m_paths(paths)
     , m_dialogs(dialogs)
@@ -213,15 +214,15 @@ bool TFP::FormCreate()
     m_changes = {};
     const QString missing = missingDataFileMessage(m_paths);
     if (!missing.isEmpty()) {
-        m_dialogs.showMessage(this, missing);
+        m_dialogs.showMessage(missing);
         return false;
     }
     m_chargerAuDemarrage = true;
 
     QString error;
     if (!loadShieldLibrary(m_paths, m_library, &error)) {
-        m_dialogs.showMessage(this, QStringLiteral("Le fichier \"sourcecus\\ecus.txt\" est illisible : ")
-                                        + error + QStringLiteral("\n\nTraitement impossible"));
+        m_dialogs.showMessage(QStringLiteral("Le fichier \"sourcecus\\ecus.txt\" est illisible : ") + error
+                              + QStringLiteral("\n\nTraitement impossible"));
         return false;
     }
     lst_BL->clear();
@@ -551,16 +552,19 @@ bool TFP::EnregistrerModificationsIndex()
 {
     if (m_changes.isEmpty())
         return true;
-    if (!m_dialogs.askYesNo(this, QStringLiteral("L'index a été modifié.\n"
-                                                 "Souhaitez-vous enregistrer ces modifications ?")))
+    const auto yes = [this](const QString& question) {
+        return m_dialogs.ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+               == DialogButton::Yes;
+    };
+    if (!yes(QStringLiteral("L'index a été modifié.\nSouhaitez-vous enregistrer ces modifications ?")))
         return true;
     QString error;
     if (saveIndexChanges(m_paths.indexFile(), m_changes, &error)) {
         m_changes = {};
         return true;
     }
-    return m_dialogs.askYesNo(this, QStringLiteral("L'index n'a pas pu être enregistré :\n") + error
-                                        + QStringLiteral("\n\nFermer sans enregistrer ?"));
+    return yes(QStringLiteral("L'index n'a pas pu être enregistré :\n") + error
+               + QStringLiteral("\n\nFermer sans enregistrer ?"));
 }
 
 void TFP::closeEvent(QCloseEvent* event)

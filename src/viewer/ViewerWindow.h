@@ -19,13 +19,13 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class DialogService;
 
 namespace pellimar {
 
 class BoardPanel;
 class ShieldImagePanel;
 class ShieldThumbnail;
-class ViewerDialogs;
 
 // TFP: the viewer's main window. The shield library is shown one shield at a time
 // (IMAGE), as a board of thumbnails (PLANCHE), or as the board of the shields whose
@@ -36,7 +36,7 @@ class TFP : public QMainWindow, private IndexEditorHost {
 public:
     enum Page { PageImage = 0, PagePlanche = 1, PageGlossaire = 2 };
 
-    TFP(const ViewerPaths& paths, ViewerDialogs& dialogs, QWidget* parent = nullptr);
+    TFP(const ViewerPaths& paths, DialogService& dialogs, QWidget* parent = nullptr);
     ~TFP() override;
 
     // The data part of the window's creation: reads the library and sets the window's
@@ -101,7 +101,7 @@ private:
     bool EnregistrerModificationsIndex();
 
     ViewerPaths m_paths;
-    ViewerDialogs& m_dialogs;
+    DialogService& m_dialogs;
     ShieldLibrary m_library;
     QStringList m_motsIndex;
     GlossaryIndex m_index;

@@ -1,6 +1,7 @@
-#include "MessageBoxDialogs.h"
 #include "ViewerPaths.h"
 #include "ViewerWindow.h"
+
+#include "common/DialogService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +13,9 @@ int main(int argc, char** argv)
 
     pellimar::ViewerPaths paths;
     paths.root = pellimar::resolveDataRoot(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    pellimar::MessageBoxDialogs dialogs;
+    MessageBoxDialogService dialogs;
     pellimar::TFP window(paths, dialogs);
+    dialogs.setParent(&window);
     if (!window.FormCreate())
         return 1;
     window.show();

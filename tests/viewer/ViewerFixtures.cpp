@@ -75,6 +75,14 @@ void LibraryFixture::writeShields(int n) const
     writeShieldLines(names, blazons);
 }
 
+QStringList shownTexts(const ScriptedDialogService& dialogs)
+{
+    QStringList texts;
+    for (const ScriptedDialogService::Shown& shown : dialogs.shown())
+        texts.append(shown.text);
+    return texts;
+}
+
 QStringList readScrambledLines(const QString& path)
 {
     QStringList lines;

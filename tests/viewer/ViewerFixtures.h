@@ -1,7 +1,8 @@
 #pragma once
 
-#include "viewer/ViewerDialogs.h"
 #include "viewer/ViewerPaths.h"
+
+#include "common/ScriptedDialogService.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -40,22 +41,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Dialogs answered by the test: every message and question is recorded; the
-// questions are answered from the list, then with `defaultAnswer`.
-class AnsweringDialogs : public pellimar::ViewerDialogs {
-public:
-    void showMessage(QWidget*, const QString& text) override { messages.append(text); }
-    bool askYesNo(QWidget*, const QString& text) override
-    {
-        questions.append(text);
-        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
-    }
-
-    QStringList messages;
-    QStringList questions;
-    QList<bool> answers;
-    bool defaultAnswer = false;
-};
+// The texts of every dialog shown so far.
+QStringList shownTexts(const ScriptedDialogService& dialogs);
 
 QStringList readScrambledLines(const QString& path);
 

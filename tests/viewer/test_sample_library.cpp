@@ -60,7 +60,7 @@ void save(QWidget* window, const QString& name)
 
 TEST(SampleLibrary, ScreenshotsOfTheThreePages)
 {
-    viewertest::AnsweringDialogs dialogs;
+    ScriptedDialogService dialogs;
     TFP window(samplePaths(), dialogs);
     ASSERT_TRUE(window.FormCreate());
     window.resize(1196, 679);

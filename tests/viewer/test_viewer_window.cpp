@@ -19,8 +19,8 @@
 #include <memory>
 
 using namespace pellimar;
-using viewertest::AnsweringDialogs;
 using viewertest::LibraryFixture;
+using viewertest::shownTexts;
 
 namespace {
 
@@ -64,7 +64,7 @@ public:
     void choosePage(int page) const { child<QTabWidget>("Ong")->setCurrentIndex(page); }
 
     LibraryFixture library;
-    AnsweringDialogs dialogs;
+    ScriptedDialogService dialogs;
     std::unique_ptr<TFP> window;
 };
 
@@ -72,19 +72,19 @@ TEST(ViewerStart, MissingDataFileShowsItsMessageAndEnds)
 {
     LibraryFixture library;
     library.writeShieldLines({}, {});
-    AnsweringDialogs dialogs;
+    ScriptedDialogService dialogs;
     TFP window(library.paths(), dialogs);
     EXPECT_FALSE(window.FormCreate());
-    EXPECT_EQ(dialogs.messages, QStringList({QStringLiteral(
+    EXPECT_EQ(shownTexts(dialogs), QStringList({QStringLiteral(
                                     "Le fichier index \"sourcecus\\index.txt\" est absent.\n\nTraitement impossible")}));
 
     LibraryFixture noShields;
     noShields.writeWords({"lion"});
-    AnsweringDialogs dialogs2;
+    ScriptedDialogService dialogs2;
     TFP window2(noShields.paths(), dialogs2);
     EXPECT_FALSE(window2.FormCreate());
-    ASSERT_EQ(dialogs2.messages.size(), 1);
-    EXPECT_TRUE(dialogs2.messages.first().contains(QStringLiteral("\"sourcecus\\ecus.txt\" est absent.")));
+    ASSERT_EQ(dialogs2.shown().size(), 1);
+    EXPECT_TRUE(dialogs2.lastText().contains(QStringLiteral("\"sourcecus\\ecus.txt\" est absent.")));
 }
 
 TEST(ViewerStart, FirstStateAndIndexBuiltByTheTimer)
@@ -240,10 +240,11 @@ TEST(ViewerIndexEditor, AddedThenDeletedWordIsNotSavedAndTheFileIsSorted)
     EXPECT_EQ(list->currentRow(), 0);
     editor->btANNClick();
 
-    v.dialogs.answers = {true};
+    v.dialogs.answerNext(DialogButton::Yes);
     EXPECT_TRUE(v.window->close());
-    ASSERT_EQ(v.dialogs.questions.size(), 1);
-    EXPECT_EQ(v.dialogs.questions.first(),
+    ASSERT_EQ(v.dialogs.shown().size(), 1);
+    EXPECT_EQ(v.dialogs.shown().first().buttons, DialogButton::Yes | DialogButton::No);
+    EXPECT_EQ(v.dialogs.lastText(),
               QStringLiteral("L'index a été modifié.\nSouhaitez-vous enregistrer ces modifications ?"));
     EXPECT_EQ(viewertest::readScrambledLines(v.library.paths().indexFile()), QStringList({"lion", "orle", "vair"}));
 }
@@ -255,7 +256,7 @@ TEST(ViewerIndexEditor, CancelAloneClosesWithoutAQuestion)
     v.buildIndex();
     v.window->acIndexExecute()->btANNClick();
     EXPECT_TRUE(v.window->close());
-    EXPECT_TRUE(v.dialogs.questions.isEmpty());
+    EXPECT_TRUE(v.dialogs.shown().isEmpty());
 }
 
 TEST(ViewerIndexEditor, FailedSaveIsReportedAndTheViewerAsksBeforeClosing)
@@ -270,13 +271,15 @@ TEST(ViewerIndexEditor, FailedSaveIsReportedAndTheViewerAsksBeforeClosing)
     QFile::remove(v.library.paths().indexFile());
     QDir().mkpath(v.library.paths().indexFile());
 
-    v.dialogs.answers = {true, false};
+    v.dialogs.answerNext(DialogButton::Yes);
+    v.dialogs.answerNext(DialogButton::No);
     EXPECT_FALSE(v.window->close());
-    ASSERT_EQ(v.dialogs.questions.size(), 2);
-    EXPECT_TRUE(v.dialogs.questions.at(1).startsWith(QStringLiteral("L'index n'a pas pu être enregistré")));
+    ASSERT_EQ(v.dialogs.shown().size(), 2);
+    EXPECT_TRUE(v.dialogs.lastText().startsWith(QStringLiteral("L'index n'a pas pu être enregistré")));
     EXPECT_TRUE(v.window->isVisible());
 
-    v.dialogs.answers = {true, true};
+    v.dialogs.answerNext(DialogButton::Yes);
+    v.dialogs.answerNext(DialogButton::Yes);
     EXPECT_TRUE(v.window->close());
 }
 
