@@ -66,17 +66,6 @@ TEST(Scrambling, OnlyScrambledPositionsChange)
     EXPECT_EQ(CoderChaine(foreign), foreign);
 }
 
-TEST(Scrambling, EveryPositionVariantSubstitutesEachCharacter)
-{
-    const QString& b = scrambling::alphabetB();
-    const QString coded = scrambling::codeEvery(b);
-    EXPECT_EQ(coded, scrambling::alphabetA());
-    EXPECT_EQ(scrambling::decodeEvery(coded), b);
-    // Positions the line scrambling leaves alone are substituted too.
-    EXPECT_EQ(scrambling::codeEvery("bc").at(1), scrambling::codeChar(u'c'));
-    EXPECT_NE(scrambling::codeEvery("bc").at(1), QChar(u'c'));
-}
-
 TEST(Scrambling, ListHelpers)
 {
     QStringList coded = {CoderChaine("un%deux%trois"), CoderChaine("seul")};

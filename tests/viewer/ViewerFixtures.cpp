@@ -2,8 +2,7 @@
 
 #include "viewer/ViewerData.h"
 
-#include "common/Scrambling.h"
-#include "common/TextCodec.h"
+#include "common/LibraryPicture.h"
 #include "common/TextFile.h"
 #include "support/TestSupport.h"
 
@@ -11,26 +10,12 @@
 
 namespace viewertest {
 
-QByteArray onePixelGifStream(QColor colour)
+QByteArray hqmBytes(const QString& storedName, QColor colour)
 {
-    QByteArray gif;
-    // Logical screen 1 × 1, global colour table of two entries.
-    gif.append("\x01\x00\x01\x00\x80\x00\x00", 7);
-    gif.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
-    gif.append("\x00\x00\x00", 3);
-    // Image descriptor 1 × 1 at (0, 0), then the LZW codes clear, 0, end (2-bit minimum).
-    gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
-    gif.append("\x02\x02\x44\x01\x00", 5);
-    gif.append(';');
-    return gif;
-}
-
-QByteArray hqmBytes(const QString& storedName, const QByteArray& gifStream)
-{
-    QByteArray bytes("PELLIMAR", 8);
-    const QString field = scrambling::codeEvery(storedName.leftJustified(35, u' ', true));
-    bytes.append(textcodec::toWindows1252(field));
-    bytes.append(gifStream);
+    QImage picture(4, 5, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    librarypicture::encode(picture, storedName, bytes);
     return bytes;
 }
 
@@ -54,7 +39,7 @@ void LibraryFixture::writeShieldLines(const QStringList& names, const QStringLis
 
 void LibraryFixture::writePicture(const QString& name, QColor colour) const
 {
-    writeRawPicture(name, hqmBytes(name + QStringLiteral(".gif"), onePixelGifStream(colour)));
+    writeRawPicture(name, hqmBytes(name + QStringLiteral(".gif"), colour));
 }
 
 void LibraryFixture::writeRawPicture(const QString& name, const QByteArray& bytes) const

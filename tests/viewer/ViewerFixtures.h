@@ -13,12 +13,9 @@
 
 namespace viewertest {
 
-// A 1 × 1 GIF picture of one colour, without its six-byte signature.
-QByteArray onePixelGifStream(QColor colour);
-
-// The bytes of a shield file: 8 header bytes, the stored name (padded with blanks
-// to 35 characters and substituted at every position), then the stream.
-QByteArray hqmBytes(const QString& storedName, const QByteArray& gifStream);
+// The bytes of a shield file holding a small picture of one colour under the
+// given embedded name.
+QByteArray hqmBytes(const QString& storedName, QColor colour);
 
 // A data root in a temporary folder: sourcecus/index.txt, sourcecus/ecus.txt and
 // sourcecus/images/<name>.hqm, written as the viewer reads them.

@@ -6,7 +6,6 @@
 #include "viewer/ViewerPaths.h"
 
 #include "common/Scrambling.h"
-#include "common/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -86,49 +85,30 @@ TEST(ViewerLibrary, WordFileIsReadUnscrambled)
     EXPECT_EQ(words, QStringList({"lion", QStringLiteral("étoile")}));
 }
 
-// The stored name is checked against the file's name: up to the last ".", "\" or
-// ":" of the stored name when it has one, else on all 35 characters.
-TEST(HqmPicture, NameCheck)
-{
-    const QByteArray red = viewertest::onePixelGifStream(Qt::red);
-    const QString longName = QString(35, u'A');
-    struct Case {
-        QString stored;
-        QString file;
-        bool shown;
-    } cases[] = {
-        {QStringLiteral("lion.gif"), QStringLiteral("lion"), true},
-        {QStringLiteral("abc.gif"), QStringLiteral("abcdef"), true},   // three letters compared
-        {QStringLiteral("abc.gif"), QStringLiteral("abd"), false},
-        {QStringLiteral("Lion.gif"), QStringLiteral("lion"), false},   // case counts
-        {QStringLiteral("ab\\lion"), QStringLiteral("abbaye"), true},  // a backslash cuts too
-        {QStringLiteral("lion"), QStringLiteral("lion"), false},       // 35 bytes, blanks included
-        {longName, longName + QStringLiteral("B"), true},
-        {longName, QStringLiteral("AAAA"), false},
-    };
-    for (const Case& c : cases) {
-        LibraryFixture library;
-        library.writeRawPicture(c.file, viewertest::hqmBytes(c.stored, red));
-        const QImage image = LireHqm(library.paths().picturePath(c.file));
-        EXPECT_EQ(!image.isNull(), c.shown) << c.stored.toStdString() << " / " << c.file.toStdString();
-        if (!image.isNull()) {
-            EXPECT_EQ(image.format(), QImage::Format_RGB32);
-            EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
-        }
-    }
-}
-
-TEST(HqmPicture, BadFilesGiveNoPicture)
+// The viewer reads its shield pictures through the library picture reader (whose
+// name check is tested with it): a matching file shows, any other gives nothing.
+TEST(HqmPicture, ShownOnlyWhenWholeAndRightlyNamed)
 {
     LibraryFixture library;
-    const QByteArray good = viewertest::hqmBytes(QStringLiteral("ecu.gif"), viewertest::onePixelGifStream(Qt::red));
+    const QByteArray good = viewertest::hqmBytes(QStringLiteral("ecu.gif"), Qt::red);
+    library.writeRawPicture(QStringLiteral("ecu"), good);
+    // Three letters and an extension pass for any file beginning with them.
+    library.writeRawPicture(QStringLiteral("ecusson"), good);
+    library.writeRawPicture(QStringLiteral("autre"), good);
     library.writeRawPicture(QStringLiteral("court"), good.left(30));
+    library.writeRawPicture(QStringLiteral("tronque"),
+                            viewertest::hqmBytes(QStringLiteral("tronque.gif"), Qt::red).left(50));
     library.writeRawPicture(QStringLiteral("vide"), QByteArray());
-    library.writeRawPicture(QStringLiteral("ecu"), good.left(43) + QByteArray("garbage"));
-    EXPECT_TRUE(LireHqm(library.paths().picturePath(QStringLiteral("court"))).isNull());
-    EXPECT_TRUE(LireHqm(library.paths().picturePath(QStringLiteral("vide"))).isNull());
-    EXPECT_TRUE(LireHqm(library.paths().picturePath(QStringLiteral("ecu"))).isNull());
-    EXPECT_TRUE(LireHqm(library.paths().picturePath(QStringLiteral("absent"))).isNull());
+    const auto picture = [&library](const char* name) {
+        return LireHqm(library.paths().picturePath(QString::fromLatin1(name)));
+    };
+    const QImage shown = picture("ecu");
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.format(), QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_FALSE(picture("ecusson").isNull());
+    for (const char* refused : {"autre", "court", "tronque", "vide", "absent"})
+        EXPECT_TRUE(picture(refused).isNull()) << refused;
 }
 
 } // namespace

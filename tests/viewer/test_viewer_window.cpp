@@ -209,7 +209,7 @@ TEST(ViewerPages, BadPictureShowsAnEmptyCell)
     Viewer v(5);
     v.library.writeRawPicture(QStringLiteral("ecu01"), QByteArray("short"));
     v.library.writeRawPicture(QStringLiteral("ecu02"),
-                              viewertest::hqmBytes(QStringLiteral("autre.gif"), viewertest::onePixelGifStream(Qt::red)));
+                              viewertest::hqmBytes(QStringLiteral("autre.gif"), Qt::red));
     ASSERT_TRUE(v.open());
     const auto& thumbnails = v.planche()->thumbnails();
     ASSERT_EQ(thumbnails.size(), 5);

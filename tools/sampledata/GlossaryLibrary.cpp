@@ -3,6 +3,7 @@
 #include "GlossaryShields.h"
 #include "SampleGenerator.h"
 
+#include "common/LibraryPicture.h"
 #include "viewer/ViewerData.h"
 #include "viewer/ViewerPaths.h"
 #include "viewer/WordOrder.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-bool writeShieldPicture(const QString& path, const QImage& picture, const QString& storedName, QString& error);
 
 bool writeGlossaryLibrary(const QString& programDir, QString& error)
 {
@@ -41,8 +40,8 @@ bool writeGlossaryLibrary(const QString& programDir, QString& error)
     QStringList lines;
     for (const int i : order) {
         const samplelibrary::SampleShield& shield = shields.at(i);
-        if (!writeShieldPicture(paths.picturePath(shield.name), samplelibrary::drawSampleShield(i),
-                                shield.name + QStringLiteral(".gif"), error))
+        // Each picture holds its own name, which the viewer checks against the file's.
+        if (!librarypicture::write(paths.picturePath(shield.name), samplelibrary::drawSampleShield(i), &error))
             return false;
         lines.append(shield.name + QChar(0xA4) + shield.blazon);
     }
@@ -52,15 +51,6 @@ bool writeGlossaryLibrary(const QString& programDir, QString& error)
     QStringList words = samplelibrary::sampleGlossaryWords();
     pellimar::sortWords(words);
     return pellimar::SauverListeBrouillee(words, paths.indexFile(), &error);
-}
-
-bool writeShieldPicture(const QString& path, const QImage& picture, const QString& storedName, QString& error)
-{
-    Q_UNUSED(path);
-    Q_UNUSED(picture);
-    Q_UNUSED(storedName);
-    error = QStringLiteral("library picture writer not available yet");
-    return false;
 }
 
 } // namespace

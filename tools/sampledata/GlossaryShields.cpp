@@ -22,6 +22,25 @@ const QColor Azur(30, 78, 176);
 const QColor Sinople(24, 136, 60);
 const QColor Sable(20, 20, 20);
 const QColor Pourpre(120, 44, 130);
+const QColor Outline(40, 40, 40);
+
+// The colours a drawing is brought down to: the tinctures, the outline, and three
+// steps between any two of them for the antialiased edges. Fewer than 256 colours,
+// so the picture is stored with its exact palette.
+QList<QRgb> drawingPalette()
+{
+    const QColor base[] = {Or, Argent, Gueules, Azur, Sinople, Sable, Pourpre, Outline};
+    QList<QRgb> palette;
+    for (const QColor& c : base)
+        palette.append(c.rgb());
+    for (size_t i = 0; i < std::size(base); ++i)
+        for (size_t j = i + 1; j < std::size(base); ++j)
+            for (const double t : {0.25, 0.5, 0.75})
+                palette.append(qRgb(int(base[i].red() * (1 - t) + base[j].red() * t),
+                                    int(base[i].green() * (1 - t) + base[j].green() * t),
+                                    int(base[i].blue() * (1 - t) + base[j].blue() * t)));
+    return palette;
+}
 
 // Draws on one shield: coordinates are fractions of the shield's bounding box,
 // (0, 0) at the top left as the viewer sees it, (1, 1) at the bottom right; every
@@ -42,7 +61,7 @@ public:
     {
         m_painter.setClipping(false);
         m_painter.setBrush(Qt::NoBrush);
-        m_painter.setPen(QPen(QColor(40, 40, 40), 2.5));
+        m_painter.setPen(QPen(Outline, 2.5));
         m_painter.drawPath(m_outline);
     }
 
@@ -426,7 +445,7 @@ const QList<Entry>& entries()
          [](ShieldPainter& s) {
              chequy(s, 6, 7, Argent, Azur);
              s.path(s.shrunkOutline(0.36, 0.42), Gueules);
-             s.strokeOutline(s.shrunkOutline(0.36, 0.42), 0.012, QColor(40, 40, 40));
+             s.strokeOutline(s.shrunkOutline(0.36, 0.42), 0.012, Outline);
          }},
         {{"Lormeval", "D'azur à la fasce ondée d'or."},
          [](ShieldPainter& s) {
@@ -570,7 +589,9 @@ QImage drawSampleShield(int i)
         ShieldPainter painter(image);
         entries().at(i).draw(painter);
     }
-    return image;
+    static const QList<QRgb> palette = drawingPalette();
+    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QStringList sampleGlossaryWords()
