@@ -60,21 +60,17 @@ void TFP::closeEvent(QCloseEvent* event)
         return;
 
     const QString drawingName = m_vector->NomDessinVtg;
-    // 2-3. Grid settings and marks.
-    const QString grid = ComposerLigneGrille();
-    if (grid != m_ctx.preferences.LignesPreferences.value(kLineQ)) {
-        const QString question = drawingName + u'\n' + m_ctx.text(apptexts::kGridChanged) + QLatin1String(" ?");
-        if (m_dialogs->ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
+    // 2-3. Grid settings and marks: each changed line is kept on Yes.
+    const auto keepIfChanged = [&](int index, const QString& line, int question) {
+        if (line == m_ctx.preferences.LignesPreferences.value(index))
+            return;
+        const QString text = drawingName + u'\n' + m_ctx.text(question) + QLatin1String(" ?");
+        if (m_dialogs->ask(text, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
             DialogButton::Yes)
-            writePreferenceLine(kLineQ, grid);
-    }
-    const QString marks = ComposerLigneReperes();
-    if (marks != m_ctx.preferences.LignesPreferences.value(kLineP)) {
-        const QString question = drawingName + u'\n' + m_ctx.text(apptexts::kMarksChanged) + QLatin1String(" ?");
-        if (m_dialogs->ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
-            DialogButton::Yes)
-            writePreferenceLine(kLineP, marks);
-    }
+            writePreferenceLine(index, line);
+    };
+    keepIfChanged(kLineQ, ComposerLigneGrille(), apptexts::kGridChanged);
+    keepIfChanged(kLineP, ComposerLigneReperes(), apptexts::kMarksChanged);
 
     // 4-5. The drawing being edited.
     m_ctx.flags.FermerApresEnregistrement = false;
