@@ -63,3 +63,22 @@ constexpr PixelRGB DecalerCouleur(int amount, PixelRGB colour)
     const int a = std::clamp(amount, -256, 256);
     return FaireRGB(clampByte(colour.r - a), clampByte(colour.g - a), clampByte(colour.b - a));
 }
+
+// A pixel laid over a place of a composition: its colour and the place's new
+// opacity percent.
+struct CombinedPixel {
+    PixelRGB colour;
+    std::uint8_t opacity = 0;
+};
+
+// Lays the image pixel L of opacity percent M over the place holding D with the
+// opacity percent A:
+//   A = 0    the place takes L with opacity M;
+//   A = 100  (100 - M) % of D and M % of L, opacity 100;
+//   else     per channel V = ((D x A / 3) x k / 100 + ((100 - A / 3) x k / 100 + 3M) x L) / 100
+//            with k = 100 - 3M, rounded and held in 0..255; opacity M + (100 - M) x A / 100
+//            rounded.
+// Rounding is halves to even. A and M above 100 count as 100, so the opacity
+// always stays within 0..100.
+CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t imageOpacity,
+                            PixelRGB display, PixelRGB image);

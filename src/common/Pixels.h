@@ -53,6 +53,16 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
+// A picture with its opacity mask of the same size: the record that layers are
+// composited into. Rows are taken with rowTable() when a loop needs them.
+struct Imfd {
+    QImage Image;
+    Trans Masque;
+
+    int width() const { return Image.width(); }
+    int height() const { return Image.height(); }
+};
+
 namespace pixels {
 
 // The largest picture the system makes or reads: each side and the pixel count.

@@ -6,6 +6,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+QString documentWorkingFolder(const QString& workingBase, const QString& name)
+{
+    return joinPath(workingBase, name) + u'/';
+}
+
+QString compositionFolder(const QString& workingBase, const QString& name, int number)
+{
+    return documentWorkingFolder(workingBase, name) + QStringLiteral("sauv") + NombreAvecZeros(number, 3)
+        + u'/';
+}
 
 QString workingFileMask()
 {
@@ -26,10 +38,17 @@ bool SupprimerDossierTravail(const QString& workingBase, const QString& name)
     if (!isSafeFileName(name) || workingBase.isEmpty())
         return false;
     const QString folder = joinPath(workingBase, name);
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
     ViderDossier(folder);
     QDir dir(folder);
     for (const QString& sub : sortedEntryNames(folder, true)) {
-        ViderDossier(joinPath(folder, sub));
+        const QString path = joinPath(folder, sub);
+        if (QFileInfo(path).isSymLink()) {
+            QFile::remove(path);
+            continue;
+        }
+        ViderDossier(path);
         dir.rmdir(sub);
     }
     return QDir(workingBase).rmdir(name);

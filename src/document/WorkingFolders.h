@@ -8,6 +8,12 @@ struct ProgramPaths;
 // DossierTemporaire/N/sauv000/ (and further sauv<NNN>/ snapshots). Removal
 // never reaches outside the working base, and its failures are ignored.
 
+// The root working folder of the document `name`: workingBase + name + "/".
+QString documentWorkingFolder(const QString& workingBase, const QString& name);
+// The folder of composition `number` of that document: root + "sauv" + the
+// number on three digits + "/" (sauv000 is the document as opened).
+QString compositionFolder(const QString& workingBase, const QString& name, int number);
+
 // The file types a working folder holds; only these are deleted by ViderDossier.
 QString workingFileMask();
 
@@ -17,7 +23,8 @@ void ViderDossier(const QString& folder);
 
 // Empties and removes the working folder of the document `name` under the
 // working base, with its snapshot sub-folders. A name that is not a plain file
-// name ("", ".", "..", a path) is refused: nothing is removed.
+// name ("", ".", "..", a path) is refused: nothing is removed. A link met on the
+// way is removed itself, never followed, so nothing outside the base is touched.
 bool SupprimerDossierTravail(const QString& workingBase, const QString& name);
 
 // Removes every document working folder under the working base, then empties the

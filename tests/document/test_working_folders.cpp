@@ -1,10 +1,13 @@
 #include "common/ProgramPaths.h"
+#include "document/MaskFiles.h"
 #include "document/WorkingFolders.h"
+#include "common/PictureLoader.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -53,6 +56,47 @@ TEST(WorkingFolders, NamesThatAreNotPlainFileNamesRemoveNothing)
         EXPECT_FALSE(SupprimerDossierTravail(base, name)) << name;
     EXPECT_TRUE(QFileInfo::exists(dir.path() + "/outside.bmp"));
     EXPECT_TRUE(QFileInfo::exists(base + "x.bmp"));
+}
+
+TEST(WorkingFolders, LinksAreRemovedNeverFollowed)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/temp/";
+    const QString outside = dir.path() + "/outside/";
+    ASSERT_TRUE(testsupport::writeFile(outside + "keep.bmp", "x"));
+    ASSERT_TRUE(testsupport::writeFile(outside + "sub/keep.bmp", "x"));
+    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv000/Lion.fil", "x"));
+    ASSERT_TRUE(QFile::link(outside, base + "Linked"));
+    ASSERT_TRUE(QFile::link(outside + "sub", base + "Lion/sauv001"));
+
+    EXPECT_TRUE(SupprimerDossierTravail(base, "Lion"));
+    EXPECT_TRUE(SupprimerDossierTravail(base, "Linked"));
+    EXPECT_FALSE(QFileInfo::exists(base + "Lion"));
+    EXPECT_FALSE(QFileInfo(base + "Linked").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside + "keep.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(outside + "sub/keep.bmp"));
+}
+
+TEST(MaskFiles, RedHoldsTheMaskGreenAndBlueAre255)
+{
+    QTemporaryDir dir;
+    Trans mask(3, 2, 0);
+    mask.at(0, 0) = 100;
+    mask.at(1, 2) = 37;
+    const QString file = dir.filePath("LionT.bmp");
+    ASSERT_TRUE(MasqueVersBitmap(2, 3, file, mask));
+    const QImage picture = pictures::loadPicture(file).image;
+    ASSERT_EQ(picture.size(), QSize(3, 2));
+    const auto* row0 = reinterpret_cast<const PixelRGB*>(picture.constScanLine(0));
+    EXPECT_EQ((std::array<int, 3>{row0[0].r, row0[0].g, row0[0].b}), (std::array<int, 3>{100, 255, 255}));
+    EXPECT_EQ((std::array<int, 3>{row0[1].r, row0[1].g, row0[1].b}), (std::array<int, 3>{0, 255, 255}));
+    EXPECT_EQ(maskFromPicture(picture), mask);
+
+    // Readers take the red byte only, and never more than 100.
+    QImage odd = pixels::newPicture(2, 1, FaireRGB(180, 0, 7));
+    EXPECT_EQ(maskFromPicture(odd), Trans(2, 1, 100));
+    // A write that cannot happen is reported.
+    EXPECT_FALSE(MasqueVersBitmap(2, 3, dir.filePath("missing/folder/T.bmp"), mask));
 }
 
 } // namespace

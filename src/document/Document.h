@@ -1,0 +1,201 @@
+#pragma once
+
+#include "DocumentEnvironment.h"
+#include "Layer.h"
+
+#include "common/FilterSettings.h"
+#include "common/MarkRecords.h"
+#include "common/Pixels.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class DialogService;
+
+// What a new document starts from.
+struct NouveauDocument {
+    QString CheminPtg;          // the document's .ptg path: its name is the file name less ".ptg"
+    int Largeur = 0;
+    int Hauteur = 0;
+    bool EstEcu = true;         // shield document, else arms document
+    // The white background layer ("Ecu" or "Fond") is added; false while a .ptg is
+    // read or a batch macro prepares documents.
+    bool avecFond = true;
+    std::array<int, 6> Grille{}; // the main window's grid settings
+    int IndexFiltreGeneralN = 0; // the general filter kept for new documents, else 0
+    int IndexFiltreGeneralA = 0;
+    float Echelle = 1.0f;       // see Document::EchelleInitiale
+};
+
+// Hooks through which the document window follows the model.
+struct DocumentEvents {
+    // The layers were added, removed or renumbered (the image panel is rebuilt).
+    std::function<void()> layersChanged;
+    // The display picture was rebuilt (the transformation panel and the memory
+    // figure are refreshed).
+    std::function<void()> displayRebuilt;
+};
+
+// One open composition: its layers, size, scale, working folder and the pictures
+// it is composited into. Headless: the document window shows it. Every operation
+// keeps the layers' pictures, masks and work files consistent.
+class Document {
+public:
+    // A new document, or nothing with the reason: the size must be acceptable and
+    // the name a plain file name (never "", "." or ".."), and a new document with
+    // its background refuses a working folder that already exists.
+    static std::unique_ptr<Document> creer(DocumentEnvironment& env, const NouveauDocument& settings,
+                                           QString* error = nullptr);
+
+    // (height of the main window - 100) / document height: the scale a new
+    // document is shown at.
+    static float EchelleInitiale(int mainWindowHeight, int documentHeight);
+
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    DocumentEnvironment& environment() const { return m_env; }
+
+    // --- Layers ----------------------------------------------------------------
+    TInsv Images;
+    int ImageCourante = -1; // -1 before the first layer exists
+
+    int DerniereImage() const { return int(Images.size()) - 1; }
+    bool estIndexImage(int index) const { return index >= 0 && index <= DerniereImage(); }
+    Insv* imageCourante() { return estIndexImage(ImageCourante) ? &Images[std::size_t(ImageCourante)] : nullptr; }
+    const Insv* imageCourante() const
+    {
+        return estIndexImage(ImageCourante) ? &Images[std::size_t(ImageCourante)] : nullptr;
+    }
+    // Makes the layer current: Selection set on it and cleared on every other.
+    void definirImageCourante(int index);
+
+    // True when no layer bears the name (ignoring the current layer for the second).
+    bool NomImageLibre(const QString& name) const;
+    bool NomImageLibreAutre(const QString& name) const;
+
+    // --- State -----------------------------------------------------------------
+    int Hauteur = 0;
+    int Largeur = 0;
+    float Echelle = 1.0f;   // display scale = zoom percent / 100
+    int NumeroVue = 0;      // the memorised composition in use
+    QString DossierTravail; // working folder of the composition in use (ends in "/")
+    QString CheminPtg;
+    QString NomDocument;    // prefix of every work file
+    QString TexteBlason;
+    QString BlasonAffiche;
+    std::uint8_t EstEcu = 1;
+    std::uint8_t Modifie = 0;
+    std::uint8_t ModifieVue = 0;
+    EnsFIL Filtres;
+    std::array<int, 6> Grille{}; // divisions, left, right, top, bottom margins, colour
+    int IndexFiltreGeneralN = 0; // row of the general filter's profile
+    int IndexFiltreGeneralA = 0; // item of its strength
+    QStringList ListeFil, ListeFge, ListeFvt;
+    EnsREP ReperesDocument;
+
+    // The rendered composition (previews, export, printing).
+    QImage Composite;
+    // The display work record (picture and mask) and the render work record.
+    Imfd Affichage;
+    Imfd Rendu;
+    // The display picture: background, layers and frames, document size.
+    QImage Fond;
+    // The current layer's frame as last computed by RecomposerImages.
+    FramePoints PointsCadre;
+
+    DocumentEvents events;
+
+    // --- Paths -----------------------------------------------------------------
+    // Sets CheminPtg, NomDocument and DossierTravail from the path; refuses (false,
+    // nothing changed) a name that cannot be a folder name.
+    bool DefinirChemin(const QString& cheminPtg, QString* error = nullptr);
+    // DossierTemporaire + NomDocument + "/": the document's root working folder.
+    QString dossierRacine() const;
+    // The folder of composition `numero`: root + "sauv" + three digits + "/".
+    QString dossierComposition(int numero) const;
+
+    // Rewrites ListeFge: "<IndexFiltreGeneralN>¤<IndexFiltreGeneralA>", a negative
+    // index being set to 0 first.
+    void EcrireListeFge();
+    // Writes the descriptor (document name + ".tmp") into DossierTravail.
+    bool EcrireDescripteur(QString* error = nullptr) const;
+
+    // --- Adding and replacing layers -------------------------------------------
+    // Adds a picture as a layer (or as the background when ModeInsertion says so)
+    // and writes its work files. Returns the layer's index, or -1 when nothing was
+    // added (empty or oversized picture, a name that cannot be part of a file
+    // name). A layer added whose files could not be written is kept in memory and
+    // `error` tells why.
+    int AjouterImage(const QImage& picture, const QImage& second, const EqVTG* drawing,
+                     const QString& kind, const QString& name, QString* error = nullptr);
+    // The same without a second picture (added fields, library pictures, macros).
+    int AjouterImageSource(const QImage& picture, const QString& name, const EqVTG* drawing,
+                           const QString& kind, QString* error = nullptr);
+    // Replaces the current layer's pictures after a resize, a rotation or a
+    // transformation; its mask is rebuilt from the outline picture.
+    bool RemplacerImage(const QImage& outline, const QImage& picture, bool rewriteAt,
+                        QString* error = nullptr);
+    // Writes layer `index`'s mask file (height x width).
+    bool EnregistrerMasque(int height, int width, int index, QString* error = nullptr) const;
+
+    // --- Layer clipboard -------------------------------------------------------
+    // Copies layer n into clipboard slot k (the clipboard then has k + 1 slots).
+    void CopierImage(int k, int n);
+    // Appends a copy of slot k; returns its index, -1 when the slot is empty.
+    int CollerImage(int k, QString* error = nullptr);
+
+    // --- Removing layers -------------------------------------------------------
+    // The Delete key: asks before removing the current layer; the background is
+    // never removed (a message says so). True when a layer was removed.
+    bool SupprimerImageCourante(DialogService& dialogs);
+    // Removes the current layer with its files (never the background).
+    bool CouperImageCourante();
+    // Removes the listed layers (decimal indexes) with their files.
+    void SupprimerImages(const QStringList& indexes);
+    // Removes the listed layers' records and files and renumbers the links.
+    void RetirerImages(const QStringList& indexes);
+    // Removes the current layer's record; the nearest visible layer below becomes
+    // current. False for the background, which stays.
+    bool RetirerImageCourante();
+    // Deletes layer n's four work files.
+    void SupprimerFichiersImage(int n) const;
+
+    // --- Rendering -------------------------------------------------------------
+    // Renders the visible layers into Composite: mode 1 with both filters, mode 2
+    // with the filters the display shows, any other mode without filters.
+    void RendreComposite(int mode);
+    // Rebuilds the display picture Fond from the layers in the chosen view, with
+    // the frames of the current layer and its associates when asked.
+    void RecomposerImages(bool avecCadre);
+    // Paints the display background: the shield pattern or white.
+    void PeindreFond();
+
+private:
+    explicit Document(DocumentEnvironment& env);
+
+    // Makes the work pictures document-sized when they are not.
+    void preparerPictures();
+    // The slot a new layer goes to: a fresh record appended (the image counter
+    // grows), or the background's slot emptied when ModeInsertion asks for it and
+    // `mayReplaceBackground`.
+    int placeForNewLayer(bool mayReplaceBackground);
+    // A name for layer `slot`: the given one made unique among the other layers,
+    // or "imag<n>" for an empty one.
+    QString layerName(const QString& given, int slot);
+    // The common steps of adding: name, file names, place, links and selection.
+    // The pictures and the mask are set by the caller.
+    void finishNewLayer(int slot);
+    // Writes a picture into the working folder.
+    bool writeWorkPicture(const QString& fileName, const QImage& picture, QString* error) const;
+    void removeRecord(int index);
+    void drawFrames(bool avecCadre);
+
+    DocumentEnvironment& m_env;
+};

@@ -1,0 +1,6 @@
+#include "FilterEngine.h"
+
+QImage AppliquerFiltres(bool, const EnsFIL&, const QImage& picture)
+{
+    return picture;
+}

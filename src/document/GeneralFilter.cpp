@@ -1,0 +1,34 @@
+#include "GeneralFilter.h"
+
+#include "common/ColourMixes.h"
+#include "common/Numbers.h"
+
+#include <algorithm>
+#include <vector>
+
+void AppliquerFiltreGeneral(Imfd& target, int row, int item, const FiltreGeneral& filter)
+{
+    if (item < 0 || item >= filter.intensites.size() || target.Image.isNull())
+        return;
+    const QImage profiles = pixels::toSystemPicture(filter.profils);
+    if (row < 0 || row >= profiles.height() || profiles.width() <= 0)
+        return;
+    const int strength = numbers::toIntOr(filter.intensites.at(item).trimmed(), 0);
+
+    // One delta per column of the target.
+    const int width = target.width();
+    const auto* profile = reinterpret_cast<const PixelRGB*>(profiles.constScanLine(row));
+    std::vector<int> delta(std::size_t(std::max(0, width)));
+    for (int x = 0; x < width; ++x) {
+        const int red = profile[qint64(x) * profiles.width() / width].r;
+        const int d = numbers::roundToInt((red - 128) * double(strength) / 100.0);
+        delta[std::size_t(x)] = std::clamp(d, -125, 125);
+    }
+
+    const TRGB rows = rowTable(target.Image);
+    for (int y = 0; y < target.height(); ++y) {
+        PixelRGB* line = rows[std::size_t(y)];
+        for (int x = 0; x < width; ++x)
+            line[x] = DecalerCouleur(delta[std::size_t(x)], line[x]);
+    }
+}

@@ -1,0 +1,45 @@
+#include "Layer.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+bool Insv::isLinkedTo(int index) const
+{
+    return std::find(Liens.begin() + 1, Liens.end(), index) != Liens.end();
+}
+
+void NommerFichiersImage(Insv& layer, const QString& documentName)
+{
+    const QString base = documentName + layer.Nom;
+    layer.FichierCl = base + QStringLiteral("cl.bmp");
+    layer.FichierSv = base + QStringLiteral("sv.bmp");
+    layer.FichierAt = base + QStringLiteral("at.bmp");
+    layer.FichierMasque = base + QStringLiteral("T.bmp");
+}
+
+FramePoints FramePoints::of(const Insv& layer)
+{
+    const int x = layer.X;
+    const int y = layer.Y;
+    const int w = layer.width();
+    const int h = layer.height();
+    FramePoints f;
+    f.P = {QPoint(x, y),         QPoint(x + w / 2, y),     QPoint(x + w, y),
+           QPoint(x, y + h / 2), QPoint(x + w, y + h / 2), QPoint(x, y + h),
+           QPoint(x + w / 2, y + h), QPoint(x + w, y + h)};
+    f.centre = QPoint((f.P[0].x() + f.P[7].x()) / 2, (f.P[0].y() + f.P[7].y()) / 2);
+    return f;
+}
+
+QString NomCalqueUnique(const TInsv& layers, const QString& name, int ignored)
+{
+    QSet<QString> taken;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (int(i) != ignored)
+            taken.insert(layers[i].Nom);
+    QString candidate = name;
+    for (int n = 1; taken.contains(candidate); ++n)
+        candidate = name + QStringLiteral(" (") + QString::number(n) + u')';
+    return candidate;
+}

@@ -1,0 +1,237 @@
+#include "Document.h"
+
+#include "LayerMasks.h"
+#include "MaskFiles.h"
+
+#include "common/Names.h"
+#include "common/Numbers.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+const QString kIn = QStringLiteral("in");
+const QString kEx = QStringLiteral("ex");
+
+// A white picture of the size with `source` drawn at (0, 0) (clipped).
+QImage drawnOnSize(const QImage& source, QSize size)
+{
+    QImage out = pixels::newPicture(size, CouleursCles::white);
+    const QImage src = pixels::toSystemPicture(source);
+    if (out.isNull() || src.isNull())
+        return out;
+    const TRGB to = rowTable(out);
+    const ConstTRGB from = rowTable(src);
+    const int h = std::min(out.height(), src.height());
+    const int w = std::min(out.width(), src.width());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(to[std::size_t(y)], from[std::size_t(y)], std::size_t(w) * sizeof(PixelRGB));
+    return out;
+}
+
+// Collects the first failure of a series of writes.
+struct Failures {
+    QString first;
+    void note(bool ok, const QString& why)
+    {
+        if (!ok && first.isEmpty())
+            first = why;
+    }
+};
+
+bool acceptable(const QImage& picture)
+{
+    return !picture.isNull() && pixels::isAcceptableSize(picture.width(), picture.height());
+}
+
+} // namespace
+
+int Document::placeForNewLayer(bool mayReplaceBackground)
+{
+    if (mayReplaceBackground && m_env.ModeInsertion == DocumentEnvironment::kReplaceBackground
+        && !Images.empty()) {
+        // The background's record starts afresh: nothing of the replaced layer
+        // (drawing, links, pictures) survives.
+        Images.front() = Insv{};
+        ImageCourante = 0;
+        return 0;
+    }
+    Images.emplace_back();
+    ++m_env.CompteurImages;
+    ImageCourante = DerniereImage();
+    return ImageCourante;
+}
+
+QString Document::layerName(const QString& given, int slot)
+{
+    if (!given.isEmpty())
+        return NomCalqueUnique(Images, given, slot);
+    const auto candidate = [this] { return QStringLiteral("imag") + QString::number(m_env.CompteurImages); };
+    QString name = candidate();
+    while (!NomImageLibre(name)) {
+        ++m_env.CompteurImages;
+        name = candidate();
+    }
+    return name;
+}
+
+void Document::finishNewLayer(int slot)
+{
+    Insv& layer = Images[std::size_t(slot)];
+    layer.X = numbers::roundToInt((Largeur - layer.width()) / 2.0);
+    layer.Y = numbers::roundToInt((Hauteur - layer.height()) / 2.0);
+    layer.Visible = 1;
+    layer.Liens = Insv::freeLinks(slot);
+    definirImageCourante(slot);
+}
+
+int Document::AjouterImage(const QImage& picture, const QImage& second, const EqVTG* drawing,
+                           const QString& kind, const QString& name, QString* error)
+{
+    const QImage pic = pixels::toSystemPicture(picture);
+    if (!acceptable(pic))
+        return -1;
+    if (!name.isEmpty() && !isSafeFileName(name)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" cannot name a layer").arg(name);
+        return -1;
+    }
+    const bool hasSecond = !second.isNull();
+
+    const int slot = placeForNewLayer(true);
+    Insv& layer = Images[std::size_t(slot)];
+    layer.Genre = kind;
+    layer.Nom = layerName(name, slot);
+    if (drawing)
+        layer.Dessin = *drawing;
+    NommerFichiersImage(layer, NomDocument);
+
+    Failures failures;
+    QString why;
+    layer.ImageAt = pic;
+    failures.note(writeWorkPicture(layer.FichierAt, pic, &why), why);
+    layer.ImageSv = hasSecond ? drawnOnSize(second, pic.size()) : pic;
+    failures.note(writeWorkPicture(layer.FichierSv, layer.ImageSv, &why), why);
+    layer.Image = pic;
+    failures.note(writeWorkPicture(layer.FichierCl, pic, &why), why);
+
+    finishNewLayer(slot);
+
+    const PixelRGB transparent = m_env.TeinteTransparente;
+    if (hasSecond && kind != kEx)
+        layer.Masque = layermasks::differentFrom(layer.ImageSv, pic.width(), pic.height(), transparent);
+    else if (hasSecond || kind != kIn)
+        layer.Masque = layermasks::keyed(pic, pic.width(), pic.height(), transparent);
+    else
+        layer.Masque = Trans(pic.width(), pic.height(), 100);
+    failures.note(EnregistrerMasque(pic.height(), pic.width(), slot, &why), why);
+
+    if (error)
+        *error = failures.first;
+    return slot;
+}
+
+int Document::AjouterImageSource(const QImage& picture, const QString& name, const EqVTG* drawing,
+                                 const QString& kind, QString* error)
+{
+    const QImage pic = pixels::toSystemPicture(picture);
+    if (!acceptable(pic))
+        return -1;
+    if (!name.isEmpty() && !isSafeFileName(name)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" cannot name a layer").arg(name);
+        return -1;
+    }
+
+    const bool replacing = m_env.ModeInsertion == DocumentEnvironment::kReplaceBackground && !Images.empty();
+    const bool shieldBackground = replacing && EstEcu;
+    if (shieldBackground && !DossierTravail.isEmpty()) {
+        // The replaced shield leaves no picture or mask file behind.
+        const Insv& old = Images.front();
+        if (!old.FichierCl.isEmpty() && QFile::exists(joinPath(DossierTravail, old.FichierCl))) {
+            QFile::remove(joinPath(DossierTravail, old.FichierCl));
+            if (!old.FichierMasque.isEmpty())
+                QFile::remove(joinPath(DossierTravail, old.FichierMasque));
+        }
+    }
+
+    const int slot = placeForNewLayer(true);
+    Insv& layer = Images[std::size_t(slot)];
+    layer.Genre = kind;
+    layer.Nom = layerName(name, slot);
+    if (drawing)
+        layer.Dessin = *drawing;
+    NommerFichiersImage(layer, NomDocument);
+
+    Failures failures;
+    QString why;
+    layer.ImageSv = pic;
+    layer.ImageAt = pic;
+    if (!shieldBackground) {
+        failures.note(writeWorkPicture(layer.FichierSv, pic, &why), why);
+        failures.note(writeWorkPicture(layer.FichierAt, pic, &why), why);
+    }
+    layer.Image = pic;
+    failures.note(writeWorkPicture(layer.FichierCl, pic, &why), why);
+
+    finishNewLayer(slot);
+
+    layer.Masque = kind == kIn ? Trans(pic.width(), pic.height(), 100)
+                               : layermasks::keyed(pic, pic.width(), pic.height(), m_env.TeinteTransparente);
+    failures.note(EnregistrerMasque(pic.height(), pic.width(), slot, &why), why);
+
+    if (error)
+        *error = failures.first;
+    return slot;
+}
+
+bool Document::RemplacerImage(const QImage& outline, const QImage& picture, bool rewriteAt, QString* error)
+{
+    Insv* layer = imageCourante();
+    const QImage pic = pixels::toSystemPicture(picture);
+    const QImage sv = pixels::toSystemPicture(outline);
+    if (!layer || !acceptable(pic) || sv.isNull()) {
+        if (error)
+            *error = QStringLiteral("no current layer or no picture to put in it");
+        return false;
+    }
+
+    Failures failures;
+    QString why;
+    layer->ImageSv = sv;
+    failures.note(writeWorkPicture(layer->FichierSv, sv, &why), why);
+    layer->Image = pic;
+    failures.note(writeWorkPicture(layer->FichierCl, pic, &why), why);
+    if (rewriteAt) {
+        layer->ImageAt = pic;
+        failures.note(writeWorkPicture(layer->FichierAt, pic, &why), why);
+    }
+
+    const PixelRGB transparent = m_env.TeinteTransparente;
+    layer->Masque = layer->Genre == kIn ? layermasks::outline(sv, pic.width(), pic.height(), transparent)
+                                        : layermasks::differentFrom(sv, pic.width(), pic.height(), transparent);
+    // The mask file follows the new mask, as every other work file does.
+    failures.note(EnregistrerMasque(pic.height(), pic.width(), ImageCourante, &why), why);
+
+    if (error)
+        *error = failures.first;
+    return failures.first.isEmpty();
+}
+
+bool Document::EnregistrerMasque(int height, int width, int index, QString* error) const
+{
+    if (!estIndexImage(index)) {
+        if (error)
+            *error = QStringLiteral("no layer %1").arg(index);
+        return false;
+    }
+    const Insv& layer = Images[std::size_t(index)];
+    if (DossierTravail.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the document has no working folder");
+        return false;
+    }
+    return MasqueVersBitmap(height, width, joinPath(DossierTravail, layer.FichierMasque), layer.Masque, error);
+}

@@ -1,0 +1,79 @@
+#include "Document.h"
+
+#include "common/Names.h"
+#include "common/PictureLoader.h"
+
+namespace {
+
+// The clipboard has a slot per copy command; far more would only be a mistake.
+constexpr int kMaxClipboardSlots = 1000;
+
+// The picture in memory, else the one of the working folder.
+QImage pictureOrFile(const QImage& inMemory, const QString& folder, const QString& fileName)
+{
+    if (!inMemory.isNull() || folder.isEmpty() || fileName.isEmpty())
+        return inMemory;
+    const pictures::LoadResult loaded = pictures::loadPicture(joinPath(folder, fileName));
+    return loaded.ok() ? loaded.image : QImage();
+}
+
+} // namespace
+
+void Document::CopierImage(int k, int n)
+{
+    if (k < 0 || k >= kMaxClipboardSlots || !estIndexImage(n))
+        return;
+    TInsv& clipboard = m_env.PressePapiersImages;
+    clipboard.resize(std::size_t(k) + 1);
+    const Insv& layer = Images[std::size_t(n)];
+    // A layer is a value: pictures are copied on write, the mask and the drawing
+    // are copied outright.
+    Insv slot = layer;
+    slot.ImageSv = pictureOrFile(layer.ImageSv, DossierTravail, layer.FichierSv);
+    slot.ImageAt = pictureOrFile(layer.ImageAt, DossierTravail, layer.FichierAt);
+    slot.Dessin = CopierVtg(layer.Dessin);
+    clipboard[std::size_t(k)] = std::move(slot);
+}
+
+int Document::CollerImage(int k, QString* error)
+{
+    const TInsv& clipboard = m_env.PressePapiersImages;
+    if (k < 0 || std::size_t(k) >= clipboard.size())
+        return -1;
+    const Insv source = clipboard[std::size_t(k)];
+    if (source.Nom.isEmpty() || source.Image.isNull())
+        return -1;
+
+    const int slot = placeForNewLayer(false);
+    Insv& layer = Images[std::size_t(slot)];
+    layer.Nom = NomCalqueUnique(Images, source.Nom + QStringLiteral(" copie"), slot);
+    NommerFichiersImage(layer, NomDocument);
+    layer.Genre = source.Genre;
+    layer.X = source.X;
+    layer.Y = source.Y;
+
+    QString first;
+    QString why;
+    const auto note = [&](bool ok) {
+        if (!ok && first.isEmpty())
+            first = why;
+    };
+    layer.Image = source.Image;
+    note(writeWorkPicture(layer.FichierCl, layer.Image, &why));
+    layer.ImageSv = source.ImageSv.isNull() ? source.Image : source.ImageSv;
+    note(writeWorkPicture(layer.FichierSv, layer.ImageSv, &why));
+    layer.ImageAt = source.ImageAt.isNull() ? source.Image : source.ImageAt;
+    note(writeWorkPicture(layer.FichierAt, layer.ImageAt, &why));
+    layer.Liens = Insv::freeLinks(slot);
+    layer.Masque = source.Masque;
+    if (layer.Masque.width() != layer.width() || layer.Masque.height() != layer.height())
+        layer.Masque = Trans(layer.width(), layer.height(), 100);
+    note(EnregistrerMasque(layer.height(), layer.width(), slot, &why));
+    layer.Dessin = CopierVtg(source.Dessin);
+    layer.Visible = 1;
+    definirImageCourante(slot);
+
+    if (error)
+        *error = first;
+    return slot;
+}

@@ -1,0 +1,55 @@
+#include "MaskFiles.h"
+
+#include "common/PictureWriters.h"
+
+#include <algorithm>
+
+QImage maskToPicture(const Trans& mask, int width, int height)
+{
+    QImage picture = pixels::newPicture(width, height, CouleursCles::white);
+    if (picture.isNull())
+        return picture;
+    const TRGB rows = rowTable(picture);
+    const int h = std::min(height, mask.height());
+    const int w = std::min(width, mask.width());
+    for (int y = 0; y < height; ++y) {
+        PixelRGB* row = rows[std::size_t(y)];
+        if (y >= h) {
+            for (int x = 0; x < width; ++x)
+                row[x].r = 0;
+            continue;
+        }
+        const std::uint8_t* m = mask.row(y);
+        for (int x = 0; x < w; ++x)
+            row[x].r = m[x];
+        for (int x = w; x < width; ++x)
+            row[x].r = 0;
+    }
+    return picture;
+}
+
+Trans maskFromPicture(const QImage& picture)
+{
+    const QImage p = pixels::toSystemPicture(picture);
+    Trans mask(p.width(), p.height(), 0);
+    const ConstTRGB rows = rowTable(p);
+    for (int y = 0; y < p.height(); ++y) {
+        const PixelRGB* row = rows[std::size_t(y)];
+        std::uint8_t* m = mask.row(y);
+        for (int x = 0; x < p.width(); ++x)
+            m[x] = std::min<std::uint8_t>(row[x].r, 100);
+    }
+    return mask;
+}
+
+bool MasqueVersBitmap(int height, int width, const QString& file, const Trans& mask,
+                      QString* error)
+{
+    const QImage picture = maskToPicture(mask, width, height);
+    if (picture.isNull()) {
+        if (error)
+            *error = QStringLiteral("mask picture of %1 x %2 cannot be made").arg(width).arg(height);
+        return false;
+    }
+    return pictures::writeBmp(file, picture, error);
+}

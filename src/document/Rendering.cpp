@@ -1,0 +1,114 @@
+#include "Compositing.h"
+#include "Document.h"
+#include "FilterEngine.h"
+#include "FrameDrawing.h"
+#include "GeneralFilter.h"
+
+#include <cstring>
+
+namespace {
+
+// Draws the engine's result back over the work picture at (0, 0).
+void drawBack(const QImage& result, QImage& target)
+{
+    const QImage src = pixels::toSystemPicture(result);
+    if (src.isNull() || target.isNull() || src.cacheKey() == target.cacheKey())
+        return;
+    const ConstTRGB from = rowTable(src);
+    const TRGB to = rowTable(target);
+    const int h = std::min(src.height(), target.height());
+    const int w = std::min(src.width(), target.width());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(to[std::size_t(y)], from[std::size_t(y)], std::size_t(w) * sizeof(PixelRGB));
+}
+
+} // namespace
+
+void Document::PeindreFond()
+{
+    preparerPictures();
+    const QImage& pattern = m_env.affichage.MotifFondEcu;
+    if (EstEcu && !pattern.isNull())
+        pixels::tileOnto(Fond, pattern);
+    else
+        Fond.fill(Qt::white);
+}
+
+void Document::RendreComposite(int mode)
+{
+    preparerPictures();
+    const DisplaySettings& display = m_env.affichage;
+    bool general = mode == 1 || (mode == 2 && display.showGeneralFilter);
+    bool filters3D = mode == 1 || (mode == 2 && display.show3DFilters);
+    if (m_env.MacroEnCours)
+        general = filters3D = true;
+
+    Composite.fill(Qt::white);
+    definirImageCourante(ImageCourante);
+    std::fill(Rendu.Masque.bytes().begin(), Rendu.Masque.bytes().end(), std::uint8_t(0));
+
+    for (int i = 1; i <= DerniereImage(); ++i)
+        if (Images[std::size_t(i)].Visible)
+            DessinerImageSur(Images[std::size_t(i)], Rendu);
+    // The filters act on the layers above the background only.
+    if (general)
+        AppliquerFiltreGeneral(Rendu, IndexFiltreGeneralN, IndexFiltreGeneralA, display.filtreGeneral);
+    if (filters3D)
+        drawBack(AppliquerFiltres(EstEcu, Filtres, Rendu.Image), Rendu.Image);
+    if (!Images.empty() && Images.front().Visible)
+        DessinerImageSur(Images.front(), Rendu);
+
+    MelangerSurFond(Rendu, Composite);
+}
+
+void Document::RecomposerImages(bool avecCadre)
+{
+    preparerPictures();
+    const DisplaySettings& display = m_env.affichage;
+    if (m_env.MacroEnCours)
+        Fond.fill(Qt::white);
+    else
+        PeindreFond();
+    std::fill(Affichage.Masque.bytes().begin(), Affichage.Masque.bytes().end(), std::uint8_t(0));
+
+    if (display.Vue == vues::kIntegral) {
+        for (int i = 1; i <= DerniereImage(); ++i)
+            if (Images[std::size_t(i)].Visible)
+                DessinerImageSur(Images[std::size_t(i)], Affichage);
+        const bool general = m_env.MacroEnCours || display.showGeneralFilter;
+        const bool filters3D = m_env.MacroEnCours || display.show3DFilters;
+        if (general)
+            AppliquerFiltreGeneral(Affichage, IndexFiltreGeneralN, IndexFiltreGeneralA, display.filtreGeneral);
+        if (filters3D)
+            drawBack(AppliquerFiltres(EstEcu, Filtres, Affichage.Image), Affichage.Image);
+        if (!Images.empty() && Images.front().Visible)
+            DessinerImageSur(Images.front(), Affichage);
+    } else {
+        const ModuleWork& module = m_env.module;
+        const Insv* work = module.ImageTravail ? module.ImageTravail : imageCourante();
+        if (work)
+            ComposerDocument(*this, *work, display.Vue, module, display.FondComposition, Affichage);
+        else
+            ComposerDocument(*this, Insv{}, display.Vue, module, display.FondComposition, Affichage);
+    }
+    MelangerSurFond(Affichage, Fond);
+
+    drawFrames(avecCadre);
+    if (events.displayRebuilt)
+        events.displayRebuilt();
+}
+
+void Document::drawFrames(bool avecCadre)
+{
+    const Insv* current = imageCourante();
+    if (!current)
+        return;
+    const int width = m_env.affichage.EpaisseurCadre;
+    if (avecCadre)
+        for (int i = 1; i <= DerniereImage(); ++i)
+            if (i != ImageCourante && current->isLinkedTo(i))
+                DessinerCadre(Fond, FramePoints::of(Images[std::size_t(i)]), kCouleurCadreAssocie, width);
+    PointsCadre = FramePoints::of(*current);
+    if (avecCadre)
+        DessinerCadre(Fond, PointsCadre, m_env.affichage.CouleurCadre, width);
+}

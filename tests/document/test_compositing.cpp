@@ -1,0 +1,295 @@
+#include "DocumentFixture.h"
+
+#include "common/ColourMixes.h"
+#include "common/PictureArt.h"
+#include "document/Compositing.h"
+#include "document/FrameDrawing.h"
+
+namespace {
+
+using pictureart::Palette;
+
+constexpr PixelRGB kWhite = FaireRGB(255, 255, 255);
+constexpr PixelRGB kP = FaireRGB(10, 20, 30);    // layer 1
+constexpr PixelRGB kQ = FaireRGB(110, 120, 130); // layer 2, the current one
+constexpr PixelRGB kB = FaireRGB(0, 0, 200);     // the background
+constexpr PixelRGB kS = FaireRGB(40, 40, 40);    // outline of layer 1
+constexpr PixelRGB kT = FaireRGB(60, 60, 60);    // outline of layer 2
+constexpr PixelRGB kC = FaireRGB(0, 90, 0);      // module work picture from the cl file
+constexpr PixelRGB kV = FaireRGB(0, 0, 90);      // module work picture from the sv file
+
+const Palette kPalette = {
+    {'W', kWhite}, {'P', kP}, {'Q', kQ}, {'B', kB}, {'S', kS}, {'T', kT}, {'C', kC}, {'V', kV},
+    // The current layer mixed at 60 % over layer 1 and over the canvas.
+    {'m', MelangerPourcent(60, kP, kQ)}, {'n', MelangerPourcent(60, kWhite, kQ)},
+};
+
+std::vector<int> maskRow(const Trans& mask, int y)
+{
+    return std::vector<int>(mask.row(y), mask.row(y) + mask.width());
+}
+
+Insv layerOf(PixelRGB colour, PixelRGB outline, std::vector<std::uint8_t> mask, int x)
+{
+    const int w = int(mask.size());
+    Insv l;
+    l.Image = pixels::newPicture(w, 1, colour);
+    l.ImageSv = pixels::newPicture(w, 1, outline);
+    l.Masque = Trans(w, 1, 0);
+    std::copy(mask.begin(), mask.end(), l.Masque.row(0));
+    l.X = x;
+    return l;
+}
+
+// A document one row high and four columns wide:
+//   column        0    1    2    3
+//   background    .    .    .    B    (mask 100 on column 3 only)
+//   layer 1       P   P/50  .         (masks 100, 50, 0)
+//   layer 2 (current)  Q    Q         (masks 100, 100)
+std::unique_ptr<Document> threeLayers(DocumentFixture& f)
+{
+    auto doc = f.make("D", 4, 1);
+    doc->Images[0] = layerOf(kB, kB, {0, 0, 0, 100}, 0);
+    doc->Images.push_back(layerOf(kP, kS, {100, 50, 0}, 0));
+    doc->Images.push_back(layerOf(kQ, kT, {100, 100}, 1));
+    doc->definirImageCourante(2);
+    return doc;
+}
+
+TEST(CombinerPixel, Cases)
+{
+    const PixelRGB grey100 = FaireRGB(100, 100, 100);
+    const PixelRGB grey200 = FaireRGB(200, 200, 200);
+    struct Case {
+        int a, m;
+        PixelRGB d, l;
+        int channel, opacity;
+    };
+    const Case cases[] = {
+        {0, 37, grey100, grey200, 200, 37},         // an empty place takes the pixel
+        {100, 25, grey100, grey200, 125, 100},      // an opaque place mixes
+        {50, 20, grey100, grey200, 193, 60},        // V = 193,33
+        {50, 1, grey100, grey200, 184, 50},         // opacity 50,5 rounds to even
+        {50, 50, FaireRGB(255, 255, 255), FaireRGB(0, 0, 0), 0, 75}, // negative V held at 0
+        {236, 50, grey100, grey200, 150, 100},      // bytes above 100 count as 100
+    };
+    for (const Case& c : cases) {
+        const CombinedPixel p = CombinerPixel(std::uint8_t(c.a), std::uint8_t(c.m), c.d, c.l);
+        EXPECT_EQ(p.colour.r, c.channel) << c.a << " " << c.m;
+        EXPECT_EQ(p.colour.g, c.channel) << c.a << " " << c.m;
+        EXPECT_EQ(int(p.opacity), c.opacity) << c.a << " " << c.m;
+    }
+}
+
+TEST(DisplayCompositing, EveryViewMode)
+{
+    struct Case {
+        int vue;
+        int module;
+        std::string pixels;
+        std::vector<int> mask;
+    };
+    const Case cases[] = {
+        {vues::kIntegral, -1, "PQQB", {100, 100, 100, 100}},
+        {vues::kMasque, -1, "PmnB", {70, 30, 30, 100}},
+        {vues::kDessin, -1, "PQQB", {30, 100, 100, 100}},
+        {vues::kImage, -1, "WQQW", {0, 100, 100, 0}},
+        {vues::kContours, -1, "STTB", {100, 100, 100, 100}},
+        {vues::kCouleurs, -1, "PPWB", {0, 50, 0, 100}},
+        {-1, -1, "WWWB", {0, 0, 0, 100}},
+        // The colouring module shows its work picture in place of the current layer.
+        {vues::kIntegral, 7, "PCCB", {100, 100, 100, 100}},
+        {vues::kMasque, 7, "PCCB", {70, 100, 100, 100}},
+        {vues::kDessin, 7, "PQQB", {30, 100, 100, 100}},
+        {vues::kCouleurs, 7, "PCCB", {0, 100, 100, 100}},
+        // The drawing module shows its outline work picture in the drawing view.
+        {vues::kDessin, 3, "PVVB", {30, 100, 100, 100}},
+        {vues::kImage, 3, "WQQW", {0, 100, 100, 0}},
+    };
+    DocumentFixture f;
+    auto doc = threeLayers(f);
+    for (const Case& c : cases) {
+        ModuleWork module;
+        module.ModuleCourant = c.module;
+        if (c.module != -1) {
+            module.TravailCl = pixels::newPicture(2, 1, kC);
+            module.TravailSv = pixels::newPicture(2, 1, kV);
+        }
+        Imfd result;
+        ComposerDocument(*doc, doc->Images[2], c.vue, module, kWhite, result);
+        EXPECT_EQ(pictureart::read(result.Image, kPalette), std::vector<std::string>{c.pixels})
+            << "view " << c.vue << " module " << c.module;
+        EXPECT_EQ(maskRow(result.Masque, 0), c.mask) << "view " << c.vue << " module " << c.module;
+    }
+}
+
+TEST(DisplayCompositing, HiddenLayersAndMissingOutlines)
+{
+    DocumentFixture f;
+    auto doc = threeLayers(f);
+    Imfd result;
+    // A hidden background leaves the canvas; a hidden current layer is still shown
+    // as the layer under work.
+    doc->Images[0].Visible = 0;
+    doc->Images[2].Visible = 0;
+    ComposerDocument(*doc, doc->Images[2], vues::kIntegral, ModuleWork{}, kWhite, result);
+    EXPECT_EQ(pictureart::read(result.Image, kPalette), std::vector<std::string>{"PQQW"});
+
+    // A layer without its outline picture is left out of the outline view.
+    doc->Images[2].Visible = 1;
+    doc->Images[2].ImageSv = QImage();
+    ComposerDocument(*doc, doc->Images[2], vues::kContours, ModuleWork{}, kWhite, result);
+    EXPECT_EQ(pictureart::read(result.Image, kPalette), std::vector<std::string>{"SWWW"});
+    EXPECT_EQ(maskRow(result.Masque, 0), (std::vector<int>{100, 0, 0, 0}));
+}
+
+TEST(DisplayCompositing, PartlyOpaquePixelsKeepTheirOpacity)
+{
+    // A mask-50 pixel over an empty place, then the same over it again.
+    Imfd display{pixels::newPicture(3, 1, kWhite), Trans(3, 1, 0)};
+    const Insv layer = layerOf(kP, kP, {50, 50, 100}, 0);
+    ComposerImage(layer, display, 100, 1.0f);
+    EXPECT_EQ(maskRow(display.Masque, 0), (std::vector<int>{50, 50, 100}));
+    EXPECT_EQ(pictureart::read(display.Image, kPalette), std::vector<std::string>{"PPP"});
+    ComposerImage(layer, display, 100, 1.0f);
+    EXPECT_EQ(maskRow(display.Masque, 0), (std::vector<int>{75, 75, 100}));
+
+    Imfd target{pixels::newPicture(3, 1, kWhite), Trans(3, 1, 0)};
+    DessinerImageSur(layer, target);
+    EXPECT_EQ(maskRow(target.Masque, 0), (std::vector<int>{50, 50, 100}));
+}
+
+TEST(DisplayCompositing, LayersAreClippedToTheDocument)
+{
+    Imfd display{pixels::newPicture(3, 2, kWhite), Trans(3, 2, 0)};
+    Insv layer = layerOf(kP, kP, {100, 100, 100, 100}, -2);
+    layer.Y = 1;
+    ComposerImage(layer, display, 100, 1.0f);
+    EXPECT_EQ(pictureart::read(display.Image, kPalette), (std::vector<std::string>{"WWW", "PPW"}));
+    layer.X = 2;
+    layer.Y = -1;
+    ComposerImage(layer, display, 100, 1.0f); // entirely above the document
+    layer.X = 1'000'000'000;
+    layer.Y = 0;
+    DessinerImageSur(layer, display);
+    EXPECT_EQ(pictureart::read(display.Image, kPalette), (std::vector<std::string>{"WWW", "PPW"}));
+}
+
+// --- The document's own rendering ------------------------------------------------------
+
+struct Rendered : DocumentFixture {
+    std::unique_ptr<Document> doc;
+    Rendered()
+    {
+        doc = make("R", 3, 1);
+        // Layer 1: grey, opaque; the background: blue on the last column.
+        doc->Images[0] = layerOf(kB, kB, {0, 0, 100}, 0);
+        doc->Images.push_back(layerOf(FaireRGB(100, 100, 100), kS, {100, 50}, 0));
+        doc->definirImageCourante(1);
+        // A general filter that lightens by 50 (profile red 78, strength 100).
+        env.affichage.filtreGeneral.profils = pixels::newPicture(3, 1, FaireRGB(78, 0, 0));
+        env.affichage.filtreGeneral.intensites = QStringList({"100"});
+        doc->IndexFiltreGeneralN = 0;
+        doc->IndexFiltreGeneralA = 0;
+    }
+    PixelRGB composite(int x) const { return pictureart::pixelAt(doc->Composite, x, 0); }
+};
+
+TEST(Rendering, FiltersByModeAndNeverOnTheBackground)
+{
+    Rendered r;
+    r.env.affichage.showGeneralFilter = true;
+    r.env.affichage.show3DFilters = true;
+    struct Case {
+        int mode;
+        bool shown;
+        int grey;
+    };
+    for (const Case& c : {Case{0, true, 100}, Case{1, false, 150}, Case{2, true, 150}, Case{2, false, 100},
+                          Case{5, true, 100}}) {
+        r.env.affichage.showGeneralFilter = c.shown;
+        r.doc->RendreComposite(c.mode);
+        EXPECT_EQ(r.composite(0).r, c.grey) << "mode " << c.mode;
+        // Column 1 is half the layer over white.
+        EXPECT_EQ(r.composite(1).r, (255 + c.grey) / 2 + ((255 + c.grey) % 2 && ((255 + c.grey) / 2) % 2))
+            << "mode " << c.mode;
+        EXPECT_TRUE(CouleursEgales(r.composite(2), kB)) << "mode " << c.mode;
+    }
+    // A batch macro renders with both filters whatever the mode.
+    r.env.MacroEnCours = true;
+    r.doc->RendreComposite(0);
+    EXPECT_EQ(r.composite(0).r, 150);
+}
+
+TEST(Rendering, HiddenLayersRenderWhite)
+{
+    Rendered r;
+    for (Insv& l : r.doc->Images)
+        l.Visible = 0;
+    r.doc->RendreComposite(1);
+    EXPECT_EQ(pictureart::read(r.doc->Composite, kPalette), std::vector<std::string>{"WWW"});
+}
+
+TEST(Rendering, TheDisplayLaysTheLayersOverTheBackgroundPattern)
+{
+    Rendered r;
+    r.env.affichage.MotifFondEcu = pictureart::draw({"CV"}, kPalette);
+    r.doc->RecomposerImages(false);
+    const PixelRGB half = MelangerPourcent(50, kV, FaireRGB(100, 100, 100));
+    EXPECT_TRUE(CouleursEgales(pictureart::pixelAt(r.doc->Fond, 0, 0), FaireRGB(100, 100, 100)));
+    EXPECT_TRUE(CouleursEgales(pictureart::pixelAt(r.doc->Fond, 1, 0), half));
+    EXPECT_TRUE(CouleursEgales(pictureart::pixelAt(r.doc->Fond, 2, 0), kB));
+
+    // An arms document and a batch macro show white behind the layers.
+    r.doc->Images[1].Visible = 0;
+    r.doc->Images[0].Visible = 0;
+    r.doc->EstEcu = 0;
+    r.doc->RecomposerImages(false);
+    EXPECT_EQ(pictureart::read(r.doc->Fond, kPalette), std::vector<std::string>{"WWW"});
+    r.doc->EstEcu = 1;
+    r.env.MacroEnCours = true;
+    r.doc->RecomposerImages(false);
+    EXPECT_EQ(pictureart::read(r.doc->Fond, kPalette), std::vector<std::string>{"WWW"});
+}
+
+TEST(Rendering, FramesOfTheCurrentLayerAndItsAssociates)
+{
+    DocumentFixture f;
+    auto doc = f.make("F", 100, 60, false);
+    doc->Images[0].Visible = 0;
+    const int a = doc->AjouterImage(pixels::newPicture(30, 30), QImage(), nullptr, "in", "A");
+    const int b = doc->AjouterImage(pixels::newPicture(40, 20), QImage(), nullptr, "in", "B");
+    doc->Images[std::size_t(a)].X = 2;
+    doc->Images[std::size_t(a)].Y = 2;
+    doc->Images[std::size_t(b)].X = 20;
+    doc->Images[std::size_t(b)].Y = 10;
+    doc->Images[std::size_t(b)].Liens[1] = a;
+    f.env.affichage.EpaisseurCadre = 1;
+    f.env.affichage.CouleurCadre = 0x0000FF;
+    int rebuilt = 0;
+    doc->events.displayRebuilt = [&] { ++rebuilt; };
+
+    doc->RecomposerImages(false);
+    EXPECT_EQ(doc->PointsCadre.P[0], QPoint(20, 10));
+    EXPECT_EQ(doc->PointsCadre.P[1], QPoint(40, 10));
+    EXPECT_EQ(doc->PointsCadre.P[7], QPoint(60, 30));
+    EXPECT_EQ(doc->PointsCadre.centre, QPoint(40, 20));
+    const QImage plain = doc->Fond;
+
+    doc->RecomposerImages(true);
+    EXPECT_EQ(rebuilt, 2);
+    const auto at = [&](int x, int y) { return pictureart::pixelAt(doc->Fond, x, y); };
+    // A blue handle square, the red frame side and the associate's side in green,
+    // each over white.
+    EXPECT_TRUE(CouleursEgales(at(17, 7), FaireRGB(0, 0, 255)));
+    EXPECT_TRUE(CouleursEgales(at(30, 10), FaireRGB(255, 0, 0)));
+    EXPECT_TRUE(CouleursEgales(at(9, 2), FaireRGB(0, 128, 0)));
+    EXPECT_TRUE(CouleursEgales(at(45, 25), kWhite));
+    // The frame inverts what it covers: drawing it again restores the picture.
+    QImage twice = doc->Fond;
+    DessinerCadre(twice, FramePoints::of(doc->Images[std::size_t(a)]), kCouleurCadreAssocie, 1);
+    DessinerCadre(twice, doc->PointsCadre, 0x0000FF, 1);
+    EXPECT_EQ(twice, plain);
+}
+
+} // namespace
