@@ -2,16 +2,8 @@
 
 #include "Numbers.h"
 
-CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t imageOpacity,
-                            PixelRGB display, PixelRGB image)
+CombinedPixel combinePartlyOpaque(int a, int m, PixelRGB display, PixelRGB image)
 {
-    const int a = std::min<int>(displayOpacity, 100);
-    const int m = std::min<int>(imageOpacity, 100);
-    if (a == 0)
-        return {image, std::uint8_t(m)};
-    if (a == 100)
-        return {MelangerPourcent(std::uint8_t(m), display, image), 100};
-
     // The partly opaque place: the weights come from the two opacities.
     const double k = 100 - 3 * m;
     const auto channel = [&](int d, int l) {

@@ -10,14 +10,14 @@
 
 namespace colourmix {
 
-// numerator / denominator rounded, halves to even (both non-negative).
+// numerator / denominator rounded, halves to even (both non-negative). Without
+// branches: pixel loops call it for every channel, and the rest is as good as
+// random there.
 constexpr int divideRoundHalfEven(int numerator, int denominator)
 {
     const int q = numerator / denominator;
     const int twiceRest = 2 * (numerator % denominator);
-    if (twiceRest > denominator || (twiceRest == denominator && (q & 1)))
-        return q + 1;
-    return q;
+    return q + int(twiceRest > denominator) + (int(twiceRest == denominator) & q & 1);
 }
 
 constexpr std::uint8_t clampByte(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
@@ -80,5 +80,19 @@ struct CombinedPixel {
 //            rounded.
 // Rounding is halves to even. A and M above 100 count as 100, so the opacity
 // always stays within 0..100.
-CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t imageOpacity,
-                            PixelRGB display, PixelRGB image);
+//
+// combinePartlyOpaque is the third case alone (0 < A < 100, M <= 100).
+CombinedPixel combinePartlyOpaque(int displayOpacity, int imageOpacity, PixelRGB display,
+                                  PixelRGB image);
+inline CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t imageOpacity,
+                                   PixelRGB display, PixelRGB image)
+{
+    // The two common cases stay inline: an empty place, an opaque place.
+    const int a = std::min<int>(displayOpacity, 100);
+    const int m = std::min<int>(imageOpacity, 100);
+    if (a == 0)
+        return {image, std::uint8_t(m)};
+    if (a == 100)
+        return {MelangerPourcent(std::uint8_t(m), display, image), 100};
+    return combinePartlyOpaque(a, m, display, image);
+}

@@ -106,9 +106,16 @@ void tileOnto(QImage& target, const QImage& source)
     const int sw = src.width();
     const int sh = src.height();
     target.bits();
+    // The first band of rows is tiled across; every later row repeats the row one
+    // source height above it.
+    const std::size_t rowBytes = std::size_t(tw) * sizeof(PixelRGB);
     for (int y = 0; y < th; ++y) {
-        const auto* srcRow = reinterpret_cast<const PixelRGB*>(src.constScanLine(y % sh));
         auto* dstRow = reinterpret_cast<PixelRGB*>(target.scanLine(y));
+        if (y >= sh) {
+            std::memcpy(dstRow, target.constScanLine(y - sh), rowBytes);
+            continue;
+        }
+        const auto* srcRow = reinterpret_cast<const PixelRGB*>(src.constScanLine(y));
         for (int x = 0; x < tw; x += sw)
             std::memcpy(dstRow + x, srcRow, std::size_t(std::min(sw, tw - x)) * sizeof(PixelRGB));
     }

@@ -6,8 +6,12 @@
 
 #include "common/Pixels.h"
 
+#include <QImage>
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace compositing {
 
@@ -33,6 +37,73 @@ inline Clip clipTo(int x, int y, int width, int height, int targetWidth, int tar
     return c;
 }
 
+// Row addressing without building a row table: the first row's address and the
+// distance between rows. A table of a tall picture costs more than drawing a
+// band of a few rows, so the banded loops use these.
+struct ConstRows {
+    const std::uint8_t* base = nullptr;
+    qsizetype stride = 0;
+    explicit ConstRows(const QImage& picture) : base(picture.constBits()), stride(picture.bytesPerLine()) {}
+    const PixelRGB* operator[](int y) const { return reinterpret_cast<const PixelRGB*>(base + y * stride); }
+};
+struct Rows {
+    std::uint8_t* base = nullptr;
+    qsizetype stride = 0;
+    explicit Rows(QImage& picture) : base(picture.bits()), stride(picture.bytesPerLine()) {}
+    PixelRGB* operator[](int y) const { return reinterpret_cast<PixelRGB*>(base + y * stride); }
+};
+
+// The first column in [from, to) whose byte differs from `value` (to when none).
+// Masks are mostly long runs: 32 bytes are compared at a time, then 8.
+inline int firstDifferent(const std::uint8_t* bytes, int from, int to, std::uint8_t value)
+{
+    const std::uint64_t pattern = 0x0101010101010101ULL * value;
+    const auto differs = [&](int at) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        return word ^ pattern;
+    };
+    int c = from;
+    while (c + 32 <= to && (differs(c) | differs(c + 8) | differs(c + 16) | differs(c + 24)) == 0)
+        c += 32;
+    while (c + 8 <= to) {
+        const std::uint64_t diff = differs(c);
+        if (diff != 0)
+            return c + std::countr_zero(diff) / 8;
+        c += 8;
+    }
+    while (c < to && bytes[c] == value)
+        ++c;
+    return c;
+}
+
+// Shapes change little from one row to the next, and the pixels where a row's
+// drawn part begins and ends follow a stretch that was skipped: they are the
+// ones that make the loop wait for memory. This remembers where the last row's
+// drawn part began and ended and asks for the next row's pixels there ahead.
+struct EdgePrefetch {
+    int first = -1;
+    int last = -1;
+
+    void clear() { first = last = -1; }
+    void note(int start, int end)
+    {
+        if (first < 0)
+            first = start;
+        last = end - 1;
+    }
+    // The target row's columns are the source's shifted by dx.
+    void ask(const PixelRGB* nextSource, const PixelRGB* nextTarget, int dx) const
+    {
+        if (first < 0)
+            return;
+        __builtin_prefetch(nextSource + first);
+        __builtin_prefetch(nextTarget + (first + dx), 1);
+        __builtin_prefetch(nextSource + last);
+        __builtin_prefetch(nextTarget + (last + dx), 1);
+    }
+};
+
 // Walks the columns [from, to) of a mask row by runs: whole(start, end) for a run
 // of fully opaque bytes (100), partial(column, byte) for each byte strictly
 // between 0 and 100 or above 100; transparent bytes (0) are skipped.
@@ -43,14 +114,11 @@ inline void forEachRun(const std::uint8_t* mask, int from, int to, Whole whole, 
     while (c < to) {
         const std::uint8_t m = mask[c];
         if (m == 0) {
-            ++c;
-            while (c < to && mask[c] == 0)
-                ++c;
+            c = firstDifferent(mask, c + 1, to, 0);
         } else if (m == 100) {
-            const int start = c++;
-            while (c < to && mask[c] == 100)
-                ++c;
-            whole(start, c);
+            const int end = firstDifferent(mask, c + 1, to, 100);
+            whole(c, end);
+            c = end;
         } else {
             partial(c, m);
             ++c;

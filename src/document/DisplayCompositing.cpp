@@ -24,12 +24,12 @@ void composeWhereOpaque(const Insv& layer, const QImage& source, Imfd& display)
         compositing::clipTo(layer.X, layer.Y, w, h, display.width(), display.height());
     if (clip.isEmpty())
         return;
-    const ConstTRGB from = rowTable(source);
-    const TRGB rows = rowTable(display.Image);
+    const compositing::ConstRows from(source);
+    const compositing::Rows rows(display.Image);
     const int dx = layer.X;
     for (int r = clip.row0; r < clip.row1; ++r) {
-        const PixelRGB* src = from[std::size_t(r)];
-        PixelRGB* to = rows[std::size_t(r + layer.Y)];
+        const PixelRGB* src = from[r];
+        PixelRGB* to = rows[r + layer.Y];
         std::uint8_t* toMask = display.Masque.row(r + layer.Y);
         compositing::forEachOpaqueRun(layer.Masque.row(r), clip.col0, clip.col1, [&](int start, int end) {
             std::memcpy(to + (start + dx), src + start, std::size_t(end - start) * sizeof(PixelRGB));
@@ -68,16 +68,21 @@ void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, floa
         return;
     const bool plain = factor == 1.0f;
     const std::uint8_t percent = std::uint8_t(std::clamp(numbers::truncToInt(100.0f * factor), 0, 100));
-    const ConstTRGB source = rowTable(image.Image);
-    const TRGB rows = rowTable(display.Image);
+    const compositing::ConstRows source(image.Image);
+    const compositing::Rows rows(display.Image);
     const int dx = image.X;
+    compositing::EdgePrefetch edges;
     for (int r = clip.row0; r < clip.row1; ++r) {
-        const PixelRGB* from = source[std::size_t(r)];
-        PixelRGB* to = rows[std::size_t(r + image.Y)];
+        const PixelRGB* from = source[r];
+        PixelRGB* to = rows[r + image.Y];
         std::uint8_t* toMask = display.Masque.row(r + image.Y);
+        if (r + 1 < clip.row1)
+            edges.ask(source[r + 1], rows[r + 1 + image.Y], dx);
+        edges.clear();
         compositing::forEachRun(
             image.Masque.row(r), clip.col0, clip.col1,
             [&](int start, int end) {
+                edges.note(start, end);
                 if (plain) {
                     std::memcpy(to + (start + dx), from + start, std::size_t(end - start) * sizeof(PixelRGB));
                     std::memset(toMask + (start + dx), copyByte, std::size_t(end - start));
@@ -89,6 +94,7 @@ void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, floa
                 }
             },
             [&](int c, std::uint8_t m) {
+                edges.note(c, c + 1);
                 const CombinedPixel p = CombinerPixel(toMask[c + dx], m, to[c + dx], from[c]);
                 to[c + dx] = p.colour;
                 toMask[c + dx] = p.opacity;

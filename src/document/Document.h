@@ -195,6 +195,11 @@ private:
     // Writes a picture into the working folder.
     bool writeWorkPicture(const QString& fileName, const QImage& picture, QString* error) const;
     void removeRecord(int index);
+    // Draws the visible layers above the background over `work` (its mask cleared
+    // first), then the general filter and the 3D filters when asked, then the
+    // visible background, and lays the result onto `onto`: the filters never act
+    // on the background.
+    void composerCouches(Imfd& work, QImage& onto, bool general, bool filters3D);
     void drawFrames(bool avecCadre);
 
     DocumentEnvironment& m_env;

@@ -1,5 +1,7 @@
 #include "GeneralFilter.h"
 
+#include "CompositingKernels.h"
+
 #include "common/ColourMixes.h"
 #include "common/Numbers.h"
 
@@ -25,9 +27,9 @@ void AppliquerFiltreGeneral(Imfd& target, int row, int item, const FiltreGeneral
         delta[std::size_t(x)] = std::clamp(d, -125, 125);
     }
 
-    const TRGB rows = rowTable(target.Image);
+    const compositing::Rows rows(target.Image);
     for (int y = 0; y < target.height(); ++y) {
-        PixelRGB* line = rows[std::size_t(y)];
+        PixelRGB* line = rows[y];
         for (int x = 0; x < width; ++x)
             line[x] = DecalerCouleur(delta[std::size_t(x)], line[x]);
     }

@@ -45,20 +45,7 @@ void Document::RendreComposite(int mode)
 
     Composite.fill(Qt::white);
     definirImageCourante(ImageCourante);
-    std::fill(Rendu.Masque.bytes().begin(), Rendu.Masque.bytes().end(), std::uint8_t(0));
-
-    for (int i = 1; i <= DerniereImage(); ++i)
-        if (Images[std::size_t(i)].Visible)
-            DessinerImageSur(Images[std::size_t(i)], Rendu);
-    // The filters act on the layers above the background only.
-    if (general)
-        AppliquerFiltreGeneral(Rendu, IndexFiltreGeneralN, IndexFiltreGeneralA, display.filtreGeneral);
-    if (filters3D)
-        drawBack(AppliquerFiltres(EstEcu, Filtres, Rendu.Image), Rendu.Image);
-    if (!Images.empty() && Images.front().Visible)
-        DessinerImageSur(Images.front(), Rendu);
-
-    MelangerSurFond(Rendu, Composite);
+    composerCouches(Rendu, Composite, general, filters3D);
 }
 
 void Document::RecomposerImages(bool avecCadre)
@@ -69,33 +56,35 @@ void Document::RecomposerImages(bool avecCadre)
         Fond.fill(Qt::white);
     else
         PeindreFond();
-    std::fill(Affichage.Masque.bytes().begin(), Affichage.Masque.bytes().end(), std::uint8_t(0));
-
     if (display.Vue == vues::kIntegral) {
-        for (int i = 1; i <= DerniereImage(); ++i)
-            if (Images[std::size_t(i)].Visible)
-                DessinerImageSur(Images[std::size_t(i)], Affichage);
         const bool general = m_env.MacroEnCours || display.showGeneralFilter;
         const bool filters3D = m_env.MacroEnCours || display.show3DFilters;
-        if (general)
-            AppliquerFiltreGeneral(Affichage, IndexFiltreGeneralN, IndexFiltreGeneralA, display.filtreGeneral);
-        if (filters3D)
-            drawBack(AppliquerFiltres(EstEcu, Filtres, Affichage.Image), Affichage.Image);
-        if (!Images.empty() && Images.front().Visible)
-            DessinerImageSur(Images.front(), Affichage);
+        composerCouches(Affichage, Fond, general, filters3D);
     } else {
         const ModuleWork& module = m_env.module;
         const Insv* work = module.ImageTravail ? module.ImageTravail : imageCourante();
-        if (work)
-            ComposerDocument(*this, *work, display.Vue, module, display.FondComposition, Affichage);
-        else
-            ComposerDocument(*this, Insv{}, display.Vue, module, display.FondComposition, Affichage);
+        ComposerDocument(*this, work ? *work : Insv{}, display.Vue, module, display.FondComposition, Affichage);
+        MelangerSurFond(Affichage, Fond);
     }
-    MelangerSurFond(Affichage, Fond);
 
     drawFrames(avecCadre);
     if (events.displayRebuilt)
         events.displayRebuilt();
+}
+
+void Document::composerCouches(Imfd& work, QImage& onto, bool general, bool filters3D)
+{
+    std::fill(work.Masque.bytes().begin(), work.Masque.bytes().end(), std::uint8_t(0));
+    for (int i = 1; i <= DerniereImage(); ++i)
+        if (Images[std::size_t(i)].Visible)
+            DessinerImageSur(Images[std::size_t(i)], work);
+    if (general)
+        AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.affichage.filtreGeneral);
+    if (filters3D)
+        drawBack(AppliquerFiltres(EstEcu, Filtres, work.Image), work.Image);
+    if (!Images.empty() && Images.front().Visible)
+        DessinerImageSur(Images.front(), work);
+    MelangerSurFond(work, onto);
 }
 
 void Document::drawFrames(bool avecCadre)
