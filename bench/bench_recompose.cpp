@@ -59,18 +59,13 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
-
 const bool registered = [] {
-    fixture(); // made before any timing starts
+    static Fixture f; // made before any timing starts
+    if (!f.doc)
+        return false;
     bench::registerComparison(
-        "recompose", 4.0, [] { fixture().doc->RecomposerImages(true); },
+        "recompose", 4.0, [] { f.doc->RecomposerImages(true); },
         [] {
-            Fixture& f = fixture();
             const TRGB to = rowTable(f.copyTarget);
             for (int i = 1; i <= kLayers; ++i) {
                 const ConstTRGB from = rowTable(std::as_const(f.doc->Images[std::size_t(i)].Image));

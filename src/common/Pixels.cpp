@@ -94,6 +94,18 @@ QImage scaledNearest(const QImage& picture, QSize size)
     return toSystemPicture(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
+void drawOnto(QImage& target, const QImage& source)
+{
+    const QImage src = toSystemPicture(source);
+    if (target.isNull() || src.isNull())
+        return;
+    const int h = std::min(target.height(), src.height());
+    const std::size_t bytes = std::size_t(std::min(target.width(), src.width())) * sizeof(PixelRGB);
+    target.bits();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(target.scanLine(y), src.constScanLine(y), bytes);
+}
+
 void tileOnto(QImage& target, const QImage& source)
 {
     if (target.isNull() || source.isNull())

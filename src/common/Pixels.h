@@ -86,6 +86,9 @@ QImage toSystemPicture(const QImage& picture);
 QImage scaledSmooth(const QImage& picture, QSize size);
 QImage scaledNearest(const QImage& picture, QSize size);
 
+// Draws the source over the target at (0, 0), clipped to the target.
+void drawOnto(QImage& target, const QImage& source);
+
 // Fills the target with the source: drawn once at (0, 0) when the source is at
 // least as large on both sides, otherwise repeated at every multiple of its own
 // width and height.

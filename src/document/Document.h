@@ -189,8 +189,10 @@ private:
     // A name for layer `slot`: the given one made unique among the other layers,
     // or "imag<n>" for an empty one.
     QString layerName(const QString& given, int slot);
-    // The common steps of adding: name, file names, place, links and selection.
-    // The pictures and the mask are set by the caller.
+    // The first steps of adding: the slot, kind, name, drawing and file names.
+    int beginNewLayer(const QString& kind, const QString& name, const EqVTG* drawing);
+    // The last steps: place, visibility, links and selection. The pictures and
+    // the mask are set by the caller.
     void finishNewLayer(int slot);
     // Writes a picture into the working folder.
     bool writeWorkPicture(const QString& fileName, const QImage& picture, QString* error) const;

@@ -8,8 +8,6 @@
 
 #include <QFile>
 
-#include <cstring>
-
 namespace {
 
 const QString kIn = QStringLiteral("in");
@@ -19,15 +17,7 @@ const QString kEx = QStringLiteral("ex");
 QImage drawnOnSize(const QImage& source, QSize size)
 {
     QImage out = pixels::newPicture(size, CouleursCles::white);
-    const QImage src = pixels::toSystemPicture(source);
-    if (out.isNull() || src.isNull())
-        return out;
-    const TRGB to = rowTable(out);
-    const ConstTRGB from = rowTable(src);
-    const int h = std::min(out.height(), src.height());
-    const int w = std::min(out.width(), src.width());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(to[std::size_t(y)], from[std::size_t(y)], std::size_t(w) * sizeof(PixelRGB));
+    pixels::drawOnto(out, source);
     return out;
 }
 
@@ -44,6 +34,19 @@ struct Failures {
 bool acceptable(const QImage& picture)
 {
     return !picture.isNull() && pixels::isAcceptableSize(picture.width(), picture.height());
+}
+
+// A picture and a name a new layer can take.
+bool acceptable(const QImage& picture, const QString& name, QString* error)
+{
+    if (!acceptable(picture))
+        return false;
+    if (!name.isEmpty() && !isSafeFileName(name)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" cannot name a layer").arg(name);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -77,6 +80,18 @@ QString Document::layerName(const QString& given, int slot)
     return name;
 }
 
+int Document::beginNewLayer(const QString& kind, const QString& name, const EqVTG* drawing)
+{
+    const int slot = placeForNewLayer(true);
+    Insv& layer = Images[std::size_t(slot)];
+    layer.Genre = kind;
+    layer.Nom = layerName(name, slot);
+    if (drawing)
+        layer.Dessin = *drawing;
+    NommerFichiersImage(layer, NomDocument);
+    return slot;
+}
+
 void Document::finishNewLayer(int slot)
 {
     Insv& layer = Images[std::size_t(slot)];
@@ -91,22 +106,12 @@ int Document::AjouterImage(const QImage& picture, const QImage& second, const Eq
                            const QString& kind, const QString& name, QString* error)
 {
     const QImage pic = pixels::toSystemPicture(picture);
-    if (!acceptable(pic))
+    if (!acceptable(pic, name, error))
         return -1;
-    if (!name.isEmpty() && !isSafeFileName(name)) {
-        if (error)
-            *error = QStringLiteral("\"%1\" cannot name a layer").arg(name);
-        return -1;
-    }
     const bool hasSecond = !second.isNull();
 
-    const int slot = placeForNewLayer(true);
+    const int slot = beginNewLayer(kind, name, drawing);
     Insv& layer = Images[std::size_t(slot)];
-    layer.Genre = kind;
-    layer.Nom = layerName(name, slot);
-    if (drawing)
-        layer.Dessin = *drawing;
-    NommerFichiersImage(layer, NomDocument);
 
     Failures failures;
     QString why;
@@ -137,13 +142,8 @@ int Document::AjouterImageSource(const QImage& picture, const QString& name, con
                                  const QString& kind, QString* error)
 {
     const QImage pic = pixels::toSystemPicture(picture);
-    if (!acceptable(pic))
+    if (!acceptable(pic, name, error))
         return -1;
-    if (!name.isEmpty() && !isSafeFileName(name)) {
-        if (error)
-            *error = QStringLiteral("\"%1\" cannot name a layer").arg(name);
-        return -1;
-    }
 
     const bool replacing = m_env.ModeInsertion == DocumentEnvironment::kReplaceBackground && !Images.empty();
     const bool shieldBackground = replacing && EstEcu;
@@ -157,13 +157,8 @@ int Document::AjouterImageSource(const QImage& picture, const QString& name, con
         }
     }
 
-    const int slot = placeForNewLayer(true);
+    const int slot = beginNewLayer(kind, name, drawing);
     Insv& layer = Images[std::size_t(slot)];
-    layer.Genre = kind;
-    layer.Nom = layerName(name, slot);
-    if (drawing)
-        layer.Dessin = *drawing;
-    NommerFichiersImage(layer, NomDocument);
 
     Failures failures;
     QString why;

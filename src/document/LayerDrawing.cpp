@@ -7,38 +7,9 @@
 
 void DessinerImageSur(const Insv& layer, Imfd& target)
 {
-    const int w = std::min(layer.width(), layer.Masque.width());
-    const int h = std::min(layer.height(), layer.Masque.height());
-    const compositing::Clip clip =
-        compositing::clipTo(layer.X, layer.Y, w, h, target.width(), target.height());
-    if (clip.isEmpty() || target.Masque.width() != target.width()
-        || target.Masque.height() != target.height())
-        return;
-    const compositing::ConstRows source(layer.Image);
-    const compositing::Rows rows(target.Image);
-    const int dx = layer.X;
-    compositing::EdgePrefetch edges;
-    for (int r = clip.row0; r < clip.row1; ++r) {
-        const PixelRGB* from = source[r];
-        PixelRGB* to = rows[r + layer.Y];
-        std::uint8_t* toMask = target.Masque.row(r + layer.Y);
-        if (r + 1 < clip.row1)
-            edges.ask(source[r + 1], rows[r + 1 + layer.Y], dx);
-        edges.clear();
-        compositing::forEachRun(
-            layer.Masque.row(r), clip.col0, clip.col1,
-            [&](int start, int end) {
-                edges.note(start, end);
-                std::memcpy(to + (start + dx), from + start, std::size_t(end - start) * sizeof(PixelRGB));
-                std::memset(toMask + (start + dx), 100, std::size_t(end - start));
-            },
-            [&](int c, std::uint8_t m) {
-                edges.note(c, c + 1);
-                const CombinedPixel p = CombinerPixel(toMask[c + dx], m, to[c + dx], from[c]);
-                to[c + dx] = p.colour;
-                toMask[c + dx] = p.opacity;
-            });
-    }
+    // The same as composing the layer in the full view: opaque pixels copied with
+    // the opacity 100, the others combined.
+    ComposerImage(layer, target, 100, 1.0f);
 }
 
 void MelangerSurFond(const Imfd& composed, QImage& background)

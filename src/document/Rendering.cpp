@@ -4,22 +4,14 @@
 #include "FrameDrawing.h"
 #include "GeneralFilter.h"
 
-#include <cstring>
 
 namespace {
 
 // Draws the engine's result back over the work picture at (0, 0).
 void drawBack(const QImage& result, QImage& target)
 {
-    const QImage src = pixels::toSystemPicture(result);
-    if (src.isNull() || target.isNull() || src.cacheKey() == target.cacheKey())
-        return;
-    const ConstTRGB from = rowTable(src);
-    const TRGB to = rowTable(target);
-    const int h = std::min(src.height(), target.height());
-    const int w = std::min(src.width(), target.width());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(to[std::size_t(y)], from[std::size_t(y)], std::size_t(w) * sizeof(PixelRGB));
+    if (result.cacheKey() != target.cacheKey())
+        pixels::drawOnto(target, result);
 }
 
 } // namespace
