@@ -27,13 +27,13 @@ struct Fixture {
     Fixture()
     {
         env.DossierTemporaire = dir.path() + QStringLiteral("/temp/");
-        env.affichage.MotifFondEcu = pixels::newPicture(16, 16, FaireRGB(200, 200, 200));
-        NouveauDocument settings;
+        env.display.shieldPattern = pixels::newPicture(16, 16, FaireRGB(200, 200, 200));
+        NewDocumentSettings settings;
         settings.CheminPtg = dir.path() + QStringLiteral("/Bench.ptg");
         settings.Largeur = kWidth;
         settings.Hauteur = kHeight;
         QString error;
-        doc = Document::creer(env, settings, &error);
+        doc = Document::create(env, settings, &error);
         if (!doc) {
             std::fprintf(stderr, "no document: %s\n", qPrintable(error));
             return;

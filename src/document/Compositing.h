@@ -37,7 +37,7 @@ struct ViewModeValues {
     std::uint8_t copyByte = 0;
     float factor = 1.0f;
 };
-ViewModeValues valeursVue(int vue);
+ViewModeValues viewModeValues(int vue);
 
 // Composes one layer into the display record. Opaque pixels are copied with the
 // copy byte as their mask when the factor is exactly 1; with another factor f they

@@ -37,9 +37,9 @@ inline Clip clipTo(int x, int y, int width, int height, int targetWidth, int tar
     return c;
 }
 
-// Row addressing without building a row table: the first row's address and the
-// distance between rows. A table of a tall picture costs more than drawing a
-// band of a few rows, so the banded loops use these.
+// Row pointers from the first row's address and the distance between rows: no
+// table to build (a row table asks the picture for each of its rows), so the
+// loops that run once for every layer at every composition stay cheap.
 struct ConstRows {
     const std::uint8_t* base = nullptr;
     qsizetype stride = 0;

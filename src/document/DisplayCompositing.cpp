@@ -46,12 +46,12 @@ bool usable(const Imfd& display)
 
 } // namespace
 
-ViewModeValues valeursVue(int vue)
+ViewModeValues viewModeValues(int vue)
 {
     switch (vue) {
-    case vues::kIntegral: return {100, 1.0f};
-    case vues::kMasque: return {70, 0.6f};
-    case vues::kDessin: return {30, 1.0f};
+    case views::kFull: return {100, 1.0f};
+    case views::kMask: return {70, 0.6f};
+    case views::kDrawing: return {30, 1.0f};
     default: return {0, 1.0f};
     }
 }
@@ -136,15 +136,15 @@ void ComposerDocument(const Document& document, const Insv& work, int vue, const
     if (result.Image.isNull())
         return;
 
-    const ViewModeValues values = valeursVue(vue);
-    const bool drawingModule = module.ModuleCourant == modules::kDessin;
-    const bool workModule = drawingModule || module.ModuleCourant == modules::kColoration;
+    const ViewModeValues values = viewModeValues(vue);
+    const bool drawingModule = module.ModuleCourant == modules::kDrawing;
+    const bool workModule = drawingModule || module.ModuleCourant == modules::kColouring;
     const int last = document.DerniereImage();
     const auto layer = [&](int i) -> const Insv& { return document.Images[std::size_t(i)]; };
 
     switch (vue) {
-    case vues::kIntegral:
-    case vues::kMasque:
+    case views::kFull:
+    case views::kMask:
         for (int i = 1; i <= last; ++i) {
             if (layer(i).Selection == 0) {
                 if (layer(i).Visible)
@@ -156,7 +156,7 @@ void ComposerDocument(const Document& document, const Insv& work, int vue, const
             }
         }
         break;
-    case vues::kDessin:
+    case views::kDrawing:
         for (int i = 1; i <= last; ++i)
             if (layer(i).Selection == 0 && layer(i).Visible)
                 ComposerImage(layer(i), result, values.copyByte, 1.0f);
@@ -165,15 +165,15 @@ void ComposerDocument(const Document& document, const Insv& work, int vue, const
         else
             ComposerImage(work, result, 100, values.factor);
         break;
-    case vues::kImage:
+    case views::kLayer:
         ComposerImage(work, result, 100, values.factor);
         break;
-    case vues::kContours:
+    case views::kOutlines:
         for (int i = 1; i <= last; ++i)
             if (layer(i).Visible)
                 ComposerContours(layer(i), result);
         break;
-    case vues::kCouleurs:
+    case views::kColours:
         for (int i = 1; i <= last; ++i)
             if (layer(i).Selection == 0 && layer(i).Visible)
                 ComposerImage(layer(i), result, values.copyByte, 1.0f);
@@ -183,6 +183,6 @@ void ComposerDocument(const Document& document, const Insv& work, int vue, const
         break;
     }
 
-    if (vue != vues::kImage && last >= 0 && layer(0).Visible)
+    if (vue != views::kLayer && last >= 0 && layer(0).Visible)
         ComposerImage(layer(0), result, 100, 1.0f);
 }

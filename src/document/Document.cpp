@@ -14,8 +14,8 @@ Document::Document(DocumentEnvironment& env) : m_env(env)
     InitialiserFiltres(Filtres);
 }
 
-std::unique_ptr<Document> Document::creer(DocumentEnvironment& env, const NouveauDocument& settings,
-                                          QString* error)
+std::unique_ptr<Document> Document::create(DocumentEnvironment& env, const NewDocumentSettings& settings,
+                                           QString* error)
 {
     const auto refuse = [error](const QString& why) {
         if (error)
@@ -29,11 +29,11 @@ std::unique_ptr<Document> Document::creer(DocumentEnvironment& env, const Nouvea
 
     std::unique_ptr<Document> doc(new Document(env));
     QString why;
-    if (!doc->DefinirChemin(settings.CheminPtg, &why))
+    if (!doc->setPath(settings.CheminPtg, &why))
         return refuse(why);
     // Two documents of one name would share (and overwrite) one working folder.
-    if (settings.avecFond && QFileInfo::exists(doc->dossierRacine()))
-        return refuse(QStringLiteral("the working folder %1 exists already").arg(doc->dossierRacine()));
+    if (settings.withBackground && QFileInfo::exists(doc->rootFolder()))
+        return refuse(QStringLiteral("the working folder %1 exists already").arg(doc->rootFolder()));
     if (!QDir().mkpath(doc->DossierTravail))
         return refuse(QStringLiteral("the working folder %1 cannot be made").arg(doc->DossierTravail));
 
@@ -45,14 +45,14 @@ std::unique_ptr<Document> Document::creer(DocumentEnvironment& env, const Nouvea
     doc->Largeur = settings.Largeur;
     doc->Echelle = settings.Echelle;
     doc->EstEcu = settings.EstEcu ? 1 : 0;
-    doc->preparerPictures();
+    doc->prepareWorkPictures();
     if (doc->Composite.isNull() || doc->Fond.isNull() || doc->Affichage.Image.isNull()
         || doc->Rendu.Image.isNull())
         return refuse(QStringLiteral("not enough memory for a document of %1 x %2")
                           .arg(settings.Largeur)
                           .arg(settings.Hauteur));
 
-    if (settings.avecFond) {
+    if (settings.withBackground) {
         // The white background layer, invisible in composites (mask 0): only the
         // display background shows through it.
         const QString name = settings.EstEcu
@@ -70,7 +70,7 @@ std::unique_ptr<Document> Document::creer(DocumentEnvironment& env, const Nouvea
         std::fill(background.Masque.bytes().begin(), background.Masque.bytes().end(), std::uint8_t(0));
         // The mask file follows the mask in memory.
         doc->EnregistrerMasque(background.height(), background.width(), 0, &why);
-        doc->definirImageCourante(0);
+        doc->setCurrentLayer(0);
     }
     doc->ImageCourante = doc->Images.empty() ? -1 : 0;
     if (error)
@@ -78,19 +78,19 @@ std::unique_ptr<Document> Document::creer(DocumentEnvironment& env, const Nouvea
     return doc;
 }
 
-float Document::EchelleInitiale(int mainWindowHeight, int documentHeight)
+float Document::initialScale(int mainWindowHeight, int documentHeight)
 {
     if (documentHeight <= 0)
         return 1.0f;
     return float(mainWindowHeight - 100) / float(documentHeight);
 }
 
-void Document::definirImageCourante(int index)
+void Document::setCurrentLayer(int index)
 {
     for (Insv& layer : Images)
         layer.Selection = 0;
     ImageCourante = index;
-    if (Insv* current = imageCourante())
+    if (Insv* current = currentLayer())
         current->Selection = 1;
 }
 
@@ -107,7 +107,7 @@ bool Document::NomImageLibreAutre(const QString& name) const
     return true;
 }
 
-bool Document::DefinirChemin(const QString& cheminPtg, QString* error)
+bool Document::setPath(const QString& cheminPtg, QString* error)
 {
     const QString name = NomSansExtension(cheminPtg);
     if (!isSafeFileName(name)) {
@@ -117,18 +117,18 @@ bool Document::DefinirChemin(const QString& cheminPtg, QString* error)
     }
     CheminPtg = cheminPtg;
     NomDocument = name;
-    DossierTravail = dossierComposition(NumeroVue);
+    DossierTravail = folderOfComposition(NumeroVue);
     return true;
 }
 
-QString Document::dossierRacine() const
+QString Document::rootFolder() const
 {
     return documentWorkingFolder(m_env.DossierTemporaire, NomDocument);
 }
 
-QString Document::dossierComposition(int numero) const
+QString Document::folderOfComposition(int number) const
 {
-    return compositionFolder(m_env.DossierTemporaire, NomDocument, numero);
+    return compositionFolder(m_env.DossierTemporaire, NomDocument, number);
 }
 
 void Document::EcrireListeFge()
@@ -138,7 +138,7 @@ void Document::EcrireListeFge()
     ListeFge = {QString::number(IndexFiltreGeneralN) + QChar(0x00A4) + QString::number(IndexFiltreGeneralA)};
 }
 
-void Document::preparerPictures()
+void Document::prepareWorkPictures()
 {
     const QSize size(Largeur, Hauteur);
     const auto ensure = [&](QImage& picture) {

@@ -19,18 +19,18 @@
 class DialogService;
 
 // What a new document starts from.
-struct NouveauDocument {
+struct NewDocumentSettings {
     QString CheminPtg;          // the document's .ptg path: its name is the file name less ".ptg"
     int Largeur = 0;
     int Hauteur = 0;
     bool EstEcu = true;         // shield document, else arms document
     // The white background layer ("Ecu" or "Fond") is added; false while a .ptg is
     // read or a batch macro prepares documents.
-    bool avecFond = true;
+    bool withBackground = true;
     std::array<int, 6> Grille{}; // the main window's grid settings
     int IndexFiltreGeneralN = 0; // the general filter kept for new documents, else 0
     int IndexFiltreGeneralA = 0;
-    float Echelle = 1.0f;       // see Document::EchelleInitiale
+    float Echelle = 1.0f;       // see Document::initialScale
 };
 
 // Hooks through which the document window follows the model.
@@ -50,12 +50,12 @@ public:
     // A new document, or nothing with the reason: the size must be acceptable and
     // the name a plain file name (never "", "." or ".."), and a new document with
     // its background refuses a working folder that already exists.
-    static std::unique_ptr<Document> creer(DocumentEnvironment& env, const NouveauDocument& settings,
-                                           QString* error = nullptr);
+    static std::unique_ptr<Document> create(DocumentEnvironment& env, const NewDocumentSettings& settings,
+                                            QString* error = nullptr);
 
     // (height of the main window - 100) / document height: the scale a new
     // document is shown at.
-    static float EchelleInitiale(int mainWindowHeight, int documentHeight);
+    static float initialScale(int mainWindowHeight, int documentHeight);
 
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -67,14 +67,14 @@ public:
     int ImageCourante = -1; // -1 before the first layer exists
 
     int DerniereImage() const { return int(Images.size()) - 1; }
-    bool estIndexImage(int index) const { return index >= 0 && index <= DerniereImage(); }
-    Insv* imageCourante() { return estIndexImage(ImageCourante) ? &Images[std::size_t(ImageCourante)] : nullptr; }
-    const Insv* imageCourante() const
+    bool isLayerIndex(int index) const { return index >= 0 && index <= DerniereImage(); }
+    Insv* currentLayer() { return isLayerIndex(ImageCourante) ? &Images[std::size_t(ImageCourante)] : nullptr; }
+    const Insv* currentLayer() const
     {
-        return estIndexImage(ImageCourante) ? &Images[std::size_t(ImageCourante)] : nullptr;
+        return isLayerIndex(ImageCourante) ? &Images[std::size_t(ImageCourante)] : nullptr;
     }
     // Makes the layer current: Selection set on it and cleared on every other.
-    void definirImageCourante(int index);
+    void setCurrentLayer(int index);
 
     // True when no layer bears the name (ignoring the current layer for the second).
     bool NomImageLibre(const QString& name) const;
@@ -100,12 +100,14 @@ public:
     QStringList ListeFil, ListeFge, ListeFvt;
     EnsREP ReperesDocument;
 
-    // The rendered composition (previews, export, printing).
+    // All of document size:
+    // the rendered composition (previews, export, printing);
     QImage Composite;
-    // The display work record (picture and mask) and the render work record.
+    // the work record of the display (its picture and the display mask) and the
+    // one of the rendering;
     Imfd Affichage;
     Imfd Rendu;
-    // The display picture: background, layers and frames, document size.
+    // the display picture that the window shows: background, layers and frames.
     QImage Fond;
     // The current layer's frame as last computed by RecomposerImages.
     FramePoints PointsCadre;
@@ -115,11 +117,11 @@ public:
     // --- Paths -----------------------------------------------------------------
     // Sets CheminPtg, NomDocument and DossierTravail from the path; refuses (false,
     // nothing changed) a name that cannot be a folder name.
-    bool DefinirChemin(const QString& cheminPtg, QString* error = nullptr);
+    bool setPath(const QString& cheminPtg, QString* error = nullptr);
     // DossierTemporaire + NomDocument + "/": the document's root working folder.
-    QString dossierRacine() const;
-    // The folder of composition `numero`: root + "sauv" + three digits + "/".
-    QString dossierComposition(int numero) const;
+    QString rootFolder() const;
+    // The folder of composition `number`: root + "sauv" + three digits + "/".
+    QString folderOfComposition(int number) const;
 
     // Rewrites ListeFge: "<IndexFiltreGeneralN>¤<IndexFiltreGeneralA>", a negative
     // index being set to 0 first.
@@ -181,7 +183,7 @@ private:
     explicit Document(DocumentEnvironment& env);
 
     // Makes the work pictures document-sized when they are not.
-    void preparerPictures();
+    void prepareWorkPictures();
     // The slot a new layer goes to: a fresh record appended (the image counter
     // grows), or the background's slot emptied when ModeInsertion asks for it and
     // `mayReplaceBackground`.
@@ -201,7 +203,7 @@ private:
     // first), then the general filter and the 3D filters when asked, then the
     // visible background, and lays the result onto `onto`: the filters never act
     // on the background.
-    void composerCouches(Imfd& work, QImage& onto, bool general, bool filters3D);
+    void composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D);
     void drawFrames(bool avecCadre);
 
     DocumentEnvironment& m_env;

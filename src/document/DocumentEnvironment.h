@@ -10,26 +10,26 @@
 
 struct LanguageState;
 
-// The view modes of the display (the items of the view choice).
-namespace vues {
-constexpr int kIntegral = 0; // "Intégral": every layer as it is
-constexpr int kMasque = 1;   // "Masque": the layer under work over faded layers
-constexpr int kDessin = 2;   // "Dessin"
-constexpr int kImage = 3;    // "Image": the layer under work alone
-constexpr int kContours = 4; // "Contours": the outline pictures
-constexpr int kCouleurs = 5; // "Couleurs"
-} // namespace vues
+// The view modes of the display (the items of the view choice, in order).
+namespace views {
+constexpr int kFull = 0;     // "Intégral": every layer as it is
+constexpr int kMask = 1;     // "Masque": the layer under work over faded layers
+constexpr int kDrawing = 2;  // "Dessin"
+constexpr int kLayer = 3;    // "Image": the layer under work alone
+constexpr int kOutlines = 4; // "Contours": the outline pictures
+constexpr int kColours = 5;  // "Couleurs"
+} // namespace views
 
 // The modules that stand in for the current layer while they work on it.
 namespace modules {
-constexpr int kDessin = 3;    // the drawing module
-constexpr int kColoration = 7; // the colouring module
+constexpr int kDrawing = 3;   // the drawing module
+constexpr int kColouring = 7; // the colouring module
 } // namespace modules
 
 // The pictures of the module working on the current layer, as the main window
 // prepares them when it opens the module.
 struct ModuleWork {
-    int ModuleCourant = -1; // -1 none; modules::kDessin, modules::kColoration or another
+    int ModuleCourant = -1; // -1 none; modules::kDrawing, modules::kColouring or another
     // The layer under work (its picture, mask and place). Null when no module works:
     // the document's current layer then stands for itself. Owned by the caller.
     const Insv* ImageTravail = nullptr;
@@ -40,14 +40,14 @@ struct ModuleWork {
 
 // What the main window's controls say about the display of documents.
 struct DisplaySettings {
-    int Vue = vues::kIntegral;      // -1 when no view is chosen
-    bool showGeneralFilter = false; // the general filter is shown
-    bool show3DFilters = false;     // the 3D filters are shown
-    QImage MotifFondEcu;            // the pattern behind shield documents
-    FiltreGeneral filtreGeneral;    // the general filter's profiles and strengths
-    PixelRGB FondComposition = CouleursCles::white; // canvas of the view compositions
-    ColorRef CouleurCadre = 0x0000FF; // the selection frame (red)
-    int EpaisseurCadre = 2;           // 1..10
+    int view = views::kFull;               // -1 when no view is chosen
+    bool showGeneralFilter = false;        // the general filter is shown
+    bool show3DFilters = false;            // the 3D filters are shown
+    QImage shieldPattern;                  // the pattern behind shield documents
+    GeneralFilterSettings generalFilter;   // the general filter's profiles and strengths
+    PixelRGB canvas = CouleursCles::white; // canvas of the view compositions
+    ColorRef frameColour = 0x0000FF;       // the selection frame (red)
+    int frameWidth = 2;                    // 1..10
 };
 
 // The shared state that every document reads and some operations change. The
@@ -74,7 +74,7 @@ struct DocumentEnvironment {
     // A batch macro runs over documents: white display, both filters always.
     bool MacroEnCours = false;
 
-    DisplaySettings affichage;
+    DisplaySettings display;
     ModuleWork module;
     // The texts of the current language (the background names, the questions).
     const LanguageState* language = nullptr;

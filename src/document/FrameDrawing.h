@@ -7,7 +7,7 @@
 #include <QImage>
 
 // The colour of the frames of the layers associated with the current one.
-inline constexpr ColorRef kCouleurCadreAssocie = 0x008000; // dark green
+inline constexpr ColorRef kAssociatedFrameColour = 0x008000; // dark green
 
 // Draws a layer's frame onto the display picture, inverting what lies below
 // (the colour is combined with "not xor", so drawing the same frame twice

@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <vector>
 
-void AppliquerFiltreGeneral(Imfd& target, int row, int item, const FiltreGeneral& filter)
+void AppliquerFiltreGeneral(Imfd& target, int row, int item, const GeneralFilterSettings& filter)
 {
-    if (item < 0 || item >= filter.intensites.size() || target.Image.isNull())
+    if (item < 0 || item >= filter.strengths.size() || target.Image.isNull())
         return;
-    const QImage profiles = pixels::toSystemPicture(filter.profils);
+    const QImage profiles = pixels::toSystemPicture(filter.profiles);
     if (row < 0 || row >= profiles.height() || profiles.width() <= 0)
         return;
-    const int strength = numbers::toIntOr(filter.intensites.at(item).trimmed(), 0);
+    const int strength = numbers::toIntOr(filter.strengths.at(item).trimmed(), 0);
 
     // One delta per column of the target.
     const int width = target.width();

@@ -8,9 +8,9 @@
 // The general filter: a horizontal light profile laid over a whole picture. Each
 // row of the profile picture is one profile (its red byte, 128 = unchanged); the
 // strength is a percent chosen from a list.
-struct FiltreGeneral {
-    QImage profils;        // the profile picture (one profile a row)
-    QStringList intensites; // the strength items, each an integer percent
+struct GeneralFilterSettings {
+    QImage profiles;       // the profile picture (one profile a row)
+    QStringList strengths; // the strength items, each an integer percent
 };
 
 // Lowers every pixel of the target by delta = round((red of profile `row` at the
@@ -18,4 +18,4 @@ struct FiltreGeneral {
 // within 0..255. The profile is stretched (nearest column) to the target's width.
 // Nothing happens when `item` is -1 or names no strength, or when `row` is not a
 // row of the profile picture. Cost: one pass over the target.
-void AppliquerFiltreGeneral(Imfd& target, int row, int item, const FiltreGeneral& filter);
+void AppliquerFiltreGeneral(Imfd& target, int row, int item, const GeneralFilterSettings& filter);

@@ -9,7 +9,7 @@ bool Insv::isLinkedTo(int index) const
     return std::find(Liens.begin() + 1, Liens.end(), index) != Liens.end();
 }
 
-void NommerFichiersImage(Insv& layer, const QString& documentName)
+void nameWorkFiles(Insv& layer, const QString& documentName)
 {
     const QString base = documentName + layer.Nom;
     layer.FichierCl = base + QStringLiteral("cl.bmp");

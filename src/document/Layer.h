@@ -73,7 +73,7 @@ struct Insv {
 using TInsv = std::vector<Insv>;
 
 // The work-file names of a layer: document name + layer name + suffix.
-void NommerFichiersImage(Insv& layer, const QString& documentName);
+void nameWorkFiles(Insv& layer, const QString& documentName);
 
 // The eight handle points of a layer's frame, row by row (P1 top-left, P2
 // top-middle, P3 top-right, P4 middle-left, P5 middle-right, P6 bottom-left, P7

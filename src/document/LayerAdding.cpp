@@ -88,7 +88,7 @@ int Document::beginNewLayer(const QString& kind, const QString& name, const EqVT
     layer.Nom = layerName(name, slot);
     if (drawing)
         layer.Dessin = *drawing;
-    NommerFichiersImage(layer, NomDocument);
+    nameWorkFiles(layer, NomDocument);
     return slot;
 }
 
@@ -99,7 +99,7 @@ void Document::finishNewLayer(int slot)
     layer.Y = numbers::roundToInt((Hauteur - layer.height()) / 2.0);
     layer.Visible = 1;
     layer.Liens = Insv::freeLinks(slot);
-    definirImageCourante(slot);
+    setCurrentLayer(slot);
 }
 
 int Document::AjouterImage(const QImage& picture, const QImage& second, const EqVTG* drawing,
@@ -184,7 +184,7 @@ int Document::AjouterImageSource(const QImage& picture, const QString& name, con
 
 bool Document::RemplacerImage(const QImage& outline, const QImage& picture, bool rewriteAt, QString* error)
 {
-    Insv* layer = imageCourante();
+    Insv* layer = currentLayer();
     const QImage pic = pixels::toSystemPicture(picture);
     const QImage sv = pixels::toSystemPicture(outline);
     if (!layer || !acceptable(pic) || sv.isNull()) {
@@ -217,7 +217,7 @@ bool Document::RemplacerImage(const QImage& outline, const QImage& picture, bool
 
 bool Document::EnregistrerMasque(int height, int width, int index, QString* error) const
 {
-    if (!estIndexImage(index)) {
+    if (!isLayerIndex(index)) {
         if (error)
             *error = QStringLiteral("no layer %1").arg(index);
         return false;

@@ -21,7 +21,7 @@ QImage pictureOrFile(const QImage& inMemory, const QString& folder, const QStrin
 
 void Document::CopierImage(int k, int n)
 {
-    if (k < 0 || k >= kMaxClipboardSlots || !estIndexImage(n))
+    if (k < 0 || k >= kMaxClipboardSlots || !isLayerIndex(n))
         return;
     TInsv& clipboard = m_env.PressePapiersImages;
     clipboard.resize(std::size_t(k) + 1);
@@ -47,7 +47,7 @@ int Document::CollerImage(int k, QString* error)
     const int slot = placeForNewLayer(false);
     Insv& layer = Images[std::size_t(slot)];
     layer.Nom = NomCalqueUnique(Images, source.Nom + QStringLiteral(" copie"), slot);
-    NommerFichiersImage(layer, NomDocument);
+    nameWorkFiles(layer, NomDocument);
     layer.Genre = source.Genre;
     layer.X = source.X;
     layer.Y = source.Y;
@@ -71,7 +71,7 @@ int Document::CollerImage(int k, QString* error)
     note(EnregistrerMasque(layer.height(), layer.width(), slot, &why));
     layer.Dessin = CopierVtg(source.Dessin);
     layer.Visible = 1;
-    definirImageCourante(slot);
+    setCurrentLayer(slot);
 
     if (error)
         *error = first;

@@ -46,7 +46,7 @@ void Document::removeRecord(int index)
 
 void Document::SupprimerFichiersImage(int n) const
 {
-    if (!estIndexImage(n) || DossierTravail.isEmpty())
+    if (!isLayerIndex(n) || DossierTravail.isEmpty())
         return;
     const Insv& layer = Images[std::size_t(n)];
     for (const QString& name : {layer.FichierCl, layer.FichierSv, layer.FichierAt, layer.FichierMasque})
@@ -61,7 +61,7 @@ void Document::RetirerImages(const QStringList& indexes)
         SupprimerFichiersImage(*it);
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         removeRecord(*it);
-    definirImageCourante(Images.empty() ? -1 : 0);
+    setCurrentLayer(Images.empty() ? -1 : 0);
 }
 
 void Document::SupprimerImages(const QStringList& indexes)
@@ -91,7 +91,7 @@ bool Document::RetirerImageCourante()
     for (int i = 0; i <= DerniereImage() && next < 0; ++i)
         if (Images[std::size_t(i)].Visible)
             next = i;
-    definirImageCourante(next < 0 ? 0 : next);
+    setCurrentLayer(next < 0 ? 0 : next);
     return true;
 }
 
@@ -120,7 +120,7 @@ bool Document::SupprimerImageCourante(DialogService& dialogs)
         dialogs.showMessage(message, DialogKind::Information);
         return false;
     }
-    if (!estIndexImage(ImageCourante))
+    if (!isLayerIndex(ImageCourante))
         return false;
     const QString question =
         documenttexts::text(language, documenttexts::kRemoveLayer, u"Supprimer l'image sélectionnée ?");

@@ -18,8 +18,8 @@ void drawBack(const QImage& result, QImage& target)
 
 void Document::PeindreFond()
 {
-    preparerPictures();
-    const QImage& pattern = m_env.affichage.MotifFondEcu;
+    prepareWorkPictures();
+    const QImage& pattern = m_env.display.shieldPattern;
     if (EstEcu && !pattern.isNull())
         pixels::tileOnto(Fond, pattern);
     else
@@ -28,34 +28,34 @@ void Document::PeindreFond()
 
 void Document::RendreComposite(int mode)
 {
-    preparerPictures();
-    const DisplaySettings& display = m_env.affichage;
+    prepareWorkPictures();
+    const DisplaySettings& display = m_env.display;
     bool general = mode == 1 || (mode == 2 && display.showGeneralFilter);
     bool filters3D = mode == 1 || (mode == 2 && display.show3DFilters);
     if (m_env.MacroEnCours)
         general = filters3D = true;
 
     Composite.fill(Qt::white);
-    definirImageCourante(ImageCourante);
-    composerCouches(Rendu, Composite, general, filters3D);
+    setCurrentLayer(ImageCourante);
+    composeLayers(Rendu, Composite, general, filters3D);
 }
 
 void Document::RecomposerImages(bool avecCadre)
 {
-    preparerPictures();
-    const DisplaySettings& display = m_env.affichage;
+    prepareWorkPictures();
+    const DisplaySettings& display = m_env.display;
     if (m_env.MacroEnCours)
         Fond.fill(Qt::white);
     else
         PeindreFond();
-    if (display.Vue == vues::kIntegral) {
+    if (display.view == views::kFull) {
         const bool general = m_env.MacroEnCours || display.showGeneralFilter;
         const bool filters3D = m_env.MacroEnCours || display.show3DFilters;
-        composerCouches(Affichage, Fond, general, filters3D);
+        composeLayers(Affichage, Fond, general, filters3D);
     } else {
         const ModuleWork& module = m_env.module;
-        const Insv* work = module.ImageTravail ? module.ImageTravail : imageCourante();
-        ComposerDocument(*this, work ? *work : Insv{}, display.Vue, module, display.FondComposition, Affichage);
+        const Insv* work = module.ImageTravail ? module.ImageTravail : currentLayer();
+        ComposerDocument(*this, work ? *work : Insv{}, display.view, module, display.canvas, Affichage);
         MelangerSurFond(Affichage, Fond);
     }
 
@@ -64,14 +64,14 @@ void Document::RecomposerImages(bool avecCadre)
         events.displayRebuilt();
 }
 
-void Document::composerCouches(Imfd& work, QImage& onto, bool general, bool filters3D)
+void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D)
 {
     std::fill(work.Masque.bytes().begin(), work.Masque.bytes().end(), std::uint8_t(0));
     for (int i = 1; i <= DerniereImage(); ++i)
         if (Images[std::size_t(i)].Visible)
             DessinerImageSur(Images[std::size_t(i)], work);
     if (general)
-        AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.affichage.filtreGeneral);
+        AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.display.generalFilter);
     if (filters3D)
         drawBack(AppliquerFiltres(EstEcu, Filtres, work.Image), work.Image);
     if (!Images.empty() && Images.front().Visible)
@@ -81,15 +81,15 @@ void Document::composerCouches(Imfd& work, QImage& onto, bool general, bool filt
 
 void Document::drawFrames(bool avecCadre)
 {
-    const Insv* current = imageCourante();
+    const Insv* current = currentLayer();
     if (!current)
         return;
-    const int width = m_env.affichage.EpaisseurCadre;
+    const int width = m_env.display.frameWidth;
     if (avecCadre)
         for (int i = 1; i <= DerniereImage(); ++i)
             if (i != ImageCourante && current->isLinkedTo(i))
-                DessinerCadre(Fond, FramePoints::of(Images[std::size_t(i)]), kCouleurCadreAssocie, width);
+                DessinerCadre(Fond, FramePoints::of(Images[std::size_t(i)]), kAssociatedFrameColour, width);
     PointsCadre = FramePoints::of(*current);
     if (avecCadre)
-        DessinerCadre(Fond, PointsCadre, m_env.affichage.CouleurCadre, width);
+        DessinerCadre(Fond, PointsCadre, m_env.display.frameColour, width);
 }

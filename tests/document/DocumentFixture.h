@@ -21,14 +21,14 @@ struct DocumentFixture {
     std::unique_ptr<Document> make(const QString& name = QStringLiteral("Lion"), int width = 8,
                                    int height = 6, bool shield = true, bool withBackground = true)
     {
-        NouveauDocument settings;
+        NewDocumentSettings settings;
         settings.CheminPtg = dir.path() + QStringLiteral("/docs/") + name + QStringLiteral(".ptg");
         settings.Largeur = width;
         settings.Hauteur = height;
         settings.EstEcu = shield;
-        settings.avecFond = withBackground;
+        settings.withBackground = withBackground;
         QString error;
-        std::unique_ptr<Document> doc = Document::creer(env, settings, &error);
+        std::unique_ptr<Document> doc = Document::create(env, settings, &error);
         EXPECT_TRUE(doc) << error.toStdString();
         return doc;
     }

@@ -52,7 +52,7 @@ std::unique_ptr<Document> threeLayers(DocumentFixture& f)
     doc->Images[0] = layerOf(kB, kB, {0, 0, 0, 100}, 0);
     doc->Images.push_back(layerOf(kP, kS, {100, 50, 0}, 0));
     doc->Images.push_back(layerOf(kQ, kT, {100, 100}, 1));
-    doc->definirImageCourante(2);
+    doc->setCurrentLayer(2);
     return doc;
 }
 
@@ -90,21 +90,21 @@ TEST(DisplayCompositing, EveryViewMode)
         std::vector<int> mask;
     };
     const Case cases[] = {
-        {vues::kIntegral, -1, "PQQB", {100, 100, 100, 100}},
-        {vues::kMasque, -1, "PmnB", {70, 30, 30, 100}},
-        {vues::kDessin, -1, "PQQB", {30, 100, 100, 100}},
-        {vues::kImage, -1, "WQQW", {0, 100, 100, 0}},
-        {vues::kContours, -1, "STTB", {100, 100, 100, 100}},
-        {vues::kCouleurs, -1, "PPWB", {0, 50, 0, 100}},
+        {views::kFull, -1, "PQQB", {100, 100, 100, 100}},
+        {views::kMask, -1, "PmnB", {70, 30, 30, 100}},
+        {views::kDrawing, -1, "PQQB", {30, 100, 100, 100}},
+        {views::kLayer, -1, "WQQW", {0, 100, 100, 0}},
+        {views::kOutlines, -1, "STTB", {100, 100, 100, 100}},
+        {views::kColours, -1, "PPWB", {0, 50, 0, 100}},
         {-1, -1, "WWWB", {0, 0, 0, 100}},
         // The colouring module shows its work picture in place of the current layer.
-        {vues::kIntegral, 7, "PCCB", {100, 100, 100, 100}},
-        {vues::kMasque, 7, "PCCB", {70, 100, 100, 100}},
-        {vues::kDessin, 7, "PQQB", {30, 100, 100, 100}},
-        {vues::kCouleurs, 7, "PCCB", {0, 100, 100, 100}},
+        {views::kFull, 7, "PCCB", {100, 100, 100, 100}},
+        {views::kMask, 7, "PCCB", {70, 100, 100, 100}},
+        {views::kDrawing, 7, "PQQB", {30, 100, 100, 100}},
+        {views::kColours, 7, "PCCB", {0, 100, 100, 100}},
         // The drawing module shows its outline work picture in the drawing view.
-        {vues::kDessin, 3, "PVVB", {30, 100, 100, 100}},
-        {vues::kImage, 3, "WQQW", {0, 100, 100, 0}},
+        {views::kDrawing, 3, "PVVB", {30, 100, 100, 100}},
+        {views::kLayer, 3, "WQQW", {0, 100, 100, 0}},
     };
     DocumentFixture f;
     auto doc = threeLayers(f);
@@ -132,13 +132,13 @@ TEST(DisplayCompositing, HiddenLayersAndMissingOutlines)
     // as the layer under work.
     doc->Images[0].Visible = 0;
     doc->Images[2].Visible = 0;
-    ComposerDocument(*doc, doc->Images[2], vues::kIntegral, ModuleWork{}, kWhite, result);
+    ComposerDocument(*doc, doc->Images[2], views::kFull, ModuleWork{}, kWhite, result);
     EXPECT_EQ(pictureart::read(result.Image, kPalette), std::vector<std::string>{"PQQW"});
 
     // A layer without its outline picture is left out of the outline view.
     doc->Images[2].Visible = 1;
     doc->Images[2].ImageSv = QImage();
-    ComposerDocument(*doc, doc->Images[2], vues::kContours, ModuleWork{}, kWhite, result);
+    ComposerDocument(*doc, doc->Images[2], views::kOutlines, ModuleWork{}, kWhite, result);
     EXPECT_EQ(pictureart::read(result.Image, kPalette), std::vector<std::string>{"SWWW"});
     EXPECT_EQ(maskRow(result.Masque, 0), (std::vector<int>{100, 0, 0, 0}));
 }
@@ -185,10 +185,10 @@ struct Rendered : DocumentFixture {
         // Layer 1: grey, opaque; the background: blue on the last column.
         doc->Images[0] = layerOf(kB, kB, {0, 0, 100}, 0);
         doc->Images.push_back(layerOf(FaireRGB(100, 100, 100), kS, {100, 50}, 0));
-        doc->definirImageCourante(1);
+        doc->setCurrentLayer(1);
         // A general filter that lightens by 50 (profile red 78, strength 100).
-        env.affichage.filtreGeneral.profils = pixels::newPicture(3, 1, FaireRGB(78, 0, 0));
-        env.affichage.filtreGeneral.intensites = QStringList({"100"});
+        env.display.generalFilter.profiles = pixels::newPicture(3, 1, FaireRGB(78, 0, 0));
+        env.display.generalFilter.strengths = QStringList({"100"});
         doc->IndexFiltreGeneralN = 0;
         doc->IndexFiltreGeneralA = 0;
     }
@@ -198,8 +198,8 @@ struct Rendered : DocumentFixture {
 TEST(Rendering, FiltersByModeAndNeverOnTheBackground)
 {
     Rendered r;
-    r.env.affichage.showGeneralFilter = true;
-    r.env.affichage.show3DFilters = true;
+    r.env.display.showGeneralFilter = true;
+    r.env.display.show3DFilters = true;
     struct Case {
         int mode;
         bool shown;
@@ -207,7 +207,7 @@ TEST(Rendering, FiltersByModeAndNeverOnTheBackground)
     };
     for (const Case& c : {Case{0, true, 100}, Case{1, false, 150}, Case{2, true, 150}, Case{2, false, 100},
                           Case{5, true, 100}}) {
-        r.env.affichage.showGeneralFilter = c.shown;
+        r.env.display.showGeneralFilter = c.shown;
         r.doc->RendreComposite(c.mode);
         EXPECT_EQ(r.composite(0).r, c.grey) << "mode " << c.mode;
         // Column 1 is half the layer over white.
@@ -233,7 +233,7 @@ TEST(Rendering, HiddenLayersRenderWhite)
 TEST(Rendering, TheDisplayLaysTheLayersOverTheBackgroundPattern)
 {
     Rendered r;
-    r.env.affichage.MotifFondEcu = pictureart::draw({"CV"}, kPalette);
+    r.env.display.shieldPattern = pictureart::draw({"CV"}, kPalette);
     r.doc->RecomposerImages(false);
     const PixelRGB half = MelangerPourcent(50, kV, FaireRGB(100, 100, 100));
     EXPECT_TRUE(CouleursEgales(pictureart::pixelAt(r.doc->Fond, 0, 0), FaireRGB(100, 100, 100)));
@@ -264,8 +264,8 @@ TEST(Rendering, FramesOfTheCurrentLayerAndItsAssociates)
     doc->Images[std::size_t(b)].X = 20;
     doc->Images[std::size_t(b)].Y = 10;
     doc->Images[std::size_t(b)].Liens[1] = a;
-    f.env.affichage.EpaisseurCadre = 1;
-    f.env.affichage.CouleurCadre = 0x0000FF;
+    f.env.display.frameWidth = 1;
+    f.env.display.frameColour = 0x0000FF;
     int rebuilt = 0;
     doc->events.displayRebuilt = [&] { ++rebuilt; };
 
@@ -287,7 +287,7 @@ TEST(Rendering, FramesOfTheCurrentLayerAndItsAssociates)
     EXPECT_TRUE(CouleursEgales(at(45, 25), kWhite));
     // The frame inverts what it covers: drawing it again restores the picture.
     QImage twice = doc->Fond;
-    DessinerCadre(twice, FramePoints::of(doc->Images[std::size_t(a)]), kCouleurCadreAssocie, 1);
+    DessinerCadre(twice, FramePoints::of(doc->Images[std::size_t(a)]), kAssociatedFrameColour, 1);
     DessinerCadre(twice, doc->PointsCadre, 0x0000FF, 1);
     EXPECT_EQ(twice, plain);
 }

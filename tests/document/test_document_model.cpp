@@ -53,9 +53,9 @@ TEST(DocumentModel, PathsAndWorkingFolders)
     auto doc = f.make("Lion", 4, 4);
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->NomDocument, "Lion");
-    EXPECT_EQ(doc->dossierRacine(), f.env.DossierTemporaire + "Lion/");
+    EXPECT_EQ(doc->rootFolder(), f.env.DossierTemporaire + "Lion/");
     EXPECT_EQ(doc->DossierTravail, f.env.DossierTemporaire + "Lion/sauv000/");
-    EXPECT_EQ(doc->dossierComposition(7), f.env.DossierTemporaire + "Lion/sauv007/");
+    EXPECT_EQ(doc->folderOfComposition(7), f.env.DossierTemporaire + "Lion/sauv007/");
     EXPECT_EQ(doc->Images.front().FichierCl, "LionEcucl.bmp");
     EXPECT_EQ(doc->Images.front().FichierMasque, "LionEcuT.bmp");
 }
@@ -63,14 +63,14 @@ TEST(DocumentModel, PathsAndWorkingFolders)
 TEST(DocumentModel, RefusedDocuments)
 {
     DocumentFixture f;
-    NouveauDocument s;
+    NewDocumentSettings s;
     s.Largeur = 10;
     s.Hauteur = 10;
     // Names that would make the working base itself (or a path) the working folder.
     for (const char* path : {"/x/.ptg", "/x/..ptg", "/x/...ptg", "/x/a\tb.ptg", "/x/c:.ptg"}) {
         s.CheminPtg = QString::fromUtf8(path);
         QString error;
-        EXPECT_FALSE(Document::creer(f.env, s, &error)) << path;
+        EXPECT_FALSE(Document::create(f.env, s, &error)) << path;
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(f.env.DossierTemporaire));
@@ -79,21 +79,21 @@ TEST(DocumentModel, RefusedDocuments)
     for (QSize size : {QSize(0, 10), QSize(-3, 10), QSize(40000, 10), QSize(30000, 30000)}) {
         s.Largeur = size.width();
         s.Hauteur = size.height();
-        EXPECT_FALSE(Document::creer(f.env, s)) << size.width() << " x " << size.height();
+        EXPECT_FALSE(Document::create(f.env, s)) << size.width() << " x " << size.height();
     }
 
     // A second new document of the same name would share the working folder.
     s.Largeur = s.Hauteur = 10;
-    auto first = Document::creer(f.env, s);
+    auto first = Document::create(f.env, s);
     ASSERT_TRUE(first);
-    EXPECT_FALSE(Document::creer(f.env, s));
+    EXPECT_FALSE(Document::create(f.env, s));
     // A document read from its archive finds its folder already unpacked.
-    s.avecFond = false;
-    auto read = Document::creer(f.env, s);
+    s.withBackground = false;
+    auto read = Document::create(f.env, s);
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->Images.empty());
     EXPECT_EQ(read->ImageCourante, -1);
-    EXPECT_FALSE(read->DefinirChemin("/x/..ptg"));
+    EXPECT_FALSE(read->setPath("/x/..ptg"));
     EXPECT_EQ(read->NomDocument, "a");
 }
 
@@ -117,9 +117,9 @@ TEST(DocumentModel, FreeNamesAndTheFilterList)
 
 TEST(DocumentModel, InitialScale)
 {
-    EXPECT_FLOAT_EQ(Document::EchelleInitiale(1180, 1080), 1.0f);
-    EXPECT_FLOAT_EQ(Document::EchelleInitiale(640, 1080), 0.5f);
-    EXPECT_FLOAT_EQ(Document::EchelleInitiale(640, 0), 1.0f);
+    EXPECT_FLOAT_EQ(Document::initialScale(1180, 1080), 1.0f);
+    EXPECT_FLOAT_EQ(Document::initialScale(640, 1080), 0.5f);
+    EXPECT_FLOAT_EQ(Document::initialScale(640, 0), 1.0f);
 }
 
 TEST(DocumentModel, DescriptorLines)

@@ -158,7 +158,7 @@ TEST(LayerAdding, ReplacingTheCurrentLayersPictures)
     for (const char* kind : {"in", "ex"}) {
         doc->AjouterImage(pixels::newPicture(2, 2), QImage(), nullptr, kind, "");
         ASSERT_TRUE(doc->RemplacerImage(outline, picture, true));
-        const Insv& layer = *doc->imageCourante();
+        const Insv& layer = *doc->currentLayer();
         // "in": the transparent colour, grey-blue and pure red are transparent.
         const std::vector<int> expected =
             QString(kind) == "in" ? std::vector<int>{100, 0, 0, 100} : std::vector<int>{100, 0, 100, 100};
@@ -238,7 +238,7 @@ TEST(LayerRemoval, LinksAreClearedAndRenumbered)
     doc->Images[4].Liens[2] = 2;
     doc->Images[0].Liens[1] = 3;
 
-    doc->definirImageCourante(2);
+    doc->setCurrentLayer(2);
     ASSERT_TRUE(doc->CouperImageCourante());
     EXPECT_EQ(names(*doc), QStringList({"Ecu", "L1", "L3", "L4"}));
     // L1 still points at L4 (now 3); the link to the removed L2 is free.
@@ -270,7 +270,7 @@ TEST(LayerRemoval, TheNearestVisibleLayerBelowBecomesCurrent)
         auto doc = layered(f, 4);
         for (int h : c.hidden)
             doc->Images[std::size_t(h)].Visible = 0;
-        doc->definirImageCourante(3);
+        doc->setCurrentLayer(3);
         ASSERT_TRUE(doc->RetirerImageCourante());
         EXPECT_EQ(doc->ImageCourante, c.current);
         for (int i = 0; i <= doc->DerniereImage(); ++i)
@@ -297,7 +297,7 @@ TEST(LayerRemoval, GroupsNeverTakeTheBackground)
         EXPECT_FALSE(QFileInfo::exists(doc->DossierTravail + gone)) << gone;
     EXPECT_TRUE(QFileInfo::exists(doc->DossierTravail + "DEcucl.bmp"));
 
-    doc->definirImageCourante(0);
+    doc->setCurrentLayer(0);
     EXPECT_FALSE(doc->RetirerImageCourante());
     EXPECT_FALSE(doc->CouperImageCourante());
     EXPECT_EQ(doc->DerniereImage(), 3);
@@ -311,13 +311,13 @@ TEST(LayerRemoval, TheDeleteKeyAsksFirst)
         doc->AjouterImage(pixels::newPicture(2, 2), QImage(), nullptr, "in", "L1");
         ScriptedDialogService dialogs;
 
-        doc->definirImageCourante(0);
+        doc->setCurrentLayer(0);
         EXPECT_FALSE(doc->SupprimerImageCourante(dialogs));
         EXPECT_EQ(dialogs.lastText(), shield ? QString::fromUtf8("L'image ECU ne peut être supprimée.")
                                              : QString::fromUtf8("Le Fond ne peut être supprimé ou déplacé."));
         EXPECT_EQ(dialogs.shown().last().buttons, DialogButtons(DialogButton::Ok));
 
-        doc->definirImageCourante(1);
+        doc->setCurrentLayer(1);
         dialogs.answerNext(DialogButton::No);
         EXPECT_FALSE(doc->SupprimerImageCourante(dialogs));
         EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("Supprimer l'image sélectionnée ?"));
