@@ -6,6 +6,10 @@ namespace apptexts {
 constexpr int kStatusDocument = 114;
 constexpr int kStatusPosition = 115;
 constexpr int kMemoryUsed = 116;      // "Mémoire utilisée :"
+constexpr int kPreferencesMenu = 385; // "Préférences"
+constexpr int kPreferencesTitle = 944; // "PRÉFÉRENCES"
+constexpr int kLibrariesTitle = 921;  // "LISTES ET BIBLIOTHÈQUES"
+constexpr int kFolderChoice = 699;    // "Sélection d'un dossier"
 constexpr int kStatusImages = 439;
 constexpr int kCannotCreate = 566;    // "Impossible de créer : "
 constexpr int kGridChanged = 672;     // "Les paramètres de la Grille ont changé. …"
@@ -23,5 +27,7 @@ constexpr int kCannotWriteFile = 1330;
 constexpr int kGeneralFilter = 1331;
 constexpr int kGeneralFilterStrength = 1332;
 constexpr int kGeneralFilterProfile = 1333;
+constexpr int kUnknownModule = 1394;  // "Module inconnu : "
+constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
 
 } // namespace apptexts

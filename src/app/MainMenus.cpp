@@ -38,6 +38,11 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     tsxc_mn_FI16 = file->addMenu(QStringLiteral("tsxc_mn_FI16"));
     translation::setNameAndTag(tsxc_mn_FI16, QStringLiteral("tsxc_mn_FI16"), apptexts::kRecentFilesMenu);
     file->addSeparator();
+    mnFI15 = new QAction(file);
+    translation::setNameAndTag(mnFI15, QStringLiteral("mnFI15"), apptexts::kPreferencesMenu);
+    file->addAction(mnFI15);
+    ACTL.append(mnFI15);
+    file->addSeparator();
     mnFI99 = new QAction(file);
     translation::setNameAndTag(mnFI99, QStringLiteral("mnFI99"), apptexts::kQuit);
     mnFI99->setShortcut(QKeySequence::Quit);

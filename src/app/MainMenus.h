@@ -21,12 +21,18 @@ public:
 
     // The recent-files menu of the file group.
     QMenu* tsxc_mn_FI16 = nullptr;
+    // "Préférences": opens the preferences page.
+    QAction* mnFI15 = nullptr;
     // The last item of the file group: it stays enabled while the program is busy.
     QAction* mnFI99 = nullptr;
 
     // The action lists: ACTL (general) and ACT (the editing actions).
     QList<QAction*> ACTL;
     QList<QAction*> ACT;
+
+    // The property that holds an action's category ("Autor": the actions the
+    // vector editor enables and disables together).
+    static constexpr char kCategoryProperty[] = "category";
 
     static const QStringList& documentGroupNames(); // d_FI … d_AD
     static const QStringList& editorGroupNames();   // u_FHv … u_ADv

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,14 +53,23 @@ MainPages::MainPages()
     sideTop->addWidget(pgModules);
     sideTop->addWidget(pgVTG);
 
+    viewSlot = new QWidget;
+    viewSlot->setObjectName(QStringLiteral("pnVues"));
+    auto* viewLayout = new QVBoxLayout(viewSlot);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+
     sidePanel = new QWidget;
     sidePanel->setObjectName(QStringLiteral("pnSide"));
     auto* layout = new QVBoxLayout(sidePanel);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tsxc_lbTM);
-    layout->addWidget(sideTop, 3);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(viewSlot, 0, Qt::AlignTop);
+    top->addWidget(sideTop, 1);
+    layout->addLayout(top, 3);
     layout->addWidget(pgParams, 2);
-    sidePanel->setMinimumWidth(300);
+    sidePanel->setMinimumWidth(330);
 
     for (QTabWidget* pages : {pgGESTION, pgModules, pgParams, pgVTG})
         MasquerOnglets(pages);

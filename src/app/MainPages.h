@@ -28,6 +28,8 @@ public:
     static constexpr int kPreferencesPage = 4;
     static constexpr int kAboutPage = 5;
     static constexpr int kVectorEditorPage = 6;
+    // Parameter page of the grid and the reference marks.
+    static constexpr int kGridMarksPage = 7;
 
     MainPages();
 
@@ -38,6 +40,7 @@ public:
     QMdiArea* mdiArea = nullptr;
     QLabel* tsxc_lbTM = nullptr;     // title of the module panel
     QStackedWidget* sideTop = nullptr; // pgModules, or pgVTG in the vector editor
+    QWidget* viewSlot = nullptr;       // beside sideTop: the view selector
     QWidget* sidePanel = nullptr;
 
     // Puts an area's widget into page `index` of a page control.

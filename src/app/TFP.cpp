@@ -2,7 +2,9 @@
 
 #include "AppTexts.h"
 #include "ExerciseHelpWindow.h"
+#include "GridMarksPage.h"
 #include "InstanceLock.h"
+#include "PreferencesPage.h"
 #include "ResourceStore.h"
 
 #include "catalogues/CatalogueArea.h"
@@ -12,13 +14,15 @@
 #include "common/InterfaceLanguage.h"
 #include "common/LanguageTable.h"
 #include "common/LoadingWindow.h"
-#include "common/MemoryStatus.h"
+#include "common/RadioGroup.h"
 #include "common/Translation.h"
+#include "common/ViewSelectorFrame.h"
 #include "document/DocumentCommands.h"
 #include "vector/VectorEditorArea.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TFP::TFP(const StartOptions& options, QWidget* parent) : QMainWindow(parent), m_options(options)
@@ -104,66 +109,35 @@ void TFP::buildFrame()
     filterLayout->addRow(profileLabel, cbNPHG);
     MainPages::fillPage(m_pages->pgParams, 0, filterBox);
     static_cast<QVBoxLayout*>(m_pages->pgParams->widget(0)->layout())->addStretch(1);
+
+    m_gridMarks = new GridMarksPage;
+    MainPages::fillPage(m_pages->pgParams, MainPages::kGridMarksPage, m_gridMarks);
+    m_preferencesPage = new PreferencesPage(*this);
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kPreferencesPage, m_preferencesPage);
+    for (QAction* action : {m_preferencesPage->cnPREFok, m_preferencesPage->cnPREFan})
+        m_menus->ACTL.append(action);
+    connect(m_menus->mnFI15, &QAction::triggered, m_preferencesPage, &PreferencesPage::FI15_Preferences);
+    buildViewSelector();
+
+    shellOpen = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 }
 
-// ---- interface state ---------------------------------------------------
-
-void TFP::BasculerModules(bool enable, int module)
+void TFP::buildViewSelector()
 {
-    m_pages->pgParams->setEnabled(enable);
-    if (enable) {
-        m_ctx.flags.ModuleCourant = -1;
-        m_pages->pgModules->setCurrentIndex(0);
-        m_pages->tsxc_lbTM->setText(m_ctx.text(921));
-        m_pages->pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
-    } else {
-        m_ctx.flags.ModuleCourant = module;
-        m_pages->pgModules->setCurrentIndex(module == 5 ? 2 : module);
-    }
-    if (enable || !m_ctx.flags.ModuleSansBlocage)
-        ActiverMenus(enable);
-}
+    tsxc_rgTyp = new TEMLVUES;
+    tsxc_rgTyp->setObjectName(QStringLiteral("tsxc_rgTyp"));
+    m_pages->viewSlot->layout()->addWidget(tsxc_rgTyp);
+    connect(tsxc_rgTyp, &TEMLVUES::viewClicked, this, &TFP::MODU_ChoixVirtuel);
 
-void TFP::ActiverMenus(bool enable)
-{
-    if (!enable) {
-        const QList<QMenu*> groups = m_menus->groups();
-        for (int g = 0; g < groups.size(); ++g) {
-            const QList<QAction*> items = groups[g]->actions();
-            for (int i = 0; i < items.size(); ++i) {
-                const bool lastOfFile = g == 0 && i == items.size() - 1;
-                items[i]->setEnabled(g == 0 ? lastOfFile : false);
-            }
-        }
-        return;
-    }
-    ActualiserActionsMenus();
-    QApplication::restoreOverrideCursor();
-}
-
-void TFP::ActualiserActionsMenus()
-{
-    for (QMenu* group : m_menus->groups()) {
-        if (!group->objectName().startsWith(m_ctx.flags.GroupeMenus))
-            continue;
-        for (QAction* item : group->actions())
-            item->setEnabled(true);
-    }
-}
-
-void TFP::AfficherGroupeMenu(const QString& letter)
-{
-    m_ctx.flags.GroupeMenus = letter;
-    for (QMenu* group : m_menus->groups())
-        group->menuAction()->setVisible(group->objectName().startsWith(letter));
-    ActualiserActionsMenus();
-}
-
-void TFP::AfficherMemoire()
-{
-    const int load = memoryLoadPercent();
-    const QString figure = load < 0 ? QStringLiteral("?") : QString::number(load);
-    m_status[2]->setText(m_ctx.text(apptexts::kMemoryUsed) + u' ' + figure + QLatin1String(" %"));
+    // The view mode the display reads; never shown.
+    tsxc_rgTIM = new RadioGroup(m_pages->viewSlot);
+    tsxc_rgTIM->setObjectName(QStringLiteral("tsxc_rgTIM"));
+    QStringList views;
+    for (int n = 0; n < TEMLVUES::kViews; ++n)
+        views.append(tsxc_rgTyp->label(n)->text());
+    tsxc_rgTIM->setItems(views);
+    tsxc_rgTIM->setItemIndex(0);
+    tsxc_rgTIM->hide();
 }
 
 void TFP::FormActivate()
@@ -221,6 +195,7 @@ void TFP::applyLanguage()
     targets.form = this;
     targets.programTitle = QStringLiteral("MORVANEL");
     AppliquerLangue(m_ctx.language, targets);
+    m_gridMarks->traduire(m_ctx.language);
     // The status bar's panels took their captions: show the memory figure again.
     AfficherMemoire();
 }
@@ -229,8 +204,13 @@ void TFP::checkVersionMarkers() {}
 
 void TFP::fillInterfaceLists()
 {
-    InterfaceLists lists;
-    RemplirListesInterface(m_ctx.language, lists);
+    m_interfaceLists.tsxc_rgTIM = tsxc_rgTIM;
+    m_interfaceLists.viewLabels = tsxc_rgTyp->labels();
+    m_interfaceLists.viewChosen = [this](int view) {
+        if (hooks.ANEX_ChoixVue)
+            hooks.ANEX_ChoixVue(view);
+    };
+    RemplirListesInterface(m_ctx.language, m_interfaceLists);
 }
 
 bool TFP::refreshActiveDocument() { return m_pages->mdiArea->activeSubWindow() != nullptr; }

@@ -5,10 +5,12 @@
 #include "MainPages.h"
 
 #include "common/AppContext.h"
+#include "common/InterfaceLanguage.h"
 #include "common/LanguagePage.h"
 #include "common/MainEnvironment.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -17,6 +19,12 @@ class CatalogueArea;
 class ColouringArea;
 class DialogService;
 class DocumentCommands;
+class DocumentWindowInterface;
+class GridMarksPage;
+class PreferencesPage;
+class QMdiSubWindow;
+class RadioGroup;
+class TEMLVUES;
 class InstanceLock;
 class QComboBox;
 class QLabel;
@@ -32,6 +40,35 @@ struct StartOptions {
     bool showLoadingWindow = true;
     // Reads the language table (the resource unless a test replaces it).
     std::function<bool(QStringList&, QString*)> readTable;
+};
+
+// Pieces of areas not built yet that the main window's handlers call where the
+// piece belongs. Each is set by the area that owns the piece; an unset hook is
+// skipped.
+struct AreaHooks {
+    // Vector editor: redraw of the view (traces, and the grid when ckacg is
+    // checked), of its grid, a history step, the refresh of its drawing surface
+    // and trace selection, its own cancel of the file panel and the state flag
+    // that calls for it, the path of the drawing waiting for a name.
+    std::function<void()> V_RafraichirVue;
+    std::function<void()> V_DessinerGrille;
+    std::function<void(int operation, bool record)> V_EnregEtape;
+    std::function<void()> refreshEditorSurface;
+    std::function<void()> editorOwnCancel;
+    std::function<bool()> editorStateFlag;
+    std::function<QString()> pendingDrawingPath;
+    // Colouring: the image entries of the open document (ActiverEntreesImages),
+    // the flag the module close clears, the three lists of the image-entry module.
+    std::function<void()> ActiverEntreesImages;
+    std::function<void()> clearColouringFlag;
+    std::function<void()> freeImageEntryLists;
+    // Catalogues: the personal library page (BB01_Personnelle).
+    std::function<void()> BB01_Personnelle;
+    // Display: the view mode chosen (ANEX_ChoixVue).
+    std::function<void(int view)> ANEX_ChoixVue;
+    // File panel after the palettes window: btAGe back to BANN_Modules, dlDO back
+    // to GEST_DOchange, the side panels' heights adjusted.
+    std::function<void()> restoreFilePanelAfterPalettes;
 };
 
 // The main window: menus, the documents in the centre, module and parameter pages
@@ -56,10 +93,56 @@ public:
     void BasculerModules(bool enable, int module) override;
     void ActiverMenus(bool enable) override;
     void AfficherMemoire() override;
+    bool openModule(int module, const std::function<QString()>& prepare) override;
+    bool CreerBitmapsTravail() override;
+    void LibererBitmapsTravail() override;
 
     // Only the menu groups whose name begins with the letter are visible.
     void AfficherGroupeMenu(const QString& letter);
+    // Every item of the menu groups shown takes back its command's state.
     void ActualiserActionsMenus();
+    // Every editing action, every menu item and the editor's two tab sheets.
+    void BloquerInterface(bool enable);
+    // The actions of category "Autor" and the editor's items zmTF05 to zmTF10.
+    void ActiverActionsAutor(bool enable);
+    // Opens a file of the program folder with the desktop's opener; nothing when
+    // the file does not exist.
+    void OuvrirDocumentBase(const QString& relativeName);
+    void ConnecterSourisDocument(bool detach);
+    // The centre fields from half the picture's size (the vector editor's centre).
+    void CalculerCentre(const QImage& picture);
+    void CalculerCentreImage(const QImage& picture, bool keep);
+    // The active document takes the general filter's settings and is recomposed.
+    void RafraichirDocument();
+    // The active document window (refreshed by BasculerModules); none when no
+    // document is open.
+    DocumentWindowInterface* DocumentActif() const;
+
+    // Close handlers of the module pages.
+    void BANN_Modules();
+    void BANN_ModulesIE();
+    void BANN_Palettes();
+    void BANN_Preferences();
+    void BANN_VAnnuler();
+    void BANN_VAnnulerIE();
+    void MODU_FermerAPR();
+    void MODU_FermerDHZ();
+    // A button of the view frame: the frame checks it and the view mode follows.
+    void MODU_ChoixVirtuel(int tag);
+    void MasquerPreferences();
+
+    // A control of the window by name; none when its area has not built it.
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        return findChild<T*>(QLatin1String(name));
+    }
+    void showControl(const char* name, bool shown);
+    void enableControl(const char* name, bool enabled);
+
+    AreaHooks hooks;
+    // Opens a file with the desktop's opener (tests replace it).
+    std::function<bool(const QString& path)> shellOpen;
     void FormActivate();
     void FormDblClick();
 
@@ -84,6 +167,10 @@ public:
     TFAIDEX* FAIDEX() const { return m_faidex; }
     QComboBox* cbAPHG = nullptr;
     QComboBox* cbNPHG = nullptr;
+    PreferencesPage* preferencesPage() const { return m_preferencesPage; }
+    GridMarksPage* gridMarksPage() const { return m_gridMarks; }
+    TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
+    RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
 
     // Start-up steps that failed, each with its reason (also shown to the user).
     const QStringList& startupProblems() const { return m_startupProblems; }
@@ -118,6 +205,8 @@ private:
     void showAlreadyRunning();
     void writePreferenceLine(int index, const QString& line);
     bool FormCloseQuery();
+    void buildViewSelector();
+    void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;
     AppContext m_ctx;
@@ -132,6 +221,10 @@ private:
     CatalogueArea* m_catalogues = nullptr;
     ColouringArea* m_colouring = nullptr;
     DocumentCommands* m_documents = nullptr;
+    PreferencesPage* m_preferencesPage = nullptr;
+    GridMarksPage* m_gridMarks = nullptr;
+    InterfaceLists m_interfaceLists;
+    QPointer<QMdiSubWindow> m_documentActif;
     CursorTable m_cursors;
     std::unique_ptr<TFPX> m_fpx;
     TFAIDEX* m_faidex = nullptr;

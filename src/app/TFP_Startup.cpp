@@ -4,7 +4,9 @@
 #include "AddOnPacks.h"
 #include "AppTexts.h"
 #include "ExerciseHelpWindow.h"
+#include "GridMarksPage.h"
 #include "InstanceLock.h"
+#include "PreferencesPage.h"
 #include "ResourceStore.h"
 #include "StartupFiles.h"
 
@@ -188,9 +190,13 @@ TFP::StartResult TFP::FormCreate()
         // 12. Preferences and recent files.
         runStep("LirePreferences", [this] {
             QString error;
-            if (!LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase, &error))
-                return m_ctx.text(apptexts::kPreferencesNotSaved) + error;
-            return QString();
+            const bool written =
+                LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase, &error);
+            // The grid and marks lines go to their controls.
+            m_gridMarks->AfficherGrille(m_ctx.preferences.grid);
+            m_gridMarks->ReconstruireReperes(m_ctx.preferences.generalMarks, nullptr,
+                                             m_ctx.language.TextesLangue);
+            return written ? QString() : m_ctx.text(apptexts::kPreferencesNotSaved) + error;
         });
         runStep("ChargerAnciens", [this] {
             ChargerAnciens();
@@ -275,11 +281,13 @@ TFP::StartResult TFP::FormCreate()
             m_colouring->InitialiserColoration();
             m_colouring->AppliquerEmail(0);
             m_colouring->S_ListePrChange();
+            m_preferencesPage->RemplirPreferences();
             m_colouring->InitialiserPalettes();
             return QString();
         });
         // 28. Double click on the empty document area, exercise help window.
         runStep("FAIDEX", [this] {
+            m_ctx.flags.ModeVectoriel = false;
             m_pages->mdiArea->viewport()->installEventFilter(this);
             m_doubleClickBound = true;
             m_faidex = new TFAIDEX(this);

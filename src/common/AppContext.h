@@ -4,6 +4,7 @@
 #include "LanguageState.h"
 #include "Preferences.h"
 #include "ProgramPaths.h"
+#include "WorkBitmaps.h"
 
 #include <QSet>
 #include <QString>
@@ -21,6 +22,8 @@ struct AppFlags {
     QString GroupeMenus = QStringLiteral("d"); // menu groups shown: "d" documents, "u" vector editor
     int ModuleCourant = -1;                 // the module shown, -1 none
     bool ModuleSansBlocage = false;         // opening a module leaves the menus alone
+    bool ModeVectoriel = false;             // the vector editor is the active module
+    int IndexPreferenceChoisie = -1;        // the folder key whose folder is being chosen
     int ModeCouleur = 601;                  // the colouring tool mode
     bool interfaceBusy = false;             // the interface is being switched
 };
@@ -51,6 +54,8 @@ struct AppContext {
     Preferences preferences;
     AppFlags flags;
     SharedLists lists;
+    // The work pictures of the layer under work by a module (ImageTravail).
+    WorkBitmaps ImageTravail;
     DialogService* dialogs = nullptr;
 
     QString text(qsizetype n) const { return language.text(n); }

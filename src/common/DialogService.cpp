@@ -1,8 +1,10 @@
 #include "DialogService.h"
 
 #include "LanguageState.h"
+#include "QtColours.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -75,6 +77,17 @@ DialogButton DialogService::ask(const QString& text, DialogKind kind, DialogButt
 {
     bool unused = false;
     return askWithCheckBox(text, QString(), unused, kind, buttons);
+}
+
+bool DialogService::chooseColour(ColorRef&) { return false; }
+
+bool MessageBoxDialogService::chooseColour(ColorRef& colour)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(colour), parent_);
+    if (!chosen.isValid())
+        return false;
+    colour = fromQColor(chosen);
+    return true;
 }
 
 DialogButton MessageBoxDialogService::askWithCheckBox(const QString& text,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Colours.h"
+
 #include <QFlags>
 #include <QString>
 
@@ -33,6 +35,11 @@ public:
     virtual DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                          bool& checked, DialogKind kind,
                                          DialogButtons buttons) = 0;
+
+    // The colour dialog, opened on `colour`: true with the choice in `colour` when
+    // the user confirms, false (colour unchanged) otherwise. A service without a
+    // colour dialog chooses nothing.
+    virtual bool chooseColour(ColorRef& colour);
 };
 
 // The button a dialog closed without a choice stands for.
@@ -46,6 +53,7 @@ public:
 
     DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                  bool& checked, DialogKind kind, DialogButtons buttons) override;
+    bool chooseColour(ColorRef& colour) override;
 
 private:
     QWidget* parent_;

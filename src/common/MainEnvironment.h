@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class DialogService;
+class QString;
 class QWidget;
 struct AppContext;
 
@@ -20,4 +23,16 @@ public:
     virtual void ActiverMenus(bool enable) = 0;
     // Refreshes the memory figure of the status bar and lets pending events run.
     virtual void AfficherMemoire() = 0;
+
+    // Opens a module page (kFilePanelOpening: no module page, the step sets the
+    // menus busy itself) and runs the step that prepares it. An unknown module,
+    // a step that returns a reason or throws is reported and the window returns
+    // to the normal state: the menus are never left disabled. True when opened.
+    static constexpr int kFilePanelOpening = -1;
+    virtual bool openModule(int module, const std::function<QString()>& prepare) = 0;
+
+    // The work pictures of the active document's current layer (ImageTravail in
+    // the context); false, reported, when they cannot be built.
+    virtual bool CreerBitmapsTravail() = 0;
+    virtual void LibererBitmapsTravail() = 0;
 };

@@ -36,6 +36,48 @@ const QStringList& previewWidthItems()
     return items;
 }
 
+const QStringList& editorDivisionItems()
+{
+    static const QStringList items = {"2", "4", "5", "10", "20", "25", "50"};
+    return items;
+}
+
+const QStringList& editorSubdivisionItems()
+{
+    static const QStringList items = {"1", "2", "3", "4", "5", "10"};
+    return items;
+}
+
+QString folderFilter(int index)
+{
+    static const char* const filters[kFolderKeys] = {
+        "*.ptg", "*.ptg",
+        "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif", "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif",
+        "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif", "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif",
+        "*.txt", "*.vtg", "*.bmp", "*.jpg", "*.gif",
+        "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif"};
+    return index >= 0 && index < kFolderKeys ? QLatin1String(filters[index]) : QString();
+}
+
+int paletteNumberOf(QChar digit)
+{
+    const char16_t c = digit.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'Z')
+        return 10 + (c - u'A');
+    return -1;
+}
+
+QChar paletteDigit(int number)
+{
+    if (number >= 0 && number <= 9)
+        return QChar(u'0' + number);
+    if (number >= 10 && number <= 35)
+        return QChar(u'A' + (number - 10));
+    return QChar(u'0');
+}
+
 } // namespace prefs
 
 namespace {
@@ -148,7 +190,8 @@ void appliquerLignePreference(Preferences& p, int index)
     case u'R':
         if (value.size() == 2) {
             p.paletteOption = value.at(0) == u'1';
-            p.defaultPalette = p.paletteOption && value.at(1).isDigit() ? value.at(1).digitValue() : 0;
+            const int number = prefs::paletteNumberOf(value.at(1));
+            p.defaultPalette = p.paletteOption && number >= 0 ? number : 0;
         } else {
             p.paletteOption = true;
             p.defaultPalette = 0;
@@ -172,6 +215,64 @@ void appliquerLignePreference(Preferences& p, int index)
     }
 }
 
+QString composerLignePreference(const Preferences& p, int index)
+{
+    if (index < 0 || index >= prefs::kLineCount)
+        return {};
+    const QChar key = prefs::keyAt(index);
+    if (index < prefs::kFolderKeys) {
+        const elmDOS& rec = p.DossiersPreferences[index];
+        return QString(key) + (rec.Drapeau == u'1' ? u'1' : u'0') + rec.DossierPropre;
+    }
+    const auto flag = [key](bool on) { return QString(key) + (on ? u'1' : u'0'); };
+    const auto number = [key](qint64 n) { return QString(key) + numbers::formatInt(n); };
+    switch (key.unicode()) {
+    case u'M': return flag(p.oldArchiveFormat);
+    case u'N': return flag(p.keepLayerPictures);
+    case u'O': return flag(p.showPreviews);
+    case u'R':
+        return QString(key) + (p.paletteOption ? u'1' : u'0')
+               + prefs::paletteDigit(p.paletteOption ? p.defaultPalette : 0);
+    case u'S': return number(p.weldPrecisionIndex);
+    case u'T': return number(p.recentCountIndex);
+    case u'Y': return number(p.previewWidthIndex);
+    case u'U': return number(p.workAreaColour);
+    case u'V': return number(p.traceColour);
+    case u'W': return number(p.gridColour1);
+    case u'X': return number(p.gridColour2);
+    case u'Z': return number(p.previewColour);
+    default: return p.LignesPreferences.value(index, QString(key));
+    }
+}
+
+bool validerPreferences(Preferences& p, const QString& path, QString* error)
+{
+    for (int i = 0; i < prefs::kFolderKeys; ++i) {
+        elmDOS& rec = p.DossiersPreferences[i];
+        rec.DossierPropreSauve = rec.DossierPropre;
+        rec.DrapeauSauve = rec.Drapeau;
+        rec.DossierEffectif = rec.Drapeau == u'1' ? rec.DossierPropre : rec.DossierDefaut;
+    }
+
+    while (p.LignesPreferences.size() < prefs::kLineCount)
+        p.LignesPreferences.append(QString(prefs::keyAt(int(p.LignesPreferences.size()))));
+    // The grid and the marks lines are kept as the file holds them.
+    QStringList stored;
+    if (textfile::readLines(path, stored)) {
+        for (const QChar key : {QChar(u'P'), QChar(u'Q')}) {
+            for (const QString& line : stored) {
+                if (line.startsWith(key)) {
+                    p.LignesPreferences[prefs::indexOfKey(key)] = line;
+                    break;
+                }
+            }
+        }
+    }
+    for (int i = 0; i < prefs::kLineCount; ++i)
+        p.LignesPreferences[i] = composerLignePreference(p, i);
+    return EcrirePreferences(p, path, error);
+}
+
 bool EcrirePreferences(const Preferences& p, const QString& path, QString* error)
 {
     return textfile::writeLines(path, p.LignesPreferences, error);
@@ -187,6 +288,7 @@ bool LirePreferences(Preferences& p, const QString& path, const QString& program
         if (i < prefs::kFolderKeys) {
             rec.DossierDefaut = rec.DossierPropre = rec.DossierEffectif = folders[i];
             rec.Drapeau = QStringLiteral("0");
+            rec.Filtre = prefs::folderFilter(i);
         } else {
             rec.Drapeau.clear();
         }

@@ -26,6 +26,18 @@ const QStringList& weldPrecisionItems();  // S: "0" … "10"
 const QStringList& recentCountItems();    // T: "1" … "10", "15", "20", "25", "30", "50"
 const QStringList& previewWidthItems();   // Y: "1" … "10", "15", "20"
 
+// The items of the vector editor's grid combos (not stored in the file).
+const QStringList& editorDivisionItems();    // cbDQP: main divisions of the page
+const QStringList& editorSubdivisionItems(); // cbSUS: subdivisions of a division
+
+// The file filter of the operations of folder key k (A = 0 … L = 11).
+QString folderFilter(int index);
+
+// Line R holds the default palette number on one character: "0" to "9", then
+// "A" to "Z" for the palettes 10 to 35. -1 for any other character.
+int paletteNumberOf(QChar digit);
+QChar paletteDigit(int number); // "0" for a number outside 0..35
+
 } // namespace prefs
 
 // One default-folder record (keys A to L are used).
@@ -74,6 +86,12 @@ struct Preferences {
     int previewWidthIndex = 1;        // Y
     ColorRef previewColour = 0;       // Z
 
+    // The vector editor's grid as the preferences page sets it (kept for the
+    // session only).
+    int editorDivisionsIndex = 3;     // cbDQP
+    int editorSubdivisionsIndex = 4;  // cbSUS
+    bool secondaryGrid = false;       // tsxc_ckQSE
+
     int weldPrecision() const;   // the number shown by the selected S item
     int NombreAnciens() const;   // the number shown by the selected T item
     int previewWidth() const;    // the number shown by the selected Y item
@@ -97,6 +115,20 @@ bool LirePreferences(Preferences& prefs, const QString& path, const QString& pro
 // rewriting the line when its folder is missing). Fields that are not numbers
 // leave their setting as it was.
 void appliquerLignePreference(Preferences& prefs, int index);
+
+// The line of a key as the settings hold it now: A to L key + flag + own folder;
+// M, N and O their flag ("1" or "0"); R the option flag and the palette number;
+// S, T and Y the selected index; U, V, W, X and Z the colour in decimal. Lines P,
+// Q and the reserved keys come back as they stand in LignesPreferences.
+QString composerLignePreference(const Preferences& prefs, int index);
+
+// What validating the preferences page does to the settings and the file: each
+// folder record's cancel copies are renewed and its effective folder follows its
+// flag; the file is read again for its lines P and Q, which are kept as read (the
+// lines in memory stay when the file holds none); every other line is rebuilt
+// from the settings and the 36 lines are written. Returns false with the reason
+// when the file cannot be written: the rebuilt lines stay in memory.
+bool validerPreferences(Preferences& prefs, const QString& path, QString* error = nullptr);
 
 // Writes the 36 lines to the file (atomically). Returns false with the reason.
 bool EcrirePreferences(const Preferences& prefs, const QString& path, QString* error = nullptr);

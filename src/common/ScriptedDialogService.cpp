@@ -12,3 +12,12 @@ DialogButton ScriptedDialogService::askWithCheckBox(const QString& text,
         return escapeButton(buttons);
     return answers_.takeFirst();
 }
+
+bool ScriptedDialogService::chooseColour(ColorRef& colour)
+{
+    coloursAsked_.append(colour);
+    if (colours_.isEmpty())
+        return false;
+    colour = colours_.takeFirst();
+    return true;
+}

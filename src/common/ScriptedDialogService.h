@@ -20,16 +20,31 @@ public:
     // the next scripted state (kept as it was when none is scripted).
     void answerNext(DialogButton answer) { answers_.append(answer); }
     void checkNext(bool state) { checkStates_.append(state); }
+    // The next colour dialog is confirmed with this colour; without a scripted
+    // colour it is cancelled.
+    void chooseColourNext(ColorRef colour) { colours_.append(colour); }
+    // The colour each colour dialog was opened on, in order.
+    const QList<ColorRef>& coloursAsked() const { return coloursAsked_; }
 
     const QList<Shown>& shown() const { return shown_; }
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
-    void clear() { shown_.clear(); answers_.clear(); checkStates_.clear(); }
+    void clear()
+    {
+        shown_.clear();
+        answers_.clear();
+        checkStates_.clear();
+        colours_.clear();
+        coloursAsked_.clear();
+    }
 
     DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                  bool& checked, DialogKind kind, DialogButtons buttons) override;
+    bool chooseColour(ColorRef& colour) override;
 
 private:
     QList<Shown> shown_;
     QList<DialogButton> answers_;
     QList<bool> checkStates_;
+    QList<ColorRef> colours_;
+    QList<ColorRef> coloursAsked_;
 };

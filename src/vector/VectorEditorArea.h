@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VectorEditorState.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,12 @@ public:
     // Saves the drawing being edited; false when it is not saved (yet).
     bool V_FH06_enregT();
 
+    // The editor's working state (drawing, zoom and centres, history).
+    VectorEditorState& state() { return m_state; }
+    // Set while the editor wants drawings read at the origin rather than about
+    // the centre of the picture (TFP.CalculerCentre).
+    bool centrageOrigine = false;
+
     bool DessinVtgModifie = false;
     QString NomDessinVtg = QStringLiteral("En attente.vtg");
     QStringList personalTexts; // sourcesv/vextexts.txt
@@ -36,4 +44,5 @@ public:
 private:
     MainEnvironment& m_env;
     QWidget* m_page = nullptr;
+    VectorEditorState m_state;
 };

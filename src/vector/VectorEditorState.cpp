@@ -24,6 +24,15 @@ void VectorEditorState::CalculerCentreImage(QSize picture, bool setReadingCentre
     CentreImageY = setReadingCentre ? CentreVtgY : 0.0f;
 }
 
+void VectorEditorState::CalculerCentre(QSize picture, bool readAtOrigin)
+{
+    CentreVtgX = float(picture.width()) / 2;
+    CentreVtgY = float(picture.height()) / 2;
+    const bool atOrigin = readAtOrigin || !(ZoomVtg > 0.0f);
+    CentreImageX = atOrigin ? 0.0f : CentreVtgX / ZoomVtg;
+    CentreImageY = atOrigin ? 0.0f : CentreVtgY / ZoomVtg;
+}
+
 void VectorEditorState::centreBackground(QSize picture)
 {
     FondVtgX = float(PageVtgLargeur - picture.width()) / 2;

@@ -107,6 +107,11 @@ struct VectorEditorState {
     // becomes that centre when `setReadingCentre`, else the origin.
     void CalculerCentreImage(QSize picture, bool setReadingCentre);
 
+    // Takes half the picture's size as the zoom centre; the reading centre
+    // becomes that centre divided by the zoom, or the origin when `readAtOrigin`
+    // (or when the zoom is not above 0).
+    void CalculerCentre(QSize picture, bool readAtOrigin);
+
     // Places a background picture of that size in the middle of the page.
     void centreBackground(QSize picture);
 

@@ -1,0 +1,251 @@
+#include "GridMarksPage.h"
+
+#include "common/KeyFilterInstaller.h"
+#include "common/LanguageState.h"
+#include "common/MarkFrame.h"
+#include "common/ShapeBox.h"
+#include "common/Translation.h"
+#include "common/UpDown.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Texts of the page.
+constexpr int kShowGrid = 107;        // "Afficher!Afficher ou masquer la grille"
+constexpr int kGeneralGrid = 227;     // "Générale!Grille utilisée pour tous les dessins"
+constexpr int kDefault = 712;         // "Par défaut"
+constexpr int kDivisions = 133;       // "Divisions"
+constexpr int kColour = 730;          // "Couleur"
+constexpr int kMargins = 764;         // "Marges :"
+constexpr int kMagnetism = 639;       // "Magnétisme"
+constexpr int kGrid = 290;            // "Grille"
+constexpr int kShowMarks = 635;       // "Afficher"
+constexpr int kDeleteMarks = 629;     // "Supprimer les repères"
+constexpr int kMarks = 1393;          // "Repères"
+constexpr int kLeft = 1389, kRight = 1390, kTop = 1391, kBottom = 1392;
+
+constexpr ColorRef kGreyedEdit = 0x808080;
+constexpr ColorRef kDefaultMarkColour = 0xFF0000; // blue
+
+QLineEdit* numberEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(48);
+    installKeyFilter(edit, FiltreToucheEntier);
+    return edit;
+}
+
+UpDown* arrows(const char* name, QLineEdit* edit, int minimum, int maximum, int position, QWidget* parent)
+{
+    auto* upDown = new UpDown(parent);
+    upDown->setObjectName(QLatin1String(name));
+    upDown->setFixedHeight(edit->sizeHint().height());
+    upDown->setRange(minimum, maximum);
+    upDown->setPosition(position);
+    upDown->associate(edit);
+    return upDown;
+}
+
+QWidget* numberPair(QLineEdit* edit, UpDown* upDown)
+{
+    auto* pair = new QWidget;
+    auto* layout = new QHBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(edit);
+    layout->addWidget(upDown);
+    layout->addStretch(1);
+    return pair;
+}
+
+QLabel* textLabel(const QString& name, qint64 tag)
+{
+    auto* label = new QLabel;
+    translation::setNameAndTag(label, name, tag);
+    return label;
+}
+
+ShapeBox* colourShape(const char* name, ColorRef colour)
+{
+    auto* shape = new ShapeBox;
+    shape->setObjectName(QLatin1String(name));
+    shape->setFixedSize(40, 20);
+    shape->setBrushColour(colour);
+    shape->setPenColour(0x808080);
+    shape->setCursor(Qt::PointingHandCursor);
+    return shape;
+}
+
+void setCaptionAndHint(QWidget* widget, const QString& text)
+{
+    QString caption, hint;
+    translation::splitCaptionAndHint(text, caption, hint);
+    translation::setCaption(widget, caption.isEmpty() ? hint : caption);
+    widget->setToolTip(caption.isEmpty() ? QString() : hint);
+}
+
+} // namespace
+
+GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnGrilleReperes"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    // The general grid.
+    p30_DessGrille = new QGroupBox(this);
+    p30_DessGrille->setObjectName(QStringLiteral("p30_DessGrille"));
+    auto* grid = new QGridLayout(p30_DessGrille);
+    ckGRL = new QCheckBox(p30_DessGrille);
+    ckGRL->setObjectName(QStringLiteral("ckGRL"));
+    ckGGN = new QCheckBox(p30_DessGrille);
+    ckGGN->setObjectName(QStringLiteral("ckGGN"));
+    btGrDef = new QPushButton(p30_DessGrille);
+    btGrDef->setObjectName(QStringLiteral("btGrDef"));
+    grid->addWidget(ckGRL, 0, 0, 1, 2);
+    grid->addWidget(ckGGN, 0, 2, 1, 2);
+    grid->addWidget(btGrDef, 0, 4);
+
+    edGril = numberEdit("edGril", p30_DessGrille);
+    upGril = arrows("upGril", edGril, 2, 99, 8, p30_DessGrille);
+    xCoG = colourShape("xCoG", 0x00FF0100);
+    grid->addWidget(textLabel(QStringLiteral("tsxc_lbGril"), kDivisions), 1, 0);
+    grid->addWidget(numberPair(edGril, upGril), 1, 1);
+    grid->addWidget(textLabel(QStringLiteral("tsxc_lbCoG"), kColour), 1, 2);
+    grid->addWidget(xCoG, 1, 3);
+
+    grid->addWidget(textLabel(QStringLiteral("tsxc_lbMarges"), kMargins), 2, 0, 1, 5);
+    struct Margin {
+        const char* edit;
+        const char* upDown;
+        const char* label;
+        qint64 tag;
+        int position;
+        QLineEdit** editField;
+        UpDown** upDownField;
+    };
+    const Margin margins[] = {
+        {"edGauc", "UpGauc", "tsxc_lbGauc", kLeft, 9, &edGauc, &UpGauc},
+        {"edDroi", "UpDroi", "tsxc_lbDroi", kRight, 9, &edDroi, &UpDroi},
+        {"edHaut", "UpHaut", "tsxc_lbHaut", kTop, 11, &edHaut, &UpHaut},
+        {"edBass", "UpBass", "tsxc_lbBass", kBottom, 129, &edBass, &UpBass},
+    };
+    for (int m = 0; m < 4; ++m) {
+        const Margin& margin = margins[m];
+        *margin.editField = numberEdit(margin.edit, p30_DessGrille);
+        *margin.upDownField = arrows(margin.upDown, *margin.editField, 0, 2000, margin.position, p30_DessGrille);
+        grid->addWidget(textLabel(QLatin1String(margin.label), margin.tag), 3 + m / 2, (m % 2) * 2);
+        grid->addWidget(numberPair(*margin.editField, *margin.upDownField), 3 + m / 2, (m % 2) * 2 + 1);
+    }
+    ckMagnG = new QCheckBox(p30_DessGrille);
+    ckMagnG->setObjectName(QStringLiteral("ckMagnG"));
+    grid->addWidget(ckMagnG, 5, 0, 1, 4);
+    grid->setColumnStretch(4, 1);
+    layout->addWidget(p30_DessGrille);
+
+    // The reference marks.
+    gbReperes = new QGroupBox(this);
+    gbReperes->setObjectName(QStringLiteral("gbReperes"));
+    auto* marks = new QVBoxLayout(gbReperes);
+    auto* controls = new QHBoxLayout;
+    ckRep = new QCheckBox(gbReperes);
+    ckRep->setObjectName(QStringLiteral("ckRep"));
+    ckMagn = new QCheckBox(gbReperes);
+    ckMagn->setObjectName(QStringLiteral("ckMagn"));
+    xCoR = colourShape("xCoR", kDefaultMarkColour);
+    bt_SRp = new QPushButton(gbReperes);
+    bt_SRp->setObjectName(QStringLiteral("bt_SRp"));
+    controls->addWidget(ckRep);
+    controls->addWidget(ckMagn);
+    controls->addWidget(xCoR);
+    controls->addStretch(1);
+    controls->addWidget(bt_SRp);
+    marks->addLayout(controls);
+
+    ScbrE = new QScrollArea(gbReperes);
+    ScbrE->setObjectName(QStringLiteral("ScbrE"));
+    ScbrE->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScbrE->setMinimumHeight(5 * TEMLREPE::kRowSpacing + 4);
+    m_rowsHolder = new QWidget;
+    m_rowsHolder->setObjectName(QStringLiteral("ScbrERows"));
+    m_rowsHolder->setFixedSize(TEMLREPE::kWidth + 2, 2);
+    ScbrE->setWidget(m_rowsHolder);
+    marks->addWidget(ScbrE, 1);
+    layout->addWidget(gbReperes, 1);
+}
+
+void GridMarksPage::traduire(const LanguageState& texts)
+{
+    p30_DessGrille->setTitle(texts.text(kGrid));
+    gbReperes->setTitle(texts.text(kMarks));
+    setCaptionAndHint(ckGRL, texts.text(kShowGrid));
+    setCaptionAndHint(ckGGN, texts.text(kGeneralGrid));
+    btGrDef->setText(texts.text(kDefault));
+    ckMagnG->setText(texts.text(kMagnetism));
+    ckRep->setText(texts.text(kShowMarks));
+    ckMagn->setText(texts.text(kMagnetism));
+    bt_SRp->setText(texts.text(kDeleteMarks));
+    xCoG->setToolTip(texts.text(kColour));
+    xCoR->setToolTip(texts.text(kColour));
+    for (TEMLREPE* row : m_rows)
+        row->Traduire(texts.TextesLangue);
+}
+
+void GridMarksPage::AfficherGrille(const GridSettings& grid)
+{
+    ckGRL->setChecked(grid.shown);
+    upGril->setPosition(grid.subdivisions);
+    xCoG->setBrushColour(grid.colour);
+    UpGauc->setPosition(grid.left);
+    UpDroi->setPosition(grid.right);
+    UpHaut->setPosition(grid.top);
+    UpBass->setPosition(grid.bottom);
+}
+
+void GridMarksPage::ReconstruireReperes(const EnsREP& general, const EnsREP* documentMarks,
+                                        const QStringList& textes)
+{
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    EnsREP all = general;
+    if (documentMarks)
+        all.insert(all.end(), documentMarks->begin(), documentMarks->end());
+
+    for (const ElemREP& mark : all) {
+        auto* row = new TEMLREPE(m_rowsHolder);
+        row->Traduire(textes);
+        row->move(0, int(m_rows.size()) * TEMLREPE::kRowSpacing + 1);
+        row->setObjectName(mark.Nom);
+        row->tsxh_gen->setChecked(mark.General != 0);
+        row->tsxh_vis->setChecked(mark.Selectionne != 0);
+        row->tsxh_afm->setChecked(mark.Affiche != 0);
+        row->tsxh_sup->setChecked(mark.ASupprimer != 0);
+        const bool horizontal = mark.X < 1;
+        QLineEdit* unused = horizontal ? row->tsxh_l : row->tsxh_t;
+        if (horizontal)
+            row->upt->setPosition(mark.Y);
+        else
+            row->upl->setPosition(mark.X);
+        QPalette grey = unused->palette();
+        grey.setColor(QPalette::Base, toQColor(kGreyedEdit));
+        grey.setColor(QPalette::Disabled, QPalette::Base, toQColor(kGreyedEdit));
+        unused->setPalette(grey);
+        for (QWidget* position : {static_cast<QWidget*>(row->upt), static_cast<QWidget*>(row->tsxh_t),
+                                  static_cast<QWidget*>(row->upl), static_cast<QWidget*>(row->tsxh_l)})
+            position->setEnabled(false);
+        row->show();
+        m_rows.append(row);
+    }
+    m_rowsHolder->setFixedHeight(int(m_rows.size()) * TEMLREPE::kRowSpacing + 2);
+}

@@ -1,0 +1,571 @@
+#include "PreferencesPage.h"
+
+#include "AppTexts.h"
+#include "ExerciseHelpWindow.h"
+#include "TFP.h"
+
+#include "colouring/ColouringArea.h"
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/ShapeBox.h"
+#include "common/Translation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+// Texts of the page.
+constexpr int kFoldersGroup = 1360;     // "Dossiers par défaut"
+constexpr int kFirstFolderLabel = 1361; // the labels of keys A to L follow
+constexpr int kOwnFolder = 1373;        // "Dossier personnel!…"
+constexpr int kChooseFolder = 1374;     // "...!Choisir le dossier"
+constexpr int kFilesGroup = 1375;       // "Fichiers"
+constexpr int kOldFormat = 869;         // "Enregistrer les fichiers PTG à l'ancien format : …"
+constexpr int kKeepBitmaps = 258;       // "Enregistrer les fichiers PTG : conserver les BMP"
+constexpr int kShowPreviews = 93;       // "Afficher les aperçus"
+constexpr int kRecentFiles = 723;       // "Derniers fichiers ouverts :"
+constexpr int kDefaultPalette = 1376;   // "Palette par défaut :"
+constexpr int kColouringGroup = 1377;   // "Coloration"
+constexpr int kEditorGroup = 1378;      // "Éditeur de dessins"
+constexpr int kWeldPrecision = 1379;    // "Précision de la soudure :"
+constexpr int kWorkArea = 1380;         // "Zone de travail"
+constexpr int kTraces = 1381;           // "Tracés"
+constexpr int kTracePreview = 1382;     // "Aperçu du tracé"
+constexpr int kWidth = 1383;            // "Épaisseur :"
+constexpr int kMainDivisions = 1384;    // "Divisions principales"
+constexpr int kSubdivisionColour = 1385; // "Subdivisions"
+constexpr int kSecondaryGrid = 1386;    // "Quadrillage secondaire"
+constexpr int kEditorGrid = 1387;       // "Grille de l'éditeur"
+constexpr int kSubdivisions = 1388;     // "Subdivisions :"
+constexpr int kDivisions = 133;         // "Divisions"
+constexpr int kDefault = 712;           // "Par défaut"
+constexpr int kValidate = 343;          // "Valider"
+constexpr int kCancel = 195;            // "Annuler"
+
+// The default colours the reset buttons give back.
+constexpr ColorRef kDefaultWorkArea = 16777215;  // white
+constexpr ColorRef kDefaultTrace = 8421504;      // grey
+constexpr ColorRef kDefaultGrid1 = 14277043;
+constexpr ColorRef kDefaultGrid2 = 16580063;
+constexpr ColorRef kDefaultPreview = 0;          // black
+
+// The colouring tool's tincture mode.
+constexpr int kTinctureMode = 601;
+// The vector editor's history step of validated preferences.
+constexpr int kPreferencesValidatedStep = 33;
+
+QLabel* textLabel(const QString& name, qint64 tag)
+{
+    auto* label = new QLabel;
+    translation::setNameAndTag(label, name, tag);
+    return label;
+}
+
+QGroupBox* group(const QString& name, qint64 tag)
+{
+    auto* box = new QGroupBox;
+    translation::setNameAndTag(box, name, tag);
+    return box;
+}
+
+QCheckBox* checkBox(const QString& name, qint64 tag)
+{
+    auto* box = new QCheckBox;
+    translation::setNameAndTag(box, name, tag);
+    return box;
+}
+
+QComboBox* combo(const char* name, const QStringList& items)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QLatin1String(name));
+    box->addItems(items);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+ShapeBox* colourShape(const QString& name)
+{
+    auto* shape = new ShapeBox;
+    shape->setObjectName(name);
+    shape->setFixedSize(48, 22);
+    shape->setPenColour(0x808080);
+    shape->setCursor(Qt::PointingHandCursor);
+    return shape;
+}
+
+QPushButton* button(const QString& name, qint64 tag)
+{
+    auto* push = new QPushButton;
+    translation::setNameAndTag(push, name, tag);
+    return push;
+}
+
+// A row of widgets with a stretch at its end.
+QWidget* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    return holder;
+}
+
+void setIndex(QComboBox* box, int index)
+{
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(index < box->count() ? index : -1);
+}
+
+void setChecked(QCheckBox* box, bool checked)
+{
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
+}
+
+} // namespace
+
+PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent), m_window(window)
+{
+    setObjectName(QStringLiteral("tsh_PREFER"));
+    chooseFolder = [this](const QString& title, const QString& start) {
+        return QFileDialog::getExistingDirectory(this, title, start);
+    };
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("p30_PREF"));
+    scroll->setWidget(content);
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(16, 12, 16, 12);
+    page->setSpacing(10);
+
+    auto* title = textLabel(QStringLiteral("tsxc_lbPREF"), apptexts::kPreferencesTitle);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    title->setFont(titleFont);
+    page->addWidget(title);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(14);
+    page->addLayout(columns, 1);
+
+    // Left: the default folders.
+    QGroupBox* folders = group(QStringLiteral("tsxc_gbDOS"), kFoldersGroup);
+    auto* folderGrid = new QGridLayout(folders);
+    folderGrid->setVerticalSpacing(4);
+    for (int k = 0; k < prefs::kFolderKeys; ++k) {
+        const QString n = QString::number(k);
+        folderGrid->addWidget(textLabel(QStringLiteral("tsxc_lbdos") + n, kFirstFolderLabel + k), k, 0);
+        ckdos[k] = checkBox(QStringLiteral("tsxw_ckdos") + n, kOwnFolder);
+        folderGrid->addWidget(ckdos[k], k, 1);
+        eddos[k] = new QLineEdit;
+        eddos[k]->setObjectName(QStringLiteral("eddos") + n);
+        eddos[k]->setReadOnly(true);
+        eddos[k]->setMinimumWidth(260);
+        folderGrid->addWidget(eddos[k], k, 2);
+        btdos[k] = button(QStringLiteral("tsxw_btdos") + n, kChooseFolder);
+        btdos[k]->setFixedWidth(32);
+        folderGrid->addWidget(btdos[k], k, 3);
+        connect(ckdos[k], &QCheckBox::clicked, this, [this, k] { PREF_oACTF_Option(k); });
+        connect(btdos[k], &QPushButton::clicked, this, [this, k] { PREF_oCHOI_Dossier(k); });
+    }
+    folderGrid->setColumnStretch(2, 1);
+    folderGrid->setRowStretch(prefs::kFolderKeys, 1);
+    columns->addWidget(folders, 3);
+
+    // Right: files, colouring, drawing editor.
+    auto* right = new QVBoxLayout;
+    right->setSpacing(10);
+    columns->addLayout(right, 2);
+
+    QGroupBox* files = group(QStringLiteral("tsxc_gbFICH"), kFilesGroup);
+    auto* filesLayout = new QVBoxLayout(files);
+    tsxc_ckV4 = checkBox(QStringLiteral("tsxc_ckV4"), kOldFormat);
+    tsxc_ckCB = checkBox(QStringLiteral("tsxc_ckCB"), kKeepBitmaps);
+    tsxc_ckMI = checkBox(QStringLiteral("tsxc_ckMI"), kShowPreviews);
+    cbFOU = combo("cbFOU", prefs::recentCountItems());
+    for (QWidget* widget : {static_cast<QWidget*>(tsxc_ckV4), static_cast<QWidget*>(tsxc_ckCB),
+                            static_cast<QWidget*>(tsxc_ckMI)})
+        filesLayout->addWidget(widget);
+    filesLayout->addWidget(row({textLabel(QStringLiteral("tsxc_lbFOU"), kRecentFiles), cbFOU}));
+    right->addWidget(files);
+
+    QGroupBox* colouring = group(QStringLiteral("tsxc_gbPALE"), kColouringGroup);
+    auto* colouringLayout = new QVBoxLayout(colouring);
+    tsxc_ckPaa = checkBox(QStringLiteral("tsxc_ckPaa"), kDefaultPalette);
+    cbPALP = combo("cbPALP", {});
+    cbPALP->setMinimumWidth(140);
+    colouringLayout->addWidget(row({tsxc_ckPaa, cbPALP}));
+    right->addWidget(colouring);
+
+    QGroupBox* editor = group(QStringLiteral("tsxc_gbVTG"), kEditorGroup);
+    auto* editorGrid = new QGridLayout(editor);
+    editorGrid->setVerticalSpacing(6);
+    cbSOF = combo("cbSOF", prefs::weldPrecisionItems());
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbSOF"), kWeldPrecision), 0, 0);
+    editorGrid->addWidget(row({cbSOF}), 0, 1, 1, 2);
+
+    shZT = colourShape(QStringLiteral("shZT"));
+    btoTRAV = button(QStringLiteral("tsxc_btoTRAV"), kDefault);
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbZT"), kWorkArea), 1, 0);
+    editorGrid->addWidget(row({shZT, btoTRAV}), 1, 1, 1, 2);
+
+    shTT = colourShape(QStringLiteral("shTT"));
+    btoTRAC = button(QStringLiteral("tsxc_btoTRAC"), kDefault);
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbTT"), kTraces), 2, 0);
+    editorGrid->addWidget(row({shTT, btoTRAC}), 2, 1, 1, 2);
+
+    shTA = colourShape(QStringLiteral("shTA"));
+    btoAPER = button(QStringLiteral("tsxc_btoAPER"), kDefault);
+    cbTAPv = combo("cbTAPv", prefs::previewWidthItems());
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbTA"), kTracePreview), 3, 0);
+    editorGrid->addWidget(row({shTA, btoAPER, textLabel(QStringLiteral("tsxc_lbTAPv"), kWidth), cbTAPv}), 3, 1, 1, 2);
+
+    QGroupBox* grid = group(QStringLiteral("tsxc_gbGRIL"), kEditorGrid);
+    auto* gridLayout = new QGridLayout(grid);
+    cbDQP = combo("cbDQP", prefs::editorDivisionItems());
+    cbSUS = combo("cbSUS", prefs::editorSubdivisionItems());
+    tsxc_ckQSE = checkBox(QStringLiteral("tsxc_ckQSE"), kSecondaryGrid);
+    tsxh_shG1 = colourShape(QStringLiteral("tsxh_shG1"));
+    translation::setTag(tsxh_shG1, kMainDivisions);
+    tsxh_shG2 = colourShape(QStringLiteral("tsxh_shG2"));
+    translation::setTag(tsxh_shG2, kSubdivisionColour);
+    btoGRIL = button(QStringLiteral("tsxc_btoGRIL"), kDefault);
+    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbDQP"), kDivisions), 0, 0);
+    gridLayout->addWidget(row({cbDQP}), 0, 1);
+    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbSUS"), kSubdivisions), 1, 0);
+    gridLayout->addWidget(row({cbSUS, tsxc_ckQSE}), 1, 1);
+    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbG1"), kMainDivisions), 2, 0);
+    gridLayout->addWidget(row({tsxh_shG1}), 2, 1);
+    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbG2"), kSubdivisionColour), 3, 0);
+    gridLayout->addWidget(row({tsxh_shG2, btoGRIL}), 3, 1);
+    gridLayout->setColumnStretch(1, 1);
+    editorGrid->addWidget(grid, 4, 0, 1, 3);
+    editorGrid->setColumnStretch(2, 1);
+    right->addWidget(editor);
+    right->addStretch(1);
+
+    // Validate and cancel.
+    cnPREFok = new QAction(this);
+    translation::setNameAndTag(cnPREFok, QStringLiteral("cnPREFok"), kValidate);
+    cnPREFan = new QAction(this);
+    translation::setNameAndTag(cnPREFan, QStringLiteral("cnPREFan"), kCancel);
+    btPREFok = button(QStringLiteral("tsxc_btPREFok"), kValidate);
+    btPREFok->setDefault(true);
+    btPREFan = button(QStringLiteral("tsxc_btPREFan"), kCancel);
+    for (QPushButton* push : {btPREFok, btPREFan})
+        push->setMinimumWidth(110);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btPREFok);
+    buttons->addWidget(btPREFan);
+    page->addLayout(buttons);
+
+    connect(btPREFok, &QPushButton::clicked, cnPREFok, &QAction::trigger);
+    connect(btPREFan, &QPushButton::clicked, cnPREFan, &QAction::trigger);
+    connect(cnPREFok, &QAction::triggered, this, &PreferencesPage::PREF__Valider);
+    connect(cnPREFan, &QAction::triggered, this, &PreferencesPage::PREF__Annuler);
+
+    connect(tsxc_ckV4, &QCheckBox::clicked, this, &PreferencesPage::PREF_oFICH_AncFormat);
+    connect(tsxc_ckCB, &QCheckBox::clicked, this, &PreferencesPage::PREF_oFICH_ConsBMP);
+    connect(tsxc_ckMI, &QCheckBox::clicked, this, &PreferencesPage::PREF_oFICH_Miniats);
+    connect(tsxc_ckPaa, &QCheckBox::clicked, this, &PreferencesPage::PREF_oPALE_ActiOpti);
+    connect(cbPALP, &QComboBox::activated, this, &PreferencesPage::PREF_oPALE_Default);
+    connect(cbFOU, &QComboBox::activated, this, &PreferencesPage::PREF_oFICH_DernOuverts);
+    connect(cbSOF, &QComboBox::activated, this, &PreferencesPage::PREF_oSOUD_Precis);
+    connect(cbTAPv, &QComboBox::activated, this, &PreferencesPage::PREF_oTRAC_AperEpais);
+    connect(shTA, &ShapeBox::pressed, this, &PreferencesPage::PREF_oTRAC_AperCoul);
+    connect(shTT, &ShapeBox::pressed, this, &PreferencesPage::PREF_oTRAC_TracCoul);
+    connect(shZT, &ShapeBox::pressed, this, &PreferencesPage::PREF_oTRAV_Coul);
+    connect(tsxh_shG1, &ShapeBox::pressed, this, &PreferencesPage::PREF_oGRIL_Coul1);
+    connect(tsxh_shG2, &ShapeBox::pressed, this, &PreferencesPage::PREF_oGRIL_Coul2);
+    connect(cbSUS, &QComboBox::activated, this, &PreferencesPage::PREF_oGRIL_NbSubdi);
+    connect(cbDQP, &QComboBox::activated, this, &PreferencesPage::PREF_oGRIL_NbSubdi);
+    connect(tsxc_ckQSE, &QCheckBox::clicked, this, &PreferencesPage::PREF_oGRIL_QuadSec);
+    connect(btoAPER, &QPushButton::clicked, this, &PreferencesPage::PREF_btoAPER);
+    connect(btoGRIL, &QPushButton::clicked, this, &PreferencesPage::PREF_btoGRIL);
+    connect(btoTRAC, &QPushButton::clicked, this, &PreferencesPage::PREF_btoTRAC);
+    connect(btoTRAV, &QPushButton::clicked, this, &PreferencesPage::PREF_btoTRAV);
+}
+
+Preferences& PreferencesPage::prefs() { return m_window.context().preferences; }
+
+// ---- opening, validating, cancelling -------------------------------------
+
+void PreferencesPage::FI15_Preferences()
+{
+    TFAIDEX* help = m_window.FAIDEX();
+    if (help && help->isVisible()) {
+        m_helpWindowLeft = help->x();
+        help->move(50, help->y());
+    }
+    RemplirPreferences();
+    m_window.context().flags.CodeOperationGestion = 325;
+    m_window.openModule(MainEnvironment::kFilePanelOpening, [this] {
+        m_window.ActiverMenus(false);
+        m_window.showControl("p00_MiniatG", false);
+        m_window.pages().pgGESTION->setCurrentIndex(MainPages::kPreferencesPage);
+        return QString();
+    });
+}
+
+void PreferencesPage::RemplirPreferences()
+{
+    Preferences& p = prefs();
+    {
+        const QSignalBlocker quiet(cbPALP);
+        cbPALP->clear();
+        cbPALP->addItems(m_window.colouring().paletteNames);
+    }
+    for (int k = 0; k < prefs::kFolderKeys; ++k) {
+        elmDOS& rec = p.DossiersPreferences[k];
+        rec.DossierPropreSauve = rec.DossierPropre;
+        rec.DrapeauSauve = rec.Drapeau;
+        rec.CaseCochee = rec.Drapeau == u'1';
+    }
+    m_saved = p;
+    showValues();
+}
+
+void PreferencesPage::showValues()
+{
+    const Preferences& p = prefs();
+    for (int k = 0; k < prefs::kFolderKeys; ++k) {
+        const elmDOS& rec = p.DossiersPreferences[k];
+        setChecked(ckdos[k], rec.Drapeau == u'1');
+        eddos[k]->setText(rec.DossierPropre);
+    }
+    setChecked(tsxc_ckV4, p.oldArchiveFormat);
+    setChecked(tsxc_ckCB, p.keepLayerPictures);
+    setChecked(tsxc_ckMI, p.showPreviews);
+    setChecked(tsxc_ckPaa, p.paletteOption);
+    setIndex(cbPALP, p.defaultPalette);
+    setIndex(cbFOU, p.recentCountIndex);
+    setIndex(cbSOF, p.weldPrecisionIndex);
+    setIndex(cbTAPv, p.previewWidthIndex);
+    setIndex(cbDQP, p.editorDivisionsIndex);
+    setIndex(cbSUS, p.editorSubdivisionsIndex);
+    setChecked(tsxc_ckQSE, p.secondaryGrid);
+    shZT->setBrushColour(p.workAreaColour);
+    shTT->setBrushColour(p.traceColour);
+    shTA->setBrushColour(p.previewColour);
+    tsxh_shG1->setBrushColour(p.gridColour1);
+    tsxh_shG2->setBrushColour(p.gridColour2);
+}
+
+void PreferencesPage::PREF__Valider()
+{
+    AppContext& ctx = m_window.context();
+    Preferences& p = prefs();
+    QString error;
+    if (!validerPreferences(p, ctx.paths.preferences, &error))
+        m_window.dialogs().showMessage(ctx.text(apptexts::kPreferencesNotSaved) + error, DialogKind::Warning);
+    m_saved = p;
+
+    // The file panel's previews follow the setting.
+    if (auto* previews = m_window.control<QCheckBox>("tsxc_ckAm")) {
+        const QSignalBlocker quiet(previews);
+        previews->setChecked(p.showPreviews);
+    }
+    if (p.paletteOption) {
+        ctx.flags.ModeCouleur = kTinctureMode;
+        if (auto* palettes = m_window.control<QComboBox>("tsxh_cbPalet"))
+            if (p.defaultPalette < palettes->count())
+                palettes->setCurrentIndex(p.defaultPalette);
+    }
+    // The vector editor's swatches: background, plain view and traces.
+    if (auto* background = m_window.control<ShapeBox>("tsxh_CoF"))
+        background->setBrushColour(p.workAreaColour);
+    if (auto* plainView = m_window.control<ShapeBox>("tsxh_CoV"))
+        plainView->setBrushColour(p.previewColour);
+    if (auto* traces = m_window.control<ShapeBox>("tsxh_CoT"))
+        traces->setBrushColour(p.traceColour);
+    if (m_window.hooks.V_RafraichirVue)
+        m_window.hooks.V_RafraichirVue();
+    leave(true);
+}
+
+void PreferencesPage::PREF__Annuler()
+{
+    Preferences& p = prefs();
+    for (int k = 0; k < prefs::kFolderKeys; ++k) {
+        elmDOS& rec = p.DossiersPreferences[k];
+        rec.DossierPropre = rec.DossierPropreSauve;
+        rec.Drapeau = rec.DrapeauSauve;
+        rec.CaseCochee = rec.Drapeau == u'1';
+    }
+    p.workAreaColour = m_saved.workAreaColour;
+    p.previewColour = m_saved.previewColour;
+    p.traceColour = m_saved.traceColour;
+    p.gridColour1 = m_saved.gridColour1;
+    p.gridColour2 = m_saved.gridColour2;
+    p.paletteOption = m_saved.paletteOption;
+    p.defaultPalette = m_saved.defaultPalette;
+    p.oldArchiveFormat = m_saved.oldArchiveFormat;
+    p.keepLayerPictures = m_saved.keepLayerPictures;
+    p.showPreviews = m_saved.showPreviews;
+    p.recentCountIndex = m_saved.recentCountIndex;
+    p.previewWidthIndex = m_saved.previewWidthIndex;
+    p.weldPrecisionIndex = m_saved.weldPrecisionIndex;
+    showValues();
+    leave(false);
+}
+
+void PreferencesPage::leave(bool validated)
+{
+    AppFlags& flags = m_window.context().flags;
+    if (flags.ModeVectoriel) {
+        if (validated) {
+            if (m_window.hooks.V_EnregEtape)
+                m_window.hooks.V_EnregEtape(kPreferencesValidatedStep, true);
+            m_window.BloquerInterface(true);
+        }
+        m_window.showControl("p00_VtgsG", true);
+        m_window.pages().pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+    } else {
+        m_window.BasculerModules(true, 0);
+    }
+    restoreHelpWindow();
+}
+
+void PreferencesPage::restoreHelpWindow()
+{
+    TFAIDEX* help = m_window.FAIDEX();
+    if (help && help->isVisible() && m_helpWindowLeft >= 0)
+        help->move(m_helpWindowLeft, help->y());
+    m_helpWindowLeft = -1;
+}
+
+// ---- folders -------------------------------------------------------------
+
+void PreferencesPage::PREF_oACTF_Option(int key)
+{
+    elmDOS& rec = prefs().DossiersPreferences[key];
+    rec.CaseCochee = ckdos[key]->isChecked();
+    rec.Drapeau = rec.CaseCochee ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void PreferencesPage::PREF_oCHOI_Dossier(int key)
+{
+    AppContext& ctx = m_window.context();
+    elmDOS& rec = prefs().DossiersPreferences[key];
+    const QString keyDefault = defaultPreferenceFolders(ctx.paths.DossierBase)[key];
+    if (!QFileInfo(rec.DossierPropre).isDir())
+        rec.DossierPropre = keyDefault;
+    if (!QFileInfo(rec.DossierDefaut).isDir())
+        rec.DossierDefaut = keyDefault;
+    ctx.flags.CodeOperationGestion = 326;
+    ctx.flags.IndexPreferenceChoisie = key;
+
+    const QString title = ctx.text(apptexts::kFolderChoice) + QLatin1String(" ")
+                          + ctx.text(kFirstFolderLabel + key);
+    const QString chosen = chooseFolder ? chooseFolder(title, rec.DossierPropre) : QString();
+    if (chosen.isEmpty())
+        m_window.BANN_Preferences();
+    else
+        BCOP_PreferSelect(chosen);
+}
+
+void PreferencesPage::BCOP_PreferSelect(const QString& folder)
+{
+    const int key = m_window.context().flags.IndexPreferenceChoisie;
+    if (key < 0 || key >= prefs::kFolderKeys)
+        return;
+    QString path = QDir::fromNativeSeparators(folder);
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    prefs().DossiersPreferences[key].DossierPropre = path;
+    eddos[key]->setText(path);
+    m_window.showControl("scbOUV", false);
+    m_window.MasquerPreferences();
+}
+
+// ---- files, palettes, editor ----------------------------------------------
+
+void PreferencesPage::PREF_oFICH_AncFormat() { prefs().oldArchiveFormat = tsxc_ckV4->isChecked(); }
+void PreferencesPage::PREF_oFICH_ConsBMP() { prefs().keepLayerPictures = tsxc_ckCB->isChecked(); }
+void PreferencesPage::PREF_oFICH_Miniats() { prefs().showPreviews = tsxc_ckMI->isChecked(); }
+void PreferencesPage::PREF_oPALE_ActiOpti() { prefs().paletteOption = tsxc_ckPaa->isChecked(); }
+void PreferencesPage::PREF_oPALE_Default() { prefs().defaultPalette = std::max(0, cbPALP->currentIndex()); }
+void PreferencesPage::PREF_oFICH_DernOuverts() { prefs().recentCountIndex = cbFOU->currentIndex(); }
+void PreferencesPage::PREF_oSOUD_Precis() { prefs().weldPrecisionIndex = cbSOF->currentIndex(); }
+void PreferencesPage::PREF_oTRAC_AperEpais() { prefs().previewWidthIndex = cbTAPv->currentIndex(); }
+
+void PreferencesPage::chooseColour(ShapeBox* shape, ColorRef& colour)
+{
+    ColorRef chosen = colour;
+    if (!m_window.dialogs().chooseColour(chosen))
+        return;
+    colour = chosen;
+    shape->setBrushColour(chosen);
+}
+
+void PreferencesPage::PREF_oTRAC_AperCoul() { chooseColour(shTA, prefs().previewColour); }
+void PreferencesPage::PREF_oTRAC_TracCoul() { chooseColour(shTT, prefs().traceColour); }
+void PreferencesPage::PREF_oTRAV_Coul() { chooseColour(shZT, prefs().workAreaColour); }
+void PreferencesPage::PREF_oGRIL_Coul1() { chooseColour(tsxh_shG1, prefs().gridColour1); }
+void PreferencesPage::PREF_oGRIL_Coul2() { chooseColour(tsxh_shG2, prefs().gridColour2); }
+
+void PreferencesPage::PREF_oGRIL_NbSubdi()
+{
+    prefs().editorDivisionsIndex = cbDQP->currentIndex();
+    prefs().editorSubdivisionsIndex = cbSUS->currentIndex();
+    if (m_window.hooks.V_DessinerGrille)
+        m_window.hooks.V_DessinerGrille();
+}
+
+void PreferencesPage::PREF_oGRIL_QuadSec()
+{
+    prefs().secondaryGrid = tsxc_ckQSE->isChecked();
+    if (m_window.hooks.V_DessinerGrille)
+        m_window.hooks.V_DessinerGrille();
+}
+
+void PreferencesPage::PREF_btoAPER()
+{
+    prefs().previewColour = kDefaultPreview;
+    shTA->setBrushColour(kDefaultPreview);
+}
+
+void PreferencesPage::PREF_btoGRIL()
+{
+    prefs().gridColour1 = kDefaultGrid1;
+    prefs().gridColour2 = kDefaultGrid2;
+    tsxh_shG1->setBrushColour(kDefaultGrid1);
+    tsxh_shG2->setBrushColour(kDefaultGrid2);
+}
+
+void PreferencesPage::PREF_btoTRAC()
+{
+    prefs().traceColour = kDefaultTrace;
+    shTT->setBrushColour(kDefaultTrace);
+}
+
+void PreferencesPage::PREF_btoTRAV()
+{
+    prefs().workAreaColour = kDefaultWorkArea;
+    shZT->setBrushColour(kDefaultWorkArea);
+}

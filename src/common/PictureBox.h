@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture shown in a control: drawn at the top-left corner, or stretched over
+// the control. Mouse positions are given in picture pixels (scaled back when the
+// picture is stretched). Owners draw into picture() through its row table and
+// call update().
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    QImage& picture() { return m_picture; }
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool on);
+
+    // The picture pixel under a point of the control (not clamped).
+    QPoint toPicture(QPoint widgetPoint) const;
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void mouseReleased(QPoint picturePoint, Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+class QToolButton;
+
+// Two small arrow buttons that step a number between a minimum and a maximum.
+// With an associated edit, the edit shows the position, and a number typed in
+// the edit within the range becomes the position.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    void setRange(int minimum, int maximum);
+    int position() const { return m_position; }
+    // Clamped into the range; the associated edit shows the new position.
+    void setPosition(int position);
+
+    void associate(QLineEdit* edit);
+    QLineEdit* associate() const { return m_edit; }
+
+    // The arrows, for tests.
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+
+signals:
+    void positionChanged(int position);
+
+private:
+    void step(int delta);
+    void followEdit(const QString& text);
+
+    QToolButton* m_up;
+    QToolButton* m_down;
+    QPointer<QLineEdit> m_edit;
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+    bool m_writing = false;
+};
