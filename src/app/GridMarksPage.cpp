@@ -41,7 +41,7 @@ QLineEdit* numberEdit(const char* name, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(48);
+    edit->setFixedWidth(46);
     installKeyFilter(edit, FiltreToucheEntier);
     return edit;
 }
@@ -115,7 +115,9 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     btGrDef->setObjectName(QStringLiteral("btGrDef"));
     grid->addWidget(ckGRL, 0, 0, 1, 2);
     grid->addWidget(ckGGN, 0, 2, 1, 2);
-    grid->addWidget(btGrDef, 0, 4);
+    auto* reset = new QHBoxLayout;
+    reset->addStretch(1);
+    reset->addWidget(btGrDef);
 
     edGril = numberEdit("edGril", p30_DessGrille);
     upGril = arrows("upGril", edGril, 2, 99, 8, p30_DessGrille);
@@ -125,7 +127,7 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     grid->addWidget(textLabel(QStringLiteral("tsxc_lbCoG"), kColour), 1, 2);
     grid->addWidget(xCoG, 1, 3);
 
-    grid->addWidget(textLabel(QStringLiteral("tsxc_lbMarges"), kMargins), 2, 0, 1, 5);
+    grid->addWidget(textLabel(QStringLiteral("tsxc_lbMarges"), kMargins), 2, 0, 1, 4);
     struct Margin {
         const char* edit;
         const char* upDown;
@@ -150,8 +152,9 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     }
     ckMagnG = new QCheckBox(p30_DessGrille);
     ckMagnG->setObjectName(QStringLiteral("ckMagnG"));
-    grid->addWidget(ckMagnG, 5, 0, 1, 4);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(ckMagnG, 5, 0, 1, 2);
+    grid->addLayout(reset, 5, 2, 1, 2);
+    grid->setColumnStretch(3, 1);
     layout->addWidget(p30_DessGrille);
 
     // The reference marks.
@@ -170,13 +173,16 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     controls->addWidget(ckMagn);
     controls->addWidget(xCoR);
     controls->addStretch(1);
-    controls->addWidget(bt_SRp);
     marks->addLayout(controls);
+    auto* deletion = new QHBoxLayout;
+    deletion->addStretch(1);
+    deletion->addWidget(bt_SRp);
+    marks->addLayout(deletion);
 
     ScbrE = new QScrollArea(gbReperes);
     ScbrE->setObjectName(QStringLiteral("ScbrE"));
     ScbrE->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScbrE->setMinimumHeight(5 * TEMLREPE::kRowSpacing + 4);
+    ScbrE->setMinimumHeight(4 * TEMLREPE::kRowSpacing + 4);
     m_rowsHolder = new QWidget;
     m_rowsHolder->setObjectName(QStringLiteral("ScbrERows"));
     m_rowsHolder->setFixedSize(TEMLREPE::kWidth + 2, 2);

@@ -67,9 +67,9 @@ MainPages::MainPages()
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(viewSlot, 0, Qt::AlignTop);
     top->addWidget(sideTop, 1);
-    layout->addLayout(top, 3);
-    layout->addWidget(pgParams, 2);
-    sidePanel->setMinimumWidth(330);
+    layout->addLayout(top, 1);
+    layout->addWidget(pgParams, 1);
+    sidePanel->setMinimumWidth(360);
 
     for (QTabWidget* pages : {pgGESTION, pgModules, pgParams, pgVTG})
         MasquerOnglets(pages);

@@ -32,6 +32,7 @@ namespace {
 constexpr int kFoldersGroup = 1360;     // "Dossiers par défaut"
 constexpr int kFirstFolderLabel = 1361; // the labels of keys A to L follow
 constexpr int kOwnFolder = 1373;        // "Dossier personnel!…"
+constexpr int kOwnFolderHint = 1396;    // "Utiliser ce dossier au lieu du dossier par défaut"
 constexpr int kChooseFolder = 1374;     // "...!Choisir le dossier"
 constexpr int kFilesGroup = 1375;       // "Fichiers"
 constexpr int kOldFormat = 869;         // "Enregistrer les fichiers PTG à l'ancien format : …"
@@ -168,38 +169,41 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     title->setFont(titleFont);
     page->addWidget(title);
 
+    // Left: the default folders, then the files and colouring settings; right:
+    // the drawing editor.
     auto* columns = new QHBoxLayout;
     columns->setSpacing(14);
     page->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(10);
+    columns->addLayout(left, 3);
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 2);
 
-    // Left: the default folders.
     QGroupBox* folders = group(QStringLiteral("tsxc_gbDOS"), kFoldersGroup);
     auto* folderGrid = new QGridLayout(folders);
-    folderGrid->setVerticalSpacing(4);
+    folderGrid->setVerticalSpacing(3);
+    auto* ownHeader = textLabel(QStringLiteral("tsxw_lbdosP"), kOwnFolder);
+    folderGrid->addWidget(ownHeader, 0, 1, Qt::AlignCenter);
     for (int k = 0; k < prefs::kFolderKeys; ++k) {
         const QString n = QString::number(k);
-        folderGrid->addWidget(textLabel(QStringLiteral("tsxc_lbdos") + n, kFirstFolderLabel + k), k, 0);
-        ckdos[k] = checkBox(QStringLiteral("tsxw_ckdos") + n, kOwnFolder);
-        folderGrid->addWidget(ckdos[k], k, 1);
+        const int line = k + 1;
+        folderGrid->addWidget(textLabel(QStringLiteral("tsxc_lbdos") + n, kFirstFolderLabel + k), line, 0);
+        ckdos[k] = checkBox(QStringLiteral("tsxh_ckdos") + n, kOwnFolderHint);
+        folderGrid->addWidget(ckdos[k], line, 1, Qt::AlignCenter);
         eddos[k] = new QLineEdit;
         eddos[k]->setObjectName(QStringLiteral("eddos") + n);
         eddos[k]->setReadOnly(true);
-        eddos[k]->setMinimumWidth(260);
-        folderGrid->addWidget(eddos[k], k, 2);
+        eddos[k]->setMinimumWidth(180);
+        folderGrid->addWidget(eddos[k], line, 2);
         btdos[k] = button(QStringLiteral("tsxw_btdos") + n, kChooseFolder);
-        btdos[k]->setFixedWidth(32);
-        folderGrid->addWidget(btdos[k], k, 3);
+        btdos[k]->setFixedWidth(30);
+        folderGrid->addWidget(btdos[k], line, 3);
         connect(ckdos[k], &QCheckBox::clicked, this, [this, k] { PREF_oACTF_Option(k); });
         connect(btdos[k], &QPushButton::clicked, this, [this, k] { PREF_oCHOI_Dossier(k); });
     }
     folderGrid->setColumnStretch(2, 1);
-    folderGrid->setRowStretch(prefs::kFolderKeys, 1);
-    columns->addWidget(folders, 3);
-
-    // Right: files, colouring, drawing editor.
-    auto* right = new QVBoxLayout;
-    right->setSpacing(10);
-    columns->addLayout(right, 2);
+    left->addWidget(folders);
 
     QGroupBox* files = group(QStringLiteral("tsxc_gbFICH"), kFilesGroup);
     auto* filesLayout = new QVBoxLayout(files);
@@ -211,41 +215,46 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
                             static_cast<QWidget*>(tsxc_ckMI)})
         filesLayout->addWidget(widget);
     filesLayout->addWidget(row({textLabel(QStringLiteral("tsxc_lbFOU"), kRecentFiles), cbFOU}));
-    right->addWidget(files);
+    left->addWidget(files);
 
     QGroupBox* colouring = group(QStringLiteral("tsxc_gbPALE"), kColouringGroup);
     auto* colouringLayout = new QVBoxLayout(colouring);
     tsxc_ckPaa = checkBox(QStringLiteral("tsxc_ckPaa"), kDefaultPalette);
     cbPALP = combo("cbPALP", {});
-    cbPALP->setMinimumWidth(140);
+    cbPALP->setMinimumWidth(160);
     colouringLayout->addWidget(row({tsxc_ckPaa, cbPALP}));
-    right->addWidget(colouring);
+    left->addWidget(colouring);
+    left->addStretch(1);
 
     QGroupBox* editor = group(QStringLiteral("tsxc_gbVTG"), kEditorGroup);
     auto* editorGrid = new QGridLayout(editor);
-    editorGrid->setVerticalSpacing(6);
+    editorGrid->setVerticalSpacing(8);
+    int line = 0;
     cbSOF = combo("cbSOF", prefs::weldPrecisionItems());
-    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbSOF"), kWeldPrecision), 0, 0);
-    editorGrid->addWidget(row({cbSOF}), 0, 1, 1, 2);
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbSOF"), kWeldPrecision), line, 0);
+    editorGrid->addWidget(row({cbSOF}), line++, 1);
 
     shZT = colourShape(QStringLiteral("shZT"));
     btoTRAV = button(QStringLiteral("tsxc_btoTRAV"), kDefault);
-    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbZT"), kWorkArea), 1, 0);
-    editorGrid->addWidget(row({shZT, btoTRAV}), 1, 1, 1, 2);
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbZT"), kWorkArea), line, 0);
+    editorGrid->addWidget(row({shZT, btoTRAV}), line++, 1);
 
     shTT = colourShape(QStringLiteral("shTT"));
     btoTRAC = button(QStringLiteral("tsxc_btoTRAC"), kDefault);
-    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbTT"), kTraces), 2, 0);
-    editorGrid->addWidget(row({shTT, btoTRAC}), 2, 1, 1, 2);
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbTT"), kTraces), line, 0);
+    editorGrid->addWidget(row({shTT, btoTRAC}), line++, 1);
 
     shTA = colourShape(QStringLiteral("shTA"));
     btoAPER = button(QStringLiteral("tsxc_btoAPER"), kDefault);
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbTA"), kTracePreview), line, 0);
+    editorGrid->addWidget(row({shTA, btoAPER}), line++, 1);
     cbTAPv = combo("cbTAPv", prefs::previewWidthItems());
-    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbTA"), kTracePreview), 3, 0);
-    editorGrid->addWidget(row({shTA, btoAPER, textLabel(QStringLiteral("tsxc_lbTAPv"), kWidth), cbTAPv}), 3, 1, 1, 2);
+    editorGrid->addWidget(textLabel(QStringLiteral("tsxc_lbTAPv"), kWidth), line, 0, Qt::AlignRight);
+    editorGrid->addWidget(row({cbTAPv}), line++, 1);
 
     QGroupBox* grid = group(QStringLiteral("tsxc_gbGRIL"), kEditorGrid);
     auto* gridLayout = new QGridLayout(grid);
+    gridLayout->setVerticalSpacing(8);
     cbDQP = combo("cbDQP", prefs::editorDivisionItems());
     cbSUS = combo("cbSUS", prefs::editorSubdivisionItems());
     tsxc_ckQSE = checkBox(QStringLiteral("tsxc_ckQSE"), kSecondaryGrid);
@@ -257,14 +266,15 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbDQP"), kDivisions), 0, 0);
     gridLayout->addWidget(row({cbDQP}), 0, 1);
     gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbSUS"), kSubdivisions), 1, 0);
-    gridLayout->addWidget(row({cbSUS, tsxc_ckQSE}), 1, 1);
-    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbG1"), kMainDivisions), 2, 0);
-    gridLayout->addWidget(row({tsxh_shG1}), 2, 1);
-    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbG2"), kSubdivisionColour), 3, 0);
-    gridLayout->addWidget(row({tsxh_shG2, btoGRIL}), 3, 1);
+    gridLayout->addWidget(row({cbSUS}), 1, 1);
+    gridLayout->addWidget(tsxc_ckQSE, 2, 0, 1, 2);
+    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbG1"), kMainDivisions), 3, 0);
+    gridLayout->addWidget(row({tsxh_shG1}), 3, 1);
+    gridLayout->addWidget(textLabel(QStringLiteral("tsxc_lbG2"), kSubdivisionColour), 4, 0);
+    gridLayout->addWidget(row({tsxh_shG2, btoGRIL}), 4, 1);
     gridLayout->setColumnStretch(1, 1);
-    editorGrid->addWidget(grid, 4, 0, 1, 3);
-    editorGrid->setColumnStretch(2, 1);
+    editorGrid->addWidget(grid, line++, 0, 1, 2);
+    editorGrid->setColumnStretch(1, 1);
     right->addWidget(editor);
     right->addStretch(1);
 

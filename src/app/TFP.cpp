@@ -127,6 +127,7 @@ void TFP::buildViewSelector()
     tsxc_rgTyp = new TEMLVUES;
     tsxc_rgTyp->setObjectName(QStringLiteral("tsxc_rgTyp"));
     m_pages->viewSlot->layout()->addWidget(tsxc_rgTyp);
+    m_pages->viewSlot->setFixedSize(tsxc_rgTyp->size());
     connect(tsxc_rgTyp, &TEMLVUES::viewClicked, this, &TFP::MODU_ChoixVirtuel);
 
     // The view mode the display reads; never shown.

@@ -32,7 +32,7 @@ TEMLAPER::TEMLAPER(QWidget* parent) : QFrame(parent)
 
     ckAPER = new QCheckBox(this);
     ckAPER->setObjectName(QStringLiteral("ckAPER"));
-    ckAPER->setGeometry(4, 160, 120, 18);
+    ckAPER->setGeometry(4, 160, 18, 18);
 
     mmAPER = new QPlainTextEdit(this);
     mmAPER->setObjectName(QStringLiteral("mmAPER"));

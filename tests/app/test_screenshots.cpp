@@ -1,11 +1,16 @@
 #include "AppFixture.h"
 
+#include "app/GridMarksPage.h"
+#include "app/PreferencesPage.h"
 #include "common/LanguagePage.h"
+#include "common/MarkFrame.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +50,28 @@ TEST(Screenshots, MainWindowInFrenchAndEnglish)
     EXPECT_TRUE(window.statusPanel(2)->text().startsWith("Memory used: ")) << window.statusPanel(2)->text().toStdString();
     EXPECT_TRUE(window.statusPanel(2)->text().endsWith(" %"));
     EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-main-window-en.png"));
+}
+
+// The preferences page as the menu opens it, and the marks page with a list of
+// mark rows read from the preferences file.
+TEST(Screenshots, PreferencesPageAndMarkRows)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/sources");
+    ASSERT_TRUE(testsupport::writeFile(dir.path() + "/sources/preferences.txt",
+                                       "PH000120V000045H000300V000800\r\nQ112$00FF000000200030004000050\r\n"));
+    StartedWindow started(dir.path());
+    TFP& window = *started.window;
+    window.resize(1280, 800);
+    window.show();
+    window.preferencesPage()->FI15_Preferences();
+    EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-preferences-fr.png"));
+
+    window.preferencesPage()->PREF__Annuler();
+    window.pages().pgParams->setCurrentIndex(MainPages::kGridMarksPage);
+    ASSERT_EQ(window.gridMarksPage()->markRows().size(), 4);
+    EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-marks-page-fr.png"));
+    EXPECT_TRUE(window.gridMarksPage()->grab().save(testsupport::outputDir() + "/vorn-marks-rows-fr.png"));
 }
 
 } // namespace

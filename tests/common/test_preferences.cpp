@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -146,6 +147,92 @@ TEST_F(PreferencesFile, UnwritableFileIsReportedAndTheMergedLinesStay)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(prefs.LignesPreferences.size(), 36);
     EXPECT_EQ(prefs.NombreAnciens(), 5);
+}
+
+TEST_F(PreferencesFile, ValidatingRewritesTheSettingsAndKeepsGridAndMarksAsTheFileHoldsThem)
+{
+    QDir().mkpath(base + "/mine");
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    // The page's handlers changed these settings.
+    prefs.DossiersPreferences[3].Drapeau = "1";
+    prefs.DossiersPreferences[3].DossierPropre = base + "/mine/";
+    prefs.DossiersPreferences[4].DossierPropre = base + "/mine/"; // own folder chosen, box left unchecked
+    prefs.oldArchiveFormat = true;
+    prefs.keepLayerPictures = false;
+    prefs.showPreviews = false;
+    prefs.paletteOption = true;
+    prefs.defaultPalette = 12;
+    prefs.weldPrecisionIndex = 7;
+    prefs.recentCountIndex = 10;
+    prefs.previewWidthIndex = 11;
+    prefs.workAreaColour = 1;
+    prefs.traceColour = 2;
+    prefs.gridColour1 = 3;
+    prefs.gridColour2 = 4;
+    prefs.previewColour = 255;
+    // Meanwhile the grid and the marks were written at shutdown by another window.
+    QStringList onDisk = stored();
+    onDisk[15] = "PH000042";
+    onDisk[16] = "Q120$000000FF0001000200030004";
+    ASSERT_TRUE(textfile::writeLines(path, onDisk));
+
+    QString error;
+    ASSERT_TRUE(validerPreferences(prefs, path, &error)) << error.toStdString();
+    const QStringList lines = stored();
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(lines[3], "D1" + base + "/mine/");
+    EXPECT_EQ(lines[4], "E0" + base + "/mine/");
+    const QStringList expected = {"M1", "N0", "O0", "PH000042", "Q120$000000FF0001000200030004",
+                                  "R1C", "S7", "T10", "U1", "V2", "W3", "X4", "Y11", "Z255",
+                                  "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    EXPECT_EQ(lines.mid(12), expected);
+    EXPECT_EQ(prefs.LignesPreferences, lines);
+    // The effective folders follow the flags; the cancel copies are renewed.
+    EXPECT_EQ(prefs.DossiersPreferences[3].DossierEffectif, base + "/mine/");
+    EXPECT_EQ(prefs.DossiersPreferences[4].DossierEffectif, base + "/images/");
+    EXPECT_EQ(prefs.DossiersPreferences[3].DrapeauSauve, "1");
+    EXPECT_EQ(prefs.DossiersPreferences[4].DossierPropreSauve, base + "/mine/");
+
+    // Read again, every value comes back, the palette beyond 9 included.
+    Preferences again;
+    ASSERT_TRUE(LirePreferences(again, path, base));
+    EXPECT_EQ(again.defaultPalette, 12);
+    EXPECT_EQ(again.NombreAnciens(), 15);
+    EXPECT_EQ(again.previewWidth(), 20);
+    EXPECT_EQ(again.previewColour, 255u);
+    EXPECT_TRUE(again.oldArchiveFormat);
+    EXPECT_EQ(again.generalMarks.size(), 1u);
+    EXPECT_EQ(again.grid.subdivisions, 20);
+}
+
+TEST_F(PreferencesFile, ValidatingWithoutAReadableFileKeepsTheLinesInMemory)
+{
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    prefs.LignesPreferences[15] = "PV000300";
+    ASSERT_TRUE(QFile::remove(path));
+    prefs.paletteOption = false;
+    prefs.defaultPalette = 4;
+    ASSERT_TRUE(validerPreferences(prefs, path));
+    EXPECT_EQ(stored()[15], "PV000300");
+    EXPECT_EQ(stored()[17], "R00") << "an option that is off keeps no palette";
+}
+
+TEST(PreferenceLines, PaletteDigits)
+{
+    struct Case {
+        int number;
+        QChar digit;
+    };
+    const Case cases[] = {{0, u'0'}, {9, u'9'}, {10, u'A'}, {35, u'Z'}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(prefs::paletteDigit(c.number), c.digit) << c.number;
+        EXPECT_EQ(prefs::paletteNumberOf(c.digit), c.number) << c.number;
+    }
+    EXPECT_EQ(prefs::paletteDigit(36), u'0');
+    EXPECT_EQ(prefs::paletteNumberOf(u'a'), -1);
+    EXPECT_EQ(prefs::paletteNumberOf(u'#'), -1);
+    EXPECT_EQ(prefs::folderFilter(7), "*.vtg");
+    EXPECT_TRUE(prefs::folderFilter(12).isEmpty());
 }
 
 } // namespace

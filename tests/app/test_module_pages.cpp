@@ -1,0 +1,422 @@
+#include "AppFixture.h"
+#include "FakeDocumentWindow.h"
+
+#include "app/GridMarksPage.h"
+#include "common/MarkFrame.h"
+#include "common/PictureWriters.h"
+#include "common/RadioGroup.h"
+#include "common/ShapeBox.h"
+#include "common/UpDown.h"
+#include "common/ViewSelectorFrame.h"
+#include "support/TestSupport.h"
+#include "vector/VectorEditorArea.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+namespace {
+
+class ModulePages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        started = std::make_unique<StartedWindow>(dir.path());
+        ASSERT_EQ(started->result, TFP::StartResult::Started);
+        // Items in a few groups, some of them disabled by their command.
+        for (const char* name : {"d_ED", "d_AR", "u_FHv"}) {
+            QMenu* group = window().menus().group(QString::fromLatin1(name));
+            for (int i = 0; i < 3; ++i) {
+                QAction* item = group->addAction(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(i));
+                item->setEnabled(i != 1);
+            }
+        }
+        started->dialogs.clear();
+    }
+    TFP& window() { return *started->window; }
+    // The enabled state of every item of the document groups (the groups shown),
+    // by group.
+    QList<QList<bool>> itemStates()
+    {
+        QList<QList<bool>> states;
+        for (QMenu* group : window().menus().groups()) {
+            if (!group->objectName().startsWith(u'd'))
+                continue;
+            QList<bool> items;
+            for (QAction* item : group->actions())
+                items.append(item->isEnabled());
+            states.append(items);
+        }
+        return states;
+    }
+    FakeDocumentWindow* openDocument()
+    {
+        auto* document = new FakeDocumentWindow;
+        QMdiSubWindow* sub = window().pages().mdiArea->addSubWindow(document);
+        sub->show();
+        window().pages().mdiArea->setActiveSubWindow(sub);
+        return document;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<StartedWindow> started;
+};
+
+TEST_F(ModulePages, OpeningAModuleShowsItsPageAndSetsTheMenusBusy)
+{
+    const auto before = itemStates();
+    window().BasculerModules(false, 5);
+    EXPECT_EQ(window().pages().pgModules->currentIndex(), 2);
+    EXPECT_EQ(window().context().flags.ModuleCourant, 5);
+    EXPECT_FALSE(window().pages().pgParams->isEnabled());
+
+    // Busy: only the last item of the file menu stays enabled.
+    const QList<QMenu*> groups = window().menus().groups();
+    for (int g = 0; g < groups.size(); ++g) {
+        const QList<QAction*> items = groups[g]->actions();
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i]->isEnabled(), g == 0 && i == items.size() - 1)
+                << groups[g]->objectName().toStdString() << " " << i;
+        if (groups[g]->menuAction()->isVisible())
+            EXPECT_TRUE(groups[g]->menuAction()->isEnabled()) << "the groups themselves stay enabled";
+    }
+    EXPECT_TRUE(window().menus().mnFI99->isEnabled());
+
+    window().BasculerModules(true, 0);
+    EXPECT_EQ(itemStates(), before) << "every item takes back its command's state";
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+    EXPECT_EQ(window().pages().pgModules->currentIndex(), 0);
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+    EXPECT_TRUE(window().pages().pgParams->isEnabled());
+    EXPECT_EQ(window().pages().tsxc_lbTM->text(), "LISTES ET BIBLIOTHÈQUES");
+}
+
+TEST_F(ModulePages, BusyTwiceThenRestoredKeepsTheCommandsState)
+{
+    const auto before = itemStates();
+    window().ActiverMenus(false);
+    window().ActiverMenus(false);
+    window().ActiverMenus(true);
+    EXPECT_EQ(itemStates(), before);
+
+    // The vector editor's groups take back their state when they are shown.
+    window().ActiverMenus(false);
+    window().ActiverMenus(true);
+    QMenu* editorFile = window().menus().group("u_FHv");
+    EXPECT_FALSE(editorFile->actions()[0]->isEnabled()) << "hidden groups wait until they are shown";
+    window().AfficherGroupeMenu("u");
+    EXPECT_TRUE(editorFile->menuAction()->isVisible());
+    EXPECT_FALSE(window().menus().group("d_FI")->menuAction()->isVisible());
+    EXPECT_TRUE(editorFile->actions()[0]->isEnabled());
+    EXPECT_FALSE(editorFile->actions()[1]->isEnabled());
+}
+
+TEST_F(ModulePages, GridModuleEnablesOnlyTheGridControls)
+{
+    window().BasculerModules(false, 3);
+    EXPECT_EQ(window().pages().pgModules->currentIndex(), 3);
+    QTabWidget* params = window().pages().pgParams;
+    EXPECT_TRUE(params->isEnabled());
+    EXPECT_EQ(params->currentIndex(), MainPages::kGridMarksPage);
+    for (int i = 0; i < MainPages::kGridMarksPage; ++i)
+        EXPECT_FALSE(params->widget(i)->isEnabled()) << i;
+    GridMarksPage* page = window().gridMarksPage();
+    for (QWidget* control : {static_cast<QWidget*>(page->ckGGN), static_cast<QWidget*>(page->edGril),
+                             static_cast<QWidget*>(page->upGril), static_cast<QWidget*>(page->UpGauc),
+                             static_cast<QWidget*>(page->edBass), static_cast<QWidget*>(page->xCoG)})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    for (QWidget* control : {static_cast<QWidget*>(page->ckRep), static_cast<QWidget*>(page->ckMagn),
+                             static_cast<QWidget*>(page->bt_SRp), static_cast<QWidget*>(page->xCoR),
+                             static_cast<QWidget*>(page->ckMagnG)})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+
+    window().BasculerModules(true, 0);
+    for (int i = 0; i < params->count(); ++i)
+        EXPECT_TRUE(params->widget(i)->isEnabled()) << i;
+    EXPECT_TRUE(page->ckRep->isEnabled());
+    EXPECT_TRUE(page->xCoR->isEnabled());
+}
+
+TEST_F(ModulePages, ModuleWithoutBlockingLeavesTheMenus)
+{
+    window().context().flags.ModuleSansBlocage = true;
+    const auto before = itemStates();
+    window().BasculerModules(false, 2);
+    EXPECT_EQ(itemStates(), before);
+    EXPECT_EQ(window().pages().pgModules->currentIndex(), 2);
+    // Closing the module clears the setting.
+    window().BANN_Modules();
+    EXPECT_FALSE(window().context().flags.ModuleSansBlocage);
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+}
+
+TEST_F(ModulePages, UnknownModuleOrFailedOpeningReturnsToTheNormalState)
+{
+    const auto before = itemStates();
+    window().BasculerModules(false, 12);
+    ASSERT_EQ(started->dialogs.shown().size(), 1);
+    EXPECT_TRUE(started->dialogs.lastText().startsWith("Module inconnu : 12"));
+    EXPECT_EQ(itemStates(), before);
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+
+    struct Case {
+        const char* reason;
+        int module;
+        std::function<QString()> step;
+    };
+    const Case cases[] = {
+        {"pas de palette", 4, [] { return QStringLiteral("pas de palette"); }},
+        {"bad picture", 7, []() -> QString { throw std::runtime_error("bad picture"); }},
+        {"opération 999999", MainEnvironment::kFilePanelOpening,
+         [this] {
+             window().ActiverMenus(false);
+             return QStringLiteral("opération 999999");
+         }},
+    };
+    for (const Case& c : cases) {
+        started->dialogs.clear();
+        EXPECT_FALSE(window().openModule(c.module, c.step)) << c.reason;
+        EXPECT_EQ(started->dialogs.lastText(), "L'ouverture n'a pas pu aboutir : " + QString::fromUtf8(c.reason));
+        EXPECT_EQ(itemStates(), before) << c.reason;
+        EXPECT_EQ(window().context().flags.ModuleCourant, -1) << c.reason;
+        EXPECT_TRUE(window().pages().pgParams->isEnabled()) << c.reason;
+    }
+
+    started->dialogs.clear();
+    EXPECT_TRUE(window().openModule(7, [] { return QString(); }));
+    EXPECT_EQ(window().context().flags.ModuleCourant, 7);
+    EXPECT_TRUE(started->dialogs.shown().isEmpty());
+}
+
+TEST_F(ModulePages, ActiveDocumentPanelColourAndFilterSettings)
+{
+    FakeDocumentWindow* document = openDocument();
+    window().BasculerModules(false, 7);
+    EXPECT_EQ(window().DocumentActif(), document);
+    EXPECT_EQ(document->panelColour, 13882302u);
+    EXPECT_EQ(document->redraws, 0);
+    window().BasculerModules(true, 0);
+    EXPECT_EQ(document->panelColour, 14412528u);
+    EXPECT_EQ(document->redraws, 1);
+
+    window().cbAPHG->setCurrentIndex(3);
+    window().RafraichirDocument();
+    EXPECT_EQ(document->strength, 3);
+    EXPECT_EQ(document->profile, window().cbNPHG->currentIndex());
+
+    window().ConnecterSourisDocument(true);
+    EXPECT_FALSE(document->mouseAttached);
+    window().ConnecterSourisDocument(false);
+    EXPECT_TRUE(document->mouseAttached);
+}
+
+TEST_F(ModulePages, NoDocumentNothingHappens)
+{
+    EXPECT_EQ(window().DocumentActif(), nullptr);
+    window().ConnecterSourisDocument(true);
+    window().RafraichirDocument();
+    EXPECT_FALSE(window().CreerBitmapsTravail());
+    EXPECT_TRUE(started->dialogs.shown().isEmpty());
+}
+
+TEST_F(ModulePages, WorkPicturesOfTheActiveDocument)
+{
+    FakeDocumentWindow* document = openDocument();
+    document->hasLayer = true;
+    document->layer.picture = pixels::newPicture(4, 3, CouleursCles::green);
+    document->layer.mask = Trans(4, 3, 100);
+    document->layer.colouredFile = dir.filePath("Doc_Acl.bmp");
+    document->layer.lineFile = dir.filePath("Doc_Asv.bmp");
+    ASSERT_TRUE(pictures::writeBmp(document->layer.colouredFile, pixels::newPicture(4, 3, CouleursCles::red)));
+    ASSERT_TRUE(pictures::writeBmp(document->layer.lineFile, pixels::newPicture(4, 3)));
+    ASSERT_TRUE(window().CreerBitmapsTravail());
+    const WorkBitmaps& work = window().context().ImageTravail;
+    EXPECT_EQ(work.width, 4);
+    EXPECT_EQ(work.RangsTravailCl.size(), 3u);
+    EXPECT_TRUE(CouleursEgales(work.RangsTravailCl[2][3], CouleursCles::red));
+    window().LibererBitmapsTravail();
+    EXPECT_TRUE(window().context().ImageTravail.isEmpty());
+
+    // A stored picture that cannot be read is reported.
+    document->layer.lineFile = dir.filePath("missing.bmp");
+    EXPECT_FALSE(window().CreerBitmapsTravail());
+    EXPECT_TRUE(started->dialogs.lastText().contains("missing.bmp"));
+}
+
+TEST_F(ModulePages, InterfaceBlockAndAuthoringActions)
+{
+    auto* authoring = new QAction(&window());
+    authoring->setObjectName("hnAutor1");
+    authoring->setProperty(MainMenus::kCategoryProperty, "Autor");
+    auto* other = new QAction(&window());
+    window().menus().ACT = {authoring, other};
+    auto* zmTF07 = new QAction(&window());
+    zmTF07->setObjectName("zmTF07");
+    window().menus().group("u_TFv")->addAction(zmTF07);
+
+    window().ActiverActionsAutor(false);
+    EXPECT_FALSE(authoring->isEnabled());
+    EXPECT_TRUE(other->isEnabled());
+    EXPECT_FALSE(zmTF07->isEnabled());
+    window().ActiverActionsAutor(true);
+    EXPECT_TRUE(authoring->isEnabled() && zmTF07->isEnabled());
+
+    window().BloquerInterface(false);
+    EXPECT_FALSE(other->isEnabled());
+    for (QMenu* group : window().menus().groups())
+        for (QAction* item : group->actions())
+            EXPECT_FALSE(item->isEnabled());
+    window().BloquerInterface(true);
+    for (QMenu* group : window().menus().groups())
+        for (QAction* item : group->actions())
+            EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(ModulePages, MemoryFigureInTheStatusBar)
+{
+    window().AfficherMemoire();
+    const QString text = window().statusPanel(2)->text();
+    const QRegularExpression figure(QStringLiteral("^Mémoire utilisée : (\\d{1,3}) %$"));
+    const auto match = figure.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    EXPECT_LE(match.captured(1).toInt(), 100);
+}
+
+TEST_F(ModulePages, ProgramFolderDocumentsOpenOnlyWhenTheyExist)
+{
+    QStringList opened;
+    window().shellOpen = [&opened](const QString& path) {
+        opened.append(path);
+        return true;
+    };
+    window().OuvrirDocumentBase("ZIREDIRO.chm");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(started->dialogs.shown().isEmpty());
+    ASSERT_TRUE(testsupport::writeFile(dir.filePath("ZIREDIRO.chm"), "help"));
+    window().OuvrirDocumentBase("\\ZIREDIRO.chm");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], dir.filePath("ZIREDIRO.chm"));
+}
+
+TEST_F(ModulePages, CentreFields)
+{
+    VectorEditorState& state = window().vectorEditor().state();
+    state.ZoomVtg = 2.0f;
+    window().CalculerCentre(pixels::newPicture(300, 101));
+    EXPECT_FLOAT_EQ(state.CentreVtgX, 150.0f);
+    EXPECT_FLOAT_EQ(state.CentreVtgY, 50.5f);
+    EXPECT_FLOAT_EQ(state.CentreImageX, 75.0f);
+    EXPECT_FLOAT_EQ(state.CentreImageY, 25.25f);
+    window().vectorEditor().centrageOrigine = true;
+    window().CalculerCentre(pixels::newPicture(300, 101));
+    EXPECT_FLOAT_EQ(state.CentreImageX, 0.0f);
+
+    window().CalculerCentreImage(pixels::newPicture(40, 20), true);
+    EXPECT_FLOAT_EQ(state.CentreImageX, 20.0f);
+    EXPECT_FLOAT_EQ(state.CentreImageY, 10.0f);
+    window().CalculerCentreImage(pixels::newPicture(40, 20), false);
+    EXPECT_FLOAT_EQ(state.CentreVtgX, 20.0f);
+    EXPECT_FLOAT_EQ(state.CentreImageY, 0.0f);
+}
+
+TEST_F(ModulePages, ViewFrameButtonsChooseTheViewMode)
+{
+    QList<int> views;
+    window().hooks.ANEX_ChoixVue = [&views](int view) { views.append(view); };
+    window().tsxc_rgTyp->lbxc(3);
+    EXPECT_EQ(window().tsxc_rgTIM->itemIndex(), 3);
+    EXPECT_TRUE(window().tsxc_rgTyp->radio(3)->isChecked());
+    EXPECT_FALSE(window().tsxc_rgTyp->radio(0)->isChecked());
+    EXPECT_EQ(views, QList<int>{3});
+    // Its labels follow the language.
+    EXPECT_EQ(window().tsxc_rgTyp->label(2)->text(), "Dessin");
+
+    // Closing a module resets the view.
+    window().BasculerModules(false, 1);
+    window().BasculerModules(true, 0);
+    EXPECT_EQ(window().tsxc_rgTIM->itemIndex(), 0);
+    EXPECT_TRUE(window().tsxc_rgTyp->radio(0)->isChecked());
+    EXPECT_FALSE(window().tsxc_rgTyp->radio(3)->isChecked());
+}
+
+TEST_F(ModulePages, CloseHandlersOfModulePanels)
+{
+    // Panels of areas not built yet, made here under their names.
+    auto* board = new QWidget(&window());
+    board->setObjectName("scbOUV");
+    auto* thumbnails = new QWidget(&window());
+    thumbnails->setObjectName("p00_MiniatG");
+    auto* editorPanel = new QWidget(&window());
+    editorPanel->setObjectName("p00_VtgsG");
+    board->hide();
+    thumbnails->show();
+
+    window().BANN_Preferences();
+    EXPECT_FALSE(board->isHidden());
+    EXPECT_TRUE(thumbnails->isHidden());
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);
+
+    window().BANN_Palettes();
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPalettesPage);
+
+    window().BasculerModules(false, 6);
+    window().MODU_FermerAPR();
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+    window().BasculerModules(false, 6);
+    window().MODU_FermerDHZ();
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+
+    // The vector editor's cancel: back to the editor page, the interface unblocked.
+    int refreshed = 0;
+    window().hooks.refreshEditorSurface = [&refreshed] { ++refreshed; };
+    window().hooks.pendingDrawingPath = [] { return QStringLiteral("/x/En attente (2).vtg"); };
+    window().context().flags.CodeOperationGestion = 410;
+    window().BloquerInterface(false);
+    editorPanel->hide();
+    window().BANN_VAnnuler();
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    EXPECT_FALSE(editorPanel->isHidden());
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(window().vectorEditor().NomDessinVtg, "/x/En attente (2).vtg");
+    EXPECT_TRUE(window().windowTitle().startsWith("/x/En attente (2).vtg MORVANEL"));
+    EXPECT_TRUE(window().menus().mnFI15->isEnabled());
+
+    // While the editor is in its own state, its own cancel runs instead.
+    int ownCancels = 0;
+    window().hooks.editorStateFlag = [] { return true; };
+    window().hooks.editorOwnCancel = [&ownCancels] { ++ownCancels; };
+    window().BANN_VAnnuler();
+    window().BANN_VAnnulerIE();
+    EXPECT_EQ(ownCancels, 2);
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(ModulePages, ModuleCloseEmptiesTheColouringFolderAndShowsTheLibrary)
+{
+    const QString leftOver = window().context().paths.tempcol + "zone.bmp";
+    ASSERT_TRUE(testsupport::writeFile(leftOver, "x"));
+    int libraries = 0;
+    window().hooks.BB01_Personnelle = [&libraries] { ++libraries; };
+    window().context().flags.CodeOperationGestion = 303;
+    window().BasculerModules(false, 0);
+    window().BANN_Modules();
+    EXPECT_FALSE(QFileInfo::exists(leftOver));
+    EXPECT_EQ(libraries, 1);
+    EXPECT_FALSE(window().context().flags.DemarrageEnCours);
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+}
+
+} // namespace

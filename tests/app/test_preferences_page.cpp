@@ -1,0 +1,288 @@
+#include "AppFixture.h"
+
+#include "app/GridMarksPage.h"
+#include "app/PreferencesPage.h"
+#include "common/MarkFrame.h"
+#include "common/ShapeBox.h"
+#include "common/TextFile.h"
+#include "common/UpDown.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class PreferencesPageTest : public ::testing::Test {
+protected:
+    // Starts the window on a preferences file holding these lines.
+    void start(const QByteArray& lines)
+    {
+        QDir().mkpath(dir.path() + "/sources");
+        QDir().mkpath(dir.path() + "/mine");
+        ASSERT_TRUE(testsupport::writeFile(prefsPath(), lines));
+        started = std::make_unique<StartedWindow>(dir.path());
+        ASSERT_EQ(started->result, TFP::StartResult::Started);
+        started->dialogs.clear();
+        // Laid out, so that clicks land on the controls.
+        started->window->show();
+    }
+    QString prefsPath() const { return dir.path() + "/sources/preferences.txt"; }
+    QStringList stored() const
+    {
+        QStringList lines;
+        textfile::readLines(prefsPath(), lines);
+        return lines;
+    }
+    TFP& window() { return *started->window; }
+    PreferencesPage& page() { return *window().preferencesPage(); }
+    Preferences& prefs() { return window().context().preferences; }
+
+    QTemporaryDir dir;
+    std::unique_ptr<StartedWindow> started;
+};
+
+TEST_F(PreferencesPageTest, LinesGoToTheirControls)
+{
+    start("Q1x2$0000FF0000200030zzzz0050\r\nS99\r\nT\r\nY12\r\nM1\r\nN0\r\nR1B\r\nU255\r\n"
+          "PH000120V000045\r\nD1" + dir.path().toUtf8() + "/mine/\r\n");
+    GridMarksPage* grid = window().gridMarksPage();
+    EXPECT_TRUE(grid->ckGRL->isChecked());
+    EXPECT_EQ(grid->upGril->position(), 8) << "a field that is not a number is skipped";
+    EXPECT_EQ(grid->edGril->text(), "8");
+    EXPECT_EQ(grid->xCoG->brushColour(), 0x0000FF00u);
+    EXPECT_EQ(grid->UpGauc->position(), 20);
+    EXPECT_EQ(grid->UpDroi->position(), 30);
+    EXPECT_EQ(grid->UpHaut->position(), 11) << "skipped: the default stays";
+    EXPECT_EQ(grid->edBass->text(), "50");
+    ASSERT_EQ(grid->markRows().size(), 2);
+    EXPECT_EQ(grid->markRows()[0]->tsxh_t->text(), "120");
+    EXPECT_EQ(grid->markRows()[1]->tsxh_l->text(), "45");
+    EXPECT_EQ(grid->markRows()[1]->objectName(), "urv2");
+    EXPECT_TRUE(grid->markRows()[1]->tsxh_gen->isChecked());
+    EXPECT_FALSE(grid->markRows()[0]->tsxh_t->isEnabled());
+
+    // Out-of-range S, T and Y select their fallbacks.
+    EXPECT_EQ(page().cbSOF->currentText(), "2");
+    EXPECT_EQ(page().cbFOU->currentText(), "5");
+    EXPECT_EQ(page().cbTAPv->currentText(), "5");
+    EXPECT_TRUE(page().tsxc_ckV4->isChecked());
+    EXPECT_FALSE(page().tsxc_ckCB->isChecked());
+    EXPECT_TRUE(page().tsxc_ckMI->isChecked());
+    EXPECT_TRUE(page().tsxc_ckPaa->isChecked());
+    EXPECT_EQ(prefs().defaultPalette, 11);
+    EXPECT_EQ(page().shZT->brushColour(), 255u);
+    EXPECT_EQ(page().shTT->brushColour(), 8421504u);
+    EXPECT_TRUE(page().ckdos[3]->isChecked());
+    EXPECT_EQ(page().eddos[3]->text(), dir.path() + "/mine/");
+    EXPECT_FALSE(page().ckdos[2]->isChecked());
+    EXPECT_EQ(page().cbSUS->currentIndex(), 4);
+    EXPECT_EQ(page().cbDQP->currentIndex(), 3);
+}
+
+TEST_F(PreferencesPageTest, OpeningAndCancellingRestoresEveryValueAndLeavesTheFile)
+{
+    start("T2\r\n");
+    const QByteArray before = testsupport::readFile(prefsPath());
+    page().FI15_Preferences();
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 325);
+    EXPECT_FALSE(window().menus().mnFI15->isEnabled()) << "the menus are busy while the page is open";
+    EXPECT_TRUE(window().menus().mnFI99->isEnabled());
+
+    // Every control changed by the user.
+    QTest::mouseClick(page().ckdos[5], Qt::LeftButton);
+    page().chooseFolder = [this](const QString&, const QString&) { return dir.path() + "/mine"; };
+    QTest::mouseClick(page().btdos[5], Qt::LeftButton);
+    EXPECT_EQ(page().eddos[5]->text(), dir.path() + "/mine/");
+    for (QCheckBox* box : {page().tsxc_ckV4, page().tsxc_ckCB, page().tsxc_ckMI, page().tsxc_ckPaa, page().tsxc_ckQSE})
+        QTest::mouseClick(box, Qt::LeftButton);
+    for (QComboBox* box : {page().cbFOU, page().cbSOF, page().cbTAPv}) {
+        box->setCurrentIndex(7);
+        emit box->activated(7);
+    }
+    for (QPushButton* reset : {page().btoAPER, page().btoTRAC, page().btoTRAV, page().btoGRIL})
+        QTest::mouseClick(reset, Qt::LeftButton);
+    started->dialogs.chooseColourNext(0x123456);
+    QTest::mouseClick(page().shTA, Qt::LeftButton);
+    EXPECT_EQ(prefs().previewColour, 0x123456u);
+    EXPECT_TRUE(prefs().oldArchiveFormat);
+    EXPECT_EQ(prefs().DossiersPreferences[5].Drapeau, "1");
+    EXPECT_EQ(prefs().recentCountIndex, 7);
+
+    QTest::mouseClick(page().btPREFan, Qt::LeftButton);
+    EXPECT_EQ(testsupport::readFile(prefsPath()), before) << "the file is untouched";
+    EXPECT_EQ(prefs().DossiersPreferences[5].Drapeau, "0");
+    EXPECT_EQ(prefs().DossiersPreferences[5].DossierPropre, dir.path() + "/images/");
+    EXPECT_FALSE(page().ckdos[5]->isChecked());
+    EXPECT_EQ(page().eddos[5]->text(), dir.path() + "/images/");
+    EXPECT_FALSE(prefs().oldArchiveFormat);
+    EXPECT_FALSE(page().tsxc_ckV4->isChecked());
+    EXPECT_TRUE(prefs().keepLayerPictures);
+    EXPECT_TRUE(prefs().showPreviews);
+    EXPECT_TRUE(prefs().paletteOption);
+    EXPECT_EQ(prefs().recentCountIndex, 2);
+    EXPECT_EQ(page().cbFOU->currentIndex(), 2);
+    EXPECT_EQ(prefs().weldPrecisionIndex, 1);
+    EXPECT_EQ(prefs().previewWidthIndex, 1);
+    EXPECT_EQ(prefs().previewColour, 0u);
+    EXPECT_EQ(page().shTA->brushColour(), 0u);
+    EXPECT_EQ(prefs().traceColour, 8421504u);
+    // Back to the documents, the menus as they were.
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+    EXPECT_TRUE(window().menus().mnFI15->isEnabled());
+}
+
+TEST_F(PreferencesPageTest, ValidatingRewritesTheLettersAndKeepsGridAndMarksAsRead)
+{
+    start("");
+    // Swatches of the vector editor, made here under their names.
+    auto* background = new ShapeBox(&window());
+    background->setObjectName("tsxh_CoF");
+    auto* traces = new ShapeBox(&window());
+    traces->setObjectName("tsxh_CoT");
+    int redraws = 0;
+    window().hooks.V_RafraichirVue = [&redraws] { ++redraws; };
+
+    page().FI15_Preferences();
+    QTest::mouseClick(page().ckdos[0], Qt::LeftButton);
+    started->dialogs.chooseColourNext(0x0000FF);
+    QTest::mouseClick(page().shZT, Qt::LeftButton);
+    started->dialogs.chooseColourNext(0x00FF00);
+    QTest::mouseClick(page().shTT, Qt::LeftButton);
+    QTest::mouseClick(page().tsxc_ckV4, Qt::LeftButton);
+    page().cbSOF->setCurrentIndex(9);
+    emit page().cbSOF->activated(9);
+    // The grid and marks lines were changed on disk meanwhile.
+    QStringList onDisk = stored();
+    onDisk[15] = "PV000777";
+    onDisk[16] = "Q116$00000000000100010001000";
+    ASSERT_TRUE(textfile::writeLines(prefsPath(), onDisk));
+
+    QTest::mouseClick(page().btPREFok, Qt::LeftButton);
+    const QStringList lines = stored();
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(lines[0], "A1" + dir.path() + "/imgptg/");
+    EXPECT_EQ(lines[12], "M1");
+    EXPECT_EQ(lines[15], "PV000777");
+    EXPECT_EQ(lines[16], "Q116$00000000000100010001000");
+    EXPECT_EQ(lines[18], "S9");
+    EXPECT_EQ(lines[20], "U255");
+    EXPECT_EQ(lines[21], "V65280");
+    EXPECT_EQ(prefs().DossiersPreferences[0].DossierEffectif, dir.path() + "/imgptg/");
+    EXPECT_EQ(background->brushColour(), 255u);
+    EXPECT_EQ(traces->brushColour(), 65280u);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+    EXPECT_TRUE(started->dialogs.shown().isEmpty());
+
+    // A second opening cancelled keeps what was validated.
+    page().FI15_Preferences();
+    QTest::mouseClick(page().tsxc_ckV4, Qt::LeftButton);
+    page().PREF__Annuler();
+    EXPECT_TRUE(prefs().oldArchiveFormat);
+}
+
+TEST_F(PreferencesPageTest, ResetButtonsAndColourDialog)
+{
+    start("U1\r\nV2\r\nW3\r\nX4\r\nZ5\r\n");
+    struct Case {
+        QPushButton* button;
+        ShapeBox* shape;
+        ColorRef Preferences::*colour;
+        ColorRef expected;
+    };
+    const Case cases[] = {
+        {page().btoAPER, page().shTA, &Preferences::previewColour, 0},
+        {page().btoTRAC, page().shTT, &Preferences::traceColour, 8421504},
+        {page().btoTRAV, page().shZT, &Preferences::workAreaColour, 16777215},
+        {page().btoGRIL, page().tsxh_shG1, &Preferences::gridColour1, 14277043},
+        {page().btoGRIL, page().tsxh_shG2, &Preferences::gridColour2, 16580063},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(prefs().*c.colour, c.expected) << c.shape->objectName().toStdString();
+        EXPECT_EQ(c.shape->brushColour(), c.expected) << c.shape->objectName().toStdString();
+    }
+
+    // The dialog opens on the current colour; cancelled, nothing changes.
+    QTest::mouseClick(page().tsxh_shG2, Qt::LeftButton);
+    ASSERT_EQ(started->dialogs.coloursAsked().size(), 1);
+    EXPECT_EQ(started->dialogs.coloursAsked()[0], 16580063u);
+    EXPECT_EQ(prefs().gridColour2, 16580063u);
+    started->dialogs.chooseColourNext(0xABCDEF);
+    QTest::mouseClick(page().tsxh_shG1, Qt::LeftButton);
+    EXPECT_EQ(prefs().gridColour1, 0xABCDEFu);
+    EXPECT_EQ(page().tsxh_shG1->brushColour(), 0xABCDEFu);
+}
+
+TEST_F(PreferencesPageTest, FolderChoice)
+{
+    start(("B1" + dir.path() + "/mine/\r\n").toUtf8());
+    page().FI15_Preferences();
+    QStringList starts;
+    QString answer;
+    page().chooseFolder = [&](const QString& title, const QString& start) {
+        EXPECT_TRUE(title.startsWith("Sélection d'un dossier")) << title.toStdString();
+        starts.append(start);
+        return answer;
+    };
+    // The own folder vanished: the choice starts from the key's default folder.
+    ASSERT_TRUE(QDir(dir.path() + "/mine").removeRecursively());
+    page().PREF_oCHOI_Dossier(1);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0], dir.path() + "/imgptg/");
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 326);
+    EXPECT_EQ(window().context().flags.IndexPreferenceChoisie, 1);
+    // Cancelled: still on the preferences page.
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);
+    EXPECT_EQ(prefs().DossiersPreferences[1].DossierPropre, dir.path() + "/imgptg/");
+
+    QDir().mkpath(dir.path() + "/other");
+    answer = dir.path() + "/other";
+    page().PREF_oCHOI_Dossier(6);
+    EXPECT_EQ(prefs().DossiersPreferences[6].DossierPropre, dir.path() + "/other/");
+    EXPECT_EQ(page().eddos[6]->text(), dir.path() + "/other/");
+    EXPECT_EQ(prefs().DossiersPreferences[6].Drapeau, "0") << "the box decides which folder is used";
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);
+}
+
+TEST_F(PreferencesPageTest, InTheVectorEditorThePageGoesBackToTheEditor)
+{
+    start("");
+    window().context().flags.ModeVectoriel = true;
+    QList<int> steps;
+    window().hooks.V_EnregEtape = [&steps](int operation, bool) { steps.append(operation); };
+    window().BloquerInterface(false);
+    window().pages().pgGESTION->setCurrentIndex(MainPages::kPreferencesPage);
+    page().PREF__Annuler();
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    EXPECT_TRUE(steps.isEmpty());
+
+    window().pages().pgGESTION->setCurrentIndex(MainPages::kPreferencesPage);
+    page().PREF__Valider();
+    EXPECT_EQ(steps, QList<int>{33});
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    EXPECT_TRUE(window().menus().mnFI15->isEnabled()) << "the interface is unblocked";
+}
+
+TEST_F(PreferencesPageTest, UnwritableFileIsReported)
+{
+    start("");
+    ASSERT_TRUE(QFile::remove(prefsPath()));
+    ASSERT_TRUE(QDir().mkpath(prefsPath() + "/blocked"));
+    page().PREF__Valider();
+    ASSERT_EQ(started->dialogs.shown().size(), 1);
+    EXPECT_TRUE(started->dialogs.lastText().startsWith("Impossible d'enregistrer les préférences : "));
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+}
+
+} // namespace
