@@ -90,8 +90,9 @@ TEST_F(ModulePages, OpeningAModuleShowsItsPageAndSetsTheMenusBusy)
         for (int i = 0; i < items.size(); ++i)
             EXPECT_EQ(items[i]->isEnabled(), g == 0 && i == items.size() - 1)
                 << groups[g]->objectName().toStdString() << " " << i;
-        if (groups[g]->menuAction()->isVisible())
+        if (groups[g]->menuAction()->isVisible()) {
             EXPECT_TRUE(groups[g]->menuAction()->isEnabled()) << "the groups themselves stay enabled";
+        }
     }
     EXPECT_TRUE(window().menus().mnFI99->isEnabled());
 
