@@ -527,10 +527,8 @@ void PreferencesPage::PREF_oTRAC_AperEpais() { prefs().previewWidthIndex = cbTAP
 void PreferencesPage::chooseColour(ShapeBox* shape, ColorRef& colour)
 {
     ColorRef chosen = colour;
-    if (!m_window.dialogs().chooseColour(chosen))
-        return;
-    colour = chosen;
-    shape->setBrushColour(chosen);
+    if (m_window.dialogs().chooseColour(chosen))
+        setColour(shape, colour, chosen);
 }
 
 void PreferencesPage::PREF_oTRAC_AperCoul() { chooseColour(shTA, prefs().previewColour); }
@@ -554,28 +552,18 @@ void PreferencesPage::PREF_oGRIL_QuadSec()
         m_window.hooks.V_DessinerGrille();
 }
 
-void PreferencesPage::PREF_btoAPER()
+void PreferencesPage::setColour(ShapeBox* shape, ColorRef& setting, ColorRef colour)
 {
-    prefs().previewColour = kDefaultPreview;
-    shTA->setBrushColour(kDefaultPreview);
+    setting = colour;
+    shape->setBrushColour(colour);
 }
+
+void PreferencesPage::PREF_btoAPER() { setColour(shTA, prefs().previewColour, kDefaultPreview); }
+void PreferencesPage::PREF_btoTRAC() { setColour(shTT, prefs().traceColour, kDefaultTrace); }
+void PreferencesPage::PREF_btoTRAV() { setColour(shZT, prefs().workAreaColour, kDefaultWorkArea); }
 
 void PreferencesPage::PREF_btoGRIL()
 {
-    prefs().gridColour1 = kDefaultGrid1;
-    prefs().gridColour2 = kDefaultGrid2;
-    tsxh_shG1->setBrushColour(kDefaultGrid1);
-    tsxh_shG2->setBrushColour(kDefaultGrid2);
-}
-
-void PreferencesPage::PREF_btoTRAC()
-{
-    prefs().traceColour = kDefaultTrace;
-    shTT->setBrushColour(kDefaultTrace);
-}
-
-void PreferencesPage::PREF_btoTRAV()
-{
-    prefs().workAreaColour = kDefaultWorkArea;
-    shZT->setBrushColour(kDefaultWorkArea);
+    setColour(tsxh_shG1, prefs().gridColour1, kDefaultGrid1);
+    setColour(tsxh_shG2, prefs().gridColour2, kDefaultGrid2);
 }

@@ -93,7 +93,9 @@ public:
 private:
     Preferences& prefs();
     void showValues();
+    // The colour dialog on a setting; confirmed, the setting and its swatch take the choice.
     void chooseColour(ShapeBox* shape, ColorRef& colour);
+    void setColour(ShapeBox* shape, ColorRef& setting, ColorRef colour);
     // Leaves the page; in the vector editor, back to the editor page.
     void leave(bool validated);
     void restoreHelpWindow();

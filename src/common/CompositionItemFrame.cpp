@@ -1,8 +1,7 @@
 #include "CompositionItemFrame.h"
 
+#include "FrameParts.h"
 #include "PictureBox.h"
-#include "Pixels.h"
-#include "ShapeBox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,19 +11,8 @@ TEMLCOMP::TEMLCOMP(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("TEMLCOMP"));
     setFixedSize(128, 176);
 
-    shCOMP = new ShapeBox(this);
-    shCOMP->setObjectName(QStringLiteral("shCOMP"));
-    shCOMP->setGeometry(0, 0, 128, 176);
-    shCOMP->setHasBrush(false);
-    shCOMP->setPenWidth(2);
-    shCOMP->setPenColour(0xFF0000); // blue
-    shCOMP->hide();
-
-    imCOMP = new PictureBox(this);
-    imCOMP->setObjectName(QStringLiteral("imCOMP"));
-    imCOMP->setGeometry(3, 3, 122, 128);
-    imCOMP->setStretch(true);
-    imCOMP->setPicture(pixels::newPicture(122, 128));
+    shCOMP = frameparts::highlight(this, QStringLiteral("shCOMP"), 0xFF0000); // blue
+    imCOMP = frameparts::thumbnail(this, QStringLiteral("imCOMP"), QRect(3, 3, 122, 128));
     imCOMP->setCursor(Qt::PointingHandCursor);
 
     lbCOMP = new QLabel(QStringLiteral("vue"), this);

@@ -1,5 +1,6 @@
 #include "LayerRowFrame.h"
 
+#include "FrameParts.h"
 #include "PictureBox.h"
 #include "Pixels.h"
 #include "ShapeBox.h"
@@ -38,16 +39,10 @@ TEMLIMAG::TEMLIMAG(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("TEMLIMAG"));
     setFixedSize(kWidth, kHeight);
 
-    imCALQ = new PictureBox(this);
-    imCALQ->setObjectName(QStringLiteral("imCALQ"));
-    imCALQ->setGeometry(0, 0, kWidth, kHeight);
-    imCALQ->setStretch(true);
-    imCALQ->setPicture(pixels::newPicture(kWidth, kHeight));
+    imCALQ = frameparts::thumbnail(this, QStringLiteral("imCALQ"), rect());
     connect(imCALQ, &PictureBox::clicked, this, [this] { emit rowClicked(m_identifier); });
 
-    cxCALQ = new QCheckBox(this);
-    cxCALQ->setObjectName(QStringLiteral("cxCALQ"));
-    cxCALQ->setGeometry(4, 2, 18, 19);
+    cxCALQ = frameparts::box(this, QStringLiteral("cxCALQ"), QRect(4, 2, 18, 19));
 
     iaCALQ = new PictureBox(this);
     iaCALQ->setObjectName(QStringLiteral("iaCALQ"));

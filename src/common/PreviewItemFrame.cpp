@@ -1,7 +1,8 @@
 #include "PreviewItemFrame.h"
 
+#include "FrameParts.h"
 #include "PictureBox.h"
-#include "Pixels.h"
+#include "QtColours.h"
 #include "ShapeBox.h"
 #include "Translation.h"
 
@@ -15,24 +16,10 @@ TEMLAPER::TEMLAPER(QWidget* parent) : QFrame(parent)
     setFixedSize(128, 180);
     setAutoFillBackground(true);
 
-    shAPER = new ShapeBox(this);
-    shAPER->setObjectName(QStringLiteral("shAPER"));
-    shAPER->setGeometry(0, 0, 128, 180);
-    shAPER->setHasBrush(false);
-    shAPER->setPenWidth(2);
-    shAPER->setPenColour(0xFF0000); // blue
-    shAPER->hide();
-
-    imAPER = new PictureBox(this);
-    imAPER->setObjectName(QStringLiteral("imAPER"));
-    imAPER->setGeometry(3, 3, 122, 156);
-    imAPER->setStretch(true);
-    imAPER->setPicture(pixels::newPicture(122, 156));
+    shAPER = frameparts::highlight(this, QStringLiteral("shAPER"), 0xFF0000); // blue
+    imAPER = frameparts::thumbnail(this, QStringLiteral("imAPER"), QRect(3, 3, 122, 156));
     imAPER->setCursor(Qt::PointingHandCursor);
-
-    ckAPER = new QCheckBox(this);
-    ckAPER->setObjectName(QStringLiteral("ckAPER"));
-    ckAPER->setGeometry(4, 160, 18, 18);
+    ckAPER = frameparts::box(this, QStringLiteral("ckAPER"), QRect(4, 160, 18, 18));
 
     mmAPER = new QPlainTextEdit(this);
     mmAPER->setObjectName(QStringLiteral("mmAPER"));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTabWidget>
 #include <QLabel>
@@ -65,13 +66,24 @@ TEST(Screenshots, PreferencesPageAndMarkRows)
     window.resize(1280, 800);
     window.show();
     window.preferencesPage()->FI15_Preferences();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-preferences-fr.png"));
 
     window.preferencesPage()->PREF__Annuler();
     window.pages().pgParams->setCurrentIndex(MainPages::kGridMarksPage);
     ASSERT_EQ(window.gridMarksPage()->markRows().size(), 4);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-marks-page-fr.png"));
     EXPECT_TRUE(window.gridMarksPage()->grab().save(testsupport::outputDir() + "/vorn-marks-rows-fr.png"));
+
+    window.languagePage()->ANEX_LangChange(1);
+    window.languagePage()->ANEX_ValidLang();
+    window.preferencesPage()->FI15_Preferences();
+    // The new texts' layouts are settled before the picture is taken.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<QLabel*>("tsxc_lbPREF")->text(), "PREFERENCES");
+    EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-preferences-en.png"));
+    EXPECT_EQ(window.gridMarksPage()->markRows().at(0)->tsxc_lbh->text(), "H. Mark");
 }
 
 } // namespace
