@@ -169,16 +169,14 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     title->setFont(titleFont);
     page->addWidget(title);
 
-    // Left: the default folders, then the files and colouring settings; right:
-    // the drawing editor.
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(14);
-    page->addLayout(columns, 1);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(10);
-    columns->addLayout(left, 3);
+    // Left the default folders, right the drawing editor and the colouring; the
+    // files settings (long captions) below, across both columns.
+    auto* sections = new QGridLayout;
+    sections->setHorizontalSpacing(14);
+    sections->setVerticalSpacing(10);
+    page->addLayout(sections);
     auto* right = new QVBoxLayout;
-    columns->addLayout(right, 2);
+    right->setSpacing(10);
 
     QGroupBox* folders = group(QStringLiteral("tsxc_gbDOS"), kFoldersGroup);
     auto* folderGrid = new QGridLayout(folders);
@@ -203,7 +201,8 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
         connect(btdos[k], &QPushButton::clicked, this, [this, k] { PREF_oCHOI_Dossier(k); });
     }
     folderGrid->setColumnStretch(2, 1);
-    left->addWidget(folders);
+    folderGrid->setRowStretch(prefs::kFolderKeys + 1, 1);
+    sections->addWidget(folders, 0, 0);
 
     QGroupBox* files = group(QStringLiteral("tsxc_gbFICH"), kFilesGroup);
     auto* filesLayout = new QVBoxLayout(files);
@@ -215,7 +214,7 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
                             static_cast<QWidget*>(tsxc_ckMI)})
         filesLayout->addWidget(widget);
     filesLayout->addWidget(row({textLabel(QStringLiteral("tsxc_lbFOU"), kRecentFiles), cbFOU}));
-    left->addWidget(files);
+    sections->addWidget(files, 1, 0, 1, 2);
 
     QGroupBox* colouring = group(QStringLiteral("tsxc_gbPALE"), kColouringGroup);
     auto* colouringLayout = new QVBoxLayout(colouring);
@@ -223,8 +222,6 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     cbPALP = combo("cbPALP", {});
     cbPALP->setMinimumWidth(160);
     colouringLayout->addWidget(row({tsxc_ckPaa, cbPALP}));
-    left->addWidget(colouring);
-    left->addStretch(1);
 
     QGroupBox* editor = group(QStringLiteral("tsxc_gbVTG"), kEditorGroup);
     auto* editorGrid = new QGridLayout(editor);
@@ -276,7 +273,12 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     editorGrid->addWidget(grid, line++, 0, 1, 2);
     editorGrid->setColumnStretch(1, 1);
     right->addWidget(editor);
+    right->addWidget(colouring);
     right->addStretch(1);
+    sections->addLayout(right, 0, 1);
+    sections->setColumnStretch(0, 3);
+    sections->setColumnStretch(1, 2);
+    page->addStretch(1);
 
     // Validate and cancel.
     cnPREFok = new QAction(this);
