@@ -25,6 +25,7 @@ public:
     // gets the popup ImPP, pnav the popup PopImages, the handlers FOND_MDown,
     // FOND_MMove and FOND_MUp and the default cursor.
     virtual void setMouseAttached(bool attached) = 0;
-    // The current layer as the work pictures need it; false without one.
+    // The current layer as the work pictures need it; false without one (the
+    // document model gives it: currentLayerForWork in document/WorkLayer.h).
     virtual bool currentLayerForWork(WorkLayerSource& layer) const = 0;
 };

@@ -1,0 +1,31 @@
+#include "WorkLayer.h"
+
+#include "Document.h"
+
+bool currentLayerForWork(const Document& document, WorkLayerSource& layer)
+{
+    const Insv* current = document.currentLayer();
+    if (!current)
+        return false;
+    layer.picture = current->Image;
+    layer.mask = current->Masque;
+    layer.x = current->X;
+    layer.y = current->Y;
+    layer.colouredFile = document.DossierTravail + current->FichierCl;
+    layer.lineFile = document.DossierTravail + current->FichierSv;
+    return true;
+}
+
+ModuleWork moduleWorkFrom(int module, const WorkBitmaps& work, Insv& layerUnderWork)
+{
+    layerUnderWork.Image = work.picture;
+    layerUnderWork.Masque = work.mask;
+    layerUnderWork.X = work.x;
+    layerUnderWork.Y = work.y;
+    ModuleWork result;
+    result.ModuleCourant = module;
+    result.ImageTravail = &layerUnderWork;
+    result.TravailCl = work.coloured;
+    result.TravailSv = work.workingLines;
+    return result;
+}
