@@ -1,5 +1,6 @@
 #include "FurRecolouring.h"
 
+#include "FolderListing.h"
 #include "Names.h"
 #include "PictureLoader.h"
 #include "Pixels.h"
@@ -12,6 +13,26 @@ constexpr int kAzur = 2;
 constexpr int kSable = 9;
 
 } // namespace
+
+QStringList paletteElementNames(const QString& paletteFolder)
+{
+    QStringList names;
+    for (const QString& path : ListerImagesDossier(paletteFolder))
+        names.append(fileNamePart(path));
+    return names;
+}
+
+QString furLetterCode(const QString& furFileName)
+{
+    const QString file = fileNamePart(furFileName);
+    const qsizetype dot = file.lastIndexOf(u'.');
+    const QString tincture = file.left(dot < 0 ? file.size() : dot).mid(4);
+    if (tincture.startsWith(QLatin1String("herm"), Qt::CaseInsensitive))
+        return QStringLiteral("n");
+    if (tincture.startsWith(QLatin1String("contre-h"), Qt::CaseInsensitive))
+        return QStringLiteral("z");
+    return QStringLiteral("b");
+}
 
 void recolourFur(QImage& fur, const QImage& firstTincture, const QImage& secondTincture)
 {

@@ -4,10 +4,9 @@
 
 VectorEditorState::VectorEditorState() : DessinVtg(1) {}
 
-void VectorEditorState::PointsTracesVersEcran()
+void recomputeScreenPoints(EqVTG& drawing, const ZoomView& view)
 {
-    const ZoomView view = vue();
-    for (icVTG& record : DessinVtg) {
+    for (icVTG& record : drawing) {
         for (Segm& trace : record.Traces) {
             trace.PointsEcran.resize(trace.Points.size());
             for (std::size_t i = 0; i < trace.Points.size(); ++i)
@@ -15,6 +14,8 @@ void VectorEditorState::PointsTracesVersEcran()
         }
     }
 }
+
+void VectorEditorState::PointsTracesVersEcran() { recomputeScreenPoints(DessinVtg, vue()); }
 
 void VectorEditorState::CalculerCentreImage(QSize picture, bool setReadingCentre)
 {

@@ -14,6 +14,10 @@
 
 #include <cstdint>
 
+// Recomputes the screen points of every trace of the drawing from its drawing
+// points at the view's zoom.
+void recomputeScreenPoints(EqVTG& drawing, const ZoomView& view);
+
 // The working state of the vector editor: the drawing being edited and
 // everything the editor's tools, history and views share about it. One object,
 // owned by the main window's vector editor; tests build their own. It holds no
