@@ -5,6 +5,7 @@
 #include "Names.h"
 #include "PictureLoader.h"
 #include "Pixels.h"
+#include "ProgramPaths.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ QString paletteFolder(const FillFolders& folders, const QString& paletteName)
 }
 
 } // namespace
+
+FillFolders FillFolders::of(const ProgramPaths& paths, const QString& currentPalette)
+{
+    return FillFolders{paths.palettes, currentPalette, paths.fourrures, paths.semesPers};
+}
 
 QString fillPictureFile(const QString& name)
 {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+struct ProgramPaths;
+
 // The pictures that fill zones: a tincture of a palette, a fur recoloured from a
 // palette, or a semé, prepared at the size of the picture being filled with the
 // light and contrast chosen for it.
@@ -13,6 +15,9 @@ struct FillFolders {
     QString currentPalette; // the palette chosen in the colouring tool ("Palette A")
     QString furs;           // the furs and patterns
     QString semes;          // the user semés
+
+    // The folders of the program folder, with the palette chosen.
+    static FillFolders of(const ProgramPaths& paths, const QString& currentPalette);
 };
 
 // The separator between a fur picture and the palette it is recoloured from

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentEnvironment.h"
+#include "FillPictureCache.h"
 #include "Layer.h"
 
 #include "common/FilterSettings.h"
@@ -99,6 +100,8 @@ public:
     int IndexFiltreGeneralA = 0; // item of its strength
     QStringList ListeFil, ListeFge, ListeFvt;
     EnsREP ReperesDocument;
+    // The fill pictures prepared for the element lists of the vector layers.
+    TMapal Clics;
 
     // All of document size:
     // the rendered composition (previews, export, printing);
@@ -144,6 +147,12 @@ public:
     // transformation; its mask is rebuilt from the outline picture.
     bool RemplacerImage(const QImage& outline, const QImage& picture, bool rewriteAt,
                         QString* error = nullptr);
+    // Installs a re-rendered vector layer into the current layer: `picture`
+    // becomes its working and at pictures, `maskPicture` (brought to the
+    // picture's size) its sv picture, and its mask is 100 where the mask picture
+    // differs from the transparent colour, 0 where it equals it. Every work file
+    // is rewritten. False, nothing changed, without a current layer or picture.
+    bool RemplacerImageCourante(const QImage& picture, const QImage& maskPicture, QString* error = nullptr);
     // Writes layer `index`'s mask file (height x width).
     bool EnregistrerMasque(int height, int width, int index, QString* error = nullptr) const;
 
@@ -196,6 +205,12 @@ private:
     // The last steps: place, visibility, links and selection. The pictures and
     // the mask are set by the caller.
     void finishNewLayer(int slot);
+    // Replaces the current layer's picture (and its at picture when asked) and
+    // outline picture, rebuilds its mask from the outline (the outline rule of
+    // program-made layers, else "differs from the transparent colour") and
+    // rewrites the work files.
+    bool replaceCurrentPictures(const QImage& picture, const QImage& outline, bool rewriteAt,
+                                bool outlineMaskRule, QString* error);
     // Writes a picture into the working folder.
     bool writeWorkPicture(const QString& fileName, const QImage& picture, QString* error) const;
     void removeRecord(int index);

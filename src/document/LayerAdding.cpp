@@ -182,7 +182,8 @@ int Document::AjouterImageSource(const QImage& picture, const QString& name, con
     return slot;
 }
 
-bool Document::RemplacerImage(const QImage& outline, const QImage& picture, bool rewriteAt, QString* error)
+bool Document::replaceCurrentPictures(const QImage& picture, const QImage& outline, bool rewriteAt,
+                                      bool outlineMaskRule, QString* error)
 {
     Insv* layer = currentLayer();
     const QImage pic = pixels::toSystemPicture(picture);
@@ -205,14 +206,26 @@ bool Document::RemplacerImage(const QImage& outline, const QImage& picture, bool
     }
 
     const PixelRGB transparent = m_env.TeinteTransparente;
-    layer->Masque = layer->Genre == kIn ? layermasks::outline(sv, pic.width(), pic.height(), transparent)
-                                        : layermasks::differentFrom(sv, pic.width(), pic.height(), transparent);
+    layer->Masque = outlineMaskRule ? layermasks::outline(sv, pic.width(), pic.height(), transparent)
+                                    : layermasks::differentFrom(sv, pic.width(), pic.height(), transparent);
     // The mask file follows the new mask, as every other work file does.
     failures.note(EnregistrerMasque(pic.height(), pic.width(), ImageCourante, &why), why);
 
     if (error)
         *error = failures.first;
     return failures.first.isEmpty();
+}
+
+bool Document::RemplacerImage(const QImage& outline, const QImage& picture, bool rewriteAt, QString* error)
+{
+    const Insv* layer = currentLayer();
+    return replaceCurrentPictures(picture, outline, rewriteAt, layer && layer->Genre == kIn, error);
+}
+
+bool Document::RemplacerImageCourante(const QImage& picture, const QImage& maskPicture, QString* error)
+{
+    const QImage sv = maskPicture.isNull() ? QImage() : drawnOnSize(maskPicture, picture.size());
+    return replaceCurrentPictures(picture, sv, true, false, error);
 }
 
 bool Document::EnregistrerMasque(int height, int width, int index, QString* error) const

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "FillPictureCache.h"
+#include "VectorRendering.h"
+
+#include "common/DrawingRecords.h"
+#include "common/ElementList.h"
+#include "common/FillPictures.h"
+
+#include <QString>
+
+class Document;
+struct VectorEditorState;
+
+// The vector-layer operations of the main window and the working state they
+// share: the drawing being rendered, its element list and the two pictures of the
+// last render. Headless: the commands that create, restore and change vector
+// layers (and the archive reader) fill the state and call these operations on the
+// active document. An operation given no document does nothing.
+//
+// A layer is always rendered one drawing unit to one pixel: its screen points are
+// computed at zoom 1 for the render, whatever zoom the editor shows.
+class VectorLayers {
+public:
+    explicit VectorLayers(VectorEditorState& editor);
+
+    // Where the fill pictures are found; the owner keeps the current palette.
+    FillFolders dossiers;
+    // The drawing being rendered (only its first record is used).
+    EqVTG DessinCalque;
+    // The element list being replayed.
+    LesClics ClicsTravail;
+    // The pictures of the last render, for the caller to install.
+    RenduVtg Rendu;
+    // Every fill click met by PreparerMotifsCalque, with the render size in place
+    // of its point (the archive reader sizes its fill pictures from it).
+    LesClics ClicsMotifs;
+    // Set while the vector tools work on a vector layer of the active document.
+    bool ModeElementsDocument = false;
+
+    // Replays ClicsTravail over the picture, with the document's fill pictures.
+    void AppliquerElements(const Document* doc, QImage& picture, bool maskPass) const;
+    // ClicsTravail := the list of DessinCalque's header string 3; renders
+    // DessinCalque into Rendu (null pictures when its box cannot be allocated).
+    // Without a document the clicks are not replayed.
+    void RendreDessinCalque(const Document* doc);
+    // Recomputes DessinCalque's screen points at the editor's zoom.
+    void PointsTracesVersEcran();
+    // Rebuilds the document's fill pictures for the drawing at width x height.
+    void PreparerMotifsCalque(Document& doc, int width, int height, const EqVTG& drawing);
+    // Renders the current layer of the document from its drawing and installs the
+    // pictures; the document is recomposed and marked modified. False (nothing
+    // changed) without a current vector layer or when the render cannot be made.
+    bool RendreImageVtg(Document* doc, QString* error = nullptr);
+    // Gives DessinCalque its first element list and renders it into Rendu: the
+    // editor's zoom becomes 1; an empty ClicsTravail becomes one transparent-zone
+    // click 5 units inside the box's top-left corner (the outside of the outline
+    // is transparent), else header string 3 takes ClicsTravail's text.
+    void InitialiserElementsVtg(const Document* doc);
+    // Scales the drawing to a rendered size of newWidth x newHeight (see
+    // vectorgeometry::resize) and gives the current layer a copy of it.
+    void RedimensionnerDessin(Document* doc, EqVTG& drawing, int newWidth, int newHeight);
+    // Turns the drawing by the angle in radians (see vectorgeometry::rotate),
+    // gives the current layer a copy of it and moves the layer so that its centre
+    // stays in place. The caller re-renders.
+    void TournerDessin(Document* doc, EqVTG& drawing, float angle);
+    // Flips (1 top to bottom, 2 left to right) or turns by a quarter (3, 4) the
+    // current layer's drawing and re-renders it; a quarter turn moves the layer by
+    // half the difference of its width and height so that its centre stays.
+    void RetournerImageVtg(Document* doc, int mode);
+
+private:
+    // Recomputes screen points at the editor's zoom and hands a copy of the
+    // drawing to the current layer; false without one.
+    bool installDrawing(Document* doc, EqVTG& drawing);
+
+    VectorEditorState& m_editor;
+};
