@@ -84,7 +84,7 @@ void TFP::buildFrame()
     m_vector = new VectorEditorArea(*this, this);
     m_catalogues = new CatalogueArea(*this, this);
     m_colouring = new ColouringArea(*this, this);
-    m_documents = new DocumentCommands(*this, m_pages->mdiArea, this);
+    m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
     MainPages::fillPage(m_pages->pgModules, 0, m_catalogues->page());
 

@@ -286,6 +286,21 @@ TFP::StartResult TFP::FormCreate()
             return QString();
         });
         // 28. Double click on the empty document area, exercise help window.
+        // The documents' shared state: working base, texts, stock pictures, palette.
+        runStep("DocumentEnvironment", [this] {
+            const Preferences& prefs = m_ctx.preferences;
+            const QStringList& palettes = m_colouring->paletteNames;
+            const QString palette = prefs.paletteOption && prefs.defaultPalette < palettes.size()
+                                        ? palettes.value(prefs.defaultPalette)
+                                        : QStringLiteral("Palette A");
+            QStringList strengths;
+            for (int i = 0; i < cbAPHG->count(); ++i)
+                strengths.append(cbAPHG->itemText(i));
+            m_documents->prepareEnvironment(m_fpx ? m_fpx->picture(QStringLiteral("bmGR")) : QImage(),
+                                            m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")) : QImage(),
+                                            strengths, palette);
+            return QString();
+        });
         runStep("FAIDEX", [this] {
             m_ctx.flags.ModeVectoriel = false;
             m_pages->mdiArea->viewport()->installEventFilter(this);

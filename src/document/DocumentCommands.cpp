@@ -1,13 +1,33 @@
 #include "DocumentCommands.h"
 
+#include "VectorLayers.h"
+
+#include "common/AppContext.h"
+#include "common/FillPictures.h"
 #include "common/MainEnvironment.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-DocumentCommands::DocumentCommands(MainEnvironment& env, QMdiArea* area, QObject* parent)
-    : QObject(parent), m_env(env), m_area(area)
+DocumentCommands::DocumentCommands(MainEnvironment& env, QMdiArea* area, VectorEditorState& editor,
+                                   QObject* parent)
+    : QObject(parent), m_env(env), m_area(area), m_vectorLayers(std::make_unique<VectorLayers>(editor))
 {
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+void DocumentCommands::prepareEnvironment(const QImage& shieldPattern, const QImage& filterProfiles,
+                                          const QStringList& filterStrengths,
+                                          const QString& currentPalette)
+{
+    const AppContext& ctx = m_env.context();
+    m_documentEnv.DossierTemporaire = ctx.paths.DossierTemporaire;
+    m_documentEnv.language = &ctx.language;
+    m_documentEnv.display.shieldPattern = shieldPattern;
+    m_documentEnv.display.generalFilter.profiles = filterProfiles;
+    m_documentEnv.display.generalFilter.strengths = filterStrengths;
+    m_vectorLayers->dossiers = FillFolders::of(ctx.paths, currentPalette);
 }
 
 void DocumentCommands::FI05_OuvrirPTG() {}
