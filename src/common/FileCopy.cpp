@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <filesystem>
+
 bool CopierFichier(const QString& source, const QString& target, QString* error)
 {
     auto fail = [error](const QString& reason) {
@@ -40,4 +42,13 @@ bool CopierFichierDossier(const QString& folder, const QString& name, const QStr
                           QString* error)
 {
     return CopierFichier(joinPath(folder, name), joinPath(folder, newName), error);
+}
+
+bool moveIntoPlace(const QString& from, const QString& to, QString* error)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
+    if (ec && error)
+        *error = QStringLiteral("cannot put %1 in place: %2").arg(to, QString::fromStdString(ec.message()));
+    return !ec;
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 class DialogService;
+struct DescripteurPtg;
 
 // What a new document starts from.
 struct NewDocumentSettings {
@@ -129,8 +130,40 @@ public:
     // Rewrites ListeFge: "<IndexFiltreGeneralN>¤<IndexFiltreGeneralA>", a negative
     // index being set to 0 first.
     void EcrireListeFge();
+    // The descriptor of the document as it stands.
+    DescripteurPtg descripteur() const;
     // Writes the descriptor (document name + ".tmp") into DossierTravail.
     bool EcrireDescripteur(QString* error = nullptr) const;
+
+    // --- Archive -----------------------------------------------------------------
+    // Each returns false with the message to show when it failed; the previous
+    // archive is then left as it was and Modifie keeps its value.
+    //
+    // Writes the working folder of the composition in use (NumeroVue, 0..999) and
+    // packs it into CheminPtg. The archive is written beside CheminPtg and takes
+    // its place only when complete. A full save rewrites the sv and at picture of
+    // every layer under the names the document and the layer give; a partial save
+    // packs the ones the working folder holds under those names. Success clears
+    // Modifie and ModifieVue and sets the environment's OuvertureReussie.
+    bool EnregistrerDocument(bool full, QString* error = nullptr);
+    // Copies the archive as last saved to `target`, its members renamed after the
+    // target's name. A document never saved has no archive to copy: refused.
+    bool EnregistrerCopie(const QString& target, QString* error = nullptr);
+    // Packs the working folder of composition `number` of the archive
+    // `archivePath` (after writing the descriptor and previews of the composition
+    // in use) into `target`, its members renamed after the target's name.
+    bool EnregistrerCopieVue(const QString& archivePath, const QString& target, int number,
+                             QString* error = nullptr);
+    // Writes the working folder of the composition in use without packing it:
+    // descriptor, general filter, layer pictures and masks, previews.
+    bool EcrireDossierTravail(QString* error = nullptr);
+    // Replaces only the drawings, filter lists and previews of the archive (the
+    // preview being the display picture), through the document's root working folder.
+    bool MettreAJourFiltresPtg(QString* error = nullptr);
+
+    // Appends a layer read from an archive: link 0 becomes its index, the layer
+    // counter grows. The pictures, mask, names and the rest are taken as given.
+    int AjouterImageLue(Insv layer);
 
     // --- Adding and replacing layers -------------------------------------------
     // Adds a picture as a layer (or as the background when ModeInsertion says so)

@@ -1,19 +1,32 @@
 #include "Document.h"
 
+#include "PtgDescriptor.h"
+
 #include "common/Names.h"
 #include "common/TextFile.h"
 
-#include <cstdlib>
-
-namespace {
-
-// "1" and the value when it is 0 or more, "0" and its absolute value otherwise.
-QString signDigit(qint64 value)
+DescripteurPtg Document::descripteur() const
 {
-    return (value >= 0 ? QStringLiteral("1") : QStringLiteral("0")) + QString::number(std::llabs(value));
+    DescripteurPtg d;
+    d.Hauteur = Hauteur;
+    d.Largeur = Largeur;
+    d.EstEcu = EstEcu;
+    d.TexteBlason = TexteBlason;
+    d.layers.reserve(Images.size());
+    for (const Insv& layer : Images) {
+        DescribedLayer& l = d.layers.emplace_back();
+        l.Nom = layer.Nom;
+        l.Genre = layer.Genre;
+        l.hauteur = layer.height();
+        l.largeur = layer.width();
+        l.X = layer.X;
+        l.Y = layer.Y;
+        l.Selection = layer.Selection;
+        l.Visible = layer.Visible;
+        l.Liens = layer.Liens;
+    }
+    return d;
 }
-
-} // namespace
 
 bool Document::EcrireDescripteur(QString* error) const
 {
@@ -22,19 +35,6 @@ bool Document::EcrireDescripteur(QString* error) const
             *error = QStringLiteral("the document has no working folder");
         return false;
     }
-    const QString kindLetter = EstEcu ? QStringLiteral("e") : QStringLiteral("a");
-    QStringList lines;
-    lines << QString::number(DerniereImage()) << QString::number(Hauteur) << QString::number(Largeur);
-    for (const Insv& layer : Images) {
-        lines << layer.Nom + layer.Genre + kindLetter;
-        lines << QString::number(layer.height()) << QString::number(layer.width());
-        lines << signDigit(layer.Y) << signDigit(layer.X);
-        lines << (layer.Selection ? QStringLiteral("1") : QStringLiteral("0"));
-        QString visibleAndLinks = layer.Visible ? QStringLiteral("1") : QStringLiteral("0");
-        for (std::int32_t link : layer.Liens)
-            visibleAndLinks += u',' + QString::number(link);
-        lines << visibleAndLinks;
-    }
-    lines << TexteBlason;
-    return textfile::writeLines(joinPath(DossierTravail, NomDocument + QStringLiteral(".tmp")), lines, error);
+    return textfile::writeLines(joinPath(DossierTravail, NomDocument + QStringLiteral(".tmp")),
+                                ptgdescriptor::lines(descripteur()), error);
 }

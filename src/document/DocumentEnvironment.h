@@ -50,6 +50,16 @@ struct DisplaySettings {
     int frameWidth = 2;                    // 1..10
 };
 
+// The preferences the archive writer follows.
+struct ArchiveSettings {
+    // Old archive format: the at picture of every layer above the background is
+    // packed too.
+    bool oldFormat = false;
+    // The pictures of vector layers are packed (else only their drawing is, and
+    // reading renders them again).
+    bool keepLayerPictures = true;
+};
+
 // The shared state that every document reads and some operations change. The
 // main window owns one and keeps it current; a test builds its own.
 struct DocumentEnvironment {
@@ -76,6 +86,8 @@ struct DocumentEnvironment {
 
     DisplaySettings display;
     ModuleWork module;
+    // Taken from the main window's check boxes before every save.
+    ArchiveSettings archive;
     // The texts of the current language (the background names, the questions).
     const LanguageState* language = nullptr;
 };

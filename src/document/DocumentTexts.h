@@ -7,11 +7,22 @@ struct LanguageState;
 // Numbers of the language-table texts the document model shows or uses.
 namespace documenttexts {
 
+constexpr int kCannotOpen = 143;         // "Ouverture impossible : "
+constexpr int kExtractionError = 150;    // "Erreur d'extraction"
 constexpr int kBackgroundArms = 152;     // "Fond"
+constexpr int kCompressionError = 155;   // "Erreur de compression"
 constexpr int kBackgroundShield = 157;   // "Ecu"
 constexpr int kShieldNotRemovable = 174; // "L'image ECU ne peut être supprimée."
+constexpr int kColoursMissing = 259;     // "Les couleurs suivantes sont absentes et seront remplacées …"
 constexpr int kRemoveLayer = 263;        // "Supprimer l'image sélectionnée ?"
 constexpr int kBackgroundFixed = 264;    // "Le Fond ne peut être supprimé ou déplacé."
+constexpr int kFilter = 564;             // "Filtre"
+constexpr int kFilterAbsent = 565;       // "absent."
+constexpr int kCannotCreate = 566;       // "Impossible de créer : "
+constexpr int kWorkingFolderExists = 886; // "Un dossier temporaire de travail existe déjà pour ce nom."
+constexpr int kCannotWriteFile = 1330;   // "Impossible d'écrire le fichier : "
+constexpr int kCompositionBeyondLast = 1358; // "Le numéro de composition dépasse 999 : …"
+constexpr int kSaveBeforeCopy = 1359;    // "Ce document n'a pas encore été enregistré : …"
 
 // Text n of the current language; the French text given when no table is loaded.
 QString text(const LanguageState* language, int n, const char16_t* french);

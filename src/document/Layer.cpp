@@ -9,13 +9,20 @@ bool Insv::isLinkedTo(int index) const
     return std::find(Liens.begin() + 1, Liens.end(), index) != Liens.end();
 }
 
+WorkFileNames workFileNames(const QString& documentName, const QString& layerName)
+{
+    const QString base = documentName + layerName;
+    return {base + QStringLiteral("cl.bmp"), base + QStringLiteral("sv.bmp"), base + QStringLiteral("at.bmp"),
+            base + QStringLiteral("T.bmp")};
+}
+
 void nameWorkFiles(Insv& layer, const QString& documentName)
 {
-    const QString base = documentName + layer.Nom;
-    layer.FichierCl = base + QStringLiteral("cl.bmp");
-    layer.FichierSv = base + QStringLiteral("sv.bmp");
-    layer.FichierAt = base + QStringLiteral("at.bmp");
-    layer.FichierMasque = base + QStringLiteral("T.bmp");
+    const WorkFileNames names = workFileNames(documentName, layer.Nom);
+    layer.FichierCl = names.cl;
+    layer.FichierSv = names.sv;
+    layer.FichierAt = names.at;
+    layer.FichierMasque = names.masque;
 }
 
 FramePoints FramePoints::of(const Insv& layer)

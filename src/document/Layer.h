@@ -72,7 +72,17 @@ struct Insv {
 // A document's layers in plane order: 0 the background, the highest index on top.
 using TInsv = std::vector<Insv>;
 
-// The work-file names of a layer: document name + layer name + suffix.
+// The work-file names of a layer: document name + layer name + "cl.bmp",
+// "sv.bmp", "at.bmp" and "T.bmp". They are also the layer's member names in the
+// document archive.
+struct WorkFileNames {
+    QString cl;
+    QString sv;
+    QString at;
+    QString masque;
+};
+WorkFileNames workFileNames(const QString& documentName, const QString& layerName);
+// Gives the layer the work-file names above.
 void nameWorkFiles(Insv& layer, const QString& documentName);
 
 // The eight handle points of a layer's frame, row by row (P1 top-left, P2

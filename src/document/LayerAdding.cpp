@@ -243,3 +243,12 @@ bool Document::EnregistrerMasque(int height, int width, int index, QString* erro
     }
     return MasqueVersBitmap(height, width, joinPath(DossierTravail, layer.FichierMasque), layer.Masque, error);
 }
+
+int Document::AjouterImageLue(Insv layer)
+{
+    const int index = int(Images.size());
+    layer.Liens[0] = index;
+    Images.push_back(std::move(layer));
+    ++m_env.CompteurImages;
+    return index;
+}

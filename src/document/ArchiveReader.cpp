@@ -1,0 +1,342 @@
+#include "ArchiveReader.h"
+
+#include "DocumentTexts.h"
+#include "FvtLines.h"
+#include "MaskFiles.h"
+#include "PtgDescriptor.h"
+#include "PtgMembers.h"
+#include "WorkingFolders.h"
+
+#include "common/DialogService.h"
+#include "common/Names.h"
+#include "common/Numbers.h"
+#include "common/PictureLoader.h"
+#include "common/SafeZip.h"
+#include "common/Scrambling.h"
+#include "common/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QChar kSep(0x00A4); // ¤
+
+// Text lists of an archive are small; anything larger is not a document's.
+constexpr qint64 kMaxListBytes = qint64(64) * 1024 * 1024;
+
+// Why a reading stopped: the message to show.
+struct Refusal {
+    QString message;
+};
+
+// Unpacks the archive into the folder; only bare member names are accepted, and
+// an archive holding any other is refused before anything is written.
+bool unpack(const QString& path, const QString& folder, QString& why)
+{
+    SafeZip zip;
+    if (!zip.open(path, SafeZip::OpenMode::ReadOnly)) {
+        why = zip.errorString();
+        return false;
+    }
+    for (const ZipMember& member : zip.members())
+        if (member.folder || !ptgmembers::isBareName(member.name)) {
+            why = QStringLiteral("the member \"%1\" is not a plain file name").arg(member.name);
+            return false;
+        }
+    const ZipExtraction extraction = zip.extractAll(folder);
+    if (!extraction.ok) {
+        why = extraction.error.isEmpty() ? zip.errorString() : extraction.error;
+        return false;
+    }
+    return true;
+}
+
+// A picture of the working folder with the bytes it was read from.
+bool loadPicture(const QString& folder, const QString& name, QImage& picture, QByteArray* bytes, QString& why)
+{
+    QByteArray data;
+    const pictures::LoadError read = pictures::readWholeFile(joinPath(folder, name), data, &why);
+    if (read != pictures::LoadError::None) {
+        if (why.isEmpty())
+            why = QStringLiteral("%1 cannot be read").arg(name);
+        return false;
+    }
+    const pictures::LoadResult loaded = pictures::loadPictureData(data, name);
+    if (!loaded.ok()) {
+        why = QStringLiteral("%1: %2").arg(name, loaded.reason);
+        return false;
+    }
+    picture = loaded.image;
+    if (bytes)
+        *bytes = std::move(data);
+    return true;
+}
+
+// The picture drawn on a white picture of the size when its own size differs.
+QImage onSize(const QImage& picture, QSize size)
+{
+    if (picture.size() == size)
+        return picture;
+    QImage out = pixels::newPicture(size, CouleursCles::white);
+    pixels::drawOnto(out, picture);
+    return out;
+}
+
+// Loads the pictures of a picture layer and checks them against the descriptor.
+// The at picture of a layer above the background starts as its cl picture (its
+// file rewritten) unless `keepAt`.
+bool loadPictureLayer(const QString& folder, const QString& documentName, const DescribedLayer& described, int index,
+                      bool keepAt, Insv& layer, QString& why)
+{
+    const WorkFileNames names = workFileNames(documentName, described.Nom);
+    QByteArray clBytes;
+    if (!loadPicture(folder, names.cl, layer.Image, &clBytes, why))
+        return false;
+    const QSize size(described.largeur, described.hauteur);
+    if (layer.Image.size() != size) {
+        why = QStringLiteral("%1 is not of the size the descriptor gives").arg(names.cl);
+        return false;
+    }
+    QImage maskPicture;
+    if (!loadPicture(folder, names.masque, maskPicture, nullptr, why))
+        return false;
+    if (maskPicture.size() != size) {
+        why = QStringLiteral("%1 is not of the size of its layer").arg(names.masque);
+        return false;
+    }
+    layer.Masque = maskFromPicture(maskPicture);
+
+    // The outline picture: the sv member when there is one.
+    layer.ImageSv = layer.Image;
+    if (index >= 1 && QFileInfo::exists(joinPath(folder, names.sv))) {
+        QImage sv;
+        if (!loadPicture(folder, names.sv, sv, nullptr, why))
+            return false;
+        layer.ImageSv = onSize(sv, size);
+    }
+
+    layer.ImageAt = layer.Image;
+    if (index >= 1 && !keepAt) {
+        if (!textfile::writeBytes(joinPath(folder, names.at), clBytes, &why))
+            return false;
+    } else if (index >= 1 && QFileInfo::exists(joinPath(folder, names.at))) {
+        QImage at;
+        if (!loadPicture(folder, names.at, at, nullptr, why))
+            return false;
+        layer.ImageAt = at;
+    }
+    return true;
+}
+
+// The layer record of a described layer, its pictures still to come.
+Insv describedLayer(const DescribedLayer& described, const QString& documentName)
+{
+    Insv layer;
+    layer.Nom = described.Nom;
+    layer.Genre = described.Genre;
+    nameWorkFiles(layer, documentName);
+    layer.X = described.X;
+    layer.Y = described.Y;
+    layer.Selection = described.Selection;
+    layer.Visible = described.Visible;
+    layer.Liens = described.Liens;
+    return layer;
+}
+
+// The general filter of the .fge list ("<profile>¤<strength>"): a single blank
+// for the profile means none. False when the profile is not a number; a strength
+// that is not one leaves `strength` as it was.
+bool readGeneralFilter(const QString& line, int& profile, int& strength)
+{
+    const qsizetype sep = line.indexOf(kSep);
+    const QString first = sep < 0 ? line : line.left(sep);
+    if (first == u" ") {
+        profile = 0;
+        strength = 0;
+        return true;
+    }
+    if (!numbers::parseInt(first, profile))
+        return false;
+    if (sep >= 0)
+        strength = numbers::toIntOr(QStringView(line).mid(sep + 1), strength);
+    return true;
+}
+
+// Everything read from the working folder before the document is made.
+struct ReadArchive {
+    DescripteurPtg descriptor;
+    QStringList drawings; // the drawings list, one line per layer
+    std::vector<Insv> layers;
+    QStringList generalFilter;
+};
+
+QString lineOf(const QStringList& lines, int i) { return i < lines.size() ? lines[i] : QString(); }
+
+// Reads the descriptor, the lists and the layers' pictures of the unpacked archive.
+bool readWorkingFolder(const QString& folder, const QString& n, bool macro, ReadArchive& read, QString& why)
+{
+    QStringList lines;
+    if (!textfile::readLines(joinPath(folder, ptgmembers::descriptor(n)), lines, &why, kMaxListBytes))
+        return false;
+    if (!ptgdescriptor::read(lines, read.descriptor, &why))
+        return false;
+
+    // An archive without drawings list holds picture layers only.
+    if (!textfile::readLines(joinPath(folder, ptgmembers::drawings(n)), read.drawings, nullptr, kMaxListBytes))
+        read.drawings.clear();
+
+    const int count = int(read.descriptor.layers.size());
+    for (int i = 0; i < count; ++i) {
+        const DescribedLayer& described = read.descriptor.layers[std::size_t(i)];
+        Insv layer = describedLayer(described, n);
+        const QString line = lineOf(read.drawings, i);
+        if (!line.isEmpty()) {
+            // The drawing is rewritten in the current text form.
+            layer.Dessin = fvtlines::drawingOf(line);
+            // TODO(element lists): normalise the element list of header string 3
+            // and gather the colour references of the layer's fills.
+            QString normalised;
+            if (fvtlines::lineOf(layer.Dessin, normalised) && i < read.drawings.size())
+                read.drawings[i] = normalised;
+        }
+        // TODO(vector layers): a layer with a drawing is rendered from it once the
+        // renderer is in; until then its packed pictures stand for it.
+        if (!loadPictureLayer(folder, n, described, i, macro, layer, why))
+            return false;
+        read.layers.push_back(std::move(layer));
+    }
+
+    if (!textfile::readLines(joinPath(folder, ptgmembers::generalFilter(n)), read.generalFilter, nullptr,
+                             kMaxListBytes)
+        || read.generalFilter.isEmpty()) {
+        why = QStringLiteral("%1 holds no line").arg(ptgmembers::generalFilter(n));
+        return false;
+    }
+    return true;
+}
+
+// Restores the filters and the general filter of the document read.
+void restoreFilters(Document& doc, const ReadArchive& read, const PtgReadSettings& settings, bool macro,
+                    DialogService& dialogs)
+{
+    const DocumentEnvironment& env = doc.environment();
+    const QString filPath = joinPath(doc.DossierTravail, ptgmembers::filterList(doc.NomDocument));
+    if (!macro && settings.rememberedFilters) {
+        doc.Filtres = *settings.rememberedFilters;
+        doc.ListeFil = filterCodeLines(doc.EstEcu, doc.Filtres);
+        textfile::writeLines(filPath, doc.ListeFil);
+    } else {
+        if (!textfile::readLines(filPath, doc.ListeFil, nullptr, kMaxListBytes))
+            doc.ListeFil.clear();
+        QStringList absent;
+        EnsFIL filters;
+        if (LireListeFiltres(doc.EstEcu, doc.ListeFil, settings.filterPictures, filters, &absent)) {
+            if (filters.OmbreDirection == 0)
+                filters.OmbreDirection = 4;
+            doc.Filtres = std::move(filters);
+        }
+        for (const QString& file : absent)
+            dialogs.showMessage(filterAbsentMessage(env.language, file), DialogKind::Warning);
+    }
+
+    doc.ListeFge = read.generalFilter;
+    if (macro)
+        return;
+    if (settings.keepGeneralFilter) {
+        doc.IndexFiltreGeneralN = settings.generalFilterN;
+        doc.IndexFiltreGeneralA = settings.generalFilterA;
+        doc.Modifie = 1;
+    } else {
+        // Checked before the document was made.
+        readGeneralFilter(read.generalFilter.front(), doc.IndexFiltreGeneralN, doc.IndexFiltreGeneralA);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,
+                                        bool shield, float scale, QString* error)
+{
+    NewDocumentSettings settings;
+    settings.CheminPtg = path;
+    settings.Largeur = width;
+    settings.Hauteur = height;
+    settings.EstEcu = shield;
+    settings.withBackground = false;
+    settings.Echelle = scale;
+    return Document::create(env, settings, error);
+}
+
+std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
+                                  DialogService& dialogs)
+{
+    const LanguageState* language = env.language;
+    env.OuvertureReussie = false;
+    const auto refuse = [&](const QString& message) {
+        dialogs.showMessage(message, DialogKind::Error);
+        return std::unique_ptr<Document>();
+    };
+    const QString cannotOpen =
+        documenttexts::text(language, documenttexts::kCannotOpen, u"Ouverture impossible : ") + path;
+
+    const QString n = NomSansExtension(path);
+    if (!isSafeFileName(n))
+        return refuse(cannotOpen);
+    const QString root = documentWorkingFolder(env.DossierTemporaire, n);
+    if (QFileInfo::exists(root))
+        return refuse(documenttexts::text(language, documenttexts::kWorkingFolderExists,
+                                          u"Un dossier temporaire de travail existe déjà pour ce nom."));
+    const QString folder = compositionFolder(env.DossierTemporaire, n, 0);
+    if (!QDir().mkpath(folder)) {
+        SupprimerDossierTravail(env.DossierTemporaire, n);
+        return refuse(documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ") + folder);
+    }
+    // From here on a failure removes the working folder made above.
+    const auto fail = [&](const QString& message) {
+        SupprimerDossierTravail(env.DossierTemporaire, n);
+        return refuse(message);
+    };
+
+    QString why;
+    if (!unpack(path, folder, why))
+        return fail(documenttexts::text(language, documenttexts::kExtractionError, u"Erreur d'extraction") + u'\n'
+                    + why);
+
+    const bool macro = env.MacroEnCours;
+    ReadArchive read;
+    if (!readWorkingFolder(folder, n, macro, read, why))
+        return fail(cannotOpen + u'\n' + why);
+    int profile = 0;
+    int strength = 0;
+    if (!macro && !settings.keepGeneralFilter && !readGeneralFilter(read.generalFilter.front(), profile, strength))
+        return fail(cannotOpen + u'\n' + QStringLiteral("the general filter is not a number"));
+
+    const DescripteurPtg& d = read.descriptor;
+    float scale = 1.0f;
+    if (!settings.scrollBox.isEmpty())
+        scale = std::min(float(settings.scrollBox.height() - 10) / float(d.Hauteur),
+                         float(settings.scrollBox.width() - 10) / float(d.Largeur));
+    std::unique_ptr<Document> doc = CreerDocument(env, path, d.Largeur, d.Hauteur, d.EstEcu, scale, &why);
+    if (!doc)
+        return fail(cannotOpen + u'\n' + why);
+
+    int current = 0;
+    for (std::size_t i = 0; i < read.layers.size(); ++i) {
+        if (read.layers[i].Selection && current == 0)
+            current = int(i);
+        doc->AjouterImageLue(std::move(read.layers[i]));
+    }
+    doc->ImageCourante = doc->Images.empty() ? -1 : current;
+    textfile::writeLines(joinPath(folder, ptgmembers::drawings(n)), read.drawings);
+    doc->ListeFvt = read.drawings;
+
+    doc->TexteBlason = d.TexteBlason;
+    doc->Modifie = 0;
+    doc->ModifieVue = 0;
+    restoreFilters(*doc, read, settings, macro, dialogs);
+    env.OuvertureReussie = true;
+    return doc;
+}

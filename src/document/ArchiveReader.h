@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Document.h"
+#include "FilterList.h"
+
+#include "common/FilterSettings.h"
+
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class DialogService;
+
+// What the main window's controls say when a document archive is read.
+struct PtgReadSettings {
+    // The client size of the scroll box that shows documents: the document is
+    // shown at the scale that fits it, less 10 pixels each way. An empty size
+    // keeps the scale 1.
+    QSize scrollBox;
+    // "Conserver pour les dessins suivants": the general filter chosen in the main
+    // window (its profile and strength items) is given to the document read,
+    // which is then modified; otherwise the document's own is restored.
+    bool keepGeneralFilter = false;
+    int generalFilterN = 0;
+    int generalFilterA = 0;
+    // Set while the filters panel remembers its filters: the document takes them
+    // (and its filter list is rewritten from them) instead of its own.
+    std::optional<EnsFIL> rememberedFilters;
+    // The filter pictures that filter lists name.
+    FilterPictureLists filterPictures;
+};
+
+// Reads the archive `path` into a new document, the road every opening of a
+// document takes:
+//  1. the working folder <base>/N/sauv000/ is made (N the archive's name less
+//     ".ptg"); a document whose working folder exists already is refused;
+//  2. the archive is unpacked into it through SafeZip; every member must be a
+//     bare file name, else nothing is unpacked ("Erreur d'extraction");
+//  3. the descriptor is checked whole (see ptgdescriptor::read), then every
+//     layer's pictures are loaded and checked against it ("Ouverture
+//     impossible : " and the path when anything is wrong);
+//  4. the document is made and its layers added: picture layers from their cl,
+//     sv and T pictures (the at picture of every layer above the background
+//     starts as its cl picture, file included, unless a batch macro runs);
+//     drawings of the drawings list are rewritten in the current text form;
+//  5. blazon, scale, filters and general filter are restored.
+// On success the document is unmodified (unless the kept general filter was
+// given to it), the environment's OuvertureReussie is set and the blazon box
+// takes the document's TexteBlason (unless a batch macro runs). On failure the
+// message is shown, OuvertureReussie cleared, the working folder made here
+// removed and nothing is returned. Missing filter pictures only show messages.
+std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
+                                  DialogService& dialogs);
+
+// Makes the document an archive is read into: its path, size and kind, without
+// the background layer and the defaults of new documents.
+std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,
+                                        bool shield, float scale, QString* error = nullptr);

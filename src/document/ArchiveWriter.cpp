@@ -1,0 +1,332 @@
+// Saving a document: its working folder written, then packed into its archive.
+#include "Document.h"
+
+#include "DocumentTexts.h"
+#include "FvtLines.h"
+#include "MaskFiles.h"
+#include "PtgMembers.h"
+#include "WorkingFolders.h"
+
+#include "common/FileCopy.h"
+#include "common/FolderListing.h"
+#include "common/Names.h"
+#include "common/PictureWriters.h"
+#include "common/SafeZip.h"
+#include "common/TextFile.h"
+#include "common/Thumbnails.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kLastComposition = 999;
+
+// Collects the files a save writes and packs, stopping at the first failure.
+class SaveRun {
+public:
+    SaveRun(const LanguageState* language, QString folder) : m_language(language), m_folder(std::move(folder)) {}
+
+    bool ok() const { return m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+    const QString& folder() const { return m_folder; }
+    const QStringList& listed() const { return m_listed; }
+
+    void list(const QString& name) { m_listed.append(name); }
+
+    // The outcome of writing one file of the working folder.
+    bool wrote(bool ok, const QString& why)
+    {
+        if (!ok && m_error.isEmpty())
+            m_error = documenttexts::text(m_language, documenttexts::kCannotWriteFile,
+                                          u"Impossible d'écrire le fichier : ")
+                + why;
+        return ok;
+    }
+    bool writeLines(const QString& name, const QStringList& lines)
+    {
+        QString why;
+        return wrote(textfile::writeLines(joinPath(m_folder, name), lines, &why), why);
+    }
+    bool writeBmp(const QString& name, const QImage& picture)
+    {
+        QString why;
+        return wrote(pictures::writeBmp(joinPath(m_folder, name), picture, &why), why);
+    }
+    bool writeBytes(const QString& name, const QByteArray& bytes)
+    {
+        QString why;
+        return wrote(!bytes.isEmpty() && textfile::writeBytes(joinPath(m_folder, name), bytes, &why),
+                     bytes.isEmpty() ? QStringLiteral("%1: nothing to write").arg(name) : why);
+    }
+    void fail(const QString& message)
+    {
+        if (m_error.isEmpty())
+            m_error = message;
+    }
+
+    // A packing failure: "Erreur de compression" and the reason.
+    void failPacking(const QString& why)
+    {
+        fail(documenttexts::text(m_language, documenttexts::kCompressionError, u"Erreur de compression")
+             + u'\n' + why);
+    }
+
+    // Packs the listed files into a new archive that replaces `target` once
+    // complete; the members are then renamed after `newPrefix` when one is given.
+    bool pack(const QString& target, qsizetype oldPrefixLength = 0, const QString& newPrefix = {})
+    {
+        if (!ok())
+            return false;
+        SafeZip zip;
+        QString why;
+        bool done = zip.open(target, SafeZip::OpenMode::Replace);
+        for (qsizetype i = 0; done && i < m_listed.size(); ++i)
+            done = zip.addFile(joinPath(m_folder, m_listed[i]));
+        if (done && !newPrefix.isEmpty())
+            done = ptgmembers::renameAfter(zip, oldPrefixLength, newPrefix, &why);
+        done = done && zip.commit();
+        if (!done)
+            failPacking(why.isEmpty() ? zip.errorString() : why);
+        return done;
+    }
+
+private:
+    const LanguageState* m_language;
+    QString m_folder;
+    QStringList m_listed;
+    QString m_error;
+};
+
+bool report(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+bool Document::EnregistrerDocument(bool full, QString* error)
+{
+    const LanguageState* language = m_env.language;
+    if (NumeroVue < 0 || NumeroVue > kLastComposition)
+        return report(error, documenttexts::text(language, documenttexts::kCompositionBeyondLast,
+                                                 u"Le numéro de composition dépasse 999 : enregistrement impossible."));
+    DossierTravail = folderOfComposition(NumeroVue);
+    if (!QDir().mkpath(DossierTravail))
+        return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
+                                 + DossierTravail);
+    EcrireListeFge();
+    const ArchiveSettings settings = m_env.archive;
+    const QString& n = NomDocument;
+    SaveRun run(language, DossierTravail);
+
+    if (run.writeLines(ptgmembers::filterList(n), ListeFil))
+        run.list(ptgmembers::filterList(n));
+    if (run.writeLines(ptgmembers::generalFilter(n), ListeFge))
+        run.list(ptgmembers::generalFilter(n));
+    QString why;
+    if (run.wrote(EcrireDescripteur(&why), why))
+        run.list(ptgmembers::descriptor(n));
+
+    ListeFvt.clear();
+    for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
+        Insv& layer = Images[std::size_t(i)];
+        const WorkFileNames names = workFileNames(n, layer.Nom);
+        QString line;
+        if (layer.isVector()) {
+            // TODO(element lists): reduce the element list of the drawing's header
+            // string 3 before the drawing is written.
+            run.wrote(fvtlines::lineOf(layer.Dessin, line, &why), why);
+        }
+        ListeFvt.append(line);
+        // A layer whose drawing is packed may leave its pictures in the folder
+        // only: reading renders them again. A layer without drawing line always
+        // packs them.
+        const bool listed = settings.keepLayerPictures || line.isEmpty();
+
+        run.writeBmp(names.cl, layer.Image);
+        if (listed)
+            run.list(names.cl);
+        if (i >= 1) {
+            if (full) {
+                run.writeBmp(names.sv, layer.ImageSv.isNull() ? layer.Image : layer.ImageSv);
+                run.writeBmp(names.at, layer.ImageAt.isNull() ? layer.Image : layer.ImageAt);
+                nameWorkFiles(layer, n);
+            }
+            if (listed)
+                run.list(names.sv);
+            if (settings.oldFormat)
+                run.list(names.at);
+        }
+        if (run.wrote(MasqueVersBitmap(layer.height(), layer.width(), joinPath(DossierTravail, names.masque),
+                                       layer.Masque, &why),
+                      why)
+            && listed)
+            run.list(names.masque);
+    }
+    if (run.writeLines(ptgmembers::drawings(n), ListeFvt))
+        run.list(ptgmembers::drawings(n));
+
+    if (run.ok()) {
+        RendreComposite(2);
+        if (run.writeBmp(ptgmembers::composite(n), Composite))
+            run.list(ptgmembers::composite(n));
+        if (run.writeBytes(ptgmembers::preview(n), BitmapVersJpeg(Composite)))
+            run.list(ptgmembers::preview(n));
+    }
+    if (!run.pack(CheminPtg))
+        return report(error, run.error());
+
+    Modifie = 0;
+    ModifieVue = 0;
+    m_env.OuvertureReussie = true;
+    return true;
+}
+
+bool Document::EcrireDossierTravail(QString* error)
+{
+    const LanguageState* language = m_env.language;
+    if (DossierTravail.isEmpty() || !QDir().mkpath(DossierTravail))
+        return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
+                                 + DossierTravail);
+    EcrireListeFge();
+    SaveRun run(language, DossierTravail);
+    QString why;
+    run.wrote(EcrireDescripteur(&why), why);
+    for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
+        const Insv& layer = Images[std::size_t(i)];
+        const WorkFileNames names = workFileNames(NomDocument, layer.Nom);
+        run.writeBmp(names.cl, layer.Image);
+        run.wrote(MasqueVersBitmap(layer.height(), layer.width(), joinPath(DossierTravail, names.masque),
+                                   layer.Masque, &why),
+                  why);
+    }
+    if (run.ok()) {
+        RendreComposite(2);
+        run.writeBmp(ptgmembers::composite(NomDocument), Composite);
+        run.writeBytes(ptgmembers::preview(NomDocument), BitmapVersJpeg(Composite));
+    }
+    if (!run.ok())
+        return report(error, run.error());
+    Modifie = 0;
+    return true;
+}
+
+bool Document::MettreAJourFiltresPtg(QString* error)
+{
+    const LanguageState* language = m_env.language;
+    const QString folder = rootFolder();
+    if (!QDir().mkpath(folder))
+        return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
+                                 + folder);
+    SaveRun run(language, folder);
+    if (!QFileInfo(CheminPtg).isFile()) {
+        run.failPacking(QStringLiteral("no archive %1").arg(CheminPtg));
+        return report(error, run.error());
+    }
+    EcrireListeFge();
+    const QString& n = NomDocument;
+    if (run.writeLines(ptgmembers::drawings(n), ListeFvt))
+        run.list(ptgmembers::drawings(n));
+    if (run.writeLines(ptgmembers::filterList(n), ListeFil))
+        run.list(ptgmembers::filterList(n));
+    if (run.writeLines(ptgmembers::generalFilter(n), ListeFge))
+        run.list(ptgmembers::generalFilter(n));
+    if (run.writeBmp(ptgmembers::composite(n), Fond))
+        run.list(ptgmembers::composite(n));
+    if (run.writeBytes(ptgmembers::preview(n), BitmapVersJpeg(Fond)))
+        run.list(ptgmembers::preview(n));
+    if (!run.ok())
+        return report(error, run.error());
+
+    // The other members (descriptor, layer pictures) stay as they are.
+    SafeZip zip;
+    bool done = zip.open(CheminPtg, SafeZip::OpenMode::Update);
+    for (qsizetype i = 0; done && i < run.listed().size(); ++i)
+        done = zip.addFile(joinPath(folder, run.listed()[i]));
+    if (!(done && zip.commit())) {
+        run.failPacking(zip.errorString());
+        return report(error, run.error());
+    }
+    return true;
+}
+
+bool Document::EnregistrerCopie(const QString& target, QString* error)
+{
+    const LanguageState* language = m_env.language;
+    if (!QFileInfo(CheminPtg).isFile())
+        return report(error, documenttexts::text(language, documenttexts::kSaveBeforeCopy,
+                                                 u"Ce document n'a pas encore été enregistré : enregistrez-le avant "
+                                                 u"d'en faire une copie."));
+    const QString newName = NomSansExtension(target);
+    SaveRun run(language, DossierTravail);
+    if (!isSafeFileName(newName)) {
+        run.failPacking(QStringLiteral("\"%1\" cannot name a document").arg(newName));
+        return report(error, run.error());
+    }
+    QString why;
+    run.wrote(EcrireDescripteur(&why), why);
+    if (!run.ok())
+        return report(error, run.error());
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(CheminPtg).absoluteFilePath())
+        return true; // the archive is its own copy
+
+    // The copy is made beside the target, its members renamed, and only then
+    // put in the target's place.
+    const QString part = joinPath(folderPart(QFileInfo(target).absoluteFilePath()),
+                                  QStringLiteral(".") + fileNamePart(target) + QStringLiteral(".part~"));
+    bool done = CopierFichier(CheminPtg, part, &why);
+    if (done) {
+        SafeZip zip;
+        done = zip.open(part, SafeZip::OpenMode::Update)
+            && ptgmembers::renameAfter(zip, NomSansExtension(CheminPtg).size(), newName, &why) && zip.commit();
+        if (!done && why.isEmpty())
+            why = zip.errorString();
+    }
+    if (done)
+        done = moveIntoPlace(part, target, &why);
+    if (!done) {
+        QFile::remove(part);
+        run.failPacking(why);
+        return report(error, run.error());
+    }
+    return true;
+}
+
+bool Document::EnregistrerCopieVue(const QString& archivePath, const QString& target, int number, QString* error)
+{
+    const LanguageState* language = m_env.language;
+    if (number < 0 || number > kLastComposition)
+        return report(error, documenttexts::text(language, documenttexts::kCompositionBeyondLast,
+                                                 u"Le numéro de composition dépasse 999 : enregistrement impossible."));
+    const QString oldName = NomSansExtension(archivePath);
+    const QString newName = NomSansExtension(target);
+    SaveRun run(language, compositionFolder(m_env.DossierTemporaire, oldName, number));
+    if (!isSafeFileName(oldName) || !isSafeFileName(newName)) {
+        run.failPacking(QStringLiteral("\"%1\" cannot name a document").arg(isSafeFileName(oldName) ? newName : oldName));
+        return report(error, run.error());
+    }
+
+    // The composition in use is brought up to date in its own folder first.
+    QString why;
+    SaveRun current(language, DossierTravail);
+    current.wrote(EcrireDescripteur(&why), why);
+    if (current.ok()) {
+        RendreComposite(2);
+        current.writeBmp(ptgmembers::composite(NomDocument), Composite);
+        current.writeBytes(ptgmembers::preview(NomDocument), BitmapVersJpeg(Composite));
+    }
+    if (!current.ok())
+        return report(error, current.error());
+
+    const bool withAt = m_env.archive.oldFormat;
+    for (const QString& name : sortedEntryNames(run.folder(), false))
+        if (withAt || !name.endsWith(QStringLiteral("at.bmp")))
+            run.list(name);
+    if (!run.pack(target, oldName.size(), newName))
+        return report(error, run.error());
+    return true;
+}

@@ -1,0 +1,182 @@
+#include "FilterList.h"
+
+#include "DocumentTexts.h"
+
+#include "common/Names.h"
+#include "common/Numbers.h"
+
+namespace {
+
+const QChar kSep(0x00A4); // ¤
+const QString kBackslash = QStringLiteral("\\");
+
+// The file-name part of a stored or listed path.
+QString fileName(const QString& path) { return fileNamePart(path); }
+
+// The index of the list entry whose file name is `name`: the first or the last one.
+qsizetype findByFileName(const QStringList& list, const QString& name, bool last)
+{
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (fileName(list[i]) == name) {
+            found = i;
+            if (!last)
+                break;
+        }
+    return found;
+}
+
+// The stored form of a listed picture: its folder less the program folder, with
+// "\" separators, then "\" and its file name.
+QString storedFile(const QString& entry, const QString& programFolder)
+{
+    QString folder = folderPart(entry);
+    QString base = programFolder;
+    while (base.endsWith(u'/') || base.endsWith(u'\\'))
+        base.chop(1);
+    if (!base.isEmpty() && folder.startsWith(base))
+        folder = folder.mid(base.size());
+    folder.replace(u'/', u'\\');
+    if (!folder.startsWith(u'\\'))
+        folder.prepend(u'\\');
+    return folder + kBackslash + fileName(entry);
+}
+
+// The name of the folder holding the file of a line: the last component of the
+// text before its last separator.
+QString holdingFolder(const QString& line)
+{
+    const qsizetype cut = std::max({line.lastIndexOf(u'\\'), line.lastIndexOf(u'/'), line.lastIndexOf(u':')});
+    return cut < 0 ? QString() : fileNamePart(line.left(cut));
+}
+
+bool toInt(const QString& text, std::int32_t& value)
+{
+    int v = 0;
+    if (!numbers::parseInt(text, v))
+        return false;
+    value = v;
+    return true;
+}
+
+} // namespace
+
+bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPictureLists& lists, EnsFIL& filters,
+                      QStringList* absent)
+{
+    EnsFIL out;
+    InitialiserFiltres(out);
+    const auto noteAbsent = [absent](const QString& file) {
+        if (absent)
+            absent->append(file);
+    };
+    for (const QString& line : liste) {
+        const QString code = line.left(2);
+        const QString body = line.mid(2);
+        const qsizetype sep = body.indexOf(kSep);
+        const QString intensity = sep < 0 ? body : body.left(sep);
+        QString rest = sep < 0 ? QString() : body.mid(sep + 1);
+        rest.replace(QStringLiteral("texturesec"), QStringLiteral("textures"));
+        rest.replace(QStringLiteral("texturesar"), QStringLiteral("textures"));
+
+        if (code == u"CH" && estEcu) {
+            QString name = fileName(rest);
+            if (holdingFolder(line) == u"champs")
+                name = QStringLiteral("chsec") + name.mid(5);
+            const qsizetype i = findByFileName(lists.ListeChampsEcu, name, true);
+            if (i < 0) {
+                noteAbsent(rest);
+                continue;
+            }
+            out.ChampsEcu = 1;
+            out.ChampsEcuFichiers.append(storedFile(lists.ListeChampsEcu[i], lists.DossierBase));
+            out.ChampsEcuIndex.append(QString::number(i));
+            out.ChampsEcuIntensites.append(intensity);
+        } else if (code == u"CH") {
+            const QString name = QStringLiteral("chsar") + fileName(rest).mid(5);
+            const qsizetype i = findByFileName(lists.ListeChampsArmes, name, false);
+            if (i < 0) {
+                noteAbsent(rest);
+                continue;
+            }
+            out.ChampsArmes = 1;
+            out.ChampsArmesFichiers.append(storedFile(lists.ListeChampsArmes[i], lists.DossierBase));
+            out.ChampsArmesIndex.append(QString::number(i));
+            out.ChampsArmesIntensites.append(intensity);
+        } else if (code == u"FO" || code == u"CO") {
+            const QString name = fileName(rest);
+            const qsizetype i = findByFileName(lists.ListeFormes, name, false);
+            if (i < 0) {
+                noteAbsent(rest);
+                continue;
+            }
+            out.Formes = 1;
+            out.FormesFichiers.append(storedFile(lists.ListeFormes[i], lists.DossierBase));
+            out.FormesIndex.append(QString::number(lists.IdentifiantsEcus.indexOf(name.left(5))));
+            out.FormesIntensites.append(intensity);
+        } else if (code == u"TE") {
+            rest.replace(QStringLiteral(".gif"), QStringLiteral(".jpg"));
+            const QString name = fileName(rest);
+            qsizetype i = findByFileName(lists.ListeTextures, name, false);
+            if (i < 0)
+                i = findByFileName(lists.ListeTextures, name.left(name.size() - 4) + QStringLiteral(".gif"), true);
+            if (i < 0) {
+                noteAbsent(rest);
+                continue;
+            }
+            if (!toInt(intensity, out.TextureIntensite))
+                return false;
+            out.Texture = 1;
+            out.TextureIndex = std::int32_t(i);
+            out.TextureFichier = storedFile(lists.ListeTextures[i], lists.DossierBase);
+        } else if (code == u"OM") {
+            const QStringList fields = rest.split(kSep);
+            out.Ombre = 1;
+            if (!toInt(intensity, out.OmbreIntensite) || fields.size() < 3
+                || !toInt(fields[0], out.OmbreDistance) || !toInt(fields[2], out.OmbreDirection))
+                return false;
+            out.OmbreDegressive = fields[1] == u"1" ? 1 : 0;
+            if (out.OmbreDirection == 0)
+                out.OmbreDirection = 4;
+        } else if (code == u"FL") {
+            out.Flou = 1;
+            if (!toInt(intensity, out.FlouIntensite) || !toInt(rest, out.FlouLargeur))
+                return false;
+        }
+    }
+    filters = std::move(out);
+    return true;
+}
+
+QStringList filterCodeLines(bool estEcu, const EnsFIL& filters)
+{
+    QStringList lines;
+    const auto number = [](std::int32_t n) { return QString::number(n); };
+    if (filters.Flou)
+        lines << QStringLiteral("FL") + number(filters.FlouIntensite) + kSep + number(filters.FlouLargeur);
+    if (filters.Ombre)
+        lines << QStringLiteral("OM") + number(filters.OmbreIntensite) + kSep + number(filters.OmbreDistance) + kSep
+                + (filters.OmbreDegressive ? QStringLiteral("1") : QStringLiteral("0")) + kSep
+                + number(filters.OmbreDirection);
+    const auto group = [&](const QString& code, std::uint8_t on, const QStringList& files,
+                           const QStringList& intensities) {
+        if (!on)
+            return;
+        for (qsizetype i = 0; i < std::min(files.size(), intensities.size()); ++i)
+            lines << code + intensities[i] + kSep + files[i];
+    };
+    if (estEcu)
+        group(QStringLiteral("CH"), filters.ChampsEcu, filters.ChampsEcuFichiers, filters.ChampsEcuIntensites);
+    else
+        group(QStringLiteral("CH"), filters.ChampsArmes, filters.ChampsArmesFichiers, filters.ChampsArmesIntensites);
+    group(QStringLiteral("FO"), filters.Formes, filters.FormesFichiers, filters.FormesIntensites);
+    if (filters.Texture)
+        lines << QStringLiteral("TE") + number(filters.TextureIntensite) + kSep + filters.TextureFichier;
+    return lines;
+}
+
+QString filterAbsentMessage(const LanguageState* language, const QString& file)
+{
+    return documenttexts::text(language, documenttexts::kFilter, u"Filtre") + u' ' + file + u' '
+        + documenttexts::text(language, documenttexts::kFilterAbsent, u"absent.");
+}

@@ -1,0 +1,31 @@
+#include "FvtLines.h"
+
+#include "common/Scrambling.h"
+#include "vector/VtgText.h"
+
+namespace fvtlines {
+
+bool lineOf(const EqVTG& drawing, QString& line, QString* error)
+{
+    line.clear();
+    if (drawing.empty())
+        return true;
+    icVTG record = drawing.front();
+    vtgtext::completeOffsetStrings(record);
+    QString text;
+    if (!vtgtext::writeRecord(record, ZoomView{}, text, error))
+        return false;
+    line = CoderChaine(text);
+    return true;
+}
+
+EqVTG drawingOf(const QString& line)
+{
+    if (line.isEmpty())
+        return {};
+    vtgtext::ReadSettings settings;
+    settings.keepPenWidth = true;
+    return vtgtext::readDrawing(DecoderTexte(line), settings);
+}
+
+} // namespace fvtlines

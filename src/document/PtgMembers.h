@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class SafeZip;
+
+// The member names of a document archive. Every member is stored under its bare
+// file name, which is also its file name in the document's working folder. With
+// N the document's name (the archive's file name less ".ptg"):
+//   N.fil     filter list           N.fge     general filter
+//   N.tmp     descriptor            N.fvt     one scrambled drawing line per layer
+//   N ap.bmp  composite             N ap.jpg  preview
+// and per layer the work files that workFileNames gives (cl, sv, at, T).
+namespace ptgmembers {
+
+QString filterList(const QString& documentName);
+QString generalFilter(const QString& documentName);
+QString descriptor(const QString& documentName);
+QString drawings(const QString& documentName);
+QString composite(const QString& documentName);
+QString preview(const QString& documentName);
+
+// True when a member can be a file of a working folder as it is named: a plain
+// file name, no folder part.
+bool isBareName(const QString& name);
+
+// Renames every member of the open archive: its first `oldLength` characters
+// become `newPrefix`, so that a copy's members follow the copy's name. The
+// members keep their data and dates. False, with the reason, when a new name
+// is not a plain file name or two members would take one name.
+bool renameAfter(SafeZip& zip, qsizetype oldLength, const QString& newPrefix, QString* error = nullptr);
+
+} // namespace ptgmembers
