@@ -11,6 +11,7 @@
 #include "common/Names.h"
 #include "common/Numbers.h"
 #include "common/PictureLoader.h"
+#include "common/PictureWriters.h"
 #include "common/SafeZip.h"
 #include "common/Scrambling.h"
 #include "common/TextFile.h"
@@ -75,6 +76,14 @@ bool loadPicture(const QString& folder, const QString& name, QImage& picture, QB
     return true;
 }
 
+// True when the bytes are a 24-bit bitmap without compression: the form the
+// system writes its pictures in.
+bool isPlainBitmap(const QByteArray& bytes)
+{
+    const auto u16 = [&](int at) { return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8; };
+    return bytes.size() > 34 && bytes.startsWith("BM") && u16(28) == 24 && u16(30) == 0 && u16(32) == 0;
+}
+
 // The picture drawn on a white picture of the size when its own size differs.
 QImage onSize(const QImage& picture, QSize size)
 {
@@ -120,6 +129,9 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
 
     layer.ImageAt = layer.Image;
     if (index >= 1 && !keepAt) {
+        // The cl file itself when it already is in the system's form.
+        if (!isPlainBitmap(clBytes) && !pictures::encodeBmp(layer.Image, clBytes, &why))
+            return false;
         if (!textfile::writeBytes(joinPath(folder, names.at), clBytes, &why))
             return false;
     } else if (index >= 1 && QFileInfo::exists(joinPath(folder, names.at))) {

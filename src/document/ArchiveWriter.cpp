@@ -131,7 +131,7 @@ bool Document::EnregistrerDocument(bool full, QString* error)
     if (run.wrote(EcrireDescripteur(&why), why))
         run.list(ptgmembers::descriptor(n));
 
-    ListeFvt.clear();
+    QStringList drawings;
     for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
         Insv& layer = Images[std::size_t(i)];
         const WorkFileNames names = workFileNames(n, layer.Nom);
@@ -141,7 +141,7 @@ bool Document::EnregistrerDocument(bool full, QString* error)
             // string 3 before the drawing is written.
             run.wrote(fvtlines::lineOf(layer.Dessin, line, &why), why);
         }
-        ListeFvt.append(line);
+        drawings.append(line);
         // A layer whose drawing is packed may leave its pictures in the folder
         // only: reading renders them again. A layer without drawing line always
         // packs them.
@@ -167,6 +167,9 @@ bool Document::EnregistrerDocument(bool full, QString* error)
             && listed)
             run.list(names.masque);
     }
+    if (!run.ok())
+        return report(error, run.error());
+    ListeFvt = drawings;
     if (run.writeLines(ptgmembers::drawings(n), ListeFvt))
         run.list(ptgmembers::drawings(n));
 

@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <random>
@@ -238,6 +239,36 @@ TEST(ArchiveReading, FiltersOfTheDocumentOrTheRememberedOnes)
     QStringList file;
     ASSERT_TRUE(textfile::readLines(doc->DossierTravail + "Lion.fil", file));
     EXPECT_EQ(file, lines);
+}
+
+TEST(ArchiveReading, AtPicturesStartAsTheirPictureUnlessAMacroRuns)
+{
+    SavedDocument s;
+    QByteArray at;
+    ASSERT_TRUE(pictures::encodeBmp(pixels::newPicture(3, 2, FaireRGB(9, 9, 9)), at));
+    s.members.emplace_back("LionAigleat.bmp", at);
+    // A picture in another bitmap form: its at file is written in the system's.
+    QImage indexed = pixels::newPicture(3, 2, FaireRGB(0, 160, 0)).convertToFormat(QImage::Format_Indexed8);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(indexed.save(&buffer, "BMP"));
+    *member(s.members, "LionAiglecl.bmp") = buffer.data();
+
+    auto doc = s.read();
+    ASSERT_TRUE(doc) << s.f.dialogs.lastText().toStdString();
+    QByteArray expected;
+    ASSERT_TRUE(pictures::encodeBmp(doc->Images[1].Image, expected));
+    EXPECT_EQ(testsupport::readFile(doc->DossierTravail + "LionAigleat.bmp"), expected);
+    EXPECT_EQ(doc->Images[1].ImageAt, doc->Images[1].Image);
+    s.f.close(doc);
+
+    s.f.env.MacroEnCours = true;
+    doc = s.read();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(testsupport::readFile(doc->DossierTravail + "LionAigleat.bmp"), at);
+    EXPECT_EQ(doc->Images[1].ImageAt, pixels::newPicture(3, 2, FaireRGB(9, 9, 9)));
+    // The blazon is the document's even while a macro runs: its next save keeps it.
+    EXPECT_EQ(doc->TexteBlason, "D'or");
 }
 
 TEST(ArchiveReading, GeneralFilterList)
