@@ -4,12 +4,14 @@
 
 #include "document/ArchiveReader.h"
 #include "document/Document.h"
+#include "document/VectorLayers.h"
 #include "document/WorkingFolders.h"
 
 #include "common/PictureWriters.h"
 #include "common/Pixels.h"
 #include "common/SafeZip.h"
 #include "common/ScriptedDialogService.h"
+#include "vector/VectorEditorState.h"
 
 #include <QDir>
 #include <QProcess>
@@ -48,6 +50,8 @@ struct Fixture {
     QTemporaryDir dir;
     DocumentEnvironment env;
     ScriptedDialogService dialogs;
+    VectorEditorState editor;
+    VectorLayers vectors{editor};
     std::unique_ptr<Document> doc;
     QStringList memberFiles; // the member files in the working folder, in archive order
     QString saved;           // the archive saved once, read by both
@@ -94,7 +98,7 @@ struct Fixture {
         // last reading goes first.
         SupprimerDossierTravail(env.DossierTemporaire, QStringLiteral("Copie"));
         PtgReadSettings settings;
-        if (!LirePtg(env, dir.filePath("docs/Copie.ptg"), settings, dialogs))
+        if (!LirePtg(env, dir.filePath("docs/Copie.ptg"), settings, vectors, dialogs))
             std::fprintf(stderr, "open: %s\n", qPrintable(dialogs.lastText()));
     }
 };

@@ -1,12 +1,15 @@
-// Hostile document descriptors and filter lists for their readers. Every input
-// must read without a crash or a sanitizer report; a descriptor that is accepted
-// holds only what its checks allow and writes back into lines that read the
-// same again; a filter list that is accepted writes back into lines that read
-// into the same filter set.
+// Hostile document descriptors, filter lists and element lists for their
+// readers. Every input must read without a crash or a sanitizer report; a
+// descriptor that is accepted holds only what its checks allow and writes back
+// into lines that read the same again; a filter list that is accepted writes
+// back into lines that read into the same filter set; an element list writes
+// back into a text that reads the same list again, and pruning it leaves a list
+// that reads.
 
 #include "document/FilterList.h"
 #include "document/PtgDescriptor.h"
 
+#include "common/ElementList.h"
 #include "common/Names.h"
 #include "common/Pixels.h"
 #include "common/TextCodec.h"
@@ -15,6 +18,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(LireListeFiltres(shield, filterCodeLines(shield, filters), pictures, again),
                 "written filter lists read");
         require(again == filters, "written filter lists read the same");
+    }
+
+    // An element list is one line of its drawing's header; every line is one.
+    for (const QString& line : lines) {
+        const LesClics clicks = TexteVersElements(line);
+        const LesClics again = TexteVersElements(ElementsVersTexte(clicks));
+        if (!clicks.empty()) {
+            require(again.size() == clicks.size(), "written element lists read as many records");
+            for (std::size_t i = 0; i < clicks.size(); ++i) {
+                require(again[i].kind == clicks[i].kind && again[i].value == clicks[i].value
+                            && again[i].light == clicks[i].light && again[i].contrast == clicks[i].contrast,
+                        "written element records read the same numbers");
+                require((std::isnan(clicks[i].x) && std::isnan(again[i].x)) || again[i].x == clicks[i].x,
+                        "written points read the same");
+            }
+        }
+        TexteVersElements(ElaguerElements(line));
     }
     return 0;
 }

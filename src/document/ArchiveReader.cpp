@@ -5,9 +5,12 @@
 #include "MaskFiles.h"
 #include "PtgDescriptor.h"
 #include "PtgMembers.h"
+#include "ReadFills.h"
+#include "VectorLayers.h"
 #include "WorkingFolders.h"
 
 #include "common/DialogService.h"
+#include "common/ElementList.h"
 #include "common/Names.h"
 #include "common/Numbers.h"
 #include "common/PictureLoader.h"
@@ -181,13 +184,34 @@ bool readGeneralFilter(const QString& line, int& profile, int& strength)
 struct ReadArchive {
     DescripteurPtg descriptor;
     QStringList drawings; // the drawings list, one line per layer
+    // Per layer: the picture layer ready to add, or the plain drawing text of a
+    // vector layer (rendered once the document exists).
     std::vector<Insv> layers;
+    std::vector<QString> drawingTexts;
+    std::vector<LayerFills> fills;
     QStringList generalFilter;
 };
 
 QString lineOf(const QStringList& lines, int i) { return i < lines.size() ? lines[i] : QString(); }
 
-// Reads the descriptor, the lists and the layers' pictures of the unpacked archive.
+// A drawing line rewritten in the current forms of the drawing text and of the
+// element list; the plain text and the element list come with it.
+QString normalisedDrawing(const QString& line, QString& plainText, LesClics& clicks)
+{
+    EqVTG drawing = fvtlines::drawingOf(line);
+    if (drawing.empty())
+        drawing.emplace_back();
+    clicks = TexteVersElements(drawing.front().Chaines[3]);
+    drawing.front().Chaines[3] = ElementsVersTexte(clicks);
+    QString normalised;
+    if (!fvtlines::lineOf(drawing, normalised) || normalised.isEmpty())
+        normalised = line; // nothing that writes back: the line stays as it was
+    plainText = DecoderTexte(normalised);
+    return normalised;
+}
+
+// Reads the descriptor, the lists and the layers' pictures and drawings of the
+// unpacked archive.
 bool readWorkingFolder(const QString& folder, const QString& n, bool macro, ReadArchive& read, QString& why)
 {
     QStringList lines;
@@ -203,22 +227,23 @@ bool readWorkingFolder(const QString& folder, const QString& n, bool macro, Read
     const int count = int(read.descriptor.layers.size());
     for (int i = 0; i < count; ++i) {
         const DescribedLayer& described = read.descriptor.layers[std::size_t(i)];
-        Insv layer = describedLayer(described, n);
         const QString line = lineOf(read.drawings, i);
+        QString plainText;
         if (!line.isEmpty()) {
-            // The drawing is rewritten in the current text form.
-            layer.Dessin = fvtlines::drawingOf(line);
-            // TODO(element lists): normalise the element list of header string 3
-            // and gather the colour references of the layer's fills.
-            QString normalised;
-            if (fvtlines::lineOf(layer.Dessin, normalised) && i < read.drawings.size())
-                read.drawings[i] = normalised;
+            LayerFills fills;
+            read.drawings[i] = normalisedDrawing(line, plainText, fills.clicks);
+            fills.width = described.largeur;
+            fills.height = described.hauteur;
+            read.fills.push_back(std::move(fills));
         }
-        // TODO(vector layers): a layer with a drawing is rendered from it once the
-        // renderer is in; until then its packed pictures stand for it.
-        if (!loadPictureLayer(folder, n, described, i, macro, layer, why))
-            return false;
+        Insv layer;
+        if (line.isEmpty()) {
+            layer = describedLayer(described, n);
+            if (!loadPictureLayer(folder, n, described, i, macro, layer, why))
+                return false;
+        }
         read.layers.push_back(std::move(layer));
+        read.drawingTexts.push_back(plainText);
     }
 
     if (!textfile::readLines(joinPath(folder, ptgmembers::generalFilter(n)), read.generalFilter, nullptr,
@@ -283,7 +308,7 @@ std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString&
 }
 
 std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
-                                  DialogService& dialogs)
+                                  VectorLayers& vectorLayers, DialogService& dialogs)
 {
     const LanguageState* language = env.language;
     env.OuvertureReussie = false;
@@ -335,13 +360,24 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
     if (!doc)
         return fail(cannotOpen + u'\n' + why);
 
+    // The fill pictures of the vector layers, prepared once for all of them.
+    const ReadFills fills = prepareReadFills(read.fills, vectorLayers.dossiers);
+    doc->Clics = fills.prepared;
+    if (!fills.missing.isEmpty())
+        dialogs.showMessage(missingColoursMessage(language, fills.missing), DialogKind::Warning);
+
     int current = 0;
     for (std::size_t i = 0; i < read.layers.size(); ++i) {
-        if (read.layers[i].Selection && current == 0)
+        const DescribedLayer& described = d.layers[i];
+        if (described.Selection && current == 0)
             current = int(i);
-        doc->AjouterImageLue(std::move(read.layers[i]));
+        if (read.drawingTexts[i].isEmpty())
+            doc->AjouterImageLue(std::move(read.layers[i]));
+        else if (vectorLayers.RestaurerImageVtg(*doc, read.drawingTexts[i], described, &why) < 0)
+            return fail(cannotOpen + u'\n' + why);
     }
-    doc->ImageCourante = doc->Images.empty() ? -1 : current;
+    doc->Clics.clear();
+    doc->setCurrentLayer(doc->Images.empty() ? -1 : current);
     textfile::writeLines(joinPath(folder, ptgmembers::drawings(n)), read.drawings);
     doc->ListeFvt = read.drawings;
 

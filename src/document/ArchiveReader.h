@@ -12,6 +12,7 @@
 #include <optional>
 
 class DialogService;
+class VectorLayers;
 
 // What the main window's controls say when a document archive is read.
 struct PtgReadSettings {
@@ -41,18 +42,23 @@ struct PtgReadSettings {
 //  3. the descriptor is checked whole (see ptgdescriptor::read), then every
 //     layer's pictures are loaded and checked against it ("Ouverture
 //     impossible : " and the path when anything is wrong);
-//  4. the document is made and its layers added: picture layers from their cl,
+//  4. the drawings of the drawings list are rewritten in the current forms of
+//     the drawing text and the element list, and one fill picture is prepared
+//     for each distinct tincture, fur or semé they use (a missing one is
+//     replaced as prepareReadFills says, and one message lists them);
+//  5. the document is made and its layers added: picture layers from their cl,
 //     sv and T pictures (the at picture of every layer above the background
-//     starts as its cl picture, file included, unless a batch macro runs);
-//     drawings of the drawings list are rewritten in the current text form;
-//  5. blazon, scale, filters and general filter are restored.
+//     starts as its cl picture, file included, unless a batch macro runs),
+//     vector layers rendered from their drawings (VectorLayers::RestaurerImageVtg,
+//     with the fill folders of `vectorLayers`);
+//  6. blazon, scale, filters and general filter are restored.
 // On success the document is unmodified (unless the kept general filter was
 // given to it), the environment's OuvertureReussie is set and the blazon box
 // takes the document's TexteBlason (unless a batch macro runs). On failure the
 // message is shown, OuvertureReussie cleared, the working folder made here
 // removed and nothing is returned. Missing filter pictures only show messages.
 std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
-                                  DialogService& dialogs);
+                                  VectorLayers& vectorLayers, DialogService& dialogs);
 
 // Makes the document an archive is read into: its path, size and kind, without
 // the background layer and the defaults of new documents.

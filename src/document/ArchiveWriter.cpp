@@ -7,6 +7,7 @@
 #include "PtgMembers.h"
 #include "WorkingFolders.h"
 
+#include "common/ElementList.h"
 #include "common/FileCopy.h"
 #include "common/FolderListing.h"
 #include "common/Names.h"
@@ -137,8 +138,9 @@ bool Document::EnregistrerDocument(bool full, QString* error)
         const WorkFileNames names = workFileNames(n, layer.Nom);
         QString line;
         if (layer.isVector()) {
-            // TODO(element lists): reduce the element list of the drawing's header
-            // string 3 before the drawing is written.
+            // The element list loses the fills that a later fill of every zone covers.
+            QString& elements = layer.Dessin.front().Chaines[3];
+            elements = ElaguerElements(elements);
             run.wrote(fvtlines::lineOf(layer.Dessin, line, &why), why);
         }
         drawings.append(line);

@@ -10,6 +10,7 @@
 #include <QString>
 
 class Document;
+struct DescribedLayer;
 struct VectorEditorState;
 
 // The vector-layer operations of the main window and the working state they
@@ -68,6 +69,14 @@ public:
     // current layer's drawing and re-renders it; a quarter turn moves the layer by
     // half the difference of its width and height so that its centre stays.
     void RetournerImageVtg(Document* doc, int mode);
+    // Adds a vector layer read from an archive or a memorised composition: the
+    // plain drawing text is read (pen width kept), given its element list and
+    // rendered with the document's fill pictures (its Clics), then appended as a
+    // program-made layer under the described name, place, flags and links (link 0
+    // its own index). The document is marked modified. Returns the new layer's
+    // index, or -1 with the reason when the drawing cannot be rendered or added.
+    int RestaurerImageVtg(Document& doc, const QString& text, const DescribedLayer& described,
+                          QString* error = nullptr);
 
 private:
     // Recomputes screen points at the editor's zoom and hands a copy of the

@@ -2,8 +2,11 @@
 
 #include "DocumentFixture.h"
 
+#include "common/FillFixtures.h"
 #include "document/ArchiveReader.h"
+#include "document/VectorLayers.h"
 #include "document/WorkingFolders.h"
+#include "vector/VectorEditorState.h"
 
 #include "common/SafeZip.h"
 #include "common/ScriptedDialogService.h"
@@ -19,12 +22,37 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-// Documents saved and read back in a temporary folder.
+// Documents saved and read back in a temporary folder, with palettes and furs
+// for their vector layers.
 struct ArchiveFixture : DocumentFixture {
     ScriptedDialogService dialogs;
     PtgReadSettings settings;
+    FillFixture fills;
+    VectorEditorState editor;
+    VectorLayers vectors{editor};
 
-    ArchiveFixture() { QDir().mkpath(docs()); }
+    ArchiveFixture()
+    {
+        QDir().mkpath(docs());
+        vectors.dossiers = fills.folders;
+    }
+
+    std::unique_ptr<Document> read(const QString& path) { return LirePtg(env, path, settings, vectors, dialogs); }
+
+    // Adds a vector layer as the program makes one: the drawing given its first
+    // element list, rendered, and added with its two pictures.
+    int addVectorLayer(Document& doc, const EqVTG& drawing, const LesClics& clicks, const QString& name)
+    {
+        vectors.DessinCalque = drawing;
+        vectors.ClicsTravail = clicks;
+        vectors.InitialiserElementsVtg(&doc);
+        const int saved = env.ModeInsertion;
+        env.ModeInsertion = DocumentEnvironment::kAppend;
+        const int index = doc.AjouterImage(vectors.Rendu.couleur, vectors.Rendu.masque, &vectors.DessinCalque,
+                                           QStringLiteral("in"), name);
+        env.ModeInsertion = saved;
+        return index;
+    }
 
     QString docs() const { return dir.path() + QStringLiteral("/docs/"); }
 
@@ -33,7 +61,7 @@ struct ArchiveFixture : DocumentFixture {
     {
         const QString path = doc->CheminPtg;
         close(doc);
-        return LirePtg(env, path, settings, dialogs);
+        return read(path);
     }
     void close(std::unique_ptr<Document>& doc)
     {

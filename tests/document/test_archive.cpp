@@ -1,6 +1,7 @@
 #include "ArchiveFixture.h"
 
 #include "common/PictureArt.h"
+#include "VectorFixtures.h"
 #include "vector/VtgFixtures.h"
 
 #include "document/FvtLines.h"
@@ -39,12 +40,12 @@ std::unique_ptr<Document> richDocument(ArchiveFixture& f, const QString& name = 
     const int b = doc->AjouterImage(pictureart::draw({"bbb", "kkk"}, kPalette),
                                     pictureart::draw({"wRw", "www"}, kPalette), nullptr, "in", "B");
     const int c = doc->AjouterImage(pictureart::draw({"yy", "yy"}, kPalette), QImage(), nullptr, "in", "C");
-    EqVTG drawing(1);
-    drawing[0].Epaisseur = 5;
-    drawing[0].CoulTrace = 0x00FF00;
-    drawing[0].Traces = {vtgfixtures::trace(QStringLiteral("Pal"), {{2, 1}, {2, 6}})};
-    const int v = doc->AjouterImage(pictureart::draw({"kwk", "wkw"}, kPalette),
-                                    pictureart::draw({"wwR", "www"}, kPalette), &drawing, "in", "V");
+    // A diamond of azur in a box whose corners are transparent, drawn 2 pixels wide.
+    using namespace vectorfixtures;
+    EqVTG diamondDrawing = drawing(8, 6, {diamond(8, 6)});
+    diamondDrawing[0].Epaisseur = 2;
+    const int v = f.addVectorLayer(*doc, diamondDrawing, {at(clickkinds::kTransparent, -12, -11), tincture(0, 0, 2, kAzurA)},
+                                   QStringLiteral("V"));
     Insv& la = doc->Images[std::size_t(a)];
     la.X = -3;
     la.Y = 2;
@@ -122,7 +123,10 @@ TEST(DocumentArchive, SavedAndReadBackTheDocumentIsTheSame)
     const Insv& vector = read->Images[4];
     ASSERT_TRUE(vector.isVector());
     EXPECT_EQ(vector.Dessin[0].Traces[0].Points, layersBefore[4].Dessin[0].Traces[0].Points);
-    EXPECT_EQ(vector.Dessin[0].Epaisseur, 5);
+    EXPECT_EQ(vector.Dessin[0].Chaines[3], layersBefore[4].Dessin[0].Chaines[3]);
+    EXPECT_EQ(vector.Dessin[0].Epaisseur, 2);
+    EXPECT_EQ(vector.Genre, "in");
+    EXPECT_TRUE(CouleursEgales(pictureart::pixelAt(vector.Image, 14, 13), FillFixture::azur()));
     EXPECT_EQ(composite(*read), pictureBefore);
     EXPECT_EQ(read->TexteBlason, "De sinople au lion d'or");
     EXPECT_EQ(read->IndexFiltreGeneralN, 3);

@@ -49,7 +49,7 @@ struct SavedDocument {
     std::unique_ptr<Document> read()
     {
         EXPECT_TRUE(writeRawArchive(path, members));
-        return LirePtg(f.env, path, f.settings, f.dialogs);
+        return f.read(path);
     }
 };
 
@@ -108,7 +108,7 @@ TEST(ArchiveReading, HostileArchivesAreRefusedAndWriteNothingOutside)
             ASSERT_TRUE(writeRawArchive(s.path, s.members)) << c.what;
         }
         const QStringList archiveFiles = s.f.allFiles();
-        EXPECT_FALSE(LirePtg(s.f.env, s.path, s.f.settings, s.f.dialogs)) << c.what;
+        EXPECT_FALSE(s.f.read(s.path)) << c.what;
         EXPECT_FALSE(s.f.env.OuvertureReussie) << c.what;
         ASSERT_EQ(s.f.dialogs.shown().size(), 1) << c.what;
         const QString expected = c.extraction ? QString("Erreur d'extraction") : text143(s.path);
@@ -131,7 +131,7 @@ TEST(ArchiveReading, DamagedArchivesAreExtractionErrors)
     for (const QByteArray& bytes : {whole.left(whole.size() / 2), noise, QByteArray()}) {
         ASSERT_TRUE(testsupport::writeFile(s.path, bytes));
         s.f.dialogs.clear();
-        EXPECT_FALSE(LirePtg(s.f.env, s.path, s.f.settings, s.f.dialogs));
+        EXPECT_FALSE(s.f.read(s.path));
         EXPECT_TRUE(s.f.dialogs.lastText().startsWith("Erreur d'extraction")) << s.f.dialogs.lastText().toStdString();
         EXPECT_FALSE(QFileInfo::exists(s.f.env.DossierTemporaire + "Lion"));
     }
@@ -300,13 +300,13 @@ TEST(ArchiveReading, AWorkingFolderThatExistsOrCannotBeMadeRefusesTheDocument)
 {
     SavedDocument s;
     ASSERT_TRUE(QDir().mkpath(s.f.env.DossierTemporaire + "Lion"));
-    EXPECT_FALSE(LirePtg(s.f.env, s.path, s.f.settings, s.f.dialogs));
+    EXPECT_FALSE(s.f.read(s.path));
     EXPECT_EQ(s.f.dialogs.lastText(), "Un dossier temporaire de travail existe déjà pour ce nom.");
     EXPECT_TRUE(QFileInfo::exists(s.f.env.DossierTemporaire + "Lion"));
 
     ASSERT_TRUE(testsupport::writeFile(s.f.dir.path() + "/file", "x"));
     s.f.env.DossierTemporaire = s.f.dir.path() + "/file/temp/";
-    EXPECT_FALSE(LirePtg(s.f.env, s.path, s.f.settings, s.f.dialogs));
+    EXPECT_FALSE(s.f.read(s.path));
     EXPECT_TRUE(s.f.dialogs.lastText().startsWith("Impossible de créer : ")) << s.f.dialogs.lastText().toStdString();
     EXPECT_FALSE(s.f.env.OuvertureReussie);
 }

@@ -159,7 +159,7 @@ TEST(ArchiveSaving, CopiesFollowTheirOwnNames)
         EXPECT_EQ(copy[i].second, saved[i].second);
     }
     EXPECT_EQ(QDir(f.docs()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Lion.ptg", "Ours.ptg"}));
-    auto read = LirePtg(f.env, f.docs() + "Ours.ptg", f.settings, f.dialogs);
+    auto read = f.read(f.docs() + "Ours.ptg");
     ASSERT_TRUE(read) << f.dialogs.lastText().toStdString();
     EXPECT_EQ(read->Images[1].Nom, "Aigle");
     EXPECT_NE(read->Images[1].X, 5);

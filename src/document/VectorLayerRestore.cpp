@@ -1,0 +1,41 @@
+#include "VectorLayers.h"
+
+#include "Document.h"
+#include "PtgDescriptor.h"
+
+#include "vector/VtgText.h"
+
+int VectorLayers::RestaurerImageVtg(Document& doc, const QString& text, const DescribedLayer& described,
+                                    QString* error)
+{
+    vtgtext::ReadSettings reading;
+    reading.keepPenWidth = true;
+    DessinCalque = vtgtext::readDrawing(text, reading);
+    ClicsTravail = DessinCalque.empty() ? LesClics{} : TexteVersElements(DessinCalque.front().Chaines[3]);
+    InitialiserElementsVtg(&doc);
+    if (Rendu.isNull()) {
+        if (error)
+            *error = QStringLiteral("the drawing of layer \"%1\" cannot be rendered").arg(described.Nom);
+        return -1;
+    }
+
+    DocumentEnvironment& env = doc.environment();
+    const int savedMode = env.ModeInsertion;
+    env.ModeInsertion = DocumentEnvironment::kAppend;
+    const int index = doc.AjouterImage(Rendu.couleur, Rendu.masque, &DessinCalque, QStringLiteral("in"),
+                                       described.Nom, error);
+    env.ModeInsertion = savedMode;
+    Rendu = RenduVtg{};
+    if (index < 0)
+        return -1;
+
+    Insv& layer = doc.Images[std::size_t(index)];
+    layer.X = described.X;
+    layer.Y = described.Y;
+    layer.Selection = described.Selection;
+    layer.Visible = described.Visible;
+    layer.Liens = described.Liens;
+    layer.Liens[0] = index;
+    doc.Modifie = 1;
+    return index;
+}
