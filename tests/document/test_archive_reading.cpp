@@ -201,6 +201,14 @@ TEST(ArchiveReading, ReadDocumentsAreUnmodifiedUnlessTheKeptGeneralFilterChanges
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Modifie, 0);
     EXPECT_EQ(doc->ImageCourante, 1); // the layer current at the save
+    EXPECT_FLOAT_EQ(doc->Echelle, 1.0f);
+    s.f.close(doc);
+
+    // Shown at the scale that fits the scroll box, less 10 pixels each way.
+    s.f.settings.scrollBox = QSize(410, 190);
+    doc = s.read();
+    ASSERT_TRUE(doc);
+    EXPECT_FLOAT_EQ(doc->Echelle, 30.0f); // min(180 / 6, 400 / 8)
     s.f.close(doc);
 
     s.f.settings.keepGeneralFilter = true;
