@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -52,6 +53,12 @@ void registerComparison(const std::string& name, double target, std::function<vo
         for (auto _ : state)
             reference();
     })->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+void runCommand(const QString& program, const QStringList& arguments)
+{
+    if (QProcess::execute(program, arguments) != 0)
+        std::fprintf(stderr, "%s failed\n", qPrintable(program));
 }
 
 int runBenchmarks(int argc, char** argv)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 #include <string>
 
@@ -12,6 +15,9 @@ namespace bench {
 
 void registerComparison(const std::string& name, double target,
                         std::function<void()> ours, std::function<void()> reference);
+
+// Runs a reference command and waits for it; a failure is reported on stderr.
+void runCommand(const QString& program, const QStringList& arguments);
 
 // Runs every registered benchmark (a QApplication on the offscreen platform
 // exists meanwhile) and prints the ratio lines. Returns the process status.

@@ -7,7 +7,6 @@
 #include "common/SafeZip.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -60,12 +59,6 @@ Fixture& fixture()
     return f;
 }
 
-void run(const QString& program, const QStringList& arguments)
-{
-    if (QProcess::execute(program, arguments) != 0)
-        std::fprintf(stderr, "%s failed\n", qPrintable(program));
-}
-
 const bool registered = [] {
     fixture(); // made before any timing starts
     bench::registerComparison(
@@ -73,7 +66,8 @@ const bool registered = [] {
         [] {
             const QString out = fixture().dir.filePath("reference.zip");
             QFile::remove(out); // zip would otherwise update the old archive
-            run(QStringLiteral("zip"), QStringList{QStringLiteral("-q"), QStringLiteral("-j"), out} + fixture().files);
+            bench::runCommand(QStringLiteral("zip"),
+                              QStringList{QStringLiteral("-q"), QStringLiteral("-j"), out} + fixture().files);
         });
     bench::registerComparison(
         "archive_extract", 1.3,
@@ -83,7 +77,7 @@ const bool registered = [] {
                 std::fprintf(stderr, "extract: %s\n", qPrintable(r.error));
         },
         [] {
-            run(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), fixture().archive,
+            bench::runCommand(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), fixture().archive,
                                           QStringLiteral("-d"), fixture().dir.filePath("reference")});
         });
     return true;

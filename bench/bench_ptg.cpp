@@ -14,7 +14,6 @@
 #include "vector/VectorEditorState.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -109,12 +108,6 @@ Fixture& fixture()
     return f;
 }
 
-void run(const QString& program, const QStringList& arguments)
-{
-    if (QProcess::execute(program, arguments) != 0)
-        std::fprintf(stderr, "%s failed\n", qPrintable(program));
-}
-
 const bool registered = [] {
     Fixture& f = fixture(); // made before any timing starts
     f.doc->EnregistrerCopie(f.dir.filePath("docs/Copie.ptg"));
@@ -122,7 +115,7 @@ const bool registered = [] {
                               [] {
                                   const QString out = fixture().dir.filePath("reference.zip");
                                   QFile::remove(out); // zip would otherwise update the old archive
-                                  run(QStringLiteral("zip"),
+                                  bench::runCommand(QStringLiteral("zip"),
                                       QStringList{QStringLiteral("-q"), QStringLiteral("-6"), QStringLiteral("-j"), out}
                                           + fixture().memberFiles);
                               });
@@ -130,7 +123,7 @@ const bool registered = [] {
                               [] {
                                   const QString out = fixture().dir.filePath("reference");
                                   QDir(out).removeRecursively();
-                                  run(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"),
+                                  bench::runCommand(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"),
                                                                 fixture().dir.filePath("docs/Copie.ptg"),
                                                                 QStringLiteral("-d"), out});
                               });

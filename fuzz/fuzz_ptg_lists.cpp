@@ -6,6 +6,8 @@
 // back into a text that reads the same list again, and pruning it leaves a list
 // that reads.
 
+#include "FuzzSupport.h"
+
 #include "document/FilterList.h"
 #include "document/PtgDescriptor.h"
 
@@ -24,14 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 void checkDescriptor(const DescripteurPtg& d)
 {

@@ -2,6 +2,8 @@
 // or a sanitizer report, keep only whole traces, and what was read must write
 // back into a text that reads the same traces again.
 
+#include "FuzzSupport.h"
+
 #include "vector/VtgText.h"
 
 #include "common/TextCodec.h"
@@ -14,14 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 void checkWhole(const EqVTG& drawing)
 {

@@ -61,6 +61,26 @@ public:
         return wrote(!bytes.isEmpty() && textfile::writeBytes(joinPath(m_folder, name), bytes, &why),
                      bytes.isEmpty() ? QStringLiteral("%1: nothing to write").arg(name) : why);
     }
+    bool writeMask(const QString& name, const Insv& layer)
+    {
+        QString why;
+        return wrote(MasqueVersBitmap(layer.height(), layer.width(), joinPath(m_folder, name), layer.Masque, &why),
+                     why);
+    }
+    // Renders the composite (the filters the display shows) and writes it with
+    // its preview, listing both when `listed`.
+    void writeComposite(Document& doc, bool listed)
+    {
+        if (!ok())
+            return;
+        doc.RendreComposite(2);
+        const QString composite = ptgmembers::composite(doc.NomDocument);
+        const QString preview = ptgmembers::preview(doc.NomDocument);
+        if (writeBmp(composite, doc.Composite) && listed)
+            list(composite);
+        if (writeBytes(preview, BitmapVersJpeg(doc.Composite)) && listed)
+            list(preview);
+    }
     void fail(const QString& message)
     {
         if (m_error.isEmpty())
@@ -163,10 +183,7 @@ bool Document::EnregistrerDocument(bool full, QString* error)
             if (settings.oldFormat)
                 run.list(names.at);
         }
-        if (run.wrote(MasqueVersBitmap(layer.height(), layer.width(), joinPath(DossierTravail, names.masque),
-                                       layer.Masque, &why),
-                      why)
-            && listed)
+        if (run.writeMask(names.masque, layer) && listed)
             run.list(names.masque);
     }
     if (!run.ok())
@@ -175,13 +192,7 @@ bool Document::EnregistrerDocument(bool full, QString* error)
     if (run.writeLines(ptgmembers::drawings(n), ListeFvt))
         run.list(ptgmembers::drawings(n));
 
-    if (run.ok()) {
-        RendreComposite(2);
-        if (run.writeBmp(ptgmembers::composite(n), Composite))
-            run.list(ptgmembers::composite(n));
-        if (run.writeBytes(ptgmembers::preview(n), BitmapVersJpeg(Composite)))
-            run.list(ptgmembers::preview(n));
-    }
+    run.writeComposite(*this, true);
     if (!run.pack(CheminPtg))
         return report(error, run.error());
 
@@ -205,15 +216,9 @@ bool Document::EcrireDossierTravail(QString* error)
         const Insv& layer = Images[std::size_t(i)];
         const WorkFileNames names = workFileNames(NomDocument, layer.Nom);
         run.writeBmp(names.cl, layer.Image);
-        run.wrote(MasqueVersBitmap(layer.height(), layer.width(), joinPath(DossierTravail, names.masque),
-                                   layer.Masque, &why),
-                  why);
+        run.writeMask(names.masque, layer);
     }
-    if (run.ok()) {
-        RendreComposite(2);
-        run.writeBmp(ptgmembers::composite(NomDocument), Composite);
-        run.writeBytes(ptgmembers::preview(NomDocument), BitmapVersJpeg(Composite));
-    }
+    run.writeComposite(*this, false);
     if (!run.ok())
         return report(error, run.error());
     Modifie = 0;
@@ -319,11 +324,7 @@ bool Document::EnregistrerCopieVue(const QString& archivePath, const QString& ta
     QString why;
     SaveRun current(language, DossierTravail);
     current.wrote(EcrireDescripteur(&why), why);
-    if (current.ok()) {
-        RendreComposite(2);
-        current.writeBmp(ptgmembers::composite(NomDocument), Composite);
-        current.writeBytes(ptgmembers::preview(NomDocument), BitmapVersJpeg(Composite));
-    }
+    current.writeComposite(*this, false);
     if (!current.ok())
         return report(error, current.error());
 

@@ -23,8 +23,14 @@ bool coversSize(const QImage& picture, int width, int height)
     return !picture.isNull() && picture.width() >= width && picture.height() >= height;
 }
 
-// An entry of the click's settings for the path, without its picture.
-Mapal describe(const UnClic& click, const QString& path, int width, int height)
+void preparePicture(const FillFolders& folders, Mapal& m)
+{
+    m.picture = PreparerMotifEmail(folders, m.path, m.width, m.height, m.light, m.contrast, m.value);
+}
+
+} // namespace
+
+Mapal describedFill(const UnClic& click, const QString& path, int width, int height)
 {
     Mapal m;
     m.kind = click.kind;
@@ -37,13 +43,6 @@ Mapal describe(const UnClic& click, const QString& path, int width, int height)
     m.height = height;
     return m;
 }
-
-void preparePicture(const FillFolders& folders, Mapal& m)
-{
-    m.picture = PreparerMotifEmail(folders, m.path, m.width, m.height, m.light, m.contrast, m.value);
-}
-
-} // namespace
 
 QString fillPicturePath(const FillFolders& folders, const UnClic& click)
 {
@@ -86,7 +85,7 @@ TMapal PreparerMotifsCalque(int width, int height, const EqVTG& drawing, const F
     TMapal cache;
     cache.reserve(distinct.size());
     for (const auto& [key, click] : distinct) {
-        Mapal m = describe(*click, std::get<1>(key), width, height);
+        Mapal m = describedFill(*click, std::get<1>(key), width, height);
         if (QFile::exists(fillPictureFile(m.path)))
             preparePicture(folders, m);
         else
@@ -110,7 +109,7 @@ QImage FillSource::pictureFor(const UnClic& click, int width, int height)
     }
     // Prepared by name even when the file is missing: the preparation decides
     // what an absent picture gives.
-    Mapal m = describe(click, path, width, height);
+    Mapal m = describedFill(click, path, width, height);
     preparePicture(m_folders, m);
     m_preparedNow.push_back(m);
     return m.picture;

@@ -35,6 +35,10 @@ using TMapal = std::vector<Mapal>;
 // Empty for the other kinds.
 QString fillPicturePath(const FillFolders& folders, const UnClic& click);
 
+// An entry of the click's settings (kind, light, contrast, index, name) for the
+// path and size, without its picture.
+Mapal describedFill(const UnClic& click, const QString& path, int width, int height);
+
 // The entry prepared for exactly these settings: kind, path, light, contrast and
 // whether the index is a fur's (the only use of the index). Null when none.
 const Mapal* findPreparedFill(const TMapal& cache, std::int32_t kind, const QString& path,

@@ -79,41 +79,40 @@ bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPicture
         rest.replace(QStringLiteral("texturesec"), QStringLiteral("textures"));
         rest.replace(QStringLiteral("texturesar"), QStringLiteral("textures"));
 
+        // One filter picture of a group: its flag set, its three lists grown.
+        const auto addPicture = [&](const QStringList& list, qsizetype i, std::uint8_t& flag, QStringList& files,
+                                    QStringList& indexes, QStringList& intensities, const QString& index) {
+            flag = 1;
+            files.append(storedFile(list[i], lists.DossierBase));
+            indexes.append(index);
+            intensities.append(intensity);
+        };
         if (code == u"CH" && estEcu) {
             QString name = fileName(rest);
             if (holdingFolder(line) == u"champs")
                 name = QStringLiteral("chsec") + name.mid(5);
             const qsizetype i = findByFileName(lists.ListeChampsEcu, name, true);
-            if (i < 0) {
+            if (i < 0)
                 noteAbsent(rest);
-                continue;
-            }
-            out.ChampsEcu = 1;
-            out.ChampsEcuFichiers.append(storedFile(lists.ListeChampsEcu[i], lists.DossierBase));
-            out.ChampsEcuIndex.append(QString::number(i));
-            out.ChampsEcuIntensites.append(intensity);
+            else
+                addPicture(lists.ListeChampsEcu, i, out.ChampsEcu, out.ChampsEcuFichiers, out.ChampsEcuIndex,
+                           out.ChampsEcuIntensites, QString::number(i));
         } else if (code == u"CH") {
             const QString name = QStringLiteral("chsar") + fileName(rest).mid(5);
             const qsizetype i = findByFileName(lists.ListeChampsArmes, name, false);
-            if (i < 0) {
+            if (i < 0)
                 noteAbsent(rest);
-                continue;
-            }
-            out.ChampsArmes = 1;
-            out.ChampsArmesFichiers.append(storedFile(lists.ListeChampsArmes[i], lists.DossierBase));
-            out.ChampsArmesIndex.append(QString::number(i));
-            out.ChampsArmesIntensites.append(intensity);
+            else
+                addPicture(lists.ListeChampsArmes, i, out.ChampsArmes, out.ChampsArmesFichiers, out.ChampsArmesIndex,
+                           out.ChampsArmesIntensites, QString::number(i));
         } else if (code == u"FO" || code == u"CO") {
             const QString name = fileName(rest);
             const qsizetype i = findByFileName(lists.ListeFormes, name, false);
-            if (i < 0) {
+            if (i < 0)
                 noteAbsent(rest);
-                continue;
-            }
-            out.Formes = 1;
-            out.FormesFichiers.append(storedFile(lists.ListeFormes[i], lists.DossierBase));
-            out.FormesIndex.append(QString::number(lists.IdentifiantsEcus.indexOf(name.left(5))));
-            out.FormesIntensites.append(intensity);
+            else
+                addPicture(lists.ListeFormes, i, out.Formes, out.FormesFichiers, out.FormesIndex,
+                           out.FormesIntensites, QString::number(lists.IdentifiantsEcus.indexOf(name.left(5))));
         } else if (code == u"TE") {
             rest.replace(QStringLiteral(".gif"), QStringLiteral(".jpg"));
             const QString name = fileName(rest);

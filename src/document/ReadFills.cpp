@@ -87,15 +87,7 @@ ReadFills prepareReadFills(const std::vector<LayerFills>& layers, const FillFold
             height = std::max(height, use.height);
         }
         const UnClic& click = *uses.back().click;
-        Mapal m;
-        m.kind = click.kind;
-        m.light = click.light;
-        m.contrast = click.contrast;
-        m.value = click.value;
-        m.name = click.pictureName;
-        m.path = fillPicturePath(folders, click);
-        m.width = width;
-        m.height = height;
+        Mapal m = describedFill(click, fillPicturePath(folders, click), width, height);
         bool missing = false;
         const QString file = standIn(folders, click, missing);
         m.picture = file.isEmpty() ? pixels::newPicture(width, height, CouleursCles::white)

@@ -37,6 +37,16 @@ struct ArchiveFixture : DocumentFixture {
         vectors.dossiers = fills.folders;
     }
 
+    // A shield "Lion" of 8 x 6 with a green layer "Aigle" of 3 x 2, saved.
+    std::unique_ptr<Document> savedTwoLayers()
+    {
+        auto doc = make(QStringLiteral("Lion"), 8, 6);
+        doc->AjouterImage(pixels::newPicture(3, 2, FaireRGB(0, 160, 0)), QImage(), nullptr, QStringLiteral("in"),
+                          QStringLiteral("Aigle"));
+        EXPECT_TRUE(doc->EnregistrerDocument(true));
+        return doc;
+    }
+
     std::unique_ptr<Document> read(const QString& path) { return LirePtg(env, path, settings, vectors, dialogs); }
 
     // Adds a vector layer as the program makes one: the drawing given its first

@@ -32,8 +32,7 @@ struct SavedDocument {
 
     SavedDocument()
     {
-        auto doc = f.make("Lion", 8, 6);
-        doc->AjouterImage(pixels::newPicture(3, 2, FaireRGB(0, 160, 0)), QImage(), nullptr, "in", "Aigle");
+        auto doc = f.savedTwoLayers();
         doc->TexteBlason = "D'or";
         EXPECT_TRUE(doc->EnregistrerDocument(true));
         path = doc->CheminPtg;

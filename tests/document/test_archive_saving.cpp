@@ -143,9 +143,7 @@ TEST(ArchiveSaving, RefusedSaves)
 TEST(ArchiveSaving, CopiesFollowTheirOwnNames)
 {
     ArchiveFixture f;
-    auto doc = f.make("Lion", 8, 6);
-    doc->AjouterImage(pixels::newPicture(3, 2, FaireRGB(0, 160, 0)), QImage(), nullptr, "in", "Aigle");
-    ASSERT_TRUE(doc->EnregistrerDocument(true));
+    auto doc = f.savedTwoLayers();
     const Members saved = readMembers(doc->CheminPtg);
 
     // The copy is the archive as last saved, whatever changed since.
@@ -188,9 +186,7 @@ TEST(ArchiveSaving, CopiesFollowTheirOwnNames)
 TEST(ArchiveSaving, FiltersOnlyUpdateAndWorkingFolderRefresh)
 {
     ArchiveFixture f;
-    auto doc = f.make("Lion", 8, 6);
-    doc->AjouterImage(pixels::newPicture(3, 2, FaireRGB(0, 160, 0)), QImage(), nullptr, "in", "Aigle");
-    ASSERT_TRUE(doc->EnregistrerDocument(true));
+    auto doc = f.savedTwoLayers();
     const Members saved = readMembers(doc->CheminPtg);
 
     doc->ListeFil = {"FL2" + QString(QChar(0xA4)) + "1"};
