@@ -28,6 +28,8 @@ void DocumentCommands::prepareEnvironment(const QImage& shieldPattern, const QIm
     m_documentEnv.display.generalFilter.profiles = filterProfiles;
     m_documentEnv.display.generalFilter.strengths = filterStrengths;
     m_vectorLayers->dossiers = FillFolders::of(ctx.paths, currentPalette);
+    m_documentEnv.archive.oldFormat = ctx.preferences.oldArchiveFormat;
+    m_documentEnv.archive.keepLayerPictures = ctx.preferences.keepLayerPictures;
 }
 
 void DocumentCommands::FI05_OuvrirPTG() {}

@@ -28,7 +28,8 @@ public:
     // Brings the documents' shared state in line with the program: working base,
     // language texts, the shield pattern and general-filter profiles of the stock
     // pictures, the strengths of the general filter, the fill-picture folders of
-    // the palette in use. Run at start-up and after a change of language or palette.
+    // the palette in use, the archive preferences (old format, pictures of vector
+    // layers packed). Run at start-up and after a change of language or palette.
     void prepareEnvironment(const QImage& shieldPattern, const QImage& filterProfiles,
                             const QStringList& filterStrengths, const QString& currentPalette);
 
