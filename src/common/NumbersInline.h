@@ -210,6 +210,58 @@ inline qsizetype writeInt(QChar* out, qint64 value)
     return length;
 }
 
+namespace detail {
+
+// kIntegerWeights[n][i]: the weight of digit i of an integer part of n digits.
+inline constexpr std::uint32_t kIntegerWeights[5][4] = {
+    {0, 0, 0, 0}, {1, 0, 0, 0}, {10, 1, 0, 0}, {100, 10, 1, 0}, {1000, 100, 10, 1}};
+
+// The form of the points of a drawing page: an optional minus, one to four
+// integer digits, a separator and exactly three decimals, followed by neither a
+// digit nor an exponent. At least ten characters stand from `p`. Returns where
+// the number ends and its value (the one the general reading gives), or null
+// for any other form.
+//
+// Page coordinates have three or four integer digits at random, so that a loop
+// over them exits at an unpredictable place, and the mispredicted exit costs
+// more than the reading itself. Here nothing branches on the number of digits:
+// it is counted from the four characters at once, and each digit is weighted
+// by a table row (a digit past the end weighs 0). The minus sign stays a branch:
+// it is rare and predicted, and keeps the next character's address off the
+// chain of loads that one number's end forms with the next one's start.
+inline const char16_t* parseShortDecimal(const char16_t* p, double& value)
+{
+    bool negative = false;
+    if (*p == u'-') [[unlikely]] {
+        negative = true;
+        ++p;
+    }
+    const unsigned d0 = digitValue(p[0]);
+    const unsigned d1 = digitValue(p[1]);
+    const unsigned d2 = digitValue(p[2]);
+    const unsigned d3 = digitValue(p[3]);
+    const unsigned run1 = unsigned(d0 <= 9);
+    const unsigned run2 = run1 & unsigned(d1 <= 9);
+    const unsigned run3 = run2 & unsigned(d2 <= 9);
+    const unsigned run4 = run3 & unsigned(d3 <= 9);
+    const unsigned integerDigits = run1 + run2 + run3 + run4;
+    const std::uint32_t* const weights = kIntegerWeights[integerDigits];
+    const std::uint32_t integer = d0 * weights[0] + d1 * weights[1] + d2 * weights[2] + d3 * weights[3];
+    p += integerDigits;
+    if (integerDigits == 0 || (*p != u',' && *p != u'.'))
+        return nullptr;
+    const unsigned f0 = digitValue(p[1]);
+    const unsigned f1 = digitValue(p[2]);
+    const unsigned f2 = digitValue(p[3]);
+    if (f0 > 9 || f1 > 9 || f2 > 9 || digitValue(p[4]) <= 9 || (p[4] | 0x20) == u'e')
+        return nullptr;
+    const double v = double(std::int64_t(integer) * 1000 + f0 * 100 + f1 * 10 + f2) / 1000.0;
+    value = negative ? -v : v;
+    return p + 4;
+}
+
+} // namespace detail
+
 inline const QChar* parseDecimalPrefix(const QChar* begin, const QChar* end, double& value)
 {
     // The mantissa and the power of ten are exact doubles, so their quotient is
@@ -217,6 +269,10 @@ inline const QChar* parseDecimalPrefix(const QChar* begin, const QChar* end, dou
     using detail::digitValue;
     const auto* p = reinterpret_cast<const char16_t*>(begin);
     const auto* const stop = reinterpret_cast<const char16_t*>(end);
+    if (stop - p >= 10) {
+        if (const char16_t* const after = detail::parseShortDecimal(p, value))
+            return reinterpret_cast<const QChar*>(after);
+    }
     if (p == stop)
         return nullptr;
     const bool negative = *p == u'-';

@@ -260,16 +260,8 @@ private:
         if (qint64(trace.NbPoints) * kShortestPoint > text.size())
             return Outcome::Dropped; // the list cannot hold that many points
         trace.Points.resize(std::size_t(trace.NbPoints));
-        const Outcome points = readPoints(text, trace.Points);
-        if (points != Outcome::Kept)
-            return points;
-        // The screen points in a pass of their own, which keeps the reading
-        // loop small.
-        trace.PointsEcran.resize(trace.Points.size());
-        const ZoomView view = m_settings.view;
-        std::transform(trace.Points.cbegin(), trace.Points.cend(), trace.PointsEcran.begin(),
-                       [view](PointS p) { return view.ImageVersEcran(p); });
-        return Outcome::Kept;
+        trace.PointsEcran.resize(std::size_t(trace.NbPoints));
+        return readPoints(text, trace);
     }
 
     // The list of segment lengths without its braces: `count` entries separated
@@ -323,19 +315,27 @@ private:
         return true;
     }
 
-    // "(x¤y)" for each of `points`, from the start of the text.
-    Outcome readPoints(QStringView text, std::vector<PointS>& points) const
+    // "(x¤y)" for each point of the trace, from the start of the text, and the
+    // screen point of each. The screen conversion does not wait on the text:
+    // it runs while the next number is read.
+    Outcome readPoints(QStringView text, Segm& trace) const
     {
         const double offsetX = m_settings.centre.x;
         const double offsetY = m_settings.centre.y;
+        const ZoomView view = m_settings.view;
         const QChar* p = text.data();
         const QChar* const end = p + text.size();
-        for (PointS& point : points) {
+        PointS* drawing = trace.Points.data();
+        QPoint* screen = trace.PointsEcran.data();
+        for (std::size_t k = trace.Points.size(); k > 0; --k) {
             if (p == end || *p != u'(')
                 return Outcome::Dropped; // the list ends before its count
+            PointS point;
             p = readPair(p + 1, end, offsetX, offsetY, point);
             if (!p)
                 return Outcome::Stop;
+            *drawing++ = point;
+            *screen++ = view.ImageVersEcran(point);
         }
         return Outcome::Kept;
     }
@@ -368,10 +368,15 @@ private:
     }
 
     // font$n1$…$n16$ then either n17$…$n22$s1$…$s5 or, in the old short form, n17.
-    static bool readFormat(QStringView text, ypol& format)
+    bool readFormat(QStringView text, ypol& format)
     {
-        if (!cutString(text, u'$', format.Police))
+        QStringView font;
+        if (!cut(text, u'$', font))
             return false;
+        // The traces of a drawing mostly share one font: its name is stored once.
+        if (font != m_lastFont || m_lastFont.isNull())
+            m_lastFont = font.toString();
+        format.Police = m_lastFont;
         for (int i = 0; i < 16; ++i)
             if (!cutInt(text, u'$', format.Nombres[i]))
                 return false;
@@ -402,6 +407,7 @@ private:
     }
 
     const ReadSettings& m_settings;
+    QString m_lastFont;
 };
 
 } // namespace

@@ -154,4 +154,55 @@ TEST(NumbersFastPaths, ParsingGivesWhatTheGeneralReaderGives)
     EXPECT_EQ(small, -2147483647 - 1);
 }
 
+TEST(NumbersFastPaths, DecimalPrefixInLongTextsReadsWhatTheRuleSays)
+{
+    // Numbers followed by more text take the short-number path (up to four
+    // integer digits and three decimals) when they can: the result must be the
+    // rule's, computed here by hand over the longest plain prefix.
+    const QString tails[] = {QStringLiteral("\u00A412,5)(3"), QStringLiteral(")(1,2\u00A43,4)"),
+                             QStringLiteral("7)(0,000\u00A4"), QStringLiteral("e3\u00A40000000"),
+                             QStringLiteral("E+2)))))))"), QStringLiteral(",5\u00A40000000"),
+                             QStringLiteral("         ")};
+    std::mt19937 random(11);
+    for (int n = 0; n < 20000; ++n) {
+        std::string number = random() % 4 == 0 ? "-" : random() % 8 == 0 ? "+" : "";
+        const int integerDigits = int(random() % 7);
+        for (int i = 0; i < integerDigits; ++i)
+            number += char('0' + random() % 10);
+        if (random() % 6 != 0)
+            number += random() % 3 == 0 ? '.' : ',';
+        const int decimals = random() % 2 ? 3 : int(random() % 6);
+        for (int i = 0; i < decimals; ++i)
+            number += char('0' + random() % 10);
+        const QString text = QString::fromStdString(number) + tails[random() % std::size(tails)];
+
+        // The rule: sign, digits, one separator and digits, no exponent, 1 to 15 digits.
+        qsizetype end = 0;
+        if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+            ++end;
+        qsizetype digits = 0;
+        while (end < text.size() && text[end].isDigit())
+            ++end, ++digits;
+        if (end < text.size() && (text[end] == u',' || text[end] == u'.')) {
+            ++end;
+            while (end < text.size() && text[end].isDigit())
+                ++end, ++digits;
+        }
+        const bool readable = digits >= 1 && digits <= 15 && (end == text.size() || (text[end].unicode() | 0x20) != u'e');
+        double value = -1;
+        qsizetype length = -1;
+        ASSERT_EQ(numbers::parseDecimalPrefix(text, value, length), readable) << text.toStdString();
+        if (!readable)
+            continue;
+        std::string ascii = text.first(end).toStdString();
+        std::replace(ascii.begin(), ascii.end(), ',', '.');
+        const char* first = ascii.data() + (ascii[0] == '+' ? 1 : 0);
+        double expected = 0;
+        std::from_chars(first, ascii.data() + ascii.size(), expected);
+        ASSERT_EQ(length, end) << text.toStdString();
+        ASSERT_EQ(value, expected) << text.toStdString();
+        ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text.toStdString();
+    }
+}
+
 } // namespace
