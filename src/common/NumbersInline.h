@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,16 +33,18 @@ inline double roundSmallHalfEven(double value)
 int roundToIntGeneral(double value);
 qsizetype writeFixedSignificantGeneral(QChar* out, double value, int precision, int decimals);
 
-// The number of decimal digits of n (at least 1). A sum of comparisons, not a
-// loop: the length of random numbers is not predictable, and a mispredicted
-// loop exit costs more than the nine comparisons.
+inline constexpr std::uint32_t kPowersOfTen32[] = {1,      10,      100,      1000,      10000,
+                                                   100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The number of decimal digits of n (at least 1), without a branch: the length
+// of random numbers is not predictable, and a mispredicted branch costs more
+// than this. The binary length times log10(2) (1233 / 4096) is the decimal
+// length or one less; one comparison tells which.
 inline int digitCount(std::uint32_t n)
 {
-    int count = 1;
-    for (std::uint32_t power : {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u,
-                                1000000000u})
-        count += int(n >= power);
-    return count;
+    const std::uint32_t m = n | 1u; // 0 has one digit, as 1 has
+    const int estimate = (std::bit_width(m) * 1233) >> 12;
+    return estimate + int(m >= kPowersOfTen32[estimate]);
 }
 
 // n cut before its last `decimals` digits (0..9), with constant divisors.
@@ -226,9 +229,8 @@ inline constexpr std::uint32_t kIntegerWeights[5][4] = {
 // over them exits at an unpredictable place, and the mispredicted exit costs
 // more than the reading itself. Here nothing branches on the number of digits:
 // it is counted from the four characters at once, and each digit is weighted
-// by a table row (a digit past the end weighs 0). The minus sign stays a branch:
-// it is rare and predicted, and keeps the next character's address off the
-// chain of loads that one number's end forms with the next one's start.
+// by a table row (a digit past the end weighs 0). The minus sign stays a
+// branch: it is rare, so well predicted, and cheaper so than a selection.
 inline const char16_t* parseShortDecimal(const char16_t* p, double& value)
 {
     bool negative = false;

@@ -300,19 +300,18 @@ private:
         const QChar* const end = p + list.size();
         // Each entry takes at least one character and a separator.
         lengths.reserve(std::size_t(std::min<qsizetype>(count, list.size() / 2 + 1)));
-        for (std::int32_t k = 0; k < count; ++k) {
+        for (std::int32_t k = 0;; ++k) {
             int length = 0;
             const QChar* const after = numbers::parseIntPrefix(p, end, length);
             if (!after)
                 return false;
             lengths.push_back(length);
             if (k == count - 1)
-                return after == end;
+                return after == end; // the last entry ends the list
             if (after == end || *after != kFieldEnd)
                 return false;
             p = after + 1;
         }
-        return true;
     }
 
     // "(x¤y)" for each point of the trace, from the start of the text, and the

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 // The fixed format of drawing points and the fast paths of rounding and parsing
 // that long number texts run through: they must give what the general rules give.
@@ -152,6 +154,23 @@ TEST(NumbersFastPaths, ParsingGivesWhatTheGeneralReaderGives)
     EXPECT_FALSE(numbers::parseInt(QStringLiteral("2147483648"), small));
     EXPECT_TRUE(numbers::parseInt(QStringLiteral(" -2147483648 "), small));
     EXPECT_EQ(small, -2147483647 - 1);
+}
+
+TEST(NumbersFastPaths, IntegersWrittenInPlaceReadAsFormatted)
+{
+    // Digit counts are taken without a loop: every length and both sides of
+    // each power of ten, and the extremes.
+    std::vector<qint64> values = {0, -1, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                                  4294967295LL, 4294967296LL, -4294967295LL, -4294967296LL};
+    for (qint64 power = 1; power <= std::numeric_limits<qint64>::max() / 10; power *= 10)
+        for (qint64 delta : {-1, 0, 1})
+            for (qint64 sign : {1, -1})
+                values.push_back(sign * (power * 10 + delta));
+    for (qint64 value : values) {
+        QChar buffer[numbers::kIntMaxLength];
+        const qsizetype length = numbers::writeInt(buffer, value);
+        ASSERT_EQ(QString(buffer, length), numbers::formatInt(value)) << value;
+    }
 }
 
 TEST(NumbersFastPaths, DecimalPrefixInLongTextsReadsWhatTheRuleSays)
