@@ -121,6 +121,18 @@ QString formatInt(qint64 value) { return QString::number(value); }
 
 namespace detail {
 
+qsizetype writeIntGeneral(QChar* out, qint64 value)
+{
+    char buf[kIntMaxLength];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    std::copy(buf, res.ptr, reinterpret_cast<char16_t*>(out));
+    return res.ptr - buf;
+}
+
+} // namespace detail
+
+namespace detail {
+
 qsizetype writeFixedSignificantGeneral(QChar* out, double value, int precision, int decimals)
 {
     if (!std::isfinite(value)) {
@@ -277,7 +289,9 @@ bool parseInt64(QStringView text, qint64& value)
     return true;
 }
 
-bool parseInt(QStringView text, int& value)
+namespace detail {
+
+bool parseIntGeneral(QStringView text, int& value)
 {
     qint64 v = 0;
     if (!parseInt64(text, v) || v < std::numeric_limits<int>::min() ||
@@ -286,6 +300,8 @@ bool parseInt(QStringView text, int& value)
     value = int(v);
     return true;
 }
+
+} // namespace detail
 
 int toIntOr(QStringView text, int fallback)
 {

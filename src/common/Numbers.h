@@ -26,6 +26,10 @@ QString formatGeneral(double value);
 // Fixed format with exactly `decimals` digits after the comma ("123,457").
 QString formatFixed(double value, int decimals);
 QString formatInt(qint64 value);
+// formatInt's text written at `out`, which holds at least kIntMaxLength
+// characters; returns the length.
+inline constexpr qsizetype kIntMaxLength = 20;
+inline qsizetype writeInt(QChar* out, qint64 value);
 // Fixed format with exactly `decimals` digits after the comma, the value first
 // rounded to at most `precision` significant digits (the missing decimals are
 // written as zeros: precision 7 and 3 decimals give "12345,680" for 12345.678).
@@ -37,6 +41,7 @@ QString formatFixedSignificant(double value, int precision, int decimals);
 void appendFixedSignificant(QString& out, double value, int precision, int decimals);
 // The same, written at `out`, which holds at least
 // fixedSignificantMaxLength(precision, decimals) characters; returns the length.
+// Characters of that room past the returned length may be overwritten.
 inline constexpr int kMaxSignificant = 40;
 constexpr qsizetype fixedSignificantMaxLength(int precision, int decimals)
 {
@@ -55,8 +60,14 @@ bool parseDouble(QStringView text, double& value);
 // parseDouble gives for those characters. False when the text does not start
 // with such a number (or continues it with an exponent): use parseDouble then.
 inline bool parseDecimalPrefix(QStringView text, double& value, qsizetype& length);
+// The same over [begin, end): where the number ends, or null.
+inline const QChar* parseDecimalPrefix(const QChar* begin, const QChar* end, double& value);
 // Parses a decimal integer (optional blanks around and sign) within the 32-bit range.
-bool parseInt(QStringView text, int& value);
+inline bool parseInt(QStringView text, int& value);
+// Reads an optional sign and one to nine digits at the start of [begin, end),
+// not followed by a further digit: where they end, or null. The value is the one
+// parseInt gives for those characters.
+inline const QChar* parseIntPrefix(const QChar* begin, const QChar* end, int& value);
 bool parseInt64(QStringView text, qint64& value);
 
 // The text's integer, or `fallback` when it is not one.

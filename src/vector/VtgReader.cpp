@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,8 +45,17 @@ bool cutLong(QStringView& text, QChar separator, QStringView& field)
 
 bool cutInt(QStringView& text, QChar separator, std::int32_t& value)
 {
-    QStringView field;
+    // The form the writer gives (a sign and digits right before the
+    // separator) in one pass; anything else is cut, then parsed.
     int v = 0;
+    const QChar* const end = text.data() + text.size();
+    const QChar* const after = numbers::parseIntPrefix(text.data(), end, v);
+    if (after && after != end && *after == separator) {
+        value = v;
+        text = QStringView(after + 1, end);
+        return true;
+    }
+    QStringView field;
     if (!cut(text, separator, field) || !numbers::parseInt(field, v))
         return false;
     value = v;
@@ -235,22 +245,11 @@ private:
         const qsizetype listEnd = text.indexOf(u'}');
         if (listEnd < 0)
             return Outcome::Dropped;
-        QStringView lengths = text.sliced(1, listEnd - 1);
+        const QStringView lengths = text.sliced(1, listEnd - 1);
         text = text.sliced(listEnd + 1);
-        if (lengths.count(kFieldEnd) + 1 != qsizetype(trace.NbSegments))
-            return Outcome::Dropped;
-        trace.LongueursSegments.reserve(std::size_t(trace.NbSegments));
-        for (std::int32_t k = 0; k < trace.NbSegments; ++k) {
-            QStringView entry;
-            if (!cut(lengths, kFieldEnd, entry)) {
-                entry = lengths;
-                lengths = {};
-            }
-            int length = 0;
-            if (!numbers::parseInt(entry, length))
-                return Outcome::Stop;
-            trace.LongueursSegments.push_back(length);
-        }
+        const Outcome lengthsRead = readLengths(lengths, trace.NbSegments, trace.LongueursSegments);
+        if (lengthsRead != Outcome::Kept)
+            return lengthsRead;
 
         // Points: "{(x¤y)(x¤y)…}".
         if (text.startsWith(kFieldEnd))
@@ -262,50 +261,121 @@ private:
             return Outcome::Dropped; // the list cannot hold that many points
         trace.Points.resize(std::size_t(trace.NbPoints));
         trace.PointsEcran.resize(std::size_t(trace.NbPoints));
-        const double offsetX = m_settings.centre.x;
-        const double offsetY = m_settings.centre.y;
-        const ZoomView view = m_settings.view;
-        for (std::size_t k = 0; k < trace.Points.size(); ++k) {
-            if (!text.startsWith(u'('))
-                return Outcome::Dropped; // the list ends before its count
-            text = text.sliced(1);
-            PointS& p = trace.Points[k];
-            if (!readPair(text, offsetX, offsetY, p))
+        return readPoints(text, trace);
+    }
+
+    // The list of segment lengths without its braces: `count` entries separated
+    // by "¤", an empty list counting as one. Dropped when it holds another
+    // number of entries, Stop when one is not a number.
+    static Outcome readLengths(QStringView list, std::int32_t count, std::vector<std::int32_t>& lengths)
+    {
+        if (readPlainLengths(list, count, lengths))
+            return Outcome::Kept;
+        lengths.clear();
+        if (list.count(kFieldEnd) + 1 != qsizetype(count))
+            return Outcome::Dropped;
+        lengths.reserve(std::size_t(count));
+        for (std::int32_t k = 0; k < count; ++k) {
+            QStringView entry;
+            if (!cut(list, kFieldEnd, entry)) {
+                entry = list;
+                list = {};
+            }
+            int length = 0;
+            if (!numbers::parseInt(entry, length))
                 return Outcome::Stop;
-            trace.PointsEcran[k] = view.ImageVersEcran(p);
+            lengths.push_back(length);
         }
         return Outcome::Kept;
     }
 
-    // "x¤y)" at the start of the text, consumed. Plain decimals are read in one
-    // pass; anything else goes the general way (cut at the separators, then
-    // parsed), which gives the same result.
-    static bool readPair(QStringView& text, double offsetX, double offsetY, PointS& p)
+    // The list as the writer gives it (`count` plain numbers and nothing
+    // else) read in one pass, without counting its separators first. False
+    // for any other list, which the general reading above then decides on.
+    static bool readPlainLengths(QStringView list, std::int32_t count, std::vector<std::int32_t>& lengths)
+    {
+        if (count < 1)
+            return false;
+        const QChar* p = list.data();
+        const QChar* const end = p + list.size();
+        // Each entry takes at least one character and a separator.
+        lengths.reserve(std::size_t(std::min<qsizetype>(count, list.size() / 2 + 1)));
+        for (std::int32_t k = 0;; ++k) {
+            int length = 0;
+            const QChar* const after = numbers::parseIntPrefix(p, end, length);
+            if (!after)
+                return false;
+            lengths.push_back(length);
+            if (k == count - 1)
+                return after == end; // the last entry ends the list
+            if (after == end || *after != kFieldEnd)
+                return false;
+            p = after + 1;
+        }
+    }
+
+    // "(x¤y)" for each point of the trace, from the start of the text, and the
+    // screen point of each. The screen conversion does not wait on the text:
+    // it runs while the next number is read.
+    Outcome readPoints(QStringView text, Segm& trace) const
+    {
+        const double offsetX = m_settings.centre.x;
+        const double offsetY = m_settings.centre.y;
+        const ZoomView view = m_settings.view;
+        const QChar* p = text.data();
+        const QChar* const end = p + text.size();
+        PointS* drawing = trace.Points.data();
+        QPoint* screen = trace.PointsEcran.data();
+        for (std::size_t k = trace.Points.size(); k > 0; --k) {
+            if (p == end || *p != u'(')
+                return Outcome::Dropped; // the list ends before its count
+            PointS point;
+            p = readPair(p + 1, end, offsetX, offsetY, point);
+            if (!p)
+                return Outcome::Stop;
+            *drawing++ = point;
+            *screen++ = view.ImageVersEcran(point);
+        }
+        return Outcome::Kept;
+    }
+
+    // "x¤y)" from `p`: returns where it ends, or null when a coordinate does
+    // not convert. Plain decimals are read in one pass; anything else goes the
+    // general way (cut at the separators, then parsed), which gives the same
+    // result.
+    static const QChar* readPair(const QChar* p, const QChar* end, double offsetX, double offsetY,
+                                 PointS& point)
     {
         double x = 0;
         double y = 0;
-        qsizetype xLength = 0;
-        qsizetype yLength = 0;
-        if (numbers::parseDecimalPrefix(text, x, xLength) && xLength < text.size() &&
-            text[xLength] == kFieldEnd) {
-            const QStringView rest = text.sliced(xLength + 1);
-            if (numbers::parseDecimalPrefix(rest, y, yLength) && yLength < rest.size() &&
-                rest[yLength] == u')') {
-                text = rest.sliced(yLength + 1);
-                return toCoordinate(x, offsetX, p.x) && toCoordinate(y, offsetY, p.y);
+        const QChar* const afterX = numbers::parseDecimalPrefix(p, end, x);
+        if (afterX && afterX != end && *afterX == kFieldEnd) {
+            const QChar* const afterY = numbers::parseDecimalPrefix(afterX + 1, end, y);
+            if (afterY && afterY != end && *afterY == u')') {
+                if (!toCoordinate(x, offsetX, point.x) || !toCoordinate(y, offsetY, point.y))
+                    return nullptr;
+                return afterY + 1;
             }
         }
+        QStringView text(p, end);
         QStringView pair;
         QStringView xText;
-        return cut(text, u')', pair) && cut(pair, kFieldEnd, xText) && parseCoordinate(xText, offsetX, p.x) &&
-               parseCoordinate(pair, offsetY, p.y);
+        if (!cut(text, u')', pair) || !cut(pair, kFieldEnd, xText) || !parseCoordinate(xText, offsetX, point.x) ||
+            !parseCoordinate(pair, offsetY, point.y))
+            return nullptr;
+        return text.data();
     }
 
     // font$n1$…$n16$ then either n17$…$n22$s1$…$s5 or, in the old short form, n17.
-    static bool readFormat(QStringView text, ypol& format)
+    bool readFormat(QStringView text, ypol& format)
     {
-        if (!cutString(text, u'$', format.Police))
+        QStringView font;
+        if (!cut(text, u'$', font))
             return false;
+        // The traces of a drawing mostly share one font: its name is stored once.
+        if (font != m_lastFont || m_lastFont.isNull())
+            m_lastFont = font.toString();
+        format.Police = m_lastFont;
         for (int i = 0; i < 16; ++i)
             if (!cutInt(text, u'$', format.Nombres[i]))
                 return false;
@@ -336,6 +406,7 @@ private:
     }
 
     const ReadSettings& m_settings;
+    QString m_lastFont;
 };
 
 } // namespace

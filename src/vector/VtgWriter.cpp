@@ -2,11 +2,10 @@
 
 #include "common/Numbers.h"
 
-#include <QLatin1String>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace vtgtext {
@@ -22,27 +21,10 @@ bool breaksHeaderField(QChar c)
     return c == kFieldEnd || c == u'>' || c.unicode() < 0x20;
 }
 
-QString withoutHeaderBreakers(const QString& text)
+// Names, texts, font names, format strings, the path and the spare string.
+bool breaksFreeText(QChar c)
 {
-    QString out = text;
-    for (QChar& c : out)
-        if (breaksHeaderField(c))
-            c = u' ';
-    return out;
-}
-
-void appendInt(QString& out, qint64 value)
-{
-    char buf[24];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    out += QLatin1String(buf, res.ptr - buf);
-}
-
-// A number and the end of its field.
-void appendIntField(QString& out, qint64 value)
-{
-    appendInt(out, value);
-    out += kFieldEnd;
+    return isSeparator(c) || c.unicode() < 0x20;
 }
 
 // Three decimals, at most seven significant digits ("123,457", "12345,680").
@@ -51,6 +33,8 @@ void appendIntField(QString& out, qint64 value)
 // number is written 0, so that the text stays readable.
 constexpr qsizetype kCoordinateMaxLength = numbers::fixedSignificantMaxLength(7, 3);
 
+// Writes at `out`, which holds kCoordinateMaxLength characters; returns the
+// length (characters past it may be overwritten).
 qsizetype writeCoordinate(QChar* out, float value)
 {
     if (!std::isfinite(value))
@@ -62,69 +46,130 @@ qsizetype writeCoordinate(QChar* out, float value)
     return text.size();
 }
 
-void appendField(QString& out, const QString& text)
-{
-    out += withoutSeparators(text);
-    out += kFieldEnd;
-}
-
-void appendTrace(QString& out, const Segm& trace)
-{
-    out += u'%';
-    appendField(out, trace.Nom);
-    appendField(out, trace.Texte);
-
-    out += withoutSeparators(trace.Format.Police);
-    out += u'$';
-    for (std::int32_t n : trace.Format.Nombres) {
-        appendInt(out, n);
-        out += u'$';
+// Builds a long text through a pointer, so that the characters and numbers of
+// a drawing go in without a library call each. Room is made in large steps:
+// the string is kept sized to its whole capacity and cut to what was written
+// when the text is taken.
+class TextBuilder {
+public:
+    explicit TextBuilder(qsizetype expectedLength)
+    {
+        m_text.resize(expectedLength);
+        m_data = m_text.data();
     }
-    for (int i = 0; i < ypol::kStringCount; ++i) {
-        if (i > 0)
-            out += u'$';
-        out += withoutSeparators(trace.Format.Chaines[i]);
+
+    void character(QChar c) { *room(1) = c; ++m_length; }
+
+    void text(QStringView s)
+    {
+        std::copy(s.begin(), s.end(), room(s.size()));
+        m_length += s.size();
     }
-    out += kFieldEnd;
 
-    const qsizetype pointCount = qsizetype(trace.Points.size());
-    appendIntField(out, pointCount);
-    appendIntField(out, trace.NbSegments);
-    appendIntField(out, trace.Ferme);
-    appendIntField(out, trace.Longueur);
-
-    // One length per segment, 0 where none was measured yet. A trace never has
-    // more segments than anchors; the reader drops one whose counts disagree.
-    const qsizetype segments =
-        std::clamp<qsizetype>(trace.NbSegments, 0, std::max<qsizetype>(pointCount / 3, 0));
-    out += u'{';
-    for (qsizetype k = 0; k < segments; ++k) {
-        if (k > 0)
-            out += kFieldEnd;
-        appendInt(out, k < qsizetype(trace.LongueursSegments.size()) ? trace.LongueursSegments[k] : 0);
+    // The text with every character that `breaks` accepts replaced by a blank.
+    void filteredText(QStringView s, bool (*breaks)(QChar))
+    {
+        QChar* w = room(s.size());
+        for (QChar c : s)
+            *w++ = breaks(c) ? QChar(u' ') : c;
+        m_length += s.size();
     }
-    out += u'}';
-    out += kFieldEnd;
 
-    out += u'{';
-    // Written in place: room for the longest point is made first.
-    constexpr qsizetype kPointMaxLength = 2 * kCoordinateMaxLength + 3;
-    qsizetype length = out.size();
-    for (const PointS& p : trace.Points) {
-        if (out.size() - length < kPointMaxLength)
-            out.resize(std::max(out.capacity(), length + kPointMaxLength));
-        QChar* const begin = out.data() + length;
+    void integer(qint64 value) { m_length += numbers::writeInt(room(numbers::kIntMaxLength), value); }
+
+    // A number and the end of its field.
+    void integerField(qint64 value)
+    {
+        integer(value);
+        character(kFieldEnd);
+    }
+
+    // "(x¤y)", room made once for the longest.
+    void point(PointS p)
+    {
+        QChar* const begin = room(2 * kCoordinateMaxLength + 3);
         QChar* w = begin;
         *w++ = u'(';
         w += writeCoordinate(w, p.x);
         *w++ = kFieldEnd;
         w += writeCoordinate(w, p.y);
         *w++ = u')';
-        length += w - begin;
+        m_length += w - begin;
     }
-    out.truncate(length);
-    out += u'}';
-    out += kTraceEnd;
+
+    QString take()
+    {
+        m_text.truncate(m_length);
+        return std::move(m_text);
+    }
+
+private:
+    // Where `count` more characters go.
+    QChar* room(qsizetype count)
+    {
+        if (m_text.size() - m_length < count)
+            grow(count);
+        return m_data + m_length;
+    }
+
+    void grow(qsizetype count)
+    {
+        // Past its capacity the string grows geometrically; all of it is used.
+        m_text.resize(m_length + count);
+        m_text.resize(m_text.capacity());
+        m_data = m_text.data();
+    }
+
+    QString m_text;
+    QChar* m_data = nullptr;
+    qsizetype m_length = 0;
+};
+
+void writeTrace(TextBuilder& out, const Segm& trace)
+{
+    out.character(u'%');
+    out.filteredText(trace.Nom, breaksFreeText);
+    out.character(kFieldEnd);
+    out.filteredText(trace.Texte, breaksFreeText);
+    out.character(kFieldEnd);
+
+    out.filteredText(trace.Format.Police, breaksFreeText);
+    out.character(u'$');
+    for (std::int32_t n : trace.Format.Nombres) {
+        out.integer(n);
+        out.character(u'$');
+    }
+    for (int i = 0; i < ypol::kStringCount; ++i) {
+        if (i > 0)
+            out.character(u'$');
+        out.filteredText(trace.Format.Chaines[i], breaksFreeText);
+    }
+    out.character(kFieldEnd);
+
+    const qsizetype pointCount = qsizetype(trace.Points.size());
+    out.integerField(pointCount);
+    out.integerField(trace.NbSegments);
+    out.integerField(trace.Ferme);
+    out.integerField(trace.Longueur);
+
+    // One length per segment, 0 where none was measured yet. A trace never has
+    // more segments than anchors; the reader drops one whose counts disagree.
+    const qsizetype segments =
+        std::clamp<qsizetype>(trace.NbSegments, 0, std::max<qsizetype>(pointCount / 3, 0));
+    out.character(u'{');
+    for (qsizetype k = 0; k < segments; ++k) {
+        if (k > 0)
+            out.character(kFieldEnd);
+        out.integer(k < qsizetype(trace.LongueursSegments.size()) ? trace.LongueursSegments[k] : 0);
+    }
+    out.character(u'}');
+    out.character(kFieldEnd);
+
+    out.character(u'{');
+    for (const PointS& p : trace.Points)
+        out.point(p);
+    out.character(u'}');
+    out.character(kTraceEnd);
 }
 
 bool isOffsetString(int index) { return index == 1 || index == 2 || index == 5 || index == 6; }
@@ -154,13 +199,13 @@ QString withoutSeparators(const QString& text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && !isSeparator(text[i]) && text[i].unicode() >= 0x20)
+    while (i < n && !breaksFreeText(text[i]))
         ++i;
     if (i == n)
         return text;
     QString out = text;
     for (; i < n; ++i)
-        if (isSeparator(out[i]) || out[i].unicode() < 0x20)
+        if (breaksFreeText(out[i]))
             out[i] = u' ';
     return out;
 }
@@ -198,35 +243,33 @@ bool writeRecord(const icVTG& record, const ZoomView& view, QString& text, QStri
         const int stored = horizontal ? view.EcranVersImageX(float(value)) : view.EcranVersImageY(float(value));
         strings[i] = numbers::formatInt(stored);
     }
-    strings[0] = withoutSeparators(strings[0]);
-    strings[7] = withoutSeparators(strings[7]);
-    strings[3] = withoutHeaderBreakers(strings[3]);
-    strings[4] = withoutHeaderBreakers(strings[4]);
 
     qsizetype estimate = 200;
     for (const Segm& trace : record.Traces)
         estimate += 160 + trace.Nom.size() + trace.Texte.size() + qsizetype(trace.Points.size()) * 20;
     for (const QString& s : strings)
         estimate += s.size();
-    QString out;
-    out.reserve(estimate);
+    TextBuilder out(estimate);
 
-    out += QLatin1String("1<");
-    appendIntField(out, record.Epaisseur);
+    out.text(u"1<");
+    out.integerField(record.Epaisseur);
     // Colours are stored as signed 32-bit numbers.
-    appendIntField(out, qint32(record.CoulTrace));
-    appendIntField(out, qint32(record.CoulFond));
-    appendIntField(out, qint32(record.CoulVue));
-    appendIntField(out, record.Option);
-    for (const QString& s : strings) {
-        out += s;
-        out += kFieldEnd;
+    out.integerField(qint32(record.CoulTrace));
+    out.integerField(qint32(record.CoulFond));
+    out.integerField(qint32(record.CoulVue));
+    out.integerField(record.Option);
+    for (int i = 0; i < icVTG::kStringCount; ++i) {
+        if (isOffsetString(i))
+            out.text(strings[i]);
+        else
+            out.filteredText(strings[i], i == 3 || i == 4 ? breaksHeaderField : breaksFreeText);
+        out.character(kFieldEnd);
     }
     for (const Segm& trace : record.Traces)
-        appendTrace(out, trace);
-    out += u'>';
+        writeTrace(out, trace);
+    out.character(u'>');
 
-    text = std::move(out);
+    text = out.take();
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 // The fixed format of drawing points and the fast paths of rounding and parsing
 // that long number texts run through: they must give what the general rules give.
@@ -152,6 +154,74 @@ TEST(NumbersFastPaths, ParsingGivesWhatTheGeneralReaderGives)
     EXPECT_FALSE(numbers::parseInt(QStringLiteral("2147483648"), small));
     EXPECT_TRUE(numbers::parseInt(QStringLiteral(" -2147483648 "), small));
     EXPECT_EQ(small, -2147483647 - 1);
+}
+
+TEST(NumbersFastPaths, IntegersWrittenInPlaceReadAsFormatted)
+{
+    // Digit counts are taken without a loop: every length and both sides of
+    // each power of ten, and the extremes.
+    std::vector<qint64> values = {0, -1, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                                  4294967295LL, 4294967296LL, -4294967295LL, -4294967296LL};
+    for (qint64 power = 1; power <= std::numeric_limits<qint64>::max() / 10; power *= 10)
+        for (qint64 delta : {-1, 0, 1})
+            for (qint64 sign : {1, -1})
+                values.push_back(sign * (power * 10 + delta));
+    for (qint64 value : values) {
+        QChar buffer[numbers::kIntMaxLength];
+        const qsizetype length = numbers::writeInt(buffer, value);
+        ASSERT_EQ(QString(buffer, length), numbers::formatInt(value)) << value;
+    }
+}
+
+TEST(NumbersFastPaths, DecimalPrefixInLongTextsReadsWhatTheRuleSays)
+{
+    // Numbers followed by more text take the short-number path (up to four
+    // integer digits and three decimals) when they can: the result must be the
+    // rule's, computed here by hand over the longest plain prefix.
+    const QString tails[] = {QStringLiteral("\u00A412,5)(3"), QStringLiteral(")(1,2\u00A43,4)"),
+                             QStringLiteral("7)(0,000\u00A4"), QStringLiteral("e3\u00A40000000"),
+                             QStringLiteral("E+2)))))))"), QStringLiteral(",5\u00A40000000"),
+                             QStringLiteral("         ")};
+    std::mt19937 random(11);
+    for (int n = 0; n < 20000; ++n) {
+        std::string number = random() % 4 == 0 ? "-" : random() % 8 == 0 ? "+" : "";
+        const int integerDigits = int(random() % 7);
+        for (int i = 0; i < integerDigits; ++i)
+            number += char('0' + random() % 10);
+        if (random() % 6 != 0)
+            number += random() % 3 == 0 ? '.' : ',';
+        const int decimals = random() % 2 ? 3 : int(random() % 6);
+        for (int i = 0; i < decimals; ++i)
+            number += char('0' + random() % 10);
+        const QString text = QString::fromStdString(number) + tails[random() % std::size(tails)];
+
+        // The rule: sign, digits, one separator and digits, no exponent, 1 to 15 digits.
+        qsizetype end = 0;
+        if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+            ++end;
+        qsizetype digits = 0;
+        while (end < text.size() && text[end].isDigit())
+            ++end, ++digits;
+        if (end < text.size() && (text[end] == u',' || text[end] == u'.')) {
+            ++end;
+            while (end < text.size() && text[end].isDigit())
+                ++end, ++digits;
+        }
+        const bool readable = digits >= 1 && digits <= 15 && (end == text.size() || (text[end].unicode() | 0x20) != u'e');
+        double value = -1;
+        qsizetype length = -1;
+        ASSERT_EQ(numbers::parseDecimalPrefix(text, value, length), readable) << text.toStdString();
+        if (!readable)
+            continue;
+        std::string ascii = text.first(end).toStdString();
+        std::replace(ascii.begin(), ascii.end(), ',', '.');
+        const char* first = ascii.data() + (ascii[0] == '+' ? 1 : 0);
+        double expected = 0;
+        std::from_chars(first, ascii.data() + ascii.size(), expected);
+        ASSERT_EQ(length, end) << text.toStdString();
+        ASSERT_EQ(value, expected) << text.toStdString();
+        ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text.toStdString();
+    }
 }
 
 } // namespace
