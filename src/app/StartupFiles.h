@@ -14,8 +14,8 @@ QString loadLibraryList(const QString& path, QStringList& libraries);
 // sources/Anciens.txt: the recent files, one path per line.
 QString loadRecentFiles(const QString& path, QStringList& recent);
 
-// The word forms table: each line cut at its first "¤", the part before to
-// `bases` and the part after to `inflected`. A missing table leaves both empty.
+// The word forms table: each line cut at its first "¤", the text before it to
+// `bases` and the text after it to `inflected`. A missing table leaves both empty.
 void loadWordForms(const QString& resource, QStringList& bases, QStringList& inflected);
 
 // True when a sub-folder of the registers folder has no "ver.ver" marker.

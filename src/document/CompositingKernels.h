@@ -15,7 +15,7 @@
 
 namespace compositing {
 
-// The part of a picture of width x height laid at (x, y) that falls inside a
+// The region of a picture of width x height laid at (x, y) that falls inside a
 // target of targetWidth x targetHeight, in the picture's own coordinates.
 struct Clip {
     int row0 = 0, row1 = 0; // rows [row0, row1)
