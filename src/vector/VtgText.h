@@ -44,7 +44,9 @@ void completeOffsetStrings(icVTG& record);
 // three decimals rounded to seven significant digits; a coordinate beyond seven
 // integer digits in the general form, one that is not a number as 0. A trace
 // writes the points it holds and one length per segment (0 where none was
-// measured), so that what is written always reads back whole.
+// measured), so that what is written always reads back whole. For the same
+// reason a trace name beginning with "*" (the mark of an old trace) is written
+// with a blank in place of that "*".
 bool writeRecord(const icVTG& record, const ZoomView& view, QString& text,
                  QString* error = nullptr);
 

@@ -128,7 +128,15 @@ private:
 void writeTrace(TextBuilder& out, const Segm& trace)
 {
     out.character(u'%');
-    out.filteredText(trace.Nom, breaksFreeText);
+    // A trace whose second character is "*" reads as an old trace (no name, no
+    // format): a name beginning with "*" would make the rest of the text
+    // unreadable, so that first "*" goes as a blank.
+    QStringView name = trace.Nom;
+    if (name.startsWith(u'*')) {
+        out.character(u' ');
+        name = name.sliced(1);
+    }
+    out.filteredText(name, breaksFreeText);
     out.character(kFieldEnd);
     out.filteredText(trace.Texte, breaksFreeText);
     out.character(kFieldEnd);

@@ -153,6 +153,22 @@ TEST(VtgWriter, SeparatorsAndLineBreaksInFreeTextNeverMakeTheTextUnreadable)
     EXPECT_EQ(back[0].Chaines[3], QStringLiteral("1!2$3!4 $ "));
 }
 
+TEST(VtgWriter, ANameBeginningWithAnAsteriskIsNotTakenForAnOldTrace)
+{
+    // "%*" opens an old trace, whose fields the reader skips: written as it
+    // stands, such a name would lose every trace of the drawing.
+    icVTG r = threeTraces();
+    r.Traces[0].Nom = QStringLiteral("*Fasce*");
+    r.Traces[1].Nom = QStringLiteral("*");
+    const EqVTG back = read(written(r));
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_EQ(back[0].Traces.size(), 2u);
+    EXPECT_EQ(back[0].Traces[0].Nom, QStringLiteral(" Fasce*"));
+    EXPECT_EQ(back[0].Traces[1].Nom, QStringLiteral(" "));
+    EXPECT_EQ(back[0].Traces[1].Texte, r.Traces[1].Texte);
+    EXPECT_EQ(back[0].Traces[1].Format, r.Traces[1].Format);
+}
+
 TEST(VtgWriter, UnmeasuredSegmentsAreWrittenAsZeroLengths)
 {
     icVTG r = twoAnchorDrawing();
