@@ -165,7 +165,7 @@ const QStringList& languageNames()
         QStringLiteral("Français"),   QStringLiteral("English"),
         QStringLiteral("Italiano"),   QStringLiteral("Deutsch"),
         QStringLiteral("Español"),    QStringLiteral("Nederlands"),
-        QStringLiteral("Portugueses"), QStringLiteral("Português (Brasil)"),
+        QStringLiteral("Português"), QStringLiteral("Português (Brasil)"),
     };
     return names;
 }

@@ -129,7 +129,11 @@ TEST(LanguageNumberFile, FirstLineRules)
 
 TEST(LanguageNames, ChoiceTitles)
 {
-    EXPECT_EQ(languageNames().size(), 8);
+    // Each language named in itself, in table order.
+    EXPECT_EQ(languageNames(),
+              (QStringList{QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Italiano"),
+                           QStringLiteral("Deutsch"), QStringLiteral("Español"), QStringLiteral("Nederlands"),
+                           QStringLiteral("Português"), QStringLiteral("Português (Brasil)")}));
     EXPECT_EQ(languageChoiceTitle(1), QStringLiteral("Choix de la langue"));
     EXPECT_EQ(languageChoiceTitle(4), QStringLiteral("Wahl der Sprache"));
     EXPECT_TRUE(languageChoiceTitle(0).isEmpty());
