@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using namespace vtgfixtures;
 
 namespace {
@@ -35,12 +38,20 @@ const QString kTwoAnchorText = QString::fromUtf8(
 
 TEST(VtgWriter, OpenTraceOfTwoAnchorsGivesTheExactTextWhateverTheLocale)
 {
+    // Both the process locale (what C formatting follows) and Qt's default locale.
     const QLocale before;
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
-        QLocale::setDefault(locale);
-        EXPECT_EQ(written(twoAnchorDrawing()), kTwoAnchorText) << locale.name().toStdString();
+    const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
+        if (!std::setlocale(LC_ALL, name))
+            continue; // not installed here
+        QLocale::setDefault(QLocale(QString::fromLatin1(name).section(u'.', 0, 0)));
+        EXPECT_EQ(written(twoAnchorDrawing()), kTwoAnchorText) << name;
+        const EqVTG back = read(kTwoAnchorText);
+        ASSERT_EQ(back[0].Traces.size(), 1u) << name;
+        EXPECT_FLOAT_EQ(back[0].Traces[0].Points[3].x, 123.457f) << name;
+        EXPECT_FLOAT_EQ(back[0].Traces[0].Points[3].y, -45.0f) << name;
     }
+    std::setlocale(LC_ALL, savedLocale.c_str());
     QLocale::setDefault(before);
 }
 
