@@ -33,6 +33,33 @@ void ViderDossier(const QString& folder)
             QFile::remove(joinPath(folder, names[i]));
 }
 
+namespace {
+
+// How deep a document's working folder goes: its composition folders, and one
+// level more for anything put below them.
+constexpr int kWorkingFolderDepth = 3;
+
+// Removes every entry of the folder, hidden ones included, whatever its type: an
+// archive may hold members of any name, and one file left behind would keep the
+// folder (and so refuse the document's name) for good. A link is removed itself,
+// never followed; sub-folders go after their own entries, `depth` levels down.
+void removeContents(const QString& folder, int depth)
+{
+    QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !entry.isDir()) {
+            QFile::remove(entry.filePath());
+        } else if (depth > 0) {
+            removeContents(entry.filePath(), depth - 1);
+            dir.rmdir(entry.fileName());
+        }
+    }
+}
+
+} // namespace
+
 bool SupprimerDossierTravail(const QString& workingBase, const QString& name)
 {
     if (!isSafeFileName(name) || workingBase.isEmpty())
@@ -40,17 +67,7 @@ bool SupprimerDossierTravail(const QString& workingBase, const QString& name)
     const QString folder = joinPath(workingBase, name);
     if (QFileInfo(folder).isSymLink())
         return QFile::remove(folder);
-    ViderDossier(folder);
-    QDir dir(folder);
-    for (const QString& sub : sortedEntryNames(folder, true)) {
-        const QString path = joinPath(folder, sub);
-        if (QFileInfo(path).isSymLink()) {
-            QFile::remove(path);
-            continue;
-        }
-        ViderDossier(path);
-        dir.rmdir(sub);
-    }
+    removeContents(folder, kWorkingFolderDepth);
     return QDir(workingBase).rmdir(name);
 }
 

@@ -22,9 +22,10 @@ QString workingFileMask();
 void ViderDossier(const QString& folder);
 
 // Empties and removes the working folder of the document `name` under the
-// working base, with its snapshot sub-folders. A name that is not a plain file
-// name ("", ".", "..", a path) is refused: nothing is removed. A link met on the
-// way is removed itself, never followed, so nothing outside the base is touched.
+// working base, with its snapshot sub-folders: every file in them goes, whatever
+// its type (an archive may hold members of any name). A name that is not a plain
+// file name ("", ".", "..", a path) is refused: nothing is removed. A link met on
+// the way is removed itself, never followed, so nothing outside the base is touched.
 bool SupprimerDossierTravail(const QString& workingBase, const QString& name);
 
 // Removes every document working folder under the working base, then empties the

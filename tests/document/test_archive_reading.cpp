@@ -119,6 +119,30 @@ TEST(ArchiveReading, HostileArchivesAreRefusedAndWriteNothingOutside)
     }
 }
 
+TEST(ArchiveReading, MembersOfOtherTypesNeverKeepTheWorkingFolder)
+{
+    // A composition saved as its own archive packs every file of its folder, a
+    // note included. Whether the document opens or not, its working folder goes
+    // whole when it is closed or refused, so the name can be opened again.
+    SavedDocument s;
+    s.members.emplace_back("Lionnotes.txt", QByteArray("x"));
+    s.members.emplace_back(".Lionhidden", QByteArray("x"));
+    auto doc = s.read();
+    ASSERT_TRUE(doc) << s.f.dialogs.lastText().toStdString();
+    s.f.close(doc);
+    EXPECT_FALSE(QFileInfo::exists(s.f.env.DossierTemporaire + "Lion"));
+    EXPECT_TRUE(s.read()) << s.f.dialogs.lastText().toStdString();
+    SupprimerDossierTravail(s.f.env.DossierTemporaire, "Lion");
+
+    QStringList d = s.descriptor();
+    d[0] = "x";
+    s.setDescriptor(d);
+    s.f.dialogs.clear();
+    EXPECT_FALSE(s.read());
+    EXPECT_TRUE(s.f.dialogs.lastText().startsWith(text143(s.path))) << s.f.dialogs.lastText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(s.f.env.DossierTemporaire + "Lion"));
+}
+
 TEST(ArchiveReading, DamagedArchivesAreExtractionErrors)
 {
     SavedDocument s;

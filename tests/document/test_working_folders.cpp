@@ -66,6 +66,9 @@ TEST(WorkingFolders, LinksAreRemovedNeverFollowed)
     ASSERT_TRUE(testsupport::writeFile(outside + "keep.bmp", "x"));
     ASSERT_TRUE(testsupport::writeFile(outside + "sub/keep.bmp", "x"));
     ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv000/Lion.fil", "x"));
+    // Files of any type and hidden ones go too: the folder goes whole.
+    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv000/Lionnotes.txt", "x"));
+    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv002/.hidden", "x"));
     ASSERT_TRUE(QFile::link(outside, base + "Linked"));
     ASSERT_TRUE(QFile::link(outside + "sub", base + "Lion/sauv001"));
 
