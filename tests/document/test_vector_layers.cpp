@@ -83,8 +83,10 @@ TEST(VectorRendering, ATransparentClickWinsOverAFillWhateverTheOrder)
     FillFixture f;
     FillSource source(f.folders, nullptr);
     const UnClic fill = plainColour(0, 0, 0x00FF00);
+    const UnClic azur = tincture(0, 0, 2, kAzurA);
     const UnClic clear = at(clickkinds::kTransparent, 0, 0);
-    for (const LesClics& clicks : {LesClics{fill, clear}, LesClics{clear, fill}}) {
+    for (const LesClics& clicks :
+         {LesClics{fill, clear}, LesClics{clear, fill}, LesClics{azur, clear}, LesClics{clear, azur}}) {
         const RenduVtg r = renderDrawing(drawing(40, 20, {outline(40, 20)}), clicks, &source);
         EXPECT_TRUE(CouleursEgales(pixelAt(r.masque, 30, 20), CouleursCles::red));
         EXPECT_TRUE(CouleursEgales(pixelAt(r.couleur, 30, 20), CouleursCles::red)) << "never filled";
@@ -99,7 +101,11 @@ TEST(VectorRendering, ClicksOffThePictureAreSkipped)
     FillSource source(f.folders, nullptr);
     const EqVTG d = drawing(40, 20, {outline(40, 20)});
     const RenduVtg plain = renderDrawing(d, {}, &source);
-    for (const UnClic& c : {plainColour(31, 0, 0x00FF00), plainColour(0, -21, 0x00FF00), plainColour(-1000, 3, 0)}) {
+    // Off the picture, or on a trace (the outline's left side runs down column
+    // 10): no zone to fill.
+    for (const UnClic& c : {plainColour(31, 0, 0x00FF00), plainColour(0, -21, 0x00FF00), plainColour(-1000, 3, 0),
+                            plainColour(-20, 0, 0x00FF00), tincture(-20, 0, 2, kAzurA),
+                            at(clickkinds::kTransparent, -20, 0)}) {
         const RenduVtg r = renderDrawing(d, {c}, &source);
         EXPECT_EQ(r.couleur, plain.couleur) << c.x << "," << c.y;
         EXPECT_EQ(r.masque, plain.masque);
@@ -170,6 +176,18 @@ TEST(VectorLayers, OneTinctureAtTwoLightsGivesTwoColours)
 
     ASSERT_EQ(fx.layers.ClicsMotifs.size(), 2u);
     EXPECT_EQ(fx.layers.ClicsMotifs[0].x, 80.0f) << "the render width in place of x";
+}
+
+TEST(VectorLayers, ATinctureThenATransparentClickLeaveTheZoneTransparent)
+{
+    VectorLayerFixture fx;
+    const Insv& layer = fx.addLayer(drawing(40, 20, {outline(40, 20)},
+                                            {tincture(0, 0, 2, kAzurA), at(clickkinds::kTransparent, 0, 0)}));
+    ASSERT_EQ(layer.Masque.width(), 60);
+    EXPECT_EQ(layer.Masque.at(20, 30), 0) << "the zone";
+    EXPECT_EQ(layer.Masque.at(20, 10), 100) << "the trace";
+    EXPECT_EQ(layer.Masque.at(2, 2), 100) << "the outside, never clicked";
+    EXPECT_FALSE(CouleursEgales(pixelAt(layer.Image, 30, 20), FillFixture::azur()));
 }
 
 TEST(VectorLayers, FillPicturesAreFoundByTheirFolder)
