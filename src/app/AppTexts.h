@@ -4,6 +4,7 @@
 namespace apptexts {
 
 constexpr int kStatusDocument = 114;
+constexpr int kCannotOpen = 143;      // "Ouverture impossible : "
 constexpr int kStatusPosition = 115;
 constexpr int kMemoryUsed = 116;      // "Mémoire utilisée :"
 constexpr int kPreferencesMenu = 385; // "Préférences"

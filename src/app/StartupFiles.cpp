@@ -8,31 +8,36 @@
 
 namespace {
 
-// Reads the lines, or writes an empty file in place of one that cannot be read.
-QString readOrCreate(const QString& path, QStringList& lines)
+StartupFileProblem writeProblem(const QString& reason) { return {true, false, reason}; }
+
+// Reads the lines, or makes an empty file when there is none. A file that exists
+// but cannot be read is never replaced: the user's lines would be lost.
+StartupFileProblem readOrCreate(const QString& path, QStringList& lines)
 {
-    if (textfile::readLines(path, lines))
+    QString error;
+    if (textfile::readLines(path, lines, &error))
         return {};
     lines.clear();
-    QString error;
-    return textfile::writeLines(path, {}, &error) ? QString() : error;
+    if (QFileInfo::exists(path))
+        return {true, true, error};
+    return textfile::writeLines(path, {}, &error) ? StartupFileProblem{} : writeProblem(error);
 }
 
 } // namespace
 
-QString loadLibraryList(const QString& path, QStringList& libraries)
+StartupFileProblem loadLibraryList(const QString& path, QStringList& libraries)
 {
-    const QString created = readOrCreate(path, libraries);
-    if (!created.isEmpty())
-        return created;
+    const StartupFileProblem read = readOrCreate(path, libraries);
+    if (read.failed)
+        return read;
     for (qsizetype i = libraries.size() - 1; i >= 0; --i)
         if (libraries[i].size() < 3)
             libraries.removeAt(i);
     QString error;
-    return textfile::writeLines(path, libraries, &error) ? QString() : error;
+    return textfile::writeLines(path, libraries, &error) ? StartupFileProblem{} : writeProblem(error);
 }
 
-QString loadRecentFiles(const QString& path, QStringList& recent) { return readOrCreate(path, recent); }
+StartupFileProblem loadRecentFiles(const QString& path, QStringList& recent) { return readOrCreate(path, recent); }
 
 void loadWordForms(const QString& resource, QStringList& bases, QStringList& inflected)
 {

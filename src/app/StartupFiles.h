@@ -4,15 +4,23 @@
 #include <QStringList>
 
 // The small files start-up reads under sources/. Each loader catches its own
-// failures: a missing file is created empty, and a write failure is returned as
-// its reason (empty when everything went well).
+// failures: a missing file is created empty; a file that exists but cannot be
+// read is left as it stands (its lines are not lost to an empty file) and the
+// list stays empty.
+
+// What went wrong with one of these files; `failed` is false when all went well.
+struct StartupFileProblem {
+    bool failed = false;
+    bool reading = false; // the file could not be read (else: could not be written)
+    QString reason;
+};
 
 // sources/Bibliotheques.txt: lines shorter than 3 characters are dropped and the
 // list is written back.
-QString loadLibraryList(const QString& path, QStringList& libraries);
+StartupFileProblem loadLibraryList(const QString& path, QStringList& libraries);
 
 // sources/Anciens.txt: the recent files, one path per line.
-QString loadRecentFiles(const QString& path, QStringList& recent);
+StartupFileProblem loadRecentFiles(const QString& path, QStringList& recent);
 
 // The word forms table: each line cut at its first "¤", the text before it to
 // `bases` and the text after it to `inflected`. A missing table leaves both empty.

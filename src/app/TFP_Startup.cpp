@@ -37,6 +37,16 @@ namespace {
 constexpr char kNoLanguageTable[] = "Fichier des commandes absent.\nFile missing commands.";
 constexpr char kDrawingsUnusable[] = "Fichier des dessins inexploitable";
 
+// The message of a file start-up could not read or write: what failed, the file,
+// then the reason.
+QString fileProblemText(const AppContext& ctx, const QString& path, const StartupFileProblem& problem)
+{
+    if (!problem.failed)
+        return {};
+    const int what = problem.reading ? apptexts::kCannotOpen : apptexts::kCannotWriteFile;
+    return ctx.text(what) + path + u'\n' + problem.reason;
+}
+
 } // namespace
 
 void TFP::progress()
@@ -112,9 +122,9 @@ QString TFP::installPacks(int which)
 
 void TFP::ChargerAnciens()
 {
-    const QString problem = loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.lists.ListeAnciens);
-    if (!problem.isEmpty())
-        reportProblem(m_ctx.text(apptexts::kCannotWriteFile) + m_ctx.paths.recentFiles + u'\n' + problem);
+    const StartupFileProblem problem = loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.lists.ListeAnciens);
+    if (problem.failed)
+        reportProblem(fileProblemText(m_ctx, m_ctx.paths.recentFiles, problem));
     QMenu* menu = m_menus->tsxc_mn_FI16;
     menu->clear();
     for (const QString& path : recentMenuEntries(m_ctx.lists.ListeAnciens,
@@ -256,9 +266,9 @@ TFP::StartResult TFP::FormCreate()
         });
         // 24. The library list.
         runStep("Bibliotheques.txt", [this] {
-            const QString problem = loadLibraryList(m_ctx.paths.libraries, m_ctx.lists.ListeBibliotheques);
-            return problem.isEmpty() ? problem
-                                     : m_ctx.text(apptexts::kCannotWriteFile) + m_ctx.paths.libraries + u'\n' + problem;
+            const StartupFileProblem problem =
+                loadLibraryList(m_ctx.paths.libraries, m_ctx.lists.ListeBibliotheques);
+            return fileProblemText(m_ctx, m_ctx.paths.libraries, problem);
         });
         // 25. Working folders left by an earlier run (this copy holds the lock).
         runStep("PurgerDossiersTravail", [this] {

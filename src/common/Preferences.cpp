@@ -296,7 +296,9 @@ bool LirePreferences(Preferences& p, const QString& path, const QString& program
 
     QStringList lines = defaultPreferenceLines(folders);
     QStringList stored;
-    if (textfile::readLines(path, stored)) {
+    QString readError;
+    const bool read = textfile::readLines(path, stored, &readError);
+    if (read) {
         const int lettersEnd = prefs::indexOfKey(u'Z');
         std::array<bool, prefs::kLineCount> taken{};
         for (const QString& line : stored) {
@@ -310,7 +312,15 @@ bool LirePreferences(Preferences& p, const QString& path, const QString& program
         }
     }
     p.LignesPreferences = lines;
-    const bool written = EcrirePreferences(p, path, writeError);
+    // A file that exists but cannot be read still holds the user's settings: it
+    // is not replaced by the defaults.
+    bool written = false;
+    if (!read && QFileInfo::exists(path)) {
+        if (writeError)
+            *writeError = readError;
+    } else {
+        written = EcrirePreferences(p, path, writeError);
+    }
 
     for (int i = 0; i < prefs::kLineCount; ++i)
         appliquerLignePreference(p, i);

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -164,6 +165,35 @@ TEST(Startup, UnusableDrawingsCatalogueIsReportedAndStartGoesOn)
     EXPECT_EQ(started.dialogs.lastText(), "Fichier des dessins inexploitable");
     EXPECT_EQ(started.window->vectorEditor().tsxh_cbVR->count(), 0);
     EXPECT_TRUE(QFileInfo::exists(dir.path() + "/sources/Bibliotheques.txt"));
+}
+
+// Files that exist but cannot be read (here: beyond the size any text file of
+// the program may have) keep what they hold; the others are made as usual.
+TEST(Startup, FilesThatCannotBeReadAreLeftAsTheyStand)
+{
+    QTemporaryDir dir;
+    const qint64 beyondReadLimit = 257LL * 1024 * 1024; // sparse: no disk used
+    const QStringList names = {"Bibliotheques.txt", "Anciens.txt", "preferences.txt"};
+    for (const QString& name : names) {
+        QFile file(dir.path() + "/sources/" + name);
+        ASSERT_TRUE(QDir().mkpath(dir.path() + "/sources"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write("T10\r\nMes \xE9" "cus\xA4/x/y\r\n"), 0);
+        ASSERT_TRUE(file.resize(beyondReadLimit));
+    }
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    for (const QString& name : names)
+        EXPECT_EQ(QFileInfo(dir.path() + "/sources/" + name).size(), beyondReadLimit) << name.toStdString();
+    const QStringList problems = started.window->startupProblems();
+    ASSERT_EQ(problems.size(), 3) << problems.join("\n").toStdString();
+    EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Anciens.txt").size() == 1);
+    EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Bibliotheques.txt").size() == 1);
+    EXPECT_TRUE(problems.filter("Impossible d'enregistrer les préférences").size() == 1);
+    // The program goes on with the defaults and empty lists.
+    EXPECT_EQ(started.window->context().preferences.NombreAnciens(), 5);
+    EXPECT_TRUE(started.window->context().lists.ListeBibliotheques.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/sources/QORLangues.txt"));
 }
 
 TEST(Startup, SecondCopyInTheSameFolderIsRefused)
