@@ -46,6 +46,27 @@ TEST(WorkingFolders, PurgeRemovesLeftoversInsideTheWorkingBaseOnly)
     EXPECT_TRUE(QFileInfo::exists(paths.images + "user.bmp"));
 }
 
+// An archive may bring members of any type, in sub-folders: the working folder
+// still goes, or the document could never be opened again under its name.
+TEST(WorkingFolders, AWorkingFolderGoesWithEverythingInIt)
+{
+    QTemporaryDir dir;
+    const ProgramPaths paths = ProgramPaths::forBase(dir.path());
+    const QString doc = paths.DossierTemporaire + "Lion/";
+    for (const char* file : {"sauv000/Lion.tmp", "sauv000/notes.txt", "sauv000/deeper/more/x.bmp",
+                             "sauv000/.hidden", "sauv002/readme", "stray.png"})
+        ASSERT_TRUE(testsupport::writeFile(doc + file, "x"));
+    ASSERT_TRUE(testsupport::writeFile(paths.DossierTemporaire + "Aigle/sauv000/Aigle.vtg", "x"));
+    ASSERT_TRUE(testsupport::writeFile(paths.DossierTemporaire + "keep.txt", "x"));
+
+    EXPECT_TRUE(SupprimerDossierTravail(paths.DossierTemporaire, "Lion"));
+    EXPECT_FALSE(QFileInfo::exists(doc));
+    PurgerDossiersTravail(paths);
+    EXPECT_FALSE(QFileInfo::exists(paths.DossierTemporaire + "Aigle"));
+    EXPECT_TRUE(QFileInfo::exists(paths.DossierTemporaire + "keep.txt")) << "the base is emptied of document parts only";
+    EXPECT_FALSE(SupprimerDossierTravail(paths.DossierTemporaire, "Absent"));
+}
+
 TEST(WorkingFolders, NamesThatAreNotPlainFileNamesRemoveNothing)
 {
     QTemporaryDir dir;
