@@ -407,6 +407,7 @@ void PreferencesPage::PREF__Valider()
         if (auto* palettes = m_window.control<QComboBox>("tsxh_cbPalet"))
             if (p.defaultPalette < palettes->count())
                 palettes->setCurrentIndex(p.defaultPalette);
+        m_window.colouring().AfficherPaletteEmaux(p.defaultPalette);
     }
     // The vector editor's swatches: background, plain view and traces.
     if (auto* background = m_window.control<ShapeBox>("tsxh_CoF"))
@@ -442,7 +443,16 @@ void PreferencesPage::PREF__Annuler()
     p.recentCountIndex = m_saved.recentCountIndex;
     p.previewWidthIndex = m_saved.previewWidthIndex;
     p.weldPrecisionIndex = m_saved.weldPrecisionIndex;
+    // The editor's grid took its changes at once: it goes back and is redrawn.
+    const bool gridChanged = p.editorDivisionsIndex != m_saved.editorDivisionsIndex
+                             || p.editorSubdivisionsIndex != m_saved.editorSubdivisionsIndex
+                             || p.secondaryGrid != m_saved.secondaryGrid;
+    p.editorDivisionsIndex = m_saved.editorDivisionsIndex;
+    p.editorSubdivisionsIndex = m_saved.editorSubdivisionsIndex;
+    p.secondaryGrid = m_saved.secondaryGrid;
     showValues();
+    if (gridChanged && m_window.hooks.V_DessinerGrille)
+        m_window.hooks.V_DessinerGrille();
     leave(false);
 }
 
@@ -450,11 +460,11 @@ void PreferencesPage::leave(bool validated)
 {
     AppFlags& flags = m_window.context().flags;
     if (flags.ModeVectoriel) {
-        if (validated) {
-            if (m_window.hooks.V_EnregEtape)
-                m_window.hooks.V_EnregEtape(kPreferencesValidatedStep, true);
-            m_window.BloquerInterface(true);
-        }
+        if (validated && m_window.hooks.V_EnregEtape)
+            m_window.hooks.V_EnregEtape(kPreferencesValidatedStep, true);
+        // Cancelled too: the page set the menus busy, and the editor has no
+        // other way back to them.
+        m_window.BloquerInterface(true);
         m_window.showControl("p00_VtgsG", true);
         m_window.pages().pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
     } else {

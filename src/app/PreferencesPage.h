@@ -96,7 +96,8 @@ private:
     // The colour dialog on a setting; confirmed, the setting and its swatch take the choice.
     void chooseColour(ShapeBox* shape, ColorRef& colour);
     void setColour(ShapeBox* shape, ColorRef& setting, ColorRef colour);
-    // Leaves the page; in the vector editor, back to the editor page.
+    // Leaves the page; in the vector editor, back to the editor page with the
+    // interface unblocked.
     void leave(bool validated);
     void restoreHelpWindow();
 

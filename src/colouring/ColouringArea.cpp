@@ -38,6 +38,12 @@ void ColouringArea::InitialiserColoration()
 
 void ColouringArea::AppliquerEmail(int) {}
 
+void ColouringArea::AfficherPaletteEmaux(int number)
+{
+    if (number >= 0 && number < paletteNames.size())
+        paletteShown = number;
+}
+
 void ColouringArea::S_ListePrChange() {}
 
 void ColouringArea::InitialiserInterface() { m_env.context().flags.ModeCouleur = 601; }

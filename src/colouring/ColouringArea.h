@@ -22,6 +22,9 @@ public:
     void InitialiserColoration();
     // Draws tincture n of the current palette into the colouring sample.
     void AppliquerEmail(int tincture);
+    // Shows palette `number` (an index of paletteNames) on the colouring tool's
+    // tincture board; nothing for a palette that does not exist.
+    void AfficherPaletteEmaux(int number);
     // Refreshes the semé motif list.
     void S_ListePrChange();
     // Colouring start settings: the tool mode becomes tincture colouring.
@@ -30,6 +33,7 @@ public:
     QStringList paletteNames, paletteLetters;
     QStringList ListeTextures, ListeChampsEcu, ListeChampsArmes, ListeFormes;
     QStringList furs, semeMotifs;
+    int paletteShown = -1; // the palette on the tincture board, -1 none
 
 private:
     MainEnvironment& m_env;

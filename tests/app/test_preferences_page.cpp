@@ -2,6 +2,7 @@
 
 #include "app/GridMarksPage.h"
 #include "app/PreferencesPage.h"
+#include "colouring/ColouringArea.h"
 #include "common/MarkFrame.h"
 #include "common/ShapeBox.h"
 #include "common/TextFile.h"
@@ -141,6 +142,66 @@ TEST_F(PreferencesPageTest, OpeningAndCancellingRestoresEveryValueAndLeavesTheFi
     EXPECT_TRUE(window().menus().mnFI15->isEnabled());
 }
 
+TEST_F(PreferencesPageTest, CancellingGivesBackEveryColourAndTheEditorGrid)
+{
+    start("U1\r\nV2\r\nW3\r\nX4\r\nZ5\r\n");
+    const QByteArray before = testsupport::readFile(prefsPath());
+    int gridRedraws = 0;
+    window().hooks.V_DessinerGrille = [&gridRedraws] { ++gridRedraws; };
+    page().FI15_Preferences();
+    for (QPushButton* reset : {page().btoAPER, page().btoTRAC, page().btoTRAV, page().btoGRIL})
+        QTest::mouseClick(reset, Qt::LeftButton);
+    QTest::mouseClick(page().tsxc_ckQSE, Qt::LeftButton);
+    for (QComboBox* box : {page().cbDQP, page().cbSUS}) {
+        box->setCurrentIndex(1);
+        emit box->activated(1);
+    }
+    EXPECT_EQ(prefs().editorDivisionsIndex, 1);
+    EXPECT_EQ(prefs().workAreaColour, 16777215u);
+    gridRedraws = 0;
+
+    page().PREF__Annuler();
+    EXPECT_EQ(testsupport::readFile(prefsPath()), before);
+    struct Case {
+        ShapeBox* shape;
+        ColorRef Preferences::*colour;
+        ColorRef expected;
+    };
+    const Case cases[] = {
+        {page().shZT, &Preferences::workAreaColour, 1}, {page().shTT, &Preferences::traceColour, 2},
+        {page().tsxh_shG1, &Preferences::gridColour1, 3}, {page().tsxh_shG2, &Preferences::gridColour2, 4},
+        {page().shTA, &Preferences::previewColour, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(prefs().*c.colour, c.expected) << c.shape->objectName().toStdString();
+        EXPECT_EQ(c.shape->brushColour(), c.expected) << c.shape->objectName().toStdString();
+    }
+    EXPECT_EQ(prefs().editorDivisionsIndex, 3);
+    EXPECT_EQ(prefs().editorSubdivisionsIndex, 4);
+    EXPECT_FALSE(prefs().secondaryGrid);
+    EXPECT_EQ(page().cbDQP->currentIndex(), 3);
+    EXPECT_EQ(page().cbSUS->currentIndex(), 4);
+    EXPECT_FALSE(page().tsxc_ckQSE->isChecked());
+    EXPECT_EQ(gridRedraws, 1) << "the editor's grid is drawn again as it was";
+}
+
+TEST_F(PreferencesPageTest, ValidatedPaletteOptionShowsTheDefaultPalette)
+{
+    for (const char* palette : {"Palette A", "Palette B"})
+        ASSERT_TRUE(QDir().mkpath(dir.path() + "/sources/plus/palettes/" + palette));
+    start("R00\r\n");
+    window().context().flags.ModeCouleur = 600;
+    page().FI15_Preferences();
+    ASSERT_EQ(page().cbPALP->count(), 2);
+    QTest::mouseClick(page().tsxc_ckPaa, Qt::LeftButton);
+    page().cbPALP->setCurrentIndex(1);
+    emit page().cbPALP->activated(1);
+    page().PREF__Valider();
+    EXPECT_EQ(stored().value(17), "R11");
+    EXPECT_EQ(window().context().flags.ModeCouleur, 601) << "the colouring tool colours with tinctures";
+    EXPECT_EQ(window().colouring().paletteShown, 1);
+}
+
 TEST_F(PreferencesPageTest, ValidatingRewritesTheLettersAndKeepsGridAndMarksAsRead)
 {
     start("");
@@ -272,6 +333,15 @@ TEST_F(PreferencesPageTest, InTheVectorEditorThePageGoesBackToTheEditor)
     EXPECT_EQ(steps, QList<int>{33});
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     EXPECT_TRUE(window().menus().mnFI15->isEnabled()) << "the interface is unblocked";
+
+    // Opened from the menu, which sets the menus busy, then cancelled: the editor
+    // gets its menus back.
+    page().FI15_Preferences();
+    ASSERT_FALSE(window().menus().mnFI15->isEnabled());
+    QTest::mouseClick(page().btPREFan, Qt::LeftButton);
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    EXPECT_TRUE(window().menus().mnFI15->isEnabled());
+    EXPECT_EQ(steps, QList<int>{33}) << "no history step for a cancel";
 }
 
 TEST_F(PreferencesPageTest, UnwritableFileIsReported)
