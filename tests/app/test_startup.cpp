@@ -40,6 +40,22 @@ QByteArray zipWithHostileMember()
     return bytes;
 }
 
+// The 36 lines a first start writes: A to L the default folders of the file
+// operations, M to Z the settings, "0" to "9" their key alone.
+QStringList defaultPreferences(const QString& base)
+{
+    QStringList lines;
+    const char* folders[] = {"imgptg", "imgptg", "images", "images", "images", "images",
+                             "armoriaux", "imgvtg", "imabmp", "imajpg", "imagif", "imagvs"};
+    for (int k = 0; k < 12; ++k)
+        lines.append(QChar(u'A' + k) + QStringLiteral("0") + base + "/" + folders[k] + "/");
+    lines << "M0" << "N1" << "O1" << "P" << "Q008$00FF01000009000900110129" << "R10" << "S1" << "T4"
+          << "U16777215" << "V8421504" << "W14277043" << "X16580063" << "Y1" << "Z0";
+    for (int d = 0; d <= 9; ++d)
+        lines.append(QString::number(d));
+    return lines;
+}
+
 TEST(Startup, FreshFolderGetsItsTreeAndFiles)
 {
     QTemporaryDir dir;
@@ -63,6 +79,7 @@ TEST(Startup, FreshFolderGetsItsTreeAndFiles)
                                               "R10", "S1", "T4", "U16777215", "V8421504",
                                               "W14277043", "X16580063", "Y1", "Z0"}));
     EXPECT_EQ(prefs.mid(26), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(prefs, defaultPreferences(dir.path())) << "every line, in key order";
     EXPECT_EQ(started.window->windowTitle(), "MORVANEL");
     EXPECT_TRUE(started.dialogs.shown().isEmpty()) << started.dialogs.lastText().toStdString();
     EXPECT_TRUE(started.window->startupProblems().isEmpty());
@@ -79,6 +96,9 @@ TEST(Startup, StoredPreferencesAreMerged)
     textfile::readLines(dir.path() + "/sources/preferences.txt", prefs);
     EXPECT_EQ(prefs.value(19), "T10");
     EXPECT_EQ(prefs.size(), 36);
+    QStringList expected = defaultPreferences(dir.path());
+    expected[19] = "T10";
+    EXPECT_EQ(prefs, expected) << "every other line keeps its default";
 }
 
 TEST(Startup, PacksAreExtractedInOrderAndDeleted)
@@ -125,6 +145,38 @@ TEST(Startup, HostilePackWritesNothingOutsideAndIsSetAside)
     ASSERT_EQ(started.window->startupProblems().size(), 1);
     EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip"));
     EXPECT_TRUE(QFileInfo::exists(base + "/sources/preferences.txt")) << "start-up went on";
+}
+
+// A damaged pack of the configuration folder is set aside; the next one is
+// still extracted, and a second start does not report the one set aside.
+TEST(Startup, DamagedPackIsSetAsideAndTheOthersGoOn)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    ASSERT_TRUE(QDir().mkpath(base + "/sources"));
+    QByteArray broken;
+    {
+        QTemporaryDir work;
+        ASSERT_TRUE(makeZip(work.filePath("a.zip"), {{"note.txt", QByteArray(4000, 'n')}}));
+        broken = testsupport::readFile(work.filePath("a.zip"));
+        broken.truncate(broken.size() / 2);
+    }
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/abimee.zip", broken));
+    ASSERT_TRUE(makeZip(base + "/sources/bonne.zip", {{"note.txt", "good"}}));
+
+    {
+        StartedWindow started(base);
+        EXPECT_EQ(started.result, TFP::StartResult::Started);
+        ASSERT_EQ(started.window->startupProblems().size(), 1);
+        EXPECT_TRUE(started.window->startupProblems()[0].contains("abimee.zip"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(base + "/sources/abimee.zip"));
+    EXPECT_EQ(testsupport::readFile(base + "/sources/abimee.zip.bad"), broken) << "kept, not deleted";
+    EXPECT_EQ(testsupport::readFile(base + "/sources/bonne/note.txt"), "good");
+    EXPECT_FALSE(QFileInfo::exists(base + "/sources/bonne.zip"));
+
+    StartedWindow again(base);
+    EXPECT_TRUE(again.window->startupProblems().isEmpty());
 }
 
 TEST(Startup, LibraryListDrawingsCatalogueAndLeftovers)
