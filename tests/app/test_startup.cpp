@@ -1,8 +1,10 @@
 #include "AppFixture.h"
 
+#include "app/ResourceStore.h"
 #include "app/StartupFiles.h"
 #include "catalogues/CatalogueArea.h"
 #include "common/AppContext.h"
+#include "common/CursorCatalogue.h"
 #include "common/SafeZip.h"
 #include "common/Scrambling.h"
 #include "common/TextFile.h"
@@ -308,6 +310,24 @@ TEST(Cursors, ToolModeIsKeptOnTheSurface)
     table.setToolMode(&surface, 52);
     EXPECT_EQ(CursorTable::toolMode(&surface), 52);
     EXPECT_EQ(surface.cursor().shape(), Qt::ArrowCursor);
+
+    // Every number of the table has its own picture.
+    for (const CursorEntry& entry : cursorCatalogue()) {
+        EXPECT_EQ(table.cursor(entry.number).shape(), Qt::BitmapCursor) << entry.name;
+        EXPECT_FALSE(table.cursor(entry.number).pixmap().isNull()) << entry.name;
+    }
+}
+
+TEST(ResourceStore, EveryStockPictureIsThereIn24Bits)
+{
+    TFPX store;
+    for (const char* name : {"imExemple", "ImREZEDI", "imDABS", "imgFiltre", "imgm", "imbla", "imabs", "bmGR",
+                             "bm_Fd", "imExemECU", "imagencr"}) {
+        const QImage picture = store.picture(QString::fromLatin1(name));
+        EXPECT_FALSE(picture.isNull()) << name;
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32) << name;
+    }
+    EXPECT_TRUE(store.picture("none").isNull());
 }
 
 } // namespace
