@@ -15,9 +15,11 @@ void setAside(const QString& packPath, const QString& why, PackReport& report)
     QString aside = packPath + QLatin1String(".bad");
     for (int n = 1; QFileInfo::exists(aside); ++n)
         aside = packPath + QLatin1String(".bad") + QString::number(n);
-    if (QFile::rename(packPath, aside))
+    // The report names the pack as the user will find it.
+    const bool renamed = QFile::rename(packPath, aside);
+    if (renamed)
         report.setAside.append(aside);
-    report.reasons.append(fileNamePart(packPath) + QLatin1String(": ") + why);
+    report.reasons.append(fileNamePart(renamed ? aside : packPath) + QLatin1String(": ") + why);
 }
 
 } // namespace

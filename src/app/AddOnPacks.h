@@ -11,7 +11,7 @@
 struct PackReport {
     QStringList extracted;  // packs extracted and deleted
     QStringList setAside;   // packs that failed, as renamed
-    QStringList reasons;    // one line per failed pack: its name and why
+    QStringList reasons;    // one line per failed pack: its name (as set aside) and why
 };
 
 // Extracts one pack into the folder; returns false with the reason on failure

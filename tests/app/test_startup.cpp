@@ -146,6 +146,7 @@ TEST(Startup, HostilePackWritesNothingOutsideAndIsSetAside)
     EXPECT_TRUE(QFileInfo::exists(base + "/roz2.zip.bad"));
     ASSERT_EQ(started.window->startupProblems().size(), 1);
     EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip"));
+    EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip.bad")) << "named as the user finds it";
     EXPECT_TRUE(QFileInfo::exists(base + "/sources/preferences.txt")) << "start-up went on";
 }
 
