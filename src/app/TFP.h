@@ -77,13 +77,13 @@ struct AreaHooks {
 class TFP : public QMainWindow, public MainEnvironment, private LanguageHost {
     Q_OBJECT
 public:
-    enum class StartResult { Started, AlreadyRunning, NoLanguageTable };
+    enum class StartResult { Started, AlreadyRunning, LockUnavailable, NoLanguageTable };
 
     explicit TFP(const StartOptions& options, QWidget* parent = nullptr);
     ~TFP() override;
 
-    // The start-up sequence. On AlreadyRunning and NoLanguageTable the user was
-    // told and the program must end; the window is not shown.
+    // The start-up sequence. On every result but Started the user was told and
+    // the program must end; the window is not shown.
     StartResult FormCreate();
 
     // MainEnvironment
@@ -202,7 +202,9 @@ private:
     QString InitialiserVariables();
     QString installPacks(int which);
     void ChargerAnciens();
-    void showAlreadyRunning();
+    // Tells why the program folder's lock was not taken, in the language last
+    // chosen (the texts are not loaded yet).
+    void showLockProblem(int text, const QString& fallback, const QString& subject);
     void writePreferenceLine(int index, const QString& line);
     bool FormCloseQuery();
     void buildViewSelector();

@@ -77,18 +77,17 @@ void TFP::runStep(const char* name, const std::function<QString()>& step)
     progress();
 }
 
-void TFP::showAlreadyRunning()
+void TFP::showLockProblem(int textNumber, const QString& fallback, const QString& subject)
 {
-    // The texts are not loaded yet: read them in the language last chosen.
     LanguageState texts;
     QStringList number;
     textfile::readLines(m_ctx.paths.languageNumber, number);
     if (m_options.readTable(texts.TableLangues, nullptr))
         ConstruireTextesLangue(texts, number.isEmpty() ? 1 : number[0].toInt(), m_ctx.paths.DossierBase);
-    QString text = texts.text(apptexts::kAlreadyRunning);
+    QString text = texts.text(textNumber);
     if (text.isEmpty())
-        text = QStringLiteral("Le programme est déjà ouvert dans ce dossier : ");
-    m_dialogs->showMessage(text + m_ctx.paths.DossierBase, DialogKind::Warning);
+        text = fallback;
+    m_dialogs->showMessage(text + subject, DialogKind::Warning);
 }
 
 QString TFP::InitialiserVariables()
@@ -140,10 +139,19 @@ TFP::StartResult TFP::FormCreate()
 {
     AppFlags& flags = m_ctx.flags;
     m_lock = std::make_unique<InstanceLock>(m_ctx.paths.instanceLock);
-    if (!m_lock->acquire()) {
+    switch (m_lock->acquire()) {
+    case InstanceLock::Result::Acquired:
+        break;
+    case InstanceLock::Result::HeldByAnother:
         m_lock.reset();
-        showAlreadyRunning();
+        showLockProblem(apptexts::kAlreadyRunning, QStringLiteral("Le programme est déjà ouvert dans ce dossier : "),
+                        m_ctx.paths.DossierBase);
         return StartResult::AlreadyRunning;
+    case InstanceLock::Result::Unavailable:
+        // Without the lock, this copy could purge the working folders of another.
+        m_lock.reset();
+        showLockProblem(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : "), m_ctx.paths.instanceLock);
+        return StartResult::LockUnavailable;
     }
     initCommonResources();
 

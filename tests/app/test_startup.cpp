@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -268,6 +269,42 @@ TEST(Startup, SecondCopyInTheSameFolderIsRefused)
     first.window.reset();
     StartedWindow third(dir.path());
     EXPECT_EQ(third.result, TFP::StartResult::Started);
+}
+
+// A lock file that names no owner (a copy ended while it was taking the lock)
+// does not keep the program from starting; a recent one is left to its owner.
+TEST(Startup, BrokenLockFileOfAnEndedCopyIsTakenOver)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.path() + "/.vorn.lock";
+    ASSERT_TRUE(testsupport::writeFile(lock, ""));
+    {
+        StartedWindow recent(dir.path());
+        EXPECT_EQ(recent.result, TFP::StartResult::AlreadyRunning);
+    }
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    StartedWindow started(dir.path());
+    EXPECT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_TRUE(started.dialogs.shown().isEmpty()) << started.dialogs.lastText().toStdString();
+    // The lock is now this copy's.
+    StartedWindow second(dir.path());
+    EXPECT_EQ(second.result, TFP::StartResult::AlreadyRunning);
+}
+
+// A lock that cannot be made is reported as such, not as a copy already running.
+TEST(Startup, LockThatCannotBeMadeIsReportedForWhatItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/.vorn.lock/in the way"));
+    StartedWindow started(dir.path());
+    EXPECT_EQ(started.result, TFP::StartResult::LockUnavailable);
+    ASSERT_EQ(started.dialogs.shown().size(), 1);
+    EXPECT_TRUE(started.dialogs.lastText().startsWith("Impossible de créer : " + dir.path() + "/.vorn.lock"))
+        << started.dialogs.lastText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/images")) << "nothing was started";
 }
 
 TEST(Startup, MissingLanguageTableStopsWithOneMessage)
