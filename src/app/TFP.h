@@ -192,6 +192,8 @@ private:
     bool refreshActiveDocument() override;
     QString blazonText() const override;
     void setBlazonText(const QString& text) override;
+    // Until the about page has its own close, validating the language closes it.
+    void languageChoiceDone() override { MODU_FermerAPR(); }
 
     void buildFrame();
     // Runs one start-up step; a failure is reported with the step's name and the

@@ -93,4 +93,5 @@ void LanguagePage::ANEX_ValidLang()
         && equalsEntryInAnyLanguage(state_.TableLangues, language::kBlazonPromptText,
                                     host_.blazonText()))
         host_.setBlazonText(QString());
+    host_.languageChoiceDone();
 }

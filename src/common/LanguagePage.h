@@ -24,6 +24,8 @@ public:
     virtual bool refreshActiveDocument() = 0;
     virtual QString blazonText() const = 0;
     virtual void setBlazonText(const QString& text) = 0;
+    // The chosen language was applied: the page that showed the choice closes.
+    virtual void languageChoiceDone() {}
 };
 
 // The language choice of the about page: the combo of the eight languages, its

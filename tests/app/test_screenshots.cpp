@@ -42,9 +42,13 @@ TEST(Screenshots, MainWindowInFrenchAndEnglish)
     EXPECT_TRUE(window.statusPanel(2)->text().startsWith("Mémoire utilisée :"));
     EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-main-window-fr.png"));
 
+    // The first start shows the language choice; validating it returns to the documents.
+    EXPECT_EQ(window.pages().pgGESTION->currentIndex(), MainPages::kAboutPage);
     LanguagePage* page = window.languagePage();
+    page->cbLG->setCurrentIndex(1);
     page->ANEX_LangChange(1);
     page->ANEX_ValidLang();
+    EXPECT_EQ(window.pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
     const QStringList english = visibleMenuTitles(window.menuBar());
     EXPECT_EQ(english.first(), "&File");
     EXPECT_EQ(english.last(), "&Help");
