@@ -31,6 +31,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smooth);
     if (m_stretch)
         painter.drawImage(rect(), m_picture);
     else

@@ -17,6 +17,8 @@ public:
     void setPicture(const QImage& picture);
     bool stretch() const { return m_stretch; }
     void setStretch(bool on);
+    // A stretched picture drawn with smooth scaling (thumbnails), not nearest pixels.
+    void setSmooth(bool on) { m_smooth = on; }
 
     // The picture pixel under a point of the control (not clamped).
     QPoint toPicture(QPoint widgetPoint) const;
@@ -34,4 +36,5 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch = false;
+    bool m_smooth = false;
 };
