@@ -2,9 +2,9 @@
 // them, with SafeZip and with the zip and unzip commands on the same files.
 #include "BenchSupport.h"
 
-#include "common/PictureWriters.h"
-#include "common/Pixels.h"
-#include "common/SafeZip.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
+#include "archive/SafeZip.h"
 
 #include <QDir>
 #include <QStringList>

@@ -5,8 +5,8 @@
 // work on the same picture without a copy.
 #include "BenchSupport.h"
 
-#include "common/FloodFill.h"
-#include "common/Pixels.h"
+#include "pictures/FloodFill.h"
+#include "pictures/Pixels.h"
 
 #include <cstdio>
 #include <random>

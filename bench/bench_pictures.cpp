@@ -2,10 +2,10 @@
 // full decode of the same file.
 #include "BenchSupport.h"
 
-#include "common/PictureLoader.h"
-#include "common/PictureWriters.h"
-#include "common/Pixels.h"
-#include "common/Thumbnails.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
+#include "pictures/Thumbnails.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>

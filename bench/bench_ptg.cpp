@@ -7,9 +7,9 @@
 #include "document/VectorLayers.h"
 #include "document/WorkingFolders.h"
 
-#include "common/PictureWriters.h"
-#include "common/Pixels.h"
-#include "common/SafeZip.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
+#include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"
 #include "vector/VectorEditorState.h"
 

@@ -5,7 +5,7 @@
 
 #include "vector/VtgText.h"
 
-#include "common/Scrambling.h"
+#include "text/Scrambling.h"
 
 #include <benchmark/benchmark.h>
 

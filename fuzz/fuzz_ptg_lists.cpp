@@ -11,11 +11,11 @@
 #include "document/FilterList.h"
 #include "document/PtgDescriptor.h"
 
-#include "common/ElementList.h"
-#include "common/Names.h"
-#include "common/Pixels.h"
-#include "common/TextCodec.h"
-#include "common/TextFile.h"
+#include "records/ElementList.h"
+#include "text/Names.h"
+#include "pictures/Pixels.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
 
 #include <QByteArray>
 #include <QString>

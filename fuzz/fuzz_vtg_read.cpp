@@ -6,7 +6,7 @@
 
 #include "vector/VtgText.h"
 
-#include "common/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <QByteArray>
 #include <QString>

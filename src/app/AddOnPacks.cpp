@@ -1,9 +1,9 @@
 #include "AddOnPacks.h"
 
-#include "common/FolderListing.h"
-#include "common/Names.h"
-#include "common/ProgramPaths.h"
-#include "common/SafeZip.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "text/ProgramPaths.h"
+#include "archive/SafeZip.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "GridMarksPage.h"
 
-#include "common/KeyFilterInstaller.h"
-#include "common/LanguageState.h"
-#include "common/MarkFrame.h"
-#include "common/ShapeBox.h"
-#include "common/Translation.h"
-#include "common/UpDown.h"
+#include "widgets/KeyFilterInstaller.h"
+#include "language/LanguageState.h"
+#include "widgets/MarkFrame.h"
+#include "widgets/ShapeBox.h"
+#include "language/Translation.h"
+#include "widgets/UpDown.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

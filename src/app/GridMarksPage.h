@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MarkRecords.h"
+#include "records/MarkRecords.h"
 #include "common/Preferences.h"
 
 #include <QList>

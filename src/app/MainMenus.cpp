@@ -2,7 +2,7 @@
 
 #include "AppTexts.h"
 
-#include "common/Translation.h"
+#include "language/Translation.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "MainPages.h"
 
-#include "common/Translation.h"
+#include "language/Translation.h"
 
 #include <QLabel>
 #include <QMdiArea>

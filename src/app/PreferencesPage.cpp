@@ -7,8 +7,8 @@
 #include "colouring/ColouringArea.h"
 #include "common/AppContext.h"
 #include "common/DialogService.h"
-#include "common/ShapeBox.h"
-#include "common/Translation.h"
+#include "widgets/ShapeBox.h"
+#include "language/Translation.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "StartupFiles.h"
 
-#include "common/FolderListing.h"
-#include "common/Names.h"
-#include "common/TextFile.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "text/TextFile.h"
 
 #include <QFileInfo>
 

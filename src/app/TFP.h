@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CursorTable.h"
+#include "widgets/CursorTable.h"
 #include "MainMenus.h"
 #include "MainPages.h"
 
 #include "common/AppContext.h"
-#include "common/InterfaceLanguage.h"
-#include "common/LanguagePage.h"
+#include "language/InterfaceLanguage.h"
+#include "LanguagePage.h"
 #include "common/MainEnvironment.h"
 
 #include <QMainWindow>

@@ -8,8 +8,8 @@
 #include "common/DialogService.h"
 #include "common/DocumentWindowInterface.h"
 #include "common/MemoryStatus.h"
-#include "common/RadioGroup.h"
-#include "common/ViewSelectorFrame.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ViewSelectorFrame.h"
 #include "document/WorkingFolders.h"
 #include "vector/VectorEditorArea.h"
 

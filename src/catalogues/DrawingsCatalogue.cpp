@@ -1,8 +1,8 @@
 #include "DrawingsCatalogue.h"
 
-#include "common/Names.h"
-#include "common/Scrambling.h"
-#include "common/TextFile.h"
+#include "text/Names.h"
+#include "text/Scrambling.h"
+#include "text/TextFile.h"
 
 #include <QFileInfo>
 

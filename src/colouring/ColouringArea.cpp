@@ -1,7 +1,7 @@
 #include "ColouringArea.h"
 
 #include "common/AppContext.h"
-#include "common/FolderListing.h"
+#include "text/FolderListing.h"
 #include "common/MainEnvironment.h"
 
 ColouringArea::ColouringArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}

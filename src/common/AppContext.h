@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CategoryLists.h"
-#include "LanguageState.h"
+#include "language/CategoryLists.h"
+#include "language/LanguageState.h"
 #include "Preferences.h"
-#include "ProgramPaths.h"
-#include "WorkBitmaps.h"
+#include "text/ProgramPaths.h"
+#include "pictures/WorkBitmaps.h"
 
 #include <QSet>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "DialogService.h"
 
-#include "LanguageState.h"
-#include "QtColours.h"
+#include "language/LanguageState.h"
+#include "pictures/QtColours.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colours.h"
+#include "pictures/Colours.h"
 
 struct WorkLayerSource;
 

@@ -1,6 +1,6 @@
 #include "MemoryStatus.h"
 
-#include "Numbers.h"
+#include "text/Numbers.h"
 
 #include <QFile>
 #include <QList>

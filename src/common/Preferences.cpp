@@ -1,7 +1,7 @@
 #include "Preferences.h"
 
-#include "Numbers.h"
-#include "TextFile.h"
+#include "text/Numbers.h"
+#include "text/TextFile.h"
 
 #include <QFileInfo>
 

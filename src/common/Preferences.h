@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrawingRecords.h" // ColorRef
-#include "MarkRecords.h"
+#include "records/DrawingRecords.h" // ColorRef
+#include "records/MarkRecords.h"
 
 #include <QString>
 #include <QStringList>

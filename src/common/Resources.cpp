@@ -1,15 +1,14 @@
 #include "Resources.h"
 
+#include "widgets/WidgetResources.h"
+
 #include <QtGlobal>
 
-static void registerPictures()
-{
-    Q_INIT_RESOURCE(pictures);
-    Q_INIT_RESOURCE(tables);
-}
+static void registerTables() { Q_INIT_RESOURCE(tables); }
 
 void initCommonResources()
 {
-    static const bool done = (registerPictures(), true);
+    initWidgetResources();
+    static const bool done = (registerTables(), true);
     (void)done;
 }

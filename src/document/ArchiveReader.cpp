@@ -10,14 +10,14 @@
 #include "WorkingFolders.h"
 
 #include "common/DialogService.h"
-#include "common/ElementList.h"
-#include "common/Names.h"
-#include "common/Numbers.h"
-#include "common/PictureLoader.h"
-#include "common/PictureWriters.h"
-#include "common/SafeZip.h"
-#include "common/Scrambling.h"
-#include "common/TextFile.h"
+#include "records/ElementList.h"
+#include "text/Names.h"
+#include "text/Numbers.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/PictureWriters.h"
+#include "archive/SafeZip.h"
+#include "text/Scrambling.h"
+#include "text/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

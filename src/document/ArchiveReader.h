@@ -3,7 +3,7 @@
 #include "Document.h"
 #include "FilterList.h"
 
-#include "common/FilterSettings.h"
+#include "records/FilterSettings.h"
 
 #include <QSize>
 #include <QString>

@@ -7,14 +7,14 @@
 #include "PtgMembers.h"
 #include "WorkingFolders.h"
 
-#include "common/ElementList.h"
-#include "common/FileCopy.h"
-#include "common/FolderListing.h"
-#include "common/Names.h"
-#include "common/PictureWriters.h"
-#include "common/SafeZip.h"
-#include "common/TextFile.h"
-#include "common/Thumbnails.h"
+#include "records/ElementList.h"
+#include "text/FileCopy.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "pictures/PictureWriters.h"
+#include "archive/SafeZip.h"
+#include "text/TextFile.h"
+#include "pictures/Thumbnails.h"
 
 #include <QDir>
 #include <QFile>

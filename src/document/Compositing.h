@@ -3,7 +3,7 @@
 #include "DocumentEnvironment.h"
 #include "Layer.h"
 
-#include "common/Pixels.h"
+#include "pictures/Pixels.h"
 
 #include <QImage>
 

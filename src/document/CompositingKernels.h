@@ -4,7 +4,7 @@
 // document, and the runs of equal mask bytes along a row. Internal to the
 // document module.
 
-#include "common/Pixels.h"
+#include "pictures/Pixels.h"
 
 #include <QImage>
 

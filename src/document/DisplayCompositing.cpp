@@ -2,8 +2,8 @@
 #include "CompositingKernels.h"
 #include "Document.h"
 
-#include "common/ColourMixes.h"
-#include "common/Numbers.h"
+#include "pictures/ColourMixes.h"
+#include "text/Numbers.h"
 
 #include <cstring>
 

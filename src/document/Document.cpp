@@ -3,8 +3,8 @@
 #include "DocumentTexts.h"
 #include "WorkingFolders.h"
 
-#include "common/Names.h"
-#include "common/PictureWriters.h"
+#include "text/Names.h"
+#include "pictures/PictureWriters.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "FillPictureCache.h"
 #include "Layer.h"
 
-#include "common/FilterSettings.h"
-#include "common/MarkRecords.h"
-#include "common/Pixels.h"
+#include "records/FilterSettings.h"
+#include "records/MarkRecords.h"
+#include "pictures/Pixels.h"
 
 #include <QImage>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "VectorLayers.h"
 
 #include "common/AppContext.h"
-#include "common/FillPictures.h"
+#include "pictures/FillPictures.h"
 #include "common/MainEnvironment.h"
 
 #include <QMdiArea>

@@ -2,8 +2,8 @@
 
 #include "PtgDescriptor.h"
 
-#include "common/Names.h"
-#include "common/TextFile.h"
+#include "text/Names.h"
+#include "text/TextFile.h"
 
 DescripteurPtg Document::descripteur() const
 {

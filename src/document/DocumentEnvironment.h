@@ -3,7 +3,7 @@
 #include "GeneralFilter.h"
 #include "Layer.h"
 
-#include "common/Colours.h"
+#include "pictures/Colours.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "DocumentTexts.h"
 
-#include "common/LanguageState.h"
+#include "language/LanguageState.h"
 
 namespace documenttexts {
 

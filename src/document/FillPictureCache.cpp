@@ -1,6 +1,6 @@
 #include "FillPictureCache.h"
 
-#include "common/Names.h"
+#include "text/Names.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/DrawingRecords.h"
-#include "common/ElementList.h"
-#include "common/FillPictures.h"
+#include "records/DrawingRecords.h"
+#include "records/ElementList.h"
+#include "pictures/FillPictures.h"
 
 #include <QImage>
 #include <QString>

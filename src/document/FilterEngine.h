@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FilterSettings.h"
+#include "records/FilterSettings.h"
 
 #include <QImage>
 

@@ -2,8 +2,8 @@
 
 #include "DocumentTexts.h"
 
-#include "common/Names.h"
-#include "common/Numbers.h"
+#include "text/Names.h"
+#include "text/Numbers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Layer.h"
 
-#include "common/Colours.h"
+#include "pictures/Colours.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "FvtLines.h"
 
-#include "common/Scrambling.h"
+#include "text/Scrambling.h"
 #include "vector/VtgText.h"
 
 namespace fvtlines {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Pixels.h"
+#include "pictures/Pixels.h"
 
 #include <QImage>
 #include <QStringList>

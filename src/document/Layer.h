@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/DrawingRecords.h"
-#include "common/Pixels.h"
+#include "records/DrawingRecords.h"
+#include "pictures/Pixels.h"
 
 #include <QImage>
 #include <QPoint>

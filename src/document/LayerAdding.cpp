@@ -3,8 +3,8 @@
 #include "LayerMasks.h"
 #include "MaskFiles.h"
 
-#include "common/Names.h"
-#include "common/Numbers.h"
+#include "text/Names.h"
+#include "text/Numbers.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "Document.h"
 
-#include "common/Names.h"
-#include "common/PictureLoader.h"
+#include "text/Names.h"
+#include "pictures/PictureLoader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Compositing.h"
 #include "CompositingKernels.h"
 
-#include "common/ColourMixes.h"
+#include "pictures/ColourMixes.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Colours.h"
-#include "common/Pixels.h"
+#include "pictures/Colours.h"
+#include "pictures/Pixels.h"
 
 #include <QImage>
 

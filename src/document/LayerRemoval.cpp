@@ -3,8 +3,8 @@
 #include "DocumentTexts.h"
 
 #include "common/DialogService.h"
-#include "common/Names.h"
-#include "common/Numbers.h"
+#include "text/Names.h"
+#include "text/Numbers.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "MaskFiles.h"
 
-#include "common/PictureWriters.h"
+#include "pictures/PictureWriters.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "PtgDescriptor.h"
 
-#include "common/Names.h"
-#include "common/Numbers.h"
-#include "common/Pixels.h"
+#include "text/Names.h"
+#include "text/Numbers.h"
+#include "pictures/Pixels.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "PtgMembers.h"
 
-#include "common/Names.h"
-#include "common/SafeZip.h"
+#include "text/Names.h"
+#include "archive/SafeZip.h"
 
 #include <QSet>
 #include <QStringList>

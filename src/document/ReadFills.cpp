@@ -2,10 +2,10 @@
 
 #include "DocumentTexts.h"
 
-#include "common/FurRecolouring.h"
-#include "common/Names.h"
-#include "common/Numbers.h"
-#include "common/Pixels.h"
+#include "pictures/FurRecolouring.h"
+#include "text/Names.h"
+#include "text/Numbers.h"
+#include "pictures/Pixels.h"
 
 #include <QDir>
 #include <QFileInfo>

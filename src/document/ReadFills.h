@@ -2,8 +2,8 @@
 
 #include "FillPictureCache.h"
 
-#include "common/ElementList.h"
-#include "common/FillPictures.h"
+#include "records/ElementList.h"
+#include "pictures/FillPictures.h"
 
 #include <QString>
 #include <QStringList>

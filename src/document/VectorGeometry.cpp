@@ -2,8 +2,8 @@
 
 #include "VectorRendering.h"
 
-#include "common/Numbers.h"
-#include "common/Pixels.h"
+#include "text/Numbers.h"
+#include "pictures/Pixels.h"
 #include "vector/BitmapBounds.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/DrawingRecords.h"
-#include "common/ElementList.h"
+#include "records/DrawingRecords.h"
+#include "records/ElementList.h"
 
 // Geometric changes of a vector layer's drawing that move its drawing points and
 // its element list together. Each works on the first record of the drawing: its

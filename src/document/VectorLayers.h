@@ -3,9 +3,9 @@
 #include "FillPictureCache.h"
 #include "VectorRendering.h"
 
-#include "common/DrawingRecords.h"
-#include "common/ElementList.h"
-#include "common/FillPictures.h"
+#include "records/DrawingRecords.h"
+#include "records/ElementList.h"
+#include "pictures/FillPictures.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "VectorRendering.h"
 
-#include "common/FloodFill.h"
-#include "common/Numbers.h"
-#include "common/Pixels.h"
+#include "pictures/FloodFill.h"
+#include "text/Numbers.h"
+#include "pictures/Pixels.h"
 
 #include <QColor>
 #include <QPainter>

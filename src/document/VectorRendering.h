@@ -2,8 +2,8 @@
 
 #include "FillPictureCache.h"
 
-#include "common/DrawingRecords.h"
-#include "common/ElementList.h"
+#include "records/DrawingRecords.h"
+#include "records/ElementList.h"
 
 #include <QImage>
 

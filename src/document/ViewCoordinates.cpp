@@ -1,6 +1,6 @@
 #include "ViewCoordinates.h"
 
-#include "common/Numbers.h"
+#include "text/Numbers.h"
 
 #include <cstdlib>
 

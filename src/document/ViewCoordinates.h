@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Geometry.h"
+#include "records/Geometry.h"
 
 #include <QPoint>
 

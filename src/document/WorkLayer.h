@@ -2,7 +2,7 @@
 
 #include "DocumentEnvironment.h"
 
-#include "common/WorkBitmaps.h"
+#include "pictures/WorkBitmaps.h"
 
 class Document;
 

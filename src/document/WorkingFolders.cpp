@@ -1,8 +1,8 @@
 #include "WorkingFolders.h"
 
-#include "common/FolderListing.h"
-#include "common/Names.h"
-#include "common/ProgramPaths.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "text/ProgramPaths.h"
 
 #include <QDir>
 #include <QFile>

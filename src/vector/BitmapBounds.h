@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/DrawingRecords.h"
+#include "records/DrawingRecords.h"
 
 #include <QImage>
 

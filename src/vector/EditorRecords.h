@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/DrawingRecords.h"
-#include "common/Geometry.h"
+#include "records/DrawingRecords.h"
+#include "records/Geometry.h"
 
 #include <QPoint>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
-#include "common/Scrambling.h"
-#include "common/TextFile.h"
+#include "text/Scrambling.h"
+#include "text/TextFile.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

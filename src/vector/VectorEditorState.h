@@ -3,8 +3,8 @@
 #include "EditorRecords.h"
 #include "ZoomView.h"
 
-#include "common/DrawingRecords.h"
-#include "common/Geometry.h"
+#include "records/DrawingRecords.h"
+#include "records/Geometry.h"
 
 #include <QImage>
 #include <QPoint>

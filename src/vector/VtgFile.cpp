@@ -1,7 +1,7 @@
 #include "VtgFile.h"
 
-#include "common/Scrambling.h"
-#include "common/TextFile.h"
+#include "text/Scrambling.h"
+#include "text/TextFile.h"
 
 namespace {
 

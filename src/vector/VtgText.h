@@ -2,8 +2,8 @@
 
 #include "ZoomView.h"
 
-#include "common/DrawingRecords.h"
-#include "common/Geometry.h"
+#include "records/DrawingRecords.h"
+#include "records/Geometry.h"
 
 #include <QString>
 #include <QStringView>

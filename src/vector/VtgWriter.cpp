@@ -1,6 +1,6 @@
 #include "VtgText.h"
 
-#include "common/Numbers.h"
+#include "text/Numbers.h"
 
 #include <QStringView>
 

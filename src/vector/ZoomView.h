@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Geometry.h"
-#include "common/Numbers.h"
+#include "records/Geometry.h"
+#include "text/Numbers.h"
 
 #include <QPoint>
 

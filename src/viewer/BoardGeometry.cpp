@@ -1,6 +1,6 @@
 #include "BoardGeometry.h"
 
-#include "common/Numbers.h"
+#include "text/Numbers.h"
 
 #include <algorithm>
 

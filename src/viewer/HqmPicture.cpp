@@ -1,6 +1,6 @@
 #include "HqmPicture.h"
 
-#include "common/LibraryPicture.h"
+#include "pictures/LibraryPicture.h"
 
 namespace pellimar {
 

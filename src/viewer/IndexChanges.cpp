@@ -3,7 +3,7 @@
 #include "ViewerData.h"
 #include "WordOrder.h"
 
-#include "common/TextFile.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 

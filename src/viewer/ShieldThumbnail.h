@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PictureBox.h"
+#include "widgets/PictureBox.h"
 
 namespace pellimar {
 

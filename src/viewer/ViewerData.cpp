@@ -2,10 +2,10 @@
 
 #include "WordOrder.h"
 
-#include "common/FolderListing.h"
-#include "common/Names.h"
-#include "common/Scrambling.h"
-#include "common/TextFile.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "text/Scrambling.h"
+#include "text/TextFile.h"
 
 namespace pellimar {
 

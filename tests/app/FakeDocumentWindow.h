@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/DocumentWindowInterface.h"
-#include "common/WorkBitmaps.h"
+#include "pictures/WorkBitmaps.h"
 
 #include <QWidget>
 

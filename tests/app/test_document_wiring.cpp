@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "common/AppContext.h"
-#include "common/ElementList.h"
+#include "records/ElementList.h"
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/VectorLayers.h"

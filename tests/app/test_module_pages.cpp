@@ -2,12 +2,12 @@
 #include "FakeDocumentWindow.h"
 
 #include "app/GridMarksPage.h"
-#include "common/MarkFrame.h"
-#include "common/PictureWriters.h"
-#include "common/RadioGroup.h"
-#include "common/ShapeBox.h"
-#include "common/UpDown.h"
-#include "common/ViewSelectorFrame.h"
+#include "widgets/MarkFrame.h"
+#include "pictures/PictureWriters.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ShapeBox.h"
+#include "widgets/UpDown.h"
+#include "widgets/ViewSelectorFrame.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorArea.h"
 

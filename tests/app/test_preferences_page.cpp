@@ -3,10 +3,10 @@
 #include "app/GridMarksPage.h"
 #include "app/PreferencesPage.h"
 #include "colouring/ColouringArea.h"
-#include "common/MarkFrame.h"
-#include "common/ShapeBox.h"
-#include "common/TextFile.h"
-#include "common/UpDown.h"
+#include "widgets/MarkFrame.h"
+#include "widgets/ShapeBox.h"
+#include "text/TextFile.h"
+#include "widgets/UpDown.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "app/GridMarksPage.h"
 #include "app/PreferencesPage.h"
-#include "common/LanguagePage.h"
-#include "common/MarkFrame.h"
+#include "app/LanguagePage.h"
+#include "widgets/MarkFrame.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

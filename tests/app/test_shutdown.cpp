@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "common/AppContext.h"
-#include "common/TextFile.h"
+#include "text/TextFile.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorArea.h"
 

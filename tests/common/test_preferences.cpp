@@ -1,5 +1,5 @@
 #include "common/Preferences.h"
-#include "common/TextFile.h"
+#include "text/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

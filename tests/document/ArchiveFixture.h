@@ -2,13 +2,13 @@
 
 #include "DocumentFixture.h"
 
-#include "common/FillFixtures.h"
+#include "pictures/FillFixtures.h"
 #include "document/ArchiveReader.h"
 #include "document/VectorLayers.h"
 #include "document/WorkingFolders.h"
 #include "vector/VectorEditorState.h"
 
-#include "common/SafeZip.h"
+#include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "document/Document.h"
 
-#include "common/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 
 #include <gtest/gtest.h>
 

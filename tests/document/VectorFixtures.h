@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ElementList.h"
-#include "common/DrawingRecords.h"
-#include "common/Colours.h"
+#include "records/ElementList.h"
+#include "records/DrawingRecords.h"
+#include "pictures/Colours.h"
 
 #include "vector/VectorEditorState.h"
 

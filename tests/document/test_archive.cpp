@@ -1,6 +1,6 @@
 #include "ArchiveFixture.h"
 
-#include "common/PictureArt.h"
+#include "pictures/PictureArt.h"
 #include "VectorFixtures.h"
 #include "vector/VtgFixtures.h"
 
@@ -8,7 +8,7 @@
 #include "document/MaskFiles.h"
 #include "document/PtgDescriptor.h"
 
-#include "common/TextFile.h"
+#include "text/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>

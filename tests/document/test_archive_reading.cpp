@@ -2,8 +2,8 @@
 
 #include "document/PtgDescriptor.h"
 
-#include "common/PictureWriters.h"
-#include "common/TextFile.h"
+#include "pictures/PictureWriters.h"
+#include "text/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "ArchiveFixture.h"
 
-#include "common/PictureArt.h"
-#include "common/PictureWriters.h"
-#include "common/TextFile.h"
+#include "pictures/PictureArt.h"
+#include "pictures/PictureWriters.h"
+#include "text/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>

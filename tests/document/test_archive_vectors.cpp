@@ -5,9 +5,9 @@
 #include "document/PtgDescriptor.h"
 #include "document/ReadFills.h"
 
-#include "common/PictureArt.h"
-#include "common/Scrambling.h"
-#include "common/TextFile.h"
+#include "pictures/PictureArt.h"
+#include "text/Scrambling.h"
+#include "text/TextFile.h"
 
 namespace {
 

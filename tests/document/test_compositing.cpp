@@ -1,7 +1,7 @@
 #include "DocumentFixture.h"
 
-#include "common/ColourMixes.h"
-#include "common/PictureArt.h"
+#include "pictures/ColourMixes.h"
+#include "pictures/PictureArt.h"
 #include "document/Compositing.h"
 #include "document/FrameDrawing.h"
 

@@ -2,8 +2,8 @@
 
 #include "document/MaskFiles.h"
 
-#include "common/LanguageState.h"
-#include "common/TextFile.h"
+#include "language/LanguageState.h"
+#include "text/TextFile.h"
 
 #include <QFileInfo>
 

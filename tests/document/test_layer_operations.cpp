@@ -1,10 +1,10 @@
 #include "DocumentFixture.h"
 
-#include "common/PictureArt.h"
+#include "pictures/PictureArt.h"
 #include "document/MaskFiles.h"
 
 #include "common/ScriptedDialogService.h"
-#include "common/TextFile.h"
+#include "text/TextFile.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "DocumentFixture.h"
 #include "VectorFixtures.h"
 
-#include "common/FillFixtures.h"
-#include "common/LightContrast.h"
-#include "common/PictureArt.h"
+#include "pictures/FillFixtures.h"
+#include "pictures/LightContrast.h"
+#include "pictures/PictureArt.h"
 
 #include "document/VectorGeometry.h"
 #include "document/VectorLayers.h"

@@ -1,7 +1,7 @@
-#include "common/ProgramPaths.h"
+#include "text/ProgramPaths.h"
 #include "document/MaskFiles.h"
 #include "document/WorkingFolders.h"
-#include "common/PictureLoader.h"
+#include "pictures/PictureLoader.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

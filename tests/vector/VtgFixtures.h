@@ -2,7 +2,7 @@
 
 #include "vector/VtgText.h"
 
-#include "common/DrawingRecords.h"
+#include "records/DrawingRecords.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "viewer/ViewerData.h"
 
-#include "common/LibraryPicture.h"
-#include "common/TextFile.h"
+#include "pictures/LibraryPicture.h"
+#include "text/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

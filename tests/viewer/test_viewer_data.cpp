@@ -5,7 +5,7 @@
 #include "viewer/ViewerData.h"
 #include "viewer/ViewerPaths.h"
 
-#include "common/Scrambling.h"
+#include "text/Scrambling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CursorCatalogue.h"
+#include "widgets/CursorCatalogue.h"
 
 #include <QImage>
 

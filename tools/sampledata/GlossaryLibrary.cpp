@@ -3,7 +3,7 @@
 #include "GlossaryShields.h"
 #include "SampleGenerator.h"
 
-#include "common/LibraryPicture.h"
+#include "pictures/LibraryPicture.h"
 #include "viewer/ViewerData.h"
 #include "viewer/ViewerPaths.h"
 #include "viewer/WordOrder.h"

@@ -1,0 +1,516 @@
+#include "SafeZip.h"
+
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr zip_uint32_t kDeflateLevel = 6;
+
+// The member name as stored, decoded by the language flag. libzip gives the raw
+// bytes, and with ENC_STRICT the name converted from CP437 unless the flag marks
+// it as UTF-8: both are equal only for a flagged (or plain ASCII) name.
+QString decodedName(zip_t* za, zip_uint64_t index)
+{
+    const char* raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
+    if (!raw)
+        return {};
+    const QByteArray rawName(raw);
+    const char* strict = zip_get_name(za, index, ZIP_FL_ENC_STRICT);
+    if (strict && rawName == QByteArray(strict))
+        return textcodec::decode(rawName);
+    return textcodec::fromWindows1252(rawName);
+}
+
+bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+
+bool startsWithDriveLetter(const QString& name)
+{
+    return name.size() >= 2 && name[1] == u':' && name[0].isLetter() && name[0].unicode() < 128;
+}
+
+// The name of an archive member as a relative path under the target, with "\"
+// taken as a separator too ("./" parts dropped). False when it must be refused.
+bool safeRelativePath(const QString& stored, QString& relative)
+{
+    relative.clear();
+    QString name = stored;
+    name.replace(u'\\', u'/');
+    if (name.isEmpty() || name.startsWith(u'/') || startsWithDriveLetter(name))
+        return false;
+    QStringList kept;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"..")
+            return false;
+        if (part == u".")
+            continue;
+        for (QChar c : part)
+            if (isControl(c))
+                return false;
+        kept.append(part);
+    }
+    relative = kept.join(u'/');
+    return true;
+}
+
+bool isLink(zip_t* za, zip_uint64_t index)
+{
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0)
+        return false;
+    return opsys == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+
+// Makes the folders of a relative path under the root one by one. False, before
+// anything is made past it, when a part already there is a link or not a folder:
+// a link left in the target must not lead the extraction outside.
+bool makeFoldersInside(const QString& root, const QString& relativeFolder)
+{
+    QString path = root;
+    for (const QString& part : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return false;
+        if (info.exists()) {
+            if (!info.isDir())
+                return false;
+            continue;
+        }
+        if (!QDir(root).mkdir(QDir(root).relativeFilePath(path)))
+            return false;
+    }
+    return true;
+}
+
+// An empty zip archive: the end-of-central-directory record alone.
+QByteArray emptyArchive()
+{
+    QByteArray bytes(22, '\0');
+    bytes[0] = 'P';
+    bytes[1] = 'K';
+    bytes[2] = 5;
+    bytes[3] = 6;
+    return bytes;
+}
+
+} // namespace
+
+SafeZip::~SafeZip() { discard(); }
+
+bool SafeZip::fail(const QString& why)
+{
+    m_error = why;
+    return false;
+}
+
+bool SafeZip::failFromZip(const QString& what)
+{
+    return fail(QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(zip_strerror(m_zip))));
+}
+
+bool SafeZip::open(const QString& path, OpenMode mode)
+{
+    discard();
+    m_error.clear();
+    int flags = 0;
+    switch (mode) {
+    case OpenMode::ReadOnly: flags = ZIP_RDONLY; break;
+    case OpenMode::Update: flags = ZIP_CREATE; break;
+    case OpenMode::Replace: flags = ZIP_CREATE | ZIP_TRUNCATE; break;
+    }
+    if (mode != OpenMode::ReadOnly && QFileInfo(path).isDir())
+        return fail(QStringLiteral("%1 is a folder").arg(path));
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), flags, &code);
+    if (!za) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        m_error = QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(zip_error_strerror(&error)));
+        zip_error_fini(&error);
+        return false;
+    }
+    m_zip = za;
+    m_path = path;
+    m_readOnly = mode == OpenMode::ReadOnly;
+    // A replacing archive is written on commit even when left empty.
+    m_changed = mode == OpenMode::Replace;
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString name = decodedName(za, zip_uint64_t(i));
+        if (!name.isEmpty() && !m_index.contains(name))
+            m_index.insert(name, zip_uint64_t(i));
+    }
+    return true;
+}
+
+std::vector<ZipMember> SafeZip::members() const
+{
+    std::vector<ZipMember> out;
+    if (!m_zip)
+        return out;
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &st) != 0)
+            continue; // deleted
+        ZipMember member;
+        member.name = decodedName(m_zip, zip_uint64_t(i));
+        member.size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        member.folder = member.name.endsWith(u'/');
+        out.push_back(member);
+    }
+    return out;
+}
+
+QStringList SafeZip::memberNames() const
+{
+    QStringList names;
+    for (const ZipMember& m : members())
+        names.append(m.name);
+    return names;
+}
+
+qint64 SafeZip::indexOf(const QString& name) const
+{
+    const auto it = m_index.constFind(name);
+    return it == m_index.constEnd() ? -1 : qint64(*it);
+}
+
+bool SafeZip::isSafeMemberName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || startsWithDriveLetter(name))
+        return false;
+    for (const QString& part : name.split(u'/')) {
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+        for (QChar c : part)
+            if (isControl(c))
+                return false;
+    }
+    return true;
+}
+
+bool SafeZip::addSource(const QString& name, zip_source_t* source)
+{
+    const QByteArray utf8 = name.toUtf8();
+    const qint64 existing = indexOf(name);
+    zip_uint64_t index = 0;
+    if (existing >= 0) {
+        if (zip_file_replace(m_zip, zip_uint64_t(existing), source, 0) != 0) {
+            zip_source_free(source);
+            return failFromZip(QStringLiteral("cannot replace %1").arg(name));
+        }
+        index = zip_uint64_t(existing);
+    } else {
+        const zip_int64_t added = zip_file_add(m_zip, utf8.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (added < 0) {
+            zip_source_free(source);
+            return failFromZip(QStringLiteral("cannot add %1").arg(name));
+        }
+        index = zip_uint64_t(added);
+        m_index.insert(name, index);
+    }
+    zip_set_file_compression(m_zip, index, ZIP_CM_DEFLATE, kDeflateLevel);
+    m_changed = true;
+    return true;
+}
+
+bool SafeZip::addFile(const QString& filePath)
+{
+    if (!m_zip || m_readOnly)
+        return fail(QStringLiteral("the archive is not open for writing"));
+    const QFileInfo info(filePath);
+    if (!info.isFile())
+        return fail(QStringLiteral("no such file: %1").arg(filePath));
+    const QString name = info.fileName();
+    if (!isSafeMemberName(name))
+        return fail(QStringLiteral("unsafe member name: %1").arg(name));
+    zip_source_t* source = zip_source_file(m_zip, QFile::encodeName(filePath).constData(), 0, 0);
+    if (!source)
+        return failFromZip(QStringLiteral("cannot read %1").arg(filePath));
+    return addSource(name, source);
+}
+
+bool SafeZip::addFiles(const QStringList& filePaths)
+{
+    for (const QString& path : filePaths)
+        if (!addFile(path))
+            return false;
+    return true;
+}
+
+bool SafeZip::addData(const QString& name, const QByteArray& data)
+{
+    if (!m_zip || m_readOnly)
+        return fail(QStringLiteral("the archive is not open for writing"));
+    if (!isSafeMemberName(name))
+        return fail(QStringLiteral("unsafe member name: %1").arg(name));
+    m_buffers.push_back(data); // shared with the caller's bytes, not copied
+    const QByteArray& kept = m_buffers.back();
+    zip_source_t* source = zip_source_buffer(m_zip, kept.constData(), zip_uint64_t(kept.size()), 0);
+    if (!source)
+        return failFromZip(QStringLiteral("cannot add %1").arg(name));
+    return addSource(name, source);
+}
+
+bool SafeZip::read(const QString& name, QByteArray& out, qint64 maxBytes)
+{
+    out.clear();
+    if (!m_zip)
+        return fail(QStringLiteral("the archive is not open"));
+    const qint64 index = indexOf(name);
+    if (index < 0)
+        return fail(QStringLiteral("no member %1").arg(name));
+    zip_stat_t st;
+    if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return failFromZip(QStringLiteral("cannot read %1").arg(name));
+    if (qint64(st.size) > maxBytes)
+        return fail(QStringLiteral("member %1 is too large").arg(name));
+    zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
+    if (!file)
+        return failFromZip(QStringLiteral("cannot open %1").arg(name));
+    out.resize(qsizetype(st.size));
+    qint64 done = 0;
+    bool ok = true;
+    while (done < out.size()) {
+        const zip_int64_t n = zip_fread(file, out.data() + done, zip_uint64_t(out.size() - done));
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += n;
+    }
+    char extra = 0;
+    if (ok && zip_fread(file, &extra, 1) != 0)
+        ok = false; // more data than announced, or a damaged tail (CRC)
+    const QString why = ok ? QString() : QString::fromLocal8Bit(zip_file_strerror(file));
+    zip_fclose(file);
+    if (!ok) {
+        out.clear();
+        return fail(QStringLiteral("member %1 is damaged: %2").arg(name, why));
+    }
+    return true;
+}
+
+bool SafeZip::rename(const QString& from, const QString& to)
+{
+    if (!m_zip || m_readOnly)
+        return fail(QStringLiteral("the archive is not open for writing"));
+    const qint64 index = indexOf(from);
+    if (index < 0)
+        return fail(QStringLiteral("no member %1").arg(from));
+    if (from == to)
+        return true;
+    if (!isSafeMemberName(to))
+        return fail(QStringLiteral("unsafe member name: %1").arg(to));
+    if (contains(to))
+        return fail(QStringLiteral("a member %1 already exists").arg(to));
+    if (zip_file_rename(m_zip, zip_uint64_t(index), to.toUtf8().constData(), ZIP_FL_ENC_UTF_8) != 0)
+        return failFromZip(QStringLiteral("cannot rename %1").arg(from));
+    m_index.remove(from);
+    m_index.insert(to, zip_uint64_t(index));
+    m_changed = true;
+    return true;
+}
+
+bool SafeZip::remove(const QString& name) { return remove(QStringList{name}); }
+
+bool SafeZip::remove(const QStringList& names)
+{
+    if (!m_zip || m_readOnly)
+        return fail(QStringLiteral("the archive is not open for writing"));
+    for (const QString& name : names)
+        if (!contains(name))
+            return fail(QStringLiteral("no member %1").arg(name));
+    for (const QString& name : names) {
+        const qint64 index = indexOf(name);
+        if (index < 0)
+            continue; // listed twice
+        if (zip_delete(m_zip, zip_uint64_t(index)) != 0)
+            return failFromZip(QStringLiteral("cannot delete %1").arg(name));
+        m_index.remove(name);
+        m_changed = true;
+    }
+    return true;
+}
+
+ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits)
+{
+    ZipExtraction result;
+    const auto stop = [&](const QString& why) {
+        result.ok = false;
+        result.error = why;
+        m_error = why;
+        return result;
+    };
+    if (!m_zip)
+        return stop(QStringLiteral("the archive is not open"));
+
+    struct Entry {
+        zip_uint64_t index;
+        QString stored;
+        QString relative;
+        bool refused;
+        qint64 size;
+        bool folder;
+    };
+    std::vector<Entry> entries;
+    qint64 total = 0;
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &st) != 0)
+            continue;
+        Entry e{zip_uint64_t(i), decodedName(m_zip, zip_uint64_t(i)), {}, false, 0, false};
+        e.size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        e.folder = e.stored.endsWith(u'/') || e.stored.endsWith(u'\\');
+        e.refused = isLink(m_zip, e.index) || !safeRelativePath(e.stored, e.relative);
+        total += e.size;
+        entries.push_back(e);
+        if (qint64(entries.size()) > limits.maxMembers)
+            return stop(QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers));
+        if (total > limits.maxTotalBytes)
+            return stop(QStringLiteral("the archive unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
+    }
+
+    if (!QDir().mkpath(folder))
+        return stop(QStringLiteral("cannot create %1").arg(folder));
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return stop(QStringLiteral("cannot reach %1").arg(folder));
+
+    std::vector<char> buffer(std::size_t(256) * 1024);
+    qint64 unpacked = 0;
+    for (const Entry& e : entries) {
+        if (e.refused) {
+            result.refused.append(e.stored);
+            continue;
+        }
+        if (e.relative.isEmpty())
+            continue; // "./" and the like: nothing to make
+        const QString target = root + u'/' + e.relative;
+        const qsizetype slash = e.relative.lastIndexOf(u'/');
+        const QString folderPart = e.folder ? e.relative : (slash < 0 ? QString() : e.relative.left(slash));
+        if (!makeFoldersInside(root, folderPart)) {
+            result.refused.append(e.stored);
+            continue;
+        }
+        if (e.folder)
+            continue;
+        if (QFileInfo(target).isSymLink() || QFileInfo(target).isDir()) {
+            result.refused.append(e.stored);
+            continue;
+        }
+
+        zip_file_t* file = zip_fopen_index(m_zip, e.index, 0);
+        if (!file)
+            return stop(QStringLiteral("cannot open %1: %2").arg(e.stored, QString::fromLocal8Bit(zip_strerror(m_zip))));
+        const QString partPath = target + QStringLiteral(".part~");
+        QFile out(partPath);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            zip_fclose(file);
+            return stop(QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
+        }
+        qint64 written = 0;
+        QString failure;
+        while (true) {
+            const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
+            if (n < 0) {
+                failure = QStringLiteral("%1 is damaged: %2")
+                              .arg(e.stored, QString::fromLocal8Bit(zip_file_strerror(file)));
+                break;
+            }
+            if (n == 0)
+                break;
+            written += n;
+            unpacked += n;
+            if (written > e.size || unpacked > limits.maxTotalBytes) {
+                failure = QStringLiteral("%1 unpacks to more than it announces").arg(e.stored);
+                break;
+            }
+            if (out.write(buffer.data(), n) != n) {
+                failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
+                break;
+            }
+        }
+        zip_fclose(file);
+        out.close();
+        if (failure.isEmpty() && out.error() != QFileDevice::NoError)
+            failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
+        std::error_code ec;
+        if (failure.isEmpty()) {
+            std::filesystem::rename(QFile::encodeName(partPath).toStdString(),
+                                    QFile::encodeName(target).toStdString(), ec);
+            if (ec)
+                failure = QStringLiteral("cannot write %1: %2").arg(e.relative, QString::fromStdString(ec.message()));
+        }
+        if (!failure.isEmpty()) {
+            QFile::remove(partPath);
+            return stop(failure);
+        }
+        result.written.append(e.relative);
+    }
+    result.ok = result.refused.isEmpty();
+    if (!result.ok)
+        m_error = QStringLiteral("unsafe members refused: %1").arg(result.refused.join(QStringLiteral(", ")));
+    return result;
+}
+
+bool SafeZip::commit()
+{
+    if (!m_zip)
+        return fail(QStringLiteral("the archive is not open"));
+    if (m_readOnly || !m_changed) {
+        discard();
+        return true;
+    }
+    if (m_index.isEmpty()) {
+        // libzip removes an archive left without members; write an empty one.
+        discard();
+        return textfile::writeBytes(m_path, emptyArchive(), &m_error);
+    }
+    if (zip_close(m_zip) != 0) {
+        const bool ok = failFromZip(QStringLiteral("cannot write %1").arg(m_path));
+        discard();
+        return ok;
+    }
+    m_zip = nullptr;
+    m_index.clear();
+    m_buffers.clear();
+    m_changed = false;
+    return true;
+}
+
+void SafeZip::discard()
+{
+    if (m_zip)
+        zip_discard(m_zip);
+    m_zip = nullptr;
+    m_index.clear();
+    m_buffers.clear();
+    m_changed = false;
+    m_readOnly = false;
+}
+
+ZipExtraction SafeZip::extractArchive(const QString& archivePath, const QString& folder,
+                                      const ZipLimits& limits)
+{
+    SafeZip zip;
+    if (!zip.open(archivePath, OpenMode::ReadOnly)) {
+        ZipExtraction result;
+        result.error = zip.errorString();
+        return result;
+    }
+    return zip.extractAll(folder, limits);
+}

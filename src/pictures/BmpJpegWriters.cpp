@@ -1,0 +1,109 @@
+#include "PictureWriters.h"
+
+#include "Pixels.h"
+#include "text/TextFile.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <cstring>
+
+namespace pictures {
+namespace {
+
+void putLe16(uchar* p, std::uint32_t v)
+{
+    p[0] = uchar(v);
+    p[1] = uchar(v >> 8);
+}
+void putLe32(uchar* p, std::uint32_t v)
+{
+    putLe16(p, v & 0xFFFF);
+    putLe16(p + 2, v >> 16);
+}
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace
+
+bool encodeBmp(const QImage& picture, QByteArray& out, QString* error)
+{
+    out.clear();
+    if (picture.isNull())
+        return fail(error, QStringLiteral("no picture to write"));
+    const QImage src = pixels::toSystemPicture(picture);
+    const qint64 width = src.width();
+    const qint64 height = src.height();
+    const qint64 rowBytes = (width * 3 + 3) & ~qint64(3);
+    const qint64 imageBytes = rowBytes * height;
+    constexpr int kFileHeader = 14;
+    constexpr int kInfoHeader = 40;
+    const qint64 total = kFileHeader + kInfoHeader + imageBytes;
+    if (total > 0x7FFFFFFF)
+        return fail(error, QStringLiteral("picture too large for a BMP file"));
+    out.resize(total);
+    auto* p = reinterpret_cast<uchar*>(out.data());
+    std::memset(p, 0, kFileHeader + kInfoHeader);
+    p[0] = 'B';
+    p[1] = 'M';
+    putLe32(p + 2, std::uint32_t(total));
+    putLe32(p + 10, kFileHeader + kInfoHeader);
+    uchar* info = p + kFileHeader;
+    putLe32(info, kInfoHeader);
+    putLe32(info + 4, std::uint32_t(width));
+    putLe32(info + 8, std::uint32_t(height)); // positive: rows bottom-up
+    putLe16(info + 12, 1);                    // planes
+    putLe16(info + 14, 24);                   // bits a pixel
+    putLe32(info + 16, 0);                    // no compression
+    putLe32(info + 20, std::uint32_t(imageBytes));
+    putLe32(info + 24, 3780); // 96 pixels an inch
+    putLe32(info + 28, 3780);
+
+    uchar* rowOut = p + kFileHeader + kInfoHeader;
+    for (qint64 y = height - 1; y >= 0; --y, rowOut += rowBytes) {
+        const auto* row = reinterpret_cast<const PixelRGB*>(src.constScanLine(int(y)));
+        uchar* o = rowOut;
+        for (qint64 x = 0; x < width; ++x) {
+            *o++ = row[x].b;
+            *o++ = row[x].g;
+            *o++ = row[x].r;
+        }
+        std::memset(o, 0, std::size_t(rowOut + rowBytes - o));
+    }
+    return true;
+}
+
+bool writeBmp(const QString& path, const QImage& picture, QString* error)
+{
+    QByteArray bytes;
+    return encodeBmp(picture, bytes, error) && textfile::writeBytes(path, bytes, error);
+}
+
+bool encodeJpeg(const QImage& picture, int quality, QByteArray& out, QString* error)
+{
+    out.clear();
+    if (picture.isNull())
+        return fail(error, QStringLiteral("no picture to write"));
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(std::clamp(quality, 1, 100));
+    if (!writer.write(pixels::toSystemPicture(picture))) {
+        out.clear();
+        return fail(error, QStringLiteral("JPEG: %1").arg(writer.errorString()));
+    }
+    return true;
+}
+
+bool writeJpeg(const QString& path, const QImage& picture, int quality, QString* error)
+{
+    QByteArray bytes;
+    return encodeJpeg(picture, quality, bytes, error) && textfile::writeBytes(path, bytes, error);
+}
+
+} // namespace pictures

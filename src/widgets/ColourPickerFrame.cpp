@@ -1,0 +1,301 @@
+#include "ColourPickerFrame.h"
+
+#include "KeyFilterInstaller.h"
+#include "text/Numbers.h"
+#include "PictureBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kGradientWidth = 14;
+constexpr int kGradientHeight = 128;
+constexpr int kPaletteColumns = 10;
+constexpr int kPaletteRows = 4;
+constexpr PixelRGB kGridLine = FaireRGB(128, 128, 128);
+
+std::uint8_t channel(double v) { return std::uint8_t(std::clamp(numbers::roundToInt(v), 0, 255)); }
+
+// The palette cell's colour: a row of greys, then the hues light, full and dark.
+PixelRGB paletteCell(int column, int row)
+{
+    if (row == 0) {
+        const int grey = 255 - column * 255 / (kPaletteColumns - 1);
+        return FaireRGB(std::uint8_t(grey), std::uint8_t(grey), std::uint8_t(grey));
+    }
+    const PixelRGB hue = couleurBarreTeintes(column * 600 / kPaletteColumns, 600);
+    auto mix = [](std::uint8_t c, double towards, double amount) { return channel(c + (towards - c) * amount); };
+    switch (row) {
+    case 1:
+        return FaireRGB(mix(hue.r, 255, 0.5), mix(hue.g, 255, 0.5), mix(hue.b, 255, 0.5));
+    case 2:
+        return hue;
+    default:
+        return FaireRGB(mix(hue.r, 0, 0.5), mix(hue.g, 0, 0.5), mix(hue.b, 0, 0.5));
+    }
+}
+
+QImage drawHueBar(int width, int height)
+{
+    QImage bar = pixels::newPicture(width, height);
+    TRGB rows = rowTable(bar);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rows[std::size_t(y)][x] = couleurBarreTeintes(x, width);
+    return bar;
+}
+
+QImage drawPalette()
+{
+    const int width = kPaletteColumns * TEMLRVB2::kCellWidth + 1;
+    const int height = kPaletteRows * TEMLRVB2::kCellHeight + 1;
+    QImage palette = pixels::newPicture(width, height);
+    TRGB rows = rowTable(palette);
+    for (int y = 0; y < height; ++y) {
+        PixelRGB* row = rows[std::size_t(y)];
+        for (int x = 0; x < width; ++x) {
+            const bool line = y % TEMLRVB2::kCellHeight == 0 || x % TEMLRVB2::kCellWidth == 0;
+            row[x] = line ? kGridLine : paletteCell(x / TEMLRVB2::kCellWidth, y / TEMLRVB2::kCellHeight);
+        }
+    }
+    return palette;
+}
+
+} // namespace
+
+PixelRGB couleurBarreTeintes(int x, int width)
+{
+    if (width <= 0)
+        return CouleursCles::red;
+    // Position along the six segments, in 1/1000 of a segment.
+    const qint64 position = qint64(std::clamp(x, 0, width)) * 6000 / width;
+    const int sector = int(position / 1000);
+    const std::uint8_t up = channel(double(position % 1000) * 255 / 1000);
+    const std::uint8_t down = std::uint8_t(255 - up);
+    switch (sector) {
+    case 0: return FaireRGB(255, up, 0);
+    case 1: return FaireRGB(down, 255, 0);
+    case 2: return FaireRGB(0, 255, up);
+    case 3: return FaireRGB(0, down, 255);
+    case 4: return FaireRGB(up, 0, 255);
+    case 5: return FaireRGB(255, 0, down);
+    default: return FaireRGB(255, 0, 0); // the bar's last column
+    }
+}
+
+TEMLRVB2::TEMLRVB2(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("TEMLRVB2"));
+    setFixedSize(250, 182);
+
+    const char* gradientNames[] = {"igr", "igv", "igb"};
+    const char* labelNames[] = {"lb1", "lb2", "lb3"};
+    const char* labelTexts[] = {"R", "V", "B"};
+    const char* sliderNames[] = {"tkbR", "tkbV", "tkbB"};
+    const char* editNames[] = {"edR", "edV", "edB"};
+    const char* editTexts[] = {"255", "0", "0"};
+    PictureBox** gradients[] = {&igr, &igv, &igb};
+    QLabel** labels[] = {&lb1, &lb2, &lb3};
+    QSlider** sliders[] = {&tkbR, &tkbV, &tkbB};
+    QLineEdit** edits[] = {&edR, &edV, &edB};
+
+    QPalette redText = palette();
+    redText.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    for (int c = 0; c < 3; ++c) {
+        const int left = 6 + c * 34;
+        auto* label = new QLabel(QString::fromLatin1(labelTexts[c]), this);
+        label->setObjectName(QLatin1String(labelNames[c]));
+        label->setPalette(redText);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setGeometry(left, 2, 14, 14);
+        *labels[c] = label;
+
+        auto* gradient = new PictureBox(this);
+        gradient->setObjectName(QLatin1String(gradientNames[c]));
+        gradient->setGeometry(left, 18, kGradientWidth, kGradientHeight);
+        gradient->setPicture(pixels::newPicture(kGradientWidth, kGradientHeight));
+        *gradients[c] = gradient;
+
+        auto* slider = new QSlider(Qt::Vertical, this);
+        slider->setObjectName(QLatin1String(sliderNames[c]));
+        slider->setRange(0, 255);
+        slider->setValue(0);
+        // 0 at the top, like the gradient beside it.
+        slider->setInvertedAppearance(true);
+        slider->setInvertedControls(true);
+        slider->setGeometry(left + kGradientWidth, 12, 18, kGradientHeight + 12);
+        *sliders[c] = slider;
+
+        auto* edit = new QLineEdit(QString::fromLatin1(editTexts[c]), this);
+        edit->setObjectName(QLatin1String(editNames[c]));
+        edit->setGeometry(left - 2, 154, 32, 22);
+        edit->setMaxLength(6);
+        installKeyFilter(edit, FiltreToucheEntier);
+        edit->installEventFilter(this);
+        *edits[c] = edit;
+    }
+    connect(tkbR, &QSlider::valueChanged, this, [this] { tkbRChange(); });
+    connect(tkbV, &QSlider::valueChanged, this, [this] { tkbVChange(); });
+    connect(tkbB, &QSlider::valueChanged, this, [this] { tkbBChange(); });
+
+    bvPP = new QFrame(this);
+    bvPP->setObjectName(QStringLiteral("bvPP"));
+    bvPP->setFrameShape(QFrame::Panel);
+    bvPP->setFrameShadow(QFrame::Sunken);
+    bvPP->setGeometry(110, 16, 134, 46);
+    imgCL = new PictureBox(this);
+    imgCL->setObjectName(QStringLiteral("imgCL"));
+    imgCL->setGeometry(112, 18, 130, 42);
+    imgCL->setPicture(pixels::newPicture(130, 42));
+
+    igbar = new PictureBox(this);
+    igbar->setObjectName(QStringLiteral("igbar"));
+    igbar->setGeometry(112, 70, 131, 18);
+    igbar->setPicture(drawHueBar(131, 18));
+    igbar->setCursor(Qt::CrossCursor);
+    connect(igbar, &PictureBox::mouseReleased, this, [this](QPoint at, Qt::MouseButton) { igbMU(at); });
+
+    igpn = new PictureBox(this);
+    igpn->setObjectName(QStringLiteral("igpn"));
+    igpn->setPicture(drawPalette());
+    igpn->setGeometry(112, 96, igpn->picture().width(), igpn->picture().height());
+    igpn->setCursor(Qt::PointingHandCursor);
+    connect(igpn, &PictureBox::mouseReleased, this, [this](QPoint at, Qt::MouseButton) { igpnMouseUp(at); });
+
+    m_rowsR = rowTable(igr->picture());
+    m_rowsV = rowTable(igv->picture());
+    m_rowsB = rowTable(igb->picture());
+    m_rowsBar = rowTable(igbar->picture());
+    m_rowsSwatch = rowTable(imgCL->picture());
+    redrawFromEdits();
+}
+
+QSlider* TEMLRVB2::slider(int c) const { return c == 0 ? tkbR : c == 1 ? tkbV : tkbB; }
+QLineEdit* TEMLRVB2::edit(int c) const { return c == 0 ? edR : c == 1 ? edV : edB; }
+
+void TEMLRVB2::DefinirCouleur(std::uint32_t pixel)
+{
+    const int red = int((pixel >> 16) & 0xFF);
+    const int green = int((pixel >> 8) & 0xFF);
+    const int blue = int(pixel & 0xFF);
+    const int values[] = {red, green, blue};
+    for (int c = 0; c < 3; ++c) {
+        const QSignalBlocker quiet(slider(c));
+        edit(c)->setText(numbers::formatInt(values[c]));
+        slider(c)->setValue(values[c]);
+    }
+    redrawFromEdits();
+}
+
+void TEMLRVB2::trackBarChanged(int c)
+{
+    edit(c)->setText(numbers::formatInt(slider(c)->value()));
+    redrawFromEdits();
+}
+
+void TEMLRVB2::editKeyUp(int c, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    QLineEdit* box = edit(c);
+    qint64 value = 255;
+    if (!box->text().isEmpty() && !numbers::parseInt64(box->text(), value))
+        value = 255;
+    value = std::clamp<qint64>(value, 0, 255);
+    box->setText(numbers::formatInt(value));
+    {
+        const QSignalBlocker quiet(slider(c));
+        slider(c)->setValue(int(value));
+    }
+    redrawFromEdits();
+}
+
+bool TEMLRVB2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == edR)
+            edRKeyUp(key);
+        else if (watched == edV)
+            edVKeyUp(key);
+        else if (watched == edB)
+            edBKeyUp(key);
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TEMLRVB2::igbMU(QPoint at)
+{
+    const QImage& bar = igbar->picture();
+    if (bar.isNull())
+        return;
+    const int x = std::clamp(at.x(), 0, bar.width() - 1);
+    const int y = std::clamp(at.y(), 0, bar.height() - 1);
+    const PixelRGB p = m_rowsBar[std::size_t(y)][x];
+    DefinirCouleur((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
+}
+
+void TEMLRVB2::igpnMouseUp(QPoint at)
+{
+    const QImage& cells = igpn->picture();
+    if (at.y() % kCellHeight == 0 || at.x() % kCellWidth == 0)
+        return; // a line between the cells
+    if (!QRect(QPoint(0, 0), cells.size()).contains(at))
+        return;
+    const PixelRGB p = reinterpret_cast<const PixelRGB*>(cells.constScanLine(at.y()))[at.x()];
+    DefinirCouleur((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
+}
+
+void TEMLRVB2::redrawFromEdits()
+{
+    int values[3];
+    for (int c = 0; c < 3; ++c)
+        values[c] = std::clamp(numbers::toIntOr(edit(c)->text(), 0), 0, 255);
+    setChannels(values[0], values[1], values[2]);
+    redrawGradients();
+    redrawSwatch();
+    emit colourChanged(m_colour);
+}
+
+void TEMLRVB2::setChannels(int red, int green, int blue)
+{
+    m_red = red;
+    m_green = green;
+    m_blue = blue;
+    m_pixel = FaireRGB(std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue));
+    m_colour = RGBVersCouleur(m_pixel);
+}
+
+void TEMLRVB2::redrawGradients()
+{
+    const int h = kGradientHeight;
+    for (int y = 0; y < h; ++y) {
+        // Round(y / h x 255), halves to even.
+        const std::uint8_t level = channel(double(y) / h * 255);
+        const PixelRGB r = FaireRGB(level, std::uint8_t(m_green), std::uint8_t(m_blue));
+        const PixelRGB g = FaireRGB(std::uint8_t(m_red), level, std::uint8_t(m_blue));
+        const PixelRGB b = FaireRGB(std::uint8_t(m_red), std::uint8_t(m_green), level);
+        std::fill_n(m_rowsR[std::size_t(y)], kGradientWidth, r);
+        std::fill_n(m_rowsV[std::size_t(y)], kGradientWidth, g);
+        std::fill_n(m_rowsB[std::size_t(y)], kGradientWidth, b);
+    }
+    igr->update();
+    igv->update();
+    igb->update();
+}
+
+void TEMLRVB2::redrawSwatch()
+{
+    const QImage& swatch = imgCL->picture();
+    for (int y = 0; y < swatch.height(); ++y)
+        std::fill_n(m_rowsSwatch[std::size_t(y)], swatch.width(), m_pixel);
+    imgCL->update();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "pictures/Colours.h"
+
+#include <QFrame>
+#include <QString>
+
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class ShapeBox;
+class UpDown;
+
+// One row of the image list of a document: the row's background (a click on it
+// selects the row), the visible tick, the association icon, the image's name
+// (double click: rename in place), and for an image with a vector drawing the
+// panel of its trace colour and width. Rows stand 24 pixels apart.
+class TEMLIMAG : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 282;
+    static constexpr int kHeight = 23;
+    static constexpr int kRowSpacing = 24;
+    // Background of the selected row.
+    static constexpr ColorRef kSelectedBackground = 15396584;
+
+    explicit TEMLIMAG(QWidget* parent = nullptr);
+
+    void Remplir(int identifier, const QString& name, ColorRef penColour, int penWidth,
+                 bool hasDrawing, bool visible, bool selected);
+    void Selectionner();
+    void Deselectionner();
+    // In-place rename: the edit takes the name, shows and takes the focus with
+    // its text selected. The owner binds the edit's keys.
+    void lbCALQDblClick();
+    // The focus left the row: the rename edit is hidden.
+    void FrameExit();
+
+    // The image identifier (the row's Tag).
+    int identifier() const { return m_identifier; }
+    // Brings the associated or the not-associated icon to the front.
+    void setAssociated(bool associated);
+    bool isAssociated() const { return m_associated; }
+    bool isSelectedLook() const { return m_selected; }
+
+    PictureBox* imCALQ;
+    PictureBox* iaCALQ;
+    PictureBox* ipCALQ;
+    QLabel* lbCALQ;
+    QCheckBox* cxCALQ;
+    QLineEdit* edCALQ;
+    QFrame* pvCALQ;
+    ShapeBox* svCALQ;
+    QLineEdit* evCALQ;
+    UpDown* upCALQ;
+
+signals:
+    // The row's background or name was clicked.
+    void rowClicked(int identifier);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setLook(bool selected);
+
+    int m_identifier = -1;
+    bool m_associated = false;
+    bool m_selected = false;
+};

@@ -1,0 +1,39 @@
+#include "PreviewItemFrame.h"
+
+#include "FrameParts.h"
+#include "PictureBox.h"
+#include "pictures/QtColours.h"
+#include "ShapeBox.h"
+#include "language/Translation.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+TEMLAPER::TEMLAPER(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("TEMLAPER"));
+    translation::markAsFrame(this);
+    setFixedSize(128, 180);
+    setAutoFillBackground(true);
+
+    shAPER = frameparts::highlight(this, QStringLiteral("shAPER"), 0xFF0000); // blue
+    imAPER = frameparts::thumbnail(this, QStringLiteral("imAPER"), QRect(3, 3, 122, 156));
+    imAPER->setCursor(Qt::PointingHandCursor);
+    ckAPER = frameparts::box(this, QStringLiteral("ckAPER"), QRect(4, 160, 18, 18));
+
+    mmAPER = new QPlainTextEdit(this);
+    mmAPER->setObjectName(QStringLiteral("mmAPER"));
+    mmAPER->hide();
+
+    connect(ckAPER, &QCheckBox::clicked, this, &TEMLAPER::ckAPERClick);
+    ckAPERClick();
+}
+
+void TEMLAPER::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
+
+void TEMLAPER::ckAPERClick()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(ckAPER->isChecked() ? 255u : 0xFFFFFFu));
+    setPalette(colours);
+}

@@ -1,0 +1,22 @@
+#include "TextItemFrame.h"
+
+#include "FrameParts.h"
+#include "text/Numbers.h"
+
+#include <QLineEdit>
+#include <QSlider>
+
+TEMLTEXT::TEMLTEXT(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("TEMLTEXT"));
+    setFixedSize(260, 63);
+
+    shTEXT = frameparts::highlight(this, QStringLiteral("shTEXT"), 255); // red
+    imTEXT = frameparts::thumbnail(this, QStringLiteral("imTEXT"), QRect(2, 2, 160, 58));
+    ckTEXT = frameparts::box(this, QStringLiteral("ckTEXT"), QRect(168, 6, 20, 20));
+    edTEXT = frameparts::strengthEdit(this, QStringLiteral("edTEXT"), QRect(222, 5, 34, 22));
+    tkTEXTN = frameparts::strengthBar(this, QStringLiteral("tkTEXTN"), QRect(166, 34, 90, 24));
+    connect(tkTEXTN, &QSlider::valueChanged, this, &TEMLTEXT::tkTEXTChange);
+}
+
+void TEMLTEXT::tkTEXTChange() { edTEXT->setText(numbers::formatInt(tkTEXTN->value())); }

@@ -1,0 +1,71 @@
+#include "UpDown.h"
+
+#include "text/Numbers.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QToolButton* button : {m_up, m_down}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        button->setIconSize(QSize(7, 5));
+        layout->addWidget(button);
+    }
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    connect(m_up, &QToolButton::clicked, this, [this] { step(1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+    setFixedWidth(15);
+}
+
+void UpDown::setRange(int minimum, int maximum)
+{
+    m_min = minimum;
+    m_max = std::max(minimum, maximum);
+    setPosition(m_position);
+}
+
+void UpDown::setPosition(int position)
+{
+    const int clamped = std::clamp(position, m_min, m_max);
+    const bool changed = clamped != m_position;
+    m_position = clamped;
+    if (m_edit) {
+        m_writing = true;
+        m_edit->setText(numbers::formatInt(m_position));
+        m_writing = false;
+    }
+    if (changed)
+        emit positionChanged(m_position);
+}
+
+void UpDown::associate(QLineEdit* edit)
+{
+    m_edit = edit;
+    if (!edit)
+        return;
+    connect(edit, &QLineEdit::textChanged, this, &UpDown::followEdit);
+    setPosition(m_position);
+}
+
+void UpDown::step(int delta) { setPosition(m_position + delta); }
+
+void UpDown::followEdit(const QString& text)
+{
+    if (m_writing)
+        return;
+    int value = 0;
+    if (numbers::parseInt(text, value) && value >= m_min && value <= m_max && value != m_position) {
+        m_position = value;
+        emit positionChanged(m_position);
+    }
+}

@@ -1,0 +1,320 @@
+#include "archive/SafeZip.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out.append(QDir(folder).relativeFilePath(it.next()));
+    out.sort();
+    return out;
+}
+
+// An archive made the way another tool would, with libzip's raw names.
+struct RawEntry {
+    QByteArray name; // stored bytes, no language flag
+    QByteArray data;
+    bool link = false;
+};
+void writeRawArchive(const QString& path, const std::vector<RawEntry>& entries)
+{
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    for (const RawEntry& e : entries) {
+        zip_source_t* src = zip_source_buffer(za, e.data.constData(), zip_uint64_t(e.data.size()), 0);
+        const zip_int64_t index = zip_file_add(za, e.name.constData(), src, ZIP_FL_ENC_CP437);
+        ASSERT_GE(index, 0) << e.name.constData();
+        if (e.link)
+            zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(S_IFLNK | 0777) << 16);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+// An archive of the members written through SafeZip.
+void writeArchive(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members)
+{
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(path, SafeZip::OpenMode::Replace));
+    for (const auto& [name, data] : members)
+        ASSERT_TRUE(zip.addData(name, data)) << name.toStdString();
+    ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+}
+
+TEST(SafeZip, AddReplaceRenameDeleteAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("doc.ptg");
+    ASSERT_TRUE(writeFile(dir.filePath("work/doc.tmp"), "descriptor"));
+    ASSERT_TRUE(writeFile(dir.filePath("work/doccl.bmp"), QByteArray(5000, 'p')));
+    ASSERT_TRUE(writeFile(dir.filePath("other/doc.tmp"), "second descriptor"));
+
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Replace));
+    ASSERT_TRUE(zip.addFiles({dir.filePath("work/doc.tmp"), dir.filePath("work/doccl.bmp")}));
+    ASSERT_TRUE(zip.addData(QStringLiteral("docap.jpg"), "jpeg bytes"));
+    ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    EXPECT_FALSE(zip.isOpen());
+
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Update));
+    EXPECT_EQ(zip.memberNames(), (QStringList{"doc.tmp", "doccl.bmp", "docap.jpg"}))
+        << "members are stored under their bare names";
+    ASSERT_TRUE(zip.addFile(dir.filePath("other/doc.tmp"))); // replaces
+    ASSERT_TRUE(zip.rename(QStringLiteral("doccl.bmp"), QStringLiteral("copiecl.bmp")));
+    EXPECT_FALSE(zip.rename(QStringLiteral("copiecl.bmp"), QStringLiteral("docap.jpg"))) << "name taken";
+    EXPECT_FALSE(zip.rename(QStringLiteral("nothing"), QStringLiteral("x")));
+    ASSERT_TRUE(zip.remove(QStringLiteral("docap.jpg")));
+    EXPECT_FALSE(zip.remove(QStringList{"docap.jpg"})) << "already gone";
+    ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::ReadOnly));
+    EXPECT_EQ(zip.memberNames(), (QStringList{"doc.tmp", "copiecl.bmp"}));
+    QByteArray bytes;
+    ASSERT_TRUE(zip.read(QStringLiteral("doc.tmp"), bytes));
+    EXPECT_EQ(bytes, "second descriptor");
+    ASSERT_TRUE(zip.read(QStringLiteral("copiecl.bmp"), bytes));
+    EXPECT_EQ(bytes, QByteArray(5000, 'p'));
+    EXPECT_FALSE(zip.read(QStringLiteral("copiecl.bmp"), bytes, 100)) << "larger than allowed";
+    EXPECT_FALSE(zip.read(QStringLiteral("docap.jpg"), bytes));
+    EXPECT_FALSE(zip.addData(QStringLiteral("x"), "y")) << "read-only";
+    zip.discard();
+
+    // A standard archive: the zip tools read it.
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (!unzip.isEmpty()) {
+        QProcess p;
+        p.start(unzip, {QStringLiteral("-tq"), archive});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().constData();
+    }
+}
+
+TEST(SafeZip, ExtractionRefusesEscapingMembersAndWritesNothingOutside)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("pack.zip");
+    writeRawArchive(archive, {
+                                 {"../x", "escape 1"},
+                                 {"/abs", "escape 2"},
+                                 {"a/../../y", "escape 3"},
+                                 {"..\\y", "escape 4"},
+                                 {"C:/z", "escape 5"},
+                                 {"ok/link", "/etc/passwd", true},
+                                 {"ok/inner.txt", "kept"},
+                                 {"sub\\win.txt", "kept too"},
+                                 {"./plain.txt", "plain"},
+                             });
+    const QString target = dir.filePath("deep/target");
+    const ZipExtraction result = SafeZip::extractArchive(archive, target);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.refused, (QStringList{"../x", "/abs", "a/../../y", "..\\y", "C:/z", "ok/link"}));
+    EXPECT_EQ(filesUnder(target), (QStringList{"ok/inner.txt", "plain.txt", "sub/win.txt"}));
+    EXPECT_EQ(filesUnder(dir.path()),
+              (QStringList{"deep/target/ok/inner.txt", "deep/target/plain.txt", "deep/target/sub/win.txt",
+                           "pack.zip"}))
+        << "nothing written beside the target";
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/abs")));
+    EXPECT_EQ(readFile(target + QStringLiteral("/sub/win.txt")), "kept too");
+}
+
+TEST(SafeZip, ExtractionDoesNotFollowALinkAlreadyInTheTarget)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside");
+    const QString target = dir.filePath("target");
+    QDir().mkpath(outside);
+    QDir().mkpath(target);
+    ASSERT_TRUE(QFile::link(outside, target + QStringLiteral("/way")));
+    const QString archive = dir.filePath("pack.zip");
+    writeRawArchive(archive, {{"way/evil.txt", "evil"}, {"way/deeper/evil.txt", "evil"}, {"good.txt", "good"}});
+    const ZipExtraction result = SafeZip::extractArchive(archive, target);
+    EXPECT_EQ(result.refused, (QStringList{"way/evil.txt", "way/deeper/evil.txt"}));
+    EXPECT_TRUE(QDir(outside).isEmpty()) << "not even a folder made through the link";
+    EXPECT_EQ(readFile(target + QStringLiteral("/good.txt")), "good");
+}
+
+TEST(SafeZip, ExtractionOverLimitsWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("pack.zip");
+    writeRawArchive(archive, {{"a.txt", QByteArray(1000, 'a')}, {"b.txt", QByteArray(1000, 'b')},
+                              {"c.txt", QByteArray(1000, 'c')}});
+    ZipLimits fewMembers;
+    fewMembers.maxMembers = 2;
+    ZipLimits fewBytes;
+    fewBytes.maxTotalBytes = 2500;
+    for (const ZipLimits& limits : {fewMembers, fewBytes}) {
+        const QString target = dir.filePath("t");
+        const ZipExtraction result = SafeZip::extractArchive(archive, target, limits);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_TRUE(filesUnder(target).isEmpty());
+    }
+    const ZipExtraction all = SafeZip::extractArchive(archive, dir.filePath("t"));
+    EXPECT_TRUE(all.ok) << all.error.toStdString();
+    EXPECT_EQ(all.written, (QStringList{"a.txt", "b.txt", "c.txt"}));
+}
+
+TEST(SafeZip, ExtractionOverwritesAndKeepsFolders)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("t");
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/sources/pref.txt"), "old"));
+    const QString archive = dir.filePath("pack.zip");
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Replace));
+    ASSERT_TRUE(zip.addData(QStringLiteral("sources/pref.txt"), "new"));
+    ASSERT_TRUE(zip.addData(QStringLiteral("sources/vtg/d.vtg"), "drawing"));
+    EXPECT_FALSE(zip.addData(QStringLiteral("../escape.txt"), "x"));
+    EXPECT_FALSE(zip.addData(QStringLiteral("/abs.txt"), "x"));
+    ASSERT_TRUE(zip.commit());
+    const ZipExtraction result = SafeZip::extractArchive(archive, target);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(readFile(target + QStringLiteral("/sources/pref.txt")), "new");
+    EXPECT_EQ(readFile(target + QStringLiteral("/sources/vtg/d.vtg")), "drawing");
+    EXPECT_EQ(filesUnder(target), (QStringList{"sources/pref.txt", "sources/vtg/d.vtg"}))
+        << "no temporary file left";
+}
+
+TEST(SafeZip, NamesWithoutTheLanguageFlagReadAsWindows1252)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("win.zip");
+    writeRawArchive(archive, {{"caf\xE9.txt", "coffee"}, {"plain.txt", "plain"}});
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Update));
+    EXPECT_EQ(zip.memberNames(), (QStringList{QStringLiteral("café.txt"), QStringLiteral("plain.txt")}));
+    QByteArray bytes;
+    ASSERT_TRUE(zip.read(QStringLiteral("café.txt"), bytes));
+    EXPECT_EQ(bytes, "coffee");
+    // Written back with a new member: the old name keeps its meaning, the new one
+    // is UTF-8 with the flag.
+    ASSERT_TRUE(zip.addData(QStringLiteral("écu.txt"), "shield"));
+    ASSERT_TRUE(zip.commit());
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::ReadOnly));
+    EXPECT_EQ(zip.memberNames(), (QStringList{QStringLiteral("café.txt"), QStringLiteral("plain.txt"),
+                                              QStringLiteral("écu.txt")}));
+    const ZipExtraction result = zip.extractAll(dir.filePath("t"));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("t/café.txt"))), "coffee");
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("t/écu.txt"))), "shield");
+}
+
+TEST(SafeZip, NonAsciiNamesAreWrittenInUtf8WithTheLanguageFlag)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("utf8.zip");
+    writeArchive(archive, {{QStringLiteral("Écu de Brézé.bmp"), "x"}});
+    const QByteArray bytes = readFile(archive);
+    ASSERT_TRUE(bytes.startsWith("PK\x03\x04"));
+    const int flags = quint8(bytes[6]) | (quint8(bytes[7]) << 8);
+    EXPECT_TRUE(flags & 0x0800) << "language encoding flag";
+    const int nameLength = quint8(bytes[26]) | (quint8(bytes[27]) << 8);
+    EXPECT_EQ(bytes.mid(30, nameLength), QStringLiteral("Écu de Brézé.bmp").toUtf8());
+}
+
+TEST(SafeZip, AbandonedOrFailedWritesLeaveTheOldArchive)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("a.zip");
+    writeArchive(archive, {{QStringLiteral("one.txt"), "1"}});
+    const QByteArray before = readFile(archive);
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Replace));
+        ASSERT_TRUE(zip.addData(QStringLiteral("two.txt"), "2"));
+        // Destroyed without commit.
+    }
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Update));
+        const QString gone = dir.filePath("gone.txt");
+        ASSERT_TRUE(writeFile(gone, "soon deleted"));
+        ASSERT_TRUE(zip.addFile(gone));
+        QFile::remove(gone);
+        EXPECT_FALSE(zip.commit()) << "the added file vanished before the write";
+        EXPECT_FALSE(zip.errorString().isEmpty());
+    }
+    EXPECT_EQ(readFile(archive), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.zip"}) << "no temporary file left";
+}
+
+TEST(SafeZip, DamagedArchivesAndAnEmptiedOne)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("a.zip");
+    writeArchive(archive, {{QStringLiteral("one.txt"), QByteArray(3000, 'x')}});
+    SafeZip zip;
+    const QByteArray good = readFile(archive);
+
+    for (const QByteArray& bad : {good.left(good.size() / 2), QByteArray(), QByteArray("not a zip at all")}) {
+        ASSERT_TRUE(writeFile(dir.filePath("bad.zip"), bad));
+        EXPECT_FALSE(zip.open(dir.filePath("bad.zip"), SafeZip::OpenMode::ReadOnly));
+        EXPECT_FALSE(zip.errorString().isEmpty());
+        const ZipExtraction r = SafeZip::extractArchive(dir.filePath("bad.zip"), dir.filePath("t"));
+        EXPECT_FALSE(r.ok);
+    }
+    EXPECT_FALSE(zip.open(dir.filePath("missing.zip"), SafeZip::OpenMode::ReadOnly));
+
+    // Bytes overwritten anywhere: opening, reading and extracting return, and
+    // nothing lands beside the target.
+    std::srand(3);
+    writeArchive(dir.filePath("two.zip"), {{QStringLiteral("a/one.txt"), QByteArray(3000, 'x')},
+                                           {QStringLiteral("two.txt"), "two"}});
+    const QByteArray two = readFile(dir.filePath("two.zip"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("t/inside")));
+    for (int n = 0; n < 200; ++n) {
+        QByteArray damaged = two;
+        for (int k = 0; k < 1 + n % 3; ++k)
+            damaged[std::rand() % damaged.size()] = char(std::rand() % 256);
+        ASSERT_TRUE(writeFile(dir.filePath("bad.zip"), damaged));
+        if (zip.open(dir.filePath("bad.zip"), SafeZip::OpenMode::ReadOnly)) {
+            QByteArray bytes;
+            for (const QString& name : zip.memberNames())
+                zip.read(name, bytes);
+            zip.extractAll(dir.filePath("t/inside"));
+            zip.discard();
+        }
+    }
+    EXPECT_EQ(QDir(dir.filePath("t")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"inside"});
+
+    // Every member deleted: an empty archive remains, and opens.
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Update));
+    ASSERT_TRUE(zip.remove(QStringLiteral("one.txt")));
+    ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::ReadOnly));
+    EXPECT_TRUE(zip.memberNames().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "KnownFrenchTexts.h"
+
+#include "language/LanguageState.h"
+#include "language/LanguageTable.h"
+#include "text/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+// The language table as the program ships it: read byte for byte from the
+// resource, then through the program's own reader.
+namespace {
+
+const QChar kSep(0xA4);
+
+QByteArray storedTableBytes()
+{
+    QStringList unused;
+    readLanguageTable(unused); // registers the resource
+    QFile file(QStringLiteral(":/languages/RUVLangues"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList tableLines()
+{
+    QStringList lines;
+    EXPECT_TRUE(readLanguageTable(lines));
+    return lines;
+}
+
+char kindFor(int line)
+{
+    if (line <= 1400)
+        return 'C';
+    if (line <= 1499)
+        return 'A';
+    if (line <= 1530)
+        return 'E';
+    return 'D';
+}
+
+LanguageState stateFor(int language)
+{
+    LanguageState state;
+    state.TableLangues = tableLines();
+    ConstruireTextesLangue(state, language, QDir::tempPath() + QStringLiteral("/no-such-base"));
+    return state;
+}
+
+TEST(LanguageTableFile, StoredAsWindows1252WithCrLfAndTwoThousandLines)
+{
+    const QByteArray bytes = storedTableBytes();
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(textcodec::isValidUtf8(bytes)) << "the table is stored as Windows-1252";
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 2000);
+    EXPECT_EQ(bytes.count('\n'), 2000) << "every line ends with CR LF";
+    EXPECT_EQ(bytes.count('\r'), 2000);
+    EXPECT_EQ(textcodec::encode(textcodec::decode(bytes)), bytes);
+}
+
+TEST(LanguageTableFile, EveryLineHasItsKindAndEightVariants)
+{
+    const QStringList lines = tableLines();
+    ASSERT_EQ(lines.size(), 2000);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        ASSERT_FALSE(line.isEmpty()) << "line " << i;
+        EXPECT_EQ(line.at(0), QLatin1Char(kindFor(i))) << "line " << i;
+        EXPECT_EQ(line.count(kSep), 7) << "line " << i;
+    }
+    for (int empty : {1400, 1530, 1999})
+        EXPECT_EQ(lines.at(empty).mid(1), QString(7, kSep)) << "line " << empty << " is empty";
+}
+
+TEST(LanguageTableFile, KnownFrenchTextsAreInPlace)
+{
+    const QStringList lines = tableLines();
+    ASSERT_EQ(lines.size(), 2000);
+    EXPECT_EQ(languageVariant(lines.at(0), 1), QStringLiteral("MORVANEL"));
+    for (const auto& [entry, expected] : kKnownFrenchTexts) {
+        const QString french = languageVariant(lines.at(entry), 1);
+        const QString text = QString::fromUtf16(expected);
+        const QStringList parts = french.split(u'!');
+        const bool matches = french == text
+                             || (parts.size() == 2 && (parts[0] == text || parts[1] == text));
+        EXPECT_TRUE(matches) << "entry " << entry << ": " << french.toStdString();
+        // Every language has its own text wherever French has one.
+        for (int n = 2; n <= 8; ++n)
+            EXPECT_FALSE(languageVariant(lines.at(entry), n).isEmpty())
+                << "entry " << entry << " language " << n;
+    }
+}
+
+TEST(LanguageTableFile, OperationCaptionsOneToSixtyTwoThenEmpty)
+{
+    const QStringList lines = tableLines();
+    ASSERT_EQ(lines.size(), 2000);
+    int k = 1;
+    for (const char16_t* caption : kOperationCaptions) {
+        const QString& line = lines.at(1400 + k);
+        EXPECT_EQ(languageVariant(line, 1), QString::fromUtf16(caption)) << "operation " << k;
+        for (int n = 2; n <= 8; ++n)
+            EXPECT_FALSE(languageVariant(line, n).isEmpty()) << "operation " << k;
+        ++k;
+    }
+    EXPECT_EQ(k, 63);
+    for (; k <= 99; ++k)
+        EXPECT_EQ(lines.at(1400 + k), QStringLiteral("A") + QString(7, kSep)) << "operation " << k;
+}
+
+TEST(LanguageTableFile, ShieldShapesAreFrenchOnlyWithCodeAndNumber)
+{
+    const QStringList lines = tableLines();
+    ASSERT_EQ(lines.size(), 2000);
+    const QRegularExpression shape(QStringLiteral("^E[a-z]{5}\\d\\d \\S.*$"));
+    QSet<QString> codes;
+    int count = 0;
+    for (int i = 1500; i < 1530; ++i) {
+        const QString french = lines.at(i).left(lines.at(i).indexOf(kSep));
+        if (french == QStringLiteral("E"))
+            continue;
+        ++count;
+        EXPECT_TRUE(shape.match(french).hasMatch()) << french.toStdString();
+        EXPECT_TRUE(lines.at(i).endsWith(QString(7, kSep))) << "French only: line " << i;
+        codes.insert(french.mid(1, 5));
+    }
+    EXPECT_GE(count, 15);
+    EXPECT_EQ(codes.size(), count) << "shape codes are unique";
+}
+
+TEST(LanguageTableFile, ChargeCategoriesKeepOneCodeInEveryLanguage)
+{
+    const QStringList lines = tableLines();
+    ASSERT_EQ(lines.size(), 2000);
+    const QString groups = QStringLiteral("amzpoe");
+    QSet<QString> codes;
+    QSet<QChar> groupsSeen;
+    for (int i = 1531; i < 1999; ++i) {
+        const QString& line = lines.at(i);
+        if (line == QStringLiteral("D") + QString(7, kSep))
+            continue;
+        const QString code = languageVariant(line, 1).left(5);
+        EXPECT_TRUE(groups.contains(code.at(0))) << "line " << i;
+        EXPECT_FALSE(codes.contains(code)) << "duplicate code " << code.toStdString();
+        codes.insert(code);
+        groupsSeen.insert(code.at(0));
+        for (int n = 1; n <= 8; ++n) {
+            const QString variant = languageVariant(line, n);
+            EXPECT_EQ(variant.left(5), code) << "line " << i << " language " << n;
+            EXPECT_GT(variant.size(), 5) << "line " << i << " language " << n;
+            if (code.at(0) == u'm' || code.at(0) == u'a') {
+                EXPECT_TRUE(variant.contains(QStringLiteral(" - "))) << "group - category";
+            }
+        }
+    }
+    EXPECT_EQ(groupsSeen.size(), 6);
+    EXPECT_GE(codes.size(), 60);
+}
+
+TEST(LanguageTable, TextsOfFrenchAndEnglish)
+{
+    const LanguageState english = stateFor(2);
+    const LanguageState french = stateFor(1);
+    EXPECT_EQ(english.text(5), QStringLiteral("Close"));
+    EXPECT_EQ(french.text(5), QStringLiteral("Fermer"));
+
+    const QStringList lines = tableLines();
+    for (const LanguageState* state : {&french, &english}) {
+        const int n = state == &french ? 1 : 2;
+        ASSERT_EQ(state->TextesLangue.size(), 1870);
+        EXPECT_TRUE(state->text(1400).isEmpty());
+        EXPECT_EQ(state->text(1401), languageVariant(lines.at(1531), n));
+        EXPECT_FALSE(state->text(1401).isEmpty());
+        EXPECT_EQ(state->text(1869), languageVariant(lines.at(1999), n));
+        // Outside the list: empty, never a fault.
+        EXPECT_TRUE(state->text(1870).isEmpty());
+        EXPECT_TRUE(state->text(-1).isEmpty());
+        EXPECT_TRUE(state->text(123456).isEmpty());
+    }
+}
+
+TEST(LanguageTable, SwitchingFromFrenchToEnglishReplacesTheOperationCaptions)
+{
+    LanguageState state;
+    state.TableLangues = tableLines();
+    const QString base = QDir::tempPath() + QStringLiteral("/no-such-base");
+    ConstruireTextesLangue(state, 1, base);
+    const QStringList french = state.MotsOperations;
+    ConstruireTextesLangue(state, 2, base);
+
+    QStringList numbers;
+    for (int k = 1; k <= 99; ++k)
+        numbers << QString::number(k);
+    EXPECT_EQ(state.NumerosOperations, numbers);
+    ASSERT_EQ(state.MotsOperations.size(), 99);
+    for (int k = 0; k < 99; ++k) {
+        EXPECT_EQ(state.MotsOperations.at(k), languageVariant(state.TableLangues.at(1401 + k), 2));
+        if (!french.at(k).isEmpty()) {
+            EXPECT_NE(state.MotsOperations.at(k), french.at(k)) << "operation " << k + 1;
+        }
+    }
+    EXPECT_EQ(state.MotsOperations.at(0), QStringLiteral("start"));
+    EXPECT_TRUE(state.MotsOperations.at(62).isEmpty());
+}
+
+TEST(LanguageTable, BlazonPromptIsRecognisedInEveryLanguage)
+{
+    const QStringList lines = tableLines();
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_TRUE(equalsEntryInAnyLanguage(lines, language::kBlazonPromptText,
+                                             languageVariant(lines.at(125), n)));
+    EXPECT_FALSE(equalsEntryInAnyLanguage(lines, language::kBlazonPromptText,
+                                          QStringLiteral("D'azur à la bande d'or")));
+    EXPECT_FALSE(equalsEntryInAnyLanguage(lines, language::kBlazonPromptText, QString()));
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "PictureArt.h"
+
+#include "pictures/FurRecolouring.h"
+#include "pictures/LuminanceMask.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+using pictureart::pixelAt;
+
+TEST(Pixels, RowTableWritesThroughToThePictureOnly)
+{
+    QImage picture = pixels::newPicture(3, 2, FaireRGB(1, 2, 3));
+    ASSERT_EQ(picture.format(), QImage::Format_RGB32);
+    const QImage copy = picture; // shares the pixels until written
+    const TRGB rows = rowTable(picture);
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1][2] = FaireRGB(200, 100, 50);
+    EXPECT_EQ(picture.pixel(2, 1), qRgb(200, 100, 50));
+    EXPECT_EQ(copy.pixel(2, 1), qRgb(1, 2, 3)) << "a copy made before keeps its pixels";
+}
+
+TEST(Pixels, SizesBeyondTheLimitsGiveNoPicture)
+{
+    EXPECT_TRUE(pixels::newPicture(0, 10).isNull());
+    EXPECT_TRUE(pixels::newPicture(pixels::kMaxSide + 1, 1).isNull());
+    EXPECT_TRUE(pixels::newPicture(30000, 30000).isNull()) << "more pixels than allowed";
+    EXPECT_FALSE(pixels::newPicture(pixels::kMaxSide, 2).isNull());
+}
+
+TEST(Pixels, MaskIsIndexedByRowThenColumn)
+{
+    Trans mask(3, 2);
+    EXPECT_EQ(mask.at(1, 2), 100) << "opaque by default";
+    mask.at(1, 2) = 40;
+    EXPECT_EQ(mask.bytes()[5], 40);
+    EXPECT_EQ(mask.row(1)[2], 40);
+}
+
+TEST(Pixels, AlphaIsFlattenedOntoWhite)
+{
+    QImage argb(3, 1, QImage::Format_ARGB32);
+    argb.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    argb.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    argb.setPixel(2, 0, qRgba(0, 0, 255, 128));
+    const QImage flat = pixels::toSystemPicture(argb);
+    ASSERT_EQ(flat.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(CouleursEgales(pixelAt(flat, 0, 0), FaireRGB(255, 0, 0)));
+    EXPECT_TRUE(CouleursEgales(pixelAt(flat, 1, 0), CouleursCles::white));
+    EXPECT_TRUE(CouleursEgales(pixelAt(flat, 2, 0), FaireRGB(127, 127, 255)));
+}
+
+TEST(Pixels, TilingRepeatsASmallerSourceFromTheCorner)
+{
+    const pictureart::Palette pal = {{'a', FaireRGB(10, 0, 0)}, {'b', FaireRGB(0, 10, 0)},
+                                     {'.', CouleursCles::white}};
+    const QImage tile = pictureart::draw({"ab", "ba"}, pal);
+    QImage target = pixels::newPicture(5, 3);
+    pixels::tileOnto(target, tile);
+    EXPECT_EQ(pictureart::read(target, pal),
+              (std::vector<std::string>{"ababa", "babab", "ababa"}));
+
+    // A larger source is drawn once.
+    QImage small = pixels::newPicture(1, 1);
+    pixels::tileOnto(small, tile);
+    EXPECT_EQ(pictureart::read(small, pal), (std::vector<std::string>{"a"}));
+}
+
+TEST(Pixels, LuminanceMaskKeepsDarkGreysAndWhitensTheRest)
+{
+    // Luminance L = (130 R + 220 G + 70 B) div 420.
+    QImage picture = pixels::newPicture(5, 1);
+    const TRGB rows = rowTable(picture);
+    rows[0][0] = FaireRGB(0, 0, 0);       // L 0 -> 0
+    rows[0][1] = FaireRGB(1, 1, 1);       // L 1 -> 16
+    rows[0][2] = FaireRGB(3, 1, 0);       // L (390 + 220) div 420 = 1 -> 16
+    rows[0][3] = FaireRGB(4, 4, 4);       // L 4 -> 32 -> white
+    rows[0][4] = FaireRGB(200, 10, 90);   // L (26000 + 2200 + 6300) div 420 = 82 -> white
+    MasqueLuminance(rows, 1, 5);
+    const int expected[] = {0, 16, 16, 255, 255};
+    for (int x = 0; x < 5; ++x)
+        EXPECT_TRUE(CouleursEgales(pixelAt(picture, x, 0), FaireRGB(expected[x], expected[x], expected[x])))
+            << "pixel " << x << " is " << int(pixelAt(picture, x, 0).r);
+}
+
+TEST(Pixels, FurZonesTakeTheirTinctures)
+{
+    const PixelRGB argent = FaireRGB(240, 240, 240);
+    const PixelRGB sable = FaireRGB(20, 20, 20);
+    const pictureart::Palette pal = {{'F', CouleursCles::paleCyan}, {'S', CouleursCles::cyan},
+                                     {'k', CouleursCles::black},   {'A', argent},
+                                     {'s', sable}};
+    QImage fur = pictureart::draw({"FFFF", "FSSF", "FFkF"}, pal);
+    const QImage first = pictureart::draw({"A"}, pal);  // tiled over the fur
+    const QImage second = pictureart::draw({"s"}, pal);
+    recolourFur(fur, first, second);
+    EXPECT_EQ(pictureart::read(fur, pal), (std::vector<std::string>{"AAAA", "AssA", "AAkA"}));
+}
+
+TEST(Pixels, ErmineAndCounterErmineSwapTheirTinctures)
+{
+    QTemporaryDir dir;
+    const PixelRGB argent = FaireRGB(240, 240, 240);
+    const PixelRGB azur = FaireRGB(0, 0, 200);
+    const PixelRGB sable = FaireRGB(20, 20, 20);
+    FurTinctureLists lists;
+    for (int i = 0; i < 11; ++i) {
+        const QString name = QStringLiteral("A%1-t.bmp").arg(i + 1, 2, 10, QChar(u'0'));
+        PixelRGB colour = FaireRGB(std::uint8_t(i), 99, 99);
+        if (i == 1)
+            colour = argent;
+        if (i == 2)
+            colour = azur;
+        if (i == 9)
+            colour = sable;
+        ASSERT_TRUE(pictures::writeBmp(dir.filePath(name), pixels::newPicture(2, 2, colour)));
+        lists.elements.append(name);
+    }
+    const pictureart::Palette pal = {{'F', CouleursCles::paleCyan}, {'S', CouleursCles::cyan},
+                                     {'A', argent}, {'s', sable}, {'z', azur}};
+    struct Case {
+        const char* code;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{"n", {"AsA"}}, Case{"z", {"sAs"}}, Case{"b", {"AzA"}}}) {
+        QImage fur = pictureart::draw({"FSF"}, pal);
+        ASSERT_TRUE(RecolorerFourrure(fur, 1, QString::fromLatin1(c.code), dir.path(), lists));
+        EXPECT_EQ(pictureart::read(fur, pal), c.expected) << c.code;
+    }
+    // Index 0 reads the display list, empty here: the fur is left alone.
+    QImage fur = pictureart::draw({"FSF"}, pal);
+    QString error;
+    EXPECT_FALSE(RecolorerFourrure(fur, 0, QStringLiteral("n"), dir.path(), lists, &error));
+    EXPECT_EQ(pictureart::read(fur, pal), (std::vector<std::string>{"FSF"}));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
