@@ -12,6 +12,7 @@ constexpr int kPreferencesTitle = 944; // "PRÉFÉRENCES"
 constexpr int kLibrariesTitle = 921;  // "LISTES ET BIBLIOTHÈQUES"
 constexpr int kFolderChoice = 699;    // "Sélection d'un dossier"
 constexpr int kStatusImages = 439;
+constexpr int kKeepForNextDrawings = 678; // "Conserver pour les dessins suivants"
 constexpr int kCannotCreate = 566;    // "Impossible de créer : "
 constexpr int kGridChanged = 672;     // "Les paramètres de la Grille ont changé. …"
 constexpr int kMarksChanged = 673;    // "Les repères ont été modifiés. …"

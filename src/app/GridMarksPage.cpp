@@ -1,8 +1,8 @@
 #include "GridMarksPage.h"
 
-#include "widgets/KeyFilterInstaller.h"
 #include "language/LanguageState.h"
 #include "widgets/MarkFrame.h"
+#include "widgets/NumberFields.h"
 #include "widgets/ShapeBox.h"
 #include "language/Translation.h"
 #include "widgets/UpDown.h"
@@ -18,6 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using numberfields::numberEdit;
+using numberfields::numberPair;
 
 // Texts of the page.
 constexpr int kShowGrid = 107;        // "Afficher!Afficher ou masquer la grille"
@@ -35,39 +38,6 @@ constexpr int kLeft = 1389, kRight = 1390, kTop = 1391, kBottom = 1392;
 
 constexpr ColorRef kGreyedEdit = 0x808080;
 constexpr ColorRef kDefaultMarkColour = 0xFF0000; // blue
-
-QLineEdit* numberEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFixedWidth(46);
-    installKeyFilter(edit, FiltreToucheEntier);
-    return edit;
-}
-
-UpDown* arrows(const char* name, QLineEdit* edit, int minimum, int maximum, int position, QWidget* parent)
-{
-    auto* upDown = new UpDown(parent);
-    upDown->setObjectName(QLatin1String(name));
-    upDown->setFixedHeight(edit->sizeHint().height());
-    upDown->setRange(minimum, maximum);
-    upDown->setPosition(position);
-    upDown->associate(edit);
-    return upDown;
-}
-
-QWidget* numberPair(QLineEdit* edit, UpDown* upDown)
-{
-    auto* pair = new QWidget;
-    auto* layout = new QHBoxLayout(pair);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(edit);
-    layout->addWidget(upDown);
-    layout->addStretch(1);
-    return pair;
-}
 
 QLabel* textLabel(const QString& name, qint64 tag)
 {
@@ -120,7 +90,7 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     reset->addWidget(btGrDef);
 
     edGril = numberEdit("edGril", p30_DessGrille);
-    upGril = arrows("upGril", edGril, 2, 99, 8, p30_DessGrille);
+    upGril = numberfields::upDownFor("upGril", edGril, 2, 99, 8, p30_DessGrille);
     xCoG = colourShape("xCoG", 0x00FF0100);
     grid->addWidget(textLabel(QStringLiteral("tsxc_lbGril"), kDivisions), 1, 0);
     grid->addWidget(numberPair(edGril, upGril), 1, 1);
@@ -146,7 +116,8 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     for (int m = 0; m < 4; ++m) {
         const Margin& margin = margins[m];
         *margin.editField = numberEdit(margin.edit, p30_DessGrille);
-        *margin.upDownField = arrows(margin.upDown, *margin.editField, 0, 2000, margin.position, p30_DessGrille);
+        *margin.upDownField =
+            numberfields::upDownFor(margin.upDown, *margin.editField, 0, 2000, margin.position, p30_DessGrille);
         grid->addWidget(textLabel(QLatin1String(margin.label), margin.tag), 3 + m / 2, (m % 2) * 2);
         grid->addWidget(numberPair(*margin.editField, *margin.upDownField), 3 + m / 2, (m % 2) * 2 + 1);
     }

@@ -28,7 +28,9 @@ public:
     static constexpr int kPreferencesPage = 4;
     static constexpr int kAboutPage = 5;
     static constexpr int kVectorEditorPage = 6;
-    // Parameter page of the grid and the reference marks.
+    // Parameter pages: the transformation, the sizes, the grid and the reference marks.
+    static constexpr int kTransformationPage = 2;
+    static constexpr int kSizesPage = 5;
     static constexpr int kGridMarksPage = 7;
 
     MainPages();

@@ -6,6 +6,7 @@
 #include "InstanceLock.h"
 #include "PreferencesPage.h"
 #include "ResourceStore.h"
+#include "SizesPage.h"
 
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
@@ -18,9 +19,11 @@
 #include "language/Translation.h"
 #include "widgets/ViewSelectorFrame.h"
 #include "document/DocumentCommands.h"
+#include "document/ZoomBar.h"
 #include "vector/VectorEditorArea.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
@@ -32,8 +35,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -107,19 +112,64 @@ void TFP::buildFrame()
     translation::setNameAndTag(profileLabel, QStringLiteral("tsxc_lbNPHG"), apptexts::kGeneralFilterProfile);
     filterLayout->addRow(strengthLabel, cbAPHG);
     filterLayout->addRow(profileLabel, cbNPHG);
+    tsxc_ckFGN = new QCheckBox(filterBox);
+    translation::setNameAndTag(tsxc_ckFGN, QStringLiteral("tsxc_ckFGN"), apptexts::kKeepForNextDrawings);
+    filterLayout->addRow(tsxc_ckFGN);
+    // The blazon box above the general filter (the blazon page).
+    memText = new QPlainTextEdit;
+    memText->setObjectName(QStringLiteral("memText"));
+    MainPages::fillPage(m_pages->pgParams, 0, memText);
     MainPages::fillPage(m_pages->pgParams, 0, filterBox);
     static_cast<QVBoxLayout*>(m_pages->pgParams->widget(0)->layout())->addStretch(1);
+    m_pages->pgParams->widget(MainPages::kTransformationPage)->setObjectName(QStringLiteral("tsxc_3TRF"));
 
     m_gridMarks = new GridMarksPage;
     MainPages::fillPage(m_pages->pgParams, MainPages::kGridMarksPage, m_gridMarks);
+    m_sizes = new SizesPage;
+    MainPages::fillPage(m_pages->pgParams, MainPages::kSizesPage, m_sizes);
     m_preferencesPage = new PreferencesPage(*this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kPreferencesPage, m_preferencesPage);
     for (QAction* action : {m_preferencesPage->cnPREFok, m_preferencesPage->cnPREFan})
         m_menus->ACTL.append(action);
     connect(m_menus->mnFI15, &QAction::triggered, m_preferencesPage, &PreferencesPage::FI15_Preferences);
     buildViewSelector();
+    buildDocumentControls();
 
     shellOpen = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+}
+
+void TFP::buildDocumentControls()
+{
+    auto* zoomBar = addToolBar(QStringLiteral("tbZoom"));
+    zoomBar->setObjectName(QStringLiteral("tbZoom"));
+    zoomBar->setMovable(false);
+    zoomBar->addWidget(m_documents->zoomBar());
+
+    DocumentControls controls;
+    controls.ckGRL = m_gridMarks->ckGRL;
+    controls.ckRep = m_gridMarks->ckRep;
+    controls.ckGGN = m_gridMarks->ckGGN;
+    controls.upGril = m_gridMarks->upGril;
+    controls.UpGauc = m_gridMarks->UpGauc;
+    controls.UpDroi = m_gridMarks->UpDroi;
+    controls.UpHaut = m_gridMarks->UpHaut;
+    controls.UpBass = m_gridMarks->UpBass;
+    controls.xCoG = m_gridMarks->xCoG;
+    controls.cbNPHG = cbNPHG;
+    controls.cbAPHG = cbAPHG;
+    controls.tsxc_ckFGN = tsxc_ckFGN;
+    controls.edTAL = m_sizes->edTAL;
+    controls.edTAH = m_sizes->edTAH;
+    controls.edTEL = m_sizes->edTEL;
+    controls.edTEH = m_sizes->edTEH;
+    controls.upedL = m_sizes->upedL;
+    controls.upedH = m_sizes->upedH;
+    controls.memText = memText;
+    controls.pgParams = m_pages->pgParams;
+    controls.pgModules = m_pages->pgModules;
+    controls.tsxc_3TRF = m_pages->pgParams->widget(MainPages::kTransformationPage);
+    controls.p30_DessBO1 = control("p30_DessBO1");
+    m_documents->setControls(controls);
 }
 
 void TFP::buildViewSelector()
@@ -207,6 +257,7 @@ void TFP::fillInterfaceLists()
 {
     m_interfaceLists.tsxc_rgTIM = tsxc_rgTIM;
     m_interfaceLists.viewLabels = tsxc_rgTyp->labels();
+    m_interfaceLists.memText = memText;
     m_interfaceLists.viewChosen = [this](int view) {
         if (hooks.ANEX_ChoixVue)
             hooks.ANEX_ChoixVue(view);
@@ -214,8 +265,8 @@ void TFP::fillInterfaceLists()
     RemplirListesInterface(m_ctx.language, m_interfaceLists);
 }
 
-bool TFP::refreshActiveDocument() { return m_pages->mdiArea->activeSubWindow() != nullptr; }
+bool TFP::refreshActiveDocument() { return m_pages->mdiArea->currentSubWindow() != nullptr; }
 
-QString TFP::blazonText() const { return {}; }
+QString TFP::blazonText() const { return memText->toPlainText(); }
 
-void TFP::setBlazonText(const QString&) {}
+void TFP::setBlazonText(const QString& text) { memText->setPlainText(text); }

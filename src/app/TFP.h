@@ -26,7 +26,10 @@ class QMdiSubWindow;
 class RadioGroup;
 class TEMLVUES;
 class InstanceLock;
+class QCheckBox;
 class QComboBox;
+class QPlainTextEdit;
+class SizesPage;
 class QLabel;
 class TFAIDEX;
 class TFCHG;
@@ -167,6 +170,9 @@ public:
     TFAIDEX* FAIDEX() const { return m_faidex; }
     QComboBox* cbAPHG = nullptr;
     QComboBox* cbNPHG = nullptr;
+    QCheckBox* tsxc_ckFGN = nullptr; // the general filter kept for the next drawings
+    QPlainTextEdit* memText = nullptr; // the blazon box
+    SizesPage* sizesPage() const { return m_sizes; }
     PreferencesPage* preferencesPage() const { return m_preferencesPage; }
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
@@ -210,6 +216,8 @@ private:
     void writePreferenceLine(int index, const QString& line);
     bool FormCloseQuery();
     void buildViewSelector();
+    // The zoom bar, and the controls handed to the document windows.
+    void buildDocumentControls();
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;
@@ -227,6 +235,7 @@ private:
     DocumentCommands* m_documents = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
+    SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
     QPointer<QMdiSubWindow> m_documentActif;
     CursorTable m_cursors;

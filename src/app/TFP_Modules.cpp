@@ -80,7 +80,7 @@ void TFP::enableControl(const char* name, bool enabled)
 
 DocumentWindowInterface* TFP::DocumentActif() const
 {
-    QMdiSubWindow* sub = m_documentActif ? m_documentActif.data() : m_pages->mdiArea->activeSubWindow();
+    QMdiSubWindow* sub = m_documentActif ? m_documentActif.data() : m_pages->mdiArea->currentSubWindow();
     return sub ? dynamic_cast<DocumentWindowInterface*>(sub->widget()) : nullptr;
 }
 
@@ -121,7 +121,7 @@ void TFP::BasculerModules(bool enable, int module)
     }
 
     // 3. The active document.
-    m_documentActif = m_pages->mdiArea->activeSubWindow();
+    m_documentActif = m_pages->mdiArea->currentSubWindow();
     DocumentWindowInterface* document = DocumentActif();
 
     // 4. The menus.
@@ -309,7 +309,7 @@ void TFP::BANN_Modules()
     showControl("p00_Armo", false);
     showControl("p20_DessD", true);
     ViderDossier(m_ctx.paths.tempcol);
-    if (m_pages->mdiArea->activeSubWindow() && hooks.ActiverEntreesImages)
+    if (m_pages->mdiArea->currentSubWindow() && hooks.ActiverEntreesImages)
         hooks.ActiverEntreesImages();
     if (m_ctx.flags.CodeOperationGestion == kPersonalLibraryOperation && hooks.BB01_Personnelle)
         hooks.BB01_Personnelle();

@@ -1,19 +1,30 @@
 #pragma once
 
+#include "DocumentControls.h"
 #include "DocumentEnvironment.h"
+#include "ZoomBar.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+class Document;
 class MainEnvironment;
+class QAction;
 class QMdiArea;
+class QMdiSubWindow;
+class TFD;
 class VectorLayers;
+struct AppContext;
 struct VectorEditorState;
 
-// The document commands of the main window: the documents live in the MDI area.
+// The document commands of the main window: the documents live in the MDI area,
+// one document window (TFD) each. This object makes the windows, follows which
+// one is active, asks their close questions and carries the zoom controls.
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +35,9 @@ public:
     // The shared state every document reads, and the renderer of vector layers.
     DocumentEnvironment& environment() { return m_documentEnv; }
     VectorLayers& vectorLayers() { return *m_vectorLayers; }
+    MainEnvironment& mainEnvironment() { return m_env; }
+    AppContext& context();
+    QMdiArea* area() const { return m_area; }
 
     // Brings the documents' shared state in line with the program: working base,
     // language texts, the shield pattern and general-filter profiles of the stock
@@ -33,17 +47,96 @@ public:
     void prepareEnvironment(const QImage& shieldPattern, const QImage& filterProfiles,
                             const QStringList& filterStrengths, const QString& currentPalette);
 
+    // The main window's controls the windows read and set, handed over once.
+    void setControls(const DocumentControls& controls) { m_controls = controls; }
+    const DocumentControls& controls() const { return m_controls; }
+    // What the windows call of the areas built on them.
+    DocumentHooks hooks;
+    // The zoom controls (the main window places them).
+    ZoomBar* zoomBar() const { return m_zoomBar.data(); }
+    // The items of the picture's popup that every window shares (Dessiner,
+    // Colorer l'image); the areas bind them.
+    QAction* mpop10 = nullptr;
+    QAction* mpop11 = nullptr;
+
+    // ---- windows -------------------------------------------------------------
+    // Puts a document made by the model into a new document window with the
+    // caption: the main window's grid and marks boxes unchecked, the zoom shown,
+    // the window cascaded (its restored place) and shown maximised, which makes it
+    // the active document. Unless a document is being read, the blazon box shows
+    // the prompt. Returns the window.
+    TFD* CreerDocument(std::unique_ptr<Document> document, const QString& caption);
+    // A new document of that path, size and kind, with the main window's grid and
+    // the general filter when it is kept for the next drawings, in a new window;
+    // none, with the reason, when the model refuses it.
+    TFD* NouveauDocument(const QString& path, int width, int height, bool shield, QString* error = nullptr);
+    // The active document takes the path and its name; false (nothing changed)
+    // without one or for a name that cannot be a folder name.
+    bool NommerDocument(const QString& path);
+    // Reads the archive into a new window (the road of every opening). A failed
+    // read is reported by the reader, makes no window and closes none. The layer
+    // panel is rebuilt after a success. True when the document was opened.
+    bool OuvrirPtg(const QString& path);
+
+    // The active document window (the MDI area's current one, which stays while
+    // the main window itself is inactive); none when no document is open.
+    TFD* DocumentActif() const;
+    QList<TFD*> documentWindows() const;
+    QMdiSubWindow* subWindowOf(const TFD* window) const;
+
     // "Ouvrir (.ptg)": opens a document through the file panel.
     void FI05_OuvrirPTG();
     // Opens a document from the recent-files menu.
     void FI00_OuverturePTGdepuisAnciens(const QString& path);
-    // Asks every open document its own close question, the active one first;
-    // false as soon as one of them keeps the program open.
+    // Asks every open document its close question, the active one first; Yes
+    // saves at once. Only when none answered Cancel (nor failed to save) are they
+    // all closed; otherwise every window stays and false is returned.
     bool closeAllDocuments();
 
+    // ---- zoom ----------------------------------------------------------------
+    // edZoom changed: an empty box or "0" shows "1"; the bar takes updZ's position
+    // (and lays the document out), the document its scale; the marks are redrawn.
+    void ZOOM_Change();
+    // The bar moved: updZ shows the position, the active document takes the scale
+    // and is laid out.
+    void ZOOM_Glisse(int position);
+    // updZ100 clicked: the zoom goes to the next or previous whole hundred.
+    void ZOOM_Par100(int direction);
+    // The whole document fits the scroll box (hnAF40).
+    void ZOOM_TailleEcran();
+    // The current layer fits the scroll box, less 5 % (hnAF41).
+    void ZOOM_TailleImage();
+    void AjusterZoomImage(int marginPercent);
+    // The zoom controls show the window's scale; a percent that differs from the
+    // one shown lays the active document out, as any zoom does.
+    void showZoomOf(const TFD* window);
+
+    // ---- state the windows share ---------------------------------------------
+    // The window last active (another one becoming active loads its settings).
+    QPointer<TFD> DernierDocumentActif;
+    // The window whose scale the zoom controls show.
+    QPointer<TFD> zoomShownFor;
+    // A window was just activated: the next layout leaves the grid and marks.
+    bool zoomActivated = false;
+    // Set by the arms and shield drawing commands for one layout.
+    bool zoomOneShot = false;
+    // A document archive is being read into a window: no default layer, no rows.
+    bool LecturePtgEnCours = false;
+    // The factors of the arrow keys with Shift and with Control.
+    int FacteurMaj = 1;
+    int FacteurCtrl = 1;
+
 private:
+    void subWindowActivated(QMdiSubWindow* sub);
+    // Places a new window as the cascade asks (its restored geometry).
+    void cascade(QMdiSubWindow* sub, const Document& document);
+    void bindZoom();
+
     MainEnvironment& m_env;
     QMdiArea* m_area;
     DocumentEnvironment m_documentEnv;
     std::unique_ptr<VectorLayers> m_vectorLayers;
+    DocumentControls m_controls;
+    QPointer<ZoomBar> m_zoomBar;
+    QPointer<TFD> m_activated;
 };

@@ -30,13 +30,15 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), m_up(new QToolButton(this)), 
 void UpDown::setRange(int minimum, int maximum)
 {
     m_min = minimum;
-    m_max = std::max(minimum, maximum);
+    m_max = maximum;
     setPosition(m_position);
 }
 
+void UpDown::setIncrement(int increment) { m_increment = std::max(1, increment); }
+
 void UpDown::setPosition(int position)
 {
-    const int clamped = std::clamp(position, m_min, m_max);
+    const int clamped = std::clamp(position, std::min(m_min, m_max), std::max(m_min, m_max));
     const bool changed = clamped != m_position;
     m_position = clamped;
     if (m_edit) {
@@ -57,14 +59,20 @@ void UpDown::associate(QLineEdit* edit)
     setPosition(m_position);
 }
 
-void UpDown::step(int delta) { setPosition(m_position + delta); }
+void UpDown::step(int direction)
+{
+    const int towardsMaximum = isReversed() ? -1 : 1;
+    setPosition(m_position + direction * towardsMaximum * m_increment);
+    emit stepped(direction);
+}
 
 void UpDown::followEdit(const QString& text)
 {
     if (m_writing)
         return;
     int value = 0;
-    if (numbers::parseInt(text, value) && value >= m_min && value <= m_max && value != m_position) {
+    if (numbers::parseInt(text, value) && value >= std::min(m_min, m_max) && value <= std::max(m_min, m_max)
+        && value != m_position) {
         m_position = value;
         emit positionChanged(m_position);
     }
