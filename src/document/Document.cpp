@@ -34,8 +34,15 @@ std::unique_ptr<Document> Document::create(DocumentEnvironment& env, const NewDo
     // Two documents of one name would share (and overwrite) one working folder.
     if (settings.withBackground && QFileInfo::exists(doc->rootFolder()))
         return refuse(QStringLiteral("the working folder %1 exists already").arg(doc->rootFolder()));
+    // A working folder made here goes again when the document is refused.
+    const bool folderMadeHere = !QFileInfo::exists(doc->rootFolder());
+    const auto refuseAndClean = [&](const QString& reason) {
+        if (folderMadeHere)
+            SupprimerDossierTravail(env.DossierTemporaire, doc->NomDocument);
+        return refuse(reason);
+    };
     if (!QDir().mkpath(doc->DossierTravail))
-        return refuse(QStringLiteral("the working folder %1 cannot be made").arg(doc->DossierTravail));
+        return refuseAndClean(QStringLiteral("the working folder %1 cannot be made").arg(doc->DossierTravail));
 
     doc->Grille = settings.Grille;
     doc->NumeroVue = 0;
@@ -48,7 +55,7 @@ std::unique_ptr<Document> Document::create(DocumentEnvironment& env, const NewDo
     doc->prepareWorkPictures();
     if (doc->Composite.isNull() || doc->Fond.isNull() || doc->Affichage.Image.isNull()
         || doc->Rendu.Image.isNull())
-        return refuse(QStringLiteral("not enough memory for a document of %1 x %2")
+        return refuseAndClean(QStringLiteral("not enough memory for a document of %1 x %2")
                           .arg(settings.Largeur)
                           .arg(settings.Hauteur));
 
@@ -64,7 +71,7 @@ std::unique_ptr<Document> Document::create(DocumentEnvironment& env, const NewDo
         const int index = doc->AjouterImage(white, QImage(), nullptr, QStringLiteral("in"), name, &why);
         env.ModeInsertion = saved;
         if (index != 0)
-            return refuse(why.isEmpty() ? QStringLiteral("the background layer cannot be made") : why);
+            return refuseAndClean(why.isEmpty() ? QStringLiteral("the background layer cannot be made") : why);
         doc->Modifie = 1;
         Insv& background = doc->Images.front();
         std::fill(background.Masque.bytes().begin(), background.Masque.bytes().end(), std::uint8_t(0));
