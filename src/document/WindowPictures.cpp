@@ -23,6 +23,28 @@ QImage blankTile(int width, int height)
 // The length of the mark at `at` pixels along a tile.
 int markLength(int at) { return at == 0 ? 10 : (at % 25 == 0 ? 6 : 3); }
 
+// A tile along the ruler of that orientation: a line on the edge next to the
+// document, and the marks standing on it.
+QImage rulerTile(Qt::Orientation orientation)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    QImage tile = horizontal ? blankTile(kTileLength, kRulerWidth) : blankTile(kRulerWidth, kTileLength);
+    QPainter painter(&tile);
+    painter.setPen(kRulerInk);
+    // A line given along the ruler and across it.
+    const auto line = [&](int along1, int across1, int along2, int across2) {
+        if (horizontal)
+            painter.drawLine(along1, across1, along2, across2);
+        else
+            painter.drawLine(across1, along1, across2, along2);
+    };
+    const int edge = kRulerWidth - 1;
+    line(0, edge, kTileLength - 1, edge);
+    for (int at = 0; at < kTileLength; at += 5)
+        line(at, edge - markLength(at), at, edge);
+    return tile;
+}
+
 } // namespace
 
 QImage rulerCorner()
@@ -35,31 +57,9 @@ QImage rulerCorner()
     return tile;
 }
 
-QImage rulerTopTile()
-{
-    // The marks stand on the bottom edge, next to the document.
-    QImage tile = blankTile(kTileLength, kRulerWidth);
-    QPainter painter(&tile);
-    painter.setPen(kRulerInk);
-    const int edge = kRulerWidth - 1;
-    painter.drawLine(0, edge, kTileLength - 1, edge);
-    for (int x = 0; x < kTileLength; x += 5)
-        painter.drawLine(x, edge - markLength(x), x, edge);
-    return tile;
-}
+QImage rulerTopTile() { return rulerTile(Qt::Horizontal); }
 
-QImage rulerLeftTile()
-{
-    // The marks stand on the right edge.
-    QImage tile = blankTile(kRulerWidth, kTileLength);
-    QPainter painter(&tile);
-    painter.setPen(kRulerInk);
-    const int edge = kRulerWidth - 1;
-    painter.drawLine(edge, 0, edge, kTileLength - 1);
-    for (int y = 0; y < kTileLength; y += 5)
-        painter.drawLine(edge - markLength(y), y, edge, y);
-    return tile;
-}
+QImage rulerLeftTile() { return rulerTile(Qt::Vertical); }
 
 QIcon imLST0(int index)
 {
