@@ -453,3 +453,25 @@ TEST_F(DocumentWindows, ScreenshotsOfAShieldAndOfArms)
 }
 
 } // namespace
+
+namespace {
+
+// A document made while another page hides the documents is the active one all
+// the same, and is laid out when the documents show again.
+TEST_F(DocumentWindowFixture, DocumentMadeWhileTheDocumentsAreHidden)
+{
+    window().pages().pgGESTION->setCurrentIndex(MainPages::kAboutPage);
+    TFD* made = newDocument(QStringLiteral("Cache"), 100, 400);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(commands().DocumentActif(), made);
+    EXPECT_EQ(window().memText->toPlainText(), window().context().text(language::kBlazonPromptText));
+    window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(commands().subWindowOf(made)->isMaximized());
+    const QSize box = made->ScriM->size();
+    ASSERT_GE(box.height(), made->ImFond->height());
+    EXPECT_EQ(made->ImFond->pos(), QPoint((box.width() - made->ImFond->width()) / 2,
+                                          (box.height() - made->ImFond->height()) / 2));
+}
+
+} // namespace
