@@ -169,11 +169,11 @@ const QPointF kMid(500, 500);
 Figure crescent(double degrees)
 {
     QPainterPath p;
-    p.moveTo(130, 270);
-    p.cubicTo(40, 720, 340, 960, 500, 960);
-    p.cubicTo(660, 960, 960, 720, 870, 270);
-    p.cubicTo(800, 600, 650, 740, 500, 740);
-    p.cubicTo(350, 740, 200, 600, 130, 270);
+    p.moveTo(120, 230);
+    p.cubicTo(20, 720, 330, 970, 500, 970);
+    p.cubicTo(670, 970, 980, 720, 880, 230);
+    p.cubicTo(840, 560, 680, 700, 500, 700);
+    p.cubicTo(320, 700, 160, 560, 120, 230);
     p.closeSubpath();
     return charge(kSquare, turned(p, kMid, degrees));
 }
@@ -268,6 +268,7 @@ const QHash<QString, Maker>& makers()
         {"trefle",
          [] {
              QPainterPath body = circle({500, 270}, 200).united(circle({290, 560}, 200)).united(circle({710, 560}, 200));
+             body = body.united(circle({500, 470}, 160)); // the heart where the leaves meet
              body = body.united(polygon({{460, 600}, {540, 600}, {600, 990}, {520, 990}}));
              return charge(kSquare, body);
          }},
