@@ -77,20 +77,4 @@ QSet<QString> codes(const QStringList& lines)
     return out;
 }
 
-QString kindFolder(QChar kind)
-{
-    switch (kind.unicode()) {
-    case u'm':
-        return QStringLiteral("ensemble/meubles/");
-    case u'p':
-        return QStringLiteral("ensemble/partitions/");
-    case u'z':
-        return QStringLiteral("ensemble/pieces/");
-    case u'o':
-        return QStringLiteral("ornements/");
-    default:
-        return QString();
-    }
-}
-
 } // namespace picturecatalogue

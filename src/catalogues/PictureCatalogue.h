@@ -39,9 +39,4 @@ QString memberName(const Line& line);
 // The codes of every line that reads (the category codes the catalogues know).
 QSet<QString> codes(const QStringList& lines);
 
-// The relative catalogue folder of the pictures of a kind: "ensemble/meubles/"
-// for m, "ensemble/partitions/" for p, "ensemble/pieces/" for z, "ornements/"
-// for o; empty for the other kinds.
-QString kindFolder(QChar kind);
-
 } // namespace picturecatalogue

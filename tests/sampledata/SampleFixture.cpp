@@ -3,6 +3,7 @@
 #include "app/AddOnPacks.h"
 #include "archive/SafeZip.h"
 #include "pictures/PictureLoader.h"
+#include "pictures/Pixels.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -66,6 +67,16 @@ QStringList filesUnder(const QString& folder)
 }
 
 QImage picture(const QString& path) { return ChargerImage(path, false).image; }
+
+QSet<QRgb> coloursOf(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    const ConstTRGB rows = rowTable(picture);
+    for (const PixelRGB* row : rows)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(qRgb(row[x].r, row[x].g, row[x].b));
+    return colours;
+}
 
 QStringList lines(const QString& path)
 {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ QList<QPair<QString, QByteArray>> members(const QString& archive);
 QStringList filesUnder(const QString& folder);
 // A picture file read by the program's loader (GIF, JPEG, BMP).
 QImage picture(const QString& path);
+// Every colour of a picture.
+QSet<QRgb> coloursOf(const QImage& picture);
 // The lines of a text resource or file.
 QStringList lines(const QString& path);
 

@@ -33,21 +33,13 @@ QStringList tableLines()
     return table;
 }
 
-// The codes of the "D" lines, in table order.
-QStringList categoryCodes(const QStringList& table)
+// The codes of the table's lines of a kind ("D" categories, "E" shapes), in
+// table order.
+QStringList tableCodes(const QStringList& table, QChar kind)
 {
     QStringList codes;
     for (const QString& line : table)
-        if (line.startsWith(u'D') && line.size() > 6 && line.at(1) != QChar(0xA4))
-            codes.append(line.mid(1, 5));
-    return codes;
-}
-
-QStringList shapeCodes(const QStringList& table)
-{
-    QStringList codes;
-    for (const QString& line : table)
-        if (line.startsWith(u'E') && line.size() > 6 && line.at(1) != QChar(0xA4))
+        if (line.startsWith(kind) && line.size() > 6 && line.at(1) != QChar(0xA4))
             codes.append(line.mid(1, 5));
     return codes;
 }
@@ -64,22 +56,11 @@ std::vector<picturecatalogue::Line> catalogueLines()
     return out;
 }
 
-// Every colour of a picture.
-QSet<QRgb> coloursOf(const QImage& picture)
-{
-    QSet<QRgb> colours;
-    const ConstTRGB rows = rowTable(picture);
-    for (const PixelRGB* row : rows)
-        for (int x = 0; x < picture.width(); ++x)
-            colours.insert(qRgb(row[x].r, row[x].g, row[x].b));
-    return colours;
-}
-
 TEST(SampleCatalogue, ArchiveMembersAndTheTableMatchBothWaysAndPassTheNameCheck)
 {
     const Unpacked& u = unpacked();
     ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
-    const QStringList categories = categoryCodes(tableLines());
+    const QStringList categories = tableCodes(tableLines(), u'D');
     // Archive (relative to sources/) -> the members the table expects in it.
     QMap<QString, QSet<QString>> expected;
     QMap<QString, bool> displayArchive;
@@ -137,8 +118,8 @@ TEST(SampleCatalogue, EveryShapeAndCategoryIsListedInEveryLanguage)
     const Unpacked& u = unpacked();
     ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
     const QStringList table = tableLines();
-    const QStringList shapes = shapeCodes(table);
-    const QStringList categories = categoryCodes(table);
+    const QStringList shapes = tableCodes(table, u'E');
+    const QStringList categories = tableCodes(table, u'D');
     ASSERT_GE(shapes.size(), 10);
     QSet<QString> known;
     for (const picturecatalogue::Line& line : catalogueLines())
@@ -265,8 +246,9 @@ TEST(SampleDrawings, EveryDrawingReadsToTracesWithABoxAndTheIndexNamesThem)
     QSet<QString> indexed;
     for (int k = 0; k < keys.size(); ++k) {
         EXPECT_TRUE(records.at(k).startsWith(keys.at(k) + QChar(0xA4))) << keys.at(k).toStdString();
-        if (k > 0)
+        if (k > 0) {
             EXPECT_TRUE(indexwords::keyLess(keys.at(k - 1), keys.at(k))) << "keys sorted";
+        }
         const QString hits = records.at(k).mid(keys.at(k).size() + 1);
         EXPECT_TRUE(hits.endsWith(u'$'));
         for (const QString& path : hits.split(u'$', Qt::SkipEmptyParts)) {

@@ -23,16 +23,6 @@ using namespace samplefixture;
 
 const QString kFilters = QStringLiteral("sources/filtres22/");
 
-QSet<QRgb> coloursOf(const QImage& picture)
-{
-    QSet<QRgb> colours;
-    const ConstTRGB rows = rowTable(picture);
-    for (const PixelRGB* row : rows)
-        for (int x = 0; x < picture.width(); ++x)
-            colours.insert(qRgb(row[x].r, row[x].g, row[x].b));
-    return colours;
-}
-
 QStringList fileNames(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);

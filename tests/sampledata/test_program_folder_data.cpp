@@ -94,8 +94,9 @@ TEST(SampleHelp, EveryLinkAndPictureOfTheHelpPagesResolves)
             for (auto it = target.globalMatch(text); it.hasNext();) {
                 const QString name = it.next().captured(1);
                 EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << page.toStdString() << " -> " << name.toStdString();
-                if (name.endsWith(QStringLiteral(".gif")))
+                if (name.endsWith(QStringLiteral(".gif"))) {
                     EXPECT_FALSE(picture(dir.filePath(name)).isNull()) << name.toStdString();
+                }
                 reached.insert(name);
                 ++links;
             }

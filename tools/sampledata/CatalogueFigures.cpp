@@ -39,23 +39,6 @@ QPainterPath circle(QPointF centre, double radius)
     return p;
 }
 
-// A star of n rays around the centre, its first ray pointing up.
-QPainterPath star(int n, QPointF centre, double outer, double inner)
-{
-    QPainterPath p;
-    for (int i = 0; i < 2 * n; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -kPi / 2 + i * kPi / n;
-        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
-        if (i == 0)
-            p.moveTo(pt);
-        else
-            p.lineTo(pt);
-    }
-    p.closeSubpath();
-    return p;
-}
-
 // The path turned by the angle (degrees) about the point.
 QPainterPath turned(const QPainterPath& path, QPointF about, double degrees)
 {
@@ -254,11 +237,11 @@ const QHash<QString, Maker>& makers()
                                               line({600, 400}, {840, 400}), line({840, 400}, {840, 250}),
                                               line({840, 250}, {1000, 250})}));
          }},
-        {"etoile", [] { return charge(kSquare, star(5, QPointF(500, 525), 500, 200)); }},
-        {"etoile-six", [] { return charge(kSquare, star(6, kMid, 500, 250)); }},
+        {"etoile", [] { return charge(kSquare, starPath(5, QPointF(500, 525), 500, 200)); }},
+        {"etoile-six", [] { return charge(kSquare, starPath(6, kMid, 500, 250)); }},
         {"molette",
          [] {
-             QPainterPath p = star(6, kMid, 500, 270);
+             QPainterPath p = starPath(6, kMid, 500, 270);
              p.addPath(circle(kMid, 110));
              return charge(kSquare, p, {kMid});
          }},

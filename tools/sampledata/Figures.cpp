@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <numbers>
 
 namespace sample {
 
@@ -46,6 +47,22 @@ Segm traceFrom(std::vector<QPointF> points, int number)
 }
 
 } // namespace
+
+QPainterPath starPath(int n, QPointF centre, double outer, double inner)
+{
+    QPainterPath p;
+    for (int i = 0; i < 2 * n; ++i) {
+        const double r = i % 2 == 0 ? outer : inner;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / n;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        if (i == 0)
+            p.moveTo(pt);
+        else
+            p.lineTo(pt);
+    }
+    p.closeSubpath();
+    return p;
+}
 
 QTransform fitTransform(const QRectF& box, const QRectF& into)
 {

@@ -29,6 +29,10 @@ struct Figure {
     QList<QPointF> holes;
 };
 
+// A star of n rays about the centre, its first ray pointing up; the rays end
+// at `outer` from the centre, the notches between them at `inner`.
+QPainterPath starPath(int n, QPointF centre, double outer, double inner);
+
 // How a figure becomes a picture.
 enum class RasterStyle {
     // Black outlines, white zones, pure red outside and in the holes; nothing

@@ -60,43 +60,25 @@ QPainterPath ermineSpot(double x, double y)
     return p;
 }
 
-// Vair bells: rows 60 high of bells 60 wide; `flipped` rows hang their bells
-// from the top; `shifted` rows move them by half a bell.
-QPainterPath vairRow(double top, bool flipped, bool shifted)
+// A row 60 high of shapes 60 wide drawn in a cell from (0, 0) to (60, 60):
+// `flipped` turns them upside down, `shifted` moves them by half a cell.
+QPainterPath shapeRow(const QPolygonF& shape, double top, bool flipped, bool shifted)
 {
     QPainterPath p;
     for (int i = -1; i <= 2; ++i) {
-        const double x = i * 60 + (shifted ? 30 : 0);
-        QPolygonF bell({QPointF(x + 6, 60), QPointF(x + 6, 30), QPointF(x + 30, 6), QPointF(x + 54, 30),
-                        QPointF(x + 54, 60)});
-        if (flipped)
-            for (QPointF& pt : bell)
-                pt.setY(60 - pt.y());
-        bell.translate(0, top);
-        p.addPolygon(bell);
+        QPolygonF placed = shape;
+        for (QPointF& pt : placed)
+            pt = QPointF(pt.x() + i * 60 + (shifted ? 30 : 0), top + (flipped ? 60 - pt.y() : pt.y()));
+        p.addPolygon(placed);
         p.closeSubpath();
     }
     return p;
 }
 
-// Potent: crutch shapes (a bar on a stem), upright in one row and upside down
-// in the next, shifted by half.
-QPainterPath potentRow(double top, bool flipped, bool shifted)
-{
-    QPainterPath p;
-    for (int i = -1; i <= 2; ++i) {
-        const double x = i * 60 + (shifted ? 30 : 0);
-        QPolygonF crutch({QPointF(x + 2, 0), QPointF(x + 58, 0), QPointF(x + 58, 20), QPointF(x + 40, 20),
-                          QPointF(x + 40, 60), QPointF(x + 20, 60), QPointF(x + 20, 20), QPointF(x + 2, 20)});
-        if (flipped)
-            for (QPointF& pt : crutch)
-                pt.setY(60 - pt.y());
-        crutch.translate(0, top);
-        p.addPolygon(crutch);
-        p.closeSubpath();
-    }
-    return p;
-}
+// A vair bell, and a potent's crutch (a bar on a stem).
+const QPolygonF kBell({QPointF(6, 60), QPointF(6, 30), QPointF(30, 6), QPointF(54, 30), QPointF(54, 60)});
+const QPolygonF kCrutch({QPointF(2, 0), QPointF(58, 0), QPointF(58, 20), QPointF(40, 20), QPointF(40, 60),
+                         QPointF(20, 60), QPointF(20, 20), QPointF(2, 20)});
 
 } // namespace
 
@@ -143,12 +125,14 @@ bool writeFurs(const PackTree& sources, QString* error)
 {
     QPainterPath ermine = ermineSpot(30, 36);
     ermine.addPath(ermineSpot(90, 111));
-    QPainterPath vair = vairRow(0, false, false);
-    vair.addPath(vairRow(60, false, true));
-    QPainterPath counterVair = vairRow(0, false, false);
-    counterVair.addPath(vairRow(60, true, false));
-    QPainterPath potent = potentRow(0, false, false);
-    potent.addPath(potentRow(60, true, true));
+    // Vair: rows of bells, each row shifted; counter-vair: bells base to base.
+    QPainterPath vair = shapeRow(kBell, 0, false, false);
+    vair.addPath(shapeRow(kBell, 60, false, true));
+    QPainterPath counterVair = shapeRow(kBell, 0, false, false);
+    counterVair.addPath(shapeRow(kBell, 60, true, false));
+    // Potent: crutches upright in one row, upside down and shifted in the next.
+    QPainterPath potent = shapeRow(kCrutch, 0, false, false);
+    potent.addPath(shapeRow(kCrutch, 60, true, true));
 
     const struct {
         const char* file;
