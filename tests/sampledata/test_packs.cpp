@@ -3,6 +3,7 @@
 // program reads.
 #include "SampleFixture.h"
 
+#include "app/AddOnPacks.h"
 #include "app/AppFixture.h"
 #include "support/TestSupport.h"
 
@@ -57,14 +58,24 @@ TEST(SamplePacks, TwoRunsGiveIdenticalPacksWithinTheirBudget)
     EXPECT_LT(std::max(seconds1, seconds2), 60.0) << "one run of the generator";
 
     // Laid into the program folder, where a first start will take them.
-    EXPECT_TRUE(QFileInfo::exists(first + QStringLiteral("/Vorn/sources/sources.zip")));
-    EXPECT_TRUE(QFileInfo::exists(first + QStringLiteral("/Vorn/rozexemples.zip")));
+    const QString program = first + QStringLiteral("/Vorn");
+    const QString sourcesPack = program + QStringLiteral("/sources/sources.zip");
+    const QString rozPack = program + QStringLiteral("/rozexemples.zip");
+    EXPECT_TRUE(QFileInfo::exists(sourcesPack));
+    EXPECT_TRUE(QFileInfo::exists(rozPack));
     // Once a start has unpacked and deleted them, the same packs are not laid again.
-    QFile::remove(first + QStringLiteral("/Vorn/sources/sources.zip"));
-    QFile::remove(first + QStringLiteral("/Vorn/rozexemples.zip"));
-    generate(first + QStringLiteral("/Vorn"), first + QStringLiteral("/staging"));
-    EXPECT_FALSE(QFileInfo::exists(first + QStringLiteral("/Vorn/sources/sources.zip")));
-    EXPECT_FALSE(QFileInfo::exists(first + QStringLiteral("/Vorn/rozexemples.zip")));
+    PackReport report;
+    installProgramPacks(program, report);
+    installFirstRunPack(program + QStringLiteral("/sources"), report);
+    ASSERT_EQ(report.extracted.size(), 2) << report.reasons.join(u'\n').toStdString();
+    generate(program, first + QStringLiteral("/staging"));
+    EXPECT_FALSE(QFileInfo::exists(sourcesPack));
+    EXPECT_FALSE(QFileInfo::exists(rozPack));
+    // A program folder made anew gets them again.
+    ASSERT_TRUE(QDir(program).removeRecursively());
+    generate(program, first + QStringLiteral("/staging"));
+    EXPECT_TRUE(QFileInfo::exists(sourcesPack));
+    EXPECT_TRUE(QFileInfo::exists(rozPack));
 }
 
 // Every path of the sample data a first start must leave in the program folder.

@@ -39,10 +39,13 @@ bool writeFirstRunPacks(const SampleOutput& output, QString& error)
                    error))
         return false;
     bool laid = false;
-    return sample::layPack(sourcesPack, output.programDir + QStringLiteral("/sources/sources.zip"),
-                           staging + QStringLiteral("/laid/sources.zip"), laid, &error) &&
-           sample::layPack(rozPack, output.programDir + QStringLiteral("/rozexemples.zip"),
-                           staging + QStringLiteral("/laid/rozexemples.zip"), laid, &error);
+    const QString& base = output.programDir;
+    return sample::layPack(sourcesPack, base + QStringLiteral("/sources/sources.zip"),
+                           staging + QStringLiteral("/laid/sources.zip"),
+                           base + QStringLiteral("/sources/vtg/Dessins.txt"), laid, &error) &&
+           sample::layPack(rozPack, base + QStringLiteral("/rozexemples.zip"),
+                           staging + QStringLiteral("/laid/rozexemples.zip"),
+                           base + QStringLiteral("/dessins/V1/ver.ver"), laid, &error);
 }
 
 } // namespace

@@ -123,15 +123,16 @@ bool zipTree(const QString& root, const QString& archive, QString* error)
     return zipMembers(archive, std::move(members), error);
 }
 
-bool layPack(const QString& built, const QString& target, const QString& laidCopy, bool& laid,
-             QString* error)
+bool layPack(const QString& built, const QString& target, const QString& laidCopy,
+             const QString& unpackedMarker, bool& laid, QString* error)
 {
     laid = false;
     QByteArray now;
     if (!readAll(built, now))
         return fail(error, QStringLiteral("cannot read ") + built);
     QByteArray before;
-    if (readAll(laidCopy, before) && before == now)
+    const bool inPlace = QFileInfo::exists(target) || QFileInfo::exists(unpackedMarker);
+    if (inPlace && readAll(laidCopy, before) && before == now)
         return true;
     QDir().mkpath(QFileInfo(target).path());
     QDir().mkpath(QFileInfo(laidCopy).path());

@@ -46,10 +46,12 @@ bool zipMembers(const QString& archive, QList<QPair<QString, QByteArray>> member
 bool zipTree(const QString& root, const QString& archive, QString* error);
 
 // Lays a built pack at `target` when its bytes differ from `laidCopy`, the copy
-// of the pack last laid (which it then replaces). `laid` tells whether it did:
-// a pack that a first start has already unpacked and deleted is not laid again
-// until its content changes.
-bool layPack(const QString& built, const QString& target, const QString& laidCopy, bool& laid,
-             QString* error);
+// of the pack last laid (which it then replaces), so that a pack a first start
+// has unpacked and deleted is not laid again until its content changes. It is
+// laid again as well when the program folder holds neither the pack nor
+// `unpackedMarker`, a file the pack brings (a program folder made anew).
+// `laid` tells whether it was.
+bool layPack(const QString& built, const QString& target, const QString& laidCopy,
+             const QString& unpackedMarker, bool& laid, QString* error);
 
 } // namespace sample
