@@ -1,5 +1,12 @@
 #pragma once
 
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,4 +17,11 @@ inline void require(bool condition, const char* what)
         std::fprintf(stderr, "broken: %s\n", what);
         std::abort();
     }
+}
+
+// The input read as a text file of the system: decoded, cut into lines.
+inline QStringList inputLines(const std::uint8_t* data, std::size_t size)
+{
+    return textfile::splitLines(
+        textcodec::decode(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size))));
 }

@@ -63,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size > 64 * 1024)
         return 0;
-    const QStringList lines = textfile::splitLines(
-        textcodec::decode(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size))));
+    const QStringList lines = inputLines(data, size);
 
     DescripteurPtg descriptor;
     if (ptgdescriptor::read(lines, descriptor)) {

@@ -283,9 +283,10 @@ TFP::StartResult TFP::FormCreate()
             PurgerDossiersTravail(m_ctx.paths);
             return QString();
         });
-        // 26. Cursors and personal motif lists.
+        // 26. Cursors, the catalogue category lists and the personal motif lists.
         runStep("ChargerCurseurs", [this] {
             m_cursors.ChargerCurseurs();
+            rebuildCategoryLists();
             m_ctx.lists.motifPersFiles = ListerDossier(m_ctx.paths.motifPers, QStringLiteral("Fichiers"));
             m_ctx.lists.semesPersFiles = ListerDossier(m_ctx.paths.semesPers, QStringLiteral("Fichiers"));
             return QString();

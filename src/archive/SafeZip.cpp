@@ -264,6 +264,26 @@ bool SafeZip::addData(const QString& name, const QByteArray& data)
     return addSource(name, source);
 }
 
+bool SafeZip::setMemberTime(const QString& name, const QDateTime& time)
+{
+    if (!m_zip || m_readOnly)
+        return fail(QStringLiteral("the archive is not open for writing"));
+    const qint64 index = indexOf(name);
+    if (index < 0)
+        return fail(QStringLiteral("no member %1").arg(name));
+    const QDate d = time.date();
+    const QTime t = time.time();
+    if (!d.isValid() || d.year() < 1980 || d.year() > 2107)
+        return fail(QStringLiteral("a zip archive cannot store the date %1").arg(d.toString(Qt::ISODate)));
+    // MS-DOS fields: seconds halved, months and days from 1, years from 1980.
+    const auto dosTime = zip_uint16_t((t.hour() << 11) | (t.minute() << 5) | (t.second() / 2));
+    const auto dosDate = zip_uint16_t(((d.year() - 1980) << 9) | (d.month() << 5) | d.day());
+    if (zip_file_set_dostime(m_zip, zip_uint64_t(index), dosTime, dosDate, 0) != 0)
+        return failFromZip(QStringLiteral("cannot set the time of %1").arg(name));
+    m_changed = true;
+    return true;
+}
+
 bool SafeZip::read(const QString& name, QByteArray& out, qint64 maxBytes)
 {
     out.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -82,6 +83,11 @@ public:
     // Adds bytes under the name (a relative name; "/" separates folders),
     // replacing a member of that name.
     bool addData(const QString& name, const QByteArray& data);
+    // Sets the stored time of a member added or replaced since the archive was
+    // opened (the wall-clock date and time as written, no time-zone conversion).
+    // A member otherwise takes the time of its writing, so two archives of the
+    // same files differ; a fixed time makes them byte-identical.
+    bool setMemberTime(const QString& name, const QDateTime& time);
     // The unpacked bytes of one member; fails when it is larger than maxBytes.
     bool read(const QString& name, QByteArray& out, qint64 maxBytes = qint64(256) * 1024 * 1024);
     // Renames one member; fails when the new name is taken or unsafe.

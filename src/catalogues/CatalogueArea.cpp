@@ -1,9 +1,11 @@
 #include "CatalogueArea.h"
 
 #include "DrawingsCatalogue.h"
+#include "PictureCatalogue.h"
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
+#include "text/TextFile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,7 +28,15 @@ QWidget* CatalogueArea::page()
     return m_page;
 }
 
-void CatalogueArea::ChargerCatalogues() {}
+void CatalogueArea::ChargerCatalogues()
+{
+    // The picture catalogue compiled into the program: its codes are the
+    // categories the catalogue lists may offer. A table that cannot be read
+    // leaves the lists empty.
+    QStringList lines;
+    textfile::readLines(QStringLiteral(":/tables/UINF0002"), lines);
+    m_env.context().lists.knownCategoryCodes = picturecatalogue::codes(lines);
+}
 
 void CatalogueArea::LI01_Ecus() {}
 

@@ -18,7 +18,8 @@ public:
     QWidget* page();
     QComboBox* tsxh_cbVR2 = nullptr; // drawing categories of the drawings board
 
-    // Loads the catalogues compiled into the program and the word indexes.
+    // Loads the catalogues compiled into the program and the word indexes; for
+    // now the category codes of the picture catalogue.
     void ChargerCatalogues();
     // Shows the shields catalogue page.
     void LI01_Ecus();

@@ -8,6 +8,39 @@
 
 #include <algorithm>
 
+namespace {
+
+const QString kSeparator = QString::fromUtf16(kDrawingsFieldSeparator);
+
+} // namespace
+
+QStringList drawingsCatalogueFields(const QString& line)
+{
+    QStringList fields;
+    qsizetype from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype at = line.indexOf(kSeparator, from);
+        if (at < 0)
+            return {};
+        fields.append(line.mid(from, at - from));
+        from = at + kSeparator.size();
+    }
+    fields.append(line.mid(from));
+    return fields;
+}
+
+bool composeDrawingsCatalogueLine(const QString& category, const QString& subFolder,
+                                  const QString& fileName, const QString& scrambledDrawing,
+                                  QString& line)
+{
+    line.clear();
+    for (const QString* field : {&category, &subFolder, &fileName})
+        if (field->contains(kSeparator))
+            return false;
+    line = category + kSeparator + subFolder + kSeparator + fileName + kSeparator + scrambledDrawing;
+    return true;
+}
+
 CatalogueReading readDrawingsCatalogue(const QString& path, DrawingsCatalogue& catalogue)
 {
     catalogue = {};
@@ -23,8 +56,8 @@ CatalogueReading readDrawingsCatalogue(const QString& path, DrawingsCatalogue& c
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;
-        const QStringList fields = line.split(QStringLiteral("$!!$"));
-        if (fields.size() < 4)
+        const QStringList fields = drawingsCatalogueFields(line);
+        if (fields.isEmpty())
             return CatalogueReading::Unusable;
         read.categories.append(fields[0]);
         read.files.append(RetirerExtension(fields[2]));

@@ -318,3 +318,40 @@ TEST(SafeZip, DamagedArchivesAndAnEmptiedOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SafeZip, FixedMemberTimesMakeByteIdenticalArchives)
+{
+    QTemporaryDir dir;
+    const QDateTime stamp(QDate(2001, 2, 3), QTime(4, 5, 6));
+    const auto make = [&](const QString& name) {
+        SafeZip zip;
+        EXPECT_TRUE(zip.open(dir.filePath(name), SafeZip::OpenMode::Replace));
+        EXPECT_TRUE(zip.addData(QStringLiteral("a/un.txt"), "un"));
+        EXPECT_TRUE(zip.addData(QStringLiteral("deux.gif"), QByteArray(3000, 'x')));
+        EXPECT_TRUE(zip.setMemberTime(QStringLiteral("a/un.txt"), stamp));
+        EXPECT_TRUE(zip.setMemberTime(QStringLiteral("deux.gif"), stamp));
+        EXPECT_FALSE(zip.setMemberTime(QStringLiteral("absent"), stamp));
+        EXPECT_FALSE(zip.setMemberTime(QStringLiteral("deux.gif"), QDateTime(QDate(1970, 1, 1), QTime())))
+            << "before the first date a zip archive can hold";
+        EXPECT_TRUE(zip.commit()) << zip.errorString().toStdString();
+        return readFile(dir.filePath(name));
+    };
+    const QByteArray first = make(QStringLiteral("first.zip"));
+    const QByteArray second = make(QStringLiteral("second.zip"));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, second);
+
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(dir.filePath("first.zip")).constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(za, nullptr);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(za, 0, 0, &st), 0);
+    const QDateTime stored = QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
+    EXPECT_EQ(stored.date(), stamp.date());
+    EXPECT_EQ(stored.time(), stamp.time()) << "the wall-clock time as given, seconds even";
+    zip_close(za);
+}
+
+} // namespace

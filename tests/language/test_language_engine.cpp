@@ -206,11 +206,14 @@ TEST(CategoryLists, ShippedTableFillsEveryGroupWhenItsArchivesExist)
     CategoryLists lists;
     ConstruireListesCategories(table, 5, base.path(), known, lists);
     qsizetype total = 0;
-    for (const CategoryList* list : {&lists.a, &lists.m, &lists.p, &lists.z, &lists.o, &lists.e}) {
+    // The shipped catalogue has charges, partitions, pieces, ornaments and
+    // borders; no category of the "a" group.
+    for (const CategoryList* list : {&lists.m, &lists.p, &lists.z, &lists.o, &lists.e}) {
         EXPECT_FALSE(list->codes.isEmpty());
         EXPECT_EQ(list->codes.size(), list->labels.size());
         total += list->codes.size();
     }
+    EXPECT_TRUE(lists.a.codes.isEmpty());
     EXPECT_EQ(total, known.size());
 }
 

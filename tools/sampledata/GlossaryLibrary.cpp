@@ -14,9 +14,9 @@
 
 namespace {
 
-bool writeGlossaryLibrary(const QString& programDir, QString& error)
+bool writeGlossaryLibrary(const SampleOutput& output, QString& error)
 {
-    const pellimar::ViewerPaths paths{programDir};
+    const pellimar::ViewerPaths paths{output.programDir};
     // The pictures folder is the generator's own: pictures of an earlier run with
     // other names would not match the lines of the shield file.
     QDir pictures(paths.picturesFolder());

@@ -1,5 +1,7 @@
 #include "GlossaryShields.h"
 
+#include "Figures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -170,17 +172,7 @@ void star(ShieldPainter& s, QPointF c, double r, int points, bool pierced, const
     const QPointF centre = s.at(c.x(), c.y());
     const double outer = s.w(r);
     const double inner = outer * (points == 5 ? 0.40 : 0.45);
-    QPainterPath p;
-    for (int i = 0; i < 2 * points; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / points;
-        const double radius = i % 2 == 0 ? outer : inner;
-        const QPointF q(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
-        if (i == 0)
-            p.moveTo(q);
-        else
-            p.lineTo(q);
-    }
-    p.closeSubpath();
+    QPainterPath p = sample::starPath(points, centre, outer, inner);
     if (pierced)
         p.addEllipse(centre, outer * 0.2, outer * 0.2);
     p.setFillRule(Qt::OddEvenFill);

@@ -2,11 +2,18 @@
 
 #include <QString>
 
-// A generator of sample data: writes its files under the program folder and
-// returns false with a reason when it could not.
+// Where a generator writes: the program folder the build lays out, and a
+// staging folder of the build's own (packs as built, the copies last laid).
+struct SampleOutput {
+    QString programDir;
+    QString stagingDir;
+};
+
+// A generator of sample data: writes its files and returns false with a reason
+// when it could not.
 struct SampleGenerator {
     const char* name;
-    bool (*run)(const QString& programDir, QString& error);
+    bool (*run)(const SampleOutput& output, QString& error);
 };
 
 // Registers a generator at start-up; main() runs them all in name order.

@@ -1,0 +1,212 @@
+// The colouring side of the sample data read back by the program's readers:
+// Palette A, the furs, the semé motifs and the filter pictures.
+#include "SampleFixture.h"
+
+#include "colouring/PaletteElements.h"
+#include "document/FilterList.h"
+#include "language/LanguageState.h"
+#include "language/LanguageTable.h"
+#include "pictures/Colours.h"
+#include "pictures/FurRecolouring.h"
+#include "pictures/Pixels.h"
+#include "text/Names.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+using namespace samplefixture;
+
+const QString kFilters = QStringLiteral("sources/filtres22/");
+
+QStringList fileNames(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+TEST(SamplePalette, TinctureNamesAreTheTincturesAndNoColourIsAMark)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    LanguageState french;
+    ASSERT_TRUE(readLanguageTable(french.TableLangues));
+    ConstruireTextesLangue(french, 1, u.base);
+
+    const QString folder = u.path(QStringLiteral("sources/plus/palettes/Palette A"));
+    const QString display = u.path(QStringLiteral("sources/plus_aff/palettes22/Palette A"));
+    const QStringList files = fileNames(folder);
+    QStringList tinctures;
+    for (const QString& f : files)
+        tinctures.append(palettes::tinctureOfFile(f));
+    EXPECT_EQ(tinctures, palettes::NomsEmaux(french));
+    EXPECT_EQ(paletteElementNames(folder), files) << "palette order is name order";
+
+    QSet<QRgb> seen;
+    for (const QString& f : files) {
+        const QImage element = picture(folder + u'/' + f);
+        ASSERT_EQ(element.size(), QSize(palettes::kElementWidth, palettes::kElementHeight)) << f.toStdString();
+        const QSet<QRgb> colours = coloursOf(element);
+        ASSERT_EQ(colours.size(), 1) << "a flat tincture: " << f.toStdString();
+        const QRgb c = *colours.begin();
+        const PixelRGB p = FaireRGB(std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)));
+        for (const PixelRGB& key : {CouleursCles::black, CouleursCles::white, CouleursCles::red, CouleursCles::cyan,
+                                    CouleursCles::paleCyan, CouleursCles::green, CouleursCles::zoneMarker,
+                                    CouleursCles::overlayEmpty, CouleursCles::blue})
+            EXPECT_FALSE(CouleursEgales(p, key)) << f.toStdString() << " is a key colour";
+        EXPECT_FALSE(EstRougePur5(p)) << f.toStdString() << " reads as transparent red";
+        EXPECT_FALSE(VertEgalBleu6(p)) << f.toStdString() << " reads as grey-blue";
+        seen.insert(c);
+        const QImage copy = picture(display + u'/' + NomFichierSansExt(f) + QStringLiteral(".jpg"));
+        EXPECT_EQ(copy.size(), QSize(palettes::kDisplayWidth, palettes::kDisplayHeight)) << f.toStdString();
+    }
+    EXPECT_EQ(seen.size(), palettes::kElementCount) << "eleven different tinctures";
+}
+
+TEST(SampleFurs, EveryPixelIsAKeyAndThePaletteRecoloursThem)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    const QString furs = u.path(QStringLiteral("sources/fourrures"));
+    const QStringList names = fileNames(furs);
+    EXPECT_EQ(names, (QStringList{"f01-hermine.gif", "f02-contre-hermine.gif", "f03-vair.gif",
+                                  "f04-contre-vair.gif", "f05-potence.gif"}));
+    QStringList codes;
+    for (const QString& n : names)
+        codes.append(furLetterCode(n));
+    EXPECT_EQ(codes, (QStringList{"n", "z", "b", "b", "b"}));
+
+    const QString palette = u.path(QStringLiteral("sources/plus/palettes/Palette A/"));
+    FurTinctureLists lists;
+    lists.elements = paletteElementNames(palette);
+    lists.display = lists.elements;
+    const QSet<QRgb> keys = {qRgb(100, 255, 255), qRgb(0, 255, 255)};
+    for (const QString& n : names) {
+        QImage fur = picture(furs + u'/' + n);
+        ASSERT_FALSE(fur.isNull()) << n.toStdString();
+        EXPECT_EQ(coloursOf(fur), keys) << n.toStdString() << ": the field and the spots, nothing else";
+        QString error;
+        ASSERT_TRUE(RecolorerFourrure(fur, 1, furLetterCode(n), palette, lists, &error)) << error.toStdString();
+        EXPECT_TRUE(coloursOf(fur).intersect(keys).isEmpty()) << n.toStdString() << " keeps a key pixel";
+    }
+}
+
+TEST(SampleMotifs, TileableZonesOfSaturatedColoursWithBlackOutlines)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    const QStringList archives = fileNames(u.path(QStringLiteral("sources/motifs")));
+    EXPECT_EQ(archives, (QStringList{"yautr.zip", "ysmac.zip"}));
+    int motifs = 0;
+    for (const QString& archive : archives) {
+        for (const auto& [name, bytes] : members(u.path(QStringLiteral("sources/motifs/")) + archive)) {
+            EXPECT_TRUE(name.startsWith(NomFichierSansExt(archive) + u'_')) << name.toStdString();
+            QImage motif;
+            ASSERT_TRUE(motif.loadFromData(bytes, "GIF")) << name.toStdString();
+            motif = motif.convertToFormat(QImage::Format_RGB32);
+            for (const QRgb c : coloursOf(motif)) {
+                if (c == qRgb(0, 0, 0))
+                    continue;
+                // A zone colour: saturated, its unused channels at zero so the semé
+                // editor finds the zone, and not one of the program's marks.
+                const int nonZero = (qRed(c) > 0) + (qGreen(c) > 0) + (qBlue(c) > 0);
+                EXPECT_TRUE(nonZero == 1 || nonZero == 2) << name.toStdString() << std::hex << c;
+                for (const int channel : {qRed(c), qGreen(c), qBlue(c)})
+                    EXPECT_TRUE(channel == 0 || (channel >= 100 && channel < 255))
+                        << name.toStdString() << std::hex << " colour " << c;
+            }
+            EXPECT_EQ(motif.size(), QSize(120, 120)) << name.toStdString();
+            ++motifs;
+        }
+    }
+    EXPECT_EQ(motifs, 8);
+}
+
+// The filter picture lists as the filters panel builds them at start-up, for a
+// shield shape.
+FilterPictureLists filterLists(const Unpacked& u, const QStringList& shapes, const QString& shape)
+{
+    FilterPictureLists lists;
+    lists.DossierBase = u.base;
+    const auto full = [&](const QString& folder, const QString& prefix) {
+        QStringList out;
+        for (const QString& f : fileNames(u.path(kFilters + folder)))
+            if (f.startsWith(prefix))
+                out.append(u.path(kFilters + folder + u'/' + f));
+        return out;
+    };
+    lists.ListeChampsEcu = full(QStringLiteral("champsec"), QString()) + full(QStringLiteral("champsecp"), shape);
+    lists.ListeChampsArmes = full(QStringLiteral("champsar"), QString());
+    lists.ListeFormes = full(QStringLiteral("formes"), QString());
+    lists.ListeTextures = full(QStringLiteral("textures"), QString());
+    lists.IdentifiantsEcus = shapes;
+    return lists;
+}
+
+TEST(SampleFilters, TheFilterListFindsEveryFilterPictureAndItsThumbnail)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    LanguageState french;
+    ASSERT_TRUE(readLanguageTable(french.TableLangues));
+    ConstruireTextesLangue(french, 1, u.base);
+    const QStringList shapes = french.CodesFormesEcu;
+    ASSERT_GE(shapes.size(), 10);
+    const QChar sep(0xA4);
+    const auto stored = [](const QString& folder, const QString& file) {
+        return QStringLiteral("\\sources\\filtres22\\") + folder + u'\\' + file;
+    };
+
+    int lines = 0;
+    for (const QString& shape : shapes) {
+        const FilterPictureLists lists = filterLists(u, shapes, shape);
+        QStringList shield, arms;
+        for (const QString& f : fileNames(u.path(kFilters + QStringLiteral("champsec"))))
+            shield.append(QStringLiteral("CH7") + sep + stored(QStringLiteral("champsec"), f));
+        for (const QString& f : fileNames(u.path(kFilters + QStringLiteral("champsecp"))))
+            if (f.startsWith(shape))
+                shield.append(QStringLiteral("CH5") + sep + stored(QStringLiteral("champsecp"), f));
+        for (const QString& f : fileNames(u.path(kFilters + QStringLiteral("formes"))))
+            if (f.startsWith(shape))
+                shield.append(QStringLiteral("FO9") + sep + stored(QStringLiteral("formes"), f));
+        for (const QString& f : fileNames(u.path(kFilters + QStringLiteral("textures"))))
+            shield.append(QStringLiteral("TE4") + sep + stored(QStringLiteral("textures"), f));
+        for (const QString& f : fileNames(u.path(kFilters + QStringLiteral("champsar"))))
+            arms.append(QStringLiteral("CH3") + sep + stored(QStringLiteral("champsar"), f));
+        ASSERT_GE(shield.size(), 9) << shape.toStdString();
+
+        EnsFIL filters;
+        QStringList absent;
+        // One texture at a time (a set holds one).
+        for (const QString& line : shield) {
+            ASSERT_TRUE(LireListeFiltres(true, {line}, lists, filters, &absent)) << line.toStdString();
+            ++lines;
+        }
+        for (const QString& line : arms)
+            ASSERT_TRUE(LireListeFiltres(false, {line}, lists, filters, &absent)) << line.toStdString();
+        EXPECT_TRUE(absent.isEmpty()) << absent.join(u' ').toStdString();
+        // A contour shape is filed under its shape's index.
+        ASSERT_TRUE(LireListeFiltres(true, {shield.filter(QStringLiteral("formes")).first()}, lists, filters));
+        EXPECT_EQ(filters.FormesIndex.value(0), QString::number(shapes.indexOf(shape)));
+        EXPECT_TRUE(QFileInfo::exists(u.path(kFilters + QStringLiteral("formes_pre/")) + shape +
+                                      QStringLiteral("000-f05.gif")));
+    }
+    EXPECT_GT(lines, 100);
+
+    // Thumbnails: the same file names, at the size of their frames.
+    for (const char* folder : {"champsec", "champsar", "champsecp", "formes", "textures"}) {
+        const QString f = QLatin1String(folder);
+        const QStringList pictures = fileNames(u.path(kFilters + f));
+        EXPECT_EQ(fileNames(u.path(kFilters + f + QStringLiteral("_aff"))), pictures) << folder;
+        const QSize size = f == u"textures" ? QSize(160, 58) : QSize(74, 74);
+        for (const QString& name : pictures)
+            EXPECT_EQ(picture(u.path(kFilters + f + QStringLiteral("_aff/") + name)).size(), size) << name.toStdString();
+    }
+    for (const QString& name : fileNames(u.path(kFilters + QStringLiteral("formes"))))
+        EXPECT_EQ(picture(u.path(kFilters + QStringLiteral("formes/") + name)).size(), QSize(840, 1080));
+}
+
+} // namespace

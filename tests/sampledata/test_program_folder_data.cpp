@@ -1,0 +1,124 @@
+// The data of the program folder itself: the historical registers, the help
+// pages and the editor's text lists.
+#include "SampleFixture.h"
+
+#include "app/StartupFiles.h"
+#include "archive/SafeZip.h"
+#include "support/TestSupport.h"
+#include "text/Scrambling.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+using namespace samplefixture;
+
+QStringList registerList(const Unpacked& u, const char* name, bool scrambled)
+{
+    QStringList list = lines(u.path(QStringLiteral("dessins/x098_")) + QLatin1String(name));
+    if (scrambled)
+        DecoderListe(list);
+    return list;
+}
+
+TEST(SampleRegisters, CodesAgreeAndEveryPageDecodes)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    EXPECT_FALSE(registerMarkerMissing(u.paths().dessins));
+
+    const QStringList words = registerList(u, "a25", false);
+    const QStringList codes = registerList(u, "a24", false);
+    const QStringList entries = registerList(u, "a26", false);
+    const QStringList volumes = registerList(u, "a03", false);
+    const QStringList pages = registerList(u, "a05", false);
+    const QStringList blazons = registerList(u, "a04", true);
+    const QStringList families = registerList(u, "a17", true);
+    const QStringList notes = registerList(u, "a06", true);
+    ASSERT_GE(entries.size(), 8);
+    ASSERT_EQ(words.size(), codes.size());
+    EXPECT_EQ(QSet<QString>(codes.cbegin(), codes.cend()).size(), codes.size()) << "one code a word";
+    for (const QStringList* list : {&volumes, &pages, &blazons, &families, &notes})
+        EXPECT_EQ(list->size(), entries.size());
+    EXPECT_TRUE(registerList(u, "a21", true).isEmpty());
+    EXPECT_TRUE(registerList(u, "a22", true).isEmpty());
+
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString& run = entries.at(i);
+        ASSERT_EQ(run.size() % 2, 0) << run.toStdString();
+        const QString blazon = blazons.at(i).toUpper();
+        for (int k = 0; k < run.size(); k += 2) {
+            const qsizetype w = codes.indexOf(run.mid(k, 2));
+            ASSERT_GE(w, 0) << "unknown code in " << run.toStdString();
+            // The word of the code is a word of the entry's blazon.
+            EXPECT_TRUE(blazon.contains(words.at(w))) << words.at(w).toStdString() << " / " << blazon.toStdString();
+        }
+        EXPECT_TRUE(words == QStringList(words).filter(QRegularExpression(QStringLiteral("^\\S{2,}$"))))
+            << "index words are single words of two letters or more";
+        EXPECT_TRUE(families.at(i).contains(QStringLiteral("exemple"))) << "marked as an example";
+        EXPECT_FALSE(notes.at(i).isEmpty());
+
+        // The page: a GIF stream stored without its signature in the volume archive.
+        SafeZip volume;
+        ASSERT_TRUE(volume.open(u.path(QStringLiteral("dessins/")) + volumes.at(i) + u'/' + volumes.at(i) +
+                                    QStringLiteral(".img"),
+                                SafeZip::OpenMode::ReadOnly));
+        QByteArray stream;
+        ASSERT_TRUE(volume.read(pages.at(i), stream)) << pages.at(i).toStdString();
+        EXPECT_FALSE(stream.startsWith("GIF"));
+        QImage page;
+        EXPECT_TRUE(page.loadFromData(QByteArray("GIF89a") + stream, "GIF")) << pages.at(i).toStdString();
+        EXPECT_FALSE(page.isNull());
+    }
+}
+
+TEST(SampleHelp, EveryLinkAndPictureOfTheHelpPagesResolves)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    const QRegularExpression target(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
+    int links = 0;
+    for (const char* folder : {"aides/aidev", "aides/exercicesv"}) {
+        const QDir dir(u.path(QLatin1String(folder)));
+        ASSERT_TRUE(dir.exists(QStringLiteral("index.html"))) << folder;
+        QSet<QString> reached = {QStringLiteral("index.html")};
+        for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            const QByteArray bytes = testsupport::readFile(dir.filePath(page));
+            const QString text = QString::fromUtf8(bytes);
+            EXPECT_TRUE(text.contains(QStringLiteral("charset=\"utf-8\""))) << page.toStdString();
+            for (auto it = target.globalMatch(text); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << page.toStdString() << " -> " << name.toStdString();
+                if (name.endsWith(QStringLiteral(".gif"))) {
+                    EXPECT_FALSE(picture(dir.filePath(name)).isNull()) << name.toStdString();
+                }
+                reached.insert(name);
+                ++links;
+            }
+        }
+        // Every file of the folder is reached from a page.
+        for (const QString& file : dir.entryList(QDir::Files))
+            EXPECT_TRUE(reached.contains(file)) << folder << "/" << file.toStdString() << " is linked from nowhere";
+    }
+    EXPECT_GT(links, 12);
+}
+
+TEST(SampleEditorTexts, MottosDecodeIntoEntriesAndPersonalTextsStartEmpty)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    const QStringList mottos = DecoderListeChamps(lines(u.paths().vexdevis));
+    EXPECT_GE(mottos.size(), 6);
+    for (const QString& m : mottos)
+        EXPECT_FALSE(m.trimmed().isEmpty());
+    EXPECT_TRUE(mottos.contains(QStringLiteral("Fidèle et ferme")));
+    EXPECT_TRUE(QFileInfo::exists(u.paths().vextexts));
+    EXPECT_EQ(QFileInfo(u.paths().vextexts).size(), 0);
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+// The shield shapes of the sample data: one "E" line of the language table each,
+// with the outline every picture of that shape is drawn from (the shield
+// catalogue, the filters' previews, contours and light fields).
+namespace sample {
+
+struct ShieldShape {
+    QString code; // five letters, the identifier of the shape's filter pictures
+    QString name; // French, as the "E" line shows it after its number
+};
+
+// The shapes in the order of their "E" lines (numbered from 1).
+const QList<ShieldShape>& shieldShapes();
+
+// The shape's number and name as the "E" line holds them: "01 Ecu français moderne".
+QString shieldShapeTitle(int index);
+
+// The frame of a shield document, which the shield pictures are drawn in.
+inline QRectF shieldBox() { return QRectF(0, 0, 840, 1080); }
+
+// The closed outline of the shape, filling the box.
+QPainterPath shieldOutline(const QString& code, const QRectF& box = shieldBox());
+
+} // namespace sample
