@@ -275,8 +275,9 @@ void restoreFilters(Document& doc, const ReadArchive& read, const PtgReadSetting
                 filters.OmbreDirection = 4;
             doc.Filtres = std::move(filters);
         }
-        for (const QString& file : absent)
-            dialogs.showMessage(filterAbsentMessage(env.language, file), DialogKind::Warning);
+        // However many filters are absent, one message lists them.
+        if (!absent.isEmpty())
+            dialogs.showMessage(filtersAbsentMessage(env.language, absent), DialogKind::Warning);
     }
 
     doc.ListeFge = read.generalFilter;
