@@ -127,6 +127,17 @@ bool report(QString* error, const QString& message)
     return false;
 }
 
+// A save never replaces an archive its user made read-only: it is refused with
+// the failed-save message before anything is written.
+bool refusedReadOnly(const LanguageState* language, const QString& target, QString* error)
+{
+    if (!isReadOnlyFile(target))
+        return false;
+    report(error, documenttexts::text(language, documenttexts::kCannotWriteFile, u"Impossible d'écrire le fichier : ")
+                      + target + QStringLiteral("\n(read-only)"));
+    return true;
+}
+
 } // namespace
 
 bool Document::EnregistrerDocument(bool full, QString* error)
@@ -135,6 +146,8 @@ bool Document::EnregistrerDocument(bool full, QString* error)
     if (NumeroVue < 0 || NumeroVue > kLastComposition)
         return report(error, documenttexts::text(language, documenttexts::kCompositionBeyondLast,
                                                  u"Le numéro de composition dépasse 999 : enregistrement impossible."));
+    if (refusedReadOnly(language, CheminPtg, error))
+        return false;
     DossierTravail = folderOfComposition(NumeroVue);
     if (!QDir().mkpath(DossierTravail))
         return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
@@ -229,6 +242,8 @@ bool Document::MettreAJourFiltresPtg(QString* error)
 {
     const LanguageState* language = m_env.language;
     const QString folder = rootFolder();
+    if (refusedReadOnly(language, CheminPtg, error))
+        return false;
     if (!QDir().mkpath(folder))
         return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
                                  + folder);
@@ -272,6 +287,8 @@ bool Document::EnregistrerCopie(const QString& target, QString* error)
                                                  u"Ce document n'a pas encore été enregistré : enregistrez-le avant "
                                                  u"d'en faire une copie."));
     const QString newName = NomSansExtension(target);
+    if (refusedReadOnly(language, target, error))
+        return false;
     SaveRun run(language, DossierTravail);
     if (!isSafeFileName(newName)) {
         run.failPacking(QStringLiteral("\"%1\" cannot name a document").arg(newName));
@@ -314,6 +331,8 @@ bool Document::EnregistrerCopieVue(const QString& archivePath, const QString& ta
                                                  u"Le numéro de composition dépasse 999 : enregistrement impossible."));
     const QString oldName = NomSansExtension(archivePath);
     const QString newName = NomSansExtension(target);
+    if (refusedReadOnly(language, target, error))
+        return false;
     SaveRun run(language, compositionFolder(m_env.DossierTemporaire, oldName, number));
     if (!isSafeFileName(oldName) || !isSafeFileName(newName)) {
         run.failPacking(QStringLiteral("\"%1\" cannot name a document").arg(isSafeFileName(oldName) ? newName : oldName));

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "DocumentTexts.h"
+#include "MemoryBudget.h"
 #include "WorkingFolders.h"
 
 #include "text/Names.h"
@@ -27,8 +28,16 @@ std::unique_ptr<Document> Document::create(DocumentEnvironment& env, const NewDo
                           .arg(settings.Largeur)
                           .arg(settings.Hauteur));
 
-    std::unique_ptr<Document> doc(new Document(env));
+    // Nothing is made for a document its pictures would not fit.
+    memorybudget::Footprint footprint;
+    footprint.addDocument(settings.Largeur, settings.Hauteur);
+    if (settings.withBackground)
+        footprint.addLayer(settings.Largeur, settings.Hauteur);
     QString why;
+    if (!memorybudget::fits(env, footprint, &why))
+        return refuse(why);
+
+    std::unique_ptr<Document> doc(new Document(env));
     if (!doc->setPath(settings.CheminPtg, &why))
         return refuse(why);
     // Two documents of one name would share (and overwrite) one working folder.
@@ -47,10 +56,13 @@ std::unique_ptr<Document> Document::create(DocumentEnvironment& env, const NewDo
     doc->EstEcu = settings.EstEcu ? 1 : 0;
     doc->prepareWorkPictures();
     if (doc->Composite.isNull() || doc->Fond.isNull() || doc->Affichage.Image.isNull()
-        || doc->Rendu.Image.isNull())
+        || doc->Rendu.Image.isNull()) {
+        if (settings.withBackground)
+            SupprimerDossierTravail(env.DossierTemporaire, doc->NomDocument);
         return refuse(QStringLiteral("not enough memory for a document of %1 x %2")
                           .arg(settings.Largeur)
                           .arg(settings.Hauteur));
+    }
 
     if (settings.withBackground) {
         // The white background layer, invisible in composites (mask 0): only the
