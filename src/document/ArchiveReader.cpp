@@ -542,6 +542,9 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
         // made is already gone with the stack), the other documents stay as they were.
         if (madeHere)
             SupprimerDossierTravail(env.DossierTemporaire, n);
+        vectorLayers.Rendu = RenduVtg{};
+        vectorLayers.DessinCalque.clear();
+        vectorLayers.ClicsTravail.clear();
         env.OuvertureReussie = false;
         dialogs.showMessage(documenttexts::text(env.language, documenttexts::kCannotOpen, u"Ouverture impossible : ")
                                 + path + QStringLiteral("\nnot enough memory"),
