@@ -17,8 +17,9 @@ packages=(
   locales-all
 )
 
-# Only the fuzz build (fuzz/run.sh) needs clang and its sanitizer runtimes.
-if [[ " $* " == *" -DVORN_BUILD_FUZZ=ON "* ]]; then
+# Only the fuzz build (fuzz/run.sh) and the sanitized build (scripts/sanitize.sh)
+# need clang and its sanitizer runtimes (LeakSanitizer among them).
+if [[ " $* " == *" -DVORN_BUILD_FUZZ=ON "* || " $* " == *" -DVORN_SANITIZE=ON "* ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi
 

@@ -5,8 +5,8 @@
 
 // Add-on packs: zip archives dropped into the program folder ("roz*.zip"), the
 // first-run pack sources/sources.zip, and further packs sources/<name>.zip.
-// A pack is extracted through SafeZip and deleted only after a complete
-// extraction. A pack that fails (unsafe member, corrupt archive) is renamed aside
+// A pack is extracted through SafeZip into a scratch folder beside its target,
+// moved in and deleted only after a complete extraction. A pack that fails (unsafe member, corrupt archive) is renamed aside
 // as "<name>.zip.bad", never deleted, and reported; the others go on.
 struct PackReport {
     QStringList extracted;  // packs extracted and deleted

@@ -63,10 +63,10 @@ TFP::~TFP() = default;
 void TFP::buildFrame()
 {
     resize(1280, 860);
-    m_menus = new MainMenus(menuBar());
+    m_menus = std::make_unique<MainMenus>(menuBar());
     connect(m_menus->mnFI99, &QAction::triggered, this, &QWidget::close);
 
-    m_pages = new MainPages;
+    m_pages = std::make_unique<MainPages>();
     setCentralWidget(m_pages->pgGESTION);
     auto* dock = new QDockWidget(this);
     dock->setObjectName(QStringLiteral("dkSide"));

@@ -225,8 +225,9 @@ private:
     std::unique_ptr<DialogService> m_ownDialogs;
     DialogService* m_dialogs = nullptr;
     std::unique_ptr<InstanceLock> m_lock;
-    MainPages* m_pages = nullptr;
-    MainMenus* m_menus = nullptr;
+    // Plain holders of widget pointers (the widgets belong to the window).
+    std::unique_ptr<MainPages> m_pages;
+    std::unique_ptr<MainMenus> m_menus;
     QList<QLabel*> m_status;
     LanguagePage* m_languagePage = nullptr;
     VectorEditorArea* m_vector = nullptr;

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -165,6 +166,10 @@ bool TFP::openModule(int module, const std::function<QString()>& prepare)
     QString problem;
     try {
         problem = prepare ? prepare() : QString();
+    } catch (const std::bad_alloc&) {
+        // The module's pictures did not fit: the window returns to its normal
+        // state and the documents stay as they were.
+        problem = QStringLiteral("not enough memory");
     } catch (const std::exception& e) {
         problem = QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -1,9 +1,9 @@
 // The program block: the application, its title, the main window and the
-// message loop. The current directory at start is the program folder.
+// message loop. The program folder is the executable's own folder, whatever the
+// current directory (it may be the user's home, holding a temp/ of its own).
 #include "TFP.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("MORVANEL"));
 
     StartOptions options;
-    options.programFolder = QDir::currentPath();
+    options.programFolder = QCoreApplication::applicationDirPath();
     TFP window(options);
     if (window.FormCreate() != TFP::StartResult::Started)
         return 1;

@@ -1,15 +1,19 @@
 #include "SafeZip.h"
 
+#include "text/FileCopy.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
 
 #include <zip.h>
 
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -148,8 +152,12 @@ bool SafeZip::open(const QString& path, OpenMode mode)
     const zip_int64_t count = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString name = decodedName(za, zip_uint64_t(i));
-        if (!name.isEmpty() && !m_index.contains(name))
+        if (name.isEmpty())
+            continue;
+        if (!m_index.contains(name))
             m_index.insert(name, zip_uint64_t(i));
+        else if (!m_duplicates.contains(name))
+            m_duplicates.append(name);
     }
     return true;
 }
@@ -367,6 +375,41 @@ bool SafeZip::remove(const QStringList& names)
 
 ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits)
 {
+    return extract(folder, limits, {});
+}
+
+ZipExtraction SafeZip::extractSelected(const QString& folder, const ZipMemberCap& capOf, const ZipLimits& limits)
+{
+    return extract(folder, limits, capOf ? capOf : ZipMemberCap([](const QString&) { return qint64(-1); }));
+}
+
+namespace {
+
+// What a member's read error says, in words: libzip reports a bad checksum or
+// a short stream with codes of its own, sometimes with no text at all.
+QString readFailure(zip_file_t* file, const QString& member)
+{
+    zip_error_t* error = zip_file_get_error(file);
+    const int code = error ? zip_error_code_zip(error) : ZIP_ER_OK;
+    switch (code) {
+    case ZIP_ER_CRC:
+        return QStringLiteral("%1 is damaged: its checksum does not match its bytes").arg(member);
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+    case ZIP_ER_OK:
+        return QStringLiteral("%1 is damaged: its compressed bytes end before its announced size").arg(member);
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_ZLIB:
+        return QStringLiteral("%1 is damaged: its compressed bytes cannot be unpacked").arg(member);
+    default:
+        return QStringLiteral("%1 is damaged: %2").arg(member, QString::fromLocal8Bit(zip_error_strerror(error)));
+    }
+}
+
+} // namespace
+
+ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, const ZipMemberCap& capOf)
+{
     ZipExtraction result;
     const auto stop = [&](const QString& why) {
         result.ok = false;
@@ -376,6 +419,8 @@ ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits
     };
     if (!m_zip)
         return stop(QStringLiteral("the archive is not open"));
+    if (!m_duplicates.isEmpty())
+        return stop(QStringLiteral("the archive is damaged: two members are named \"%1\"").arg(m_duplicates.first()));
 
     struct Entry {
         zip_uint64_t index;
@@ -386,6 +431,7 @@ ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits
         bool folder;
     };
     std::vector<Entry> entries;
+    QSet<QString> relatives;
     qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(m_zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -393,9 +439,34 @@ ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits
         if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &st) != 0)
             continue;
         Entry e{zip_uint64_t(i), decodedName(m_zip, zip_uint64_t(i)), {}, false, 0, false};
-        e.size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        if (!(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(std::numeric_limits<qint64>::max()))
+            return stop(QStringLiteral("the member \"%1\" gives no usable size").arg(e.stored));
+        e.size = qint64(st.size);
         e.folder = e.stored.endsWith(u'/') || e.stored.endsWith(u'\\');
         e.refused = isLink(m_zip, e.index) || !safeRelativePath(e.stored, e.relative);
+        if (!e.refused && !e.folder && !e.relative.isEmpty()) {
+            // "a/b" and "a\b" or "./a/b" land on one file: the archive is damaged.
+            if (relatives.contains(e.relative))
+                return stop(QStringLiteral("the archive is damaged: two members land on \"%1\"").arg(e.relative));
+            relatives.insert(e.relative);
+        }
+        if (capOf && !e.refused && !e.folder) {
+            const qint64 cap = capOf(e.relative);
+            if (cap < 0) {
+                result.skipped.append(e.stored);
+                continue;
+            }
+            if (e.size > cap)
+                return stop(QStringLiteral("the member \"%1\" announces %2 bytes, more than the %3 it may hold")
+                                .arg(e.stored)
+                                .arg(e.size)
+                                .arg(cap));
+        }
+        if (e.size > limits.maxTotalBytes)
+            return stop(QStringLiteral("the member \"%1\" announces %2 bytes, beyond the limit of %3")
+                            .arg(e.stored)
+                            .arg(e.size)
+                            .arg(limits.maxTotalBytes));
         total += e.size;
         entries.push_back(e);
         if (qint64(entries.size()) > limits.maxMembers)
@@ -435,10 +506,13 @@ ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits
 
         zip_file_t* file = zip_fopen_index(m_zip, e.index, 0);
         if (!file)
-            return stop(QStringLiteral("cannot open %1: %2").arg(e.stored, QString::fromLocal8Bit(zip_strerror(m_zip))));
-        const QString partPath = target + QStringLiteral(".part~");
-        QFile out(partPath);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return stop(QStringLiteral("the member \"%1\" cannot be opened: %2")
+                            .arg(e.stored, QString::fromLocal8Bit(zip_strerror(m_zip))));
+        // The scratch file is made anew beside the target (O_EXCL): an existing
+        // file or link is never opened, whatever its name.
+        const QString targetFolder = slash < 0 ? root : root + u'/' + e.relative.left(slash);
+        QTemporaryFile out(targetFolder + QStringLiteral("/.unzip-XXXXXX.part~"));
+        if (!out.open()) {
             zip_fclose(file);
             return stop(QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
         }
@@ -447,8 +521,7 @@ ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits
         while (true) {
             const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
             if (n < 0) {
-                failure = QStringLiteral("%1 is damaged: %2")
-                              .arg(e.stored, QString::fromLocal8Bit(zip_file_strerror(file)));
+                failure = readFailure(file, e.stored);
                 break;
             }
             if (n == 0)
@@ -464,21 +537,29 @@ ZipExtraction SafeZip::extractAll(const QString& folder, const ZipLimits& limits
                 break;
             }
         }
+        if (failure.isEmpty() && written < e.size)
+            failure = QStringLiteral("%1 is damaged: it holds %2 of the %3 bytes it announces")
+                          .arg(e.stored)
+                          .arg(written)
+                          .arg(e.size);
         zip_fclose(file);
-        out.close();
-        if (failure.isEmpty() && out.error() != QFileDevice::NoError)
+        if (failure.isEmpty() && !out.flush())
             failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
+        const QString partPath = out.fileName();
+        out.close();
+        // The permissions an ordinary new file gets (the scratch file is private).
+        out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         std::error_code ec;
         if (failure.isEmpty()) {
             std::filesystem::rename(QFile::encodeName(partPath).toStdString(),
                                     QFile::encodeName(target).toStdString(), ec);
             if (ec)
                 failure = QStringLiteral("cannot write %1: %2").arg(e.relative, QString::fromStdString(ec.message()));
+            else
+                out.setAutoRemove(false); // it has become the target
         }
-        if (!failure.isEmpty()) {
-            QFile::remove(partPath);
+        if (!failure.isEmpty())
             return stop(failure);
-        }
         result.written.append(e.relative);
     }
     result.ok = result.refused.isEmpty();
@@ -494,6 +575,10 @@ bool SafeZip::commit()
     if (m_readOnly || !m_changed) {
         discard();
         return true;
+    }
+    if (isReadOnlyFile(m_path)) {
+        discard();
+        return fail(QStringLiteral("%1 is read-only").arg(m_path));
     }
     if (m_index.isEmpty()) {
         // libzip removes an archive left without members; write an empty one.
@@ -518,6 +603,7 @@ void SafeZip::discard()
         zip_discard(m_zip);
     m_zip = nullptr;
     m_index.clear();
+    m_duplicates.clear();
     m_buffers.clear();
     m_changed = false;
     m_readOnly = false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct zip;
@@ -49,7 +50,14 @@ struct ZipExtraction {
     QStringList refused;
     // Files written, relative to the target folder ("/" separated).
     QStringList written;
+    // Members left out by the selection of extractSelected(), as named.
+    QStringList skipped;
 };
+
+// For extractSelected(): the most bytes the member of that name (its relative
+// path, "/" separated) may unpack to, or a negative number when it is not to be
+// written at all.
+using ZipMemberCap = std::function<qint64(const QString& name)>;
 
 class SafeZip {
 public:
@@ -74,6 +82,9 @@ public:
     std::vector<ZipMember> members() const;
     QStringList memberNames() const;
     bool contains(const QString& name) const { return m_index.contains(name); }
+    // Names that two or more members bear. Such an archive is damaged: which of
+    // them a name stands for is not known, and no extraction writes any of it.
+    const QStringList& duplicateNames() const { return m_duplicates; }
 
     // Adds the file under its bare name (no folder part), replacing a member of
     // that name. The file is read when the archive is committed: it must stay in
@@ -101,12 +112,20 @@ public:
     // `refused`: names that are absolute or start with a drive letter, hold a ".."
     // component ("/" or "\" as separator) or a control character, and links.
     // Nothing is ever written outside the folder. When the archive holds more
-    // members or more unpacked bytes than the limits, nothing is written at all.
-    // Each file is written to a temporary file and renamed into place.
+    // members or more unpacked bytes than the limits, or two members of one name,
+    // nothing is written at all. Each file is written to a scratch file made
+    // beside it exclusively (never an existing file or link of that name) and
+    // renamed into place.
     ZipExtraction extractAll(const QString& folder, const ZipLimits& limits = {});
+    // The same for the members `capOf` selects: each is written only when it
+    // unpacks to no more than its cap; a member that announces more, or unpacks
+    // to more than it announces, stops the extraction with the reason. Members
+    // not selected are not written (listed in `skipped`).
+    ZipExtraction extractSelected(const QString& folder, const ZipMemberCap& capOf, const ZipLimits& limits = {});
 
     // Writes the changes and closes the archive. An archive left without members is
-    // written as an empty zip file.
+    // written as an empty zip file. An archive file made read-only is never
+    // replaced: the commit fails and the changes are dropped.
     bool commit();
     // Closes the archive, dropping every change.
     void discard();
@@ -124,6 +143,7 @@ private:
     bool failFromZip(const QString& what);
     qint64 indexOf(const QString& name) const;
     bool addSource(const QString& name, zip_source* source);
+    ZipExtraction extract(const QString& folder, const ZipLimits& limits, const ZipMemberCap& capOf);
 
     zip* m_zip = nullptr;
     QString m_path;
@@ -132,6 +152,7 @@ private:
     bool m_changed = false;
     // Decoded member name -> libzip index (libzip keeps indexes stable until close).
     QHash<QString, quint64> m_index;
+    QStringList m_duplicates;
     // Bytes added from memory, kept alive until the archive is written.
     std::deque<QByteArray> m_buffers;
 };

@@ -5,7 +5,14 @@
 #include <QFile>
 #include <QList>
 
-int memoryLoadFromMeminfo(const QByteArray& meminfo)
+namespace {
+
+struct Meminfo {
+    qint64 total = -1;
+    qint64 available = -1; // kB
+};
+
+Meminfo parseMeminfo(const QByteArray& meminfo)
 {
     qint64 total = -1, available = -1, freeMem = -1, buffers = 0, cached = 0;
     for (const QByteArray& line : meminfo.split('\n')) {
@@ -24,6 +31,16 @@ int memoryLoadFromMeminfo(const QByteArray& meminfo)
     }
     if (available < 0 && freeMem >= 0)
         available = freeMem + buffers + cached;
+    return Meminfo{total, available};
+}
+
+} // namespace
+
+int memoryLoadFromMeminfo(const QByteArray& meminfo)
+{
+    const Meminfo info = parseMeminfo(meminfo);
+    const qint64 total = info.total;
+    const qint64 available = info.available;
     if (total <= 0 || available < 0)
         return -1;
     const double used = double(total - std::min(available, total)) * 100.0 / double(total);
@@ -36,4 +53,18 @@ int memoryLoadPercent()
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     return memoryLoadFromMeminfo(file.readAll());
+}
+
+qint64 availableMemoryFromMeminfo(const QByteArray& meminfo)
+{
+    const Meminfo info = parseMeminfo(meminfo);
+    return info.available < 0 ? -1 : info.available * 1024;
+}
+
+qint64 availableMemoryBytes()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return availableMemoryFromMeminfo(file.readAll());
 }

@@ -7,3 +7,9 @@
 int memoryLoadPercent();
 // The same from the text of a meminfo file (for tests).
 int memoryLoadFromMeminfo(const QByteArray& meminfo);
+
+// The memory the machine has available now, in bytes (MemAvailable of
+// /proc/meminfo, or free + buffers + cached on older kernels); -1 when unknown.
+qint64 availableMemoryBytes();
+// The same from the text of a meminfo file (for tests).
+qint64 availableMemoryFromMeminfo(const QByteArray& meminfo);

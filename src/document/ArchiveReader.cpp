@@ -3,6 +3,7 @@
 #include "DocumentTexts.h"
 #include "FvtLines.h"
 #include "MaskFiles.h"
+#include "MemoryBudget.h"
 #include "PtgDescriptor.h"
 #include "PtgMembers.h"
 #include "ReadFills.h"
@@ -15,14 +16,18 @@
 #include "text/Numbers.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
+#include "pictures/SystemBitmap.h"
 #include "archive/SafeZip.h"
 #include "text/Scrambling.h"
+#include "text/TextCodec.h"
 #include "text/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -30,17 +35,30 @@ const QChar kSep(0x00A4); // ¤
 
 // Text lists of an archive are small; anything larger is not a document's.
 constexpr qint64 kMaxListBytes = qint64(64) * 1024 * 1024;
+// What each list member may unpack to: a descriptor holds seven short lines a
+// layer and the blazon, a filter list a few dozen lines, the general filter one.
+constexpr qint64 kMaxDescriptorBytes = qint64(4) * 1024 * 1024;
+constexpr qint64 kMaxDrawingsBytes = qint64(16) * 1024 * 1024;
+constexpr qint64 kMaxFilterListBytes = qint64(1) * 1024 * 1024;
+constexpr qint64 kMaxGeneralFilterBytes = qint64(64) * 1024;
+// The drawings of the archive are read, rewritten and rendered: their text
+// counts this many times over in the memory budget.
+constexpr qint64 kDrawingTextFactor = 24;
+// The clicks an element list of a document keeps (the first ones); a user makes
+// tens of them.
+constexpr std::size_t kMaxClicksPerLayer = 4096;
+// The margin around a drawing's box in its rendered picture.
+constexpr qint64 kDrawingMargin = 10;
 
 // Why a reading stopped: the message to show.
 struct Refusal {
     QString message;
 };
 
-// Unpacks the archive into the folder; only bare member names are accepted, and
-// an archive holding any other is refused before anything is written.
-bool unpack(const QString& path, const QString& folder, QString& why)
+// Opens the archive: only bare member names are accepted, each borne by one
+// member, and an archive holding any other is refused before anything is read.
+bool openArchive(const QString& path, SafeZip& zip, QString& why)
 {
-    SafeZip zip;
     if (!zip.open(path, SafeZip::OpenMode::ReadOnly)) {
         why = zip.errorString();
         return false;
@@ -50,15 +68,32 @@ bool unpack(const QString& path, const QString& folder, QString& why)
             why = QStringLiteral("the member \"%1\" is not a plain file name").arg(member.name);
             return false;
         }
-    const ZipExtraction extraction = zip.extractAll(folder);
-    if (!extraction.ok) {
-        why = extraction.error.isEmpty() ? zip.errorString() : extraction.error;
+    if (!zip.duplicateNames().isEmpty()) {
+        why = QStringLiteral("the archive is damaged: two members are named \"%1\"").arg(zip.duplicateNames().first());
         return false;
     }
     return true;
 }
 
-// A picture of the working folder with the bytes it was read from.
+// The lines of a text member read from the archive itself (at most `cap` bytes);
+// false with the reason when it is missing, too large or damaged.
+bool readListMember(SafeZip& zip, const QString& name, qint64 cap, QStringList& lines, QString& why)
+{
+    lines.clear();
+    if (!zip.contains(name)) {
+        why = QStringLiteral("the archive holds no %1").arg(name);
+        return false;
+    }
+    QByteArray bytes;
+    if (!zip.read(name, bytes, cap)) {
+        why = zip.errorString();
+        return false;
+    }
+    lines = textfile::splitLines(textcodec::decode(bytes));
+    return true;
+}
+
+// A layer picture of the working folder with the bytes it was read from.
 bool loadPicture(const QString& folder, const QString& name, QImage& picture, QByteArray* bytes, QString& why)
 {
     QByteArray data;
@@ -68,7 +103,9 @@ bool loadPicture(const QString& folder, const QString& name, QImage& picture, QB
             why = QStringLiteral("%1 cannot be read").arg(name);
         return false;
     }
-    const pictures::LoadResult loaded = pictures::loadPictureData(data, name);
+    // Layer pictures are the system's own bitmaps: any other format under
+    // these names is a damaged document, and no general decoder is reached.
+    const pictures::LoadResult loaded = pictures::decodeSystemBitmap(data);
     if (!loaded.ok()) {
         why = QStringLiteral("%1: %2").arg(name, loaded.reason);
         return false;
@@ -180,14 +217,18 @@ bool readGeneralFilter(const QString& line, int& profile, int& strength)
     return true;
 }
 
-// Everything read from the working folder before the document is made.
+// Everything read from the archive before the document is made.
 struct ReadArchive {
     DescripteurPtg descriptor;
-    QStringList drawings; // the drawings list, one line per layer
+    QStringList drawings; // the drawings list, one line per layer (normalised)
+    qint64 drawingsBytes = 0;
     // Per layer: the picture layer ready to add, or the plain drawing text of a
-    // vector layer (rendered once the document exists).
+    // vector layer and its element list (rendered once the document exists).
     std::vector<Insv> layers;
     std::vector<QString> drawingTexts;
+    std::vector<LesClics> drawingClicks;
+    // Per layer: its picture's size; a vector layer's is its drawing box's.
+    std::vector<QSize> sizes;
     std::vector<LayerFills> fills;
     QStringList generalFilter;
 };
@@ -195,55 +236,139 @@ struct ReadArchive {
 QString lineOf(const QStringList& lines, int i) { return i < lines.size() ? lines[i] : QString(); }
 
 // A drawing line rewritten in the current forms of the drawing text and of the
-// element list; the plain text and the element list come with it.
-QString normalisedDrawing(const QString& line, QString& plainText, LesClics& clicks)
+// element list (the list read once, and at most kMaxClicksPerLayer clicks of
+// it); the plain text, the element list and the drawing's box come with it.
+// False when the box is not one a picture can be rendered at: a damaged document.
+bool normaliseDrawing(const QString& line, QString& normalised, QString& plainText, LesClics& clicks, QSize& size)
 {
     EqVTG drawing = fvtlines::drawingOf(line);
     if (drawing.empty())
         drawing.emplace_back();
-    clicks = TexteVersElements(drawing.front().Chaines[3]);
+    // Every number of the box is checked before it is used in any sum.
+    const CadreVtg box = LireCadreVtg(drawing);
+    const qint64 width = qint64(box.largeur) + 2 * kDrawingMargin;
+    const qint64 height = qint64(box.hauteur) + 2 * kDrawingMargin;
+    if (box.largeur < 0 || box.hauteur < 0 || !pixels::isAcceptableSize(width, height)
+        || std::abs(qint64(box.x)) > ptgdescriptor::kMaxOffset || std::abs(qint64(box.y)) > ptgdescriptor::kMaxOffset)
+        return false;
+    size = QSize(int(width), int(height));
+    clicks = TexteVersElements(drawing.front().Chaines[3], kMaxClicksPerLayer);
     drawing.front().Chaines[3] = ElementsVersTexte(clicks);
-    QString normalised;
     if (!fvtlines::lineOf(drawing, normalised) || normalised.isEmpty())
         normalised = line; // nothing that writes back: the line stays as it was
     plainText = DecoderTexte(normalised);
-    return normalised;
+    return true;
 }
 
-// Reads the descriptor, the lists and the layers' pictures and drawings of the
-// unpacked archive.
-bool readWorkingFolder(const QString& folder, const QString& n, bool macro, ReadArchive& read, QString& why)
+// Reads and checks what the archive says of itself, from the archive (nothing
+// is written yet): the descriptor, whole, and the drawings list, each drawing
+// read once with its element list and its box.
+bool describeArchive(SafeZip& zip, const QString& n, ReadArchive& read, QString& why)
 {
     QStringList lines;
-    if (!textfile::readLines(joinPath(folder, ptgmembers::descriptor(n)), lines, &why, kMaxListBytes))
+    if (!readListMember(zip, ptgmembers::descriptor(n), kMaxDescriptorBytes, lines, why))
         return false;
     if (!ptgdescriptor::read(lines, read.descriptor, &why))
         return false;
 
     // An archive without drawings list holds picture layers only.
-    if (!textfile::readLines(joinPath(folder, ptgmembers::drawings(n)), read.drawings, nullptr, kMaxListBytes))
-        read.drawings.clear();
+    if (zip.contains(ptgmembers::drawings(n))) {
+        if (!readListMember(zip, ptgmembers::drawings(n), kMaxDrawingsBytes, read.drawings, why))
+            return false;
+        for (const QString& line : read.drawings)
+            read.drawingsBytes += line.size();
+    }
 
     const int count = int(read.descriptor.layers.size());
     for (int i = 0; i < count; ++i) {
         const DescribedLayer& described = read.descriptor.layers[std::size_t(i)];
         const QString line = lineOf(read.drawings, i);
         QString plainText;
+        LesClics clicks;
+        QSize size(described.largeur, described.hauteur);
         if (!line.isEmpty()) {
+            if (!normaliseDrawing(line, read.drawings[i], plainText, clicks, size)) {
+                why = QStringLiteral("the drawing box of layer \"%1\" is not acceptable").arg(described.Nom);
+                return false;
+            }
+            // The fill pictures cover the layer's picture and its render.
             LayerFills fills;
-            read.drawings[i] = normalisedDrawing(line, plainText, fills.clicks);
-            fills.width = described.largeur;
-            fills.height = described.hauteur;
+            fills.clicks = clicks;
+            fills.width = std::max(described.largeur, size.width());
+            fills.height = std::max(described.hauteur, size.height());
             read.fills.push_back(std::move(fills));
         }
+        read.sizes.push_back(size);
+        read.drawingTexts.push_back(plainText);
+        read.drawingClicks.push_back(std::move(clicks));
+    }
+    return true;
+}
+
+// What the document read will hold: its own pictures, every layer (a vector
+// layer at its drawing box), the fill pictures and the drawings' text.
+memorybudget::Footprint footprintOf(const ReadArchive& read)
+{
+    memorybudget::Footprint footprint;
+    footprint.addDocument(read.descriptor.Largeur, read.descriptor.Hauteur);
+    for (const QSize& size : read.sizes)
+        footprint.addLayer(size.width(), size.height());
+    const ReadFillsSize fills = readFillsSize(read.fills);
+    // One shared stand-in besides the references themselves.
+    footprint.addFills(fills.count + (fills.count > 0 ? 1 : 0), fills.width, fills.height);
+    footprint.addBytes(read.drawingsBytes * 2 * kDrawingTextFactor);
+    return footprint;
+}
+
+// Unpacks into the folder the members the descriptor names and their known
+// companions, each capped by what the descriptor implies: the lists, and the
+// pictures of each picture layer (a vector layer is rendered from its drawing).
+// Other members are not written.
+bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const ReadArchive& read, bool macro,
+                 QString& why)
+{
+    QHash<QString, qint64> caps;
+    caps.insert(ptgmembers::descriptor(n), kMaxDescriptorBytes);
+    caps.insert(ptgmembers::filterList(n), kMaxFilterListBytes);
+    caps.insert(ptgmembers::generalFilter(n), kMaxGeneralFilterBytes);
+    const int count = int(read.descriptor.layers.size());
+    for (int i = 0; i < count; ++i) {
+        if (!read.drawingTexts[std::size_t(i)].isEmpty())
+            continue;
+        const DescribedLayer& described = read.descriptor.layers[std::size_t(i)];
+        const WorkFileNames names = workFileNames(n, described.Nom);
+        const qint64 bitmap = pictures::systemBitmapBytes(described.largeur, described.hauteur);
+        caps.insert(names.cl, bitmap);
+        caps.insert(names.masque, bitmap);
+        if (i >= 1) {
+            caps.insert(names.sv, bitmap);
+            // The at picture is made from the cl picture, except in batch macros.
+            if (macro)
+                caps.insert(names.at, bitmap);
+        }
+    }
+    const ZipExtraction extraction =
+        zip.extractSelected(folder, [&caps](const QString& name) { return caps.value(name, -1); });
+    if (!extraction.ok) {
+        why = extraction.error.isEmpty() ? zip.errorString() : extraction.error;
+        return false;
+    }
+    return true;
+}
+
+// Reads the layers' pictures and the general filter from the working folder.
+bool readWorkingFolder(const QString& folder, const QString& n, bool macro, ReadArchive& read, QString& why)
+{
+    const int count = int(read.descriptor.layers.size());
+    for (int i = 0; i < count; ++i) {
+        const DescribedLayer& described = read.descriptor.layers[std::size_t(i)];
         Insv layer;
-        if (line.isEmpty()) {
+        if (read.drawingTexts[std::size_t(i)].isEmpty()) {
             layer = describedLayer(described, n);
             if (!loadPictureLayer(folder, n, described, i, macro, layer, why))
                 return false;
         }
         read.layers.push_back(std::move(layer));
-        read.drawingTexts.push_back(plainText);
     }
 
     if (!textfile::readLines(joinPath(folder, ptgmembers::generalFilter(n)), read.generalFilter, nullptr,
@@ -275,8 +400,9 @@ void restoreFilters(Document& doc, const ReadArchive& read, const PtgReadSetting
                 filters.OmbreDirection = 4;
             doc.Filtres = std::move(filters);
         }
-        for (const QString& file : absent)
-            dialogs.showMessage(filterAbsentMessage(env.language, file), DialogKind::Warning);
+        // However many filters are absent, one message lists them.
+        if (!absent.isEmpty())
+            dialogs.showMessage(filtersAbsentMessage(env.language, absent), DialogKind::Warning);
     }
 
     doc.ListeFge = read.generalFilter;
@@ -307,7 +433,9 @@ std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString&
     return Document::create(env, settings, error);
 }
 
-std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
+namespace {
+
+std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
                                   VectorLayers& vectorLayers, DialogService& dialogs)
 {
     const LanguageState* language = env.language;
@@ -338,12 +466,21 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
     };
 
     QString why;
-    if (!unpack(path, folder, why))
-        return fail(documenttexts::text(language, documenttexts::kExtractionError, u"Erreur d'extraction") + u'\n'
-                    + why);
-
+    const QString extractionError =
+        documenttexts::text(language, documenttexts::kExtractionError, u"Erreur d'extraction") + u'\n';
     const bool macro = env.MacroEnCours;
+    SafeZip zip;
+    if (!openArchive(path, zip, why))
+        return fail(extractionError + why);
     ReadArchive read;
+    if (!describeArchive(zip, n, read, why))
+        return fail(cannotOpen + u'\n' + why);
+    // One memory budget per document: nothing is unpacked for one that would not fit.
+    if (!memorybudget::fits(env, footprintOf(read), &why))
+        return fail(cannotOpen + u'\n' + why);
+    if (!unpackNamed(zip, folder, n, read, macro, why))
+        return fail(extractionError + why);
+    zip.discard();
     if (!readWorkingFolder(folder, n, macro, read, why))
         return fail(cannotOpen + u'\n' + why);
     int profile = 0;
@@ -373,7 +510,9 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
             current = int(i);
         if (read.drawingTexts[i].isEmpty())
             doc->AjouterImageLue(std::move(read.layers[i]));
-        else if (vectorLayers.RestaurerImageVtg(*doc, read.drawingTexts[i], described, &why) < 0)
+        else if (vectorLayers.RestaurerImageVtg(*doc, read.drawingTexts[i], std::move(read.drawingClicks[i]),
+                                                described, &why)
+                 < 0)
             return fail(cannotOpen + u'\n' + why);
     }
     doc->Clics.clear();
@@ -387,4 +526,29 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
     restoreFilters(*doc, read, settings, macro, dialogs);
     env.OuvertureReussie = true;
     return doc;
+}
+
+} // namespace
+
+std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
+                                  VectorLayers& vectorLayers, DialogService& dialogs)
+{
+    const QString n = NomSansExtension(path);
+    const bool madeHere = isSafeFileName(n) && !QFileInfo::exists(documentWorkingFolder(env.DossierTemporaire, n));
+    try {
+        return readPtg(env, path, settings, vectorLayers, dialogs);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out all the same: what the reading made goes (the document
+        // made is already gone with the stack), the other documents stay as they were.
+        if (madeHere)
+            SupprimerDossierTravail(env.DossierTemporaire, n);
+        vectorLayers.Rendu = RenduVtg{};
+        vectorLayers.DessinCalque.clear();
+        vectorLayers.ClicsTravail.clear();
+        env.OuvertureReussie = false;
+        dialogs.showMessage(documenttexts::text(env.language, documenttexts::kCannotOpen, u"Ouverture impossible : ")
+                                + path + QStringLiteral("\nnot enough memory"),
+                            DialogKind::Error);
+        return nullptr;
+    }
 }

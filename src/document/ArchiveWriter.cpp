@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 constexpr int kLastComposition = 999;
@@ -127,14 +129,36 @@ bool report(QString* error, const QString& message)
     return false;
 }
 
+// Memory ran out during a save: the archive in place stays as it was (a new one
+// is only ever renamed into place whole), and the save says so.
+bool outOfMemory(const LanguageState* language, QString* error)
+{
+    return report(error, documenttexts::text(language, documenttexts::kCannotWriteFile,
+                                             u"Impossible d'écrire le fichier : ")
+                             + QStringLiteral("not enough memory"));
+}
+
+// A save never replaces an archive its user made read-only: it is refused with
+// the failed-save message before anything is written.
+bool refusedReadOnly(const LanguageState* language, const QString& target, QString* error)
+{
+    if (!isReadOnlyFile(target))
+        return false;
+    report(error, documenttexts::text(language, documenttexts::kCannotWriteFile, u"Impossible d'écrire le fichier : ")
+                      + target + QStringLiteral("\n(read-only)"));
+    return true;
+}
+
 } // namespace
 
 bool Document::EnregistrerDocument(bool full, QString* error)
-{
+try {
     const LanguageState* language = m_env.language;
     if (NumeroVue < 0 || NumeroVue > kLastComposition)
         return report(error, documenttexts::text(language, documenttexts::kCompositionBeyondLast,
                                                  u"Le numéro de composition dépasse 999 : enregistrement impossible."));
+    if (refusedReadOnly(language, CheminPtg, error))
+        return false;
     DossierTravail = folderOfComposition(NumeroVue);
     if (!QDir().mkpath(DossierTravail))
         return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
@@ -200,10 +224,12 @@ bool Document::EnregistrerDocument(bool full, QString* error)
     ModifieVue = 0;
     m_env.OuvertureReussie = true;
     return true;
+} catch (const std::bad_alloc&) {
+    return outOfMemory(m_env.language, error);
 }
 
 bool Document::EcrireDossierTravail(QString* error)
-{
+try {
     const LanguageState* language = m_env.language;
     if (DossierTravail.isEmpty() || !QDir().mkpath(DossierTravail))
         return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
@@ -223,12 +249,16 @@ bool Document::EcrireDossierTravail(QString* error)
         return report(error, run.error());
     Modifie = 0;
     return true;
+} catch (const std::bad_alloc&) {
+    return outOfMemory(m_env.language, error);
 }
 
 bool Document::MettreAJourFiltresPtg(QString* error)
-{
+try {
     const LanguageState* language = m_env.language;
     const QString folder = rootFolder();
+    if (refusedReadOnly(language, CheminPtg, error))
+        return false;
     if (!QDir().mkpath(folder))
         return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
                                  + folder);
@@ -262,16 +292,20 @@ bool Document::MettreAJourFiltresPtg(QString* error)
         return report(error, run.error());
     }
     return true;
+} catch (const std::bad_alloc&) {
+    return outOfMemory(m_env.language, error);
 }
 
 bool Document::EnregistrerCopie(const QString& target, QString* error)
-{
+try {
     const LanguageState* language = m_env.language;
     if (!QFileInfo(CheminPtg).isFile())
         return report(error, documenttexts::text(language, documenttexts::kSaveBeforeCopy,
                                                  u"Ce document n'a pas encore été enregistré : enregistrez-le avant "
                                                  u"d'en faire une copie."));
     const QString newName = NomSansExtension(target);
+    if (refusedReadOnly(language, target, error))
+        return false;
     SaveRun run(language, DossierTravail);
     if (!isSafeFileName(newName)) {
         run.failPacking(QStringLiteral("\"%1\" cannot name a document").arg(newName));
@@ -304,16 +338,20 @@ bool Document::EnregistrerCopie(const QString& target, QString* error)
         return report(error, run.error());
     }
     return true;
+} catch (const std::bad_alloc&) {
+    return outOfMemory(m_env.language, error);
 }
 
 bool Document::EnregistrerCopieVue(const QString& archivePath, const QString& target, int number, QString* error)
-{
+try {
     const LanguageState* language = m_env.language;
     if (number < 0 || number > kLastComposition)
         return report(error, documenttexts::text(language, documenttexts::kCompositionBeyondLast,
                                                  u"Le numéro de composition dépasse 999 : enregistrement impossible."));
     const QString oldName = NomSansExtension(archivePath);
     const QString newName = NomSansExtension(target);
+    if (refusedReadOnly(language, target, error))
+        return false;
     SaveRun run(language, compositionFolder(m_env.DossierTemporaire, oldName, number));
     if (!isSafeFileName(oldName) || !isSafeFileName(newName)) {
         run.failPacking(QStringLiteral("\"%1\" cannot name a document").arg(isSafeFileName(oldName) ? newName : oldName));
@@ -335,4 +373,6 @@ bool Document::EnregistrerCopieVue(const QString& archivePath, const QString& ta
     if (!run.pack(target, oldName.size(), newName))
         return report(error, run.error());
     return true;
+} catch (const std::bad_alloc&) {
+    return outOfMemory(m_env.language, error);
 }

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "DocumentTexts.h"
+#include "MemoryBudget.h"
 #include "WorkingFolders.h"
 
 #include "text/Names.h"
@@ -27,8 +28,16 @@ std::unique_ptr<Document> Document::create(DocumentEnvironment& env, const NewDo
                           .arg(settings.Largeur)
                           .arg(settings.Hauteur));
 
-    std::unique_ptr<Document> doc(new Document(env));
+    // Nothing is made for a document its pictures would not fit.
+    memorybudget::Footprint footprint;
+    footprint.addDocument(settings.Largeur, settings.Hauteur);
+    if (settings.withBackground)
+        footprint.addLayer(settings.Largeur, settings.Hauteur);
     QString why;
+    if (!memorybudget::fits(env, footprint, &why))
+        return refuse(why);
+
+    std::unique_ptr<Document> doc(new Document(env));
     if (!doc->setPath(settings.CheminPtg, &why))
         return refuse(why);
     // Two documents of one name would share (and overwrite) one working folder.

@@ -137,7 +137,9 @@ public:
 
     // --- Archive -----------------------------------------------------------------
     // Each returns false with the message to show when it failed; the previous
-    // archive is then left as it was and Modifie keeps its value.
+    // archive is then left as it was and Modifie keeps its value. An archive made
+    // read-only is never replaced ("Impossible d'écrire le fichier : " and its
+    // path), and memory running out (std::bad_alloc) is a failure like another.
     //
     // Writes the working folder of the composition in use (NumeroVue, 0..999) and
     // packs it into CheminPtg. The archive is written beside CheminPtg and takes
@@ -192,7 +194,9 @@ public:
     // --- Layer clipboard -------------------------------------------------------
     // Copies layer n into clipboard slot k (the clipboard then has k + 1 slots).
     void CopierImage(int k, int n);
-    // Appends a copy of slot k; returns its index, -1 when the slot is empty.
+    // Appends a copy of slot k; returns its index, -1 when the slot is empty or
+    // memory runs out (the layer begun is then removed with its files, `error`
+    // says why).
     int CollerImage(int k, QString* error = nullptr);
 
     // --- Removing layers -------------------------------------------------------

@@ -83,6 +83,9 @@ struct DocumentEnvironment {
     bool ZoomSansGlissement = false;
     // A batch macro runs over documents: white display, both filters always.
     bool MacroEnCours = false;
+    // The bytes one document's pictures may take (see MemoryBudget.h); 0 draws
+    // the budget from the memory the machine has available.
+    qint64 memoryBudget = 0;
 
     DisplaySettings display;
     ModuleWork module;

@@ -1,5 +1,6 @@
 #include "FillPictureCache.h"
 
+#include "pictures/Pixels.h"
 #include "text/Names.h"
 
 #include <QFile>
@@ -86,7 +87,8 @@ TMapal PreparerMotifsCalque(int width, int height, const EqVTG& drawing, const F
     cache.reserve(distinct.size());
     for (const auto& [key, click] : distinct) {
         Mapal m = describedFill(*click, std::get<1>(key), width, height);
-        if (QFile::exists(fillPictureFile(m.path)))
+        if (isContainedFillName(click->kind, click->value, click->pictureName)
+            && QFile::exists(fillPictureFile(m.path)))
             preparePicture(folders, m);
         else
             m.path = kMissingFillPath;
@@ -108,9 +110,13 @@ QImage FillSource::pictureFor(const UnClic& click, int width, int height)
             return m->picture;
     }
     // Prepared by name even when the file is missing: the preparation decides
-    // what an absent picture gives.
+    // what an absent picture gives. A name that leaves its fill folder names a
+    // missing picture: the white stand-in, no file read.
     Mapal m = describedFill(click, path, width, height);
-    preparePicture(m_folders, m);
+    if (isContainedFillName(click.kind, click.value, click.pictureName))
+        preparePicture(m_folders, m);
+    else
+        m.picture = pixels::newPicture(width, height, CouleursCles::white);
     m_preparedNow.push_back(m);
     return m.picture;
 }

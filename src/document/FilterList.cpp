@@ -179,3 +179,14 @@ QString filterAbsentMessage(const LanguageState* language, const QString& file)
     return documenttexts::text(language, documenttexts::kFilter, u"Filtre") + u' ' + file + u' '
         + documenttexts::text(language, documenttexts::kFilterAbsent, u"absent.");
 }
+
+QString filtersAbsentMessage(const LanguageState* language, const QStringList& files)
+{
+    QStringList lines;
+    for (const QString& file : files) {
+        const QString line = filterAbsentMessage(language, file);
+        if (!lines.contains(line))
+            lines.append(line);
+    }
+    return lines.join(u'\n');
+}

@@ -43,3 +43,6 @@ QStringList filterCodeLines(bool estEcu, const EnsFIL& filters);
 
 // "Filtre <file> absent." in the current language.
 QString filterAbsentMessage(const LanguageState* language, const QString& file);
+// The one message for every absent filter of a list: one "Filtre <file> absent."
+// line per file (each file once, in the order met). Empty for none.
+QString filtersAbsentMessage(const LanguageState* language, const QStringList& files);

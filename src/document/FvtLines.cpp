@@ -25,6 +25,7 @@ EqVTG drawingOf(const QString& line)
         return {};
     vtgtext::ReadSettings settings;
     settings.keepPenWidth = true;
+    settings.maxRecords = 1; // a layer keeps the first record of its line
     return vtgtext::readDrawing(DecoderTexte(line), settings);
 }
 

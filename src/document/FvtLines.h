@@ -14,8 +14,8 @@ namespace fvtlines {
 // empty line and the reason, when the record cannot be written.
 bool lineOf(const EqVTG& drawing, QString& line, QString* error = nullptr);
 
-// The drawing a line holds (the pen width as written); an empty drawing for an
-// empty line.
+// The drawing a line holds (the pen width as written), its first record only;
+// an empty drawing for an empty line.
 EqVTG drawingOf(const QString& line);
 
 } // namespace fvtlines

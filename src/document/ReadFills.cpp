@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -40,12 +42,19 @@ QString standIn(const FillFolders& folders, const UnClic& click, bool& missing)
 {
     const QString path = fillPicturePath(folders, click);
     missing = false;
+    if (!isContainedFillName(click.kind, click.value, click.pictureName)) {
+        // Never a file elsewhere: a plain tincture takes the one of its index in
+        // Palette A, the others the white picture.
+        missing = true;
+        if (click.kind != clickkinds::kTincture || click.value > 10)
+            return {};
+    }
     if (click.kind == clickkinds::kSeme) {
         missing = !QFileInfo::exists(path);
         return missing ? QString() : path;
     }
     if (click.value < 11) {
-        if (QFileInfo::exists(path))
+        if (!missing && QFileInfo::exists(path))
             return path;
         missing = true;
         const QString fallback = joinPath(folders.palettes, kFallbackPalette) + u'/';
@@ -81,6 +90,10 @@ ReadFills prepareReadFills(const std::vector<LayerFills>& layers, const FillFold
     ReadFills out;
     int width = 0;
     int height = 0;
+    // The stand-ins made so far: references that stand in with one file at one
+    // size and settings share its picture (pictures are shared on copy).
+    using StandInKey = std::tuple<QString, int, int, std::int32_t, std::int32_t, std::int32_t>;
+    std::map<StandInKey, QImage> standIns;
     for (const auto& [reference, uses] : references) {
         for (const Use& use : uses) {
             width = std::max(width, use.width);
@@ -90,14 +103,47 @@ ReadFills prepareReadFills(const std::vector<LayerFills>& layers, const FillFold
         Mapal m = describedFill(click, fillPicturePath(folders, click), width, height);
         bool missing = false;
         const QString file = standIn(folders, click, missing);
-        m.picture = file.isEmpty() ? pixels::newPicture(width, height, CouleursCles::white)
-                                   : PreparerMotifEmail(folders, file, width, height, m.light, m.contrast, m.value);
+        if (missing) {
+            // A white stand-in is the same for every light, contrast and index.
+            const StandInKey key = file.isEmpty() ? StandInKey{QString(), width, height, 0, 0, 0}
+                                                  : StandInKey{file, width, height, m.light, m.contrast, m.value};
+            auto made = standIns.find(key);
+            if (made == standIns.end())
+                made = standIns
+                           .emplace(key, file.isEmpty() ? pixels::newPicture(width, height, CouleursCles::white)
+                                                        : PreparerMotifEmail(folders, file, width, height, m.light,
+                                                                             m.contrast, m.value))
+                           .first;
+            m.picture = made->second;
+        } else {
+            m.picture = PreparerMotifEmail(folders, file, width, height, m.light, m.contrast, m.value);
+        }
         if (missing)
             out.missing.append(reference + kSep + numbers::formatGeneral(width) + kSep
                                + numbers::formatGeneral(height) + kSep + QString::number(m.value));
         out.prepared.push_back(std::move(m));
     }
     return out;
+}
+
+ReadFillsSize readFillsSize(const std::vector<LayerFills>& layers)
+{
+    std::set<QString, ReferenceOrder> references;
+    ReadFillsSize size;
+    for (const LayerFills& layer : layers) {
+        bool fills = false;
+        for (const UnClic& click : layer.clicks)
+            if (click.kind == clickkinds::kTincture || click.kind == clickkinds::kSeme) {
+                references.insert(referenceOf(click));
+                fills = true;
+            }
+        if (fills) {
+            size.width = std::max(size.width, layer.width);
+            size.height = std::max(size.height, layer.height);
+        }
+    }
+    size.count = qint64(references.size());
+    return size;
 }
 
 QString missingColoursMessage(const LanguageState* language, const QStringList& missing)

@@ -41,7 +41,19 @@ struct ReadFills {
 //   a fur (kind 2, index 11 and above): its palette, when the palette's folder is
 //     missing, becomes "Palette A";
 //   a semé (kind 4): a white picture.
+// A name that leaves its fill folder (see isContainedFillName) is a missing
+// picture. Missing references share their stand-in: one picture for every
+// reference that stands in with the same file at the same size and settings.
 ReadFills prepareReadFills(const std::vector<LayerFills>& layers, const FillFolders& folders);
+
+// How many pictures prepareReadFills prepares at most for the layers (one per
+// distinct reference), and the largest size one of them takes.
+struct ReadFillsSize {
+    qint64 count = 0;
+    int width = 0;
+    int height = 0;
+};
+ReadFillsSize readFillsSize(const std::vector<LayerFills>& layers);
 
 // "Les couleurs suivantes sont absentes …", a blank line, then one missing
 // reference a line.

@@ -10,9 +10,24 @@ int VectorLayers::RestaurerImageVtg(Document& doc, const QString& text, const De
 {
     vtgtext::ReadSettings reading;
     reading.keepPenWidth = true;
+    reading.maxRecords = 1;
+    const EqVTG drawing = vtgtext::readDrawing(text, reading);
+    LesClics clicks = drawing.empty() ? LesClics{} : TexteVersElements(drawing.front().Chaines[3]);
+    return RestaurerImageVtg(doc, text, std::move(clicks), described, error);
+}
+
+int VectorLayers::RestaurerImageVtg(Document& doc, const QString& text, LesClics clicks,
+                                    const DescribedLayer& described, QString* error)
+{
+    vtgtext::ReadSettings reading;
+    reading.keepPenWidth = true;
+    reading.maxRecords = 1; // a layer keeps the first record
     DessinCalque = vtgtext::readDrawing(text, reading);
-    ClicsTravail = DessinCalque.empty() ? LesClics{} : TexteVersElements(DessinCalque.front().Chaines[3]);
-    InitialiserElementsVtg(&doc);
+    ClicsTravail = std::move(clicks);
+    // A list read from text reads back the same from the text written for it, so
+    // it is rendered as it is, not read again.
+    giveFirstElements();
+    renderWithClicks(&doc);
     if (Rendu.isNull()) {
         if (error)
             *error = QStringLiteral("the drawing of layer \"%1\" cannot be rendered").arg(described.Nom);

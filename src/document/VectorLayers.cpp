@@ -26,6 +26,11 @@ void VectorLayers::AppliquerElements(const Document* doc, QImage& picture, bool 
 void VectorLayers::RendreDessinCalque(const Document* doc)
 {
     ClicsTravail = DessinCalque.empty() ? LesClics{} : TexteVersElements(DessinCalque.front().Chaines[3]);
+    renderWithClicks(doc);
+}
+
+void VectorLayers::renderWithClicks(const Document* doc)
+{
     recomputeScreenPoints(DessinCalque, ZoomView{});
     if (!doc) {
         Rendu = renderDrawing(DessinCalque, ClicsTravail, nullptr);
@@ -67,6 +72,12 @@ bool VectorLayers::RendreImageVtg(Document* doc, QString* error)
 
 void VectorLayers::InitialiserElementsVtg(const Document* doc)
 {
+    giveFirstElements();
+    RendreDessinCalque(doc);
+}
+
+void VectorLayers::giveFirstElements()
+{
     m_editor.ZoomVtg = 1.0f;
     ModeElementsDocument = true;
     if (DessinCalque.empty())
@@ -81,7 +92,6 @@ void VectorLayers::InitialiserElementsVtg(const Document* doc)
         ClicsTravail.push_back(outside);
     }
     record.Chaines[3] = ElementsVersTexte(ClicsTravail);
-    RendreDessinCalque(doc);
 }
 
 bool VectorLayers::installDrawing(Document* doc, EqVTG& drawing)

@@ -77,8 +77,17 @@ public:
     // index, or -1 with the reason when the drawing cannot be rendered or added.
     int RestaurerImageVtg(Document& doc, const QString& text, const DescribedLayer& described,
                           QString* error = nullptr);
+    // The same with the element list already read (the archive reader reads each
+    // list once): `clicks` is the list the drawing's header string 3 holds.
+    int RestaurerImageVtg(Document& doc, const QString& text, LesClics clicks, const DescribedLayer& described,
+                          QString* error = nullptr);
 
 private:
+    // Gives DessinCalque its first element list from ClicsTravail (see
+    // InitialiserElementsVtg) without rendering.
+    void giveFirstElements();
+    // Renders DessinCalque with ClicsTravail as it stands into Rendu.
+    void renderWithClicks(const Document* doc);
     // Recomputes screen points at the editor's zoom and hands a copy of the
     // drawing to the current layer; false without one.
     bool installDrawing(Document* doc, EqVTG& drawing);

@@ -17,7 +17,12 @@ constexpr int kMargin = 10;
 
 QSize pictureSize(const CadreVtg& box)
 {
-    return QSize(box.largeur + 2 * kMargin, box.hauteur + 2 * kMargin);
+    // A box that gives no picture size gives an invalid size (no picture).
+    const qint64 width = qint64(box.largeur) + 2 * kMargin;
+    const qint64 height = qint64(box.hauteur) + 2 * kMargin;
+    if (!pixels::isAcceptableSize(width, height))
+        return QSize();
+    return QSize(int(width), int(height));
 }
 
 QColor toColor(ColorRef c)

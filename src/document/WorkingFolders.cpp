@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 QString documentWorkingFolder(const QString& workingBase, const QString& name)
 {
     return joinPath(workingBase, name) + u'/';
@@ -35,27 +37,33 @@ void ViderDossier(const QString& folder)
 
 namespace {
 
-// How deep a document's working folder goes: its composition folders, and one
-// level more for anything put below them.
-constexpr int kWorkingFolderDepth = 3;
-
-// Removes every entry of the folder, hidden ones included, whatever its type: an
-// archive may hold members of any name, and one file left behind would keep the
-// folder (and so refuse the document's name) for good. A link is removed itself,
-// never followed; sub-folders go after their own entries, `depth` levels down.
-void removeContents(const QString& folder, int depth)
+// Removes every entry of the folder at any depth, hidden ones included, whatever
+// its type: an archive may hold members of any name, and one file left behind
+// would keep the folder (and so refuse the document's name) for good. A link is
+// removed itself, never followed; sub-folders go after their own entries. The
+// walk keeps its own stack of folders, so no depth ends it.
+void removeContents(const QString& top)
 {
-    QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !entry.isDir()) {
-            QFile::remove(entry.filePath());
-        } else if (depth > 0) {
-            removeContents(entry.filePath(), depth - 1);
-            dir.rmdir(entry.fileName());
+    // Folders still to empty, and the folders emptied, to remove deepest first.
+    std::vector<QString> pending{top};
+    std::vector<QString> emptied;
+    while (!pending.empty()) {
+        const QString folder = pending.back();
+        pending.pop_back();
+        const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                 | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink() || !entry.isDir())
+                QFile::remove(entry.filePath());
+            else
+                pending.push_back(entry.filePath());
         }
+        if (folder != top)
+            emptied.push_back(folder);
     }
+    // A folder is listed after its parent: removing in reverse takes children first.
+    for (auto it = emptied.rbegin(); it != emptied.rend(); ++it)
+        QDir().rmdir(*it);
 }
 
 } // namespace
@@ -67,7 +75,7 @@ bool SupprimerDossierTravail(const QString& workingBase, const QString& name)
     const QString folder = joinPath(workingBase, name);
     if (QFileInfo(folder).isSymLink())
         return QFile::remove(folder);
-    removeContents(folder, kWorkingFolderDepth);
+    removeContents(folder);
     return QDir(workingBase).rmdir(name);
 }
 

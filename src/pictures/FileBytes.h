@@ -12,8 +12,9 @@ namespace pictures {
 // Files larger than this are not read.
 inline constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 
-// Reads a whole file (at most maxBytes). Missing, unreadable and oversized files
-// fail with the matching error.
+// Reads a whole file (at most maxBytes). Only the file's own size is allocated,
+// never the cap. Missing, unreadable and oversized files fail with the matching
+// error.
 LoadError readWholeFile(const QString& path, QByteArray& bytes, QString* reason,
                         qint64 maxBytes = kMaxFileBytes);
 

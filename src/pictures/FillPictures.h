@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 struct ProgramPaths;
 
 // The pictures that fill zones: a tincture of a palette, a fur recoloured from a
@@ -37,10 +39,19 @@ inline constexpr QChar kPaletteSeparator = QChar(0x00A7); // §
 // A picture that cannot be loaded gives a white picture of the size, without
 // light and contrast, and `error` says why; a fur whose palette cannot recolour
 // it keeps its key colours (error set too). A size that cannot be allocated gives
-// a null picture.
+// a null picture. A file that is not inside the palettes, furs or semés folder
+// is never read: it gives the white picture.
 QImage PreparerMotifEmail(const FillFolders& folders, const QString& name, int width, int height,
                           int light, int contrast, int index, QString* error = nullptr);
 
 // The file of a picture name as PreparerMotifEmail reads it: the name less any
 // "§" and palette name behind it.
 QString fillPictureFile(const QString& name);
+
+// True when a fill picture name (as an element list records it) stays inside its
+// fill folder: a semé is one plain file name; a plain tincture (index below 11)
+// is a file name, or a palette folder name, a separator and a file name; a fur
+// is a file name with, behind "§", a palette folder name. A name holding "..",
+// another separator or an absolute path is none of these: it names a missing
+// picture, never a file elsewhere.
+bool isContainedFillName(std::int32_t kind, std::int32_t value, const QString& name);

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 ypol FormatParDefaut()
 {
     ypol f;
@@ -33,7 +35,13 @@ CadreVtg LireCadreVtg(const EqVTG& drawing)
     if (drawing.empty() || drawing.front().Chaines[4].isEmpty())
         return box;
     const QStringList fields = drawing.front().Chaines[4].split(u'!');
-    auto field = [&fields](int i) { return i < fields.size() ? numbers::toIntOr(fields[i], 0) : 0; };
+    // Every number is brought within kMaxBoxValue before anyone adds margins or
+    // offsets to it: a box of 2147483647 read from a file never overflows a sum
+    // (and is no picture size: the readers refuse it).
+    auto field = [&fields](int i) {
+        const int value = i < fields.size() ? numbers::toIntOr(fields[i], 0) : 0;
+        return std::clamp(value, -kMaxBoxValue, kMaxBoxValue);
+    };
     box.largeur = field(0);
     box.hauteur = field(1);
     box.x = field(2);

@@ -94,7 +94,9 @@ int CompterPointsVtg(const EqVTG& drawing);
 
 // The bounding box held in header string 4 of the first record ("w!h!x!y"),
 // returned in the order the callers read it. All 0 when the string is empty or
-// there is no record.
+// there is no record. Each number is brought within -kMaxBoxValue..kMaxBoxValue,
+// so that margins and offsets added to it never overflow.
+inline constexpr int kMaxBoxValue = 1 << 28;
 struct CadreVtg {
     int y = 0;
     int hauteur = 0;

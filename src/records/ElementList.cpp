@@ -35,6 +35,16 @@ void appendText(QString& out, const QString& text)
         out += breaksText(c) ? QChar(u' ') : c;
 }
 
+// A text field as the writer would write it.
+QString cleanText(QStringView field)
+{
+    QString text = field.toString();
+    for (QChar& c : text)
+        if (breaksText(c))
+            c = u' ';
+    return text;
+}
+
 void appendRecord(QString& out, const UnClic& c)
 {
     const auto field = [&out](const QString& s) {
@@ -110,14 +120,14 @@ bool readRecord(QStringView record, UnClic& c)
     c.allZones = intField(f[1]);
     c.x = readSingle(f[2]);
     c.y = readSingle(f[3]);
-    c.pictureName = f[4].toString();
+    c.pictureName = cleanText(f[4]);
     c.value = intField(f[5]);
     c.light = intField(f[6]);
     c.contrast = intField(f[7]);
     for (int i = 0; i < UnClic::kReservedIntCount; ++i)
         c.reservedInts[std::size_t(i)] = intField(f[std::size_t(8 + i)]);
     for (int i = 0; i < UnClic::kReservedTextCount; ++i)
-        c.reservedTexts[std::size_t(i)] = f[std::size_t(16 + i)].toString();
+        c.reservedTexts[std::size_t(i)] = cleanText(f[std::size_t(16 + i)]);
     return true;
 }
 
@@ -138,8 +148,14 @@ QString ElementsVersTexte(const LesClics& list)
 
 LesClics TexteVersElements(QStringView text)
 {
+    return TexteVersElements(text, std::numeric_limits<std::size_t>::max());
+}
+
+LesClics TexteVersElements(QStringView text, std::size_t maxClicks)
+{
     LesClics list;
-    for (qsizetype end = text.indexOf(kRecordEnd); end >= 0; end = text.indexOf(kRecordEnd)) {
+    for (qsizetype end = text.indexOf(kRecordEnd); end >= 0 && list.size() < maxClicks;
+         end = text.indexOf(kRecordEnd)) {
         UnClic c;
         if (readRecord(text.first(end), c))
             list.push_back(std::move(c));

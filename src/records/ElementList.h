@@ -78,8 +78,13 @@ QString ElementsVersTexte(const LesClics& list);
 // convert takes 0 (numbers) or stays empty (texts) and the other fields are read
 // all the same; an integer field holding a decimal comma reads as the integer
 // before it ("12,7" gives 12); a record whose kind is not an integer is skipped.
-// Each step consumes at least one character: reading always ends.
+// Each step consumes at least one character: reading always ends. Text fields
+// come back with the characters the writer blanks made blanks already, so that
+// a list read, written and read again is the same list.
 LesClics TexteVersElements(QStringView text);
+// The same keeping at most `maxClicks` records (the first ones): what a file
+// gives is bounded before it is used.
+LesClics TexteVersElements(QStringView text, std::size_t maxClicks);
 
 // Prunes a list text before its document is saved. Walking from the last record
 // back, kinds 0 and 1 (and any unknown kind) are always kept; a fill record

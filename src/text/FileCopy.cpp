@@ -1,5 +1,7 @@
 #include "FileCopy.h"
 
+#include <QFileInfo>
+
 #include "Names.h"
 
 #include <QFile>
@@ -51,4 +53,12 @@ bool moveIntoPlace(const QString& from, const QString& to, QString* error)
     if (ec && error)
         *error = QStringLiteral("cannot put %1 in place: %2").arg(to, QString::fromStdString(ec.message()));
     return !ec;
+}
+
+bool isReadOnlyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isSymLink() || !info.isFile())
+        return false;
+    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
 }

@@ -13,3 +13,8 @@ bool CopierFichierDossier(const QString& folder, const QString& name, const QStr
 // Renames `from` over `to` in one step (both on one file system): `to` is
 // replaced whole or stays as it was.
 bool moveIntoPlace(const QString& from, const QString& to, QString* error = nullptr);
+
+// True when the path is an existing file its owner made read-only (no write
+// permission for the owner, or none for this process): such a file is never
+// replaced by a save, even though a rename into place could.
+bool isReadOnlyFile(const QString& path);

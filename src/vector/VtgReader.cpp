@@ -138,6 +138,8 @@ public:
                 close < 0 ? text.sliced(open + 1) : text.sliced(open + 1, close - open - 1);
             if (!readRecord(body, newRecord(drawing)) || close < 0)
                 break;
+            if (m_settings.maxRecords > 0 && drawing.size() >= m_settings.maxRecords)
+                break;
             from = close + 1;
         }
         return drawing;

@@ -57,6 +57,9 @@ struct ReadSettings {
     PointS centre;
     // The zoom at which the screen points of the traces are computed.
     ZoomView view;
+    // The most records kept (the first ones); 0 keeps them all. A caller that
+    // uses only the first record reads only that one.
+    std::size_t maxRecords = 0;
 };
 
 // Reads a text into a drawing, one element per record; never fails.

@@ -51,9 +51,9 @@ void TFPgb::showNow()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TFPgb::LancerChargement(const ViewerPaths& paths, QStringList& motsIndex)
+bool TFPgb::LancerChargement(const ViewerPaths& paths, QStringList& motsIndex, QString* error)
 {
-    ChargerIndex(paths, motsIndex);
+    return ChargerIndex(paths, motsIndex, error);
 }
 
 void TFPgb::LancerConstruction(GlossaryIndex& index, const QStringList& motsIndex,

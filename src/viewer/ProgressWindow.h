@@ -27,8 +27,9 @@ public:
     // Shows the window and lets it paint before a build starts.
     void showNow();
 
-    // LancerChargement: reads the glossary word file into the list.
-    void LancerChargement(const ViewerPaths& paths, QStringList& motsIndex);
+    // LancerChargement: reads the glossary word file into the list; false with
+    // the reason when it cannot be read (the list is then empty).
+    bool LancerChargement(const ViewerPaths& paths, QStringList& motsIndex, QString* error = nullptr);
     // LancerConstruction: builds the index, moving the bar as it goes.
     void LancerConstruction(GlossaryIndex& index, const QStringList& motsIndex,
                             const QStringList& lignesEcus);

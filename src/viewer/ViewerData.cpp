@@ -7,6 +7,8 @@
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 
+#include <QHash>
+
 namespace pellimar {
 
 QString BrouillerLigne(const QString& text) { return CoderTexte(text); }
@@ -35,24 +37,59 @@ QStringList listShieldNames(const QString& picturesFolder)
 {
     QStringList names;
     for (const QString& file : sortedEntryNames(picturesFolder, false))
-        names.append(NomSansExtension(file));
+        if (file.size() > 4 && file.endsWith(QStringLiteral(".hqm")))
+            names.append(NomSansExtension(file));
     sortWords(names);
     return names;
+}
+
+QStringList matchShieldLines(const QStringList& names, const QStringList& lines)
+{
+    const QChar sep(0xA4);
+    // The name that begins a line: the text before its "¤" (none without one).
+    const auto nameOf = [sep](const QString& line) {
+        const qsizetype at = line.indexOf(sep);
+        return at <= 0 ? QString() : line.left(at);
+    };
+    QHash<QString, qsizetype> byName;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString name = nameOf(lines[i]);
+        if (!name.isEmpty() && !byName.contains(name))
+            byName.insert(name, i);
+    }
+    QStringList out;
+    out.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto named = byName.constFind(names[i]);
+        if (named != byName.constEnd())
+            out.append(lines[*named]);
+        else if (i < lines.size() && nameOf(lines[i]).isEmpty())
+            out.append(lines[i]);
+        else
+            out.append(QString());
+    }
+    return out;
 }
 
 bool loadShieldLibrary(const ViewerPaths& paths, ShieldLibrary& library, QString* error)
 {
     library.NomsEcus = listShieldNames(paths.picturesFolder());
-    if (!textfile::readLines(paths.shieldsFile(), library.LignesEcus, error))
+    QStringList lines;
+    if (!textfile::readLines(paths.shieldsFile(), lines, error)) {
+        library.LignesEcus.clear();
         return false;
-    DebrouillerListe(library.LignesEcus);
+    }
+    DebrouillerListe(lines);
+    library.LignesEcus = matchShieldLines(library.NomsEcus, lines);
     return true;
 }
 
 bool ChargerIndex(const ViewerPaths& paths, QStringList& motsIndex, QString* error)
 {
-    if (!textfile::readLines(paths.indexFile(), motsIndex, error))
+    if (!textfile::readLines(paths.indexFile(), motsIndex, error)) {
+        motsIndex.clear();
         return false;
+    }
     DebrouillerListe(motsIndex);
     return true;
 }

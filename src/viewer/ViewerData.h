@@ -17,8 +17,9 @@ void DebrouillerListe(QStringList& lines);
 bool SauverListeBrouillee(const QStringList& lines, const QString& path, QString* error = nullptr);
 
 // The shield library: NomsEcus, the shield names from the pictures folder (each
-// file name less its last four characters) in word order, and LignesEcus, one
-// unscrambled line per shield: its name, "¤", then its blazon.
+// ".hqm" file name less its extension) in word order, and LignesEcus, one
+// unscrambled line per shield, in the order of NomsEcus: its name, "¤", then its
+// blazon (an empty line for a shield the text file has no line for).
 struct ShieldLibrary {
     QStringList NomsEcus;
     QStringList LignesEcus;
@@ -30,10 +31,16 @@ struct ShieldLibrary {
     QString blazon(int shield) const;
 };
 
-// The shield names of a pictures folder, sorted.
+// The shield names of a pictures folder, sorted: only ".hqm" files are shields (a
+// stray file of another kind is not one, and takes no blazon from the others).
 QStringList listShieldNames(const QString& picturesFolder);
-// Lists the pictures folder and reads the shield text file. Returns false with the
-// reason when the text file cannot be read (the names are filled all the same).
+// The text line of each shield, in the order of the names: the line that begins
+// with the shield's name and "¤"; for a shield no line names, the line at its
+// position when that line carries no name; otherwise an empty line.
+QStringList matchShieldLines(const QStringList& names, const QStringList& lines);
+// Lists the pictures folder and reads the shield text file, its lines matched to
+// the shields. Returns false with the reason when the text file cannot be read
+// (the names are filled all the same).
 bool loadShieldLibrary(const ViewerPaths& paths, ShieldLibrary& library, QString* error = nullptr);
 
 // ChargerIndex: the glossary words of the word file, unscrambled. Returns false

@@ -500,11 +500,15 @@ void TFP::buildIndexUnderProgress(bool loadWordFile)
     progress.showNow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_indexEnCours = true;
-    if (loadWordFile)
-        progress.LancerChargement(m_paths, m_motsIndex);
+    QString unreadable;
+    if (loadWordFile && !progress.LancerChargement(m_paths, m_motsIndex, &unreadable) && unreadable.isEmpty())
+        unreadable = QStringLiteral("?");
     progress.LancerConstruction(m_index, m_motsIndex, m_library.LignesEcus);
     m_indexEnCours = false;
     QApplication::restoreOverrideCursor();
+    // A word file that cannot be read leaves the glossary empty: say why.
+    if (!unreadable.isEmpty())
+        m_dialogs.showMessage(QStringLiteral("Le fichier \"sourcecus\\index.txt\" est illisible : ") + unreadable);
 }
 
 void TFP::fillGlossaryList()

@@ -1,4 +1,5 @@
 #include "archive/SafeZip.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,134 @@ TEST(SafeZip, FixedMemberTimesMakeByteIdenticalArchives)
     EXPECT_EQ(stored.date(), stamp.date());
     EXPECT_EQ(stored.time(), stamp.time()) << "the wall-clock time as given, seconds even";
     zip_close(za);
+}
+
+using testsupport::storedZip;
+
+// Two members of one name: the archive is damaged, and nothing of it is written
+// (which of them the name stands for is not known).
+TEST(SafeZip, TwoMembersOfOneNameAreDamageAndNothingIsWritten)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"one name twice", storedZip({{"a.txt", "one"}, {"b.txt", "x"}, {"a.txt", "two"}}),
+         "two members are named \"a.txt\""},
+        {"two spellings of one path", storedZip({{"d/b.txt", "one"}, {"d\\b.txt", "two"}}),
+         "two members land on \"d/b.txt\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("pack.zip");
+        ASSERT_TRUE(writeFile(archive, c.bytes));
+        const ZipExtraction result = SafeZip::extractArchive(archive, dir.filePath("target"));
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(c.reason)) << result.error.toStdString();
+        EXPECT_TRUE(filesUnder(dir.filePath("target")).isEmpty());
+    }
+    SafeZip zip;
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.filePath("p.zip"), cases[0].bytes));
+    ASSERT_TRUE(zip.open(dir.filePath("p.zip"), SafeZip::OpenMode::ReadOnly));
+    EXPECT_EQ(zip.duplicateNames(), QStringList{"a.txt"});
+}
+
+// The scratch file beside a member is made anew: a file or link already there
+// under any name is never opened, and a failed member leaves no scratch file.
+TEST(SafeZip, ScratchFilesAreMadeAnewNeverOpenedWhereTheyStand)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside.txt");
+    const QString target = dir.filePath("target");
+    ASSERT_TRUE(writeFile(outside, "mine"));
+    QDir().mkpath(target);
+    // The names an older extraction used for its scratch files, as links.
+    ASSERT_TRUE(QFile::link(outside, target + "/x.txt.part~"));
+    ASSERT_TRUE(QFile::link(outside, target + "/.x.txt.part~"));
+    const QString archive = dir.filePath("pack.zip");
+    writeArchive(archive, {{"x.txt", "from the pack"}});
+    const ZipExtraction result = SafeZip::extractArchive(archive, target);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(readFile(outside), "mine");
+    EXPECT_EQ(readFile(target + "/x.txt"), "from the pack");
+    EXPECT_FALSE(QFileInfo(target + "/x.txt").isSymLink());
+    EXPECT_EQ(QFileInfo(target + "/x.txt").permissions() & QFile::ReadOther, QFile::ReadOther)
+        << "an ordinary file, not a private scratch file";
+
+    // A damaged member: no scratch file stays.
+    ASSERT_TRUE(writeFile(archive, storedZip({{"y.txt", QByteArray(100, 'y'), 60}})));
+    EXPECT_FALSE(SafeZip::extractArchive(archive, target).ok);
+    for (const QString& file : filesUnder(target))
+        EXPECT_FALSE(file.contains(".unzip-")) << file.toStdString();
+}
+
+// Reasons name the member and say what is wrong with it.
+TEST(SafeZip, DamagedMembersAreNamedWithWhatIsWrong)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"more announced than held", storedZip({{"ok.txt", "fine"}, {"bad.txt", QByteArray(100, 'b'), 300}})},
+        {"less announced than held", storedZip({{"ok.txt", "fine"}, {"bad.txt", QByteArray(100, 'b'), 10}})},
+        {"an absurd size", storedZip({{"ok.txt", "fine"}, {"bad.txt", "b", 0xFFFFFFF0}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("pack.zip");
+        ASSERT_TRUE(writeFile(archive, c.bytes));
+        const ZipExtraction result = SafeZip::extractArchive(archive, dir.filePath("target"));
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains("bad.txt")) << result.error.toStdString();
+        EXPECT_FALSE(result.error.contains("No error") || result.error.contains("No such file"))
+            << result.error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("target/bad.txt")));
+    }
+}
+
+// A selection writes only the members it names, each under its cap.
+TEST(SafeZip, ASelectionWritesOnlyWhatItNamesUnderItsCaps)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("pack.zip");
+    writeArchive(archive, {{"wanted.txt", "12345"}, {"other.txt", QByteArray(100000, 'o')}, {"big.txt", "123456"}});
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::ReadOnly));
+    ZipExtraction result = zip.extractSelected(dir.filePath("a"), [](const QString& name) -> qint64 {
+        return name == "wanted.txt" ? 5 : -1;
+    });
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(filesUnder(dir.filePath("a")), QStringList{"wanted.txt"});
+    EXPECT_EQ(result.skipped, (QStringList{"other.txt", "big.txt"}));
+
+    result = zip.extractSelected(dir.filePath("b"), [](const QString& name) -> qint64 {
+        return name == "other.txt" ? -1 : 5;
+    });
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("\"big.txt\" announces 6 bytes, more than the 5")) << result.error.toStdString();
+    EXPECT_TRUE(filesUnder(dir.filePath("b")).isEmpty()) << "refused before anything is written";
+}
+
+// An archive made read-only is never replaced by a commit.
+TEST(SafeZip, AReadOnlyArchiveIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("pack.zip");
+    writeArchive(archive, {{"a.txt", "a"}});
+    const QByteArray before = readFile(archive);
+    ASSERT_TRUE(QFile::setPermissions(archive, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Update));
+    ASSERT_TRUE(zip.addData("b.txt", "b"));
+    EXPECT_FALSE(zip.commit());
+    EXPECT_TRUE(zip.errorString().contains("read-only")) << zip.errorString().toStdString();
+    EXPECT_EQ(readFile(archive), before);
 }
 
 } // namespace

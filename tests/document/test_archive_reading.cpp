@@ -278,18 +278,13 @@ TEST(ArchiveReading, AtPicturesStartAsTheirPictureUnlessAMacroRuns)
     QByteArray at;
     ASSERT_TRUE(pictures::encodeBmp(pixels::newPicture(3, 2, FaireRGB(9, 9, 9)), at));
     s.members.emplace_back("LionAigleat.bmp", at);
-    // A picture in another bitmap form: its at file is written in the system's.
-    QImage indexed = pixels::newPicture(3, 2, FaireRGB(0, 160, 0)).convertToFormat(QImage::Format_Indexed8);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(indexed.save(&buffer, "BMP"));
-    *member(s.members, "LionAiglecl.bmp") = buffer.data();
+    // Layer pictures are the system's 24-bit bitmaps (another form is a damaged
+    // document): the at file is the cl file as it is.
+    const QByteArray cl = *member(s.members, "LionAiglecl.bmp");
 
     auto doc = s.read();
     ASSERT_TRUE(doc) << s.f.dialogs.lastText().toStdString();
-    QByteArray expected;
-    ASSERT_TRUE(pictures::encodeBmp(doc->Images[1].Image, expected));
-    EXPECT_EQ(testsupport::readFile(doc->DossierTravail + "LionAigleat.bmp"), expected);
+    EXPECT_EQ(testsupport::readFile(doc->DossierTravail + "LionAigleat.bmp"), cl);
     EXPECT_EQ(doc->Images[1].ImageAt, doc->Images[1].Image);
     s.f.close(doc);
 

@@ -124,3 +124,36 @@ TEST(MaskFiles, RedHoldsTheMaskGreenAndBlueAre255)
 }
 
 } // namespace
+
+namespace {
+
+// A document's working folder goes whole, however deep what it holds lies: one
+// file left four levels down would keep the folder and refuse the name for good.
+TEST(WorkingFolders, EverythingGoesAtAnyDepthLinksRemovedNeverFollowed)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/temp/";
+    const QString outside = dir.path() + "/outside";
+    ASSERT_TRUE(testsupport::writeFile(outside + "/keep.txt", "mine"));
+    QString deep = base + "Lion/sauv000";
+    for (int level = 0; level < 40; ++level)
+        deep += QStringLiteral("/d%1").arg(level);
+    ASSERT_TRUE(testsupport::writeFile(deep + "/deep.bmp", "x"));
+    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv000/a/b/c/d/four.txt", "x"));
+    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv001/.hidden", "x"));
+    ASSERT_TRUE(QFile::link(outside, base + "Lion/sauv000/a/b/link"));
+    ASSERT_TRUE(QFile::link(outside + "/keep.txt", deep + "/file-link"));
+
+    EXPECT_TRUE(SupprimerDossierTravail(base, "Lion"));
+    EXPECT_FALSE(QFileInfo::exists(base + "Lion"));
+    EXPECT_EQ(testsupport::readFile(outside + "/keep.txt"), "mine");
+
+    // The purge of the working base does the same for every document.
+    ASSERT_TRUE(testsupport::writeFile(base + "Aigle/sauv000/a/b/c/d/e/four.txt", "x"));
+    ProgramPaths paths = ProgramPaths::forBase(dir.path());
+    PurgerDossiersTravail(paths);
+    EXPECT_FALSE(QFileInfo::exists(base + "Aigle"));
+    EXPECT_EQ(testsupport::readFile(outside + "/keep.txt"), "mine");
+}
+
+} // namespace

@@ -32,4 +32,86 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
+namespace {
+
+quint32 crc32Of(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void put16(QByteArray& out, quint32 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char((v >> 8) & 0xFF));
+}
+
+void put32(QByteArray& out, quint32 v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+} // namespace
+
+QByteArray storedZip(const QList<RawMember>& members)
+{
+    QByteArray out;
+    QByteArray central;
+    for (const RawMember& m : members) {
+        const quint32 offset = quint32(out.size());
+        const quint32 size = quint32(m.announced >= 0 ? m.announced : m.bytes.size());
+        const quint32 crc = crc32Of(m.bytes);
+        // Local header.
+        put32(out, 0x04034b50);
+        put16(out, 20);
+        put16(out, 0);
+        put16(out, 0); // stored
+        put16(out, 0);
+        put16(out, 0x21);
+        put32(out, crc);
+        put32(out, size);
+        put32(out, size);
+        put16(out, quint32(m.name.size()));
+        put16(out, 0);
+        out.append(m.name);
+        out.append(m.bytes);
+        // Central directory entry.
+        put32(central, 0x02014b50);
+        put16(central, 20);
+        put16(central, 20);
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0x21);
+        put32(central, crc);
+        put32(central, size);
+        put32(central, size);
+        put16(central, quint32(m.name.size()));
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put32(central, 0);
+        put32(central, offset);
+        central.append(m.name);
+    }
+    const quint32 centralOffset = quint32(out.size());
+    out.append(central);
+    put32(out, 0x06054b50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, quint32(members.size()));
+    put16(out, quint32(members.size()));
+    put32(out, quint32(central.size()));
+    put32(out, centralOffset);
+    put16(out, 0);
+    return out;
+}
+
 } // namespace testsupport

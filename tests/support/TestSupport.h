@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace testsupport {
@@ -12,5 +13,16 @@ QString outputDir();
 // Writes bytes to a file, creating its folder. Returns false on failure.
 bool writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// A zip archive written byte by byte, every member stored (not compressed), so
+// that a test can make what no zip writer makes: a member whose headers
+// announce `announced` bytes (when not negative) while `bytes` are stored, two
+// members of one name, any name.
+struct RawMember {
+    QByteArray name;
+    QByteArray bytes;
+    qint64 announced = -1;
+};
+QByteArray storedZip(const QList<RawMember>& members);
 
 } // namespace testsupport

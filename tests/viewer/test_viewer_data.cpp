@@ -6,6 +6,7 @@
 #include "viewer/ViewerPaths.h"
 
 #include "text/Scrambling.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -112,3 +113,43 @@ TEST(HqmPicture, ShownOnlyWhenWholeAndRightlyNamed)
 }
 
 } // namespace
+
+// A stray file in the pictures folder is no shield and takes no blazon: every
+// blazon stays with the shield its line names, whatever the order of the lines.
+TEST(ViewerLibrary, BlazonsGoToTheShieldTheirLineNamesAndStrayFilesAreNoShields)
+{
+    LibraryFixture library;
+    for (const char* name : {"Aigle", "Bande", "Croix"})
+        library.writePicture(QString::fromLatin1(name));
+    testsupport::writeFile(library.paths().picturesFolder() + "Bafouille.txt", "a note left here");
+    testsupport::writeFile(library.paths().picturesFolder() + "Aigle.hqm.bak", "a copy");
+    // The lines in another order, one shield without a line, one line without a
+    // shield, and one line that carries no name.
+    pellimar::SauverListeBrouillee({QStringLiteral("Croix") + QChar(0xA4) + "De gueules à la croix d'argent.",
+                                    QStringLiteral("Perdu") + QChar(0xA4) + "D'un écu qui n'est plus là.",
+                                    QStringLiteral("D'azur à la bande d'or.")},
+                                   library.paths().shieldsFile());
+    ShieldLibrary shields;
+    ASSERT_TRUE(loadShieldLibrary(library.paths(), shields));
+    EXPECT_EQ(shields.NomsEcus, QStringList({"Aigle", "Bande", "Croix"}));
+    ASSERT_EQ(shields.LignesEcus.size(), 3);
+    EXPECT_EQ(shields.blazon(0), QString()) << "no line names it and line 0 carries a name";
+    EXPECT_EQ(shields.blazon(2), QStringLiteral("De gueules à la croix d'argent."));
+    EXPECT_EQ(shields.blazon(1), QString()) << "line 1 carries a name, not Bande's";
+
+    // The line without a name goes to the shield at its position.
+    EXPECT_EQ(matchShieldLines({"Aigle", "Bande", "Croix"},
+                               {"Perdu" + QString(QChar(0xA4)) + "x", "x", "D'azur à la bande d'or."}),
+              QStringList({QString(), "x", "D'azur à la bande d'or."}));
+}
+
+TEST(ViewerLibrary, AWordFileThatCannotBeReadSaysSo)
+{
+    LibraryFixture library;
+    QDir().mkpath(library.paths().indexFile()); // a folder where the file should be
+    QStringList words{"left over"};
+    QString error;
+    EXPECT_FALSE(ChargerIndex(library.paths(), words, &error));
+    EXPECT_TRUE(words.isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+}

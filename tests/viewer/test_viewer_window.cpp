@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +106,21 @@ TEST(ViewerStart, FirstStateAndIndexBuiltByTheTimer)
     EXPECT_EQ(v.window->index().MotsGlossaire(), QStringList({"lion", "gueules"}));
     EXPECT_EQ(v.child<QListWidget>("lst_MD")->count(), 2);
     EXPECT_EQ(v.child<QListWidget>("lst_MD")->currentRow(), 0);
+}
+
+// A word file that is there at the start but cannot be read when the index is
+// built is reported, instead of leaving an empty glossary without a word.
+TEST(ViewerStart, AWordFileThatCannotBeReadIsReported)
+{
+    Viewer v;
+    ASSERT_TRUE(v.open());
+    ASSERT_TRUE(QFile::remove(v.library.paths().indexFile()));
+    ASSERT_TRUE(QDir().mkpath(v.library.paths().indexFile()));
+    v.buildIndex();
+    ASSERT_EQ(v.dialogs.shown().size(), 1);
+    EXPECT_TRUE(v.dialogs.lastText().startsWith(QStringLiteral("Le fichier \"sourcecus\\index.txt\" est illisible : ")))
+        << v.dialogs.lastText().toStdString();
+    EXPECT_EQ(v.child<QListWidget>("lst_MD")->count(), 0);
 }
 
 TEST(ViewerPages, PlancheNextStopsAtTheLastShield)

@@ -1,0 +1,456 @@
+// Documents that come from other people: small crafted archives that ask for
+// gigabytes, hide other formats under layer names, name fill pictures outside
+// their folders or carry members of no use. Each is refused quietly (nothing
+// left on disk) or opened with what is sound in it.
+#include "ArchiveFixture.h"
+#include "VectorFixtures.h"
+
+#include "document/FilterList.h"
+#include "document/FvtLines.h"
+#include "document/MemoryBudget.h"
+#include "document/ReadFills.h"
+
+#include "pictures/PictureArt.h"
+#include "pictures/PictureWriters.h"
+#include "text/Scrambling.h"
+#include "text/TextFile.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using namespace vectorfixtures;
+using pictureart::pixelAt;
+
+const QString kOpenRefused = QStringLiteral("Ouverture impossible : ");
+
+// A saved shield "Lion" of 8 x 6 with a green layer "Aigle" of 3 x 2, its path
+// and members, read again after a change.
+struct Saved {
+    ArchiveFixture f;
+    QString path;
+    Members members;
+
+    Saved()
+    {
+        auto doc = f.savedTwoLayers();
+        path = doc->CheminPtg;
+        f.close(doc);
+        members = readMembers(path);
+    }
+    QStringList descriptor() { return textfile::splitLines(QString::fromLatin1(*member(members, "Lion.tmp"))); }
+    void setDescriptor(const QStringList& lines) { *member(members, "Lion.tmp") = textfile::joinLines(lines).toLatin1(); }
+    std::unique_ptr<Document> read()
+    {
+        EXPECT_TRUE(writeRawArchive(path, members));
+        return f.read(path);
+    }
+    // Nothing of a refused document stays in the working base.
+    bool workingBaseEmpty() const
+    {
+        return QDir(f.env.DossierTemporaire).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
+    }
+};
+
+// A vector layer's drawing line with its box replaced.
+QString withBox(const QString& line, const QString& box)
+{
+    EqVTG drawing = fvtlines::drawingOf(line);
+    drawing.front().Chaines[4] = box;
+    QString out;
+    fvtlines::lineOf(drawing, out);
+    return out;
+}
+
+// A baseline TIFF of width x height grey pixels: a picture every general decoder reads.
+QByteArray tiff(int width, int height)
+{
+    QByteArray out("II*\0\x08\0\0\0", 8);
+    const auto put16 = [&out](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto put32 = [&](qint64 v) { put16(int(v & 0xFFFF)); put16(int((v >> 16) & 0xFFFF)); };
+    const int entries = 9;
+    const qint64 pixelsAt = 8 + 2 + 12 * entries + 4;
+    put16(entries);
+    const auto entry = [&](int tag, int type, qint64 value) {
+        put16(tag);
+        put16(type);
+        put32(1);
+        if (type == 3) {
+            put16(int(value));
+            put16(0);
+        } else {
+            put32(value);
+        }
+    };
+    entry(256, 3, width);
+    entry(257, 3, height);
+    entry(258, 3, 8);
+    entry(259, 3, 1);
+    entry(262, 3, 1);
+    entry(273, 4, pixelsAt);
+    entry(277, 3, 1);
+    entry(278, 3, height);
+    entry(279, 4, qint64(width) * height);
+    put32(0);
+    out.append(QByteArray(width * height, char(0x80)));
+    return out;
+}
+
+QByteArray encoded(const QImage& picture, const char* format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return buffer.data();
+}
+
+} // namespace
+
+// One memory budget per document: a declared size, a layer or a drawing box
+// whose pictures would not fit is refused before anything is unpacked, with the
+// reason, and leaves nothing. Numbers that are not sizes are damage, not sums.
+TEST(HostileDocuments, SizesBeyondTheBudgetAreRefusedBeforeAnythingIsMade)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Saved&)> spoil;
+        const char* reason;
+    };
+    const auto descriptorLine = [](int line, const char* text) {
+        return [line, text](Saved& s) {
+            QStringList d = s.descriptor();
+            d[line] = QString::fromLatin1(text);
+            s.setDescriptor(d);
+        };
+    };
+    const Case cases[] = {
+        {"a declared document of 4000 x 4000", [&](Saved& s) {
+             descriptorLine(1, "4000")(s);
+             descriptorLine(2, "4000")(s);
+         }, "not enough memory"},
+        {"a layer of 3000 x 3000", [&](Saved& s) {
+             descriptorLine(11, "3000")(s);
+             descriptorLine(12, "3000")(s);
+         }, "not enough memory"},
+        {"a declared size of 2147483647", descriptorLine(1, "2147483647"), "not acceptable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saved s;
+        s.f.env.memoryBudget = qint64(32) * 1024 * 1024;
+        c.spoil(s);
+        auto doc = s.read();
+        EXPECT_FALSE(doc);
+        EXPECT_TRUE(s.f.dialogs.lastText().startsWith(kOpenRefused)) << s.f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(s.f.dialogs.lastText().contains(c.reason)) << s.f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(s.workingBaseEmpty());
+        EXPECT_FALSE(s.f.env.OuvertureReussie);
+    }
+
+    // The same document opens under a budget it fits.
+    Saved fits;
+    fits.f.env.memoryBudget = qint64(32) * 1024 * 1024;
+    EXPECT_TRUE(fits.read()) << fits.f.dialogs.lastText().toStdString();
+}
+
+TEST(HostileDocuments, DrawingBoxesAreCheckedBeforeAnySum)
+{
+    struct Case {
+        const char* what;
+        const char* box;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a box of 2147483647", "2147483647!2147483647!-10!-10", "drawing box of layer \"V\" is not acceptable"},
+        {"a negative box", "-30!6!0!0", "drawing box of layer \"V\" is not acceptable"},
+        {"a box far from the origin", "8!6!-2147483648!0", "drawing box of layer \"V\" is not acceptable"},
+        {"a box beyond the budget", "3000!3000!-1500!-1500", "not enough memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveFixture f;
+        f.env.memoryBudget = qint64(32) * 1024 * 1024;
+        auto doc = f.make("Lion", 12, 10);
+        ASSERT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6)}), {}, "V"), 1);
+        ASSERT_TRUE(doc->EnregistrerDocument(true));
+        const QString path = doc->CheminPtg;
+        f.close(doc);
+        Members members = readMembers(path);
+        QStringList lines = textfile::splitLines(QString::fromLatin1(*member(members, "Lion.fvt")));
+        lines[1] = withBox(lines[1], QString::fromLatin1(c.box));
+        *member(members, "Lion.fvt") = textfile::joinLines(lines).toLatin1();
+        ASSERT_TRUE(writeRawArchive(path, members));
+
+        EXPECT_FALSE(f.read(path));
+        EXPECT_TRUE(f.dialogs.lastText().contains(c.reason)) << f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(QDir(f.env.DossierTemporaire).isEmpty());
+    }
+}
+
+// A new document beyond the budget is refused too, and makes no working folder.
+TEST(HostileDocuments, ANewDocumentBeyondTheBudgetIsRefused)
+{
+    DocumentFixture f;
+    f.env.memoryBudget = qint64(16) * 1024 * 1024;
+    NewDocumentSettings settings;
+    settings.CheminPtg = f.dir.path() + "/docs/Grand.ptg";
+    settings.Largeur = 2000;
+    settings.Hauteur = 2000;
+    QString error;
+    EXPECT_FALSE(Document::create(f.env, settings, &error));
+    EXPECT_TRUE(error.contains("not enough memory")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(f.env.DossierTemporaire + "Grand"));
+
+    memorybudget::Footprint footprint;
+    footprint.addDocument(2147483647, 2147483647);
+    footprint.addLayer(2147483647, 2147483647);
+    EXPECT_GT(footprint.bytes(), 0) << "sums of absurd sizes do not overflow";
+    EXPECT_FALSE(memorybudget::fits(f.env, footprint));
+}
+
+// Only the members the descriptor names are unpacked, each capped by what the
+// descriptor implies; a member of a gigabyte is never written.
+TEST(HostileDocuments, OnlyNamedMembersAreUnpackedAndAGigabyteMemberIsNotWritten)
+{
+    ArchiveFixture f;
+    // A seed of the fuzz target: a two-layer "Doc" with "Docextra.bin", a
+    // gigabyte of zeros packed into less than a megabyte.
+    const QString path = f.docs() + "Doc.ptg";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_FUZZ_SEEDS) + "/ptg_open/extra_gigabyte.ptg", path));
+    auto doc = f.read(path);
+    ASSERT_TRUE(doc) << f.dialogs.lastText().toStdString();
+    qint64 unpacked = 0;
+    for (const QString& file : f.allFiles()) {
+        EXPECT_FALSE(file.contains("extra")) << file.toStdString();
+        unpacked += QFileInfo(f.dir.path() + "/" + file).size();
+    }
+    EXPECT_LT(unpacked, 4 * 1024 * 1024);
+    f.close(doc);
+
+    // A member of a plain name that the descriptor does not name is not written.
+    Saved s;
+    s.members.emplace_back("Lionnotes.txt", QByteArray("not a part of the document"));
+    s.members.emplace_back("LionAigleap.bmp", QByteArray("neither"));
+    auto read = s.read();
+    ASSERT_TRUE(read) << s.f.dialogs.lastText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(read->DossierTravail + "Lionnotes.txt"));
+    EXPECT_FALSE(QFileInfo::exists(read->DossierTravail + "LionAigleap.bmp"));
+    s.f.close(read);
+
+    // A layer picture larger than a bitmap of its layer is damage.
+    Saved big;
+    member(big.members, "LionAiglecl.bmp")->append(QByteArray(4096, '\0'));
+    EXPECT_FALSE(big.read());
+    EXPECT_TRUE(big.f.dialogs.lastText().contains("LionAiglecl.bmp")) << big.f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(big.workingBaseEmpty());
+}
+
+// Layer members are 24-bit bitmaps only: any other format under those names is a
+// damaged document (no general decoder is reached from an archive).
+TEST(HostileDocuments, OtherFormatsUnderLayerNamesAreDamage)
+{
+    const QImage green = pixels::newPicture(3, 2, FaireRGB(0, 160, 0));
+    struct Case {
+        const char* what;
+        const char* member;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a TIFF", "LionAiglecl.bmp", tiff(3, 2)},
+        {"a TIFF mask", "LionAigleT.bmp", tiff(3, 2)},
+        {"a PNG", "LionAiglecl.bmp", encoded(green, "PNG")},
+        {"a JPEG", "LionAiglecl.bmp", encoded(green, "JPEG")},
+        {"an 8-bit bitmap", "LionAiglecl.bmp", encoded(green.convertToFormat(QImage::Format_Indexed8), "BMP")},
+        {"a GIF outline", "LionAiglesv.bmp", encoded(green, "GIF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saved s;
+        if (c.bytes.isEmpty())
+            continue; // a format this Qt cannot write
+        *member(s.members, c.member) = c.bytes;
+        EXPECT_FALSE(s.read());
+        EXPECT_TRUE(s.f.dialogs.lastText().startsWith(kOpenRefused)) << s.f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(s.f.dialogs.lastText().contains(c.member)) << s.f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(s.workingBaseEmpty());
+    }
+}
+
+// Two members of one name: the archive is damaged, whatever either holds.
+TEST(HostileDocuments, TwoMembersOfOneNameAreDamage)
+{
+    Saved s;
+    QList<testsupport::RawMember> raw;
+    for (const auto& [name, bytes] : s.members)
+        raw.append({name.toLatin1(), bytes, -1});
+    raw.append({"Lion.tmp", "0\r\n6\r\n8\r\n", -1});
+    ASSERT_TRUE(testsupport::writeFile(s.path, testsupport::storedZip(raw)));
+    EXPECT_FALSE(s.f.read(s.path));
+    EXPECT_TRUE(s.f.dialogs.lastText().startsWith("Erreur d'extraction")) << s.f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(s.f.dialogs.lastText().contains("two members are named \"Lion.tmp\""))
+        << s.f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(s.workingBaseEmpty());
+}
+
+// Reasons say what is wrong with a member whose size lies.
+TEST(HostileDocuments, MembersOfAbsurdSizeAreNamedAndExplained)
+{
+    Saved saved;
+    QList<testsupport::RawMember> raw;
+    for (const auto& [name, bytes] : saved.members)
+        raw.append({name.toLatin1(), bytes, -1});
+    struct Case {
+        const char* what;
+        qint64 announced;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a member announcing 4 GB", 0xFFFFFFF0, "LionAiglecl.bmp"},
+        {"a member announcing more than it holds", 500, "LionAiglecl.bmp"},
+        {"a member announcing less than it holds", 40, "LionAiglecl.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<testsupport::RawMember> members = raw;
+        for (testsupport::RawMember& m : members)
+            if (m.name == "LionAiglecl.bmp")
+                m.announced = c.announced;
+        ASSERT_TRUE(testsupport::writeFile(saved.path, testsupport::storedZip(members)));
+        saved.f.dialogs.clear();
+        EXPECT_FALSE(saved.f.read(saved.path));
+        const QString text = saved.f.dialogs.lastText();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        EXPECT_FALSE(text.contains("No error") || text.contains("No such file")) << text.toStdString();
+        EXPECT_TRUE(saved.workingBaseEmpty());
+    }
+}
+
+// Fill-picture names that leave their fill folder are missing pictures: the
+// stand-in and the one message, and no file from outside is ever painted.
+TEST(HostileDocuments, FillNamesThatLeaveTheirFolderAreMissingPictures)
+{
+    const auto seme = [](const QString& name) {
+        UnClic c = at(clickkinds::kSeme, 0, 0);
+        c.pictureName = name;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        UnClic click;
+        PixelRGB expected;
+    };
+    const Case cases[] = {
+        {"a semé ../", seme("../outside.bmp"), CouleursCles::white},
+        {"a semé by absolute path", seme("/outside.bmp"), CouleursCles::white},
+        {"a semé in a folder", seme("sub/outside.bmp"), CouleursCles::white},
+        {"a tincture ../", tincture(0, 0, 2, "Palette A/../../outside.bmp"), FillFixture::azur('A')},
+        {"a tincture in a folder below", tincture(0, 0, 2, "Palette A/x/y.bmp"), FillFixture::azur('A')},
+        {"a fur ../", tincture(0, 0, 11, "../outside.bmp§Palette A"), CouleursCles::white},
+        {"a fur from a palette ../", tincture(0, 0, 11, "f01-hermine.bmp§../palettes/Palette A"), CouleursCles::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveFixture f;
+        // A red picture where each name would lead.
+        const QImage red = pixels::newPicture(4, 4, FaireRGB(255, 0, 0));
+        for (const QString& folder : {f.fills.folders.semes, f.fills.folders.furs, f.fills.folders.palettes})
+            ASSERT_TRUE(pictures::writeBmp(folder + "../outside.bmp", red));
+        QDir().mkpath(f.fills.folders.semes + "sub");
+        QDir().mkpath(f.fills.folders.palettes + "Palette A/x");
+        ASSERT_TRUE(pictures::writeBmp(f.fills.folders.semes + "sub/outside.bmp", red));
+        ASSERT_TRUE(pictures::writeBmp(f.fills.folders.palettes + "Palette A/x/y.bmp", red));
+        const UnClic& click = c.click;
+        auto doc = f.make("Lion", 12, 10);
+        ASSERT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6)}), {at(clickkinds::kTransparent, -12, -11), click},
+                                   "V"),
+                  1);
+        EXPECT_FALSE(CouleursEgales(pixelAt(doc->Images[1].Image, 14, 13), FaireRGB(255, 0, 0)))
+            << "never painted from outside, even while editing";
+        ASSERT_TRUE(doc->EnregistrerDocument(true));
+        auto read = f.reopen(doc);
+        ASSERT_TRUE(read) << f.dialogs.lastText().toStdString();
+        ASSERT_EQ(f.dialogs.shown().size(), 1);
+        EXPECT_TRUE(f.dialogs.lastText().startsWith("Les couleurs suivantes sont absentes"));
+        EXPECT_TRUE(f.dialogs.lastText().contains(click.pictureName)) << f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(CouleursEgales(pixelAt(read->Images[1].Image, 14, 13), c.expected));
+    }
+}
+
+// Missing references share their stand-in instead of one picture each.
+TEST(HostileDocuments, MissingReferencesShareOneStandIn)
+{
+    FillFixture fills;
+    LesClics clicks;
+    for (int i = 0; i < 50; ++i) {
+        UnClic c = at(clickkinds::kSeme, 0, 0);
+        c.pictureName = QStringLiteral("gone%1.bmp").arg(i);
+        c.light = i;
+        clicks.push_back(c);
+    }
+    const ReadFills read = prepareReadFills({{clicks, 40, 30}}, fills.folders);
+    ASSERT_EQ(read.prepared.size(), 50u);
+    EXPECT_EQ(read.missing.size(), 50);
+    for (const Mapal& m : read.prepared)
+        EXPECT_EQ(m.picture.constBits(), read.prepared.front().picture.constBits()) << "one shared picture";
+    EXPECT_EQ(readFillsSize({{clicks, 40, 30}}).count, 50);
+}
+
+// Element lists read from a file keep a bounded number of clicks.
+TEST(HostileDocuments, ElementListsKeepABoundedNumberOfClicks)
+{
+    ArchiveFixture f;
+    auto doc = f.make("Lion", 12, 10);
+    LesClics many(6000, at(clickkinds::kColour, 0, 0));
+    ASSERT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6)}), many, "V"), 1);
+    ASSERT_TRUE(doc->EnregistrerDocument(true));
+    auto read = f.reopen(doc);
+    ASSERT_TRUE(read) << f.dialogs.lastText().toStdString();
+    const LesClics kept = TexteVersElements(read->Images[1].Dessin.front().Chaines[3]);
+    EXPECT_EQ(kept.size(), 4096u);
+}
+
+// However many filters a .fil names that are absent, one message lists them.
+TEST(HostileDocuments, AbsentFiltersGiveOneMessage)
+{
+    Saved s;
+    QStringList fil;
+    for (int i = 0; i < 30; ++i)
+        fil.append(QStringLiteral("CH50") + QChar(0xA4) + QStringLiteral("\\sources\\filtres22\\champsec\\gone%1.bmp").arg(i));
+    *member(s.members, "Lion.fil") = textfile::joinLines(fil).toLatin1();
+    auto doc = s.read();
+    ASSERT_TRUE(doc) << s.f.dialogs.lastText().toStdString();
+    ASSERT_EQ(s.f.dialogs.shown().size(), 1);
+    const QString text = s.f.dialogs.lastText();
+    EXPECT_EQ(text.count("absent."), 30);
+    EXPECT_TRUE(text.startsWith("Filtre \\sources\\filtres22\\champsec\\gone0.bmp absent.\n")) << text.toStdString();
+}
+
+// A save onto an archive its user made read-only is refused with the failed-save
+// message, and the archive stays as it was.
+TEST(HostileDocuments, AReadOnlyArchiveIsNeverReplaced)
+{
+    ArchiveFixture f;
+    auto doc = f.savedTwoLayers();
+    const QByteArray before = testsupport::readFile(doc->CheminPtg);
+    ASSERT_TRUE(QFile::setPermissions(doc->CheminPtg, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    doc->TexteBlason = "De gueules plain";
+    doc->Modifie = 1;
+    QString error;
+    EXPECT_FALSE(doc->EnregistrerDocument(true, &error));
+    EXPECT_EQ(error, "Impossible d'écrire le fichier : " + doc->CheminPtg + "\n(read-only)");
+    EXPECT_EQ(doc->Modifie, 1);
+    EXPECT_FALSE(doc->MettreAJourFiltresPtg(&error));
+    EXPECT_EQ(testsupport::readFile(doc->CheminPtg), before);
+    // A copy onto a read-only file is refused the same way.
+    const QString copy = f.docs() + "Copie.ptg";
+    ASSERT_TRUE(testsupport::writeFile(copy, "mine"));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner));
+    EXPECT_FALSE(doc->EnregistrerCopie(copy, &error));
+    EXPECT_TRUE(error.startsWith("Impossible d'écrire le fichier : ")) << error.toStdString();
+    EXPECT_EQ(testsupport::readFile(copy), "mine");
+    QFile::setPermissions(doc->CheminPtg, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(doc->EnregistrerDocument(true, &error)) << error.toStdString();
+}
