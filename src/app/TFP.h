@@ -99,6 +99,7 @@ public:
     bool openModule(int module, const std::function<QString()>& prepare) override;
     bool CreerBitmapsTravail() override;
     void LibererBitmapsTravail() override;
+    void ConfigurerGestion(int code) override;
 
     // Only the menu groups whose name begins with the letter are visible.
     void AfficherGroupeMenu(const QString& letter);

@@ -301,6 +301,9 @@ bool TFP::CreerBitmapsTravail()
 
 void TFP::LibererBitmapsTravail() { ::LibererBitmapsTravail(m_ctx.ImageTravail); }
 
+// The file panel is not laid out yet: nothing to configure.
+void TFP::ConfigurerGestion(int /*code*/) {}
+
 // ---- close handlers ------------------------------------------------------------
 
 void TFP::BANN_Modules()

@@ -35,4 +35,8 @@ public:
     // the context); false, reported, when they cannot be built.
     virtual bool CreerBitmapsTravail() = 0;
     virtual void LibererBitmapsTravail() = 0;
+
+    // Lays the file panel out for an operation code (open, save, import, ...).
+    // The document and vector areas cannot link the file panel: they ask here.
+    virtual void ConfigurerGestion(int code) = 0;
 };

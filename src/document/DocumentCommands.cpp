@@ -218,6 +218,12 @@ bool DocumentCommands::NommerDocument(const QString& path)
     return true;
 }
 
+bool DocumentCommands::InsererImageFichier(const QString& /*path*/)
+{
+    // Importing a picture as a layer comes with the layer panel.
+    return false;
+}
+
 bool DocumentCommands::OuvrirPtg(const QString& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -77,6 +77,9 @@ public:
     // read is reported by the reader, makes no window and closes none. The layer
     // panel is rebuilt after a success. True when the document was opened.
     bool OuvrirPtg(const QString& path);
+    // Adds the picture file as a new layer of the active document (the file
+    // panel's import). False, reported, when it cannot.
+    bool InsererImageFichier(const QString& path);
 
     // The active document window (the MDI area's current one, which stays while
     // the main window itself is inactive); none when no document is open.
