@@ -50,6 +50,13 @@ struct DocumentControls {
     QTabWidget* pgModules = nullptr;
     QWidget* tsxc_3TRF = nullptr;
     QWidget* p30_DessBO1 = nullptr;
+    // The transformation options: rotation handles (ckRotat), resize handles
+    // (ckAgran), the 3D filters shown (ckFilt3D), the general filter shown
+    // (ckFiltG).
+    QCheckBox* ckRotat = nullptr;
+    QCheckBox* ckAgran = nullptr;
+    QCheckBox* ckFilt3D = nullptr;
+    QCheckBox* ckFiltG = nullptr;
 };
 
 // What the document windows call of areas that build on them: the layer panel,
