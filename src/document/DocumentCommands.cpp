@@ -3,15 +3,19 @@
 #include "ArchiveReader.h"
 #include "Document.h"
 #include "DocumentScrollBox.h"
+#include "LayerRenaming.h"
+#include "MemoryBudget.h"
 #include "TFD.h"
 #include "VectorLayers.h"
 #include "ZoomBar.h"
 #include "ZoomLayout.h"
 
 #include "common/AppContext.h"
+#include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "language/LanguageState.h"
 #include "pictures/FillPictures.h"
+#include "pictures/PictureLoader.h"
 #include "text/Numbers.h"
 #include "widgets/UpDown.h"
 
@@ -29,6 +33,8 @@
 namespace {
 constexpr int kDrawText = 56;   // "Dessiner"
 constexpr int kColourText = 57; // "Colorer l'image"
+// The tool mode (cursor number) of moving layers.
+constexpr int kMoveTool = 40;
 // The cascade of new windows: each one 22 pixels right of the one before.
 constexpr int kCascadeStep = 22;
 constexpr int kCascadeFirst = 5;
@@ -218,10 +224,55 @@ bool DocumentCommands::NommerDocument(const QString& path)
     return true;
 }
 
-bool DocumentCommands::InsererImageFichier(const QString& /*path*/)
+bool DocumentCommands::InsererImageFichier(const QString& path)
 {
-    // Importing a picture as a layer comes with the layer panel.
-    return false;
+    TFD* window = DocumentActif();
+    if (!window)
+        return false;
+    Document& doc = window->document();
+    DialogService& dialogs = m_env.dialogs();
+    const pictures::LoadResult loaded = ChargerImage(path, false);
+    if (!loaded.ok()) {
+        QStringList texts;
+        for (const int n : loaded.messageTexts)
+            texts.append(context().text(n));
+        dialogs.showMessage(texts.isEmpty() ? loaded.reason : texts.join(QLatin1Char(' ')), DialogKind::Warning);
+        return false;
+    }
+    // The new layer's three pictures and mask must fit the document's budget.
+    memorybudget::Footprint footprint;
+    footprint.addDocument(doc.Largeur, doc.Hauteur);
+    for (const Insv& layer : doc.Images)
+        footprint.addLayer(layer.width(), layer.height());
+    footprint.addLayer(loaded.image.width(), loaded.image.height());
+    QString why;
+    if (!memorybudget::fits(m_documentEnv, footprint, &why)) {
+        dialogs.showMessage(why, DialogKind::Warning);
+        return false;
+    }
+    // Appended above the others, whatever the insertion mode of the moment.
+    const int mode = m_documentEnv.ModeInsertion;
+    m_documentEnv.ModeInsertion = DocumentEnvironment::kAppend;
+    const int slot = doc.AjouterImage(loaded.image, QImage(), nullptr, QStringLiteral("ex"),
+                                      nomCalqueDeFichier(path), &why);
+    m_documentEnv.ModeInsertion = mode;
+    if (slot < 0) {
+        dialogs.showMessage(why.isEmpty() ? path : why, DialogKind::Warning);
+        return false;
+    }
+    doc.Modifie = 1;
+    if (!why.isEmpty())
+        dialogs.showMessage(why, DialogKind::Warning);
+    if (hooks.setToolMode)
+        hooks.setToolMode(kMoveTool);
+    if (hooks.hideFilePanelPages)
+        hooks.hideFilePanelPages();
+    window->redraw();
+    window->RemplirMenuImages();
+    if (hooks.AfficherImagesDocument)
+        hooks.AfficherImagesDocument();
+    m_env.AfficherMemoire();
+    return true;
 }
 
 bool DocumentCommands::OuvrirPtg(const QString& path)

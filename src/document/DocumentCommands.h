@@ -78,7 +78,10 @@ public:
     // panel is rebuilt after a success. True when the document was opened.
     bool OuvrirPtg(const QString& path);
     // Adds the picture file as a new layer of the active document (the file
-    // panel's import). False, reported, when it cannot.
+    // panel's import): a layer from outside ("ex", keyed on the transparent
+    // colour) named after the file, made unique among the layers, appended on
+    // top; the document is modified, the move tool chosen and the rows rebuilt.
+    // False, reported, when the picture cannot be read or does not fit.
     bool InsererImageFichier(const QString& path);
 
     // The active document window (the MDI area's current one, which stays while

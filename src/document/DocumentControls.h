@@ -89,6 +89,10 @@ struct DocumentHooks {
     // The filters of a document being closed: the filters panel keeps them when it
     // remembers its filters, a running batch macro takes them.
     std::function<void(const EnsFIL& filters)> documentClosing;
+    // The tool mode of the document windows (a cursor number: 40 moves layers),
+    // set in both tool globals; the two file-panel pages hidden after an import.
+    std::function<void(int tool)> setToolMode;
+    std::function<void()> hideFilePanelPages;
 };
 
 // The six grid values the controls show: divisions, left, right, top and bottom

@@ -1,0 +1,288 @@
+// The layer panel's commands on the current layer as a whole: new field, uniform
+// colouring, import, save and print of the layer, plane order, reframing, and the
+// trace colour and width of a vector layer.
+
+#include "LayerPanel.h"
+
+#include "Document.h"
+#include "DocumentCanvas.h"
+#include "DocumentCommands.h"
+#include "FieldLayers.h"
+#include "LayerGroups.h"
+#include "LayerPanelTexts.h"
+#include "PlaneOrder.h"
+#include "TFD.h"
+#include "TraceColour.h"
+#include "VectorLayers.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "pictures/PictureLoader.h"
+#include "widgets/LayerRowFrame.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ShapeBox.h"
+#include "widgets/UpDown.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QSignalBlocker>
+
+namespace {
+using namespace layerpaneltexts;
+
+// Operation codes of the file panel.
+constexpr int kImportPicture = 202;
+constexpr int kSaveLayer = 212;
+constexpr int kPrintLayer = 812;
+constexpr ColorRef kWhite = 16777215;
+
+// The hourglass for the length of a scope.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+// ---- new field, memory picture -----------------------------------------------------
+
+void LayerPanel::IM00_NouvImage()
+{
+    TFD* w = window();
+    if (!w)
+        return;
+    const DocumentControls& controls = m_commands.controls();
+    const int height = controls.upedH ? controls.upedH->position() : 1100;
+    const int width = controls.upedL ? controls.upedL->position() : 860;
+    const int opacity = std::max(0, tsxc_rgDN->itemIndex()) * 100;
+    QString why;
+    const int slot = AjouterChamp(w->document(), kWhite, opacity, height, width, &why);
+    if (!why.isEmpty())
+        m_commands.mainEnvironment().dialogs().showMessage(why, DialogKind::Warning);
+    if (slot >= 0)
+        AfficherImagesDocument();
+}
+
+void LayerPanel::InsererImageMemoire(const QImage& first, const QImage& second)
+{
+    TFD* w = window();
+    const QImage& picture = first.width() >= 1 ? first : second;
+    if (!w || picture.isNull())
+        return;
+    Document& doc = w->document();
+    DocumentEnvironment& env = doc.environment();
+    const int mode = env.ModeInsertion;
+    env.ModeInsertion = DocumentEnvironment::kAppend;
+    QString why;
+    const int slot = doc.AjouterImage(picture, QImage(), nullptr, QStringLiteral("ex"), QString(), &why);
+    env.ModeInsertion = mode;
+    if (!why.isEmpty())
+        m_commands.mainEnvironment().dialogs().showMessage(why, DialogKind::Warning);
+    if (slot < 0)
+        return;
+    AfficherImagesDocument();
+    doc.Modifie = 1;
+}
+
+// ---- uniform colouring ---------------------------------------------------------------
+
+void LayerPanel::IM00_PaletteOK()
+{
+    TFD* w = window();
+    if (!w)
+        return;
+    Document& doc = w->document();
+    if (doc.ImageCourante < 0)
+        return;
+    DialogService& dialogs = m_commands.mainEnvironment().dialogs();
+    if (doc.ImageCourante == 0) {
+        message(kShieldNotColoured);
+        return;
+    }
+    const int tincture = colouring.tinctureIndex;
+    if (tincture >= 0 && !noticeColouringOff) {
+        bool off = noticeColouringOff;
+        const DialogButton answer = dialogs.askWithCheckBox(text(kColourEvenly), text(kDoNotShowAgain), off,
+                                                            DialogKind::Confirmation,
+                                                            DialogButton::Ok | DialogButton::Cancel);
+        noticeColouringOff = off;
+        if (answer != DialogButton::Ok)
+            return;
+    }
+    if (tincture < 0 || tincture >= colouring.tinctureFiles.size())
+        return;
+
+    ListeTravail = layergroups::nonFreeLinks(*doc.currentLayer());
+    QList<int> members;
+    bool anyVector = false;
+    for (const QString& entry : ListeTravail) {
+        const int i = entry.toInt();
+        if (!doc.isLayerIndex(i))
+            continue;
+        members.append(i);
+        anyVector = anyVector || doc.Images[std::size_t(i)].isVector();
+    }
+    if (anyVector && dialogs.ask(text(kVtgNotColoured), DialogKind::Confirmation,
+                                 DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
+        return;
+
+    const pictures::LoadResult loaded = ChargerImage(colouring.tinctureFiles.at(tincture), false);
+    if (!loaded.ok()) {
+        dialogs.showMessage(loaded.reason, DialogKind::Warning);
+        return;
+    }
+    WaitCursor wait;
+    QString why;
+    for (const int i : members)
+        if (!doc.Images[std::size_t(i)].isVector() && !PaverImage(doc, i, loaded.image, colouring.colours, &why))
+            dialogs.showMessage(text(kCannotWriteFile) + why, DialogKind::Warning);
+    w->redraw();
+    doc.Modifie = 1;
+}
+
+// ---- import, save and print of the layer ---------------------------------------------
+
+void LayerPanel::IM02_ImporterPlanche()
+{
+    if (!window())
+        return;
+    // The file panel adds the file chosen (DocumentCommands::InsererImageFichier).
+    m_commands.context().flags.CodeOperationGestion = kImportPicture;
+    m_commands.mainEnvironment().ConfigurerGestion(kImportPicture);
+}
+
+void LayerPanel::prepareOutput(int code, const QString& baseName)
+{
+    Document* doc = document();
+    const Insv* layer = doc ? doc->currentLayer() : nullptr;
+    if (!layer)
+        return;
+    m_commands.context().flags.CodeOperationGestion = code;
+    if (hooks.PreparerSortie)
+        hooks.PreparerSortie(baseName, layer->Image, layer->Masque);
+    m_commands.mainEnvironment().ConfigurerGestion(code);
+}
+
+void LayerPanel::IM03_Enregistrer()
+{
+    if (const Document* doc = document(); doc && doc->currentLayer())
+        prepareOutput(kSaveLayer, doc->currentLayer()->Nom);
+}
+
+void LayerPanel::IM10_ImpressionISel()
+{
+    if (const Document* doc = document())
+        prepareOutput(kPrintLayer, doc->NomDocument);
+}
+
+// ---- plane order ----------------------------------------------------------------------
+
+void LayerPanel::ChangerPlan(int t)
+{
+    TFD* w = window();
+    if (!w || !::ChangerPlan(w->document(), t))
+        return;
+    AfficherImagesDocument();
+}
+
+void LayerPanel::planeMove(int step)
+{
+    const Document* doc = document();
+    const Insv* current = doc ? doc->currentLayer() : nullptr;
+    if (!current)
+        return;
+    if (!layergroups::EstIsolee(*current)) {
+        message(kGroupedFixed);
+        return;
+    }
+    const int target = doc->ImageCourante + step;
+    // The background is never exchanged.
+    if (doc->ImageCourante > 0 && target > 0 && target <= doc->DerniereImage())
+        ChangerPlan(target);
+}
+
+void LayerPanel::IM06_PlanAvant() { planeMove(1); }
+
+void LayerPanel::IM07_PlanArriere() { planeMove(-1); }
+
+// ---- reframing --------------------------------------------------------------------------
+
+void LayerPanel::IM08_RecadrageAuto()
+{
+    const Document* doc = document();
+    if (!doc || doc->ImageCourante <= 0)
+        return;
+    if (doc->currentLayer()->isVector()) {
+        message(kNotForVtg);
+        return;
+    }
+    if (hooks.RecadrageAuto)
+        hooks.RecadrageAuto();
+}
+
+void LayerPanel::IM09_RecadrageParametre()
+{
+    const Document* doc = document();
+    const Insv* current = doc ? doc->currentLayer() : nullptr;
+    if (!current)
+        return;
+    if (current->isVector()) {
+        message(kNotForVtg);
+        return;
+    }
+    if (doc->ImageCourante == 0) {
+        message(kShieldNotReframed);
+        return;
+    }
+    if (hooks.RecadrageParametre)
+        hooks.RecadrageParametre(text(kReframingTitle));
+}
+
+// ---- traces of a vector layer ---------------------------------------------------------------
+
+void LayerPanel::E_ModCoulTrace()
+{
+    TFD* w = window();
+    TEMLIMAG* row = m_boundRow;
+    if (!w || !row)
+        return;
+    Document& doc = w->document();
+    Insv* layer = doc.currentLayer();
+    if (!layer || !layer->isVector() || row->identifier() != doc.ImageCourante)
+        return;
+    ColorRef colour = row->svCALQ->brushColour();
+    bool chosen = false;
+    {
+        // No document window activation runs while the dialog is up.
+        const QSignalBlocker quiet(m_commands.area());
+        chosen = m_commands.mainEnvironment().dialogs().chooseColour(colour);
+    }
+    if (!chosen)
+        return;
+    WaitCursor wait;
+    colour = couleurTraceSure(colour);
+    row->svCALQ->setBrushColour(colour);
+    layer->Dessin.front().CoulVue = colour;
+    QString why;
+    if (!m_commands.vectorLayers().RendreImageVtg(&doc, &why) && !why.isEmpty())
+        m_commands.mainEnvironment().dialogs().showMessage(why, DialogKind::Warning);
+    w->ImFond->update();
+}
+
+void LayerPanel::E_ModEpaisTrace(int width)
+{
+    TFD* w = window();
+    TEMLIMAG* row = m_boundRow;
+    if (!w || !row)
+        return;
+    Document& doc = w->document();
+    Insv* layer = doc.currentLayer();
+    if (!layer || !layer->isVector() || row->identifier() != doc.ImageCourante)
+        return;
+    WaitCursor wait;
+    layer->Dessin.front().Epaisseur = width;
+    QString why;
+    if (!m_commands.vectorLayers().RendreImageVtg(&doc, &why) && !why.isEmpty())
+        m_commands.mainEnvironment().dialogs().showMessage(why, DialogKind::Warning);
+    w->ImFond->update();
+}

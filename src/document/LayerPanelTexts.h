@@ -1,0 +1,18 @@
+#pragma once
+
+// Numbers of the language-table texts the layer panel shows.
+namespace layerpaneltexts {
+constexpr int kInputError = 161;       // "Erreur de saisie."
+constexpr int kShieldNotColoured = 172; // "L'image ECU ne peut être colorée."
+constexpr int kVtgNotColoured = 301;   // "Les dessins au format vtg ne seront pas colorés. Continuer ?"
+constexpr int kNotForVtg = 390;        // "Cette fonction ne s'applique pas aux images VTG."
+constexpr int kDoNotShowAgain = 505;   // "Ne plus afficher ce message"
+constexpr int kGroupedFixed = 596;     // "L'image associée à un groupe ne peut être déplacée."
+constexpr int kColourEvenly = 598;     // "L'image (ou les images associées) sera colorée uniformément. Continuer ?"
+constexpr int kNameTaken = 607;        // "Ce nom est déjà utilisé."
+constexpr int kLetterFirst = 867;      // "Le nom doit commencer par une lettre sans accent."
+constexpr int kShieldNotReframed = 920; // "L'écu ne peut être recadré."
+constexpr int kReframingTitle = 924;   // "RECADRAGE D'UNE IMAGE"
+constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
+constexpr int kGroupFull = 1352;       // "Le groupe est complet : ..."
+} // namespace layerpaneltexts
