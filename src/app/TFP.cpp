@@ -19,6 +19,7 @@
 #include "language/Translation.h"
 #include "widgets/ViewSelectorFrame.h"
 #include "document/DocumentCommands.h"
+#include "document/LayerPanel.h"
 #include "document/ZoomBar.h"
 #include "vector/VectorEditorArea.h"
 
@@ -37,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -92,6 +94,18 @@ void TFP::buildFrame()
     m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
     MainPages::fillPage(m_pages->pgModules, 0, m_catalogues->page());
+    // The rows of the active document's layers, the width of the side panel
+    // between the module pages and the parameter pages.
+    m_layerPanel = new LayerPanel(*m_documents);
+    if (auto* side = qobject_cast<QVBoxLayout*>(m_pages->sidePanel->layout()))
+        side->insertWidget(side->count() - 1, m_layerPanel, 1);
+    if (QMenu* images = m_menus->group(QStringLiteral("d_IM")))
+        images->addActions({m_layerPanel->mnIM02, m_layerPanel->mnIM40, m_layerPanel->mnIM10, m_layerPanel->mnIM05,
+                            m_layerPanel->mnIM06, m_layerPanel->mnIM07, m_layerPanel->mnIM08});
+    m_layerPanel->hooks.enableView6 = [this](bool enabled) {
+        if (QRadioButton* rb6 = tsxc_rgTyp ? tsxc_rgTyp->radio(TEMLVUES::kViews - 1) : nullptr)
+            rb6->setEnabled(enabled);
+    };
 
     m_languagePage = new LanguagePage(m_ctx.language, m_ctx.paths.DossierBase, *this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kAboutPage, m_languagePage);
@@ -258,6 +272,7 @@ void TFP::fillInterfaceLists()
     m_interfaceLists.tsxc_rgTIM = tsxc_rgTIM;
     m_interfaceLists.viewLabels = tsxc_rgTyp->labels();
     m_interfaceLists.memText = memText;
+    m_interfaceLists.tsxc_rgDN = m_layerPanel->tsxc_rgDN;
     m_interfaceLists.viewChosen = [this](int view) {
         if (hooks.ANEX_ChoixVue)
             hooks.ANEX_ChoixVue(view);

@@ -26,6 +26,7 @@ class QMdiSubWindow;
 class RadioGroup;
 class TEMLVUES;
 class InstanceLock;
+class LayerPanel;
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -166,6 +167,7 @@ public:
     CatalogueArea& catalogues() { return *m_catalogues; }
     ColouringArea& colouring() { return *m_colouring; }
     DocumentCommands& documents() { return *m_documents; }
+    LayerPanel* layerPanel() const { return m_layerPanel; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -235,6 +237,7 @@ private:
     CatalogueArea* m_catalogues = nullptr;
     ColouringArea* m_colouring = nullptr;
     DocumentCommands* m_documents = nullptr;
+    LayerPanel* m_layerPanel = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     SizesPage* m_sizes = nullptr;

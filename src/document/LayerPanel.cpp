@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,11 +58,14 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     Scbi->setWidget(m_rowsHolder);
     layout->addWidget(Scbi, 1);
 
+    // The new field: its opacity and "Valider".
+    auto* field = new QHBoxLayout;
     tsxc_rgDN = new RadioGroup(this);
     tsxc_rgDN->setObjectName(QStringLiteral("tsxc_rgDN"));
     tsxc_rgDN->setItems({text(772), text(771)});
     tsxc_rgDN->setItemIndex(0);
-    layout->addWidget(tsxc_rgDN);
+    field->addWidget(tsxc_rgDN, 1);
+    layout->addLayout(field);
 
     cnIMAG = command(this, "cnIMAG", QStringLiteral("Valider"));
     mnIM02 = command(this, "mnIM02", QStringLiteral("Importer une image / dossier"));
@@ -70,6 +75,10 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     mnIM06 = command(this, "mnIM06", QStringLiteral("Mettre en arrière-plan"));
     mnIM07 = command(this, "mnIM07", QString());
     mnIM08 = command(this, "mnIM08", QString());
+    auto* validate = new QToolButton(this);
+    validate->setObjectName(QStringLiteral("btIMAG"));
+    validate->setDefaultAction(cnIMAG);
+    field->addWidget(validate, 0, Qt::AlignBottom);
     connect(cnIMAG, &QAction::triggered, this, &LayerPanel::IM00_NouvImage);
     connect(mnIM02, &QAction::triggered, this, &LayerPanel::IM02_ImporterPlanche);
     connect(mnIM40, &QAction::triggered, this, &LayerPanel::IM03_Enregistrer);

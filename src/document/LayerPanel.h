@@ -104,8 +104,6 @@ public:
     // Adds the picture held in memory (the first picture when it has a width,
     // else the second) as a new layer on top.
     void InsererImageMemoire(const QImage& first, const QImage& second);
-    // The active document window plane-exchanged with layer t, rows rebuilt.
-    void ChangerPlan(int t);
 
     // The scroll box of the rows, the new field's opacity (items "Transparente",
     // "Opaque") and the commands, for the main window to place.

@@ -10,7 +10,6 @@
 #include "FieldLayers.h"
 #include "LayerGroups.h"
 #include "LayerPanelTexts.h"
-#include "PlaneOrder.h"
 #include "TFD.h"
 #include "TraceColour.h"
 #include "VectorLayers.h"
@@ -177,17 +176,10 @@ void LayerPanel::IM10_ImpressionISel()
 
 // ---- plane order ----------------------------------------------------------------------
 
-void LayerPanel::ChangerPlan(int t)
-{
-    TFD* w = window();
-    if (!w || !::ChangerPlan(w->document(), t))
-        return;
-    AfficherImagesDocument();
-}
-
 void LayerPanel::planeMove(int step)
 {
-    const Document* doc = document();
+    TFD* w = window();
+    const Document* doc = w ? &w->document() : nullptr;
     const Insv* current = doc ? doc->currentLayer() : nullptr;
     if (!current)
         return;
@@ -198,7 +190,7 @@ void LayerPanel::planeMove(int step)
     const int target = doc->ImageCourante + step;
     // The background is never exchanged.
     if (doc->ImageCourante > 0 && target > 0 && target <= doc->DerniereImage())
-        ChangerPlan(target);
+        w->ChangerPlan(target);
 }
 
 void LayerPanel::IM06_PlanAvant() { planeMove(1); }

@@ -3,6 +3,7 @@
 #include "DocumentCanvas.h"
 #include "DocumentCommands.h"
 #include "DocumentScrollBox.h"
+#include "PlaneOrder.h"
 #include "WindowPictures.h"
 #include "WorkLayer.h"
 #include "ZoomLayout.h"
@@ -214,6 +215,16 @@ void TFD::RemplirMenuImages()
         if (i > 0)
             connect(item, &QAction::triggered, this, [this, i] { XD_SelectPopup(i); });
     }
+}
+
+bool TFD::ChangerPlan(int t)
+{
+    if (!::ChangerPlan(*m_document, t))
+        return false;
+    RemplirMenuImages();
+    if (m_commands.hooks.AfficherImagesDocument)
+        m_commands.hooks.AfficherImagesDocument();
+    return true;
 }
 
 void TFD::XD_SelectPopup(int index)

@@ -80,6 +80,9 @@ public:
     void RemplirMenuImages();
     // A layer chosen in that popup becomes the current one.
     void XD_SelectPopup(int index);
+    // The current layer and layer t exchange planes (see PlaneOrder.h); the
+    // popup and the layer rows follow. False when nothing moved.
+    bool ChangerPlan(int t);
 
     // The mouse on the picture while attached (the editing tools take them).
     void FOND_MDown(QMouseEvent* event);
