@@ -135,7 +135,6 @@ void LayerPanel::clearRows()
         row->edCALQ->removeEventFilter(this);
         row->hide();
         row->deleteLater();
-        row->setParent(nullptr);
     }
     m_rows.clear();
     m_boundRow = nullptr;

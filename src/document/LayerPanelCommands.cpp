@@ -116,7 +116,8 @@ void LayerPanel::IM00_PaletteOK()
     bool anyVector = false;
     for (const QString& entry : ListeTravail) {
         const int i = entry.toInt();
-        if (!doc.isLayerIndex(i))
+        // A layer listed twice (links read from a file) is coloured once.
+        if (!doc.isLayerIndex(i) || members.contains(i))
             continue;
         members.append(i);
         anyVector = anyVector || doc.Images[std::size_t(i)].isVector();

@@ -65,7 +65,8 @@ struct LayerPanelTest : DocumentWindowFixture {
     }
     int addVectorLayer(const QString& name)
     {
-        const EqVTG drawing = vectorfixtures::drawing(20, 20, {vectorfixtures::outline(16, 16)});
+        const EqVTG drawing = vectorfixtures::drawing(20, 20, {vectorfixtures::outline(16, 16)},
+                                                      {vectorfixtures::at(clickkinds::kTincture, 3, 4)});
         return doc().AjouterImage(plain(20, 20, Qt::white), plain(20, 20, Qt::white), &drawing,
                                   QStringLiteral("in"), name);
     }
@@ -179,6 +180,8 @@ TEST_F(LayerPanelTest, AClickMakesTheLayerCurrentAndShowsIt)
     QTest::mouseClick(row(1)->lbCALQ, Qt::LeftButton);
     EXPECT_EQ(doc().ImageCourante, 1);
     EXPECT_EQ(commands().vectorLayers().DessinCalque, doc().Images[1].Dessin);
+    ASSERT_EQ(commands().vectorLayers().ClicsTravail.size(), 1u);
+    EXPECT_EQ(commands().vectorLayers().ClicsTravail.front().x, 3);
 
     // The tick hides and shows.
     for (const bool shown : {false, true}) {
@@ -368,6 +371,64 @@ TEST_F(LayerPanelTest, ImportedPicturesAndNewFields)
         EXPECT_TRUE(CouleursEgales(pixelAt(field.Image, 0, 0), CouleursCles::white));
     }
     EXPECT_EQ(panel->rows().size(), 5);
+}
+
+TEST_F(LayerPanelTest, OutputAndReframingCommandsHandOver)
+{
+    QString proposed;
+    QSize prepared;
+    QString reframingTitle;
+    int automatic = 0;
+    panel->hooks.PreparerSortie = [&](const QString& name, const QImage& picture, const Trans&) {
+        proposed = name;
+        prepared = picture.size();
+    };
+    panel->hooks.RecadrageAuto = [&] { ++automatic; };
+    panel->hooks.RecadrageParametre = [&](const QString& title) { reframingTitle = title; };
+    const int vector = addVectorLayer(QStringLiteral("Trait"));
+    const int picture = addLayer(QStringLiteral("Lion"));
+
+    doc().setCurrentLayer(picture);
+    panel->IM03_Enregistrer();
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 212);
+    EXPECT_EQ(proposed, "Lion");
+    EXPECT_EQ(prepared, QSize(20, 20));
+    panel->IM10_ImpressionISel();
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 812);
+    EXPECT_EQ(proposed, doc().NomDocument);
+    panel->IM02_ImporterPlanche();
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 202);
+
+    panel->IM08_RecadrageAuto();
+    panel->IM09_RecadrageParametre();
+    EXPECT_EQ(automatic, 1);
+    EXPECT_EQ(reframingTitle, text(924));
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+
+    struct Case {
+        int layer;
+        void (LayerPanel::*command)();
+        int message; // 0: none
+    };
+    const Case refusals[] = {
+        {vector, &LayerPanel::IM08_RecadrageAuto, 390},
+        {vector, &LayerPanel::IM09_RecadrageParametre, 390},
+        {0, &LayerPanel::IM09_RecadrageParametre, 920},
+        {0, &LayerPanel::IM08_RecadrageAuto, 0},
+    };
+    for (const Case& c : refusals) {
+        dialogs().clear();
+        doc().setCurrentLayer(c.layer);
+        (panel.get()->*c.command)();
+        EXPECT_EQ(dialogs().lastText(), c.message ? text(c.message) : QString()) << c.layer;
+    }
+    EXPECT_EQ(automatic, 1);
+
+    // A picture held in memory comes on top as a layer from outside.
+    panel->InsererImageMemoire(QImage(), plain(6, 4, Qt::green));
+    EXPECT_EQ(doc().Images.back().Image.size(), QSize(6, 4));
+    EXPECT_EQ(doc().Images.back().Genre, "ex");
+    EXPECT_EQ(panel->rows().size(), 4);
 }
 
 TEST_F(LayerPanelTest, TraceColourAndWidthOfTheSelectedVectorRow)
