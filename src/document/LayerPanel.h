@@ -3,6 +3,7 @@
 #include "UniformColouring.h"
 
 #include "pictures/Pixels.h"
+#include "records/DrawingRecords.h"
 
 #include <QImage>
 #include <QList>
@@ -143,6 +144,10 @@ private:
     void afterGroupChange();
     void planeMove(int step);
     void prepareOutput(int code, const QString& baseName);
+    // The drawing of the current layer when the bound row shows it, else none;
+    // its layer rendered again from it.
+    icVTG* boundDrawing() const;
+    void renderBoundDrawing();
 
     DocumentCommands& m_commands;
     QPointer<DocumentCommands> m_commandsAlive;

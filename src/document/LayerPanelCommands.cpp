@@ -233,17 +233,31 @@ void LayerPanel::IM09_RecadrageParametre()
 
 // ---- traces of a vector layer ---------------------------------------------------------------
 
-void LayerPanel::E_ModCoulTrace()
+icVTG* LayerPanel::boundDrawing() const
+{
+    Document* doc = document();
+    Insv* layer = doc ? doc->currentLayer() : nullptr;
+    if (!layer || !layer->isVector() || !m_boundRow || m_boundRow->identifier() != doc->ImageCourante)
+        return nullptr;
+    return &layer->Dessin.front();
+}
+
+void LayerPanel::renderBoundDrawing()
 {
     TFD* w = window();
-    TEMLIMAG* row = m_boundRow;
-    if (!w || !row)
+    WaitCursor wait;
+    QString why;
+    if (!m_commands.vectorLayers().RendreImageVtg(&w->document(), &why) && !why.isEmpty())
+        m_commands.mainEnvironment().dialogs().showMessage(why, DialogKind::Warning);
+    w->ImFond->update();
+}
+
+void LayerPanel::E_ModCoulTrace()
+{
+    icVTG* drawing = boundDrawing();
+    if (!drawing)
         return;
-    Document& doc = w->document();
-    Insv* layer = doc.currentLayer();
-    if (!layer || !layer->isVector() || row->identifier() != doc.ImageCourante)
-        return;
-    ColorRef colour = row->svCALQ->brushColour();
+    ColorRef colour = m_boundRow->svCALQ->brushColour();
     bool chosen = false;
     {
         // No document window activation runs while the dialog is up.
@@ -252,30 +266,16 @@ void LayerPanel::E_ModCoulTrace()
     }
     if (!chosen)
         return;
-    WaitCursor wait;
     colour = couleurTraceSure(colour);
-    row->svCALQ->setBrushColour(colour);
-    layer->Dessin.front().CoulVue = colour;
-    QString why;
-    if (!m_commands.vectorLayers().RendreImageVtg(&doc, &why) && !why.isEmpty())
-        m_commands.mainEnvironment().dialogs().showMessage(why, DialogKind::Warning);
-    w->ImFond->update();
+    m_boundRow->svCALQ->setBrushColour(colour);
+    drawing->CoulVue = colour;
+    renderBoundDrawing();
 }
 
 void LayerPanel::E_ModEpaisTrace(int width)
 {
-    TFD* w = window();
-    TEMLIMAG* row = m_boundRow;
-    if (!w || !row)
-        return;
-    Document& doc = w->document();
-    Insv* layer = doc.currentLayer();
-    if (!layer || !layer->isVector() || row->identifier() != doc.ImageCourante)
-        return;
-    WaitCursor wait;
-    layer->Dessin.front().Epaisseur = width;
-    QString why;
-    if (!m_commands.vectorLayers().RendreImageVtg(&doc, &why) && !why.isEmpty())
-        m_commands.mainEnvironment().dialogs().showMessage(why, DialogKind::Warning);
-    w->ImFond->update();
+    if (icVTG* drawing = boundDrawing()) {
+        drawing->Epaisseur = width;
+        renderBoundDrawing();
+    }
 }
