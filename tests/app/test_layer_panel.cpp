@@ -258,6 +258,15 @@ TEST_F(LayerPanelTest, RenamingInPlace)
         EXPECT_EQ(dialogs().lastText(), c.message ? text(c.message) : QString());
         EXPECT_TRUE(QFile::exists(doc().DossierTravail + doc().Images[2].FichierCl));
     }
+
+    // A work file that cannot move is reported and the name stays.
+    dialogs().clear();
+    ASSERT_TRUE(QDir().mkpath(doc().DossierTravail + workFileNames(doc().NomDocument, "Pal").at));
+    renameThrough(2, QStringLiteral("Pal"), Qt::Key_Return);
+    EXPECT_EQ(doc().Images[2].Nom, "Bande");
+    EXPECT_EQ(row(2)->lbCALQ->text(), "Bande");
+    EXPECT_EQ(dialogs().lastText(), text(1330) + doc().DossierTravail + doc().Images[2].FichierAt);
+    EXPECT_TRUE(QFile::exists(doc().DossierTravail + doc().Images[2].FichierCl));
 }
 
 TEST_F(LayerPanelTest, PlanesMoveOnlyLoneLayersAboveTheBackground)
