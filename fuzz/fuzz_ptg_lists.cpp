@@ -81,7 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EnsFIL again;
         require(LireListeFiltres(shield, filterCodeLines(shield, filters), pictures, again),
                 "written filter lists read");
-        require(again == filters, "written filter lists read the same");
+        // Arms documents lay no shape: their lists name none.
+        EnsFIL expected = filters;
+        if (!shield) {
+            expected.Formes = 0;
+            expected.FormesFichiers.clear();
+            expected.FormesIndex.clear();
+            expected.FormesIntensites.clear();
+        }
+        require(again == expected, "written filter lists read the same");
     }
 
     // An element list is one line of its drawing's header; every line is one.

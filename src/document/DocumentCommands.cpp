@@ -79,6 +79,7 @@ void DocumentCommands::prepareEnvironment(const QImage& shieldPattern, const QIm
     m_vectorLayers->dossiers = FillFolders::of(ctx.paths, currentPalette);
     m_documentEnv.archive.oldFormat = ctx.preferences.oldArchiveFormat;
     m_documentEnv.archive.keepLayerPictures = ctx.preferences.keepLayerPictures;
+    m_documentEnv.filterEngine->setDossierBase(ctx.paths.DossierBase);
 }
 
 // ---- windows -------------------------------------------------------------------

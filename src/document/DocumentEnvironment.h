@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilterEngine.h"
 #include "GeneralFilter.h"
 #include "Layer.h"
 
@@ -7,6 +8,8 @@
 
 #include <QImage>
 #include <QString>
+
+#include <memory>
 
 struct LanguageState;
 
@@ -93,4 +96,7 @@ struct DocumentEnvironment {
     ArchiveSettings archive;
     // The texts of the current language (the background names, the questions).
     const LanguageState* language = nullptr;
+    // The filter engine every rendering, preview and macro of the documents runs
+    // (its program folder, picture cache and threads).
+    std::shared_ptr<FilterEngine> filterEngine = std::make_shared<FilterEngine>();
 };

@@ -2,11 +2,81 @@
 
 #include "records/FilterSettings.h"
 
+#include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 
-// The entry point of the filter engine: renders the document's filters (blur,
-// shadow, field filters, shapes for shields only, texture) over a picture of
-// document size and returns a new picture of the same size; the caller draws it
-// back over its work picture at (0, 0). Until the engine exists the picture comes
-// back unchanged.
-QImage AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture);
+#include <functional>
+#include <memory>
+
+class QThreadPool;
+
+// What one run of the filter engine gives back.
+struct FilterRun {
+    QImage picture;     // the filtered picture, of the picture's size
+    QStringList lines;  // the code lines of the filters applied, in order
+    QStringList failed; // the files of filters skipped (picture or number unreadable)
+};
+
+// The filter engine: renders a document's picture through a filter set, in this
+// order: blur and shadow drawn from the dark strokes, the light fields of the
+// document's kind, the shapes (shield documents only), the texture. Each filter
+// applied appends its code line (the lines filterCodeLines writes for the set);
+// a filter whose picture or intensity cannot be read is skipped alone and its
+// file reported, the others apply.
+//
+// Filter pictures are files relative to the program folder ("\sources\…"), read
+// through the picture loader, stretched nearest-neighbour to the picture (shapes
+// keep their size) and cached by file and size. The pixel steps run in bands of
+// rows on a thread pool, with the same bytes as on one thread. One engine serves
+// every document of the program; it is used from one thread at a time.
+class FilterEngine {
+public:
+    // Reads a filter picture file (a full path); a null picture when it cannot.
+    using Loader = std::function<QImage(const QString& path)>;
+
+    explicit FilterEngine(QString dossierBase = {});
+    ~FilterEngine();
+    FilterEngine(const FilterEngine&) = delete;
+    FilterEngine& operator=(const FilterEngine&) = delete;
+
+    void setDossierBase(const QString& folder);
+    const QString& dossierBase() const { return m_base; }
+    // The threads the pixel steps use; 0 (the default) takes the machine's.
+    void setThreadCount(int threads);
+    int threadCount() const;
+    // Replaces the picture loader (tests count or refuse reads); the cache is
+    // emptied.
+    void setLoader(Loader loader);
+    void clearCache();
+
+    // Renders the picture through the set (shieldDocument: the shield light
+    // fields and the shapes; else the arms light fields, no shapes). The lines
+    // are also kept in CodesFiltresAppliques.
+    FilterRun AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture);
+
+    // The code lines of the last run, preview or document.
+    QStringList CodesFiltresAppliques;
+
+    // The full path of a stored filter file: the program folder, then the file
+    // with "\" turned into "/". Empty for a file that would leave the program
+    // folder ("..", a drive, nothing).
+    QString fullPath(const QString& file) const;
+
+private:
+    // The filter picture of the file: stretched to `size`, or at its own size
+    // when `size` is empty. Null when it cannot be read.
+    QImage filterPicture(const QString& file, QSize size);
+    void runBands(int height, const std::function<void(int y0, int y1)>& step);
+
+    QString m_base;
+    Loader m_loader;
+    std::unique_ptr<QThreadPool> m_pool;
+    int m_threads = 0;
+    QMutex m_cacheLock;
+    QHash<QString, QImage> m_cache;
+    qint64 m_cacheBytes = 0;
+};

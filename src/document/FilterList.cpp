@@ -87,6 +87,14 @@ bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPicture
             indexes.append(index);
             intensities.append(intensity);
         };
+        // A line whose number is not a decimal integer is skipped alone and
+        // reported as its filter would be.
+        int number = 0;
+        const bool pictureLine = code == u"CH" || code == u"FO" || code == u"CO";
+        if (pictureLine && !numbers::parseInt(intensity, number)) {
+            noteAbsent(rest);
+            continue;
+        }
         if (code == u"CH" && estEcu) {
             QString name = fileName(rest);
             if (holdingFolder(line) == u"champs")
@@ -123,24 +131,36 @@ bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPicture
                 noteAbsent(rest);
                 continue;
             }
-            if (!toInt(intensity, out.TextureIntensite))
-                return false;
+            if (!toInt(intensity, out.TextureIntensite)) {
+                out.TextureIntensite = -1;
+                noteAbsent(rest);
+                continue;
+            }
             out.Texture = 1;
             out.TextureIndex = std::int32_t(i);
             out.TextureFichier = storedFile(lists.ListeTextures[i], lists.DossierBase);
         } else if (code == u"OM") {
             const QStringList fields = rest.split(kSep);
+            std::int32_t strength = 0, distance = 0, direction = 0;
+            if (!toInt(intensity, strength) || fields.size() < 3 || !toInt(fields[0], distance)
+                || !toInt(fields[2], direction)) {
+                noteAbsent(line);
+                continue;
+            }
             out.Ombre = 1;
-            if (!toInt(intensity, out.OmbreIntensite) || fields.size() < 3
-                || !toInt(fields[0], out.OmbreDistance) || !toInt(fields[2], out.OmbreDirection))
-                return false;
+            out.OmbreIntensite = strength;
+            out.OmbreDistance = distance;
             out.OmbreDegressive = fields[1] == u"1" ? 1 : 0;
-            if (out.OmbreDirection == 0)
-                out.OmbreDirection = 4;
+            out.OmbreDirection = direction == 0 ? 4 : direction;
         } else if (code == u"FL") {
+            std::int32_t strength = 0, width = 0;
+            if (!toInt(intensity, strength) || !toInt(rest, width)) {
+                noteAbsent(line);
+                continue;
+            }
             out.Flou = 1;
-            if (!toInt(intensity, out.FlouIntensite) || !toInt(rest, out.FlouLargeur))
-                return false;
+            out.FlouIntensite = strength;
+            out.FlouLargeur = width;
         }
     }
     filters = std::move(out);
@@ -168,7 +188,9 @@ QStringList filterCodeLines(bool estEcu, const EnsFIL& filters)
         group(QStringLiteral("CH"), filters.ChampsEcu, filters.ChampsEcuFichiers, filters.ChampsEcuIntensites);
     else
         group(QStringLiteral("CH"), filters.ChampsArmes, filters.ChampsArmesFichiers, filters.ChampsArmesIntensites);
-    group(QStringLiteral("FO"), filters.Formes, filters.FormesFichiers, filters.FormesIntensites);
+    // The engine lays shapes on shield documents only.
+    if (estEcu)
+        group(QStringLiteral("FO"), filters.Formes, filters.FormesFichiers, filters.FormesIntensites);
     if (filters.Texture)
         lines << QStringLiteral("TE") + number(filters.TextureIntensite) + kSep + filters.TextureFichier;
     return lines;

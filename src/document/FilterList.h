@@ -29,16 +29,18 @@ struct FilterPictureLists {
     QStringList IdentifiantsEcus; // the 5-character identifiers of the shield shapes
 };
 
-// Reads a filter list into a fresh filter set (`filters` is replaced only on
-// success). A light-field, shape or texture line whose picture is not in its list
-// is skipped and its file text is appended to `absent` (for the message
-// filterAbsentMessage makes); other codes are skipped silently. A number field
-// that is not a decimal integer stops the reading: false, nothing delivered.
+// Reads a filter list into a fresh filter set. A light-field, shape or texture
+// line whose picture is not in its list, and a line with a number that is not a
+// decimal integer, is skipped alone and reported: its file text (the whole line
+// for blur and shadow) is appended to `absent`, for the message
+// filtersAbsentMessage makes. Other codes are skipped silently. Every line is
+// read or skipped on its own, so the result is always delivered (true).
 bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPictureLists& lists, EnsFIL& filters,
                       QStringList* absent = nullptr);
 
 // The filter list of a filter set for a shield (estEcu) or arms document: the
-// lines LireListeFiltres reads back into the same set.
+// lines the engine appends when every picture reads (shapes on shield documents
+// only), which LireListeFiltres reads back into the same set.
 QStringList filterCodeLines(bool estEcu, const EnsFIL& filters);
 
 // "Filtre <file> absent." in the current language.

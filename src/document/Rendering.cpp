@@ -73,7 +73,7 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
     if (general)
         AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.display.generalFilter);
     if (filters3D)
-        drawBack(AppliquerFiltres(EstEcu, Filtres, work.Image), work.Image);
+        drawBack(m_env.filterEngine->AppliquerFiltres(EstEcu, Filtres, work.Image).picture, work.Image);
     if (!Images.empty() && Images.front().Visible)
         DessinerImageSur(Images.front(), work);
     MelangerSurFond(work, onto);

@@ -94,14 +94,30 @@ TEST(FilterList, MissingPicturesAndBadNumbers)
     EXPECT_EQ(absent, (QStringList{"\\sources\\filtres22\\champsec\\nulle.bmp", "\\sources\\filtres22\\textures\\marbre.jpg"}));
     EXPECT_EQ(filterAbsentMessage(nullptr, absent[0]), "Filtre \\sources\\filtres22\\champsec\\nulle.bmp absent.");
 
-    // A number that is not one delivers nothing.
-    for (const QString& line : {"FL3" + S + "x", "OMx" + S + "1" + S + "1" + S + "1", "OM1" + S + "1",
-                                "TEx" + S + "\\sources\\filtres22\\textures\\toile.jpg"}) {
-        EnsFIL kept;
-        kept.Flou = 1;
-        EXPECT_FALSE(LireListeFiltres(true, {line}, lists(), kept)) << line.toStdString();
-        EXPECT_EQ(kept.Flou, 1);
+    // A number that is not a decimal integer skips its line alone, reported as
+    // an absent filter; the other lines still apply.
+    const QString shadow = "OM5" + S + "12" + S + "1" + S + "0";
+    const struct {
+        QString line, reported;
+    } bad[] = {
+        {"FLx" + S + "2", "FLx" + S + "2"},
+        {"FL3" + S + "x", "FL3" + S + "x"},
+        {"OMx" + S + "1" + S + "1" + S + "1", "OMx" + S + "1" + S + "1" + S + "1"},
+        {"OM1" + S + "1", "OM1" + S + "1"},
+        {"TEx" + S + "\\sources\\filtres22\\textures\\toile.jpg", "\\sources\\filtres22\\textures\\toile.jpg"},
+        {"CH1,5" + S + "\\sources\\filtres22\\champsec\\chsec01.bmp", "\\sources\\filtres22\\champsec\\chsec01.bmp"},
+        {"FO" + S + "\\sources\\filtres22\\formes\\ecu02bord.bmp", "\\sources\\filtres22\\formes\\ecu02bord.bmp"},
+    };
+    for (const auto& c : bad) {
+        QStringList reported;
+        const EnsFIL kept = read(true, {c.line, shadow}, &reported);
+        EXPECT_EQ(reported, QStringList{c.reported}) << c.line.toStdString();
+        EXPECT_EQ(kept, read(true, {shadow})) << c.line.toStdString();
     }
+    const EnsFIL kept = read(true, {shadow});
+    EXPECT_EQ(kept.Ombre, 1);
+    EXPECT_EQ(kept.OmbreDistance, 12);
+    EXPECT_EQ(kept.OmbreDirection, 4);
 }
 
 TEST(FilterList, WrittenListsReadBack)
@@ -116,8 +132,13 @@ TEST(FilterList, WrittenListsReadBack)
             "TE6" + S + "\\sources\\filtres22\\textures\\toile.jpg",
         };
         const EnsFIL filters = read(shield, written);
-        EXPECT_EQ(filterCodeLines(shield, filters), written);
-        EXPECT_EQ(read(shield, filterCodeLines(shield, filters)), filters);
+        // An arms document lays no shape, so its list names none.
+        QStringList expected = written;
+        if (!shield)
+            expected.removeIf([](const QString& line) { return line.startsWith(u"FO"); });
+        EXPECT_EQ(filterCodeLines(shield, filters), expected);
+        if (shield)
+            EXPECT_EQ(read(shield, filterCodeLines(shield, filters)), filters);
     }
     EXPECT_TRUE(filterCodeLines(true, EnsFIL{}).isEmpty());
 }

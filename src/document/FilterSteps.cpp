@@ -1,0 +1,274 @@
+#include "FilterSteps.h"
+
+#include "pictures/LuminanceMask.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr int kMaxBlurWidth = 8;
+constexpr int kMaxShadowDistance = 20;
+constexpr int kMaskDark = 30; // mask values below this are dark strokes
+
+std::uint8_t clampByte(double v) { return std::uint8_t(std::clamp(v, 0.0, 255.0)); }
+std::uint8_t clampByte(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
+std::uint8_t roundByte(double v) { return clampByte(std::nearbyint(v)); }
+
+// The eight directions, north first, clockwise (x right, y down).
+constexpr std::array<std::array<int, 2>, 8> kDirections{
+    {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+
+// Round(value + k x (8 - intensite / 2)) for every dark value, k = Round(30 / n x d).
+std::array<std::uint8_t, kMaskDark> fadedValues(int n, int d, int intensite)
+{
+    const double k = std::nearbyint(30.0 / n * d);
+    const double e = k * (8.0 - intensite / 2.0);
+    std::array<std::uint8_t, kMaskDark> t{};
+    for (int v = 0; v < kMaskDark; ++v)
+        t[std::size_t(v)] = roundByte(v + e);
+    return t;
+}
+
+// Lays the dark pixels moved by (dx, dy) onto the rows y0..y1 of the plane:
+// `lay` decides what a pixel becomes.
+template <class Lay>
+void layMoved(const DarkRows& dark, GreyPlane& plane, int dx, int dy, int y0, int y1, Lay lay)
+{
+    const int width = plane.width;
+    const int from = std::max(y0, dy), to = std::min(y1, int(dark.size()) + dy);
+    for (int y = from; y < to; ++y) {
+        std::uint8_t* row = plane.row(y);
+        for (const DarkPixel& p : dark[std::size_t(y - dy)]) {
+            const int x = p.x + dx;
+            if (x >= 0 && x < width)
+                lay(row[x], p.value);
+        }
+    }
+}
+
+} // namespace
+
+void GreyPlane::reset(int w, int h, std::uint8_t fill)
+{
+    width = w;
+    height = h;
+    bytes.assign(std::size_t(w) * std::size_t(h), fill);
+}
+
+bool AllouerTamponsFiltres(TamponsFiltres& buffers, int height, int width)
+{
+    buffers = TamponsFiltres{};
+    if (!pixels::isAcceptableSize(width, height))
+        return false;
+    try {
+        for (QImage* p : {&buffers.Result, &buffers.Source, &buffers.Layer, &buffers.Mask}) {
+            *p = pixels::newPicture(width, height);
+            if (p->isNull()) {
+                buffers = TamponsFiltres{};
+                return false;
+            }
+        }
+        buffers.Blur.reset(width, height, 255);
+        buffers.Shadow.reset(width, height, 255);
+        buffers.dark.assign(std::size_t(height), {});
+    } catch (const std::bad_alloc&) {
+        buffers = TamponsFiltres{};
+        return false;
+    }
+    return AllouerTamponFormes(buffers, height, width);
+}
+
+bool AllouerTamponFormes(TamponsFiltres& buffers, int height, int width)
+{
+    buffers.Shapes = pixels::newPicture(width, height);
+    return !buffers.Shapes.isNull();
+}
+
+void MasquerTraits(const QImage& picture, TamponsFiltres& buffers, int y0, int y1)
+{
+    const int width = picture.width();
+    TRGB rows(std::size_t(y1 - y0));
+    for (int y = y0; y < y1; ++y) {
+        auto* out = reinterpret_cast<PixelRGB*>(buffers.Mask.scanLine(y));
+        std::copy_n(reinterpret_cast<const PixelRGB*>(picture.constScanLine(y)), width, out);
+        rows[std::size_t(y - y0)] = out;
+    }
+    MasqueLuminance(rows, y1 - y0, width);
+    for (int y = y0; y < y1; ++y) {
+        const PixelRGB* row = rows[std::size_t(y - y0)];
+        std::vector<DarkPixel>& dark = buffers.dark[std::size_t(y)];
+        dark.clear();
+        for (int x = 0; x < width; ++x)
+            if (row[x].r < kMaskDark)
+                dark.push_back({x, row[x].r});
+    }
+}
+
+void FiltrerFlou(const DarkRows& dark, GreyPlane& blur, int largeur, int intensite, int y0, int y1)
+{
+    largeur = std::min(largeur, kMaxBlurWidth);
+    for (int d = 1; d <= largeur; ++d) {
+        const auto faded = fadedValues(largeur, d, intensite);
+        for (const auto& dir : kDirections)
+            layMoved(dark, blur, dir[0] * d, dir[1] * d, y0, y1, [&](std::uint8_t& px, std::uint8_t v) {
+                px = std::min(px, faded[v]);
+            });
+    }
+}
+
+void FiltrerOmbre(const DarkRows& dark, GreyPlane& shadow, int distance, bool degressive, int direction,
+                  int intensite, int y0, int y1)
+{
+    if (direction < 1 || direction > 8)
+        return;
+    distance = std::min(distance, kMaxShadowDistance);
+    const auto& dir = kDirections[std::size_t(direction - 1)];
+    for (int d = 1; d <= distance; ++d) {
+        if (degressive) {
+            const auto faded = fadedValues(distance, d, intensite);
+            layMoved(dark, shadow, dir[0] * d, dir[1] * d, y0, y1,
+                     [&](std::uint8_t& px, std::uint8_t v) { px = faded[v]; });
+        } else {
+            layMoved(dark, shadow, dir[0] * d, dir[1] * d, y0, y1, [](std::uint8_t& px, std::uint8_t v) { px = v; });
+        }
+    }
+}
+
+void AssombrirParCalque(QImage& out, const QImage& base, const GreyPlane& calque, int s, int y0, int y1)
+{
+    // What each base value becomes under each layer value below 200.
+    static thread_local std::vector<std::uint8_t> table;
+    table.resize(200 * 256);
+    for (int c = 0; c < 200; ++c) {
+        const double a = (255.0 - c) / 255.0 * s / 10.0;
+        const double dark = (255 - c) * a;
+        for (int b = 0; b < 256; ++b)
+            table[std::size_t(c * 256 + b)] = roundByte(b - dark);
+    }
+    const int width = out.width();
+    for (int y = y0; y < y1; ++y) {
+        const auto* in = reinterpret_cast<const PixelRGB*>(base.constScanLine(y));
+        auto* o = reinterpret_cast<PixelRGB*>(out.scanLine(y));
+        const std::uint8_t* layer = calque.row(y);
+        for (int x = 0; x < width; ++x) {
+            const int c = layer[x];
+            if (c >= 200) {
+                o[x] = in[x];
+                continue;
+            }
+            const std::uint8_t* t = table.data() + std::size_t(c) * 256;
+            o[x] = FaireRGB(t[in[x].r], t[in[x].g], t[in[x].b]);
+        }
+    }
+}
+
+void MelangerChamps(QImage& acc, const QImage& field, int y0, int y1)
+{
+    const int width = acc.width();
+    const auto mix = [](std::uint8_t a, std::uint8_t n) { return std::uint8_t((a + 2 * n + 1) / 3); };
+    for (int y = y0; y < y1; ++y) {
+        auto* a = reinterpret_cast<PixelRGB*>(acc.scanLine(y));
+        const auto* n = reinterpret_cast<const PixelRGB*>(field.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (n[x].r == 255 && n[x].g == 255 && n[x].b == 255)
+                continue;
+            a[x] = FaireRGB(mix(a[x].r, n[x].r), mix(a[x].g, n[x].g), mix(a[x].b, n[x].b));
+        }
+    }
+}
+
+void ComposerChamps(QImage& out, const QImage& src, const QImage& champ, int pct, int y0, int y1)
+{
+    // v for each difference R - G (-255..255) and source value; m for each G.
+    static thread_local std::vector<std::uint8_t> lit;
+    lit.resize(511 * 256);
+    for (int d = -255; d <= 255; ++d) {
+        const double shift = d / 255.0 * pct;
+        for (int s = 0; s < 256; ++s)
+            lit[std::size_t((d + 255) * 256 + s)] = std::uint8_t(std::nearbyint(std::clamp(s + shift, 0.0, 255.0)));
+    }
+    std::array<std::uint8_t, 256> relief{};
+    for (int g = 0; g < 256; ++g)
+        relief[std::size_t(g)] = std::uint8_t(std::clamp<long long>((300LL - g) * pct, 0, 255));
+    const int width = out.width();
+    for (int y = y0; y < y1; ++y) {
+        const auto* s = reinterpret_cast<const PixelRGB*>(src.constScanLine(y));
+        const auto* c = reinterpret_cast<const PixelRGB*>(champ.constScanLine(y));
+        auto* o = reinterpret_cast<PixelRGB*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* t = lit.data() + std::size_t(c[x].r - c[x].g + 255) * 256;
+            const std::uint8_t m = relief[c[x].g];
+            const auto move = [m](std::uint8_t v) { return std::uint8_t(v > 128 ? v + m : v - m); };
+            o[x] = FaireRGB(move(t[s[x].r]), move(t[s[x].g]), move(t[s[x].b]));
+        }
+    }
+}
+
+void FiltrerForme(QImage& acc, const QImage& shape, int intensite, int y0, int y1)
+{
+    const int width = std::min(acc.width(), shape.width());
+    const int to = std::min(y1, shape.height());
+    const auto darken = [intensite](std::uint8_t a, std::uint8_t s) {
+        return clampByte(int((20LL * a - (255LL - s) * intensite) / 20));
+    };
+    for (int y = y0; y < to; ++y) {
+        auto* a = reinterpret_cast<PixelRGB*>(acc.scanLine(y));
+        const auto* s = reinterpret_cast<const PixelRGB*>(shape.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            a[x] = FaireRGB(darken(a[x].r, s[x].r), darken(a[x].g, s[x].g), darken(a[x].b, s[x].b));
+    }
+}
+
+void ComposerFormes(QImage& out, const QImage& acc, int y0, int y1)
+{
+    const int width = out.width();
+    const auto lay = [](std::uint8_t o, std::uint8_t a) { return clampByte(int(o) - (255 - int(a))); };
+    for (int y = y0; y < y1; ++y) {
+        auto* o = reinterpret_cast<PixelRGB*>(out.scanLine(y));
+        const auto* a = reinterpret_cast<const PixelRGB*>(acc.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            o[x] = FaireRGB(lay(o[x].r, a[x].r), lay(o[x].g, a[x].g), lay(o[x].b, a[x].b));
+    }
+}
+
+PixelRGB TeinterPixelTexture(int intensite, PixelRGB base, PixelRGB tex)
+{
+    const double a = (255.0 - tex.r) / 255.0 * intensite / 10.0;
+    const auto tint = [a](std::uint8_t b, std::uint8_t t) { return roundByte(b - (255 - t) * a); };
+    return FaireRGB(tint(base.r, tex.r), tint(base.g, tex.g), tint(base.b, tex.b));
+}
+
+void FiltrerTexture(QImage& result, const QImage& texture, int intensite, int y0, int y1)
+{
+    const int width = result.width();
+    for (int y = y0; y < y1; ++y) {
+        auto* o = reinterpret_cast<PixelRGB*>(result.scanLine(y));
+        const auto* t = reinterpret_cast<const PixelRGB*>(texture.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            o[x] = TeinterPixelTexture(intensite, o[x], t[x]);
+    }
+}
+
+bool FiltrerChamp(bool first, const QImage& field, int intensite, float& factor, QImage& layer,
+                  const RowBands& bands)
+{
+    factor = float(double(factor) * (intensite * 15 / 100.0));
+    if (first) {
+        bands(layer.height(), [&](int y0, int y1) {
+            for (int y = y0; y < y1; ++y)
+                std::copy_n(field.constScanLine(y), layer.bytesPerLine(), layer.scanLine(y));
+        });
+        return false;
+    }
+    bands(layer.height(), [&](int y0, int y1) { MelangerChamps(layer, field, y0, y1); });
+    return false;
+}
+
+int fieldPercent(float factor)
+{
+    const double pct = std::trunc(double(factor) * 100.0);
+    return int(std::clamp(pct, -1e6, 1e6));
+}
