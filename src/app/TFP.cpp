@@ -10,6 +10,7 @@
 
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
+#include "colouring/FiltersPanel.h"
 #include "language/CategoryLists.h"
 #include "common/DialogService.h"
 #include "language/InterfaceLanguage.h"
@@ -23,6 +24,7 @@
 #include "document/ZoomBar.h"
 #include "vector/VectorEditorArea.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +186,27 @@ void TFP::buildDocumentControls()
     controls.tsxc_3TRF = m_pages->pgParams->widget(MainPages::kTransformationPage);
     controls.p30_DessBO1 = control("p30_DessBO1");
     m_documents->setControls(controls);
+
+    // The filters panel (module page 4), its menu item, the filter pictures the
+    // document reader reads filter lists against, and the general filter's combos.
+    MainPages::fillPage(m_pages->pgModules, 4, m_colouring->createFiltersPanel(*m_documents));
+    m_documents->hooks.filterPictures = [this] { return m_colouring->filterPictures.forReading(); };
+    if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
+        auto* mnOP05 = new QAction(QStringLiteral("Filtres et Textures"), operations);
+        mnOP05->setObjectName(QStringLiteral("mnOP05"));
+        operations->addAction(mnOP05);
+        m_menus->ACTL.append(mnOP05);
+        connect(mnOP05, &QAction::triggered, this, [this] { m_colouring->OP05_FiltresTextures(); });
+    }
+    connect(cbNPHG, &QComboBox::currentIndexChanged, this, &TFP::FILT_GenChange);
+    connect(cbAPHG, &QComboBox::currentIndexChanged, this, &TFP::FILT_GenChange);
+}
+
+void TFP::FILT_GenChange()
+{
+    const QCheckBox* shown = m_documents->controls().ckFiltG;
+    if (shown && shown->isChecked() && cbNPHG->currentIndex() >= 1 && cbAPHG->currentIndex() >= 1)
+        RafraichirDocument();
 }
 
 void TFP::buildViewSelector()

@@ -119,6 +119,9 @@ public:
     void CalculerCentreImage(const QImage& picture, bool keep);
     // The active document takes the general filter's settings and is recomposed.
     void RafraichirDocument();
+    // A general filter combo changed: the display is refreshed when the general
+    // filter is shown and both combos have a choice past the first.
+    void FILT_GenChange();
     // The active document window (refreshed by BasculerModules); none when no
     // document is open.
     DocumentWindowInterface* DocumentActif() const;

@@ -296,13 +296,13 @@ TFP::StartResult TFP::FormCreate()
             m_colouring->InitialiserInterface();
             fillInterfaceLists();
             m_vector->V_ANEX_PrepaVTG();
-            m_colouring->InitialiserListesFiltres();
+            const QString filterProblem = m_colouring->InitialiserListesFiltres();
             m_colouring->InitialiserColoration();
             m_colouring->AppliquerEmail(0);
             m_colouring->S_ListePrChange();
             m_preferencesPage->RemplirPreferences();
             m_colouring->InitialiserPalettes();
-            return QString();
+            return filterProblem;
         });
         // 28. Double click on the empty document area, exercise help window.
         // The documents' shared state: working base, texts, stock pictures, palette.

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "FilterPictures.h"
+
+#include "records/FilterSettings.h"
+
 #include <QObject>
 #include <QStringList>
 
+class DocumentCommands;
+class FiltersPanel;
 class MainEnvironment;
 
 // The colouring, palettes and filters area of the main window: the lists its
@@ -16,8 +22,16 @@ public:
     // folders "Palette <letter>" of the palettes folder.
     void ListerPalettes();
     void InitialiserPalettes();
-    // The texture, light-field and shape filter pictures under sources/filtres22/.
-    void InitialiserListesFiltres();
+    // The filter pictures under sources/filtres22/ listed for the first shield
+    // shape, the shield-shape combos filled, the frames of the filters panel made.
+    // Returns the problems met (thumbnails that did not read), empty when none.
+    QString InitialiserListesFiltres();
+    // Makes the filters panel, which works on the active document of `documents`.
+    FiltersPanel* createFiltersPanel(DocumentCommands& documents);
+    FiltersPanel* filtersPanel() const { return m_filtersPanel; }
+    // "Filtres et Textures": the filters panel opened on the active document
+    // (module page 4); nothing without one.
+    void OP05_FiltresTextures();
     // The furs of sources/fourrures/ and the semé pictures.
     void InitialiserColoration();
     // Draws tincture n of the current palette into the colouring sample.
@@ -32,9 +46,15 @@ public:
 
     QStringList paletteNames, paletteLetters;
     QStringList ListeTextures, ListeChampsEcu, ListeChampsArmes, ListeFormes;
+    // Every list of the filter pictures; the document reader reads filter lists
+    // against it (filterPictures.forReading()).
+    FilterPictureCatalogue filterPictures;
+    // The last filter set validated in the filters panel.
+    EnsFIL FiltresValides;
     QStringList furs, semeMotifs;
     int paletteShown = -1; // the palette on the tincture board, -1 none
 
 private:
     MainEnvironment& m_env;
+    FiltersPanel* m_filtersPanel = nullptr;
 };

@@ -285,6 +285,8 @@ bool DocumentCommands::OuvrirPtg(const QString& path)
     settings.keepGeneralFilter = c.tsxc_ckFGN && c.tsxc_ckFGN->isChecked();
     settings.generalFilterN = c.cbNPHG ? c.cbNPHG->currentIndex() : 0;
     settings.generalFilterA = c.cbAPHG ? c.cbAPHG->currentIndex() : 0;
+    if (hooks.filterPictures)
+        settings.filterPictures = hooks.filterPictures();
     std::unique_ptr<Document> document = LirePtg(m_documentEnv, path, settings, *m_vectorLayers, m_env.dialogs());
     if (!document) {
         QApplication::restoreOverrideCursor();

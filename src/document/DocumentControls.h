@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FilterList.h"
+
 #include "records/FilterSettings.h"
 
 #include <array>
@@ -93,6 +95,9 @@ struct DocumentHooks {
     // set in both tool globals; the two file-panel pages hidden after an import.
     std::function<void(int tool)> setToolMode;
     std::function<void()> hideFilePanelPages;
+    // The filter pictures that documents' filter lists are read against (the
+    // filters panel's lists); none listed without it.
+    std::function<FilterPictureLists()> filterPictures;
 };
 
 // The six grid values the controls show: divisions, left, right, top and bottom

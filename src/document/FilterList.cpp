@@ -26,22 +26,6 @@ qsizetype findByFileName(const QStringList& list, const QString& name, bool last
     return found;
 }
 
-// The stored form of a listed picture: its folder less the program folder, with
-// "\" separators, then "\" and its file name.
-QString storedFile(const QString& entry, const QString& programFolder)
-{
-    QString folder = folderPart(entry);
-    QString base = programFolder;
-    while (base.endsWith(u'/') || base.endsWith(u'\\'))
-        base.chop(1);
-    if (!base.isEmpty() && folder.startsWith(base))
-        folder = folder.mid(base.size());
-    folder.replace(u'/', u'\\');
-    if (!folder.startsWith(u'\\'))
-        folder.prepend(u'\\');
-    return folder + kBackslash + fileName(entry);
-}
-
 // The name of the folder holding the file of a line: the last component of the
 // text before its last separator.
 QString holdingFolder(const QString& line)
@@ -60,6 +44,20 @@ bool toInt(const QString& text, std::int32_t& value)
 }
 
 } // namespace
+
+QString storedFilterFile(const QString& entry, const QString& programFolder)
+{
+    QString folder = folderPart(entry);
+    QString base = programFolder;
+    while (base.endsWith(u'/') || base.endsWith(u'\\'))
+        base.chop(1);
+    if (!base.isEmpty() && folder.startsWith(base))
+        folder = folder.mid(base.size());
+    folder.replace(u'/', u'\\');
+    if (!folder.startsWith(u'\\'))
+        folder.prepend(u'\\');
+    return folder + kBackslash + fileName(entry);
+}
 
 bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPictureLists& lists, EnsFIL& filters,
                       QStringList* absent)
@@ -83,7 +81,7 @@ bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPicture
         const auto addPicture = [&](const QStringList& list, qsizetype i, std::uint8_t& flag, QStringList& files,
                                     QStringList& indexes, QStringList& intensities, const QString& index) {
             flag = 1;
-            files.append(storedFile(list[i], lists.DossierBase));
+            files.append(storedFilterFile(list[i], lists.DossierBase));
             indexes.append(index);
             intensities.append(intensity);
         };
@@ -138,7 +136,7 @@ bool LireListeFiltres(bool estEcu, const QStringList& liste, const FilterPicture
             }
             out.Texture = 1;
             out.TextureIndex = std::int32_t(i);
-            out.TextureFichier = storedFile(lists.ListeTextures[i], lists.DossierBase);
+            out.TextureFichier = storedFilterFile(lists.ListeTextures[i], lists.DossierBase);
         } else if (code == u"OM") {
             const QStringList fields = rest.split(kSep);
             std::int32_t strength = 0, distance = 0, direction = 0;

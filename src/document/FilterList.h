@@ -29,6 +29,11 @@ struct FilterPictureLists {
     QStringList IdentifiantsEcus; // the 5-character identifiers of the shield shapes
 };
 
+// The stored form of a listed filter picture: its folder less the program
+// folder, with "\" separators, then "\" and its file name
+// ("\sources\filtres22\champsec\chsec01.gif").
+QString storedFilterFile(const QString& entry, const QString& programFolder);
+
 // Reads a filter list into a fresh filter set. A light-field, shape or texture
 // line whose picture is not in its list, and a line with a number that is not a
 // decimal integer, is skipped alone and reported: its file text (the whole line

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "FilterPictures.h"
+
+#include "records/FilterSettings.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class DocumentCommands;
+class MainEnvironment;
+class PictureBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+class TEMLCHAM;
+class TEMLTEXT;
+class TFD;
+
+// The filters panel (module page 4): the user chooses the filter set of the
+// active document, light fields, contours, a texture, blur and shadow. It edits
+// its own set, FiltresPanneau, previews it on the document after each change and
+// on "Valider" gives it to the document.
+//
+// Previews are coalesced: every change asks for one, the latest set is rendered
+// once the event loop turns. They filter the document as rendered without its 3D
+// filters when the panel opened, never a picture already filtered.
+class FiltersPanel : public QWidget {
+    Q_OBJECT
+public:
+    FiltersPanel(MainEnvironment& env, DocumentCommands& documents, FilterPictureCatalogue& pictures,
+                 EnsFIL& filtresValides, QWidget* parent = nullptr);
+
+    // The frames of the four lists made anew from the catalogue (textures,
+    // shapes, shield and arms light fields). A thumbnail that cannot be read
+    // shows the stock picture; each such file is returned.
+    QStringList buildFrames();
+    // The shield-shape combos filled from the shape names (one per identifier).
+    void fillShieldShapes(const QStringList& names);
+
+    // The shield shape of tsxh_cbECH (light fields) or tsxh_cbECO (contours)
+    // changed: the catalogue lists that shape, its frames are made anew. The set
+    // does not change.
+    void FILT_ChoixLumEcu(int index);
+    void FILT_ChoixContour(int index);
+
+    // True when a document is active (the panel opens on it).
+    bool hasActiveDocument() const;
+    // Opens the panel on the active document: the set is a copy of the
+    // document's, the controls show it, the preview follows.
+    void AfficherPanneauFiltres();
+    // Asks for a preview of the set on the active document (coalesced).
+    void ApercuFiltres();
+    // A light field or shape frame turned on or off (check box or thumbnail).
+    void FILT_AUselect(TEMLCHAM* frame);
+    // Its track bar moved.
+    void FILT_AUintens2(TEMLCHAM* frame);
+    // A texture frame turned on or off; its track bar moved.
+    void FILT_TXselect(TEMLTEXT* frame);
+    void FILT_TXintens2(TEMLTEXT* frame);
+
+    // Blur and shadow.
+    void FILT_Flouactif();
+    void FILT_FlouIntens2();
+    void FILT_FlouDist2();
+    void FILT_FlouMU();
+    void FILT_Ombreactif();
+    void FILT_OmbreDactif();
+    void FILT_OmbreIntens2();
+    void FILT_OmbreDist2();
+    void FILT_OmbreMU();
+    void FILT_OmbreFleche(int direction);
+
+    // "Valider": the document takes the set and its filter list, the module
+    // closes and the 3D filters are shown.
+    void FILT_Appliquer();
+    // "Enregistrer": nothing.
+    void FILT_Bloquer() {}
+
+    // The set being edited.
+    EnsFIL FiltresPanneau;
+    // Previews rendered since the panel was made.
+    int previewsRun() const { return m_previewsRun; }
+
+    QTabWidget* pgFiltres = nullptr;
+    QWidget* tsxc_ongLE = nullptr;
+    QWidget* tsxc_ongLA = nullptr;
+    QWidget* tsxc_ongTE = nullptr;
+    QWidget* tsxc_ongCO = nullptr;
+    QWidget* tsxc_ongFC = nullptr;
+    QComboBox* tsxh_cbECH = nullptr;
+    QComboBox* tsxh_cbECO = nullptr;
+    PictureBox* im_CO = nullptr;
+    QScrollArea* scb_LE = nullptr;
+    QScrollArea* scb_LA = nullptr;
+    QScrollArea* scb_TE = nullptr;
+    QScrollArea* scb_CO = nullptr;
+    QCheckBox* tsxc_ckOM = nullptr;
+    QCheckBox* tsxc_ckOD = nullptr;
+    QSlider* gsOMintN = nullptr;
+    QSlider* gsOMdisN = nullptr;
+    QLabel* lbOMint = nullptr;
+    QLabel* lbOMdis = nullptr;
+    QToolButton* fleches[8] = {}; // flechNN … flechNO, north clockwise
+    QLabel* lbMarqueur = nullptr; // the marker on the shadow's direction
+    QCheckBox* tsxc_ckFL = nullptr;
+    QSlider* gsFLintN = nullptr;
+    QSlider* gsFLdisN = nullptr;
+    QLabel* lbFLint = nullptr;
+    QLabel* lbFLdis = nullptr;
+    QPushButton* cnFILTok = nullptr;
+    QPushButton* vnOPBL = nullptr;
+
+    // The frames of a list ("LE", "LA", "CO"; textures apart), in order.
+    QList<TEMLCHAM*> frames(const QString& prefix) const;
+    QList<TEMLTEXT*> textureFrames() const;
+
+private:
+    void buildLightTab();
+    void buildFunctionsTab();
+    QScrollArea* scrollList(QWidget* tab, const QString& name);
+    // Makes the frames of one list; returns the thumbnails that did not read.
+    QStringList makeFrames(const QString& prefix);
+    QStringList makeTextureFrames();
+    void clearFrames(QScrollArea* box);
+    QScrollArea* boxOf(const QString& prefix) const;
+    const QStringList& thumbnailsOf(const QString& prefix) const;
+    TEMLCHAM* frameNamed(const QString& name) const;
+    void setFrameSelected(TEMLCHAM* frame, bool selected, int intensity);
+    void setTextureSelected(TEMLTEXT* frame, bool selected, int intensity);
+    void showDirection(int direction);
+    void runPreview();
+    // Reports the filters whose pictures did not read, each file once.
+    void reportAbsent(const QStringList& files);
+    QString text(int entry, const char* fallback) const;
+
+    MainEnvironment& m_env;
+    DocumentCommands& m_documents;
+    FilterPictureCatalogue& m_pictures;
+    EnsFIL& m_filtresValides;
+    QPointer<TFD> m_document;
+    // The active document rendered without its 3D filters when the panel opened.
+    QImage m_base;
+    QTimer m_previewTimer;
+    QSet<QString> m_reported;
+    int m_previewsRun = 0;
+    int m_textureSelected = -1;
+};
