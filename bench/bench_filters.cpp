@@ -138,6 +138,7 @@ void perMegapixel(benchmark::State& state)
 
 const bool registered = [] {
     Magick::InitializeMagick(nullptr);
+    fixture(); // made before any timing
     bench::registerComparison(
         "filters_mp", 1.0,
         [] {

@@ -28,8 +28,6 @@ QImage loadWithPictureLoader(const QString& path)
 
 bool toInt(const QString& text, int& value) { return numbers::parseInt(text, value); }
 
-// Makes sure the picture owns its pixels, so that bands write it without copying.
-void own(QImage& picture) { picture.bits(); }
 
 } // namespace
 
@@ -156,48 +154,17 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
         return run;
     }
 
-    TamponsFiltres buffers;
-    if (!AllouerTamponsFiltres(buffers, h, w)) {
-        run.picture = picture;
-        run.failed << QStringLiteral("memory");
-        return run;
-    }
-    const RowBands bands = [this](int height, const std::function<void(int, int)>& step) { runBands(height, step); };
-    const auto append = [&run](const QString& line) { run.lines << line; };
     const auto number = [](int n) { return QString::number(n); };
 
-    QImage& source = buffers.Source;
-    bands(h, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y)
-            std::copy_n(picture.constScanLine(y), picture.bytesPerLine(), source.scanLine(y));
-    });
-
-    // Blur and shadow: the dark strokes of the picture, found once.
-    if (blur || shadow)
-        bands(h, [&](int y0, int y1) { MasquerTraits(picture, buffers, y0, y1); });
-    if (blur) {
-        bands(h, [&](int y0, int y1) {
-            FiltrerFlou(buffers.dark, buffers.Blur, ens.FlouLargeur, ens.FlouIntensite, y0, y1);
-            AssombrirParCalque(source, source, buffers.Blur, 10, y0, y1);
-        });
-        append(QStringLiteral("FL") + number(ens.FlouIntensite) + kSep + number(ens.FlouLargeur));
-    }
-    if (shadow) {
-        const int s = ens.OmbreDegressive ? 10 : ens.OmbreIntensite;
-        bands(h, [&](int y0, int y1) {
-            FiltrerOmbre(buffers.dark, buffers.Shadow, ens.OmbreDistance, ens.OmbreDegressive, ens.OmbreDirection,
-                         ens.OmbreIntensite, y0, y1);
-            AssombrirParCalque(source, source, buffers.Shadow, s, y0, y1);
-        });
-        append(QStringLiteral("OM") + number(ens.OmbreIntensite) + kSep + number(ens.OmbreDistance) + kSep
-               + (ens.OmbreDegressive ? QStringLiteral("1") : QStringLiteral("0")) + kSep
-               + number(ens.OmbreDirection));
-    }
-    buffers.Mask = QImage();
-    buffers.dark.clear();
-
-    // Light fields of the document's kind.
-    bool first = true;
+    // The filter pictures first, in the order they apply: a picture or an
+    // intensity that cannot be read skips its filter alone.
+    struct Loaded {
+        QImage picture;
+        int intensity = 0;
+    };
+    std::vector<Loaded> fieldPictures, shapePictures;
+    QImage texturePicture;
+    QStringList fieldLines, shapeLines, textureLine;
     float factor = 1.0f;
     if (fields) {
         const QStringList& files = shieldDocument ? ens.ChampsEcuFichiers : ens.ChampsArmesFichiers;
@@ -209,51 +176,84 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
                 run.failed << files[i];
                 continue;
             }
-            first = FiltrerChamp(first, field, intensity, factor, buffers.Layer, bands);
-            append(QStringLiteral("CH") + intensities[i] + kSep + files[i]);
+            fieldPictures.push_back({field, intensity});
+            factor = facteurChamp(factor, intensity);
+            fieldLines << QStringLiteral("CH") + intensities[i] + kSep + files[i];
         }
     }
-    QImage& result = buffers.Result;
-    if (first) {
-        result = source;
-    } else {
-        const int pct = fieldPercent(factor);
-        bands(h, [&](int y0, int y1) { ComposerChamps(result, source, buffers.Layer, pct, y0, y1); });
-    }
-    buffers.Source = QImage();
-    buffers.Layer = QImage();
-    own(result);
-
-    // Shapes, on shield documents only; the accumulator starts white.
-    if (shapes) {
-        bool any = false;
+    if (shapes)
         for (qsizetype i = 0; i < std::min(ens.FormesFichiers.size(), ens.FormesIntensites.size()); ++i) {
             int intensity = 0;
-            const QImage shape = toInt(ens.FormesIntensites[i], intensity)
-                ? filterPicture(ens.FormesFichiers[i], QSize())
-                : QImage();
+            const QImage shape =
+                toInt(ens.FormesIntensites[i], intensity) ? filterPicture(ens.FormesFichiers[i], QSize()) : QImage();
             if (shape.isNull()) {
                 run.failed << ens.FormesFichiers[i];
                 continue;
             }
-            append(QStringLiteral("FO") + ens.FormesIntensites[i] + kSep + ens.FormesFichiers[i]);
-            bands(h, [&](int y0, int y1) { FiltrerForme(buffers.Shapes, shape, intensity, y0, y1); });
-            any = true;
+            shapePictures.push_back({shape, intensity});
+            shapeLines << QStringLiteral("FO") + ens.FormesIntensites[i] + kSep + ens.FormesFichiers[i];
         }
-        if (any)
-            bands(h, [&](int y0, int y1) { ComposerFormes(result, buffers.Shapes, y0, y1); });
-    }
-
     if (texture) {
-        const QImage tex = filterPicture(ens.TextureFichier, QSize(w, h));
-        if (tex.isNull()) {
+        texturePicture = filterPicture(ens.TextureFichier, QSize(w, h));
+        if (texturePicture.isNull())
             run.failed << ens.TextureFichier;
-        } else {
-            bands(h, [&](int y0, int y1) { FiltrerTexture(result, tex, ens.TextureIntensite, y0, y1); });
-            append(QStringLiteral("TE") + number(ens.TextureIntensite) + kSep + ens.TextureFichier);
-        }
+        else
+            textureLine << QStringLiteral("TE") + number(ens.TextureIntensite) + kSep + ens.TextureFichier;
     }
 
+    TamponsFiltres buffers;
+    if (!AllouerTamponsFiltres(buffers, h, w) || ((blur || shadow) && !AllouerMasque(buffers, h, w))
+        || (!shapePictures.empty() && !AllouerTamponFormes(buffers, h, w))) {
+        // No memory for the work pictures: the picture stays as it is.
+        run.picture = picture;
+        run.failed.clear();
+        return run;
+    }
+
+    // The dark strokes of the picture, found once for blur and shadow: the only
+    // step whose output rows read other rows of its input.
+    if (blur || shadow)
+        runBands(h, [&](int y0, int y1) { MasquerTraits(picture, buffers, y0, y1); });
+
+    // Every other step reads and writes the same rows: one pass of bands.
+    const int shadowStrength = ens.OmbreDegressive ? 10 : ens.OmbreIntensite;
+    const int pct = fieldPercent(factor);
+    QImage& result = buffers.Result;
+    runBands(h, [&](int y0, int y1) {
+        const QImage* source = &picture;
+        if (blur) {
+            FiltrerFlou(buffers.dark, buffers.Blur, ens.FlouLargeur, ens.FlouIntensite, y0, y1);
+            AssombrirParCalque(buffers.Source, *source, buffers.Blur, 10, y0, y1);
+            source = &buffers.Source;
+        }
+        if (shadow) {
+            FiltrerOmbre(buffers.dark, buffers.Shadow, ens.OmbreDistance, ens.OmbreDegressive, ens.OmbreDirection,
+                         ens.OmbreIntensite, y0, y1);
+            AssombrirParCalque(buffers.Source, *source, buffers.Shadow, shadowStrength, y0, y1);
+            source = &buffers.Source;
+        }
+        bool first = true;
+        for (const Loaded& field : fieldPictures)
+            first = FiltrerChamp(first, field.picture, buffers.Layer, y0, y1);
+        if (first)
+            copyRows(result, *source, y0, y1);
+        else
+            ComposerChamps(result, *source, buffers.Layer, pct, y0, y1);
+        for (const Loaded& shape : shapePictures)
+            FiltrerForme(buffers.Shapes, shape.picture, shape.intensity, y0, y1);
+        if (!shapePictures.empty())
+            ComposerFormes(result, buffers.Shapes, y0, y1);
+        if (!texturePicture.isNull())
+            FiltrerTexture(result, texturePicture, ens.TextureIntensite, y0, y1);
+    });
+
+    if (blur)
+        run.lines << QStringLiteral("FL") + number(ens.FlouIntensite) + kSep + number(ens.FlouLargeur);
+    if (shadow)
+        run.lines << QStringLiteral("OM") + number(ens.OmbreIntensite) + kSep + number(ens.OmbreDistance) + kSep
+                + (ens.OmbreDegressive ? QStringLiteral("1") : QStringLiteral("0")) + kSep
+                + number(ens.OmbreDirection);
+    run.lines << fieldLines << shapeLines << textureLine;
     run.picture = result;
     CodesFiltresAppliques = run.lines;
     return run;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,13 @@ constexpr int kMaskDark = 30; // mask values below this are dark strokes
 std::uint8_t clampByte(double v) { return std::uint8_t(std::clamp(v, 0.0, 255.0)); }
 std::uint8_t clampByte(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
 std::uint8_t roundByte(double v) { return clampByte(std::nearbyint(v)); }
+
+// A row to write of a picture that shares its pixels with no other: reached
+// without QImage's detach, which is not safe from several threads at once.
+PixelRGB* rowOf(QImage& picture, int y)
+{
+    return reinterpret_cast<PixelRGB*>(const_cast<uchar*>(std::as_const(picture).constScanLine(y)));
+}
 
 // The eight directions, north first, clockwise (x right, y down).
 constexpr std::array<std::array<int, 2>, 8> kDirections{
@@ -63,22 +71,30 @@ bool AllouerTamponsFiltres(TamponsFiltres& buffers, int height, int width)
     buffers = TamponsFiltres{};
     if (!pixels::isAcceptableSize(width, height))
         return false;
-    try {
-        for (QImage* p : {&buffers.Result, &buffers.Source, &buffers.Layer, &buffers.Mask}) {
-            *p = pixels::newPicture(width, height);
-            if (p->isNull()) {
-                buffers = TamponsFiltres{};
-                return false;
-            }
+    // Every step writes each pixel of its output before anything reads it: the
+    // pictures need no fill (untouched pages cost no memory).
+    for (QImage* p : {&buffers.Result, &buffers.Source, &buffers.Layer}) {
+        *p = QImage(width, height, QImage::Format_RGB32);
+        if (p->isNull()) {
+            buffers = TamponsFiltres{};
+            return false;
         }
+    }
+    return true;
+}
+
+bool AllouerMasque(TamponsFiltres& buffers, int height, int width)
+{
+    try {
+        buffers.Mask = QImage(width, height, QImage::Format_RGB32);
         buffers.Blur.reset(width, height, 255);
         buffers.Shadow.reset(width, height, 255);
         buffers.dark.assign(std::size_t(height), {});
     } catch (const std::bad_alloc&) {
-        buffers = TamponsFiltres{};
+        buffers.Mask = QImage();
         return false;
     }
-    return AllouerTamponFormes(buffers, height, width);
+    return !buffers.Mask.isNull();
 }
 
 bool AllouerTamponFormes(TamponsFiltres& buffers, int height, int width)
@@ -92,7 +108,7 @@ void MasquerTraits(const QImage& picture, TamponsFiltres& buffers, int y0, int y
     const int width = picture.width();
     TRGB rows(std::size_t(y1 - y0));
     for (int y = y0; y < y1; ++y) {
-        auto* out = reinterpret_cast<PixelRGB*>(buffers.Mask.scanLine(y));
+        auto* out = rowOf(buffers.Mask, y);
         std::copy_n(reinterpret_cast<const PixelRGB*>(picture.constScanLine(y)), width, out);
         rows[std::size_t(y - y0)] = out;
     }
@@ -151,7 +167,7 @@ void AssombrirParCalque(QImage& out, const QImage& base, const GreyPlane& calque
     const int width = out.width();
     for (int y = y0; y < y1; ++y) {
         const auto* in = reinterpret_cast<const PixelRGB*>(base.constScanLine(y));
-        auto* o = reinterpret_cast<PixelRGB*>(out.scanLine(y));
+        auto* o = rowOf(out, y);
         const std::uint8_t* layer = calque.row(y);
         for (int x = 0; x < width; ++x) {
             const int c = layer[x];
@@ -170,7 +186,7 @@ void MelangerChamps(QImage& acc, const QImage& field, int y0, int y1)
     const int width = acc.width();
     const auto mix = [](std::uint8_t a, std::uint8_t n) { return std::uint8_t((a + 2 * n + 1) / 3); };
     for (int y = y0; y < y1; ++y) {
-        auto* a = reinterpret_cast<PixelRGB*>(acc.scanLine(y));
+        auto* a = rowOf(acc, y);
         const auto* n = reinterpret_cast<const PixelRGB*>(field.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             if (n[x].r == 255 && n[x].g == 255 && n[x].b == 255)
@@ -197,7 +213,7 @@ void ComposerChamps(QImage& out, const QImage& src, const QImage& champ, int pct
     for (int y = y0; y < y1; ++y) {
         const auto* s = reinterpret_cast<const PixelRGB*>(src.constScanLine(y));
         const auto* c = reinterpret_cast<const PixelRGB*>(champ.constScanLine(y));
-        auto* o = reinterpret_cast<PixelRGB*>(out.scanLine(y));
+        auto* o = rowOf(out, y);
         for (int x = 0; x < width; ++x) {
             const std::uint8_t* t = lit.data() + std::size_t(c[x].r - c[x].g + 255) * 256;
             const std::uint8_t m = relief[c[x].g];
@@ -215,7 +231,7 @@ void FiltrerForme(QImage& acc, const QImage& shape, int intensite, int y0, int y
         return clampByte(int((20LL * a - (255LL - s) * intensite) / 20));
     };
     for (int y = y0; y < to; ++y) {
-        auto* a = reinterpret_cast<PixelRGB*>(acc.scanLine(y));
+        auto* a = rowOf(acc, y);
         const auto* s = reinterpret_cast<const PixelRGB*>(shape.constScanLine(y));
         for (int x = 0; x < width; ++x)
             a[x] = FaireRGB(darken(a[x].r, s[x].r), darken(a[x].g, s[x].g), darken(a[x].b, s[x].b));
@@ -227,7 +243,7 @@ void ComposerFormes(QImage& out, const QImage& acc, int y0, int y1)
     const int width = out.width();
     const auto lay = [](std::uint8_t o, std::uint8_t a) { return clampByte(int(o) - (255 - int(a))); };
     for (int y = y0; y < y1; ++y) {
-        auto* o = reinterpret_cast<PixelRGB*>(out.scanLine(y));
+        auto* o = rowOf(out, y);
         const auto* a = reinterpret_cast<const PixelRGB*>(acc.constScanLine(y));
         for (int x = 0; x < width; ++x)
             o[x] = FaireRGB(lay(o[x].r, a[x].r), lay(o[x].g, a[x].g), lay(o[x].b, a[x].b));
@@ -245,26 +261,28 @@ void FiltrerTexture(QImage& result, const QImage& texture, int intensite, int y0
 {
     const int width = result.width();
     for (int y = y0; y < y1; ++y) {
-        auto* o = reinterpret_cast<PixelRGB*>(result.scanLine(y));
+        auto* o = rowOf(result, y);
         const auto* t = reinterpret_cast<const PixelRGB*>(texture.constScanLine(y));
         for (int x = 0; x < width; ++x)
             o[x] = TeinterPixelTexture(intensite, o[x], t[x]);
     }
 }
 
-bool FiltrerChamp(bool first, const QImage& field, int intensite, float& factor, QImage& layer,
-                  const RowBands& bands)
+bool FiltrerChamp(bool first, const QImage& field, QImage& layer, int y0, int y1)
 {
-    factor = float(double(factor) * (intensite * 15 / 100.0));
-    if (first) {
-        bands(layer.height(), [&](int y0, int y1) {
-            for (int y = y0; y < y1; ++y)
-                std::copy_n(field.constScanLine(y), layer.bytesPerLine(), layer.scanLine(y));
-        });
-        return false;
-    }
-    bands(layer.height(), [&](int y0, int y1) { MelangerChamps(layer, field, y0, y1); });
+    if (first)
+        copyRows(layer, field, y0, y1);
+    else
+        MelangerChamps(layer, field, y0, y1);
     return false;
+}
+
+float facteurChamp(float factor, int intensite) { return float(double(factor) * (intensite * 15 / 100.0)); }
+
+void copyRows(QImage& out, const QImage& in, int y0, int y1)
+{
+    for (int y = y0; y < y1; ++y)
+        std::copy_n(in.constScanLine(y), std::size_t(in.width()) * 4, reinterpret_cast<uchar*>(rowOf(out, y)));
 }
 
 int fieldPercent(float factor)

@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // The pixel steps of the filter engine. Each works on the rows y0 (included) to
@@ -13,7 +12,8 @@
 // reading only pictures that earlier steps finished; so the rows of a step can be
 // split into bands that run in parallel with the same bytes as one pass.
 // Round is to nearest with halves to even, Trunc toward zero, every channel is
-// bounded to 0..255.
+// bounded to 0..255. A picture a step writes must not share its pixels with
+// another QImage (its rows are written without detaching it).
 
 // One grey value a pixel: the blur and shadow layers (their three channels are
 // always equal, the mask being grey).
@@ -35,10 +35,7 @@ struct DarkPixel {
 };
 using DarkRows = std::vector<std::vector<DarkPixel>>;
 
-// Runs a step over every row of a picture of `height` rows, in bands.
-using RowBands = std::function<void(int height, const std::function<void(int y0, int y1)>& step)>;
-
-// The work pictures of one engine run: every one of the picture's size, white.
+// The work pictures of one engine run, each of the picture's size.
 struct TamponsFiltres {
     QImage Result;    // the filtered picture
     QImage Source;    // the picture as blur and shadow left it
@@ -50,10 +47,14 @@ struct TamponsFiltres {
     DarkRows dark;    // the dark pixels of Mask
 };
 
-// (Re)makes every work picture at width x height, white; false (nothing kept)
-// when the size is not acceptable or memory runs out.
+// (Re)makes the work pictures Result, Source and Layer at width x height (each
+// step writes every pixel of its output before it is read); false (nothing
+// kept) when the size is not acceptable or memory runs out.
 bool AllouerTamponsFiltres(TamponsFiltres& buffers, int height, int width);
-// The same for the shape accumulator alone.
+// The mask, its dark pixels and the blur and shadow layers (white), for a run
+// with blur or shadow.
+bool AllouerMasque(TamponsFiltres& buffers, int height, int width);
+// The shape accumulator, white.
 bool AllouerTamponFormes(TamponsFiltres& buffers, int height, int width);
 
 // The luminance mask of the picture's rows (MasqueLuminance) into buffers.Mask,
@@ -104,11 +105,16 @@ PixelRGB TeinterPixelTexture(int intensite, PixelRGB base, PixelRGB tex);
 // The texture (stretched to the picture) laid on every pixel of result.
 void FiltrerTexture(QImage& result, const QImage& texture, int intensite, int y0, int y1);
 
-// The light-field step: the field (stretched to the picture) becomes the
-// accumulator when it is the first, else it is mixed in; the running factor
-// takes intensite x 15 / 100. Returns false (no longer the first).
-bool FiltrerChamp(bool first, const QImage& field, int intensite, float& factor, QImage& layer,
-                  const RowBands& bands);
+// The light-field step over rows: the field (stretched to the picture) becomes
+// the accumulator when it is the first, else it is mixed in. Returns false (no
+// longer the first).
+bool FiltrerChamp(bool first, const QImage& field, QImage& layer, int y0, int y1);
+// The running factor of the light fields after one of intensity intensite:
+// factor x intensite x 15 / 100, kept single.
+float facteurChamp(float factor, int intensite);
+
+// Copies the rows of a picture into another of the same size.
+void copyRows(QImage& out, const QImage& in, int y0, int y1);
 
 // The percent of the light fields: Trunc(factor x 100), the factor single.
 int fieldPercent(float factor);

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,11 +273,33 @@ TEST_F(FiltersPanelTest, MissingPictureReportedOnce)
     EXPECT_EQ(commands().environment().filterEngine->CodesFiltresAppliques.size(), 2);
 }
 
+TEST_F(FiltersPanelTest, UnreadableThumbnailsGiveWayToTheStockPicture)
+{
+    // A thumbnail that is no picture: the frames are all made, the stock picture
+    // stands in, and the problem is returned for the start-up to report.
+    const QString root = dir.path() + "/sources/filtres22/";
+    QFile bad(root + "textures_aff/ardoise.bmp");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("BM not a picture");
+    bad.close();
+    ASSERT_TRUE(QFile::copy(root + "textures/toile.bmp", root + "textures/ardoise.bmp"));
+    const QString problem = window().colouring().InitialiserListesFiltres();
+    EXPECT_TRUE(problem.contains("ardoise.bmp")) << problem.toStdString();
+    const QList<TEMLTEXT*> textures = panel().textureFrames();
+    ASSERT_EQ(textures.size(), 3);
+    EXPECT_FALSE(textures[0]->imTEXT->picture().isNull());
+    EXPECT_EQ(textures[0]->ckTEXT->text(), "ardoise");
+    EXPECT_EQ(textures[2]->ckTEXT->text(), "toile");
+    EXPECT_FALSE(frame("LE2") == nullptr);
+}
+
 TEST_F(FiltersPanelTest, Screenshot)
 {
     open();
     clickBox(frame("LE0"));
     clickBox(frame("LE2"));
+    frame("LE0")->tsxh_tkCHAMN->setValue(12);
+    frame("LE2")->tsxh_tkCHAMN->setValue(9);
     panel().tsxc_ckOM->click();
     panel().gsOMintN->setValue(4);
     panel().gsOMdisN->setValue(4);

@@ -98,7 +98,7 @@ TEST(FilterEngine, BlurAndShadowLayers)
 {
     // Width 1, intensity 8: k = 30, e = 120 on the eight neighbours only.
     TamponsFiltres b;
-    ASSERT_TRUE(AllouerTamponsFiltres(b, 5, 5));
+    ASSERT_TRUE(AllouerMasque(b, 5, 5));
     const QImage dot = drawn({".....", ".....", "..#..", ".....", "....."});
     MasquerTraits(dot, b, 0, 5);
     FiltrerFlou(b.dark, b.Blur, 1, 8, 0, 5);
@@ -163,7 +163,6 @@ TEST(FilterEngine, HostileSettingsAreBounded)
 
 TEST(FilterEngine, FieldPercents)
 {
-    const RowBands oneBand = [](int h, const std::function<void(int, int)>& step) { step(0, h); };
     const struct {
         std::vector<int> intensities;
         int pct;
@@ -173,8 +172,10 @@ TEST(FilterEngine, FieldPercents)
         const QImage field = pixels::newPicture(2, 2, grey(90));
         float factor = 1.0f;
         bool first = true;
-        for (int i : c.intensities)
-            first = FiltrerChamp(first, field, i, factor, layer, oneBand);
+        for (int i : c.intensities) {
+            first = FiltrerChamp(first, field, layer, 0, 2);
+            factor = facteurChamp(factor, i);
+        }
         EXPECT_EQ(fieldPercent(factor), c.pct) << c.intensities.front();
         EXPECT_TRUE(same(layer, field));
     }
