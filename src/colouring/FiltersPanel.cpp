@@ -117,6 +117,9 @@ FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, Fi
     : QWidget(parent), m_env(env), m_documents(documents), m_pictures(pictures), m_filtresValides(filtresValides)
 {
     setObjectName(QStringLiteral("FiltersPanel"));
+    // The side panel keeps its own size: the lists scroll inside it.
+    setMinimumSize(1, 1);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_previewTimer.setSingleShot(true);
     m_previewTimer.setInterval(0);
     connect(&m_previewTimer, &QTimer::timeout, this, &FiltersPanel::runPreview);
@@ -181,8 +184,6 @@ QScrollArea* FiltersPanel::scrollList(QWidget* tab, const QString& name)
     auto* box = new QScrollArea(tab);
     box->setObjectName(name);
     box->setWidgetResizable(false);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setMinimumWidth(260 + box->verticalScrollBar()->sizeHint().width() + 4);
     if (!tab->layout())
         new QVBoxLayout(tab);
     tab->layout()->addWidget(box);
@@ -204,12 +205,23 @@ void FiltersPanel::buildLightTab()
 
 void FiltersPanel::buildFunctionsTab()
 {
+    // The tab scrolls when the side panel is short.
     tsxc_ongFC = new QWidget;
     tsxc_ongFC->setObjectName(QStringLiteral("tsxc_ongFC"));
-    auto* l = new QVBoxLayout(tsxc_ongFC);
+    auto* scroller = new QScrollArea(tsxc_ongFC);
+    scroller->setObjectName(QStringLiteral("scb_FC"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* tabLayout = new QVBoxLayout(tsxc_ongFC);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    tabLayout->addWidget(scroller);
+    auto* functions = new QWidget;
+    scroller->setWidget(functions);
+    auto* l = new QVBoxLayout(functions);
 
     // Shadow: switches, strength, distance and the compass of its direction.
-    auto* shadow = new QGroupBox(text(kShadowTitle, "OMBRE"), tsxc_ongFC);
+    auto* shadow = new QGroupBox(text(kShadowTitle, "OMBRE"), functions);
     auto* sl = new QGridLayout(shadow);
     tsxc_ckOM = new QCheckBox(text(kShadowOn, "Activer le filtre Ombre"), shadow);
     translation::setNameAndTag(tsxc_ckOM, QStringLiteral("tsxc_ckOM"), kShadowOn);
@@ -252,7 +264,7 @@ void FiltersPanel::buildFunctionsTab()
     l->addWidget(shadow);
 
     // Blur: switch, strength and width.
-    auto* blur = new QGroupBox(text(kBlurTitle, "FLOU"), tsxc_ongFC);
+    auto* blur = new QGroupBox(text(kBlurTitle, "FLOU"), functions);
     auto* bl = new QGridLayout(blur);
     tsxc_ckFL = new QCheckBox(text(kBlurOn, "Activer le filtre Flou"), blur);
     translation::setNameAndTag(tsxc_ckFL, QStringLiteral("tsxc_ckFL"), kBlurOn);

@@ -304,6 +304,8 @@ TEST_F(FiltersPanelTest, Screenshot)
     panel().gsOMintN->setValue(4);
     panel().gsOMdisN->setValue(4);
     settle();
+    // Tall enough for the whole Fonctions tab.
+    window().resize(1280, 1200);
     panel().pgFiltres->setCurrentWidget(panel().tsxc_ongLE);
     settle();
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-filters-light.png"));
