@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -577,9 +578,13 @@ void FiltersPanel::AfficherPanneauFiltres()
     DisplaySettings& display = m_documents.environment().display;
     const bool shown = display.show3DFilters;
     display.show3DFilters = false;
-    rendered.RendreComposite(2);
+    try {
+        rendered.RendreComposite(2);
+        m_base = rendered.Composite.copy();
+    } catch (const std::bad_alloc&) {
+        m_base = QImage(); // no preview then
+    }
     display.show3DFilters = shown;
-    m_base = rendered.Composite.copy();
     ApercuFiltres();
 }
 
@@ -595,7 +600,13 @@ void FiltersPanel::runPreview()
         || m_env.context().flags.ModuleCourant != kFiltersModule)
         return;
     Document& doc = window->document();
-    const FilterRun run = m_documents.environment().filterEngine->AppliquerFiltres(doc.EstEcu, FiltresPanneau, m_base);
+    FilterRun run;
+    try {
+        run = m_documents.environment().filterEngine->AppliquerFiltres(doc.EstEcu, FiltresPanneau, m_base);
+    } catch (const std::bad_alloc&) {
+        // A preview that does not fit leaves the document's picture as it was.
+        return;
+    }
     ++m_previewsRun;
     if (!run.picture.isNull() && !doc.Fond.isNull()) {
         pixels::drawOnto(doc.Fond, run.picture);
