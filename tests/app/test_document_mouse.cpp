@@ -103,6 +103,7 @@ TEST_F(DocumentMouse, AGroupMovesTogetherAtBothZooms)
     const int second = addLayer(bands(40, 40), 400, 300);
     doc().setCurrentLayer(layer);
     image(layer).Liens[1] = second;
+    win->redraw();
     doc().Modifie = 0;
     drag({150, 120}, {180, 150});
     EXPECT_EQ(QPoint(image(layer).X, image(layer).Y), QPoint(130, 130));

@@ -63,7 +63,7 @@ TEST(HandleHitTest, CodesOfTheFrame)
 TEST(HandleHitTest, OverlappingHandlesGiveTheHigherOne)
 {
     const FramePoints small = frameOf(100, 100, 8, 8);
-    EXPECT_EQ(zoneAt(small, {102, 100}), 2); // P1 and P2 in reach
+    EXPECT_EQ(zoneAt(small, {102, 100}), 4); // P1, P2 and P4 in reach
     EXPECT_EQ(zoneAt(small, {103, 103}), 8); // all but P3, P6, P7 in reach
     EXPECT_EQ(hitTest(small, {103, 103}, {false, true, true}).code, 50);
 }
