@@ -14,6 +14,7 @@
 // are closed.
 //
 // Cost: one pass over the source (the turn is one affine map of the offsets
-// from the centre, advanced by a constant step along a row), one pass over the
-// target for the holes.
+// from the centre, advanced by a constant step along a row); the scattered
+// writes into the target cost most. The hole pass looks only at the part of
+// each target row that the turned source covers.
 QImage TournerBitmap(const QImage& picture, float angle, PixelRGB background);
