@@ -5,6 +5,7 @@
 #include "document/VectorLayers.h"
 #include "document/VectorFixtures.h"
 #include "language/LanguageState.h"
+#include "support/TestSupport.h"
 #include "widgets/CursorTable.h"
 
 #include <QCheckBox>
@@ -148,6 +149,8 @@ TEST_F(DocumentMouse, HandlesResizeFromTheirOpposite)
         {{300, 150}, {350, 10}, false, {250, 100}, {100, 100}},  // one side
         {{100, 100}, {150, 120}, false, {150, 80}, {150, 120}},  // P1: P8 stays
         {{300, 200}, {110, 200}, false, {200, 100}, {100, 100}}, // 10 pixels: ignored
+        // Far off the canvas: a picture too large to make is ignored as well.
+        {{300, 200}, {20000, 20000}, false, {200, 100}, {100, 100}},
     };
     for (const Case& c : cases) {
         doc().RetirerImageCourante();
@@ -171,6 +174,22 @@ TEST_F(DocumentMouse, UpThenBackGivesTheFirstPicture)
     ASSERT_EQ(image(layer).Image.size(), QSize(300, 150));
     drag({400, 250}, {300, 200});
     EXPECT_EQ(image(layer).Image, picture);
+}
+
+TEST_F(DocumentMouse, DragFrameAndMarksAreDrawnOverThePicture)
+{
+    win->lines.add({QStringLiteral("rv3"), true, 500, 1, 0xFF00FF});
+    send(win->ImFond, QEvent::MouseButtonPress, {300, 200}, Qt::LeftButton);
+    send(win->ImFond, QEvent::MouseMove, {400, 250}, Qt::LeftButton);
+    const QImage shown = win->ImFond->grab().toImage();
+    shown.save(testsupport::outputDir() + "/vorn-document-resize-drag.png");
+    EXPECT_EQ(shown.pixelColor(400, 180), QColor(255, 0, 0)); // the right side of the new frame
+    EXPECT_EQ(shown.pixelColor(250, 250), QColor(255, 0, 0)); // its bottom side
+    EXPECT_EQ(shown.pixelColor(500, 20), QColor(255, 0, 255)); // the mark
+    // Let go where it began: nothing is applied and the drag's frame goes.
+    send(win->ImFond, QEvent::MouseButtonRelease, {300, 200}, Qt::LeftButton);
+    EXPECT_EQ(image(layer).Image.size(), QSize(200, 100));
+    EXPECT_NE(win->ImFond->grab().toImage().pixelColor(400, 180), QColor(255, 0, 0));
 }
 
 TEST_F(DocumentMouse, CursorNumberFollowsThePointer)
