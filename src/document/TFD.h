@@ -188,6 +188,8 @@ private:
     // continued to it.
     QPoint magnetise(QPoint canvasPoint, const QString& vertical, const QString& horizontal);
     void applyHandleDrag();
+    // The press (0), move (1) or release (2) of the drag the handle code names.
+    void dragPhase(int phase, QPoint canvasPoint);
     handles::ResizeDrag m_resize;
     bool m_handleDragStarted = false;
     float m_startAngle = 0;

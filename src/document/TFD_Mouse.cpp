@@ -124,14 +124,20 @@ void TFD::FOND_MDown(QMouseEvent* event)
 
     TesterPoignees(p);
     GlissementActif = true;
+    dragPhase(0, p);
+}
+
+void TFD::dragPhase(int phase, QPoint p)
+{
+    // The handle code says which drag it is: a move, a rotation or a resize.
     if (CodePoignee == handles::kMove) {
-        DeplacerImages(0, p.x(), false, p.y());
+        DeplacerImages(phase, p.x(), false, p.y());
     } else if (handles::isRotation(CodePoignee)) {
         ModeRotation = 1;
-        GlisserPoignee(0, p.x(), p.y());
+        GlisserPoignee(phase, p.x(), p.y());
     } else if (handles::isResize(CodePoignee)) {
         ModeRotation = 0;
-        GlisserPoignee(0, p.x(), p.y());
+        GlisserPoignee(phase, p.x(), p.y());
     }
 }
 
@@ -159,15 +165,7 @@ void TFD::FOND_MMove(QMouseEvent* event)
         return;
     if (GlissementActif) {
         setToolCursor(m_commands.CurseurOutil);
-        if (CodePoignee == handles::kMove) {
-            DeplacerImages(1, p.x(), false, p.y());
-        } else if (handles::isRotation(CodePoignee)) {
-            ModeRotation = 1;
-            GlisserPoignee(1, p.x(), p.y());
-        } else if (handles::isResize(CodePoignee)) {
-            ModeRotation = 0;
-            GlisserPoignee(1, p.x(), p.y());
-        }
+        dragPhase(1, p);
     } else {
         // The cursor follows what lies under the pointer.
         TesterPoignees(p);
@@ -201,15 +199,7 @@ void TFD::FOND_MUp(QMouseEvent* event)
                 end = magnetise(end, QStringLiteral("rv"), QStringLiteral("rh"));
             if (checked(c.ckMagnG))
                 end = magnetise(end, QStringLiteral("gv"), QStringLiteral("gh"));
-            if (CodePoignee == handles::kMove) {
-                DeplacerImages(2, end.x(), false, end.y());
-            } else if (handles::isRotation(CodePoignee)) {
-                ModeRotation = 1;
-                GlisserPoignee(2, end.x(), end.y());
-            } else if (handles::isResize(CodePoignee)) {
-                ModeRotation = 0;
-                GlisserPoignee(2, end.x(), end.y());
-            }
+            dragPhase(2, end);
         }
     }
     m_commands.CtrlEnfonce = false;
