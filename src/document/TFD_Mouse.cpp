@@ -188,6 +188,17 @@ void TFD::FOND_MUp(QMouseEvent* event)
     if (ctrl) {
         if (m_commands.hooks.markDragEnd)
             m_commands.hooks.markDragEnd();
+        // A drag that Ctrl interrupted ends here: a move keeps where it went
+        // (hovering must not carry the layers on), a handle drag applies
+        // nothing and its frame goes.
+        GlissementActif = false;
+        if (DeplacementEnCours)
+            DeplacerImages(2, p.x(), false, p.y());
+        if (previewFrame) {
+            previewFrame.reset();
+            m_handleDragStarted = false;
+            ImFond->update();
+        }
         return;
     }
     if (event->button() == Qt::LeftButton) {

@@ -135,6 +135,23 @@ TEST_F(DocumentMouse, BackgroundAndHiddenLayersDoNotMove)
     EXPECT_EQ(image(layer).X, 100);
 }
 
+TEST_F(DocumentMouse, ReleaseWithCtrlEndsTheDrag)
+{
+    doc().Modifie = 0;
+    send(win->ImFond, QEvent::MouseButtonPress, {150, 120}, Qt::LeftButton);
+    send(win->ImFond, QEvent::MouseMove, {170, 130}, Qt::LeftButton);
+    send(win->ImFond, QEvent::MouseButtonRelease, {170, 130}, Qt::LeftButton, Qt::ControlModifier);
+    hover({250, 250});
+    EXPECT_EQ(QPoint(image(layer).X, image(layer).Y), QPoint(120, 110));
+    EXPECT_EQ(doc().Modifie, 1);
+
+    send(win->ImFond, QEvent::MouseButtonPress, {320, 210}, Qt::LeftButton); // P8
+    send(win->ImFond, QEvent::MouseMove, {400, 250}, Qt::LeftButton);
+    send(win->ImFond, QEvent::MouseButtonRelease, {400, 250}, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(win->previewFrame.has_value());
+    EXPECT_EQ(image(layer).Image.size(), QSize(200, 100));
+}
+
 TEST_F(DocumentMouse, HandlesResizeFromTheirOpposite)
 {
     struct Case {
