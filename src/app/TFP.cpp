@@ -7,6 +7,7 @@
 #include "PreferencesPage.h"
 #include "ResourceStore.h"
 #include "SizesPage.h"
+#include "TransformOptions.h"
 
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
@@ -21,6 +22,9 @@
 #include "widgets/ViewSelectorFrame.h"
 #include "document/DocumentCommands.h"
 #include "document/LayerPanel.h"
+#include "document/TFD.h"
+#include "widgets/MarkFrame.h"
+#include "widgets/UpDown.h"
 #include "document/ZoomBar.h"
 #include "vector/VectorEditorArea.h"
 
@@ -185,7 +189,42 @@ void TFP::buildDocumentControls()
     controls.pgModules = m_pages->pgModules;
     controls.tsxc_3TRF = m_pages->pgParams->widget(MainPages::kTransformationPage);
     controls.p30_DessBO1 = control("p30_DessBO1");
+
+    m_transformOptions = new TransformOptions;
+    MainPages::fillPage(m_pages->pgParams, MainPages::kTransformationPage, m_transformOptions);
+    controls.ckRotat = m_transformOptions->ckRotat;
+    controls.ckAgran = m_transformOptions->ckAgran;
+    controls.ckFilt3D = m_transformOptions->ckFilt3D;
+    controls.ckFiltG = m_transformOptions->ckFiltG;
+    controls.ckMagn = m_gridMarks->ckMagn;
+    controls.ckMagnG = m_gridMarks->ckMagnG;
+    controls.positionPanel = m_status.value(0);
     m_documents->setControls(controls);
+    m_documents->cursorTable = &m_cursors;
+
+    // The rows of the marks follow the marks drawn out of the rulers.
+    DocumentHooks& hooks = m_documents->hooks;
+    hooks.ReconstruireReperes = [this] {
+        const TFD* active = m_documents->DocumentActif();
+        m_gridMarks->ReconstruireReperes(m_ctx.preferences.generalMarks,
+                                         active ? &active->document().ReperesDocument : nullptr,
+                                         m_ctx.language.TextesLangue);
+    };
+    // A tool mode set by a command (40 after an import) is the windows' tool.
+    hooks.setToolMode = [this](int mode) {
+        m_documents->CurseurOutil = mode;
+        if (TFD* active = m_documents->DocumentActif())
+            active->setToolCursor(mode);
+    };
+    hooks.showMarkEntry = [this](const ElemREP& mark) {
+        for (TEMLREPE* row : m_gridMarks->markRows())
+            if (row->objectName() == mark.Nom) {
+                if (mark.X > 0 || mark.Y < 1)
+                    row->upl->setPosition(mark.X);
+                else
+                    row->upt->setPosition(mark.Y);
+            }
+    };
 
     // The filters panel (module page 4), its menu item, the filter pictures the
     // document reader reads filter lists against, and the general filter's combos.
@@ -284,6 +323,7 @@ void TFP::applyLanguage()
     targets.programTitle = QStringLiteral("MORVANEL");
     AppliquerLangue(m_ctx.language, targets);
     m_gridMarks->traduire(m_ctx.language);
+    m_transformOptions->traduire(m_ctx.language);
     // The status bar's panels took their captions: show the memory figure again.
     AfficherMemoire();
 }

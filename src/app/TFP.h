@@ -31,6 +31,7 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class SizesPage;
+class TransformOptions;
 class QLabel;
 class TFAIDEX;
 class TFCHG;
@@ -181,6 +182,7 @@ public:
     SizesPage* sizesPage() const { return m_sizes; }
     PreferencesPage* preferencesPage() const { return m_preferencesPage; }
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
+    TransformOptions* transformOptions() const { return m_transformOptions; }
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
 
@@ -243,6 +245,7 @@ private:
     LayerPanel* m_layerPanel = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
+    TransformOptions* m_transformOptions = nullptr;
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
     QPointer<QMdiSubWindow> m_documentActif;

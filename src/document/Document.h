@@ -191,6 +191,17 @@ public:
     // Writes layer `index`'s mask file (height x width).
     bool EnregistrerMasque(int height, int width, int index, QString* error = nullptr) const;
 
+    // --- Transforming the current layer ----------------------------------------
+    // Resamples the current layer to width x height (nearest neighbour) from its
+    // at picture and its outline, so that repeated resizes never accumulate loss;
+    // the at picture itself is kept. False, nothing changed, without a current
+    // layer or for a size of 0 or one the pictures library refuses.
+    bool RedimensionnerImage(int height, int width, QString* error = nullptr);
+    // Turns the current layer's picture and outline by the angle (radians,
+    // clockwise on screen; see TournerBitmap) and centres the turned layer on
+    // `centre` (document pixels). The turned picture becomes the at picture too.
+    bool TournerImageCourante(float angle, QPoint centre, QString* error = nullptr);
+
     // --- Layer clipboard -------------------------------------------------------
     // Copies layer n into clipboard slot k (the clipboard then has k + 1 slots).
     void CopierImage(int k, int n);
@@ -200,8 +211,9 @@ public:
     int CollerImage(int k, QString* error = nullptr);
 
     // --- Removing layers -------------------------------------------------------
-    // The Delete key: asks before removing the current layer; the background is
-    // never removed (a message says so). True when a layer was removed.
+    // The Delete key: the current picture is put on the system clipboard, then
+    // the removal of the current layer is asked; the background is never removed
+    // (a message says so). True when a layer was removed.
     bool SupprimerImageCourante(DialogService& dialogs);
     // Removes the current layer with its files (never the background).
     bool CouperImageCourante();

@@ -9,9 +9,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class CursorTable;
 class Document;
 class MainEnvironment;
 class QAction;
@@ -131,6 +133,21 @@ public:
     // The factors of the arrow keys with Shift and with Control.
     int FacteurMaj = 1;
     int FacteurCtrl = 1;
+    // The pointer and keys on the documents: the tool cursor shown over the
+    // picture (its number is the tool); Ctrl and Shift held; the filter notice
+    // no longer shown; the layers moved together; the rotation being dragged
+    // (radians); the counter of new mark names.
+    int CurseurOutil = 0;
+    bool CtrlEnfonce = false;
+    bool MajEnfonce = false;
+    bool AvisFiltresMasque = false;
+    QStringList ListeImagesDeplacees;
+    float AngleRotation = 0;
+    int CompteurReperes = 0;
+    // The program's cursors, which the windows set on their pictures (the main
+    // window hands its table over; without one the tool number is kept all the
+    // same).
+    const CursorTable* cursorTable = nullptr;
 
 private:
     void subWindowActivated(QMdiSubWindow* sub);

@@ -3,12 +3,16 @@
 #include "FilterList.h"
 
 #include "records/FilterSettings.h"
+#include "records/MarkRecords.h"
+
+#include <QPoint>
 
 #include <array>
 #include <functional>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -59,6 +63,12 @@ struct DocumentControls {
     QCheckBox* ckAgran = nullptr;
     QCheckBox* ckFilt3D = nullptr;
     QCheckBox* ckFiltG = nullptr;
+    // Magnetism of moved layers to the reference marks (ckMagn) and to the grid
+    // lines (ckMagnG); panel 0 of the status bar, where the pointer's document
+    // position shows.
+    QCheckBox* ckMagn = nullptr;
+    QCheckBox* ckMagnG = nullptr;
+    QLabel* positionPanel = nullptr;
 };
 
 // What the document windows call of areas that build on them: the layer panel,
@@ -98,6 +108,25 @@ struct DocumentHooks {
     // The filter pictures that documents' filter lists are read against (the
     // filters panel's lists); none listed without it.
     std::function<FilterPictureLists()> filterPictures;
+    // The commands of the document keys (Ctrl with T, M, D, X, C, V): the
+    // parametric transformation, colouring, drawing, and the internal cut, copy
+    // and paste.
+    std::function<void()> TR05_TrsfParam;
+    std::function<void()> OP02_Colorer;
+    std::function<void()> OP01_Dessiner;
+    std::function<void()> ED01_CouperInterne;
+    std::function<void()> ED02_CopierInterne;
+    std::function<void()> ED03_CollerInterne;
+    // The reference marks: their rows rebuilt for the active document
+    // (ReconstruireReperes); the row of one mark showing the record's position;
+    // the pointer passed, Ctrl held, to the mark line being dragged (canvas
+    // pixels) and the end of that drag; the mark-drag flags cleared at every key
+    // release.
+    std::function<void()> ReconstruireReperes;
+    std::function<void(const ElemREP& mark)> showMarkEntry;
+    std::function<void(QPoint canvasPoint)> markDragMove;
+    std::function<void()> markDragEnd;
+    std::function<void()> clearMarkDragFlags;
 };
 
 // The six grid values the controls show: divisions, left, right, top and bottom

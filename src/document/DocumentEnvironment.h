@@ -51,6 +51,7 @@ struct DisplaySettings {
     PixelRGB canvas = CouleursCles::white; // canvas of the view compositions
     ColorRef frameColour = 0x0000FF;       // the selection frame (red)
     int frameWidth = 2;                    // 1..10
+    ColorRef markColour = 0xFF00FF;        // the reference mark lines
 };
 
 // The preferences the archive writer follows.

@@ -1,4 +1,5 @@
 #include "Document.h"
+#include "StoredPictures.h"
 
 #include "text/Names.h"
 #include "pictures/PictureLoader.h"
@@ -10,15 +11,6 @@ namespace {
 
 // The clipboard has a slot per copy command; far more would only be a mistake.
 constexpr int kMaxClipboardSlots = 1000;
-
-// The picture in memory, else the one of the working folder.
-QImage pictureOrFile(const QImage& inMemory, const QString& folder, const QString& fileName)
-{
-    if (!inMemory.isNull() || folder.isEmpty() || fileName.isEmpty())
-        return inMemory;
-    const pictures::LoadResult loaded = pictures::loadPicture(joinPath(folder, fileName));
-    return loaded.ok() ? loaded.image : QImage();
-}
 
 } // namespace
 

@@ -6,7 +6,9 @@
 #include "text/Names.h"
 #include "text/Numbers.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <vector>
@@ -110,6 +112,10 @@ bool Document::CouperImageCourante()
 
 bool Document::SupprimerImageCourante(DialogService& dialogs)
 {
+    // The current picture goes to the system clipboard first, whatever follows:
+    // a picture removed by mistake can be pasted back from there.
+    if (const Insv* layer = currentLayer(); layer && !layer->Image.isNull() && qGuiApp)
+        QGuiApplication::clipboard()->setImage(layer->Image);
     const LanguageState* language = m_env.language;
     if (ImageCourante == 0) {
         const QString message = EstEcu

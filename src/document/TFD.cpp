@@ -58,6 +58,12 @@ TFD::TFD(DocumentCommands& commands, std::unique_ptr<Document> document, QWidget
     // A click around the picture takes the keys too (ANEX_ScriMClic).
     connect(ScriM, &DocumentScrollBox::clicked, this, [this] { ImFond->setFocus(Qt::MouseFocusReason); });
 
+    // The window sees the keys before its children do.
+    for (QObject* part : {static_cast<QObject*>(this), static_cast<QObject*>(pnav), static_cast<QObject*>(ScriM),
+                          static_cast<QObject*>(ScriM->viewport()), static_cast<QObject*>(ImFond)})
+        part->installEventFilter(this);
+    ImFond->overlay = [this](QPainter& painter, const QRect&) { paintOverlay(painter); };
+
     setPanelColour(kPanelNormal);
     setMouseAttached(true);
     followDocument();
@@ -110,18 +116,17 @@ void TFD::setMouseAttached(bool attached)
         ImFond->mouseMove = [this](QMouseEvent* event) { FOND_MMove(event); };
         ImFond->mouseUp = [this](QMouseEvent* event) { FOND_MUp(event); };
         ImFond->unsetCursor();
+        // The cursor follows what lies under the pointer, button or not.
+        ImFond->setMouseTracking(true);
     } else {
         ImFond->mouseDown = nullptr;
         ImFond->mouseMove = nullptr;
         ImFond->mouseUp = nullptr;
+        ImFond->setMouseTracking(false);
     }
 }
 
 bool TFD::currentLayerForWork(WorkLayerSource& layer) const { return ::currentLayerForWork(*m_document, layer); }
-
-void TFD::FOND_MDown(QMouseEvent*) {}
-void TFD::FOND_MMove(QMouseEvent*) {}
-void TFD::FOND_MUp(QMouseEvent*) {}
 
 // ---- painting and layout ---------------------------------------------------------
 

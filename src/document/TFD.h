@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Document.h"
+#include "HandleGeometry.h"
+#include "OverlayLines.h"
 
 #include "common/DocumentWindowInterface.h"
 
@@ -8,12 +10,16 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DocumentCanvas;
 class DocumentCommands;
 class DocumentScrollBox;
 class QMenu;
+class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 
 // A document window: the widget of one sub-window of the documents' area. It
 // shows one document (the model it owns, without a copy of its layers): the
@@ -23,6 +29,8 @@ class QMouseEvent;
 class TFD : public QWidget, public DocumentWindowInterface {
     Q_OBJECT
 public:
+    // The canvas shows the tool of that cursor number.
+    void setToolCursor(int number);
     // The smallest size of the window, and the width of the rulers.
     static constexpr int kMinimumWidth = 145;
     static constexpr int kMinimumHeight = 210;
@@ -90,6 +98,56 @@ public:
     void FOND_MUp(QMouseEvent* event);
     bool isMouseAttached() const { return m_mouseAttached; }
 
+    // ---- Editing with the mouse and the keys ---------------------------------
+    // Document pixels per pixel of the displayed picture (its bitmap's height
+    // over its displayed height, on both axes), and a point of the picture in
+    // document pixels (truncated).
+    double documentRatio() const;
+    QPoint toDocument(QPoint canvasPoint) const;
+    // The hit test at a point of the picture: ZonePoignee, CodePoignee and the
+    // tool cursor.
+    void TesterPoignees(QPoint canvasPoint);
+    // Moves the current layer with its associates: phase 0 press, 1 move, 2
+    // release, at a point of the picture; 22 a keyboard nudge by (x, y) screen
+    // steps.
+    void DeplacerImages(int phase, int x, bool keyboard, int y);
+    // The resize or rotation drag (ModeRotation), phases 0, 1 and 2.
+    void GlisserPoignee(int phase, int x, int y);
+    // The keys, seen before the window's children see them: true when the key
+    // was taken.
+    bool FormKeyDown(QKeyEvent* event);
+    bool FormKeyUp(QKeyEvent* event);
+    // The mouse on the rulers: marks are drawn out of them.
+    void FormMouseDown(QMouseEvent* event);
+    void FormMouseMove(QMouseEvent* event);
+    void FormMouseUp(QMouseEvent* event);
+    // The first free mark name of the prefix ("rh" or "rv") from the shared counter.
+    QString NomRepereLibre(const QString& prefix);
+
+    // The handle state: the handle code under the pointer (the tool), its zone,
+    // a rotation (1) or resize (0) drag, a button drag under way, a move under
+    // way with each moved layer's offset from the pointer, the drag's start
+    // (document pixels), and the panning with its start (pointer and scroll
+    // positions).
+    int CodePoignee = 40;
+    int ZonePoignee = 0;
+    int ModeRotation = 0;
+    bool GlissementActif = false;
+    bool DeplacementEnCours = false;
+    std::vector<QPoint> DecalagesDeplacement;
+    QPoint DepartGlissement;
+    bool DefilementEnCours = false;
+    struct PanStart {
+        QPoint pointer;
+        int horizontal = 0;
+        int vertical = 0;
+    } DepartDefilement;
+    // The frame a resize or rotation drag shows (red, over the picture), while
+    // one is under way.
+    std::optional<FramePoints> previewFrame;
+    // The guide lines over the picture: reference marks, grid lines.
+    OverlayLines lines;
+
     // Parts of the window.
     QWidget* pnav;
     DocumentScrollBox* ScriM;
@@ -104,6 +162,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void followDocument();
@@ -118,4 +180,22 @@ private:
     std::unique_ptr<Document> m_document;
     bool m_mouseAttached = false;
     bool m_closeAnswered = false;
+
+    // Editing with the mouse.
+    void paintOverlay(QPainter& painter);
+    void showPosition(QPoint documentPoint);
+    void pan(QPoint canvasPoint);
+    // The release point moved by the lines of the two prefixes, and the move
+    // continued to it.
+    QPoint magnetise(QPoint canvasPoint, const QString& vertical, const QString& horizontal);
+    void applyHandleDrag();
+    // The press (0), move (1) or release (2) of the drag the handle code names.
+    void dragPhase(int phase, QPoint canvasPoint);
+    handles::ResizeDrag m_resize;
+    bool m_handleDragStarted = false;
+    float m_startAngle = 0;
+    float m_pointerAngle = 0;
+    FramePoints m_dragStartFrame;
+    // The mark being drawn out of a ruler.
+    QString m_rulerMark;
 };
