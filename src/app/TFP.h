@@ -20,6 +20,7 @@ class ColouringArea;
 class DialogService;
 class DocumentCommands;
 class DocumentWindowInterface;
+class FilePanel;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -171,6 +172,7 @@ public:
     ColouringArea& colouring() { return *m_colouring; }
     DocumentCommands& documents() { return *m_documents; }
     LayerPanel* layerPanel() const { return m_layerPanel; }
+    FilePanel& filePanel() { return *m_filePanel; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -224,6 +226,8 @@ private:
     void buildViewSelector();
     // The zoom bar, and the controls handed to the document windows.
     void buildDocumentControls();
+    // The file panel on page 1 of pgGESTION, its handlers registered.
+    void buildFilePanel();
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;
@@ -241,6 +245,7 @@ private:
     ColouringArea* m_colouring = nullptr;
     DocumentCommands* m_documents = nullptr;
     LayerPanel* m_layerPanel = nullptr;
+    FilePanel* m_filePanel = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     SizesPage* m_sizes = nullptr;
