@@ -352,6 +352,7 @@ void FilePanel::reset()
     }
     dlDO->onChange = [this] { AP00_ChangeDoss(); };
     dlDO->onDoubleClick = nullptr;
+    dlDD->setEnabled(true);
     setNameBox(false);
 }
 
@@ -427,20 +428,10 @@ void FilePanel::giveFolder(const QString& folder)
 QString FilePanel::layOut(const operations::Row& row)
 {
     using namespace operations;
-    // Layouts of a kind.
-    if (row.layout == Layout::Print) {
-        tsxc_ckAm->hide();
-        showIn(*this, QStringLiteral("p30_GestORIG"), false);
-        showIn(*this, QStringLiteral("p00_MiniatG"), true);
-        showIn(*this, QStringLiteral("scbOUV"), false);
-        showIn(*this, QStringLiteral("p20_Minia2"), true);
-        showIn(*this, QStringLiteral("p30_GestENIM"), true);
-        showIn(*this, QStringLiteral("p30_GestENRG1"), false);
-    } else if (row.layout == Layout::PictureSave) {
-        tsxc_ckAm->hide();
-        showIn(*this, QStringLiteral("p00_MiniatG"), true);
-        showIn(*this, QStringLiteral("p20_Minia2"), true);
-    }
+    if (row.layout == Layout::Print)
+        ConfigurerImpression();
+    else if (row.layout == Layout::PictureSave)
+        ConfigurerEnregistrementImage();
     if (row.title) {
         const QString title = text(row.title);
         tsxc_lbTG->setText(row.titleCapitals ? title.toUpper() : title);
@@ -540,12 +531,8 @@ QString FilePanel::layOut(const operations::Row& row)
         if (row.code == 204)
             dlDD->setEnabled(false);
     }
-    if (row.code == 190 && hooks.showMacroProcedure) {
-        QStringList lines;
-        for (int n : panelrules::procedureMacro(TypeMacro))
-            lines.append(n < 0 ? QString() : text(n));
-        hooks.showMacroProcedure(lines);
-    }
+    if (row.code == 190)
+        AfficherProcedureMacro();
     if (row.code == 326) {
         const int k = ctx().flags.IndexPreferenceChoisie;
         flDO->setEnabled(false);
@@ -570,13 +557,13 @@ QString FilePanel::layOut(const operations::Row& row)
     // The ending.
     switch (row.ending) {
     case Ending::Files:
-        endFiles(false);
+        TerminerConfigurationFichiers();
         break;
     case Ending::Drawings:
-        endFiles(true);
+        TerminerConfigurationDessins();
         break;
     case Ending::Output:
-        endOutput();
+        TerminerConfigurationSortie();
         break;
     case Ending::HeightsOnly:
         AjusterHauteursPanneaux();
@@ -598,6 +585,39 @@ QString FilePanel::layOut(const operations::Row& row)
     return QString();
 }
 
+// The print layout; its title, button and the rest come from the row.
+void FilePanel::ConfigurerImpression()
+{
+    tsxc_ckAm->hide();
+    showIn(*this, QStringLiteral("p30_GestORIG"), false);
+    showIn(*this, QStringLiteral("p00_MiniatG"), true);
+    showIn(*this, QStringLiteral("scbOUV"), false);
+    showIn(*this, QStringLiteral("p20_Minia2"), true);
+    showIn(*this, QStringLiteral("p30_GestENIM"), true);
+    showIn(*this, QStringLiteral("p30_GestENRG1"), false);
+}
+
+// The picture-save layout; its title, labels and button come from the row.
+void FilePanel::ConfigurerEnregistrementImage()
+{
+    tsxc_ckAm->hide();
+    showIn(*this, QStringLiteral("p00_MiniatG"), true);
+    showIn(*this, QStringLiteral("p20_Minia2"), true);
+}
+
+void FilePanel::AfficherProcedureMacro()
+{
+    if (!hooks.showMacroProcedure)
+        return;
+    QStringList lines;
+    for (int n : panelrules::procedureMacro(TypeMacro))
+        lines.append(n < 0 ? QString() : text(n));
+    hooks.showMacroProcedure(lines);
+}
+
+void FilePanel::TerminerConfigurationFichiers() { endFiles(false); }
+void FilePanel::TerminerConfigurationDessins() { endFiles(true); }
+
 void FilePanel::endFiles(bool drawings)
 {
     AjusterHauteursPanneaux();
@@ -612,7 +632,7 @@ void FilePanel::endFiles(bool drawings)
     }
 }
 
-void FilePanel::endOutput()
+void FilePanel::TerminerConfigurationSortie()
 {
     if (hooks.IMPR_ChoixFormat)
         hooks.IMPR_ChoixFormat();

@@ -164,8 +164,16 @@ private:
     QString layOut(const operations::Row& row);
     bool setPreferenceFolder(const operations::Row& row, QString* problem);
     void giveFolder(const QString& folder);
+    void ConfigurerImpression();
+    void ConfigurerEnregistrementImage();
+    // The macro window shows the procedure of macro kind TypeMacro.
+    void AfficherProcedureMacro();
+    // The endings: panel heights, path list, page 1 and the board of documents
+    // or of drawings; for outputs the format's options and the name box's focus.
+    void TerminerConfigurationFichiers();
+    void TerminerConfigurationDessins();
+    void TerminerConfigurationSortie();
     void endFiles(bool drawings);
-    void endOutput();
     void rebuildBoard();
     void bindButton(const QString& name);
     void runNamed(const QString& name);

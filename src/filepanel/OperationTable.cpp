@@ -14,7 +14,7 @@ constexpr int kDrawings = 7;   // H
 constexpr int kBackgrounds = 11; // L
 
 // The documents folder: folder of A, its PTG filter locked.
-Row documentsFolder(int code)
+Row ConfigurerDossierPtg(int code)
 {
     Row r;
     r.code = code;
@@ -28,7 +28,7 @@ Row documentsFolder(int code)
 
 Row newDocument(int code, bool arms)
 {
-    Row r = documentsFolder(code);
+    Row r = ConfigurerDossierPtg(code);
     r.title = 955;
     if (arms)
         r.shown = {QStringLiteral("p30_GestNEWA1")};
@@ -42,7 +42,7 @@ Row newDocument(int code, bool arms)
 
 Row saveDocument(int code, int title)
 {
-    Row r = documentsFolder(code);
+    Row r = ConfigurerDossierPtg(code);
     r.title = title;
     r.titleCapitals = true;
     r.clearSelection = true;
@@ -141,7 +141,7 @@ std::map<int, Row> buildTable()
     add(saveDocument(120, 790));
     add(saveDocument(130, 864));
     {
-        Row r = documentsFolder(140);
+        Row r = ConfigurerDossierPtg(140);
         r.title = 306;
         r.clearSelection = true;
         r.buttonText = 181;
@@ -150,7 +150,7 @@ std::map<int, Row> buildTable()
         add(r);
     }
     {
-        Row r = documentsFolder(150);
+        Row r = ConfigurerDossierPtg(150);
         r.title = 297;
         r.multipleSelection = true;
         r.sourceLabel = 141;
@@ -162,7 +162,7 @@ std::map<int, Row> buildTable()
         add(r);
     }
     {
-        Row r = documentsFolder(160);
+        Row r = ConfigurerDossierPtg(160);
         r.title = 960;
         r.preference = kShields;
         r.createFolder = false;
@@ -173,12 +173,11 @@ std::map<int, Row> buildTable()
         add(r);
     }
     {
-        Row r = documentsFolder(190);
+        Row r = ConfigurerDossierPtg(190);
         r.title = 573;
         r.buttonText = 181;
         r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
         r.nameBox = NameBox::ClearedGrey;
-        r.special = QStringLiteral("AfficherProcedureMacro");
         add(r);
     }
     {
@@ -266,7 +265,6 @@ std::map<int, Row> buildTable()
         r.buttonText = 523;
         r.button = QStringLiteral("BCOP_PreferSelect");
         r.cancel = QStringLiteral("BANN_Preferences");
-        r.special = QStringLiteral("ChoisirDossierPreference");
         r.ending = Ending::HeightsOnly;
         add(r);
     }

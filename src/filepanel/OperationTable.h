@@ -46,7 +46,7 @@ struct Row {
     NameBox nameBox = NameBox::Cleared;
     QString fileClick = QStringLiteral("AP00_SelImage");
     bool drawings = false;    // PlancheDessins
-    QString special;          // the special step of the operation, run before the ending
+    QString special;          // a step of another area, run from the registry before the ending
     Ending ending = Ending::Files;
     int page = 1;             // page of pgGESTION the ending shows
 };

@@ -240,14 +240,16 @@ TEST_F(FilePanelTest, PreferenceFolderChoice)
 
     // Another key: the folder change rebuilds the board. A folder that cannot be
     // made is reported and the lists stay.
+    QDir().mkpath(dir.path() + "/shields");
     context().preferences.DossiersPreferences[1].DossierPropre = dir.path() + "/shields/";
     window().preferencesPage()->PREF_oCHOI_Dossier(1);
     EXPECT_EQ(panel().dlDO->directory(), dir.path() + "/shields");
     EXPECT_EQ(boards.documents, before + 1);
     ASSERT_TRUE(testsupport::writeFile(dir.path() + "/blocker", "x"));
     context().preferences.DossiersPreferences[2].DossierPropre = dir.path() + "/blocker/sub/";
+    context().flags.IndexPreferenceChoisie = 2;
     dialogs().clear();
-    window().preferencesPage()->PREF_oCHOI_Dossier(2);
+    panel().ConfigurerGestion(326);
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_EQ(panel().dlDO->directory(), dir.path() + "/shields");
 }
@@ -375,14 +377,19 @@ TEST_F(FilePanelTest, SaveAs)
     EXPECT_EQ(doc.CheminPtg, docs() + "/Aigle.ptg");
     EXPECT_EQ(testsupport::readFile(docs() + "/Lion.PTG.ptg"), ours);
 
-    // Yes, but the folder is read-only: the old file stays byte for byte, the
-    // document keeps its path and its modified flag, the panel stays open.
+    // Yes, but the write fails (a read-only folder, and the file made read-only
+    // as well, which holds the superuser back too): the old file stays byte for
+    // byte, the document keeps its path and its modified flag, the panel stays.
     lion->document().Modifie = 1;
+    const QString old = docs() + "/Lion.PTG.ptg";
+    QFile::setPermissions(old, QFile::ReadOwner);
     QFile::setPermissions(docs(), QFile::ReadOwner | QFile::ExeOwner);
     configure(109, "Lion.PTG");
     dialogs().answerNext(DialogButton::Yes);
     QTest::mouseClick(panel().btCop, Qt::LeftButton);
     QFile::setPermissions(docs(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(dialogs().shown().size(), 2) << "the question, then the failure";
     EXPECT_EQ(testsupport::readFile(docs() + "/Lion.PTG.ptg"), ours);
     EXPECT_EQ(doc.CheminPtg, docs() + "/Aigle.ptg");
     EXPECT_EQ(doc.NomDocument, "Aigle");
