@@ -55,6 +55,7 @@ struct FilePanelTest : DocumentWindowFixture {
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         panel().flDO->setCurrentItem(found.first());
         found.first()->setSelected(true);
+        emit panel().flDO->itemClicked(found.first()); // the click handler bound to the list
     }
 
     // A document made through the panel (new shield), written at once.
@@ -187,7 +188,6 @@ TEST_F(FilePanelTest, ListsAndBoards)
     EXPECT_EQ(panel().CheminsDossier.first(), docs() + "/A.PTG");
     EXPECT_EQ(panel().NomFichierLibre({}, "Blason", {}), "Blason 3");
     chooseFile("b.ptg");
-    panel().AP00_SelImage();
     EXPECT_TRUE(panel().btCop->isEnabled());
     EXPECT_EQ(panel().edNF->text(), "b.ptg");
 
@@ -448,9 +448,15 @@ TEST_F(FilePanelTest, Opening)
         EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kFilePanelPage) << r.file;
     }
 
-    configure(140);
+    // A document saved, closed, moved to another folder, opened from there.
+    TFD* lynx = madeDocument("Lynx");
+    ASSERT_TRUE(lynx);
     QDir().mkpath(dir.path() + "/other");
-    ASSERT_TRUE(QFile::copy(docs() + "/Lion.ptg", dir.path() + "/other/Lynx.ptg"));
+    ASSERT_TRUE(QFile::rename(docs() + "/Lynx.ptg", dir.path() + "/other/Lynx.ptg"));
+    ASSERT_TRUE(commands().subWindowOf(lynx)->close());
+    settle();
+    ASSERT_EQ(commands().documentWindows().size(), 1);
+    configure(140);
     panel().dlDO->setDirectory(dir.path() + "/other");
     chooseFile("Lynx.ptg");
     emit panel().flDO->itemDoubleClicked(panel().flDO->currentItem());
@@ -475,7 +481,6 @@ TEST_F(FilePanelTest, PictureInsertion)
     const std::size_t layers = lion->document().Images.size();
     configure(202);
     chooseFile("Bleu.bmp");
-    panel().AP00_SelImage();
     QTest::mouseClick(panel().btCop, Qt::LeftButton);
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
     EXPECT_EQ(context().preferences.DossiersPreferences[5].DossierDefaut, dir.path() + "/pref5/");
