@@ -42,9 +42,14 @@ constexpr int kFolderChoice = 699;      // "Sélection d'un dossier"
 constexpr int kArmorialsKey = 6;
 constexpr int kDrawingsKey = 7;
 
+// A control the translator knows by its language text, or by its name only
+// (tag 0) when the panel sets its text itself.
 QWidget* named(QWidget* widget, const QString& name, qint64 tag = 0)
 {
-    translation::setNameAndTag(widget, name, tag);
+    if (tag > 0)
+        translation::setNameAndTag(widget, name, tag);
+    else
+        widget->setObjectName(name);
     return widget;
 }
 
@@ -178,10 +183,14 @@ void FilePanel::build()
     }
     for (QLineEdit* side : {edLNA, edHNA})
         installKeyFilter(side, FiltreToucheEntier);
-    armsLayout->addWidget(make<QLabel>("tsxc_lbLNA", 0), 0, 0);
+    auto* widthLabel = make<QLabel>("tsxc_lbLNA");
+    widthLabel->setText(QStringLiteral("L :"));
+    auto* heightLabel = make<QLabel>("tsxc_lbHNA");
+    heightLabel->setText(QStringLiteral("H :"));
+    armsLayout->addWidget(widthLabel, 0, 0);
     armsLayout->addWidget(edLNA, 0, 1);
     armsLayout->addWidget(cbLNA, 0, 2);
-    armsLayout->addWidget(make<QLabel>("tsxc_lbHNA", 0), 1, 0);
+    armsLayout->addWidget(heightLabel, 1, 0);
     armsLayout->addWidget(edHNA, 1, 1);
     armsLayout->addWidget(cbHNA, 1, 2);
     QWidget* newArms = block("p30_GestNEWA1", armsLayout);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 struct FilePanelTest : DocumentWindowFixture {
@@ -165,6 +167,14 @@ TEST_F(FilePanelTest, LayoutOfEveryOperation)
     // An unknown code is reported and the window is back to its normal state.
     configure(555);
     EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_TRUE(window().menus().mnFI15->isEnabled());
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+
+    // So is a step that fails while the panel is laid out.
+    panel().registry.add("RemplirBibliotheques", [] { throw std::runtime_error("bibliotheques"); });
+    configure(303);
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_TRUE(dialogs().lastText().endsWith("bibliotheques"));
     EXPECT_TRUE(window().menus().mnFI15->isEnabled());
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
 }
