@@ -15,11 +15,11 @@ namespace {
 
 constexpr int kFiles = 20000;
 
-struct Fixture {
+// The folder, made once before anything is measured.
+struct Folder {
     QTemporaryDir dir;
-    std::unique_ptr<FileList> list;
 
-    Fixture()
+    Folder()
     {
         for (int i = 0; i < kFiles; ++i) {
             // Mixed case and a few other types, as a real documents folder holds.
@@ -27,36 +27,46 @@ struct Fixture {
             QFile file(dir.filePath(i % 10 == 9 ? name + QStringLiteral(".bmp") : name));
             file.open(QIODevice::WriteOnly);
         }
-        list = std::make_unique<FileList>();
-        list->setMask(QStringLiteral("*.ptg"));
     }
 };
 
-Fixture& fixture()
+Folder& folder()
 {
-    static Fixture f;
+    static Folder f;
     return f;
 }
 
+// The panel's file list (a widget: made once the application exists).
+FileList& fileList()
+{
+    static std::unique_ptr<FileList> list = [] {
+        auto made = std::make_unique<FileList>();
+        made->setMask(QStringLiteral("*.ptg"));
+        return made;
+    }();
+    return *list;
+}
+
 const bool registered = [] {
+    folder();
     bench::registerComparison(
         "panel_folder", 2.0,
         [] {
-            Fixture& f = fixture();
-            f.list->setDirectory(f.dir.path());
+            FileList& list = fileList();
+            list.setDirectory(folder().dir.path());
             QStringList paths;
-            paths.reserve(f.list->count());
-            const QString base = f.dir.path() + u'/';
-            for (const QString& name : f.list->names())
+            paths.reserve(list.count());
+            const QString base = folder().dir.path() + u'/';
+            for (const QString& name : list.names())
                 paths.append(base + name);
         },
         [] {
-            Fixture& f = fixture();
-            const QStringList names = QDir(f.dir.path()).entryList({QStringLiteral("*.ptg")}, QDir::Files,
+            const QString path = folder().dir.path();
+            const QStringList names = QDir(path).entryList({QStringLiteral("*.ptg")}, QDir::Files,
                                                                    QDir::Name | QDir::IgnoreCase);
             QStringList paths;
             paths.reserve(names.size());
-            const QString base = f.dir.path() + u'/';
+            const QString base = path + u'/';
             for (const QString& name : names)
                 paths.append(base + name);
         });

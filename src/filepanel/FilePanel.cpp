@@ -680,6 +680,7 @@ void FilePanel::ListerCheminsDossier()
     DossierCourant = dlDO->directory();
     flDO->reread();
     const QString base = DossierCourant == QLatin1String("/") ? DossierCourant : DossierCourant + u'/';
+    CheminsDossier.reserve(flDO->count());
     for (const QString& name : flDO->names())
         CheminsDossier.append(base + name);
     lbnbDO->setText(QString::number(flDO->count()));

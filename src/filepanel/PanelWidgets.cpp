@@ -54,13 +54,16 @@ void FolderList::fill()
     }
 }
 
-FileList::FileList(QWidget* parent) : QListWidget(parent)
+FileList::FileList(QWidget* parent) : QListView(parent), m_model(new QStringListModel(this))
 {
-    connect(this, &QListWidget::itemClicked, this, [this] {
+    setModel(m_model);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QListView::clicked, this, [this] {
         if (onClick)
             onClick();
     });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(this, &QListView::doubleClicked, this, [this] {
         if (onDoubleClick)
             onDoubleClick();
     });
@@ -80,26 +83,41 @@ void FileList::setDirectory(const QString& folder)
 
 void FileList::reread()
 {
-    clear();
-    if (!m_folder.isEmpty())
-        addItems(foldermodel::listFiles(m_folder, m_mask));
+    m_names = m_folder.isEmpty() ? QStringList() : foldermodel::listFiles(m_folder, m_mask);
+    m_model->setStringList(m_names);
     clearSelection();
-    setCurrentRow(-1);
 }
 
-QStringList FileList::names() const
+void FileList::clearSelection()
 {
+    QListView::clearSelection();
+    setCurrentIndex(QModelIndex());
+}
+
+QStringList FileList::selectedNames() const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
     QStringList out;
-    out.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        out.append(item(i)->text());
+    for (const QModelIndex& row : rows)
+        out.append(m_names.value(row.row()));
     return out;
 }
 
 QString FileList::selectedName() const
 {
-    const QList<QListWidgetItem*> chosen = selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
+    const QStringList chosen = selectedNames();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+bool FileList::selectName(const QString& name)
+{
+    const qsizetype row = m_names.indexOf(name);
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_model->index(int(row));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 FilterBox::FilterBox(QWidget* parent) : QComboBox(parent)

@@ -3,7 +3,9 @@
 #include "FileFilters.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
+#include <QStringListModel>
 
 #include <functional>
 
@@ -42,8 +44,9 @@ private:
     QString m_folder;
 };
 
-// The files of a folder matching a mask; click and double click handlers.
-class FileList : public QListWidget {
+// The files of a folder matching a mask, one model reset per reading (a folder
+// of many thousand files stays quick); click and double click handlers.
+class FileList : public QListView {
     Q_OBJECT
 public:
     explicit FileList(QWidget* parent = nullptr);
@@ -53,13 +56,20 @@ public:
     const QString& directory() const { return m_folder; }
     // Reads the folder again; the selection is cleared.
     void reread();
-    QStringList names() const;
-    // The selected file's name, empty when none.
+    const QStringList& names() const { return m_names; }
+    int count() const { return int(m_names.size()); }
+    // The first selected file's name, empty when none; every selected name.
     QString selectedName() const;
+    QStringList selectedNames() const;
+    // Selects the file (made current); false when the list does not hold it.
+    bool selectName(const QString& name);
+    void clearSelection();
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
 
 private:
+    QStringListModel* m_model;
+    QStringList m_names;
     QString m_folder;
     QString m_mask = QStringLiteral("*.*");
 };

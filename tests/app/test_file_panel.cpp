@@ -53,11 +53,8 @@ struct FilePanelTest : DocumentWindowFixture {
 
     void chooseFile(const QString& name)
     {
-        const QList<QListWidgetItem*> found = panel().flDO->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        panel().flDO->setCurrentItem(found.first());
-        found.first()->setSelected(true);
-        emit panel().flDO->itemClicked(found.first()); // the click handler bound to the list
+        ASSERT_TRUE(panel().flDO->selectName(name)) << name.toStdString();
+        emit panel().flDO->clicked(panel().flDO->currentIndex()); // the click handler bound to the list
     }
 
     // A document made through the panel (new shield), written at once.
@@ -147,13 +144,16 @@ TEST_F(FilePanelTest, LayoutOfEveryOperation)
         EXPECT_EQ(panel().boundDoubleClick, c.doubleClick);
         EXPECT_EQ(panel().boundCancel, c.cancel);
         EXPECT_EQ(panel().edNF->isEnabled(), c.nameOpen);
-        if (*c.panel)
+        if (*c.panel) {
             EXPECT_TRUE(shown(c.panel)) << c.panel;
+        }
         EXPECT_EQ(window().pages().pgGESTION->currentIndex(), c.page);
-        if (!c.folder.isEmpty())
+        if (!c.folder.isEmpty()) {
             EXPECT_EQ(panel().dlDO->directory(), QDir::cleanPath(c.folder));
-        if (!c.mask.isEmpty())
+        }
+        if (!c.mask.isEmpty()) {
             EXPECT_EQ(panel().flDO->mask(), c.mask);
+        }
     }
     // A few texts as the user reads them.
     configure(109);
@@ -450,8 +450,9 @@ TEST_F(FilePanelTest, Opening)
             QFile::remove(docs() + "/Parti.ptg"); // vanished since the list was read
         QTest::mouseClick(panel().btCop, Qt::LeftButton);
         ASSERT_EQ(dialogs().shown().size(), 1) << r.file;
-        if (!r.message.isEmpty())
+        if (!r.message.isEmpty()) {
             EXPECT_EQ(dialogs().lastText(), r.message);
+        }
         EXPECT_EQ(commands().documentWindows().size(), 1) << r.file;
         EXPECT_EQ(commands().DocumentActif(), lion) << r.file;
         EXPECT_EQ(lion->document().CheminPtg, docs() + "/Lion.ptg");
@@ -469,7 +470,7 @@ TEST_F(FilePanelTest, Opening)
     configure(140);
     panel().dlDO->setDirectory(dir.path() + "/other");
     chooseFile("Lynx.ptg");
-    emit panel().flDO->itemDoubleClicked(panel().flDO->currentItem());
+    emit panel().flDO->doubleClicked(panel().flDO->currentIndex());
     ASSERT_EQ(commands().documentWindows().size(), 2);
     EXPECT_EQ(commands().DocumentActif()->document().CheminPtg, dir.path() + "/other/Lynx.ptg");
     EXPECT_EQ(context().lists.ListeAnciens.last(), dir.path() + "/other/Lynx.ptg");
