@@ -163,6 +163,9 @@ TEST_F(FilePanelTest, LayoutOfEveryOperation)
     EXPECT_EQ(panel().btCop->text(), "Ouvrir");
     EXPECT_FALSE(panel().btCop->isEnabled());
     EXPECT_FALSE(panel().fcbGC->isEnabled()) << "the document filter is locked";
+    QTest::mouseClick(panel().btAGe, Qt::LeftButton);
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage) << "Cancel";
+    EXPECT_TRUE(window().menus().mnFI15->isEnabled());
 
     // An unknown code is reported and the window is back to its normal state.
     configure(555);
