@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -145,9 +144,6 @@ void setChecked(QCheckBox* box, bool checked)
 PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("tsh_PREFER"));
-    chooseFolder = [this](const QString& title, const QString& start) {
-        return QFileDialog::getExistingDirectory(this, title, start);
-    };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -502,9 +498,14 @@ void PreferencesPage::PREF_oCHOI_Dossier(int key)
     ctx.flags.CodeOperationGestion = 326;
     ctx.flags.IndexPreferenceChoisie = key;
 
+    if (!chooseFolder) {
+        // The program's own file panel chooses the folder; its button validates.
+        m_window.ConfigurerGestion(326);
+        return;
+    }
     const QString title = ctx.text(apptexts::kFolderChoice) + QLatin1String(" ")
                           + ctx.text(kFirstFolderLabel + key);
-    const QString chosen = chooseFolder ? chooseFolder(title, rec.DossierPropre) : QString();
+    const QString chosen = chooseFolder(title, rec.DossierPropre);
     if (chosen.isEmpty())
         m_window.BANN_Preferences();
     else

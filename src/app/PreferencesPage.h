@@ -62,8 +62,9 @@ public:
     void PREF_btoTRAC();
     void PREF_btoTRAV();
 
-    // The folder chooser standing in for the file panel's folder choice: gets a
-    // title and the folder to start from, returns the chosen folder or nothing.
+    // Unset, the file panel chooses the folder (operation 326). Set, it stands in
+    // for the panel: gets a title and the folder to start from, returns the
+    // chosen folder or nothing.
     std::function<QString(const QString& title, const QString& start)> chooseFolder;
 
     std::array<QCheckBox*, prefs::kFolderKeys> ckdos{};

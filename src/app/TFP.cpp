@@ -26,6 +26,8 @@
 #include "widgets/MarkFrame.h"
 #include "widgets/UpDown.h"
 #include "document/ZoomBar.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/PanelWidgets.h"
 #include "vector/VectorEditorArea.h"
 
 #include <QAction>
@@ -154,6 +156,7 @@ void TFP::buildFrame()
     connect(m_menus->mnFI15, &QAction::triggered, m_preferencesPage, &PreferencesPage::FI15_Preferences);
     buildViewSelector();
     buildDocumentControls();
+    buildFilePanel();
 
     shellOpen = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 }
@@ -348,3 +351,25 @@ bool TFP::refreshActiveDocument() { return m_pages->mdiArea->currentSubWindow() 
 QString TFP::blazonText() const { return memText->toPlainText(); }
 
 void TFP::setBlazonText(const QString& text) { memText->setPlainText(text); }
+
+void TFP::buildFilePanel()
+{
+    m_filePanel = new FilePanel(*this, *m_documents, m_pages->pgGESTION, this);
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kFilePanelPage, m_filePanel->page());
+    HandlerRegistry& handlers = m_filePanel->registry;
+    handlers.add(QStringLiteral("BANN_Modules"), [this] { BANN_Modules(); });
+    handlers.add(QStringLiteral("BANN_ModulesIE"), [this] { BANN_ModulesIE(); });
+    handlers.add(QStringLiteral("BANN_Palettes"), [this] { BANN_Palettes(); });
+    handlers.add(QStringLiteral("BANN_Preferences"), [this] { BANN_Preferences(); });
+    handlers.add(QStringLiteral("BANN_VAnnuler"), [this] { BANN_VAnnuler(); });
+    handlers.add(QStringLiteral("BANN_VAnnulerIE"), [this] { BANN_VAnnulerIE(); });
+    handlers.add(QStringLiteral("BCOP_PreferSelect"),
+                 [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
+    m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
+    // After the palettes window: Cancel closes the modules again and the panels
+    // take their heights back.
+    hooks.restoreFilePanelAfterPalettes = [this] {
+        m_filePanel->boundCancel = QStringLiteral("BANN_Modules");
+        m_filePanel->AjusterHauteursPanneaux();
+    };
+}

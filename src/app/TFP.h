@@ -20,6 +20,7 @@ class ColouringArea;
 class DialogService;
 class DocumentCommands;
 class DocumentWindowInterface;
+class FilePanel;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -172,6 +173,7 @@ public:
     ColouringArea& colouring() { return *m_colouring; }
     DocumentCommands& documents() { return *m_documents; }
     LayerPanel* layerPanel() const { return m_layerPanel; }
+    FilePanel& filePanel() { return *m_filePanel; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -226,6 +228,8 @@ private:
     void buildViewSelector();
     // The zoom bar, and the controls handed to the document windows.
     void buildDocumentControls();
+    // The file panel on page 1 of pgGESTION, its handlers registered.
+    void buildFilePanel();
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;
@@ -243,6 +247,7 @@ private:
     ColouringArea* m_colouring = nullptr;
     DocumentCommands* m_documents = nullptr;
     LayerPanel* m_layerPanel = nullptr;
+    FilePanel* m_filePanel = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     TransformOptions* m_transformOptions = nullptr;

@@ -11,6 +11,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
 #include "document/WorkingFolders.h"
+#include "filepanel/FilePanel.h"
 #include "vector/VectorEditorArea.h"
 
 #include <QAbstractButton>
@@ -301,8 +302,7 @@ bool TFP::CreerBitmapsTravail()
 
 void TFP::LibererBitmapsTravail() { ::LibererBitmapsTravail(m_ctx.ImageTravail); }
 
-// The file panel is not laid out yet: nothing to configure.
-void TFP::ConfigurerGestion(int /*code*/) {}
+void TFP::ConfigurerGestion(int code) { m_filePanel->ConfigurerGestion(code); }
 
 // ---- close handlers ------------------------------------------------------------
 

@@ -1,0 +1,820 @@
+// The file panel: its controls, its layout per operation code, the folder and
+// file lists' handlers and the name box.
+#include "FilePanel.h"
+
+#include "FileFilters.h"
+#include "FolderModel.h"
+#include "PanelRules.h"
+#include "PanelWidgets.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "language/Translation.h"
+#include "text/Names.h"
+#include "widgets/KeyFilterInstaller.h"
+#include "widgets/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAnnuler = 195;
+constexpr int kCopier = 282;
+constexpr int kCannotCreate = 566;      // "Impossible de créer : "
+constexpr int kFolderChoice = 699;      // "Sélection d'un dossier"
+constexpr int kArmorialsKey = 6;
+constexpr int kDrawingsKey = 7;
+
+// A control the translator knows by its language text, or by its name only
+// (tag 0) when the panel sets its text itself.
+QWidget* named(QWidget* widget, const QString& name, qint64 tag = 0)
+{
+    if (tag > 0)
+        translation::setNameAndTag(widget, name, tag);
+    else
+        widget->setObjectName(name);
+    return widget;
+}
+
+template <class T>
+T* make(const char* name, qint64 tag = 0)
+{
+    auto* widget = new T;
+    named(widget, QLatin1String(name), tag);
+    return widget;
+}
+
+QWidget* block(const char* name, QLayout* layout)
+{
+    auto* widget = make<QWidget>(name);
+    widget->setLayout(layout);
+    layout->setContentsMargins(2, 2, 2, 2);
+    return widget;
+}
+
+void setWhite(QWidget* widget, bool white)
+{
+    widget->setStyleSheet(white ? QString() : QStringLiteral("background-color: rgb(240, 240, 240);"));
+}
+
+// Enter in the name box runs the operation, a released key enables the button.
+class NameBoxKeys : public QObject {
+public:
+    NameBoxKeys(FilePanel* panel) : QObject(panel), m_panel(panel) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_panel->FI00_edNFKeyDown();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            m_panel->FI00_edNFKeyUp();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FilePanel* m_panel;
+};
+
+} // namespace
+
+FilePanel::FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgGESTION, QObject* parent)
+    : QObject(parent), m_env(env), m_documents(documents), m_pgGESTION(pgGESTION)
+{
+    build();
+    registry.add(QStringLiteral("AP00_SelImage"), [this] { AP00_SelImage(); });
+    registry.add(QStringLiteral("BCOP_EcuEnregSousCV"), [this] { BCOP_EcuEnregSousCV(); });
+    registry.add(QStringLiteral("BCOP_FichValiderNouv"), [this] { BCOP_FichValiderNouv(); });
+    registry.add(QStringLiteral("BCOP_EcuOuvrir"), [this] { BCOP_EcuOuvrir(); });
+    registry.add(QStringLiteral("BCOP_ImageInsertion"), [this] { BCOP_ImageInsertion(); });
+}
+
+FilePanel::~FilePanel() = default;
+
+AppContext& FilePanel::ctx() const { return m_env.context(); }
+QString FilePanel::text(int n) const { return ctx().text(n); }
+void FilePanel::message(const QString& text) const { m_env.dialogs().showMessage(text, DialogKind::Warning); }
+
+// ---- controls --------------------------------------------------------------
+
+void FilePanel::build()
+{
+    m_page = make<QWidget>("p30_GestPage");
+    auto* pageLayout = new QHBoxLayout(m_page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+
+    // The left column: title, instructions and the blocks.
+    auto* left = new QVBoxLayout;
+    tsxc_lbTG = make<QLabel>("tsxc_lbTG");
+    QFont bold = tsxc_lbTG->font();
+    bold.setBold(true);
+    tsxc_lbTG->setFont(bold);
+    labTXT = make<QLabel>("labTXT");
+    labTXT->setWordWrap(true);
+    left->addWidget(tsxc_lbTG);
+    left->addWidget(labTXT);
+
+    // Source block.
+    auto* origLayout = new QGridLayout;
+    tsxc_lb204 = make<QLabel>("tsxc_lb204", 204);
+    dcDO = make<DriveBox>("dcDO");
+    doDO = make<QLabel>("doDO");
+    dlDO = make<FolderList>("dlDO");
+    flDO = make<FileList>("flDO");
+    lbnbDO = make<QLabel>("lbnbDO");
+    fcbGC = make<FilterBox>("fcbGC");
+    edNF = make<QLineEdit>("edNF");
+    origLayout->addWidget(tsxc_lb204, 0, 0, 1, 2);
+    origLayout->addWidget(dcDO, 1, 0);
+    origLayout->addWidget(doDO, 1, 1);
+    origLayout->addWidget(dlDO, 2, 0);
+    origLayout->addWidget(flDO, 2, 1);
+    origLayout->addWidget(fcbGC, 3, 0);
+    origLayout->addWidget(lbnbDO, 3, 1);
+    origLayout->addWidget(edNF, 4, 0, 1, 2);
+    QWidget* orig = block("p30_GestORIG", origLayout);
+
+    // Destination block.
+    auto* destLayout = new QGridLayout;
+    tsxc_lb203 = make<QLabel>("tsxc_lb203", 203);
+    tsxc_lb203->setText(QStringLiteral("Dossier de destination :"));
+    dcDD = make<DriveBox>("dcDD");
+    dlDD = make<FolderList>("dlDD");
+    flDD = make<FileList>("flDD");
+    lbnbDD = make<QLabel>("lbnbDD");
+    tsxh_edGC = make<QLineEdit>("tsxh_edGC");
+    destLayout->addWidget(tsxc_lb203, 0, 0, 1, 2);
+    destLayout->addWidget(dcDD, 1, 0);
+    destLayout->addWidget(dlDD, 2, 0);
+    destLayout->addWidget(flDD, 2, 1);
+    destLayout->addWidget(lbnbDD, 3, 1);
+    destLayout->addWidget(tsxh_edGC, 4, 0, 1, 2);
+    QWidget* dest = block("p30_GestDEST", destLayout);
+
+    // Dimensions of new arms.
+    auto* armsLayout = new QGridLayout;
+    edLNA = make<QLineEdit>("edLNA");
+    edHNA = make<QLineEdit>("edHNA");
+    cbLNA = make<QComboBox>("cbLNA");
+    cbHNA = make<QComboBox>("cbHNA");
+    for (QComboBox* unit : {cbLNA, cbHNA}) {
+        unit->addItems({QStringLiteral("pixels"), QStringLiteral("millimètres")});
+        unit->setCurrentIndex(0);
+    }
+    for (QLineEdit* side : {edLNA, edHNA})
+        installKeyFilter(side, FiltreToucheEntier);
+    auto* widthLabel = make<QLabel>("tsxc_lbLNA");
+    widthLabel->setText(QStringLiteral("L :"));
+    auto* heightLabel = make<QLabel>("tsxc_lbHNA");
+    heightLabel->setText(QStringLiteral("H :"));
+    armsLayout->addWidget(widthLabel, 0, 0);
+    armsLayout->addWidget(edLNA, 0, 1);
+    armsLayout->addWidget(cbLNA, 0, 2);
+    armsLayout->addWidget(heightLabel, 1, 0);
+    armsLayout->addWidget(edHNA, 1, 1);
+    armsLayout->addWidget(cbHNA, 1, 2);
+    QWidget* newArms = block("p30_GestNEWA1", armsLayout);
+
+    // Output options (their owners fill them), armorial and library options.
+    auto* outputLayout = new QVBoxLayout;
+    tsxc_lb218 = make<QLabel>("tsxc_lb218", 218);
+    outputLayout->addWidget(tsxc_lb218);
+    for (const char* part : {"p30_GestENIM1", "p30_GestENIM2", "p30_GestENIM3", "p30_GestENRG1", "p30_GestENRG2"})
+        outputLayout->addWidget(block(part, new QVBoxLayout));
+    auto* percent = make<QComboBox>("cbP92");
+    for (int p = 10; p <= 100; p += 10)
+        percent->addItem(QString::number(p));
+    outputLayout->addWidget(percent);
+    for (const char* box : {"edP92", "edTAL2", "edTAH2", "edTEL2", "edTEH2"})
+        outputLayout->addWidget(make<QLineEdit>(box));
+    QWidget* output = block("p30_GestENIM", outputLayout);
+    QWidget* armorial = block("p30_GestARMO", new QVBoxLayout);
+    QWidget* libraries = block("p30_GestBIBL", new QVBoxLayout);
+
+    auto* gest2Layout = new QVBoxLayout;
+    for (QWidget* part : {orig, dest, newArms, output, armorial, libraries})
+        gest2Layout->addWidget(part);
+    gest2Layout->addStretch(1);
+    m_gest2 = block("p30_Gest2", gest2Layout);
+    left->addWidget(m_gest2, 1);
+
+    // The right column.
+    auto* rightLayout = new QVBoxLayout;
+    tsxc_ckAm = make<QCheckBox>("tsxc_ckAm", 86);
+    tsxc_ckAm->setText(QStringLiteral("Afficher Miniatures"));
+    tsxc_ckTs = make<QCheckBox>("tsxc_ckTs", 510);
+    tsxc_ckTs->setText(QStringLiteral("Tous les fichiers"));
+    auto* formats = new RadioGroup;
+    named(formats, QStringLiteral("tsxc_rgFTA"), 877);
+    auto* importLayout = new QHBoxLayout;
+    auto* tkDim = make<QSlider>("tkDim");
+    tkDim->setOrientation(Qt::Horizontal);
+    tkDim->setRange(0, 20);
+    auto* edPCT = make<QLineEdit>("edPCT");
+    edPCT->setReadOnly(true);
+    importLayout->addWidget(tkDim);
+    importLayout->addWidget(edPCT);
+    QWidget* import = block("p30_Gest3", importLayout);
+    auto* btSup = make<QPushButton>("btSup");
+    auto* buttonsLayout = new QVBoxLayout;
+    btCop = make<QPushButton>("btCop");
+    btAGe = make<QPushButton>("btAGe", kAnnuler);
+    for (const char* name : {"btMm", "btDep"})
+        buttonsLayout->addWidget(make<QPushButton>(name));
+    buttonsLayout->addWidget(btCop);
+    buttonsLayout->addWidget(btAGe);
+    QWidget* buttons = block("p30_Gest4", buttonsLayout);
+    for (QWidget* part : {static_cast<QWidget*>(tsxc_ckAm), static_cast<QWidget*>(tsxc_ckTs),
+                          static_cast<QWidget*>(formats), import, static_cast<QWidget*>(btSup), buttons})
+        rightLayout->addWidget(part);
+    rightLayout->addStretch(1);
+    QWidget* right = block("p30_Gest1", rightLayout);
+
+    // The board panel beside the lists.
+    auto* miniatLayout = new QVBoxLayout;
+    auto* board = make<QScrollArea>("scbOUV");
+    board->setWidgetResizable(true);
+    miniatLayout->addWidget(board, 3);
+    miniatLayout->addWidget(make<QLabel>("p20_Minia2"), 2);
+    QWidget* miniat = block("p00_MiniatG", miniatLayout);
+
+    pageLayout->addLayout(left, 3);
+    pageLayout->addWidget(right);
+    pageLayout->addWidget(miniat, 2);
+
+    // Wiring: drives open in their folder list, a folder list leads its file list.
+    dcDO->chosen = [this](const QString& root) { dlDO->setDirectory(root); };
+    dcDD->chosen = [this](const QString& root) { dlDD->setDirectory(root); };
+    dlDO->follow = [this](const QString& folder) { flDO->setDirectory(folder); };
+    dlDD->follow = [this](const QString& folder) {
+        flDD->setDirectory(folder);
+        lbnbDD->setText(QString::number(flDD->count()));
+    };
+    fcbGC->onChange = [this](const QString& mask) {
+        flDO->setMask(mask);
+        if (!ConfigurationEnCours)
+            ListerCheminsDossier();
+    };
+    connect(btCop, &QPushButton::clicked, this, [this] { runNamed(boundButton); });
+    connect(btAGe, &QPushButton::clicked, this, [this] { runNamed(boundCancel); });
+    connect(edNF, &QLineEdit::textChanged, this, [this] { FI00_edNFChange(); });
+    FI00_edTRSP20();
+    // Installed last, so it sees Enter before the key filter does.
+    edNF->installEventFilter(new NameBoxKeys(this));
+    dcDO->refresh();
+    dcDD->refresh();
+}
+
+QWidget* FilePanel::control(const QString& name) const
+{
+    if (m_page->objectName() == name)
+        return m_page;
+    if (QWidget* own = m_page->findChild<QWidget*>(name))
+        return own;
+    QWidget* window = m_env.window();
+    return window ? window->findChild<QWidget*>(name) : nullptr;
+}
+
+namespace {
+void showIn(const FilePanel& panel, const QString& name, bool shown)
+{
+    if (QWidget* widget = panel.control(name))
+        widget->setVisible(shown);
+}
+} // namespace
+
+void FilePanel::runNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    if (!registry.run(name))
+        message(QStringLiteral("%1 : %2").arg(name, QStringLiteral("pas encore disponible")));
+}
+
+void FilePanel::bindButton(const QString& name) { boundButton = name; }
+
+void FilePanel::setNameBox(bool open)
+{
+    edNF->setEnabled(open);
+    setWhite(edNF, open);
+}
+
+// ---- configuration -----------------------------------------------------------
+
+void FilePanel::reset()
+{
+    showIn(*this, QStringLiteral("p00_CdesD"), true);
+    PlancheDessins = false;
+    tsxc_ckAm->show();
+    btAGe->setText(text(kAnnuler));
+    btCop->setText(text(kCopier));
+    boundCancel = QStringLiteral("BANN_Modules");
+    bindButton(QStringLiteral("BCOP_GestionCopier"));
+    btCop->show();
+    btCop->setEnabled(true);
+    m_env.ActiverMenus(false);
+    showIn(*this, QStringLiteral("scbOUV"), true);
+    for (const char* name : {"p00_VtgsG", "p00_Armo", "p00_Sems", "p20_Minia2"})
+        showIn(*this, QLatin1String(name), false);
+    showIn(*this, QStringLiteral("p00_MiniatG"), true);
+    for (const char* name : {"p30_GestARMO", "p30_GestBIBL", "p30_GestDEST", "p30_GestENIM", "p30_GestENRG2",
+                             "p30_GestNEWA1", "p30_Gest3", "tsxc_ckTs", "btMm", "btDep", "btSup", "labTXT",
+                             "tsxc_rgFTA"})
+        showIn(*this, QLatin1String(name), false);
+    showIn(*this, QStringLiteral("p30_GestORIG"), true);
+    flDO->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QWidget* box : {static_cast<QWidget*>(fcbGC), static_cast<QWidget*>(flDO)}) {
+        box->setEnabled(true);
+        setWhite(box, true);
+    }
+    boundDoubleClick.clear();
+    flDO->onDoubleClick = nullptr;
+    if (auto* percent = m_page->findChild<QComboBox*>(QStringLiteral("cbP92")))
+        percent->setCurrentIndex(9);
+    if (auto* box = m_page->findChild<QLineEdit*>(QStringLiteral("edP92")))
+        box->setText(QStringLiteral("100"));
+    for (auto [target, source] : {std::pair{"edTEL2", "edTAL2"}, std::pair{"edTEH2", "edTAH2"}}) {
+        auto* to = m_page->findChild<QLineEdit*>(QLatin1String(target));
+        auto* from = m_page->findChild<QLineEdit*>(QLatin1String(source));
+        if (to && from)
+            to->setText(from->text());
+    }
+    dlDO->onChange = [this] { AP00_ChangeDoss(); };
+    dlDO->onDoubleClick = nullptr;
+    dlDD->setEnabled(true);
+    setNameBox(false);
+}
+
+bool FilePanel::ConfigurerGestion(int code)
+{
+    ctx().flags.CodeOperationGestion = code;
+    return m_env.openModule(MainEnvironment::kFilePanelOpening, [this, code]() -> QString {
+        reset();
+        const operations::Row* row = operations::find(code);
+        if (!row)
+            return QStringLiteral("%1 ?").arg(code);
+        m_row = row;
+        return layOut(*row);
+    });
+}
+
+void FilePanel::AP03_CopierApercus() { ConfigurerGestion(150); }
+void FilePanel::AP05_CopierFichiers() { ConfigurerGestion(999); }
+
+bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem)
+{
+    const auto& records = ctx().preferences.DossiersPreferences;
+    QString folder;
+    bool create = row.createFolder;
+    if (row.code == 160 && hooks.armorialPictureFolder) {
+        const QString armorial = hooks.armorialPictureFolder();
+        if (!armorial.isEmpty()) {
+            folder = armorial;
+            create = true;
+        }
+    }
+    if (row.code == 326) {
+        const int k = ctx().flags.IndexPreferenceChoisie;
+        if (k < 0 || k >= prefs::kFolderKeys) {
+            *problem = QStringLiteral("326 ?");
+            return false;
+        }
+        folder = records[std::size_t(k)].DossierPropre;
+        create = true;
+    } else if (row.folder == operations::Folder::ProgramFolder) {
+        folder = ctx().paths.DossierBase;
+    } else if (row.folder == operations::Folder::Special && row.code == 303) {
+        folder = hooks.firstLibraryFolder ? hooks.firstLibraryFolder() : QString();
+    } else if (folder.isEmpty() && row.preference >= 0 && row.preference < prefs::kFolderKeys) {
+        folder = records[std::size_t(row.preference)].DossierEffectif;
+    }
+    if (folder.isEmpty())
+        return true;
+    if (create && !QDir().mkpath(folder)) {
+        // The lists stay where they were.
+        message(text(kCannotCreate) + folder);
+        return true;
+    }
+    if (!create && !QFileInfo(folder).isDir())
+        return true;
+    if (row.code == 326) {
+        m_pending326 = folder;
+        return true;
+    }
+    giveFolder(folder);
+    if (row.code == 999)
+        dlDD->setDirectory(folder);
+    return true;
+}
+
+void FilePanel::giveFolder(const QString& folder)
+{
+    ConfigurationEnCours = true;
+    dlDO->setDirectory(folder);
+    ConfigurationEnCours = false;
+}
+
+QString FilePanel::layOut(const operations::Row& row)
+{
+    using namespace operations;
+    if (row.layout == Layout::Print)
+        ConfigurerImpression();
+    else if (row.layout == Layout::PictureSave)
+        ConfigurerEnregistrementImage();
+    if (row.title) {
+        const QString title = text(row.title);
+        tsxc_lbTG->setText(row.titleCapitals ? title.toUpper() : title);
+    }
+    if (row.sourceLabel)
+        tsxc_lb204->setText(text(row.sourceLabel));
+    if (row.outputLabel)
+        tsxc_lb218->setText(text(row.outputLabel));
+    if (row.instructions) {
+        labTXT->setText(text(row.instructions));
+        labTXT->show();
+    }
+    for (const QString& name : row.shown)
+        showIn(*this, name, true);
+    for (const QString& name : row.hidden)
+        showIn(*this, name, false);
+    PlancheDessins = row.drawings;
+    if (row.multipleSelection)
+        flDO->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (row.code == 150 || row.code == 999)
+        tsxc_ckTs->setChecked(false);
+
+    // Filter, then folder.
+    QString filter;
+    int entry = 0;
+    switch (row.filter) {
+    case Filter::FolderKey:
+        filter = filefilters::folderFilter(row.filterKey);
+        break;
+    case Filter::Pictures:
+        filter = filefilters::pictureFilter();
+        entry = filefilters::kAllPicturesEntry;
+        break;
+    case Filter::Management:
+        filter = filefilters::managementFilter();
+        break;
+    case Filter::ChosenPreference: {
+        const int k = ctx().flags.IndexPreferenceChoisie;
+        if (k >= 0 && k < prefs::kFolderKeys)
+            filter = ctx().preferences.DossiersPreferences[std::size_t(k)].Filtre;
+        entry = -1;
+        break;
+    }
+    case Filter::None:
+        break;
+    }
+    if (!filter.isEmpty()) {
+        ConfigurationEnCours = true;
+        fcbGC->setFilter(filter);
+        {
+            const QSignalBlocker quiet(fcbGC);
+            fcbGC->setCurrentIndex(entry < 0 ? fcbGC->count() - 1 : entry);
+        }
+        flDO->setMask(fcbGC->mask());
+        ConfigurationEnCours = false;
+        if (row.filterLocked) {
+            fcbGC->setEnabled(false);
+            setWhite(fcbGC, false);
+        }
+    }
+    QString problem;
+    if (row.folder != Folder::None && !setPreferenceFolder(row, &problem))
+        return problem;
+    if (row.clearSelection)
+        flDO->clearSelection();
+
+    // The handlers.
+    if (row.buttonText)
+        btCop->setText(text(row.buttonText));
+    if (!row.button.isEmpty())
+        bindButton(row.button);
+    btCop->setEnabled(!row.buttonDisabled);
+    btCop->setVisible(!row.buttonHidden);
+    boundDoubleClick = row.doubleClick;
+    flDO->onDoubleClick = row.doubleClick.isEmpty() ? std::function<void()>()
+                                                    : [this] { runNamed(boundDoubleClick); };
+    boundCancel = row.cancel;
+    boundFileClick = row.fileClick;
+    flDO->onClick = [this] { runNamed(boundFileClick); };
+    switch (row.nameBox) {
+    case NameBox::Open:
+        setNameBox(true);
+        break;
+    case NameBox::Cleared:
+    case NameBox::ClearedGrey:
+        edNF->clear();
+        setNameBox(false);
+        break;
+    case NameBox::AsReset:
+        break;
+    }
+
+    // The special steps.
+    if (row.code == 150 || row.code == 999 || row.code == 204) {
+        if (hooks.destinationFolder)
+            tsxh_edGC->setText(hooks.destinationFolder());
+        if (row.code == 204)
+            dlDD->setEnabled(false);
+    }
+    if (row.code == 190)
+        AfficherProcedureMacro();
+    if (row.code == 326) {
+        const int k = ctx().flags.IndexPreferenceChoisie;
+        flDO->setEnabled(false);
+        setWhite(flDO, false);
+        tsxc_lb204->setText(text(kFolderChoice) + u' '
+                            + ctx().preferences.DossiersPreferences[std::size_t(k)].Libelle);
+        if (k == kArmorialsKey) {
+            dlDO->onChange = nullptr;
+            tsxc_ckAm->hide();
+        }
+        if (k == kDrawingsKey)
+            PlancheDessins = true;
+    }
+    if (row.code == 908) {
+        dlDO->onChange = nullptr;
+        dlDO->onDoubleClick = [this] { registry.run(QStringLiteral("AR00_razTEST")); };
+        lbnbDO->clear();
+    }
+    if (!row.special.isEmpty())
+        registry.run(row.special);
+
+    // The ending.
+    switch (row.ending) {
+    case Ending::Files:
+        TerminerConfigurationFichiers();
+        break;
+    case Ending::Drawings:
+        TerminerConfigurationDessins();
+        break;
+    case Ending::Output:
+        TerminerConfigurationSortie();
+        break;
+    case Ending::HeightsOnly:
+        AjusterHauteursPanneaux();
+        if (m_pgGESTION)
+            m_pgGESTION->setCurrentIndex(1);
+        break;
+    case Ending::None:
+        if (m_pgGESTION)
+            m_pgGESTION->setCurrentIndex(row.page);
+        break;
+    }
+    if (row.code == 326 && !m_pending326.isEmpty()) {
+        // Set last, outside the configuration, so that the folder change rebuilds
+        // the board (unless its handler was removed).
+        const QString folder = m_pending326;
+        m_pending326.clear();
+        dlDO->setDirectory(folder);
+    }
+    return QString();
+}
+
+// The print layout; its title, button and the rest come from the row.
+void FilePanel::ConfigurerImpression()
+{
+    tsxc_ckAm->hide();
+    showIn(*this, QStringLiteral("p30_GestORIG"), false);
+    showIn(*this, QStringLiteral("p00_MiniatG"), true);
+    showIn(*this, QStringLiteral("scbOUV"), false);
+    showIn(*this, QStringLiteral("p20_Minia2"), true);
+    showIn(*this, QStringLiteral("p30_GestENIM"), true);
+    showIn(*this, QStringLiteral("p30_GestENRG1"), false);
+}
+
+// The picture-save layout; its title, labels and button come from the row.
+void FilePanel::ConfigurerEnregistrementImage()
+{
+    tsxc_ckAm->hide();
+    showIn(*this, QStringLiteral("p00_MiniatG"), true);
+    showIn(*this, QStringLiteral("p20_Minia2"), true);
+}
+
+void FilePanel::AfficherProcedureMacro()
+{
+    if (!hooks.showMacroProcedure)
+        return;
+    QStringList lines;
+    for (int n : panelrules::procedureMacro(TypeMacro))
+        lines.append(n < 0 ? QString() : text(n));
+    hooks.showMacroProcedure(lines);
+}
+
+void FilePanel::TerminerConfigurationFichiers() { endFiles(false); }
+void FilePanel::TerminerConfigurationDessins() { endFiles(true); }
+
+void FilePanel::endFiles(bool drawings)
+{
+    AjusterHauteursPanneaux();
+    ListerCheminsDossier();
+    if (m_pgGESTION)
+        m_pgGESTION->setCurrentIndex(1);
+    if (drawings) {
+        if (hooks.V_AfficherMiniatures)
+            hooks.V_AfficherMiniatures();
+    } else if (hooks.AfficherPlancheDossier) {
+        hooks.AfficherPlancheDossier();
+    }
+}
+
+void FilePanel::TerminerConfigurationSortie()
+{
+    if (hooks.IMPR_ChoixFormat)
+        hooks.IMPR_ChoixFormat();
+    AjusterHauteursPanneaux();
+    if (m_pgGESTION)
+        m_pgGESTION->setCurrentIndex(1);
+    focusNameBox();
+}
+
+void FilePanel::focusNameBox()
+{
+    if (edNF->isVisible() && edNF->isEnabled() && !edNF->text().isEmpty()) {
+        edNF->setFocus();
+        edNF->selectAll();
+    }
+}
+
+// ---- folders and files ------------------------------------------------------
+
+void FilePanel::rebuildBoard()
+{
+    if (PlancheDessins || flDO->mask().compare(QLatin1String("*.vtg"), Qt::CaseInsensitive) == 0) {
+        if (hooks.V_AfficherMiniatures)
+            hooks.V_AfficherMiniatures();
+    } else if (hooks.AfficherPlancheDossier) {
+        hooks.AfficherPlancheDossier();
+    }
+}
+
+void FilePanel::ListerCheminsDossier()
+{
+    const int code = ctx().flags.CodeOperationGestion;
+    if (code == 222)
+        DossierSortie = dlDO->directory() + u'/';
+    CheminsDossier.clear();
+    DossierCourant = dlDO->directory();
+    flDO->reread();
+    const QString base = DossierCourant == QLatin1String("/") ? DossierCourant : DossierCourant + u'/';
+    CheminsDossier.reserve(flDO->count());
+    for (const QString& name : flDO->names())
+        CheminsDossier.append(base + name);
+    lbnbDO->setText(QString::number(flDO->count()));
+}
+
+void FilePanel::AP00_ChangeDoss()
+{
+    const int code = ctx().flags.CodeOperationGestion;
+    tsxc_ckTs->setChecked(false);
+    ListerCheminsDossier();
+    if (code != 908 && !ConfigurationEnCours)
+        rebuildBoard();
+    doDO->setText(dlDO->directory());
+    if ((code == 140 || code == 160 || code == 202) && flDO->count() == 0)
+        edNF->clear();
+    if (code == 140 || code == 400 || code == 420 || code == 908)
+        btCop->setEnabled(!flDO->selectedName().isEmpty());
+    if (m_pgGESTION && m_pgGESTION->currentIndex() == 1)
+        focusNameBox();
+}
+
+void FilePanel::AP00_SelImage()
+{
+    btCop->setEnabled(true);
+    DefilerVersSelection = true;
+    edNF->setText(flDO->selectedName());
+    if (hooks.EncadrerMiniature)
+        hooks.EncadrerMiniature();
+}
+
+void FilePanel::AjusterHauteursPanneaux()
+{
+    auto shown = [this](const char* name) {
+        QWidget* w = control(QLatin1String(name));
+        return w && !w->isHidden();
+    };
+    auto height = [this](const char* name) {
+        QWidget* w = control(QLatin1String(name));
+        return w ? w->sizeHint().height() : 0;
+    };
+    panelrules::PanelHeightsInput in;
+    QWidget* miniat = control(QStringLiteral("p00_MiniatG"));
+    in.miniatHeight = miniat ? miniat->height() : 0;
+    in.boardShown = shown("scbOUV");
+    in.previewShown = shown("p20_Minia2");
+    in.H = m_gest2->height();
+    in.destShown = shown("p30_GestDEST");
+    in.newArmsShown = shown("p30_GestNEWA1");
+    in.newArmsHeight = height("p30_GestNEWA1");
+    in.librariesShown = shown("p30_GestBIBL");
+    in.librariesHeight = height("p30_GestBIBL");
+    in.outputShown = shown("p30_GestENIM");
+    in.outputHeight = height("p30_GestENIM");
+    in.armorialShown = shown("p30_GestARMO");
+    in.armorialHeight = height("p30_GestARMO");
+    const panelrules::PanelHeights out = panelrules::AjusterHauteursPanneaux(in);
+    // The blocks share the page by layout; the computed heights cap them.
+    const int source = std::max(out.source, 120);
+    if (QWidget* orig = control(QStringLiteral("p30_GestORIG")))
+        orig->setMaximumHeight(source);
+    if (QWidget* dest = control(QStringLiteral("p30_GestDEST")))
+        dest->setMaximumHeight(std::max(out.dest, 120));
+    if (QWidget* board = control(QStringLiteral("scbOUV")); board && out.board > 0)
+        board->setMaximumHeight(out.board);
+    if (QWidget* preview = control(QStringLiteral("p20_Minia2")); preview && out.preview > 0)
+        preview->setMaximumHeight(out.preview);
+    HauteursAjustees = true;
+}
+
+bool FilePanel::DocumentDejaOuvert(const QString& path) const
+{
+    const QString name = fileNamePart(path);
+    for (TFD* window : m_documents.documentWindows())
+        if (fileNamePart(window->document().CheminPtg) == name)
+            return true;
+    return false;
+}
+
+QString FilePanel::NomFichierLibre(const QString& folder, const QString& base, const QString& mask) const
+{
+    const QString where = folder.isEmpty() ? flDO->directory() : folder;
+    const QString which = mask.isEmpty() ? flDO->mask() : mask;
+    return panelrules::NomFichierLibre(foldermodel::listFiles(where, which), base);
+}
+
+// ---- name box -----------------------------------------------------------------
+
+void FilePanel::FI00_edNFChange() { doDO->setText(dlDO->directory()); }
+
+void FilePanel::FI00_edNFKeyUp() { btCop->setEnabled(!edNF->text().isEmpty()); }
+
+void FilePanel::FI00_edNFKeyDown()
+{
+    switch (ctx().flags.CodeOperationGestion) {
+    case 103:
+    case 104:
+        BCOP_FichValiderNouv();
+        break;
+    case 109:
+    case 120:
+    case 130:
+        BCOP_EcuEnregSousCV();
+        break;
+    case 140:
+    case 160:
+        BCOP_EcuOuvrir();
+        break;
+    case 212:
+    case 217:
+        runNamed(QStringLiteral("ExporterImage"));
+        break;
+    case 240:
+        runNamed(QStringLiteral("ImporterFondVtg"));
+        break;
+    case 400:
+        runNamed(QStringLiteral("BCOP_VExtOuvrir"));
+        break;
+    case 410:
+        runNamed(QStringLiteral("BCOP_VEnregSous"));
+        break;
+    case 420:
+        runNamed(QStringLiteral("BCOP_VExtAjout"));
+        break;
+    default:
+        break;
+    }
+}
+
+// Typed names pass the file-name filter; an empty box stays empty (the typed
+// character is the name's first).
+void FilePanel::FI00_edTRSP20()
+{
+    if (edNF->property("nameKeyFilter").toBool())
+        return;
+    edNF->setProperty("nameKeyFilter", true);
+    installKeyFilter(edNF, FiltreToucheNomFichier);
+}

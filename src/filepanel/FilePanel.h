@@ -1,0 +1,198 @@
+#pragma once
+
+#include "HandlerRegistry.h"
+#include "OperationTable.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class DocumentCommands;
+class DriveBox;
+class FileList;
+class FilterBox;
+class FolderList;
+class MainEnvironment;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+struct AppContext;
+
+// Pieces of other areas the panel calls; an unset one is skipped.
+struct FilePanelHooks {
+    // The preview board of the folder's documents and pictures, the drawing
+    // board of the vector editor, the frame around the chosen file's thumbnail.
+    std::function<void()> AfficherPlancheDossier;
+    std::function<void()> V_AfficherMiniatures;
+    std::function<void()> EncadrerMiniature;
+    // The output options follow the chosen format (output operations).
+    std::function<void()> IMPR_ChoixFormat;
+    // The macro window shows its procedure lines.
+    std::function<void(const QStringList& lines)> showMacroProcedure;
+    // The picture folder of the armorial being edited; empty when none is.
+    std::function<QString()> armorialPictureFolder;
+    // The library list refilled: the folder of its first line whose folder exists.
+    std::function<QString()> firstLibraryFolder;
+    // The destination of the copies (tsxh_edGC) for 150, 204 and 999.
+    std::function<QString()> destinationFolder;
+    // The catalogue page shown after a new document: shields or ornaments.
+    std::function<void(bool shield)> showCataloguePage;
+    // The recent-files list was rewritten: its sub-menu is rebuilt from it.
+    std::function<void()> recentFilesChanged;
+};
+
+// What an open by path came to.
+enum class OpenResult { Refused, Failed, Opened };
+
+// The program's own file panel: the GESTION page laid out per operation code,
+// its folder and file lists, and the validations of the document operations.
+class FilePanel : public QObject {
+    Q_OBJECT
+public:
+    FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgGESTION,
+              QObject* parent = nullptr);
+    ~FilePanel() override;
+
+    // The GESTION page's content and the board panel beside it (p00_MiniatG).
+    QWidget* page() const { return m_page; }
+
+    HandlerRegistry registry;
+    FilePanelHooks hooks;
+
+    // ---- configuration ------------------------------------------------------
+    // Lays the panel out for the code (stored as CodeOperationGestion). A code the
+    // table does not know, or a step that fails, is reported and the window goes
+    // back to its normal state. True when the panel was laid out.
+    bool ConfigurerGestion(int code);
+    void AP03_CopierApercus();
+    void AP05_CopierFichiers();
+
+    // The folder list's change handler.
+    void AP00_ChangeDoss();
+    // A file chosen in the list.
+    void AP00_SelImage();
+    void AjusterHauteursPanneaux();
+    void ListerCheminsDossier();
+    bool DocumentDejaOuvert(const QString& path) const;
+    // First free "base n" among the folder's files of the mask (empty: the file
+    // list's folder or mask).
+    QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) const;
+
+    // ---- name box -------------------------------------------------------------
+    void FI00_edNFChange();
+    void FI00_edNFKeyUp();
+    // Enter runs the operation's validation; other operations do nothing.
+    void FI00_edNFKeyDown();
+    void FI00_edTRSP20();
+
+    // ---- validations ------------------------------------------------------------
+    void BCOP_EcuEnregSousCV();
+    void BCOP_FichValiderNouv();
+    void BCOP_EcuOuvrir();
+    void BCOP_ImageInsertion();
+    // The working folder of composition `view` of the old document copied as the
+    // new document's sauv000, each file renamed after the new name. False when
+    // the folder could not be made or a file not copied.
+    bool CopierDossierSauv(const QString& oldPath, const QString& newPath, int view);
+    // Opens a document by path: refused (a working folder of its name exists:
+    // text 886), failed (the reader reported it; no window was made) or opened.
+    OpenResult OuvrirPtg(const QString& path);
+    // The recent files get the path; their sub-menu is rebuilt.
+    void ActualiserMenuAnciens(const QString& path);
+
+    // ---- state ------------------------------------------------------------------
+    QString DossierCourant;
+    QStringList CheminsDossier;
+    bool ConfigurationEnCours = false;
+    bool PlancheDessins = false;
+    bool DefilerVersSelection = false;
+    bool HauteursAjustees = false;
+    QString DossierSortie;
+    bool NouvelEcu = false;
+    int TypeMacro = 0;              // the macro kind whose procedure 190 shows
+    int LargeurNouvelles = 840;     // the size of the previous new arms
+    int HauteurNouvelles = 1080;
+
+    // ---- controls ---------------------------------------------------------------
+    QLabel* tsxc_lbTG = nullptr;
+    QLabel* tsxc_lb204 = nullptr;
+    QLabel* tsxc_lb203 = nullptr;
+    QLabel* tsxc_lb218 = nullptr;
+    QLabel* labTXT = nullptr;
+    QLabel* doDO = nullptr;
+    QLabel* lbnbDO = nullptr;
+    QLabel* lbnbDD = nullptr;
+    DriveBox* dcDO = nullptr;
+    DriveBox* dcDD = nullptr;
+    FolderList* dlDO = nullptr;
+    FolderList* dlDD = nullptr;
+    FileList* flDO = nullptr;
+    FileList* flDD = nullptr;
+    FilterBox* fcbGC = nullptr;
+    QLineEdit* edNF = nullptr;
+    QLineEdit* tsxh_edGC = nullptr;
+    QCheckBox* tsxc_ckAm = nullptr;
+    QCheckBox* tsxc_ckTs = nullptr;
+    QPushButton* btCop = nullptr;
+    QPushButton* btAGe = nullptr;
+    QLineEdit* edLNA = nullptr;
+    QLineEdit* edHNA = nullptr;
+    QComboBox* cbLNA = nullptr;
+    QComboBox* cbHNA = nullptr;
+
+    // The handlers bound now, by name (empty: none).
+    QString boundButton, boundDoubleClick, boundCancel, boundFileClick;
+    // The name of the operation row that laid the panel out last.
+    const operations::Row* currentRow() const { return m_row; }
+    // A control of the panel by name.
+    QWidget* control(const QString& name) const;
+
+private:
+    void build();
+    AppContext& ctx() const;
+    QString text(int n) const;
+    void message(const QString& text) const;
+    void reset();
+    QString layOut(const operations::Row& row);
+    bool setPreferenceFolder(const operations::Row& row, QString* problem);
+    void giveFolder(const QString& folder);
+    void ConfigurerImpression();
+    void ConfigurerEnregistrementImage();
+    // The macro window shows the procedure of macro kind TypeMacro.
+    void AfficherProcedureMacro();
+    // The endings: panel heights, path list, page 1 and the board of documents
+    // or of drawings; for outputs the format's options and the name box's focus.
+    void TerminerConfigurationFichiers();
+    void TerminerConfigurationDessins();
+    void TerminerConfigurationSortie();
+    void endFiles(bool drawings);
+    void rebuildBoard();
+    void bindButton(const QString& name);
+    void runNamed(const QString& name);
+    void setNameBox(bool open);
+    void focusNameBox();
+    // The checks every typed document name passes; the target path, or empty
+    // after the message that refused it.
+    QString targetFromName(bool* stop);
+    bool workingFolderInUse(const QString& target) const;
+    bool confirmReplace(const QString& target) const;
+    bool saveAs(const QString& target, QString* error);
+    // Cancel's close of the module pages, or the normal state without it.
+    void closePanel();
+
+    MainEnvironment& m_env;
+    DocumentCommands& m_documents;
+    QPointer<QTabWidget> m_pgGESTION;
+    QWidget* m_page = nullptr;
+    QWidget* m_gest2 = nullptr;
+    const operations::Row* m_row = nullptr;
+    QString m_pending326; // the chosen preference's folder, given after the layout
+};

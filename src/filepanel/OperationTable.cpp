@@ -1,0 +1,356 @@
+#include "OperationTable.h"
+
+#include <map>
+
+namespace operations {
+
+namespace {
+
+constexpr int kDocuments = 0;  // folder key A
+constexpr int kShields = 1;    // B
+constexpr int kImports = 5;    // F
+constexpr int kArmorials = 6;  // G
+constexpr int kDrawings = 7;   // H
+constexpr int kBackgrounds = 11; // L
+
+// The documents folder: folder of A, its PTG filter locked.
+Row ConfigurerDossierPtg(int code)
+{
+    Row r;
+    r.code = code;
+    r.folder = Folder::Preference;
+    r.preference = kDocuments;
+    r.filter = Filter::FolderKey;
+    r.filterKey = kDocuments;
+    r.filterLocked = true;
+    return r;
+}
+
+Row newDocument(int code, bool arms)
+{
+    Row r = ConfigurerDossierPtg(code);
+    r.title = 955;
+    if (arms)
+        r.shown = {QStringLiteral("p30_GestNEWA1")};
+    r.shown.append(QStringLiteral("tsxc_lb204"));
+    r.sourceLabel = 952;
+    r.buttonText = 343;
+    r.button = r.doubleClick = QStringLiteral("BCOP_FichValiderNouv");
+    r.nameBox = NameBox::Open;
+    return r;
+}
+
+Row saveDocument(int code, int title)
+{
+    Row r = ConfigurerDossierPtg(code);
+    r.title = title;
+    r.titleCapitals = true;
+    r.clearSelection = true;
+    r.sourceLabel = 957;
+    r.hidden = {QStringLiteral("p30_GestENRG2")};
+    r.buttonText = 199;
+    r.button = r.doubleClick = QStringLiteral("BCOP_EcuEnregSousCV");
+    r.nameBox = NameBox::Open;
+    return r;
+}
+
+Row pictureFolder(int code, Folder folder, int key)
+{
+    Row r;
+    r.code = code;
+    r.folder = folder;
+    r.preference = key;
+    r.filter = Filter::Pictures;
+    return r;
+}
+
+Row pictureSave(int code, bool secondOptions, const char* cancel)
+{
+    Row r;
+    r.code = code;
+    r.layout = Layout::PictureSave;
+    r.title = 956;
+    r.sourceLabel = 141;
+    r.outputLabel = 614;
+    r.shown = {QStringLiteral("p30_GestENIM"), QStringLiteral("p30_GestENRG1")};
+    (secondOptions ? r.shown : r.hidden).append(QStringLiteral("p30_GestENRG2"));
+    r.buttonText = 199;
+    r.button = QStringLiteral("ExporterImage");
+    r.cancel = QLatin1String(cancel);
+    r.nameBox = NameBox::Open;
+    r.ending = Ending::Output;
+    return r;
+}
+
+Row print(int code, bool withOutputLabel, bool secondOptions, const char* cancel)
+{
+    Row r;
+    r.code = code;
+    r.layout = Layout::Print;
+    r.title = 1210;
+    if (withOutputLabel)
+        r.outputLabel = 201;
+    r.shown = {QStringLiteral("p30_GestENIM1"), QStringLiteral("p30_GestENIM2"), QStringLiteral("p30_GestENIM3")};
+    if (secondOptions)
+        r.shown.append(QStringLiteral("p30_GestENRG2"));
+    r.buttonText = 11;
+    r.button = QStringLiteral("ExporterImage");
+    r.cancel = QLatin1String(cancel);
+    r.nameBox = NameBox::AsReset;
+    r.ending = Ending::HeightsOnly;
+    return r;
+}
+
+Row drawingFolder(int code, int title)
+{
+    Row r;
+    r.code = code;
+    r.title = title;
+    r.folder = Folder::Preference;
+    r.preference = kDrawings;
+    r.filter = Filter::FolderKey;
+    r.filterKey = kDrawings;
+    r.filterLocked = true;
+    r.clearSelection = true;
+    r.drawings = true;
+    r.fileClick = QStringLiteral("V_SelImage");
+    r.cancel = QStringLiteral("BANN_VAnnuler");
+    r.ending = Ending::Drawings;
+    return r;
+}
+
+Row openDrawing(int code, const char* handler, bool doubleClick)
+{
+    Row r = drawingFolder(code, 1018);
+    r.buttonText = 181;
+    r.buttonDisabled = true;
+    r.button = QLatin1String(handler);
+    if (doubleClick)
+        r.doubleClick = r.button;
+    return r;
+}
+
+std::map<int, Row> buildTable()
+{
+    std::map<int, Row> t;
+    auto add = [&t](const Row& r) { t[r.code] = r; };
+
+    add(newDocument(103, true));
+    add(newDocument(104, false));
+    add(saveDocument(109, 9));
+    add(saveDocument(120, 790));
+    add(saveDocument(130, 864));
+    {
+        Row r = ConfigurerDossierPtg(140);
+        r.title = 306;
+        r.clearSelection = true;
+        r.buttonText = 181;
+        r.buttonDisabled = true;
+        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        add(r);
+    }
+    {
+        Row r = ConfigurerDossierPtg(150);
+        r.title = 297;
+        r.multipleSelection = true;
+        r.sourceLabel = 141;
+        r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("tsxc_ckTs"), QStringLiteral("btMm"),
+                   QStringLiteral("tsxc_rgFTA")};
+        r.buttonText = 282;
+        r.button = QStringLiteral("BCOP_GestionCopier");
+        r.special = QStringLiteral("PreparerDestination");
+        add(r);
+    }
+    {
+        Row r = ConfigurerDossierPtg(160);
+        r.title = 960;
+        r.preference = kShields;
+        r.createFolder = false;
+        r.shown = {QStringLiteral("p30_Gest3")};
+        r.buttonText = 371;
+        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        r.special = QStringLiteral("DossierArmorialEcus");
+        add(r);
+    }
+    {
+        Row r = ConfigurerDossierPtg(190);
+        r.title = 573;
+        r.buttonText = 181;
+        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        r.nameBox = NameBox::ClearedGrey;
+        add(r);
+    }
+    {
+        Row r = pictureFolder(202, Folder::Preference, kImports);
+        r.title = 961;
+        r.sourceLabel = 141;
+        r.buttonText = 523;
+        r.button = r.doubleClick = QStringLiteral("BCOP_ImageInsertion");
+        add(r);
+    }
+    {
+        Row r = pictureFolder(204, Folder::ProgramFolder, -1);
+        r.title = 388;
+        r.multipleSelection = true;
+        r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("btDep"), QStringLiteral("tsxc_ckTs")};
+        r.instructions = 389;
+        r.buttonText = 282;
+        r.button = QStringLiteral("BCOP_GestionCopier");
+        r.special = QStringLiteral("PreparerBibliothequePersonnelle");
+        add(r);
+    }
+    add(pictureSave(212, true, "BANN_Modules"));
+    {
+        Row r;
+        r.code = 217;
+        r.title = 956;
+        r.outputLabel = 614;
+        r.sourceLabel = 957;
+        r.hidden = {QStringLiteral("p30_GestENIM1"), QStringLiteral("p30_GestENIM2"), QStringLiteral("p30_GestENIM3"),
+                    QStringLiteral("p30_GestENRG2")};
+        r.shown = {QStringLiteral("p20_Minia2"), QStringLiteral("p30_GestENIM"), QStringLiteral("p30_GestENRG1")};
+        r.buttonText = 199;
+        r.button = QStringLiteral("ExporterImage");
+        r.cancel = QStringLiteral("BANN_ModulesIE");
+        r.nameBox = NameBox::Open;
+        r.ending = Ending::Output;
+        add(r);
+    }
+    for (int code : {222, 224}) {
+        Row r = pictureFolder(code, Folder::ProgramFolder, -1);
+        r.instructions = 815;
+        r.buttonText = 523;
+        r.button = QLatin1String(code == 222 ? "BCOP_PaletteSelect" : "BCOP_PaletteChargerImage");
+        if (code == 224)
+            r.doubleClick = r.button;
+        r.cancel = QStringLiteral("BANN_Palettes");
+        r.special = QStringLiteral("PALE_Lier");
+        add(r);
+    }
+    add(pictureSave(231, false, "BANN_VAnnulerIE"));
+    add(pictureSave(233, false, "BANN_VAnnulerIE"));
+    {
+        Row r = pictureFolder(240, Folder::Preference, kBackgrounds);
+        r.title = 961;
+        r.sourceLabel = 141;
+        r.buttonText = 523;
+        r.button = r.doubleClick = QStringLiteral("ImporterFondVtg");
+        r.special = QStringLiteral("V_FermerEditeurOuvert");
+        add(r);
+    }
+    {
+        Row r = pictureFolder(303, Folder::Special, -1);
+        r.title = 408;
+        r.buttonHidden = true;
+        r.sourceLabel = 141;
+        r.shown = {QStringLiteral("p30_GestBIBL")};
+        r.special = QStringLiteral("RemplirBibliotheques");
+        add(r);
+    }
+    {
+        Row r;
+        r.code = 325;
+        r.title = 944;
+        r.hidden = {QStringLiteral("p00_MiniatG")};
+        r.ending = Ending::None;
+        r.page = 4;
+        add(r);
+    }
+    {
+        Row r;
+        r.code = 326;
+        r.folder = Folder::Special;
+        r.filter = Filter::ChosenPreference;
+        r.filterLocked = true;
+        r.buttonText = 523;
+        r.button = QStringLiteral("BCOP_PreferSelect");
+        r.cancel = QStringLiteral("BANN_Preferences");
+        r.ending = Ending::HeightsOnly;
+        add(r);
+    }
+    {
+        Row r;
+        r.code = 340;
+        r.title = 803;
+        r.hidden = {QStringLiteral("scbOUV")};
+        r.ending = Ending::None;
+        r.page = 2;
+        add(r);
+    }
+    add(openDrawing(400, "BCOP_VExtOuvrir", true));
+    {
+        Row r = drawingFolder(410, 1017);
+        r.sourceLabel = 957;
+        r.buttonText = 199;
+        r.button = QStringLiteral("BCOP_VEnregSous");
+        r.nameBox = NameBox::Open;
+        add(r);
+    }
+    add(openDrawing(420, "BCOP_VExtAjout", true));
+    add(openDrawing(430, "BCOP_EVExtAjout", true));
+    add(print(811, true, false, "BANN_ModulesIE"));
+    add(print(812, true, true, "BANN_ModulesIE"));
+    add(print(832, false, false, "BANN_VAnnulerIE"));
+    add(print(834, false, false, "BANN_VAnnulerIE"));
+    {
+        Row r;
+        r.code = 908;
+        r.title = 369;
+        r.folder = Folder::Preference;
+        r.preference = kArmorials;
+        r.filter = Filter::FolderKey;
+        r.filterKey = kArmorials;
+        r.filterLocked = true;
+        r.fileClick = QStringLiteral("AR00_ChoixListe");
+        r.hidden = {QStringLiteral("tsxc_ckAm"), QStringLiteral("scbOUV")};
+        r.shown = {QStringLiteral("p30_GestARMO")};
+        r.sourceLabel = 681;
+        r.buttonText = 523;
+        r.buttonDisabled = true;
+        r.button = QStringLiteral("BCOP_ArmorValider");
+        r.special = QStringLiteral("PreparerChoixArmorial");
+        r.ending = Ending::HeightsOnly;
+        add(r);
+    }
+    {
+        Row r;
+        r.code = 999;
+        r.title = 945;
+        r.folder = Folder::Preference;
+        r.preference = kDocuments;
+        r.createFolder = false;
+        r.filter = Filter::Management;
+        r.multipleSelection = true;
+        r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("tsxc_ckTs"), QStringLiteral("btMm"),
+                   QStringLiteral("btSup"), QStringLiteral("btDep")};
+        r.buttonText = 282;
+        r.button = QStringLiteral("BCOP_GestionCopier");
+        r.special = QStringLiteral("PreparerDestination");
+        add(r);
+    }
+    return t;
+}
+
+const std::map<int, Row>& table()
+{
+    static const std::map<int, Row> t = buildTable();
+    return t;
+}
+
+} // namespace
+
+const Row* find(int code)
+{
+    const auto it = table().find(code);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+QList<int> codes()
+{
+    QList<int> out;
+    for (const auto& [code, row] : table())
+        out.append(code);
+    return out;
+}
+
+} // namespace operations

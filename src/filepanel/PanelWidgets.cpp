@@ -1,0 +1,144 @@
+#include "PanelWidgets.h"
+
+#include "FolderModel.h"
+
+#include <QKeyEvent>
+
+DriveBox::DriveBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (chosen && index >= 0)
+            chosen(itemData(index).toString());
+    });
+}
+
+void DriveBox::refresh()
+{
+    clear();
+    for (const QString& root : foldermodel::driveRoots())
+        addItem(root, root);
+}
+
+FolderList::FolderList(QWidget* parent) : QListWidget(parent)
+{
+    // Double click and Enter both activate a line.
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (!item)
+            return;
+        if (onDoubleClick) {
+            onDoubleClick();
+            return;
+        }
+        setDirectory(item->data(Qt::UserRole).toString());
+    });
+}
+
+void FolderList::setDirectory(const QString& folder)
+{
+    m_folder = foldermodel::normalFolder(folder);
+    fill();
+    if (follow)
+        follow(m_folder);
+    if (onChange)
+        onChange();
+}
+
+void FolderList::fill()
+{
+    clear();
+    for (const foldermodel::FolderLine& line : foldermodel::folderLines(m_folder)) {
+        auto* item = new QListWidgetItem(QString(line.depth * 2, u' ') + line.name, this);
+        item->setData(Qt::UserRole, line.path);
+        if (line.open)
+            setCurrentItem(item);
+    }
+}
+
+FileList::FileList(QWidget* parent) : QListView(parent), m_model(new QStringListModel(this))
+{
+    setModel(m_model);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QListView::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+    connect(this, &QListView::doubleClicked, this, [this] {
+        if (onDoubleClick)
+            onDoubleClick();
+    });
+}
+
+void FileList::setMask(const QString& mask)
+{
+    m_mask = mask.isEmpty() ? QStringLiteral("*.*") : mask;
+    reread();
+}
+
+void FileList::setDirectory(const QString& folder)
+{
+    m_folder = foldermodel::normalFolder(folder);
+    reread();
+}
+
+void FileList::reread()
+{
+    m_names = m_folder.isEmpty() ? QStringList() : foldermodel::listFiles(m_folder, m_mask);
+    m_model->setStringList(m_names);
+    clearSelection();
+}
+
+void FileList::clearSelection()
+{
+    QListView::clearSelection();
+    setCurrentIndex(QModelIndex());
+}
+
+QStringList FileList::selectedNames() const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList out;
+    for (const QModelIndex& row : rows)
+        out.append(m_names.value(row.row()));
+    return out;
+}
+
+QString FileList::selectedName() const
+{
+    const QStringList chosen = selectedNames();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+bool FileList::selectName(const QString& name)
+{
+    const qsizetype row = m_names.indexOf(name);
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_model->index(int(row));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+FilterBox::FilterBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (onChange)
+            onChange(mask());
+    });
+}
+
+void FilterBox::setFilter(const QString& filter)
+{
+    const QSignalBlocker quiet(this);
+    m_entries = filefilters::parse(filter);
+    clear();
+    for (const filefilters::Entry& entry : m_entries)
+        addItem(entry.description);
+}
+
+QString FilterBox::mask() const
+{
+    const int i = currentIndex();
+    return i >= 0 && i < m_entries.size() ? m_entries[i].mask : QString();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "FileFilters.h"
+
+#include <QComboBox>
+#include <QListView>
+#include <QListWidget>
+#include <QStringListModel>
+
+#include <functional>
+
+// The panel's drive box, folder list, file list and filter box: thin widgets over
+// the folder model, synchronous, each change handler a function the panel's
+// configuration binds (or clears).
+
+// Lists the home folder and the mounted file systems; choosing one opens it in
+// the folder list.
+class DriveBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveBox(QWidget* parent = nullptr);
+    void refresh();
+    std::function<void(const QString& root)> chosen;
+};
+
+// The open folder with its ancestors, then its sub-folders. Opening a line
+// (double click, Enter) opens that folder and runs the change handler.
+class FolderList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget* parent = nullptr);
+    // Opens the folder: the lines follow, then the change handler runs (when set).
+    void setDirectory(const QString& folder);
+    const QString& directory() const { return m_folder; }
+    // The file list that follows the folder (always), then the change handler
+    // the configuration binds (none when it removed it).
+    std::function<void(const QString& folder)> follow;
+    std::function<void()> onChange;
+    // A double click on a line runs this instead of opening the folder when set.
+    std::function<void()> onDoubleClick;
+
+private:
+    void fill();
+    QString m_folder;
+};
+
+// The files of a folder matching a mask, one model reset per reading (a folder
+// of many thousand files stays quick); click and double click handlers.
+class FileList : public QListView {
+    Q_OBJECT
+public:
+    explicit FileList(QWidget* parent = nullptr);
+    void setMask(const QString& mask);
+    const QString& mask() const { return m_mask; }
+    void setDirectory(const QString& folder);
+    const QString& directory() const { return m_folder; }
+    // Reads the folder again; the selection is cleared.
+    void reread();
+    const QStringList& names() const { return m_names; }
+    int count() const { return int(m_names.size()); }
+    // The first selected file's name, empty when none; every selected name.
+    QString selectedName() const;
+    QStringList selectedNames() const;
+    // Selects the file (made current); false when the list does not hold it.
+    bool selectName(const QString& name);
+    void clearSelection();
+    std::function<void()> onClick;
+    std::function<void()> onDoubleClick;
+
+private:
+    QStringListModel* m_model;
+    QStringList m_names;
+    QString m_folder;
+    QString m_mask = QStringLiteral("*.*");
+};
+
+// A filter string's descriptions; choosing one gives its mask to the file list.
+class FilterBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FilterBox(QWidget* parent = nullptr);
+    void setFilter(const QString& filter);
+    // The mask of the chosen entry.
+    QString mask() const;
+    std::function<void(const QString& mask)> onChange;
+
+private:
+    QList<filefilters::Entry> m_entries;
+};
