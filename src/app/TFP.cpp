@@ -8,6 +8,7 @@
 #include "ResourceStore.h"
 #include "SizesPage.h"
 
+#include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/FiltersPanel.h"
@@ -21,6 +22,7 @@
 #include "widgets/ViewSelectorFrame.h"
 #include "document/DocumentCommands.h"
 #include "document/LayerPanel.h"
+#include "document/TFD.h"
 #include "document/ZoomBar.h"
 #include "vector/VectorEditorArea.h"
 
@@ -134,7 +136,7 @@ void TFP::buildFrame()
     // The blazon box above the general filter (the blazon page).
     memText = new QPlainTextEdit;
     memText->setObjectName(QStringLiteral("memText"));
-    MainPages::fillPage(m_pages->pgParams, 0, memText);
+    MainPages::fillPage(m_pages->pgParams, 0, m_catalogues->descriptionTab(memText));
     MainPages::fillPage(m_pages->pgParams, 0, filterBox);
     static_cast<QVBoxLayout*>(m_pages->pgParams->widget(0)->layout())->addStretch(1);
     m_pages->pgParams->widget(MainPages::kTransformationPage)->setObjectName(QStringLiteral("tsxc_3TRF"));
@@ -150,6 +152,15 @@ void TFP::buildFrame()
     connect(m_menus->mnFI15, &QAction::triggered, m_preferencesPage, &PreferencesPage::FI15_Preferences);
     buildViewSelector();
     buildDocumentControls();
+
+    // The blazon box and the word searches: the document windows call the
+    // analysis, the editor's index word combo looks its drawings up.
+    m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
+    m_catalogues->cbVNDXn = m_vector->cbVNDXn;
+    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->V_AfficherVignettes(entries); };
+    m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
+    m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
+    m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
 
     shellOpen = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 }
