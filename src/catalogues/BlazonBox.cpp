@@ -28,7 +28,7 @@ constexpr int kLabelWidth = 100;
 constexpr int kLabelStep = 20;
 constexpr int kLabelLeft = 10;
 constexpr int kLabelFontSize = 10;
-constexpr int kWordsBoxWidth = 130;
+constexpr int kWordsBoxWidth = 124;
 constexpr char kWordProperty[] = "blazonWord";
 
 // The blazon as a document keeps it: the normalised text ended by one blank.
@@ -50,6 +50,8 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     memText->setFont(verdana);
     memText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memText->setMinimumHeight(120);
+    // The box takes the width the side panel gives; it never widens the panel.
+    memText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     row->addWidget(memText, 1);
 
     scbMots = new QScrollArea(m_tab);
@@ -71,6 +73,9 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     choices->addWidget(tsxw_rgTx);
     cbINDX = new QComboBox(m_tab);
     cbINDX->setObjectName(QStringLiteral("cbINDX"));
+    // Long words do not widen the side panel either.
+    cbINDX->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbINDX->setMinimumContentsLength(10);
     choices->addWidget(cbINDX, 1);
 
     TimMts = new QTimer(this);
