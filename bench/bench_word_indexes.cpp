@@ -26,16 +26,6 @@ struct Data {
     QStringList queries;          // inflected words in mixed case, one in ten unknown
 };
 
-QString madeUpWord(QRandomGenerator& rng)
-{
-    static const QString letters = QStringLiteral("abcdefghijlmnoprstuvéèà");
-    QString word;
-    const int length = rng.bounded(4, 10);
-    for (int i = 0; i < length; ++i)
-        word.append(letters.at(rng.bounded(int(letters.size()))));
-    return word;
-}
-
 // Letters that tell the base words apart (digits would cut them).
 QString uniqueEnding(int i)
 {
@@ -62,7 +52,7 @@ const Data& data()
         QRandomGenerator rng(39);
         QStringList words;
         for (int i = 0; i < kBaseWords; ++i)
-            words.append(madeUpWord(rng) + uniqueEnding(i));
+            words.append(bench::madeUpWord(rng, 4, 9) + uniqueEnding(i));
         for (const QString& base : words)
             for (const char* ending : {"", "s", "e", "es"}) {
                 out.bases.append(base);
@@ -79,7 +69,7 @@ const Data& data()
                              QString::number(i % 1000) + u'-' + label + QStringLiteral(".hqm"));
         }
         for (int i = 0; i < kLookups; ++i)
-            out.queries.append(i % 10 == 0 ? madeUpWord(rng) + QStringLiteral("zq")
+            out.queries.append(i % 10 == 0 ? bench::madeUpWord(rng, 4, 9) + QStringLiteral("zq")
                                            : mixedCase(out.inflected.at(rng.bounded(int(out.inflected.size()))), rng));
         return out;
     }();

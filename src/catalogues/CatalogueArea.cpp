@@ -154,7 +154,7 @@ bool CatalogueArea::ChargerListeDessins()
     tsxh_cbVR2->clear();
     tsxh_cbVR2->addItems(lists.drawingNames);
     tsxh_cbVR2->setCurrentIndex(lists.drawingNames.isEmpty() ? -1 : 0);
-    return result != CatalogueReading::Unusable;
+    return result == CatalogueReading::Read || result == CatalogueReading::Missing;
 }
 
 void CatalogueArea::LI00_MeubDoss_Vtg() {}

@@ -46,7 +46,8 @@ public:
     // Shows the shields catalogue page.
     void LI01_Ecus();
     // Reads the drawings catalogue into the shared lists; false when it exists but
-    // cannot be used (the caller shows "Fichier des dessins inexploitable").
+    // cannot be read, or some of its lines were skipped (the caller shows
+    // "Fichier des dessins inexploitable").
     bool ChargerListeDessins();
     // Fills the drawings board for the category chosen in tsxh_cbVR2.
     void LI00_MeubDoss_Vtg();

@@ -15,16 +15,21 @@ void IndexBuilder::addEntry(qsizetype entry, const QString& text)
 
 void IndexBuilder::AjouterMotIndex(qsizetype entry, const QString& word)
 {
-    const QString base = m_forms.baseFormAdding(word);
-    const QString folded = base.isLower() ? base : base.toLower();
-    auto it = m_slotOfKey.constFind(folded);
-    qsizetype slot;
-    if (it == m_slotOfKey.cend()) {
-        slot = m_slots.size();
-        m_slotOfKey.insert(folded, slot);
-        m_slots.append({base, {}});
-    } else {
-        slot = it.value();
+    // Most words are forms met before: their slot is found by position.
+    const qsizetype form = m_forms.positionAdding(word);
+    if (form >= m_slotOfForm.size())
+        m_slotOfForm.resize(form + 1, -1);
+    qsizetype slot = m_slotOfForm.at(form);
+    if (slot < 0) {
+        const QString base = m_forms.baseFormAdding(word);
+        const QString folded = base.isLower() ? base : base.toLower();
+        slot = m_slotOfKey.value(folded, -1);
+        if (slot < 0) {
+            slot = m_slots.size();
+            m_slotOfKey.insert(folded, slot);
+            m_slots.append({base, {}});
+        }
+        m_slotOfForm[form] = slot;
     }
     m_slots[slot].entries.append(entry);
 }
@@ -32,17 +37,22 @@ void IndexBuilder::AjouterMotIndex(qsizetype entry, const QString& word)
 WordIndex IndexBuilder::index(const QStringList& hits, Hits order, QChar separator, bool keyInRecord) const
 {
     // Sorted hits: every text ranked once in key order (equal texts share a rank),
-    // so each key sorts integers instead of comparing its texts again.
+    // so each key sorts integers instead of comparing its texts again. The texts
+    // are case-folded once: their plain order is then the order of keyLess.
     QList<qsizetype> rank;
     if (order == Hits::Sorted) {
+        QStringList folded;
+        folded.reserve(hits.size());
+        for (const QString& hit : hits)
+            folded.append(hit.toCaseFolded());
         QList<qsizetype> byText(hits.size());
         std::iota(byText.begin(), byText.end(), 0);
-        std::stable_sort(byText.begin(), byText.end(),
-                         [&hits](qsizetype a, qsizetype b) { return keyLess(hits.at(a), hits.at(b)); });
+        std::sort(byText.begin(), byText.end(),
+                  [&folded](qsizetype a, qsizetype b) { return folded.at(a) < folded.at(b); });
         rank.resize(hits.size());
         qsizetype r = 0;
         for (qsizetype i = 0; i < byText.size(); ++i) {
-            if (i > 0 && compareKeys(hits.at(byText.at(i - 1)), hits.at(byText.at(i))) != 0)
+            if (i > 0 && folded.at(byText.at(i - 1)) != folded.at(byText.at(i)))
                 ++r;
             rank[byText.at(i)] = r;
         }
@@ -66,7 +76,11 @@ WordIndex IndexBuilder::index(const QStringList& hits, Hits order, QChar separat
                                       [&rank](qsizetype a, qsizetype b) { return rank.at(a) == rank.at(b); }),
                           entries.end());
         }
+        qsizetype length = keyInRecord ? slot.key.size() + 1 : 0;
+        for (const qsizetype e : entries)
+            length += hits.at(e).size() + 1;
         QString record;
+        record.reserve(length);
         if (keyInRecord)
             record = slot.key + QChar(0x00A4);
         for (const qsizetype e : entries) {

@@ -40,6 +40,7 @@ private:
     };
     FormLookup& m_forms;
     QHash<QString, qsizetype> m_slotOfKey; // lowercased key -> slot
+    QList<qsizetype> m_slotOfForm;         // position in the term forms -> slot, -1 unknown yet
     QList<Slot> m_slots;
 };
 

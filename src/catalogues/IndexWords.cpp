@@ -111,11 +111,11 @@ QString FormLookup::baseForm(const QString& word)
     return at < 0 ? QString() : m_bases.at(at);
 }
 
-QString FormLookup::baseFormAdding(const QString& word)
+qsizetype FormLookup::positionAdding(const QString& word)
 {
     const qsizetype at = position(word);
     if (at >= 0)
-        return m_bases.at(at);
+        return at;
     // Both lists are brought to the same length first, so the new form's position
     // is the same in each.
     const qsizetype n = std::min(m_bases.size(), m_inflected.size());
@@ -123,7 +123,7 @@ QString FormLookup::baseFormAdding(const QString& word)
     m_inflected.resize(n);
     m_bases.append(word);
     m_inflected.append(word);
-    return word;
+    return n;
 }
 
 WordIndex buildDrawingsIndex(const QStringList& drawingPaths, const WordForms& forms)

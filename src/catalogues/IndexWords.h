@@ -57,7 +57,9 @@ public:
     QString baseForm(const QString& word);
     // The base form of the word; an unknown word is appended to both lists as its
     // own base form (for the rest of the run) and returned.
-    QString baseFormAdding(const QString& word);
+    QString baseFormAdding(const QString& word) { return m_bases.at(positionAdding(word)); }
+    // The position of the word, an unknown word appended first as above.
+    qsizetype positionAdding(const QString& word);
 
 private:
     void catchUp();

@@ -28,9 +28,11 @@ void collectFolders(const QString& folder, QStringList& folders, QSet<QString>& 
         collectFolders(folder + u'/' + name, folders, walked);
 }
 
-bool hasControlCharacter(const QString& text)
+// A control character would break the line of the index files, "¤" the record.
+bool unfitForIndex(const QString& path)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c == QChar(0x7F); });
+    return std::any_of(path.cbegin(), path.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c == QChar(0x7F) || c == QChar(0x00A4); });
 }
 
 } // namespace
@@ -44,6 +46,6 @@ void ListerFichiersBibliotheque(const QString& folder, QStringList& files, const
     collectFolders(withoutTrailingSlash(folder), folders, walked);
     for (const QString& each : folders)
         for (const QString& file : ListerImagesDossier(each, mask))
-            if (!hasControlCharacter(file))
+            if (!unfitForIndex(file))
                 files.append(file);
 }

@@ -90,8 +90,12 @@ Images catalogueImages(const QStringList& lines)
             continue;
         QString folder = categoryFolder(kind);
         folder.replace(u'/', u'\\');
+        const QString path = u'\\' + folder + line.code + u'\\' + memberName(line);
+        // "$" ends a hit in the index records: such a path could not be found again.
+        if (path.contains(u'$'))
+            continue;
         images.labels.append(line.label);
-        images.paths.append(u'\\' + folder + line.code + u'\\' + memberName(line));
+        images.paths.append(path);
     }
     return images;
 }

@@ -43,6 +43,7 @@ QSet<QString> codes(const QStringList& lines);
 // and o; CatalogueImages), in line order: their labels and their catalogue paths,
 // the kind's folder, the code, "\" and the member name:
 //   "\ensemble\meubles\manbo\manbo100-Cornes de boeuf.hqm"
+// A label holding "$" (the end of a hit in the index records) is left out.
 struct Images {
     QStringList labels;
     QStringList paths; // at the same positions

@@ -79,9 +79,10 @@ TEST(WordIndexes, CatalogueHitsAreSortedOnceEach)
     // a later path that sorts first.
     const QStringList lines = {"1mlion002-Lion1mlion", "1mlion001-Lion1mlion", "1mlion002-Lion1mlion",
                                "1ebord001-Lion1ebord", "1yautr_lion1yautr", "1mlion003-Lion2mlion",
-                               "1ocour001-Lion1ocour"};
+                               "1ocour001-Lion1ocour", "1mlion004-Lion $1mlion"};
     const picturecatalogue::Images images = picturecatalogue::catalogueImages(lines);
-    // Shields, motifs and lines whose digits differ are no catalogue pictures.
+    // Shields, motifs and lines whose digits differ are no catalogue pictures; a
+    // "$" would cut the path in its record.
     EXPECT_EQ(images.paths, (QStringList{"\\ensemble\\meubles\\mlion\\mlion002-Lion.hqm",
                                          "\\ensemble\\meubles\\mlion\\mlion001-Lion.hqm",
                                          "\\ensemble\\meubles\\mlion\\mlion002-Lion.hqm",
@@ -122,7 +123,9 @@ TEST(LibraryWalk, FilesOfAFolderComeBeforeItsSubFoldersDepthFirstAndALinkLoopEnd
 {
     QTemporaryDir dir;
     const QString root = dir.path() + "/lib";
-    for (const char* file : {"b.bmp", "A.jpg", "notes.txt", "sub2/c.gif", "sub1/deep/e.bmp", "sub1/d.BMP"})
+    // "¤" would cut the path in its record, a line break its line.
+    for (const char* file : {"b.bmp", "A.jpg", "notes.txt", "sub2/c.gif", "sub2/x\xC2\xA4y.bmp", "sub2/l\nm.bmp",
+                             "sub1/deep/e.bmp", "sub1/d.BMP"})
         touch(root + u'/' + QString::fromUtf8(file));
     ASSERT_TRUE(QFile::link(root, root + "/sub1/deep/back"));
     QStringList files;
