@@ -312,6 +312,8 @@ void TFP::fillInterfaceLists()
             hooks.ANEX_ChoixVue(view);
     };
     RemplirListesInterface(m_ctx.language, m_interfaceLists);
+    // The blazon box shows the prompt again: the first key clears it.
+    m_catalogues->blazonBox()->InviteBlason = true;
 }
 
 bool TFP::refreshActiveDocument() { return m_pages->mdiArea->currentSubWindow() != nullptr; }
