@@ -49,7 +49,7 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     QFont verdana(QStringLiteral("Verdana"));
     memText->setFont(verdana);
     memText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memText->setMinimumHeight(120);
+    memText->setMinimumHeight(60);
     // The box takes the width the side panel gives; it never widens the panel.
     memText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     row->addWidget(memText, 1);
@@ -68,6 +68,7 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     column->addLayout(choices);
     tsxw_rgTx = new RadioGroup(m_tab);
     tsxw_rgTx->setObjectName(QStringLiteral("tsxw_rgTx"));
+    tsxw_rgTx->setInRow();
     tsxw_rgTx->setItems({QStringLiteral("Ext."), QStringLiteral("Int."), QStringLiteral("Vtg")});
     tsxw_rgTx->setItemIndex(wordsearch::kInt);
     choices->addWidget(tsxw_rgTx);
@@ -75,7 +76,7 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     cbINDX->setObjectName(QStringLiteral("cbINDX"));
     // Long words do not widen the side panel either.
     cbINDX->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbINDX->setMinimumContentsLength(10);
+    cbINDX->setMinimumContentsLength(6);
     choices->addWidget(cbINDX, 1);
 
     TimMts = new QTimer(this);
