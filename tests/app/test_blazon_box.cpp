@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -220,6 +221,28 @@ TEST_F(BlazonBoxTest, AWordOfTheDrawingsIndexGivesTheEditorItsDrawings)
     emit words->activated(1);
     EXPECT_EQ(window().vectorEditor().vignettes,
               (QStringList{"Lion 02.vtg$!!$T2", "Lion 01.vtg$!!$T1"}));
+}
+
+// Start-up loads the compiled tables: the drawings index's words in the editor's
+// combo, the catalogue index built and kept in its files for the next start.
+TEST(BlazonBoxStart, StartUpFillsTheWordListsAndKeepsTheIndexFiles)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    QStringList vtgKeys;
+    ASSERT_TRUE(textfile::readLines(QStringLiteral(":/tables/UINF0008"), vtgKeys));
+    QStringList combo;
+    for (int i = 0; i < window.vectorEditor().cbVNDXn->count(); ++i)
+        combo.append(window.vectorEditor().cbVNDXn->itemText(i));
+    EXPECT_EQ(combo, vtgKeys);
+    CatalogueArea& area = window.catalogues();
+    EXPECT_FALSE(area.indexes.chosen(wordsearch::kInt).keys.isEmpty());
+    EXPECT_EQ(area.ListeMotsIndex, area.indexes.chosen(wordsearch::kInt).keys);
+    EXPECT_EQ(area.blazonBox()->cbINDX->count(), area.ListeMotsIndex.size());
+    for (const char* file : {"uinf0004.txt", "uinf0005.txt", "uinf0006.txt", "uinf0007.txt"})
+        EXPECT_TRUE(QFileInfo::exists(window.context().paths.sources + QLatin1String(file))) << file;
 }
 
 // The library index rebuilt on request: the word list follows the chosen index,
