@@ -152,6 +152,26 @@ TEST_F(BlazonBoxTest, TheActiveDocumentIsModifiedOnlyWhenItsBlazonChanges)
     EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion d'or "));
 }
 
+TEST_F(BlazonBoxTest, ActivatingAnotherDocumentAnalysesItsBlazonAndLeavesBothUnmodified)
+{
+    TFD* a = newDocument(QStringLiteral("A"));
+    TFD* b = newDocument(QStringLiteral("B"));
+    ASSERT_TRUE(a && b);
+    a->document().TexteBlason = QStringLiteral("D'azur au lion d'or ");
+    b->document().TexteBlason = QStringLiteral("De gueules à la croix ");
+    for (TFD* each : {a, b})
+        each->document().Modifie = 0;
+    DocumentWindowFixture::area().setActiveSubWindow(commands().subWindowOf(a));
+    EXPECT_EQ(memText().toPlainText(), QStringLiteral("d'azur au lion d'or "));
+    EXPECT_EQ(labels(), (QStringList{"au", "azur", "lion", "or"}));
+    DocumentWindowFixture::area().setActiveSubWindow(commands().subWindowOf(b));
+    EXPECT_EQ(memText().toPlainText(), QStringLiteral("de gueules à la croix "));
+    EXPECT_EQ(a->document().TexteBlason, QStringLiteral("D'azur au lion d'or "));
+    EXPECT_EQ(b->document().TexteBlason, QStringLiteral("De gueules à la croix "));
+    EXPECT_EQ(a->document().Modifie, 0);
+    EXPECT_EQ(b->document().Modifie, 0);
+}
+
 TEST_F(BlazonBoxTest, SwitchingTheIndexShowsTheCurrentWordsHitsInEachIndex)
 {
     // No word looked up yet: the text is analysed, the board stays as it was.
