@@ -86,4 +86,14 @@ int runBenchmarks(int argc, char** argv)
     return 0;
 }
 
+QString madeUpWord(QRandomGenerator& rng, int shortest, int longest)
+{
+    static const QString letters = QStringLiteral("abcdefghijlmnoprstuvéèà");
+    QString word;
+    const int length = rng.bounded(shortest, longest + 1);
+    for (int i = 0; i < length; ++i)
+        word.append(letters.at(rng.bounded(int(letters.size()))));
+    return word;
+}
+
 } // namespace bench

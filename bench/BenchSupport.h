@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,10 @@ namespace bench {
 
 void registerComparison(const std::string& name, double target,
                         std::function<void()> ours, std::function<void()> reference);
+
+// A made-up word of `shortest` to `longest` letters (a few accented), drawn
+// from the generator.
+QString madeUpWord(QRandomGenerator& rng, int shortest, int longest);
 
 // Runs a reference command and waits for it; a failure is reported on stderr.
 void runCommand(const QString& program, const QStringList& arguments);

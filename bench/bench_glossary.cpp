@@ -16,29 +16,19 @@ struct Library {
     QStringList lines;
 };
 
-QString madeUpWord(QRandomGenerator& rng)
-{
-    static const QString letters = QStringLiteral("abcdefghijlmnoprstuvéèà");
-    QString word;
-    const int length = rng.bounded(4, 11);
-    for (int i = 0; i < length; ++i)
-        word.append(letters.at(rng.bounded(int(letters.size()))));
-    return word;
-}
-
 const Library& library()
 {
     static const Library lib = [] {
         Library l;
         QRandomGenerator rng(2024);
         for (int i = 0; i < 1000; ++i)
-            l.words.append(madeUpWord(rng));
+            l.words.append(bench::madeUpWord(rng, 4, 10));
         const QStringList glue = {"de", "au", "à", "la", "et", "d'", "l'", "aux", "sur le tout"};
         for (int i = 0; i < 2000; ++i) {
             QString line = QStringLiteral("Famille ") + QString::number(i) + QChar(0xA4);
             const int n = rng.bounded(8, 20);
             for (int k = 0; k < n; ++k) {
-                QString word = rng.bounded(4) == 0 ? madeUpWord(rng) : l.words.at(rng.bounded(1000));
+                QString word = rng.bounded(4) == 0 ? bench::madeUpWord(rng, 4, 10) : l.words.at(rng.bounded(1000));
                 if (rng.bounded(3) == 0)
                     word += u's';
                 if (k == 0)

@@ -9,6 +9,7 @@
 #include "SizesPage.h"
 #include "TransformOptions.h"
 
+#include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/FiltersPanel.h"
@@ -140,7 +141,7 @@ void TFP::buildFrame()
     // The blazon box above the general filter (the blazon page).
     memText = new QPlainTextEdit;
     memText->setObjectName(QStringLiteral("memText"));
-    MainPages::fillPage(m_pages->pgParams, 0, memText);
+    MainPages::fillPage(m_pages->pgParams, 0, m_catalogues->descriptionTab(memText));
     MainPages::fillPage(m_pages->pgParams, 0, filterBox);
     static_cast<QVBoxLayout*>(m_pages->pgParams->widget(0)->layout())->addStretch(1);
     m_pages->pgParams->widget(MainPages::kTransformationPage)->setObjectName(QStringLiteral("tsxc_3TRF"));
@@ -157,6 +158,15 @@ void TFP::buildFrame()
     buildViewSelector();
     buildDocumentControls();
     buildFilePanel();
+
+    // The blazon box and the word searches: the document windows call the
+    // analysis, the editor's index word combo looks its drawings up.
+    m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
+    m_catalogues->cbVNDXn = m_vector->cbVNDXn;
+    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->V_AfficherVignettes(entries); };
+    m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
+    m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
+    m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
 
     shellOpen = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 }
@@ -344,6 +354,8 @@ void TFP::fillInterfaceLists()
             hooks.ANEX_ChoixVue(view);
     };
     RemplirListesInterface(m_ctx.language, m_interfaceLists);
+    // The blazon box shows the prompt again: the first key clears it.
+    m_catalogues->blazonBox()->InviteBlason = true;
 }
 
 bool TFP::refreshActiveDocument() { return m_pages->mdiArea->currentSubWindow() != nullptr; }

@@ -1,18 +1,47 @@
 #include "CatalogueArea.h"
 
+#include "BlazonBox.h"
+#include "CatalogueIndexes.h"
 #include "DrawingsCatalogue.h"
 #include "PictureCatalogue.h"
 
 #include "common/AppContext.h"
+#include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "text/TextFile.h"
+#include "widgets/LoadingWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
-CatalogueArea::CatalogueArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}
+#include <algorithm>
+
+#include <exception>
+
+namespace {
+
+// Language-table texts.
+constexpr int kPictureMaskText = 398;
+constexpr int kBuildingIndexText = 495;
+// Told when the library index could not be built.
+constexpr char kIndexFileMissing[] = "Fichier de codification absent";
+// The loading window's progress bar wraps every so many files.
+constexpr int kProgressWrap = 1000;
+
+} // namespace
+
+CatalogueArea::CatalogueArea(MainEnvironment& env, QObject* parent)
+    : QObject(parent), m_env(env),
+      m_forms(std::make_unique<indexwords::FormLookup>(env.context().lists.FormesMotsBase,
+                                                       env.context().lists.FormesMotsFlechies))
+{
+}
+
+CatalogueArea::~CatalogueArea() = default;
 
 QWidget* CatalogueArea::page()
 {
@@ -28,14 +57,85 @@ QWidget* CatalogueArea::page()
     return m_page;
 }
 
+QWidget* CatalogueArea::descriptionTab(QPlainTextEdit* memText)
+{
+    if (!m_blazon)
+        m_blazon = new BlazonBox(*this, m_env.context(), memText, this);
+    return m_blazon->tab();
+}
+
+int CatalogueArea::indexChoice() const { return m_blazon ? m_blazon->indexChoice() : wordsearch::kInt; }
+
+void CatalogueArea::RemplirListeMotsIndex()
+{
+    QStringList keys = indexes.chosen(indexChoice()).keys;
+    std::sort(keys.begin(), keys.end(), indexwords::keyLess);
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const QString& a, const QString& b) { return indexwords::compareKeys(a, b) == 0; }),
+               keys.end());
+    ListeMotsIndex = keys;
+    if (m_blazon)
+        m_blazon->setWords(ListeMotsIndex);
+}
+
 void CatalogueArea::ChargerCatalogues()
 {
+    AppContext& ctx = m_env.context();
     // The picture catalogue compiled into the program: its codes are the
     // categories the catalogue lists may offer. A table that cannot be read
-    // leaves the lists empty.
-    QStringList lines;
-    textfile::readLines(QStringLiteral(":/tables/UINF0002"), lines);
-    m_env.context().lists.knownCategoryCodes = picturecatalogue::codes(lines);
+    // leaves its lists empty.
+    catalogueindexes::Sources sources;
+    textfile::readLines(QStringLiteral(":/tables/UINF0002"), sources.pictureLines);
+    ctx.lists.knownCategoryCodes = picturecatalogue::codes(sources.pictureLines);
+
+    textfile::readLines(QStringLiteral(":/tables/UINF0008"), sources.vtgKeys);
+    textfile::readLines(QStringLiteral(":/tables/UINF0009"), sources.vtgRecords);
+    sources.pictureMask = ctx.text(kPictureMaskText);
+    try {
+        catalogueindexes::loadIndexes(sources, catalogueindexes::IndexFiles::of(ctx.paths), *m_forms, indexes);
+    } catch (const std::exception&) {
+        // Out of memory while rebuilding: what was built stays, start-up goes on.
+    }
+    if (cbVNDXn) {
+        cbVNDXn->clear();
+        cbVNDXn->addItems(indexes.chosen(wordsearch::kVtg).keys);
+    }
+    RemplirListeMotsIndex();
+}
+
+void CatalogueArea::CreerIndexCodification()
+{
+    AppContext& ctx = m_env.context();
+    // The loading window and the hourglass go on every path.
+    std::unique_ptr<TFCHG> loading(new TFCHG);
+    loading->lb_premt->setText(ctx.text(kBuildingIndexText));
+    loading->lb1->hide();
+    loading->lb2->hide();
+    loading->pgB->setRange(0, kProgressWrap);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_blazon)
+        m_blazon->setWords({});
+
+    QString error;
+    bool built = false;
+    try {
+        indexwords::WordIndex ext;
+        built = catalogueindexes::rebuildLibraryIndex(
+            catalogueindexes::IndexFiles::of(ctx.paths), ctx.text(kPictureMaskText), *m_forms, ext, &error,
+            [&loading](qsizetype i) {
+                loading->pgB->setValue(int(i % kProgressWrap));
+                loading->avancer();
+            });
+        indexes.set(wordsearch::kExt, ext);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    RemplirListeMotsIndex();
+    loading->close();
+    loading.reset();
+    QApplication::restoreOverrideCursor();
+    if (!built)
+        m_env.dialogs().showMessage(QString::fromUtf8(kIndexFileMissing) + u'\n' + error, DialogKind::Warning);
 }
 
 void CatalogueArea::LI01_Ecus() {}
@@ -54,7 +154,7 @@ bool CatalogueArea::ChargerListeDessins()
     tsxh_cbVR2->clear();
     tsxh_cbVR2->addItems(lists.drawingNames);
     tsxh_cbVR2->setCurrentIndex(lists.drawingNames.isEmpty() ? -1 : 0);
-    return result != CatalogueReading::Unusable;
+    return result == CatalogueReading::Read || result == CatalogueReading::Missing;
 }
 
 void CatalogueArea::LI00_MeubDoss_Vtg() {}

@@ -52,13 +52,16 @@ CatalogueReading readDrawingsCatalogue(const QString& path, DrawingsCatalogue& c
     DecoderListe(lines);
 
     DrawingsCatalogue read;
-    read.lines = lines;
+    bool skipped = false;
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;
         const QStringList fields = drawingsCatalogueFields(line);
-        if (fields.isEmpty())
-            return CatalogueReading::Unusable;
+        if (fields.isEmpty()) {
+            skipped = true;
+            continue;
+        }
+        read.lines.append(line);
         read.categories.append(fields[0]);
         read.files.append(RetirerExtension(fields[2]));
         read.paths.append(fields[3]);
@@ -67,5 +70,5 @@ CatalogueReading readDrawingsCatalogue(const QString& path, DrawingsCatalogue& c
     read.categories.erase(std::unique(read.categories.begin(), read.categories.end()),
                           read.categories.end());
     catalogue = read;
-    return CatalogueReading::Read;
+    return skipped ? CatalogueReading::Partial : CatalogueReading::Read;
 }

@@ -16,7 +16,9 @@ struct DrawingsCatalogue {
     QStringList paths;      // field 4, the scrambled drawing text
 };
 
-enum class CatalogueReading { Missing, Read, Unusable };
+// Missing: no file. Read: every line read. Partial: lines without their four
+// fields were skipped, the others read. Unusable: the file could not be read.
+enum class CatalogueReading { Missing, Read, Partial, Unusable };
 
 // The separator of the fields of a catalogue line.
 inline constexpr char16_t kDrawingsFieldSeparator[] = u"$!!$";
@@ -31,6 +33,8 @@ bool composeDrawingsCatalogueLine(const QString& category, const QString& subFol
                                   const QString& fileName, const QString& scrambledDrawing,
                                   QString& line);
 
-// Reads the catalogue. A missing file gives empty lists; a file that cannot be
-// read, or a line without its four fields, gives Unusable and empty lists.
+// Reads the catalogue. A missing file, or one that cannot be read, gives empty
+// lists; a line without its four fields is skipped (Partial), so one bad line
+// never loses the catalogue. `lines` holds the lines read, at the positions of
+// their names and texts.
 CatalogueReading readDrawingsCatalogue(const QString& path, DrawingsCatalogue& catalogue);

@@ -1,11 +1,13 @@
 #include "IndexWords.h"
 
+#include "IndexBuilding.h"
+
 #include "text/Names.h"
 
-#include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <string>
 
 namespace indexwords {
 
@@ -13,8 +15,12 @@ namespace {
 
 bool isSeparator(QChar c)
 {
-    static const QString separators = QStringLiteral(" ();:,.\u00B0!?+*[]/{}=#\"'0123456789");
-    return separators.contains(c);
+    const char16_t u = c.unicode();
+    if (u == 0x00B0)
+        return true;
+    if (u >= 0x80)
+        return false;
+    return (u >= u'0' && u <= u'9') || std::char_traits<char>::find(" ();:,.!?+*[]/{}=#\"'", 20, char(u)) != nullptr;
 }
 
 const QSet<QString>& stopWords()
@@ -39,12 +45,13 @@ const QSet<QString>& stopWords()
 
 bool isStopWord(const QString& lowercaseWord) { return stopWords().contains(lowercaseWord); }
 
-QStringList cut(const QString& text)
+QStringList cut(const QString& text, StopWords stopWords)
 {
     QStringList words;
     QString word;
-    const auto keep = [&words](QString& w) {
-        if (w.size() >= 2 && !isStopWord(w))
+    const bool dropStopWords = stopWords == StopWords::Dropped;
+    const auto keep = [&words, dropStopWords](QString& w) {
+        if (w.size() >= 2 && !(dropStopWords && isStopWord(w)))
             words.append(w);
         w.clear();
     };
@@ -58,48 +65,79 @@ QStringList cut(const QString& text)
     return words;
 }
 
-QString baseForm(const WordForms& forms, const QString& word)
+bool keysAscending(const QStringList& keys)
 {
-    const qsizetype n = std::min(forms.bases.size(), forms.inflected.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (forms.inflected.at(i).compare(word, Qt::CaseInsensitive) == 0)
-            return forms.bases.at(i);
-    return word;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        if (keys.at(i).isEmpty() || (i > 0 && !keyLess(keys.at(i - 1), keys.at(i))))
+            return false;
+    return true;
 }
 
-bool keyLess(const QString& a, const QString& b)
+QStringList cutRecord(QStringView record, QChar separator)
 {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
+    QStringList hits;
+    qsizetype from = 0;
+    for (qsizetype at = record.indexOf(separator); at >= 0; at = record.indexOf(separator, from)) {
+        hits.append(record.mid(from, at - from).toString());
+        from = at + 1;
+    }
+    return hits;
+}
+
+void FormLookup::catchUp()
+{
+    const qsizetype n = std::min(m_bases.size(), m_inflected.size());
+    if (m_hashed > n) {
+        m_positions.clear();
+        m_hashed = 0;
+    }
+    for (; m_hashed < n; ++m_hashed) {
+        // The first position of a form is the one a scan of the list finds.
+        const QString form = m_inflected.at(m_hashed).toLower();
+        if (!m_positions.contains(form))
+            m_positions.insert(form, m_hashed);
+    }
+}
+
+qsizetype FormLookup::position(const QString& word)
+{
+    catchUp();
+    return m_positions.value(word.isLower() ? word : word.toLower(), -1);
+}
+
+QString FormLookup::baseForm(const QString& word)
+{
+    const qsizetype at = position(word);
+    return at < 0 ? QString() : m_bases.at(at);
+}
+
+qsizetype FormLookup::positionAdding(const QString& word)
+{
+    const qsizetype at = position(word);
+    if (at >= 0)
+        return at;
+    // Both lists are brought to the same length first, so the new form's position
+    // is the same in each.
+    const qsizetype n = std::min(m_bases.size(), m_inflected.size());
+    m_bases.resize(n);
+    m_inflected.resize(n);
+    m_bases.append(word);
+    m_inflected.append(word);
+    return n;
 }
 
 WordIndex buildDrawingsIndex(const QStringList& drawingPaths, const WordForms& forms)
 {
-    // Key -> its paths; keys compared exactly, ordered afterwards.
-    QMap<QString, QStringList> hits;
-    for (const QString& path : drawingPaths) {
-        QString name = fileNamePart(path);
+    WordForms own = forms;
+    FormLookup lookup(own.bases, own.inflected);
+    IndexBuilder builder(lookup);
+    for (qsizetype i = 0; i < drawingPaths.size(); ++i) {
+        QString name = fileNamePart(drawingPaths.at(i));
         if (name.endsWith(QStringLiteral(".vtg"), Qt::CaseInsensitive))
             name.chop(4);
-        for (const QString& word : cut(name)) {
-            QStringList& paths = hits[baseForm(forms, word)];
-            if (!paths.contains(path))
-                paths.append(path);
-        }
+        builder.addEntry(i, name);
     }
-    QStringList keys = hits.keys();
-    std::sort(keys.begin(), keys.end(), keyLess);
-    WordIndex index;
-    for (const QString& key : keys) {
-        QStringList paths = hits.value(key);
-        std::sort(paths.begin(), paths.end(), keyLess);
-        QString record = key + QChar(0x00A4);
-        for (const QString& path : paths)
-            record += path + u'$';
-        index.keys.append(key);
-        index.records.append(record);
-    }
-    return index;
+    return builder.index(drawingPaths, IndexBuilder::Hits::Sorted, u'$', true);
 }
 
 } // namespace indexwords

@@ -1,5 +1,6 @@
 #include "PictureCatalogue.h"
 
+#include "language/CategoryLists.h"
 #include "text/Names.h"
 
 namespace picturecatalogue {
@@ -75,6 +76,28 @@ QSet<QString> codes(const QStringList& lines)
         if (parse(text, line))
             out.insert(line.code);
     return out;
+}
+
+Images catalogueImages(const QStringList& lines)
+{
+    Images images;
+    Line line;
+    for (const QString& text : lines) {
+        if (!parse(text, line) || line.motif)
+            continue;
+        const QChar kind = line.kind();
+        if (kind != u'm' && kind != u'p' && kind != u'z' && kind != u'o')
+            continue;
+        QString folder = categoryFolder(kind);
+        folder.replace(u'/', u'\\');
+        const QString path = u'\\' + folder + line.code + u'\\' + memberName(line);
+        // "$" ends a hit in the index records: such a path could not be found again.
+        if (path.contains(u'$'))
+            continue;
+        images.labels.append(line.label);
+        images.paths.append(path);
+    }
+    return images;
 }
 
 } // namespace picturecatalogue

@@ -39,4 +39,15 @@ QString memberName(const Line& line);
 // The codes of every line that reads (the category codes the catalogues know).
 QSet<QString> codes(const QStringList& lines);
 
+// The pictures of the charges, partitions, pieces and ornaments (kinds m, p, z
+// and o; CatalogueImages), in line order: their labels and their catalogue paths,
+// the kind's folder, the code, "\" and the member name:
+//   "\ensemble\meubles\manbo\manbo100-Cornes de boeuf.hqm"
+// A label holding "$" (the end of a hit in the index records) is left out.
+struct Images {
+    QStringList labels;
+    QStringList paths; // at the same positions
+};
+Images catalogueImages(const QStringList& lines);
+
 } // namespace picturecatalogue

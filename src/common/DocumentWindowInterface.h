@@ -2,6 +2,8 @@
 
 #include "pictures/Colours.h"
 
+#include <QString>
+
 struct WorkLayerSource;
 
 // What the main window asks of the active document window. The document window
@@ -28,4 +30,8 @@ public:
     // The current layer as the work pictures need it; false without one (the
     // document model gives it: currentLayerForWork in document/WorkLayer.h).
     virtual bool currentLayerForWork(WorkLayerSource& layer) const = 0;
+    // The document's blazon (TexteBlason); a new blazon marks the document
+    // modified (Modifie). A window without a document has none and keeps none.
+    virtual QString TexteBlason() const { return {}; }
+    virtual void changeTexteBlason(const QString& /*blazon*/) {}
 };

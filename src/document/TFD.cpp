@@ -128,6 +128,14 @@ void TFD::setMouseAttached(bool attached)
 
 bool TFD::currentLayerForWork(WorkLayerSource& layer) const { return ::currentLayerForWork(*m_document, layer); }
 
+QString TFD::TexteBlason() const { return m_document->TexteBlason; }
+
+void TFD::changeTexteBlason(const QString& blazon)
+{
+    m_document->TexteBlason = blazon;
+    m_document->Modifie = 1;
+}
+
 // ---- painting and layout ---------------------------------------------------------
 
 void TFD::paintEvent(QPaintEvent*)

@@ -48,6 +48,8 @@ public:
     void applyGeneralFilter(int profileIndex, int strengthIndex) override;
     void setMouseAttached(bool attached) override;
     bool currentLayerForWork(WorkLayerSource& layer) const override;
+    QString TexteBlason() const override;
+    void changeTexteBlason(const QString& blazon) override;
 
     // The window became the active document: the main window shows its zoom,
     // sizes, grid, blazon and general filter, and its layer rows. What belongs to

@@ -20,6 +20,10 @@ QWidget* VectorEditorArea::page()
         tsxh_cbVR = new QComboBox(m_page);
         tsxh_cbVR->setObjectName(QStringLiteral("tsxh_cbVR"));
         layout->addWidget(tsxh_cbVR);
+        cbVNDXn = new QComboBox(m_page);
+        cbVNDXn->setObjectName(QStringLiteral("cbVNDXn"));
+        layout->addWidget(cbVNDXn);
+        connect(cbVNDXn, &QComboBox::activated, this, &VectorEditorArea::V_ANEX_Index);
         layout->addStretch(1);
     }
     return m_page;
@@ -44,5 +48,14 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
 }
 
 void VectorEditorArea::V_MeubDoss() {}
+
+void VectorEditorArea::V_ANEX_Index()
+{
+    page();
+    if (ChercherMotVtg && cbVNDXn->currentIndex() >= 0)
+        ChercherMotVtg(cbVNDXn->currentText());
+}
+
+void VectorEditorArea::V_AfficherVignettes(const QStringList& entries) { vignettes = entries; }
 
 bool VectorEditorArea::V_FH06_enregT() { return !DessinVtgModifie; }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MainEnvironment;
 class QComboBox;
 class QWidget;
@@ -20,6 +22,7 @@ public:
     // The editor page (page 6 of pgGESTION).
     QWidget* page();
     QComboBox* tsxh_cbVR = nullptr; // drawing categories of the charge board
+    QComboBox* cbVNDXn = nullptr;   // the words of the drawings index
 
     // Prepares the editor once at start-up (page, colours, texts of sourcesv/).
     void V_ANEX_PrepaVTG();
@@ -27,6 +30,14 @@ public:
     void V_MeubDoss();
     // Gives the drawing categories to the editor's combo, first one chosen.
     void setDrawingCategories(const QStringList& categories);
+    // A word chosen in cbVNDXn: its drawings are looked up (ChercherMotVtg, which
+    // the catalogue area fills) and reach the thumbnail panel.
+    void V_ANEX_Index();
+    std::function<void(const QString& word)> ChercherMotVtg;
+    // Fills the thumbnail panel from the entries ("file name$!!$scrambled
+    // drawing text"); the panel keeps them in vignettes.
+    void V_AfficherVignettes(const QStringList& entries);
+    QStringList vignettes;
     // Saves the drawing being edited; false when it is not saved (yet).
     bool V_FH06_enregT();
 

@@ -3,6 +3,7 @@
 #include "language/Translation.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -17,6 +18,14 @@ RadioGroup::RadioGroup(QWidget* parent)
         if (choiceHandler_)
             choiceHandler_(index);
     });
+}
+
+void RadioGroup::setInRow()
+{
+    const QMargins margins = layout()->contentsMargins();
+    delete layout();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(margins);
 }
 
 void RadioGroup::setItems(const QStringList& items)

@@ -18,6 +18,9 @@ class RadioGroup : public QGroupBox, public ChoiceGroup {
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
+    // Lays the buttons in a row rather than a column; called before setItems.
+    void setInRow();
+
     // Replaces the buttons; no item is chosen afterwards.
     void setItems(const QStringList& items);
     QStringList items() const;

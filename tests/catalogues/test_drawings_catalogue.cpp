@@ -46,4 +46,18 @@ TEST(DrawingsCatalogue, SeparatorInTheFirstThreeFieldsIsRefused)
               (QStringList{"a", "b", "c", ""}));
 }
 
+TEST(DrawingsCatalogue, ABadLineIsSkippedAndTheOthersStay)
+{
+    QString good;
+    ASSERT_TRUE(composeDrawingsCatalogueLine(QStringLiteral("Meubles"), QStringLiteral("Astres"),
+                                             QStringLiteral("Etoile 01.vtg"), QStringLiteral("t"), good));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dessins.txt"));
+    ASSERT_TRUE(EcrireListeCodee({QStringLiteral("no fields"), good, QString()}, path));
+    DrawingsCatalogue catalogue;
+    EXPECT_EQ(readDrawingsCatalogue(path, catalogue), CatalogueReading::Partial);
+    EXPECT_EQ(catalogue.lines, QStringList{good});
+    EXPECT_EQ(catalogue.files, QStringList{QStringLiteral("Etoile 01")});
+}
+
 } // namespace

@@ -1,0 +1,257 @@
+#include "BlazonBox.h"
+
+#include "CatalogueArea.h"
+#include "WordSearch.h"
+
+#include "common/AppContext.h"
+#include "common/DocumentWindowInterface.h"
+#include "widgets/RadioGroup.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int kAnalysisDelayMs = 1000;
+// The word labels: their width, the step between two, their left margin.
+constexpr int kLabelWidth = 100;
+constexpr int kLabelStep = 20;
+constexpr int kLabelLeft = 10;
+constexpr int kLabelFontSize = 10;
+constexpr int kWordsBoxWidth = 124;
+constexpr char kWordProperty[] = "blazonWord";
+
+// The blazon as a document keeps it: the normalised text ended by one blank.
+QString withFinalBlank(const QString& text) { return text.endsWith(u' ') ? text : text + u' '; }
+
+} // namespace
+
+BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, QObject* parent)
+    : QObject(parent), memText(box), m_area(area), m_ctx(ctx)
+{
+    m_tab = new QWidget;
+    m_tab->setObjectName(QStringLiteral("tsxc_Description"));
+    auto* column = new QVBoxLayout(m_tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row, 1);
+
+    QFont verdana(QStringLiteral("Verdana"));
+    memText->setFont(verdana);
+    memText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memText->setMinimumHeight(60);
+    // The box takes the width the side panel gives; it never widens the panel.
+    memText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    row->addWidget(memText, 1);
+
+    scbMots = new QScrollArea(m_tab);
+    scbMots->setObjectName(QStringLiteral("scbMots"));
+    scbMots->setFixedWidth(kWordsBoxWidth);
+    scbMots->setWidgetResizable(false);
+    m_labels = new QWidget;
+    m_labels->setObjectName(QStringLiteral("scbMotsContent"));
+    m_labels->resize(kLabelWidth + 2 * kLabelLeft, 0);
+    scbMots->setWidget(m_labels);
+    row->addWidget(scbMots);
+
+    auto* choices = new QHBoxLayout;
+    column->addLayout(choices);
+    tsxw_rgTx = new RadioGroup(m_tab);
+    tsxw_rgTx->setObjectName(QStringLiteral("tsxw_rgTx"));
+    tsxw_rgTx->setInRow();
+    tsxw_rgTx->setItems({QStringLiteral("Ext."), QStringLiteral("Int."), QStringLiteral("Vtg")});
+    tsxw_rgTx->setItemIndex(wordsearch::kInt);
+    choices->addWidget(tsxw_rgTx);
+    cbINDX = new QComboBox(m_tab);
+    cbINDX->setObjectName(QStringLiteral("cbINDX"));
+    // Long words do not widen the side panel either.
+    cbINDX->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbINDX->setMinimumContentsLength(6);
+    choices->addWidget(cbINDX, 1);
+
+    TimMts = new QTimer(this);
+    TimMts->setObjectName(QStringLiteral("TimMts"));
+    TimMts->setSingleShot(true);
+    TimMts->setInterval(kAnalysisDelayMs);
+    connect(TimMts, &QTimer::timeout, this, &BlazonBox::TEXT_Timer);
+
+    connect(tsxw_rgTx, &RadioGroup::clicked, this, &BlazonBox::TEXT_ChxInEx);
+    connect(cbINDX, &QComboBox::activated, this, &BlazonBox::TEXT_OuvreListe);
+    memText->installEventFilter(this);
+    memText->viewport()->installEventFilter(this);
+}
+
+int BlazonBox::indexChoice() const
+{
+    const int chosen = tsxw_rgTx->itemIndex();
+    return chosen < 0 ? wordsearch::kInt : chosen;
+}
+
+void BlazonBox::setWords(const QStringList& words)
+{
+    cbINDX->clear();
+    cbINDX->addItems(words);
+}
+
+QList<QLabel*> BlazonBox::wordLabels() const
+{
+    return m_labels->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString BlazonBox::prompt() const { return m_ctx.text(language::kBlazonPromptText); }
+
+bool BlazonBox::showsPrompt() const { return memText->toPlainText() == prompt(); }
+
+void BlazonBox::arm() { TimMts->start(); }
+
+void BlazonBox::freeLabels()
+{
+    const QList<QLabel*> labels = wordLabels();
+    for (auto it = labels.crbegin(); it != labels.crend(); ++it)
+        delete *it;
+    m_labels->resize(m_labels->width(), 0);
+}
+
+bool BlazonBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == memText) {
+        if (event->type() == QEvent::KeyPress) {
+            TEXT_KeyDown();
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Enter inserts nothing: the blazon is one line.
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        } else if (event->type() == QEvent::KeyRelease) {
+            TEXT_KeyUp();
+        }
+    } else if (watched == memText->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        TEXT_SaisieClic();
+        TEXT_MouseUp();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const QVariant word = watched->property(kWordProperty);
+        if (word.isValid()) {
+            // The label goes at the next analysis: look it up once this event is done.
+            const QString text = word.toString();
+            QTimer::singleShot(0, this, [this, text] { TEXT_ChxMot(text); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BlazonBox::TEXT_SaisieClic()
+{
+    if (showsPrompt())
+        memText->clear();
+}
+
+void BlazonBox::TEXT_KeyDown()
+{
+    if (!InviteBlason)
+        return;
+    InviteBlason = false;
+    if (showsPrompt())
+        memText->clear();
+}
+
+void BlazonBox::TEXT_KeyUp() { arm(); }
+
+void BlazonBox::TEXT_MouseUp() { arm(); }
+
+void BlazonBox::TEXT_OuvreListe(int index)
+{
+    if (InviteBlason) {
+        InviteBlason = false;
+        memText->clear();
+    }
+    memText->setPlainText(memText->toPlainText() + u' ' + cbINDX->itemText(index));
+    memText->moveCursor(QTextCursor::End);
+    arm();
+}
+
+void BlazonBox::TEXT_ChxInEx(int /*index*/)
+{
+    memText->setFocus();
+    for (QWidget* panel : {m_area.p30_D_List4, m_area.p30_D_List3, m_area.p30_D_List2})
+        if (panel)
+            panel->hide();
+    if (m_area.p30_D_List5)
+        m_area.p30_D_List5->setVisible(indexChoice() == wordsearch::kInt);
+    m_area.RemplirListeMotsIndex();
+    DecouperTexteEnMots();
+    m_area.ChercherMotIndex(m_area.MotCourant);
+    if (memText->toPlainText().isEmpty())
+        freeLabels();
+}
+
+void BlazonBox::TEXT_ChxMot(const QString& word) { m_area.ChercherMotIndex(word); }
+
+void BlazonBox::TEXT_Timer() { DecouperTexteEnMots(); }
+
+void BlazonBox::prepareBlazonBox()
+{
+    InviteBlason = true;
+    arm();
+}
+
+void BlazonBox::DecouperTexteEnMots()
+{
+    try {
+        const QString text = memText->toPlainText();
+        if (text == prompt())
+            return;
+        freeLabels();
+        const wordsearch::NormalisedText s =
+            wordsearch::normaliseBlazon(text, memText->textCursor().position());
+        if (text.isEmpty() || text == QStringLiteral(" "))
+            return;
+        if (s.text != text) {
+            memText->setPlainText(s.text);
+            QTextCursor caret = memText->textCursor();
+            caret.setPosition(int(s.caret));
+            memText->setTextCursor(caret);
+        }
+
+        const QStringList keys = wordsearch::blazonKeys(s.text + u' ', m_area.formesMots(),
+                                                        m_area.indexes.search(indexChoice()));
+        QFont font = m_labels->font();
+        font.setPointSize(kLabelFontSize);
+        font.setBold(true);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            auto* label = new QLabel(keys.at(i), m_labels);
+            label->setObjectName(QStringLiteral("lbMot%1").arg(i));
+            label->setFont(font);
+            QPalette red = label->palette();
+            red.setColor(QPalette::WindowText, Qt::red);
+            label->setPalette(red);
+            label->setCursor(Qt::PointingHandCursor);
+            label->setGeometry(kLabelLeft, int(kLabelStep * i), kLabelWidth, kLabelStep);
+            label->setProperty(kWordProperty, keys.at(i));
+            label->installEventFilter(this);
+            label->show();
+        }
+        m_labels->resize(m_labels->width(), int(kLabelStep * keys.size()));
+
+        // The active document keeps the blazon; it is modified only when the
+        // blazon itself changed, not when the same text is analysed again.
+        DocumentWindowInterface* document = m_area.activeDocument ? m_area.activeDocument() : nullptr;
+        if (document) {
+            const QString blazon = withFinalBlank(s.text);
+            const QString kept = withFinalBlank(wordsearch::normaliseBlazon(document->TexteBlason(), 0).text);
+            if (kept != blazon)
+                document->changeTexteBlason(blazon);
+        }
+    } catch (const std::exception&) {
+        // The labels built so far stay.
+    }
+}

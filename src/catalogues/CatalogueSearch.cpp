@@ -1,0 +1,82 @@
+// The word searches of the catalogue area and the picture board they fill.
+#include "CatalogueArea.h"
+
+#include "common/AppContext.h"
+#include "common/MainEnvironment.h"
+
+#include <QWidget>
+
+namespace {
+
+void setShown(QWidget* panel, bool shown)
+{
+    if (panel)
+        panel->setVisible(shown);
+}
+
+} // namespace
+
+void CatalogueArea::ChercherMotIndex(const QString& word)
+{
+    if (word.isEmpty())
+        return;
+    setShown(p30_D_List3, false);
+    setShown(p30_D_List2, false);
+    MotCourant = word;
+    ResultatsMot.clear();
+    setShown(p30_D_List5, false);
+
+    const int choice = indexChoice();
+    if (choice == wordsearch::kInt)
+        setShown(p30_D_List5, true); // the size of a catalogue charge added
+    if (!wordsearch::hitsOfWord(indexes, choice, word, ResultatsMot)) {
+        ViderVignettes(0);
+        return;
+    }
+    ModeVignettes = 4;
+    switch (choice) {
+    case wordsearch::kExt:
+        AfficherVignettesExternes();
+        break;
+    case wordsearch::kVtg:
+        AfficherVignettesVtg();
+        break;
+    default:
+        AfficherVignettesZip();
+        break;
+    }
+}
+
+void CatalogueArea::ChercherMotVtg(const QString& word)
+{
+    const QStringList drawings =
+        wordsearch::drawingsOfWord(indexes.search(wordsearch::kVtg), m_env.context().lists.ListeDessins, word);
+    if (V_AfficherVignettes)
+        V_AfficherVignettes(drawings);
+}
+
+void CatalogueArea::AfficherVignettesExternes()
+{
+    boardIndex = wordsearch::kExt;
+    boardHits = ResultatsMot;
+}
+
+void CatalogueArea::AfficherVignettesZip()
+{
+    boardIndex = wordsearch::kInt;
+    boardHits = ResultatsMot;
+}
+
+void CatalogueArea::AfficherVignettesVtg()
+{
+    boardIndex = wordsearch::kVtg;
+    boardHits = ResultatsMot;
+}
+
+void CatalogueArea::ViderVignettes(int box)
+{
+    if (box != 0)
+        return;
+    boardIndex = -1;
+    boardHits.clear();
+}
