@@ -36,7 +36,7 @@ bool CopierFichier(const QString& source, const QString& target, QString* error)
     }
     if (!out.commit())
         return fail(out.errorString());
-    QFile::setPermissions(target, in.permissions() | QFileDevice::WriteOwner);
+    QFile::setPermissions(target, in.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 // File copies through a temporary file renamed into place: a failed copy leaves
 // the target as it was. The copy takes the permissions of the source, made
-// writable by its owner.
+// readable and writable by its owner.
 
 bool CopierFichier(const QString& source, const QString& target, QString* error = nullptr);
 // folder/name copied to folder/newName.

@@ -1,0 +1,135 @@
+#include "FolderBoard.h"
+
+#include "ThumbnailArchiveSync.h"
+#include "pictures/BoardThumbnails.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "widgets/PreviewBoard.h"
+
+#include <QFile>
+#include <QMenu>
+
+FolderBoard::FolderBoard(PreviewBoard* board, QObject* parent)
+    : QObject(parent)
+    , m_board(board)
+    , m_archiveMask(defaultPictureMask())
+{
+    connect(board, &PreviewBoard::cellPressed, this, [this](int n, Qt::MouseButton) {
+        m_pressedPath = m_board->cellPath(n);
+    });
+    connect(board, &PreviewBoard::cellClicked, this, [this](int n) {
+        if (m_handlers.click == BoardClick::Select && m_hooks.select)
+            m_hooks.select(n);
+        else if (m_handlers.click == BoardClick::ToggleSelect && m_hooks.toggleSelect)
+            m_hooks.toggleSelect(n);
+    });
+    connect(board, &PreviewBoard::cellDoubleClicked, this, [this](int n) {
+        if (m_handlers.doubleClick != BoardDoubleClick::None && m_hooks.doubleClick)
+            m_hooks.doubleClick(m_handlers.doubleClick, m_board->cellPath(n));
+    });
+    connect(board, &PreviewBoard::cellContextMenu, this, [this](int n, QPoint globalPos) {
+        if (!m_handlers.popupMenu)
+            return;
+        m_pressedPath = m_board->cellPath(n);
+        QMenu menu(m_board);
+        menu.setObjectName(QStringLiteral("PopupM"));
+        QAction* remove = menu.addAction(text(-1, "Supprimer l'image"));
+        remove->setObjectName(QStringLiteral("cbSUPP"));
+        connect(remove, &QAction::triggered, this, &FolderBoard::AP00_SuppImage);
+        menu.exec(globalPos);
+    });
+    connect(board, &PreviewBoard::boardComplete, this, &FolderBoard::onComplete);
+}
+
+FolderBoard::~FolderBoard() = default;
+
+QString FolderBoard::text(int entry, const char* fallback) const
+{
+    if (entry >= 0 && m_hooks.text) {
+        const QString t = m_hooks.text(entry);
+        if (!t.isEmpty())
+            return t;
+    }
+    return QString::fromUtf8(fallback);
+}
+
+void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation,
+                                         bool documents, bool show)
+{
+    if (!m_board)
+        return;
+    m_board->setEnabled(false);
+    m_board->frameCell(-1, false);
+    m_archive.reset();
+    m_folder = folder;
+    m_documents = documents;
+    m_handlers = boardHandlersFor(operation, documents);
+    if (!show) {
+        m_board->clear();
+        return;
+    }
+
+    if (m_hooks.imageCount)
+        m_hooks.imageCount(text(439, "Images:") + QLatin1Char(' ') + QString::number(paths.size()));
+
+    QVector<BoardCell> cells;
+    cells.reserve(paths.size());
+    for (const QString& path : paths)
+        cells.append({path, documents ? fileNamePart(path) : path});
+
+    if (documents) {
+        m_board->setThumbnailSource([](const QString& path) { return thumbnails::loadDocumentPreview(path); });
+    } else {
+        const QString archivePath = firstThumbnailArchive(folder);
+        if (!archivePath.isEmpty()) {
+            auto archive = std::make_shared<thumbnails::ThumbnailArchive>();
+            // An archive that cannot be read leaves every thumbnail to its file.
+            if (archive->open(archivePath))
+                m_archive = archive;
+        }
+        const std::shared_ptr<thumbnails::ThumbnailArchive> archive = m_archive;
+        const QString mask = m_archiveMask;
+        m_board->setThumbnailSource([archive, mask](const QString& path) {
+            return thumbnails::loadBoardThumbnail(path, archive.get(), mask);
+        });
+    }
+    m_board->setCells(cells);
+    m_board->setEnabled(true);
+}
+
+void FolderBoard::EncadrerMiniature(int selection, bool scrollToIt)
+{
+    if (!m_board || !m_board->isVisible()) {
+        if (m_board)
+            m_board->frameCell(-1, false);
+        return;
+    }
+    m_board->frameCell(selection, scrollToIt);
+}
+
+void FolderBoard::onComplete()
+{
+    if (m_archive) {
+        // The thumbnails the workers made and the stale members go into one write.
+        SynchroniserPtb(m_folder, m_archive->made(), m_archiveMask);
+        m_archive.reset();
+    }
+    emit boardComplete();
+}
+
+void FolderBoard::AP00_SuppImage()
+{
+    if (m_pressedPath.isEmpty())
+        return;
+    const QString question = text(263, "Supprimer l'image sélectionnée ?") + QStringLiteral(" : ") + m_pressedPath;
+    if (!m_hooks.confirm || !m_hooks.confirm(question))
+        return;
+    QFile::remove(m_pressedPath);
+    if (m_hooks.fileDeleted)
+        m_hooks.fileDeleted();
+}
+
+PreviewBoard* FolderBoard::board() const
+{
+    return m_board.data();
+}

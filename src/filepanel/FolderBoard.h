@@ -1,0 +1,78 @@
+#pragma once
+
+#include "BoardHandlers.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class PreviewBoard;
+namespace thumbnails {
+class ThumbnailArchive;
+}
+
+// The file panel's board of thumbnails (scbOUV) for the files of its list: what
+// the board shows for a folder, what its cells do in the current operation, and
+// the folder's thumbnail archive kept in line once the board is complete.
+class FolderBoard : public QObject {
+    Q_OBJECT
+public:
+    // What the cells ask of the file panel; an unset hook is skipped.
+    struct Hooks {
+        std::function<void(int n)> select;        // AP00_SelImagePlanche
+        std::function<void(int n)> toggleSelect;  // AP99_SelImagePlanche
+        std::function<void(BoardDoubleClick, const QString& path)> doubleClick;
+        // Yes/No question; true for Yes.
+        std::function<bool(const QString& text)> confirm;
+        // After the popup's deletion: rebuild the path list and the board.
+        std::function<void()> fileDeleted;
+        std::function<QString(int entry)> text;  // language-table texts
+        // The fourth panel of the status bar: text 439 "Images:" and the count.
+        std::function<void(const QString& text)> imageCount;
+    };
+
+    explicit FolderBoard(PreviewBoard* board, QObject* parent = nullptr);
+    ~FolderBoard() override;
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // The mask of the pictures a thumbnail archive covers (text 398).
+    void setArchiveMask(const QString& mask) { m_archiveMask = mask; }
+
+    // AfficherPlancheDossier: lays out the board for these files of the folder and
+    // returns at once; thumbnails follow. Documents show their previews; pictures
+    // come from the folder's first .ptb when it has one. With show false (the
+    // "Afficher Miniatures" box unchecked) the board is left empty and disabled.
+    void AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation, bool documents,
+                                bool show);
+    // EncadrerMiniature: frames the cell of the list's selection (-1: none).
+    void EncadrerMiniature(int selection, bool scrollToIt);
+
+    // CheminImageCliquee: the path of the cell last pressed.
+    QString CheminImageCliquee() const { return m_pressedPath; }
+    BoardHandlers handlers() const { return m_handlers; }
+    PreviewBoard* board() const;
+    // AP00_SuppImage for the cell last pressed.
+    void AP00_SuppImage();
+
+signals:
+    // The board is complete and the folder's .ptb was brought in line.
+    void boardComplete();
+
+private:
+    void onComplete();
+    QString text(int entry, const char* fallback) const;
+
+    QPointer<PreviewBoard> m_board;
+    Hooks m_hooks;
+    QString m_archiveMask;
+    QString m_folder;
+    bool m_documents = false;
+    BoardHandlers m_handlers;
+    QString m_pressedPath;
+    std::shared_ptr<thumbnails::ThumbnailArchive> m_archive;
+};

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "BoardLayout.h"
+
+#include <QAbstractScrollArea>
+#include <QCache>
+#include <QImage>
+#include <QString>
+#include <QThreadPool>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+// One cell of a board: the file it shows and the hint shown as its tool tip.
+struct BoardCell {
+    QString path;
+    QString hint;
+};
+
+// A board of thumbnails painted in one widget: a background, the selection frame
+// (CadreShp) behind the thumbnails, and one fitted thumbnail per cell. The cells
+// are set at once and laid out at once; the thumbnails are then made by worker
+// threads, the visible cells first and the rest in board order. Every result
+// carries the generation of the rebuild that asked for it, so a later rebuild
+// drops it. Thumbnails are kept in a cache (by path, cell size and modification
+// time, bounded in bytes), so a resize or a return to a folder decodes nothing.
+class PreviewBoard : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // Makes the thumbnail of a file; runs on worker threads. A null picture shows
+    // the stock picture stretched over the whole cell.
+    using ThumbnailSource = std::function<QImage(const QString& path)>;
+
+    explicit PreviewBoard(QWidget* parent = nullptr);
+    ~PreviewBoard() override;
+
+    void setCellSize(QSize cell);
+    QSize cellSize() const { return m_cell; }
+    // How a thumbnail of some size is shown in its cell (default: the preview size
+    // of the 140 x 180 cell).
+    void setFit(BoardFit fit);
+    void setStockPicture(const QImage& picture);
+    void setBackgroundPicture(const QImage& picture);
+    void setThumbnailSource(ThumbnailSource source);
+    // The cache's bound in bytes.
+    void setCacheLimit(qint64 bytes);
+
+    // Replaces every cell and starts making their thumbnails. The frame is hidden
+    // and the board scrolled to its top.
+    void setCells(const QVector<BoardCell>& cells);
+    // Drops every cell (the board is left empty).
+    void clear();
+
+    int cellCount() const { return int(m_cells.size()); }
+    QString cellPath(int n) const;
+    QString cellHint(int n) const;
+    // The thumbnail of cell n; null until it is made.
+    QImage cellPicture(int n) const;
+    bool cellReady(int n) const;
+    // Cell n's picture in content coordinates (the full cell for the stock picture
+    // and before the thumbnail is made).
+    QRect cellPictureRect(int n) const;
+    // The cell under a point of the viewport, or -1.
+    int cellAtViewport(QPoint p) const;
+    const BoardLayout& layout() const { return m_layout; }
+    // The size of the visible part of the board.
+    QSize visibleSize() const { return viewportArea(); }
+    int generation() const { return m_generation; }
+    bool isComplete() const { return m_pending == 0; }
+
+    // EncadrerMiniature: frames cell n (hidden for -1); with scroll, the board
+    // first scrolls to its row.
+    void frameCell(int n, bool scroll);
+    int framedCell() const { return m_framed; }
+    // The frame in viewport coordinates (empty when hidden).
+    QRect frameRectInViewport() const;
+
+signals:
+    void cellPressed(int n, Qt::MouseButton button);
+    void cellClicked(int n);
+    void cellDoubleClicked(int n);
+    void cellContextMenu(int n, QPoint globalPos);
+    void thumbnailReady(int n);
+    // Every cell of the current generation has its thumbnail.
+    void boardComplete();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    struct Slot {
+        QImage picture;
+        bool ready = false;
+        bool stock = false;
+    };
+    void relayout();
+    void startLoading();
+    void deliver(int generation, int n, const QString& key, const QImage& picture);
+    QString cacheKey(const QString& path) const;
+    QPoint toContent(QPoint viewportPoint) const;
+    QSize viewportArea() const;
+
+    QSize m_cell{140, 180};
+    BoardFit m_fit;
+    QImage m_stock;
+    QImage m_background;
+    ThumbnailSource m_source;
+    QVector<BoardCell> m_cells;
+    QVector<Slot> m_slots;
+    BoardLayout m_layout;
+    int m_framed = -1;
+    int m_generation = 0;
+    int m_pending = 0;
+    int m_pressed = -1;
+    QCache<QString, QImage> m_cache;
+    std::unique_ptr<QThreadPool> m_pool;
+};

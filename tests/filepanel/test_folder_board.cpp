@@ -1,0 +1,264 @@
+#include "support/TestSupport.h"
+#include "archive/SafeZip.h"
+#include "filepanel/BoardHandlers.h"
+#include "filepanel/FolderBoard.h"
+#include "filepanel/ThumbnailArchiveSync.h"
+#include "pictures/PictureWriters.h"
+#include "widgets/PreviewBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QImage solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+void writeJpeg(const QString& path, QSize size)
+{
+    QByteArray bytes;
+    ASSERT_TRUE(pictures::encodeJpeg(solid(size, Qt::darkCyan), 90, bytes));
+    ASSERT_TRUE(testsupport::writeFile(path, bytes));
+}
+
+QStringList members(const QString& archive)
+{
+    SafeZip zip;
+    if (!zip.open(archive, SafeZip::OpenMode::ReadOnly))
+        return {"<unreadable>"};
+    QStringList names = zip.memberNames();
+    names.sort();
+    return names;
+}
+
+QStringList filesOf(const QString& folder)
+{
+    QStringList out;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        out.append(folder + "/" + name);
+    return out;
+}
+
+// A board of a folder, driven as the file panel drives it; returns when the board
+// is complete and the folder's .ptb brought in line.
+struct BoardRun {
+    PreviewBoard board;
+    FolderBoard folderBoard{&board};
+    QImage stock = solid({20, 20}, Qt::magenta);
+
+    BoardRun()
+    {
+        board.resize(620, 1000);
+        board.setStockPicture(stock);
+    }
+    bool show(const QString& folder, const QStringList& paths, int operation = 140, bool documents = false)
+    {
+        QSignalSpy done(&folderBoard, &FolderBoard::boardComplete);
+        folderBoard.AfficherPlancheDossier(folder, paths, operation, documents, true);
+        return done.wait(20000);
+    }
+};
+
+TEST(BoardHandlers, ByOperation)
+{
+    struct Case {
+        int operation;
+        bool documents;
+        BoardHandlers handlers;
+    };
+    using C = BoardClick;
+    using D = BoardDoubleClick;
+    const Case cases[] = {
+        {202, false, {C::Select, D::InsertPicture, true}},
+        {999, false, {C::ToggleSelect, D::None, false}},
+        {204, false, {C::None, D::None, true}},
+        {224, false, {C::Select, D::LoadPalettePicture, true}},
+        {217, false, {C::None, D::ExportPicture, true}},
+        {240, false, {C::Select, D::ImportVectorBackground, true}},
+        {140, true, {C::Select, D::OpenDocument, true}},
+        {120, true, {C::Select, D::SaveDocumentAs, true}},
+        {104, true, {C::Select, D::ConfirmNewFile, true}},
+        {999, true, {C::ToggleSelect, D::None, false}},
+        {326, true, {C::None, D::None, true}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boardHandlersFor(c.operation, c.documents), c.handlers) << c.operation << " " << c.documents;
+    EXPECT_FALSE(boardFramesSelection(204));
+    EXPECT_TRUE(boardFramesSelection(140));
+}
+
+// After a board of the folder its .ptb holds one member per picture, made from the
+// board's own decodes and written once; nothing goes through the temporary folder.
+TEST(FolderBoard, BringsTheThumbnailArchiveInLine)
+{
+    QTemporaryDir dir;
+    QTemporaryDir temp;
+    const QString folder = dir.path();
+    writeJpeg(folder + "/lion.jpg", {400, 300});
+    writeJpeg(folder + "/aigle.jpg", {300, 600});
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(folder + "/lib.ptb", SafeZip::OpenMode::Replace));
+        QByteArray bmp;
+        ASSERT_TRUE(pictures::encodeBmp(solid({90, 180}, Qt::yellow), bmp));
+        ASSERT_TRUE(zip.addData("aiglejpg.bmp", bmp));
+        ASSERT_TRUE(zip.addData("gonejpg.bmp", bmp)); // a picture deleted since
+        ASSERT_TRUE(zip.commit());
+    }
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+
+    BoardRun run;
+    const QStringList pictures{folder + "/aigle.jpg", folder + "/lion.jpg"};
+    ASSERT_TRUE(run.show(folder, pictures));
+    EXPECT_EQ(members(folder + "/lib.ptb"), QStringList({"aiglejpg.bmp", "lionjpg.bmp"}));
+    // aigle comes from the archive (yellow), lion from its file, shown 140 x 105.
+    EXPECT_EQ(run.board.cellPicture(0).pixelColor(45, 90), QColor(Qt::yellow));
+    EXPECT_EQ(run.board.cellPictureRect(1).size(), QSize(140, 105));
+    EXPECT_EQ(run.board.cellHint(1), folder + "/lion.jpg");
+
+    // A board of a folder already in line writes nothing.
+    const QByteArray inLine = testsupport::readFile(folder + "/lib.ptb");
+    ASSERT_TRUE(run.show(folder, pictures));
+    EXPECT_EQ(testsupport::readFile(folder + "/lib.ptb"), inLine);
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    qputenv("TMPDIR", oldTemp);
+}
+
+// An archive that cannot be read or written never stops the board, and stays as
+// it was.
+TEST(FolderBoard, BadArchiveGivesTheFullBoardAndStaysUnchanged)
+{
+    struct Case {
+        const char* name;
+        bool corrupt;
+        bool readOnly;
+    };
+    const Case cases[] = {{"not a zip", true, false}, {"read-only archive", false, true}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        writeJpeg(folder + "/a.jpg", {200, 200});
+        writeJpeg(folder + "/b.jpg", {800, 1000});
+        const QString ptb = folder + "/pics.ptb";
+        if (c.corrupt) {
+            ASSERT_TRUE(testsupport::writeFile(ptb, "PK this is not an archive"));
+        } else {
+            SafeZip zip;
+            ASSERT_TRUE(zip.open(ptb, SafeZip::OpenMode::Replace));
+            ASSERT_TRUE(zip.addData("gonejpg.bmp", "x"));
+            ASSERT_TRUE(zip.commit());
+        }
+        if (c.readOnly)
+            QFile::setPermissions(ptb, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        const QByteArray before = testsupport::readFile(ptb);
+
+        BoardRun run;
+        ASSERT_TRUE(run.show(folder, {folder + "/a.jpg", folder + "/b.jpg"})) << c.name;
+        EXPECT_EQ(run.board.cellPictureRect(0).size(), QSize(140, 140)) << c.name;
+        EXPECT_EQ(run.board.cellPictureRect(1).size(), QSize(144, 180)) << c.name;
+        EXPECT_NE(run.board.cellPicture(1), run.stock) << c.name;
+        EXPECT_EQ(testsupport::readFile(ptb), before) << c.name;
+    }
+}
+
+TEST(FolderBoard, DocumentsShowTheirPreviewsOrTheStockPicture)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(folder + "/arms.ptg", SafeZip::OpenMode::Replace));
+        QByteArray jpeg;
+        ASSERT_TRUE(pictures::encodeJpeg(solid({140, 154}, Qt::blue), 90, jpeg));
+        ASSERT_TRUE(zip.addData("armsap.jpg", jpeg));
+        ASSERT_TRUE(zip.commit());
+    }
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(folder + "/bare.ptg", SafeZip::OpenMode::Replace));
+        ASSERT_TRUE(zip.addData("bare.txt", "no preview"));
+        ASSERT_TRUE(zip.commit());
+    }
+    ASSERT_TRUE(testsupport::writeFile(folder + "/broken.jpg", "not a picture"));
+
+    BoardRun run;
+    ASSERT_TRUE(run.show(folder, {folder + "/arms.ptg", folder + "/bare.ptg"}, 140, true));
+    EXPECT_EQ(run.board.cellPictureRect(0).size(), QSize(140, 154));
+    EXPECT_EQ(run.board.cellHint(0), "arms.ptg");
+    EXPECT_EQ(run.board.cellPicture(1), run.stock);
+    EXPECT_EQ(run.board.cellPictureRect(1), run.board.layout().cellRect(1));
+
+    ASSERT_TRUE(run.show(folder, {folder + "/broken.jpg"}, 202, false));
+    EXPECT_EQ(run.board.cellPicture(0), run.stock);
+    EXPECT_EQ(run.board.cellPictureRect(0), run.board.layout().cellRect(0));
+}
+
+TEST(FolderBoard, PopupDeletionAsksWithThePathAndUncheckedBoxEmptiesTheBoard)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    writeJpeg(folder + "/a.jpg", {100, 100});
+    BoardRun run;
+    QStringList asked;
+    bool deleted = false;
+    bool answer = false;
+    run.folderBoard.setHooks({.confirm = [&](const QString& q) { asked.append(q); return answer; },
+                              .fileDeleted = [&] { deleted = true; },
+                              .text = [](int n) { return n == 263 ? QString("Supprimer l'image sélectionnée ?") : QString(); }});
+    ASSERT_TRUE(run.show(folder, {folder + "/a.jpg"}));
+    emit run.board.cellPressed(0, Qt::RightButton);
+    EXPECT_EQ(run.folderBoard.CheminImageCliquee(), folder + "/a.jpg");
+    run.folderBoard.AP00_SuppImage();
+    EXPECT_TRUE(QFile::exists(folder + "/a.jpg")) << "No keeps the file";
+    answer = true;
+    run.folderBoard.AP00_SuppImage();
+    EXPECT_FALSE(QFile::exists(folder + "/a.jpg"));
+    EXPECT_TRUE(deleted);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], "Supprimer l'image sélectionnée ? : " + folder + "/a.jpg");
+
+    run.board.show();
+    run.folderBoard.EncadrerMiniature(0, false);
+    run.folderBoard.AfficherPlancheDossier(folder, {folder + "/x.jpg"}, 140, false, false);
+    EXPECT_EQ(run.board.cellCount(), 0);
+    EXPECT_EQ(run.board.framedCell(), -1);
+}
+
+TEST(ThumbnailArchiveSync, AddsMissingAndRemovesStaleInOneWrite)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    writeJpeg(folder + "/lion.jpg", {1000, 1100});
+    ASSERT_TRUE(testsupport::writeFile(folder + "/notes.txt", "not a picture"));
+    EXPECT_FALSE(SynchroniserPtb(folder).archiveFound);
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(folder + "/b.ptb", SafeZip::OpenMode::Replace));
+        ASSERT_TRUE(zip.addData("oldjpg.bmp", "x"));
+        ASSERT_TRUE(zip.commit());
+    }
+    ASSERT_TRUE(testsupport::writeFile(folder + "/c.ptb", "second archive, never used"));
+    EXPECT_EQ(firstThumbnailArchive(folder), folder + "/b.ptb");
+    const PtbSyncResult result = SynchroniserPtb(folder);
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.added, QStringList{"lionjpg.bmp"});
+    EXPECT_EQ(result.removed, QStringList{"oldjpg.bmp"});
+    EXPECT_EQ(members(folder + "/b.ptb"), QStringList{"lionjpg.bmp"});
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(folder + "/b.ptb", SafeZip::OpenMode::ReadOnly));
+    QByteArray bmp;
+    ASSERT_TRUE(zip.read("lionjpg.bmp", bmp));
+    EXPECT_EQ(QImage::fromData(bmp).size(), QSize(163, 180));
+}
+
+} // namespace
