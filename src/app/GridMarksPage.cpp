@@ -208,7 +208,7 @@ void GridMarksPage::ReconstruireReperes(const EnsREP& general, const EnsREP* doc
         row->tsxh_vis->setChecked(mark.Selectionne != 0);
         row->tsxh_afm->setChecked(mark.Affiche != 0);
         row->tsxh_sup->setChecked(mark.ASupprimer != 0);
-        const bool horizontal = mark.X < 1;
+        const bool horizontal = !mark.Vertical;
         QLineEdit* unused = horizontal ? row->tsxh_l : row->tsxh_t;
         if (horizontal)
             row->upt->setPosition(mark.Y);

@@ -1,7 +1,11 @@
 #include "TFP.h"
 
+#include "AboutPanel.h"
+#include "common/MemoryStatus.h"
 #include "AppTexts.h"
+#include "CompanionPrograms.h"
 #include "ExerciseHelpWindow.h"
+#include "GridMarksCommands.h"
 #include "GridMarksPage.h"
 #include "InstanceLock.h"
 #include "PreferencesPage.h"
@@ -48,6 +52,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -57,6 +62,7 @@ TFP::TFP(const StartOptions& options, QWidget* parent) : QMainWindow(parent), m_
 {
     setObjectName(QStringLiteral("FP"));
     m_ctx.paths = ProgramPaths::forBase(options.programFolder);
+    startProgram = companions::detachedStarter();
     if (options.dialogs) {
         m_dialogs = options.dialogs;
     } else {
@@ -118,6 +124,8 @@ void TFP::buildFrame()
 
     m_languagePage = new LanguagePage(m_ctx.language, m_ctx.paths.DossierBase, *this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kAboutPage, m_languagePage);
+    m_about = new AboutPanel;
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kAboutPage, m_about);
 
     // The general filter's strength and light profile (parameters page).
     auto* filterBox = new QGroupBox;
@@ -217,12 +225,13 @@ void TFP::buildDocumentControls()
 
     // The rows of the marks follow the marks drawn out of the rulers.
     DocumentHooks& hooks = m_documents->hooks;
-    hooks.ReconstruireReperes = [this] {
-        const TFD* active = m_documents->DocumentActif();
-        m_gridMarks->ReconstruireReperes(m_ctx.preferences.generalMarks,
-                                         active ? &active->document().ReperesDocument : nullptr,
-                                         m_ctx.language.TextesLangue);
-    };
+    m_gridMarksCommands = new GridMarksCommands(*m_gridMarks, m_ctx, *m_documents, *m_dialogs, this);
+    hooks.ReconstruireReperes = [this] { m_gridMarksCommands->ReconstruireReperes(); };
+    hooks.REPE_Afficher = [this] { m_gridMarksCommands->REPE_Afficher(); };
+    hooks.placeMarks = [this] { m_gridMarksCommands->REPE_Afficher(); };
+    hooks.DessinerGrille = [this](bool shown) { m_gridMarksCommands->DessinerGrille(shown); };
+    gridLineSource = [this] { return m_gridMarksCommands->ComposerLigneGrille(); };
+    marksLineSource = [this] { return m_gridMarksCommands->ComposerLigneReperes(); };
     // A tool mode set by a command (40 after an import) is the windows' tool.
     hooks.setToolMode = [this](int mode) {
         m_documents->CurseurOutil = mode;
@@ -232,7 +241,7 @@ void TFP::buildDocumentControls()
     hooks.showMarkEntry = [this](const ElemREP& mark) {
         for (TEMLREPE* row : m_gridMarks->markRows())
             if (row->objectName() == mark.Nom) {
-                if (mark.X > 0 || mark.Y < 1)
+                if (mark.Vertical)
                     row->upl->setPosition(mark.X);
                 else
                     row->upt->setPosition(mark.Y);
@@ -308,7 +317,28 @@ bool TFP::eventFilter(QObject* watched, QEvent* event)
 
 // ---- language ----------------------------------------------------------
 
-void TFP::fillAboutPage() {}
+void TFP::fillAboutPage() { m_about->InfosApropos(AboutPanel::LireVersionProgramme(), memoryFigures()); }
+
+void TFP::AD02_Biblio()
+{
+    const QString failed = companions::startCompanion(m_ctx.paths.DossierBase, QStringLiteral("Pellimar"),
+                                                      QCoreApplication::applicationDirPath(), startProgram);
+    if (!failed.isEmpty())
+        m_dialogs->showMessage(failed, DialogKind::Warning);
+}
+
+bool TFP::companionInstalled(const QString& name) const
+{
+    return !companions::companionPath(m_ctx.paths.DossierBase, name, QString()).isEmpty();
+}
+
+void TFP::AD06_Apropos()
+{
+    fillAboutPage();
+    ActiverMenus(false);
+    m_about->p30_Apro1->show();
+    m_pages->pgGESTION->setCurrentIndex(MainPages::kAboutPage);
+}
 
 void TFP::showLanguageChoicePage()
 {

@@ -21,6 +21,8 @@ class DialogService;
 class DocumentCommands;
 class DocumentWindowInterface;
 class FilePanel;
+class AboutPanel;
+class GridMarksCommands;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -184,6 +186,18 @@ public:
     SizesPage* sizesPage() const { return m_sizes; }
     PreferencesPage* preferencesPage() const { return m_preferencesPage; }
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
+    GridMarksCommands* gridMarksCommands() const { return m_gridMarksCommands; }
+    AboutPanel* aboutPanel() const { return m_about; }
+    // Help menu: the about page with the version and the memory (mnAD06).
+    void AD06_Apropos();
+    // Help menu: the glossary viewer started from the program folder (mnAD02);
+    // a failure to start is reported with the path tried.
+    void AD02_Biblio();
+    // Whether the help (mnAD01) and database (mnAD03) programs are installed in
+    // the program folder; their entries show only then.
+    bool companionInstalled(const QString& name) const;
+    // Starts programs detached; tests put a recorder here.
+    std::function<bool(const QString& program, const QString& workingFolder)> startProgram;
     TransformOptions* transformOptions() const { return m_transformOptions; }
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
@@ -250,6 +264,8 @@ private:
     FilePanel* m_filePanel = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
+    GridMarksCommands* m_gridMarksCommands = nullptr;
+    AboutPanel* m_about = nullptr;
     TransformOptions* m_transformOptions = nullptr;
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;

@@ -1,6 +1,8 @@
 // The start-up sequence of the main window, in its fixed order.
 #include "TFP.h"
 
+#include "GridMarksCommands.h"
+
 #include "AddOnPacks.h"
 #include "AppTexts.h"
 #include "ExerciseHelpWindow.h"
@@ -212,8 +214,8 @@ TFP::StartResult TFP::FormCreate()
                 LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase, &error);
             // The grid and marks lines go to their controls.
             m_gridMarks->AfficherGrille(m_ctx.preferences.grid);
-            m_gridMarks->ReconstruireReperes(m_ctx.preferences.generalMarks, nullptr,
-                                             m_ctx.language.TextesLangue);
+            m_gridMarksCommands->rememberStartupGrid();
+            m_gridMarksCommands->ReconstruireReperes();
             return written ? QString() : m_ctx.text(apptexts::kPreferencesNotSaved) + error;
         });
         runStep("ChargerAnciens", [this] {

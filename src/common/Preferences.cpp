@@ -1,5 +1,7 @@
 #include "Preferences.h"
 
+#include <algorithm>
+
 #include "text/Numbers.h"
 #include "text/TextFile.h"
 
@@ -147,10 +149,11 @@ GridSettings lireLigneGrille(const QString& line, GridSettings grid)
     if (numbers::parseInt(field(3, 2), v))
         grid.subdivisions = v;
     const QStringView colour = field(5, 9);
-    if (colour.size() == 9 && colour.at(0) == u'$') {
+    if (colour.size() == 9) {
         bool ok = false;
-        const uint c = colour.mid(1).toUInt(&ok, 16);
-        if (ok)
+        const bool hex = colour.at(0) == u'$';
+        const uint c = hex ? colour.mid(1).toUInt(&ok, 16) : colour.toUInt(&ok, 10);
+        if (ok && c <= 0xFFFFFF)
             grid.colour = c;
     }
     int* margins[] = {&grid.left, &grid.right, &grid.top, &grid.bottom};
@@ -158,6 +161,18 @@ GridSettings lireLigneGrille(const QString& line, GridSettings grid)
         if (numbers::parseInt(field(14 + 4 * k, 4), v))
             *margins[k] = v;
     return grid;
+}
+
+QString composerLigneGrille(const GridSettings& grid)
+{
+    const auto digits = [](long long value, int width) {
+        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')).right(width);
+    };
+    QString line = QStringLiteral("Q") + (grid.shown ? u'1' : u'0') + digits(grid.subdivisions % 100, 2) +
+                   digits(grid.colour, 9);
+    for (int margin : {grid.left, grid.right, grid.top, grid.bottom})
+        line += digits(std::clamp(margin, 0, 9999), 4);
+    return line;
 }
 
 void appliquerLignePreference(Preferences& p, int index)

@@ -136,3 +136,6 @@ bool EcrirePreferences(const Preferences& prefs, const QString& path, QString* e
 
 // The grid settings of a Q line (the whole line, key included), starting from `base`.
 GridSettings lireLigneGrille(const QString& line, GridSettings base = {});
+// The Q line of grid settings: shown, divisions (last 2 digits), colour on 9
+// decimal digits, the four margins on 4 digits each.
+QString composerLigneGrille(const GridSettings& grid);

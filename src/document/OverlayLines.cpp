@@ -41,3 +41,25 @@ std::vector<int> OverlayLines::positionsNamed(QStringView prefix) const
             out.push_back(l.position);
     return out;
 }
+
+QRect OverlayLine::area(QSize picture) const
+{
+    if (boxed())
+        return box;
+    const int t = std::max(1, thickness);
+    return vertical ? QRect(position, 0, t, picture.height()) : QRect(0, position, picture.width(), t);
+}
+
+OverlayLine* OverlayLines::at(QPoint point, QSize picture, int tolerance, const QStringList& prefixes)
+{
+    for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it) {
+        if (!it->visible)
+            continue;
+        if (!prefixes.isEmpty() &&
+            std::none_of(prefixes.begin(), prefixes.end(), [&](const QString& p) { return it->name.startsWith(p); }))
+            continue;
+        if (it->area(picture).adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(point))
+            return &*it;
+    }
+    return nullptr;
+}

@@ -2,7 +2,9 @@
 
 #include "pictures/Colours.h"
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -18,6 +20,14 @@ struct OverlayLine {
     int thickness = 1;
     ColorRef colour = 0;
     bool visible = true;
+    // A shape of the grid's frame or a line of limited length: the rectangle it
+    // covers on the picture, outlined in `colour` and filled with `brush`. Lines
+    // without one run across the whole picture.
+    QRect box;
+    ColorRef brush = 0xFFFFFF;
+    bool boxed() const { return box.isValid(); }
+    // The line's extent on the picture, within those bounds.
+    QRect area(QSize picture) const;
 };
 
 // The guide lines of one document window, in the order they were made. The
@@ -36,6 +46,9 @@ public:
     // they were made.
     std::vector<int> positionsNamed(QStringView prefix) const;
     const std::vector<OverlayLine>& all() const { return m_lines; }
+    // The last made visible line of those prefixes (any, when none is given)
+    // within `tolerance` pixels of the point, or null.
+    OverlayLine* at(QPoint point, QSize picture, int tolerance, const QStringList& prefixes = {});
 
 private:
     std::vector<OverlayLine> m_lines;

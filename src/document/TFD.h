@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,6 +127,26 @@ public:
     // The first free mark name of the prefix ("rh" or "rv") from the shared counter.
     QString NomRepereLibre(const QString& prefix);
 
+    // The grid over the picture (DessinerGrille): its shapes removed and, when
+    // shown, made again from the document's grid values at the display scale.
+    void DessinerGrille(bool show);
+    // The grid's shapes as last made (EnsGRI): name, left, width, top, height.
+    EnsREP EnsGRI;
+    // The mark lines made again from the records, the general marks first, then
+    // the document's; removed only when `shown` is false.
+    void DessinerReperes(const EnsREP& general, bool shown);
+    // The look of a mark line: 2 pixels of blue when selected, else 1 pixel of
+    // the mark colour.
+    void styleMark(const QString& lineName, bool selected);
+    // Dragging a mark line or a grid shape with Ctrl held: the press on it
+    // (REPE_tsaDown; false when nothing is taken), the pointer at a drop point
+    // (FormDragDrop, canvas pixels), the release (REPE_tsaUp).
+    bool REPE_tsaDown(QPoint canvasPoint, bool ctrl);
+    void FormDragDrop(QPoint canvasPoint);
+    void DeplacerCadreGrille(int x, int y, int handle);
+    void REPE_tsaUp();
+    const QString& draggedShape() const { return m_dragged; }
+
     // The handle state: the handle code under the pointer (the tool), its zone,
     // a rotation (1) or resize (0) drag, a button drag under way, a move under
     // way with each moved layer's offset from the pointer, the drag's start
@@ -180,6 +201,11 @@ private:
 
     DocumentCommands& m_commands;
     std::unique_ptr<Document> m_document;
+    // The shape being dragged, the kind of drag, and the grid frame at its start.
+    QString m_dragged;
+    bool m_markDrag = false;
+    bool m_gridDrag = false;
+    std::array<int, 4> m_dragMargins{}; // top, right, bottom, left, on the picture
     bool m_mouseAttached = false;
     bool m_closeAnswered = false;
 

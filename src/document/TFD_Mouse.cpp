@@ -99,9 +99,13 @@ void TFD::FOND_MDown(QMouseEvent* event)
         ImFond->setCursor(Qt::OpenHandCursor);
         return;
     }
-    // Ctrl held: the picture takes no press (marks are dragged by their lines).
-    if (m_commands.FacteurCtrl == kCtrlFactor || (event->modifiers() & Qt::ControlModifier))
+    // Ctrl held: the picture takes no press; a press on a mark line or a grid
+    // shape starts dragging it.
+    if (m_commands.FacteurCtrl == kCtrlFactor || (event->modifiers() & Qt::ControlModifier)) {
+        if (event->button() == Qt::LeftButton)
+            REPE_tsaDown(p, true);
         return;
+    }
 
     const DocumentControls& c = m_commands.controls();
     if ((checked(c.ckFilt3D) || checked(c.ckFiltG)) && !m_commands.AvisFiltresMasque) {
@@ -157,7 +161,9 @@ void TFD::FOND_MMove(QMouseEvent* event)
         return;
     }
     if (ctrl) {
-        if (m_commands.hooks.markDragMove)
+        if (!m_dragged.isEmpty())
+            FormDragDrop(p);
+        else if (m_commands.hooks.markDragMove)
             m_commands.hooks.markDragMove(p);
         return;
     }
@@ -178,6 +184,12 @@ void TFD::FOND_MUp(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (!m_dragged.isEmpty()) {
+        // The drop of a dragged mark or grid shape, wherever Ctrl now is.
+        FormDragDrop(p);
+        REPE_tsaUp();
+        return;
+    }
     if (ctrl && shift) {
         if (DefilementEnCours) {
             DefilementEnCours = false;
@@ -425,9 +437,15 @@ void TFD::paintOverlay(QPainter& painter)
     for (const OverlayLine& line : lines.all()) {
         if (!line.visible)
             continue;
-        const QRect r = line.vertical ? QRect(line.position, 0, std::max(1, line.thickness), h)
-                                      : QRect(0, line.position, w, std::max(1, line.thickness));
-        painter.fillRect(r, toQColor(line.colour));
+        const QRect r = line.area(QSize(w, h));
+        if (line.boxed()) {
+            painter.fillRect(r, toQColor(line.brush));
+            painter.setPen(QPen(toQColor(line.colour), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            painter.fillRect(r, toQColor(line.colour));
+        }
     }
     if (!previewFrame)
         return;

@@ -62,6 +62,7 @@ void TFD::FormMouseDown(QMouseEvent* event)
     ElemREP mark;
     mark.Nom = QLatin1Char('u') + line.name;
     mark.Affiche = 1;
+    mark.Vertical = vertical ? 1 : 0;
     m_document->ReperesDocument.push_back(mark);
     m_rulerMark = line.name;
     if (m_commands.hooks.ReconstruireReperes)

@@ -17,6 +17,9 @@ struct ElemREP {
     std::uint8_t General = 0;
     std::uint8_t ASupprimer = 0;
     std::uint8_t Selectionne = 0;
+    // The mark's axis: a vertical mark stands at column X, a horizontal one at
+    // row Y. Kept apart from the position so a mark at row or column 0 keeps it.
+    std::uint8_t Vertical = 0;
 
     friend bool operator==(const ElemREP&, const ElemREP&) = default;
 };
@@ -28,3 +31,14 @@ using EnsREP = std::vector<ElemREP>;
 // shown and general, named "urh"/"urv" and its place in the list from 1. A group
 // that is cut short or not a number ends the reading.
 EnsREP LireLigneReperes(const QString& value);
+
+// The line P value (without its key) of the general marks, in list order: "H"
+// and the row of a horizontal mark, "V" and the column of a vertical one, each
+// on 6 digits.
+QString ComposerValeurReperes(const EnsREP& marks);
+
+// Removes exactly the marks ticked for deletion; the others keep their order.
+void SupprimerReperesCoches(EnsREP& marks);
+
+// The record of that name, or null.
+ElemREP* repereNomme(EnsREP& marks, const QString& name);

@@ -236,3 +236,30 @@ TEST(PreferenceLines, PaletteDigits)
 }
 
 } // namespace
+
+TEST(GridLine, WritesAndReadsTheGridSettings)
+{
+    const GridSettings defaults = lireLigneGrille(QStringLiteral("Q008$00FF01000009000900110129"));
+    EXPECT_FALSE(defaults.shown);
+    EXPECT_EQ(defaults.subdivisions, 8);
+    EXPECT_EQ(defaults.colour, 16711936u);
+    EXPECT_EQ(defaults.left, 9);
+    EXPECT_EQ(defaults.bottom, 129);
+
+    struct Case {
+        GridSettings grid;
+        const char* line;
+    } cases[] = {
+        {defaults, "Q0080167119360009000900110129"},
+        {{true, 12, 255, 0, 2000, 45, 7}, "Q1120000002550000200000450007"},
+        {{false, 99, 0xFFFFFF, 1, 2, 3, 4}, "Q0990167772150001000200030004"},
+    };
+    for (const Case& c : cases) {
+        const QString line = composerLigneGrille(c.grid);
+        EXPECT_EQ(line, QLatin1String(c.line));
+        EXPECT_EQ(line.size(), 29);
+        EXPECT_EQ(lireLigneGrille(line), c.grid) << c.line;
+    }
+    // A colour that is no colour keeps the one before.
+    EXPECT_EQ(lireLigneGrille(QStringLiteral("Q008999999999000900090011012"), defaults).colour, 16711936u);
+}

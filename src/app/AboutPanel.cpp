@@ -1,0 +1,54 @@
+#include "AboutPanel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#ifndef VORN_VERSION
+#define VORN_VERSION "0.0.0.0"
+#endif
+
+namespace {
+
+QLabel* namedLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QString amounts(qint64 available, qint64 total)
+{
+    if (available < 0 || total < 0)
+        return QStringLiteral("?");
+    return megabytesText(available) + QLatin1String(" / ") + megabytesText(total) + QLatin1String(" Mo");
+}
+
+} // namespace
+
+AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AboutPanel"));
+    auto* layout = new QVBoxLayout(this);
+    p30_Apro1 = new QWidget(this);
+    p30_Apro1->setObjectName(QStringLiteral("p30_Apro1"));
+    auto* lines = new QVBoxLayout(p30_Apro1);
+    lb36 = namedLabel("lb36", p30_Apro1);
+    iUseRes = namedLabel("iUseRes", p30_Apro1);
+    iPhysMem = namedLabel("iPhysMem", p30_Apro1);
+    iFreeRes = namedLabel("iFreeRes", p30_Apro1);
+    for (QLabel* label : {lb36, iUseRes, iPhysMem, iFreeRes})
+        lines->addWidget(label);
+    layout->addWidget(p30_Apro1);
+    layout->addStretch(1);
+    p30_Apro1->hide();
+}
+
+QString AboutPanel::LireVersionProgramme() { return QStringLiteral(VORN_VERSION); }
+
+void AboutPanel::InfosApropos(const QString& version, const MemoryFigures& memory)
+{
+    lb36->setText(QLatin1String("Version : ") + version);
+    iUseRes->setText(memory.loadPercent < 0 ? QStringLiteral("?") : QString::number(memory.loadPercent) + QLatin1String(" %"));
+    iPhysMem->setText(amounts(memory.physicalAvailable, memory.physicalTotal));
+    iFreeRes->setText(amounts(memory.virtualAvailable, memory.virtualTotal));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/Preferences.h"
+#include "records/MarkRecords.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class DialogService;
+class DocumentCommands;
+class GridMarksPage;
+class TEMLREPE;
+class TFD;
+struct AppContext;
+
+// The commands of the grid and the reference marks: the handlers of the grid
+// and marks page, of the mark rows, and the lines Q and P composed at shutdown.
+// The general grid and the general marks live in the preferences; a document
+// keeps its own grid values and marks.
+class GridMarksCommands : public QObject {
+    Q_OBJECT
+public:
+    GridMarksCommands(GridMarksPage& page, AppContext& context, DocumentCommands& documents,
+                      DialogService& dialogs, QObject* parent = nullptr);
+
+    // The general grid as read at start-up, for the change test at shutdown.
+    void rememberStartupGrid();
+
+    // Grid.
+    void GRIL_Afficher();
+    void GRIL_AF07_Afficher();
+    // A grid box changed (divisions, left, right, top, bottom: values 0 to 4).
+    void GRIL_Change(int value);
+    void GRIL_Couleur();
+    void GRIL_General();
+    void GRIL_ParDefaut();
+    void GRIL_Magnetisme();
+    // The grid's magnetism item: turns the grid's magnetism box over.
+    void GRIL_Magnetisme_menu();
+    void DessinerGrille(bool show);
+
+    // Marks.
+    void REPE_Afficher();
+    void REPE_Afficher_menu();
+    void REPE_Couleur();
+    void REPE_Magnetisme();
+    void REPE_Magnetisme_menu();
+    void REPE_Supprimer();
+    void ReconstruireReperes();
+    void PlacerReperes();
+    void SelectionnerRepere(TEMLREPE* row);
+    void ChangerRepereGeneral(TEMLREPE* row);
+    void ChangerReperePosition(TEMLREPE* row);
+    void MemoriserRepere(const TEMLREPE* row);
+
+    // The selection frame round the selected layer.
+    void SELE_CadreCoul();
+    void SELE_CadreEpaiss(int thickness);
+
+    // The lines at shutdown: the stored line when nothing changed.
+    QString ComposerLigneGrille() const;
+    QString ComposerLigneReperes() const;
+
+    // The captions of the magnetism menu items, given the text numbers they show
+    // (670/671 for the marks, 713/714 for the grid); unset: no menu to follow.
+    std::function<void(int text)> marksMagnetismCaption;
+    std::function<void(int text)> gridMagnetismCaption;
+    std::function<void(int text)> marksShownCaption;
+
+private:
+    TFD* active() const;
+    void bindRow(TEMLREPE* row);
+    void redrawGrid(TFD* doc);
+
+    GridMarksPage& m_page;
+    AppContext& m_ctx;
+    DocumentCommands& m_documents;
+    DialogService& m_dialogs;
+    GridSettings m_startupGrid;
+};
