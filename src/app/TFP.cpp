@@ -8,6 +8,7 @@
 #include "GridMarksCommands.h"
 #include "GridMarksPage.h"
 #include "InstanceLock.h"
+#include "MainKeyPreview.h"
 #include "PreferencesPage.h"
 #include "ResourceStore.h"
 #include "SizesPage.h"
@@ -231,6 +232,22 @@ void TFP::buildDocumentControls()
     hooks.placeMarks = [this] { m_gridMarksCommands->REPE_Afficher(); };
     hooks.DessinerGrille = [this](bool shown) { m_gridMarksCommands->DessinerGrille(shown); };
     gridLineSource = [this] { return m_gridMarksCommands->ComposerLigneGrille(); };
+    // The global keys: document mode reaches the document commands' entry points.
+    m_keyboard.vectorMode = [this] { return m_ctx.flags.ModeVectoriel; };
+    const auto documentHook = [this](std::function<void()> DocumentHooks::*hook) {
+        return [this, hook] {
+            if (const auto& f = m_documents->hooks.*hook)
+                f();
+        };
+    };
+    m_keyboard.documents.TR05_TrsfParam = documentHook(&DocumentHooks::TR05_TrsfParam);
+    m_keyboard.documents.OP02_Colorer = documentHook(&DocumentHooks::OP02_Colorer);
+    m_keyboard.documents.OP01_Dessiner = documentHook(&DocumentHooks::OP01_Dessiner);
+    m_keyboard.documents.ED01_CouperInterne = documentHook(&DocumentHooks::ED01_CouperInterne);
+    m_keyboard.documents.ED02_CopierInterne = documentHook(&DocumentHooks::ED02_CopierInterne);
+    m_keyboard.documents.ED03_CollerInterne = documentHook(&DocumentHooks::ED03_CollerInterne);
+    m_keyboard.documents.clearMarkDragFlags = documentHook(&DocumentHooks::clearMarkDragFlags);
+    m_keyPreview = new MainKeyPreview(*this, m_keyboard, this);
     marksLineSource = [this] { return m_gridMarksCommands->ComposerLigneReperes(); };
     // A tool mode set by a command (40 after an import) is the windows' tool.
     hooks.setToolMode = [this](int mode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainKeyboard.h"
 #include "widgets/CursorTable.h"
 #include "MainMenus.h"
 #include "MainPages.h"
@@ -22,6 +23,7 @@ class DocumentCommands;
 class DocumentWindowInterface;
 class FilePanel;
 class AboutPanel;
+class MainKeyPreview;
 class GridMarksCommands;
 class GridMarksPage;
 class PreferencesPage;
@@ -188,6 +190,8 @@ public:
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
     GridMarksCommands* gridMarksCommands() const { return m_gridMarksCommands; }
     AboutPanel* aboutPanel() const { return m_about; }
+    // The main window's global keys and wheel; each area fills its entry points.
+    MainKeyboard& keyboard() { return m_keyboard; }
     // Help menu: the about page with the version and the memory (mnAD06).
     void AD06_Apropos();
     // Help menu: the glossary viewer started from the program folder (mnAD02);
@@ -266,6 +270,8 @@ private:
     GridMarksPage* m_gridMarks = nullptr;
     GridMarksCommands* m_gridMarksCommands = nullptr;
     AboutPanel* m_about = nullptr;
+    MainKeyboard m_keyboard;
+    MainKeyPreview* m_keyPreview = nullptr;
     TransformOptions* m_transformOptions = nullptr;
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
