@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLineP = 15;
@@ -76,7 +78,6 @@ GridMarksCommands::GridMarksCommands(GridMarksPage& page, AppContext& context, D
     connect(m_page.ckMagn, &QCheckBox::toggled, this, [this] { REPE_Magnetisme(); });
     connect(m_page.xCoR, &ShapeBox::pressed, this, [this] { REPE_Couleur(); });
     connect(m_page.bt_SRp, &QPushButton::clicked, this, [this] { REPE_Supprimer(); });
-    m_ctx.preferences.generalMarks.shrink_to_fit();
     m_documents.environment().display.markColour = m_page.xCoR->brushColour();
 }
 

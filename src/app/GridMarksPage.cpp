@@ -193,7 +193,12 @@ void GridMarksPage::AfficherGrille(const GridSettings& grid)
 void GridMarksPage::ReconstruireReperes(const EnsREP& general, const EnsREP* documentMarks,
                                         const QStringList& textes)
 {
-    qDeleteAll(m_rows);
+    // The old rows go once their own handlers are done: a row's click may be
+    // what rebuilds them.
+    for (TEMLREPE* row : m_rows) {
+        row->hide();
+        row->deleteLater();
+    }
     m_rows.clear();
     EnsREP all = general;
     if (documentMarks)

@@ -138,22 +138,18 @@ void TFD::FormDragDrop(QPoint p)
         OverlayLine* line = lines.find(m_dragged);
         if (!line)
             return;
-        // The line stays on the picture; the record holds its document place.
-        const QSize picture = ImFond->size();
-        line->position = std::clamp(line->vertical ? p.x() : p.y(), 0,
-                                    std::max(0, (line->vertical ? picture.width() : picture.height()) - 1));
+        // The record holds the place within the picture, the line stands there.
+        const int limit = line->vertical ? doc.Largeur : doc.Hauteur;
+        const int place = std::clamp(int(std::trunc((line->vertical ? p.x() : p.y()) / scale)), 0, limit);
+        line->position = int(std::trunc(place * scale));
         line->thickness = 2;
         line->colour = kSelectedMark;
-        const int place = int(std::trunc(line->position / scale));
         const QString record = QLatin1Char('u') + m_dragged;
         ElemREP* mark = repereNomme(doc.ReperesDocument, record);
         if (!mark)
             mark = repereNomme(m_commands.context().preferences.generalMarks, record);
         if (mark) {
-            if (line->vertical)
-                mark->X = std::min(place, doc.Largeur);
-            else
-                mark->Y = std::min(place, doc.Hauteur);
+            (line->vertical ? mark->X : mark->Y) = place;
             if (m_commands.hooks.showMarkEntry)
                 m_commands.hooks.showMarkEntry(*mark);
         }
@@ -198,6 +194,7 @@ void TFD::DeplacerCadreGrille(int x, int y, int handle)
         const int margin = std::max(0, margins[k]);
         if (boxes[k]) {
             const QSignalBlocker quiet(boxes[k]);
+            const QSignalBlocker quietEdit(boxes[k]->associate());
             boxes[k]->setPosition(margin);
             doc.Grille[values[k]] = boxes[k]->position();
         } else {

@@ -3,6 +3,7 @@
 #include "app/GridMarksCommands.h"
 #include "app/GridMarksPage.h"
 #include "document/DocumentCanvas.h"
+#include "document/GridLayout.h"
 #include "support/TestSupport.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/ShapeBox.h"

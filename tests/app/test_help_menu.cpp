@@ -29,11 +29,12 @@ TEST(CompanionPrograms, FoundInTheProgramFolderElseBesideTheExecutable)
 {
     QTemporaryDir program, beside;
     makeProgram(beside.path() + "/Pellimar");
+    const QString besideFolder = beside.path(), programFolder = program.path();
     struct Case {
         const char* name;
         bool inProgram;
         const QString* expectedFolder;
-    } cases[] = {{"Pellimar", false, &beside.path()}, {"Pellimar", true, &program.path()},
+    } cases[] = {{"Pellimar", false, &besideFolder}, {"Pellimar", true, &programFolder},
                  {"../Pellimar", true, nullptr}, {"Tessavel", false, nullptr}};
     for (const Case& c : cases) {
         if (c.inProgram)
