@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 // Shows the keys typed in the main window's own widgets to the main keyboard

@@ -1,6 +1,6 @@
 #include "MainKeyboard.h"
 
-#include <Qt>
+#include <qnamespace.h>
 
 #include <cmath>
 

@@ -69,7 +69,7 @@ void TFD::DessinerReperes(const EnsREP& general, bool shown)
         lines.add(*drawnOut);
     if (shown) {
         const double scale = m_document->Echelle;
-        for (const EnsREP* marks : {&general, &m_document->ReperesDocument})
+        for (const EnsREP* marks : std::initializer_list<const EnsREP*>{&general, &m_document->ReperesDocument})
             for (const ElemREP& mark : *marks) {
                 OverlayLine line;
                 line.name = mark.Nom.mid(1);
