@@ -22,7 +22,6 @@ constexpr ColorRef kGreen = 0x00FF00;
 constexpr ColorRef kBlack = 0x000000;
 constexpr ColorRef kSelectedMark = 0xFF0000; // blue
 constexpr int kHitTolerance = 3;
-constexpr int kFrameShapes = 8;
 
 bool isGridName(const QString& name)
 {
@@ -31,12 +30,30 @@ bool isGridName(const QString& name)
 
 int truncScaled(int value, double scale) { return int(std::trunc(value * scale)); }
 
+// The grid's shapes laid over the picture in place of the old ones: the frame
+// and corners white in the grid colour, or green with a black pen while dragged;
+// the inner lines in the grid colour.
+void layGrid(OverlayLines& lines, const std::vector<gridlayout::Shape>& shapes, ColorRef colour, bool dragged)
+{
+    for (const char* prefix : {"g", "d", "c"})
+        lines.removeNamed(QLatin1String(prefix));
+    for (const gridlayout::Shape& shape : shapes) {
+        OverlayLine line;
+        line.name = shape.name;
+        line.box = shape.box;
+        line.vertical = shape.name.startsWith(QLatin1String("gv"));
+        line.position = line.vertical ? shape.box.left() : shape.box.top();
+        const bool innerLine = shape.name.startsWith(u'g');
+        line.colour = innerLine || !dragged ? colour : kBlack;
+        line.brush = innerLine ? colour : dragged ? kGreen : kWhite;
+        lines.add(line);
+    }
+}
+
 } // namespace
 
 void TFD::DessinerGrille(bool show)
 {
-    for (const char* prefix : {"g", "d", "c"})
-        lines.removeNamed(QLatin1String(prefix));
     if (show) {
         const Document& doc = *m_document;
         const auto& g = doc.Grille;
@@ -44,16 +61,9 @@ void TFD::DessinerGrille(bool show)
         const Frame frame = frameOf(g[kLeft], g[kRight], g[kTop], g[kBottom], doc.Echelle, ImFond->size());
         const std::vector<Shape> shapes = shapesOf(frame, g[kDivisions]);
         EnsGRI = recordsOf(shapes);
-        for (const Shape& shape : shapes) {
-            OverlayLine line;
-            line.name = shape.name;
-            line.box = shape.box;
-            line.vertical = shape.name.startsWith(QLatin1String("gv"));
-            line.position = line.vertical ? shape.box.left() : shape.box.top();
-            line.colour = ColorRef(g[kColour]);
-            line.brush = shape.name.startsWith(u'g') ? ColorRef(g[kColour]) : kWhite;
-            lines.add(line);
-        }
+        layGrid(lines, shapes, ColorRef(g[kColour]), false);
+    } else {
+        layGrid(lines, {}, 0, false);
     }
     ImFond->update();
 }
@@ -174,19 +184,7 @@ void TFD::DeplacerCadreGrille(int x, int y, int handle)
     const int divisions = c.upGril ? c.upGril->position() : doc.Grille[kDivisions];
     const std::vector<Shape> shapes = shapesOf(frame, divisions);
     EnsGRI = recordsOf(shapes);
-    for (const char* prefix : {"g", "d", "c"})
-        lines.removeNamed(QLatin1String(prefix));
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        OverlayLine line;
-        line.name = shapes[i].name;
-        line.box = shapes[i].box;
-        line.vertical = line.name.startsWith(QLatin1String("gv"));
-        line.position = line.vertical ? line.box.left() : line.box.top();
-        const bool frameShape = i < kFrameShapes;
-        line.colour = frameShape ? kBlack : ColorRef(doc.Grille[kColour]);
-        line.brush = frameShape ? kGreen : ColorRef(doc.Grille[kColour]);
-        lines.add(line);
-    }
+    layGrid(lines, shapes, ColorRef(doc.Grille[kColour]), true);
     const std::array<int, 4> margins = marginsOf(frame, doc.Echelle > 0 ? doc.Echelle : 1.0, picture);
     UpDown* boxes[] = {c.UpGauc, c.UpDroi, c.UpHaut, c.UpBass};
     const int values[] = {kLeft, kRight, kTop, kBottom};
