@@ -35,8 +35,8 @@ int truncScaled(int value, double scale) { return int(std::trunc(value * scale))
 // the inner lines in the grid colour.
 void layGrid(OverlayLines& lines, const std::vector<gridlayout::Shape>& shapes, ColorRef colour, bool dragged)
 {
-    for (const char* prefix : {"g", "d", "c"})
-        lines.removeNamed(QLatin1String(prefix));
+    for (const char16_t* prefix : {u"g", u"d", u"c"})
+        lines.removeNamed(prefix);
     for (const gridlayout::Shape& shape : shapes) {
         OverlayLine line;
         line.name = shape.name;
