@@ -156,6 +156,13 @@ public:
     void FormActivate();
     void FormDblClick();
 
+    // The file menu: close the active document (its own question applies; the
+    // snapshots board goes and the catalogues show), save it in full, and lay
+    // the file panel out for opening.
+    void FI04_Fermer();
+    void FI07_EnregistrerPTG();
+    void FI05_ConfigurerOuverture();
+
     // The grid and marks lines as the window holds them now (lines Q and P). The
     // grid and marks areas give their sources; without one, the stored line.
     QString ComposerLigneGrille() const;
@@ -230,6 +237,7 @@ private:
     void buildDocumentControls();
     // The file panel on page 1 of pgGESTION, its handlers registered.
     void buildFilePanel();
+    void bindFileMenu();
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;
