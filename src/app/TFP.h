@@ -32,6 +32,7 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class SizesPage;
+class SnapshotCommands;
 class TransformOptions;
 class QLabel;
 class TFAIDEX;
@@ -181,6 +182,7 @@ public:
     DocumentCommands& documents() { return *m_documents; }
     LayerPanel* layerPanel() const { return m_layerPanel; }
     FilePanel& filePanel() { return *m_filePanel; }
+    SnapshotCommands& snapshots() { return *m_snapshots; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -256,6 +258,7 @@ private:
     DocumentCommands* m_documents = nullptr;
     LayerPanel* m_layerPanel = nullptr;
     FilePanel* m_filePanel = nullptr;
+    SnapshotCommands* m_snapshots = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     TransformOptions* m_transformOptions = nullptr;

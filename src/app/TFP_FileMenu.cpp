@@ -2,6 +2,8 @@
 // document archive.
 #include "TFP.h"
 
+#include "SnapshotCommands.h"
+
 #include "common/DialogService.h"
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
@@ -25,6 +27,11 @@ void TFP::bindFileMenu()
     connect(m.mnFI08, &QAction::triggered, this, [this] { m_filePanel->FI08_EnregistrerSousPTG(); });
     connect(m.mnFI10, &QAction::triggered, this, [this] { m_filePanel->FI10_EnregistrerCopiePTG(); });
     DocumentHooks& documentHooks = m_documents->hooks;
+    m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
+    MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
+    m_snapshots->addMenuItems(m.group(QStringLiteral("d_HT")));
+    m_snapshots->NomParDefaut = [this] { m_filePanel->NomParDefaut(); };
+    documentHooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
     documentHooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
     documentHooks.openRecentFile = [this](const QString& path) {
         return m_filePanel->FI00_OuverturePTGdepuisAnciens(path);
@@ -49,8 +56,7 @@ void TFP::FI04_Fermer()
     QMdiSubWindow* sub = m_documents->subWindowOf(window);
     if (!sub || !sub->close())
         return; // its close question kept it
-    if (m_documents->hooks.HS00_Fermer)
-        m_documents->hooks.HS00_Fermer();
+    m_snapshots->clearBoard();
     m_pages->pgModules->setCurrentIndex(0);
     if (m_documents->documentWindows().isEmpty())
         setWindowTitle(m_ctx.text(0));
