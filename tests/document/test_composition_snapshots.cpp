@@ -9,7 +9,7 @@
 
 namespace {
 
-struct SnapshotsTest : ArchiveFixture {
+struct SnapshotsTest : ::testing::Test, ArchiveFixture {
     QStringList folders(const Document& doc)
     {
         return QDir(doc.rootFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
