@@ -33,6 +33,7 @@ class QComboBox;
 class QPlainTextEdit;
 class SizesPage;
 class SnapshotCommands;
+class VectorLayerCommands;
 class TransformOptions;
 class QLabel;
 class TFAIDEX;
@@ -183,6 +184,7 @@ public:
     LayerPanel* layerPanel() const { return m_layerPanel; }
     FilePanel& filePanel() { return *m_filePanel; }
     SnapshotCommands& snapshots() { return *m_snapshots; }
+    VectorLayerCommands& vectorCommands() { return *m_vectorCommands; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -239,7 +241,7 @@ private:
     void buildDocumentControls();
     // The file panel on page 1 of pgGESTION, its handlers registered.
     void buildFilePanel();
-    void bindFileMenu();
+    void bindDocumentMenus();
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;
@@ -259,6 +261,7 @@ private:
     LayerPanel* m_layerPanel = nullptr;
     FilePanel* m_filePanel = nullptr;
     SnapshotCommands* m_snapshots = nullptr;
+    VectorLayerCommands* m_vectorCommands = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     TransformOptions* m_transformOptions = nullptr;

@@ -1,8 +1,9 @@
-// The main window's file menu: new documents, close, open, the saves of the
-// document archive.
+// The main window's file menu (new documents, close, open, the saves of the
+// document archive), and the binding of the snapshot and vector layer commands.
 #include "TFP.h"
 
 #include "SnapshotCommands.h"
+#include "VectorLayerCommands.h"
 
 #include "common/DialogService.h"
 #include "document/Document.h"
@@ -16,7 +17,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-void TFP::bindFileMenu()
+void TFP::bindDocumentMenus()
 {
     MainMenus& m = *m_menus;
     connect(m.mnFI03, &QAction::triggered, this, [this] { m_filePanel->FI02_NouvellesArmes(4); });
@@ -32,6 +33,8 @@ void TFP::bindFileMenu()
     m_snapshots->addMenuItems(m.group(QStringLiteral("d_HT")));
     m_snapshots->NomParDefaut = [this] { m_filePanel->NomParDefaut(); };
     documentHooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
+    m_vectorCommands = new VectorLayerCommands(*this, *m_documents, this);
+    m_vectorCommands->addMenuItems(m.group(QStringLiteral("d_TC")));
     documentHooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
     documentHooks.openRecentFile = [this](const QString& path) {
         return m_filePanel->FI00_OuverturePTGdepuisAnciens(path);
