@@ -11,17 +11,21 @@
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
+#include "document/WorkingFolders.h"
+#include "text/Names.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace {
 
 constexpr int kSaveBeforeCopy = 139; // "Enregistrer le fichier avant de créer la copie ?"
 constexpr int kMissingFile = 148;    // "Fichier absent : "
 constexpr int kAlreadyOpen = 606;    // "Ce fichier est déjà ouvert ou …"
+constexpr int kNameInUse = 857;      // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kDocumentsKey = 0;
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -130,4 +134,32 @@ bool FilePanel::FI00_OuverturePTGdepuisAnciens(const QString& path)
         return true;
     }
     return false;
+}
+
+OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
+{
+    Hourglass busy;
+    DocumentEnvironment& documents = m_documents.environment();
+    const QString path = documents.CheminDocumentAOuvrir;
+    const QString name = NomSansExtension(path);
+    if (isSafeFileName(name) && QFileInfo(compositionFolder(documents.DossierTemporaire, name, 0)).isDir()) {
+        message(text(kNameInUse) + kCrLf + path);
+        return OpenResult::Refused;
+    }
+    documents.OuvertureReussie = true;
+    const bool nameBoxEnabled = edNF->isEnabled();
+    const QPalette nameBoxPalette = edNF->palette();
+    QPalette grey = nameBoxPalette;
+    grey.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+    edNF->setPalette(grey);
+    edNF->setEnabled(false);
+    if (!m_documents.OuvrirPtg(path)) {
+        // The reader reported it and made no window: only the name box goes back.
+        edNF->setPalette(nameBoxPalette);
+        edNF->setEnabled(nameBoxEnabled);
+        return OpenResult::Failed;
+    }
+    if (hooks.showCataloguePage)
+        hooks.showCataloguePage(!arms);
+    return OpenResult::Opened;
 }

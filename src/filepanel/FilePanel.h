@@ -128,6 +128,12 @@ public:
     // closes none; an open one goes to the top of the recent files. True when
     // the document was opened.
     bool FI00_OuverturePTGdepuisAnciens(const QString& path);
+    // Opens the document named by CheminDocumentAOuvrir from the armorial's arms
+    // picture (arms) or shield picture: refused when a working folder of its name
+    // exists (text 857); the name box is greyed meanwhile. A failed read made no
+    // window and takes back only what this open did (the name box); after a
+    // success the ornaments (arms) or shields page of the catalogues shows.
+    OpenResult OuvrirPtgDepuisImage(bool arms);
 
     // ---- state ------------------------------------------------------------------
     QString DossierCourant;

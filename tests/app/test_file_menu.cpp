@@ -184,4 +184,44 @@ TEST_F(FileMenuTest, RecentFiles)
     EXPECT_EQ(commands().documentWindows().size(), 1);
 }
 
+TEST_F(FileMenuTest, OpeningFromAPicture)
+{
+    TFD* aigle = newDocument("Aigle");
+    ASSERT_TRUE(aigle && aigle->document().EnregistrerDocument(true));
+    ASSERT_TRUE(commands().subWindowOf(aigle)->close());
+    settle();
+    TFD* other = newDocument("Autre");
+    ASSERT_TRUE(other);
+    other->document().Modifie = 1;
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Abime.ptg", "not an archive"));
+    QDir().mkpath(commands().environment().DossierTemporaire + "Reste/sauv000");
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Reste.ptg", "x"));
+    QList<bool> pages;
+    panel().hooks.showCataloguePage = [&](bool shield) { pages.append(shield); };
+
+    const struct {
+        const char* file;
+        OpenResult result;
+        QString message; // "" any
+        int windows;
+    } cases[] = {
+        {"Reste", OpenResult::Refused, text(857) + "\r\n" + docs() + "/Reste.ptg", 1},
+        {"Abime", OpenResult::Failed, "", 1},
+        {"Aigle", OpenResult::Opened, "", 2},
+    };
+    for (const auto& c : cases) {
+        dialogs().clear();
+        commands().environment().CheminDocumentAOuvrir = docs() + "/" + c.file + ".ptg";
+        EXPECT_EQ(panel().OuvrirPtgDepuisImage(true), c.result) << c.file;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(dialogs().lastText(), c.message);
+        }
+        EXPECT_EQ(commands().documentWindows().size(), c.windows) << c.file;
+        EXPECT_EQ(other->document().Modifie, 1) << c.file;
+        EXPECT_EQ(panel().edNF->isEnabled(), c.result != OpenResult::Opened) << c.file;
+    }
+    EXPECT_FALSE(QFileInfo::exists(commands().environment().DossierTemporaire + "Abime"));
+    EXPECT_EQ(pages, QList<bool>({false})) << "the ornaments page after arms";
+}
+
 } // namespace
