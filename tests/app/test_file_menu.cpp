@@ -211,6 +211,7 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
     };
     for (const auto& c : cases) {
         dialogs().clear();
+        panel().edNF->setEnabled(true);
         commands().environment().CheminDocumentAOuvrir = docs() + "/" + c.file + ".ptg";
         EXPECT_EQ(panel().OuvrirPtgDepuisImage(true), c.result) << c.file;
         if (!c.message.isEmpty()) {
