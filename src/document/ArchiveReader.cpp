@@ -443,6 +443,33 @@ void restoreFilters(Document& doc, const ReadArchive& read, const PtgReadSetting
     }
 }
 
+// Adds the layers read to the document: picture layers as they are, vector
+// layers rendered from their drawings with the fill pictures prepared once for
+// all (one message lists the missing ones). `current` takes the first selected
+// layer above the background. False with the reason when a drawing fails.
+bool addReadLayers(Document& doc, ReadArchive& read, VectorLayers& vectorLayers, DialogService& dialogs, int& current,
+                   QString& why)
+{
+    const ReadFills fills = prepareReadFills(read.fills, vectorLayers.dossiers);
+    doc.Clics = fills.prepared;
+    if (!fills.missing.isEmpty())
+        dialogs.showMessage(missingColoursMessage(doc.environment().language, fills.missing), DialogKind::Warning);
+    current = 0;
+    for (std::size_t i = 0; i < read.layers.size(); ++i) {
+        const DescribedLayer& described = read.descriptor.layers[i];
+        if (described.Selection && current == 0)
+            current = int(i);
+        if (read.drawingTexts[i].isEmpty())
+            doc.AjouterImageLue(std::move(read.layers[i]));
+        else if (vectorLayers.RestaurerImageVtg(doc, read.drawingTexts[i], std::move(read.drawingClicks[i]),
+                                                described, &why)
+                 < 0)
+            return false;
+    }
+    doc.Clics.clear();
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,
@@ -522,25 +549,9 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     if (!doc)
         return fail(cannotOpen + u'\n' + why);
 
-    // The fill pictures of the vector layers, prepared once for all of them.
-    const ReadFills fills = prepareReadFills(read.fills, vectorLayers.dossiers);
-    doc->Clics = fills.prepared;
-    if (!fills.missing.isEmpty())
-        dialogs.showMessage(missingColoursMessage(language, fills.missing), DialogKind::Warning);
-
     int current = 0;
-    for (std::size_t i = 0; i < read.layers.size(); ++i) {
-        const DescribedLayer& described = d.layers[i];
-        if (described.Selection && current == 0)
-            current = int(i);
-        if (read.drawingTexts[i].isEmpty())
-            doc->AjouterImageLue(std::move(read.layers[i]));
-        else if (vectorLayers.RestaurerImageVtg(*doc, read.drawingTexts[i], std::move(read.drawingClicks[i]),
-                                                described, &why)
-                 < 0)
-            return fail(cannotOpen + u'\n' + why);
-    }
-    doc->Clics.clear();
+    if (!addReadLayers(*doc, read, vectorLayers, dialogs, current, why))
+        return fail(cannotOpen + u'\n' + why);
     doc->setCurrentLayer(doc->Images.empty() ? -1 : current);
     textfile::writeLines(joinPath(folder, ptgmembers::drawings(n)), read.drawings);
     doc->ListeFvt = read.drawings;
@@ -583,22 +594,9 @@ bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogServi
             CreerDocument(env, doc.CheminPtg, doc.Largeur, doc.Hauteur, doc.EstEcu, doc.Echelle, &why);
         if (!rebuilt)
             return fail(why);
-        const ReadFills fills = prepareReadFills(read.fills, vectorLayers.dossiers);
-        rebuilt->Clics = fills.prepared;
-        if (!fills.missing.isEmpty())
-            dialogs.showMessage(missingColoursMessage(env.language, fills.missing), DialogKind::Warning);
         int current = 0;
-        for (std::size_t i = 0; i < read.layers.size(); ++i) {
-            const DescribedLayer& described = read.descriptor.layers[i];
-            if (described.Selection && current == 0)
-                current = int(i);
-            if (read.drawingTexts[i].isEmpty())
-                rebuilt->AjouterImageLue(std::move(read.layers[i]));
-            else if (vectorLayers.RestaurerImageVtg(*rebuilt, read.drawingTexts[i], std::move(read.drawingClicks[i]),
-                                                    described, &why)
-                     < 0)
-                return fail(why);
-        }
+        if (!addReadLayers(*rebuilt, read, vectorLayers, dialogs, current, why))
+            return fail(why);
         doc.Images = std::move(rebuilt->Images);
         doc.setCurrentLayer(doc.Images.empty() ? -1 : current);
         doc.ListeFvt = read.drawings;
