@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 
 namespace {
 
@@ -136,6 +137,20 @@ TEST_F(FileMenuTest, RecentFiles)
     panel().ActualiserMenuAnciens(aigle);
     panel().ActualiserMenuAnciens(lion);
     EXPECT_EQ(recentItems(), QStringList({"Lion.ptg", "Aigle.ptg", "Absent.ptg"}));
+    // The file menu and its recent files, side by side, for a person to look at.
+    QMenu* file = menus().group("d_FI");
+    file->adjustSize();
+    menus().tsxc_mn_FI16->adjustSize();
+    const QImage menuShot = file->grab().toImage(), recentShot = menus().tsxc_mn_FI16->grab().toImage();
+    QImage shot(menuShot.width() + recentShot.width(), std::max(menuShot.height(), recentShot.height()),
+                QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.drawImage(0, 0, menuShot);
+        painter.drawImage(menuShot.width(), 0, recentShot);
+    }
+    EXPECT_TRUE(shot.save(testsupport::outputDir() + "/vorn-file-menu.png"));
 
     // A missing file: text 148, its entry kept.
     dialogs().clear();
