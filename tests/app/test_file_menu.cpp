@@ -28,6 +28,7 @@ struct FileMenuTest : DocumentWindowFixture {
     int page() { return window().pages().pgGESTION->currentIndex(); }
     void resetPanel()
     {
+        window().BANN_Modules(); // the panel's Cancel
         window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
         context().flags.CodeOperationGestion = 0;
         dialogs().clear();
