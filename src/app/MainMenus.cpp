@@ -35,13 +35,30 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     }
 
     QMenu* file = group(QStringLiteral("d_FI"));
+    const auto item = [&](const char* name, int text) {
+        auto* action = new QAction(file);
+        translation::setNameAndTag(action, QLatin1String(name), text);
+        file->addAction(action);
+        ACTL.append(action);
+        return action;
+    };
+    mnFI03 = item("mnFI03", 4);
+    mnFI02 = item("mnFI02", 3);
+    mnFI04 = item("mnFI04", 5);
+    file->addSeparator();
     tsxc_mn_FI16 = file->addMenu(QStringLiteral("tsxc_mn_FI16"));
     translation::setNameAndTag(tsxc_mn_FI16, QStringLiteral("tsxc_mn_FI16"), apptexts::kRecentFilesMenu);
+    mnFI05 = item("mnFI05", 6);
     file->addSeparator();
-    mnFI15 = new QAction(file);
-    translation::setNameAndTag(mnFI15, QStringLiteral("mnFI15"), apptexts::kPreferencesMenu);
-    file->addAction(mnFI15);
-    ACTL.append(mnFI15);
+    mnFI07 = item("mnFI07", 8);
+    mnFI08 = item("mnFI08", 9);
+    mnFI10 = item("mnFI10", 790);
+    file->addSeparator();
+    mnFI09 = item("mnFI09", 10);
+    file->addSeparator();
+    mnFI15 = item("mnFI15", apptexts::kPreferencesMenu);
+    file->addSeparator();
+    mnFI20 = item("mnFI20", 11);
     file->addSeparator();
     mnFI99 = new QAction(file);
     translation::setNameAndTag(mnFI99, QStringLiteral("mnFI99"), apptexts::kQuit);

@@ -19,6 +19,18 @@ public:
     QMenu* group(const QString& name) const { return m_groups.value(name); }
     QList<QMenu*> groups() const;
 
+    // The file group, top to bottom: new shield, new arms, close, the recent
+    // files, open, save, save as, save a copy, save as picture, preferences,
+    // print, quit.
+    QAction* mnFI03 = nullptr;
+    QAction* mnFI02 = nullptr;
+    QAction* mnFI04 = nullptr;
+    QAction* mnFI05 = nullptr;
+    QAction* mnFI07 = nullptr;
+    QAction* mnFI08 = nullptr;
+    QAction* mnFI10 = nullptr;
+    QAction* mnFI09 = nullptr;
+    QAction* mnFI20 = nullptr;
     // The recent-files menu of the file group.
     QMenu* tsxc_mn_FI16 = nullptr;
     // "Préférences": opens the preferences page.

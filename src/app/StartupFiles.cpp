@@ -4,6 +4,7 @@
 #include "text/Names.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <QFileInfo>
 
 namespace {
@@ -63,9 +64,10 @@ bool registerMarkerMissing(const QString& registersFolder)
 
 QStringList recentMenuEntries(const QStringList& recent, int count)
 {
+    // The list is oldest first: the menu shows its newest `count` lines, newest on top.
     QStringList entries;
-    const int last = std::min<int>(count, int(recent.size()) - 1);
-    for (int i = last; i >= 0; --i)
+    const int oldest = std::max<int>(0, int(recent.size()) - std::max(count, 0));
+    for (int i = int(recent.size()) - 1; i >= oldest; --i)
         entries.append(recent[i]);
     return entries;
 }

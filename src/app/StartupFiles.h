@@ -29,5 +29,6 @@ void loadWordForms(const QString& resource, QStringList& bases, QStringList& inf
 // True when a sub-folder of the registers folder has no "ver.ver" marker.
 bool registerMarkerMissing(const QString& registersFolder);
 
-// The recent-file entries the menu shows: lines min(count, lines - 1) down to 0.
+// The recent-file entries the menu shows: the newest `count` lines of the list
+// (oldest first), newest first.
 QStringList recentMenuEntries(const QStringList& recent, int count);

@@ -425,6 +425,7 @@ void TFP::buildFilePanel()
     handlers.add(QStringLiteral("BCOP_PreferSelect"),
                  [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
+    bindDocumentMenus();
     // After the palettes window: Cancel closes the modules again and the panels
     // take their heights back.
     hooks.restoreFilePanelAfterPalettes = [this] {

@@ -36,6 +36,8 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class SizesPage;
+class SnapshotCommands;
+class VectorLayerCommands;
 class TransformOptions;
 class QLabel;
 class TFAIDEX;
@@ -160,6 +162,13 @@ public:
     void FormActivate();
     void FormDblClick();
 
+    // The file menu: close the active document (its own question applies; the
+    // snapshots board goes and the catalogues show), save it in full, and lay
+    // the file panel out for opening.
+    void FI04_Fermer();
+    void FI07_EnregistrerPTG();
+    void FI05_ConfigurerOuverture();
+
     // The grid and marks lines as the window holds them now (lines Q and P). The
     // grid and marks areas give their sources; without one, the stored line.
     QString ComposerLigneGrille() const;
@@ -178,6 +187,8 @@ public:
     DocumentCommands& documents() { return *m_documents; }
     LayerPanel* layerPanel() const { return m_layerPanel; }
     FilePanel& filePanel() { return *m_filePanel; }
+    SnapshotCommands& snapshots() { return *m_snapshots; }
+    VectorLayerCommands& vectorCommands() { return *m_vectorCommands; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -248,6 +259,7 @@ private:
     void buildDocumentControls();
     // The file panel on page 1 of pgGESTION, its handlers registered.
     void buildFilePanel();
+    void bindDocumentMenus();
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;
@@ -266,6 +278,8 @@ private:
     DocumentCommands* m_documents = nullptr;
     LayerPanel* m_layerPanel = nullptr;
     FilePanel* m_filePanel = nullptr;
+    SnapshotCommands* m_snapshots = nullptr;
+    VectorLayerCommands* m_vectorCommands = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     GridMarksCommands* m_gridMarksCommands = nullptr;

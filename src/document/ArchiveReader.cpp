@@ -263,6 +263,8 @@ bool normaliseDrawing(const QString& line, QString& normalised, QString& plainTe
 // Reads and checks what the archive says of itself, from the archive (nothing
 // is written yet): the descriptor, whole, and the drawings list, each drawing
 // read once with its element list and its box.
+bool describeLayers(ReadArchive& read, QString& why);
+
 bool describeArchive(SafeZip& zip, const QString& n, ReadArchive& read, QString& why)
 {
     QStringList lines;
@@ -278,7 +280,30 @@ bool describeArchive(SafeZip& zip, const QString& n, ReadArchive& read, QString&
         for (const QString& line : read.drawings)
             read.drawingsBytes += line.size();
     }
+    return describeLayers(read, why);
+}
 
+// The same description from a working folder already unpacked.
+bool describeFolder(const QString& folder, const QString& n, ReadArchive& read, QString& why)
+{
+    QStringList lines;
+    if (!textfile::readLines(joinPath(folder, ptgmembers::descriptor(n)), lines, &why, kMaxDescriptorBytes))
+        return false;
+    if (!ptgdescriptor::read(lines, read.descriptor, &why))
+        return false;
+    const QString drawings = joinPath(folder, ptgmembers::drawings(n));
+    if (QFileInfo(drawings).isFile()) {
+        if (!textfile::readLines(drawings, read.drawings, &why, kMaxDrawingsBytes))
+            return false;
+        for (const QString& line : read.drawings)
+            read.drawingsBytes += line.size();
+    }
+    return describeLayers(read, why);
+}
+
+// Each layer's drawing normalised, its size and the fill pictures it needs.
+bool describeLayers(ReadArchive& read, QString& why)
+{
     const int count = int(read.descriptor.layers.size());
     for (int i = 0; i < count; ++i) {
         const DescribedLayer& described = read.descriptor.layers[std::size_t(i)];
@@ -418,6 +443,33 @@ void restoreFilters(Document& doc, const ReadArchive& read, const PtgReadSetting
     }
 }
 
+// Adds the layers read to the document: picture layers as they are, vector
+// layers rendered from their drawings with the fill pictures prepared once for
+// all (one message lists the missing ones). `current` takes the first selected
+// layer above the background. False with the reason when a drawing fails.
+bool addReadLayers(Document& doc, ReadArchive& read, VectorLayers& vectorLayers, DialogService& dialogs, int& current,
+                   QString& why)
+{
+    const ReadFills fills = prepareReadFills(read.fills, vectorLayers.dossiers);
+    doc.Clics = fills.prepared;
+    if (!fills.missing.isEmpty())
+        dialogs.showMessage(missingColoursMessage(doc.environment().language, fills.missing), DialogKind::Warning);
+    current = 0;
+    for (std::size_t i = 0; i < read.layers.size(); ++i) {
+        const DescribedLayer& described = read.descriptor.layers[i];
+        if (described.Selection && current == 0)
+            current = int(i);
+        if (read.drawingTexts[i].isEmpty())
+            doc.AjouterImageLue(std::move(read.layers[i]));
+        else if (vectorLayers.RestaurerImageVtg(doc, read.drawingTexts[i], std::move(read.drawingClicks[i]),
+                                                described, &why)
+                 < 0)
+            return false;
+    }
+    doc.Clics.clear();
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,
@@ -497,25 +549,9 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     if (!doc)
         return fail(cannotOpen + u'\n' + why);
 
-    // The fill pictures of the vector layers, prepared once for all of them.
-    const ReadFills fills = prepareReadFills(read.fills, vectorLayers.dossiers);
-    doc->Clics = fills.prepared;
-    if (!fills.missing.isEmpty())
-        dialogs.showMessage(missingColoursMessage(language, fills.missing), DialogKind::Warning);
-
     int current = 0;
-    for (std::size_t i = 0; i < read.layers.size(); ++i) {
-        const DescribedLayer& described = d.layers[i];
-        if (described.Selection && current == 0)
-            current = int(i);
-        if (read.drawingTexts[i].isEmpty())
-            doc->AjouterImageLue(std::move(read.layers[i]));
-        else if (vectorLayers.RestaurerImageVtg(*doc, read.drawingTexts[i], std::move(read.drawingClicks[i]),
-                                                described, &why)
-                 < 0)
-            return fail(cannotOpen + u'\n' + why);
-    }
-    doc->Clics.clear();
+    if (!addReadLayers(*doc, read, vectorLayers, dialogs, current, why))
+        return fail(cannotOpen + u'\n' + why);
     doc->setCurrentLayer(doc->Images.empty() ? -1 : current);
     textfile::writeLines(joinPath(folder, ptgmembers::drawings(n)), read.drawings);
     doc->ListeFvt = read.drawings;
@@ -529,6 +565,50 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
 }
 
 } // namespace
+
+bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogService& dialogs)
+{
+    DocumentEnvironment& env = doc.environment();
+    env.OuvertureReussie = false;
+    const QString cannotOpen = documenttexts::text(env.language, documenttexts::kCannotOpen, u"Ouverture impossible : ")
+        + env.CheminDocumentAOuvrir;
+    const auto fail = [&](const QString& why) {
+        dialogs.showMessage(cannotOpen + u'\n' + why, DialogKind::Error);
+        return false;
+    };
+    try {
+        const QString folder = doc.DossierTravail;
+        const QString& n = doc.NomDocument;
+        QString why;
+        ReadArchive read;
+        if (!describeFolder(folder, n, read, why))
+            return fail(why);
+        if (read.descriptor.Largeur != doc.Largeur || read.descriptor.Hauteur != doc.Hauteur)
+            return fail(QStringLiteral("the composition is not of the document's size"));
+        if (!memorybudget::fits(env, footprintOf(read), &why))
+            return fail(why);
+        if (!readWorkingFolder(folder, n, env.MacroEnCours, read, why))
+            return fail(why);
+        // The layers are rebuilt in a document of their own, swapped in whole.
+        std::unique_ptr<Document> rebuilt =
+            CreerDocument(env, doc.CheminPtg, doc.Largeur, doc.Hauteur, doc.EstEcu, doc.Echelle, &why);
+        if (!rebuilt)
+            return fail(why);
+        int current = 0;
+        if (!addReadLayers(*rebuilt, read, vectorLayers, dialogs, current, why))
+            return fail(why);
+        doc.Images = std::move(rebuilt->Images);
+        doc.setCurrentLayer(doc.Images.empty() ? -1 : current);
+        doc.ListeFvt = read.drawings;
+        doc.ListeFge = read.generalFilter;
+        readGeneralFilter(read.generalFilter.front(), doc.IndexFiltreGeneralN, doc.IndexFiltreGeneralA);
+        doc.TexteBlason = read.descriptor.TexteBlason;
+        env.OuvertureReussie = true;
+        return true;
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("out of memory"));
+    }
+}
 
 std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
                                   VectorLayers& vectorLayers, DialogService& dialogs)

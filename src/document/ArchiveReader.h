@@ -74,6 +74,13 @@ struct PtgReadSettings {
 std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
                                   VectorLayers& vectorLayers, DialogService& dialogs);
 
+// Rebuilds the document's layers from the working folder of its composition in
+// use (DossierTravail), as the reader does from an archive's folder: nothing
+// unpacked, no window made. The layers are built apart and take the document's
+// place only when all are read; on failure text 143 (with CheminDocumentAOuvrir)
+// is shown, OuvertureReussie cleared, and the document keeps its layers.
+bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogService& dialogs);
+
 // Makes the document an archive is read into: its path, size and kind, without
 // the background layer and the defaults of new documents.
 std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,

@@ -87,6 +87,7 @@ public:
     int Largeur = 0;
     float Echelle = 1.0f;   // display scale = zoom percent / 100
     int NumeroVue = 0;      // the memorised composition in use
+    int DerniereVue = 0;    // the highest composition memorised in this window
     QString DossierTravail; // working folder of the composition in use (ends in "/")
     QString CheminPtg;
     QString NomDocument;    // prefix of every work file

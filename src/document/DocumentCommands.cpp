@@ -306,9 +306,19 @@ bool DocumentCommands::OuvrirPtg(const QString& path)
     return true;
 }
 
-void DocumentCommands::FI05_OuvrirPTG() {}
+void DocumentCommands::FI05_OuvrirPTG()
+{
+    // A document read is shown whole: the panel's open lays it out without sliding.
+    m_documentEnv.ZoomSansGlissement = true;
+    if (hooks.configureOpening)
+        hooks.configureOpening();
+}
 
-void DocumentCommands::FI00_OuverturePTGdepuisAnciens(const QString&) {}
+void DocumentCommands::FI00_OuverturePTGdepuisAnciens(const QString& path)
+{
+    if (hooks.openRecentFile)
+        hooks.openRecentFile(path);
+}
 
 bool DocumentCommands::closeAllDocuments()
 {

@@ -88,6 +88,10 @@ struct DocumentHooks {
     std::function<void()> prepareBlazonBox;
     // The snapshots panel closed (HS00_Fermer).
     std::function<void()> HS00_Fermer;
+    // The file panel laid out for opening a document (operation 140), and the
+    // opening of a recent file by path (true when it was opened).
+    std::function<void()> configureOpening;
+    std::function<bool(const QString& path)> openRecentFile;
     // The reference marks redrawn (REPE_Afficher), and their shapes placed again
     // after the zoom laid the document out.
     std::function<void()> REPE_Afficher;

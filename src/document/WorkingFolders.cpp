@@ -79,6 +79,20 @@ bool SupprimerDossierTravail(const QString& workingBase, const QString& name)
     return QDir(workingBase).rmdir(name);
 }
 
+bool SupprimerSousDossierTravail(const QString& workingBase, const QString& name, const QString& folderName)
+{
+    if (!isSafeFileName(name) || !isSafeFileName(folderName) || workingBase.isEmpty())
+        return false;
+    const QString root = joinPath(workingBase, name);
+    const QString folder = joinPath(root, folderName);
+    if (QFileInfo(root).isSymLink())
+        return false;
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
+    removeContents(folder);
+    return QDir(root).rmdir(folderName);
+}
+
 void PurgerDossiersTravail(const ProgramPaths& paths)
 {
     ViderDossier(paths.DossierTemporaire);

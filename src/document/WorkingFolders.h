@@ -28,6 +28,10 @@ void ViderDossier(const QString& folder);
 // the way is removed itself, never followed, so nothing outside the base is touched.
 bool SupprimerDossierTravail(const QString& workingBase, const QString& name);
 
+// Empties and removes one sub-folder (a plain name) of the document's root
+// working folder, as SupprimerDossierTravail does: links removed, never followed.
+bool SupprimerSousDossierTravail(const QString& workingBase, const QString& name, const QString& folderName);
+
 // Removes every document working folder under the working base, then empties the
 // colouring and armorial work folders.
 void PurgerDossiersTravail(const ProgramPaths& paths);

@@ -1,7 +1,10 @@
 #include "PanelRules.h"
 
 #include "pictures/Pixels.h"
+#include "text/Names.h"
 #include "text/Numbers.h"
+
+#include <QFileInfo>
 
 #include <QSet>
 
@@ -17,6 +20,20 @@ QString NomFichierLibre(const QStringList& fileNames, const QString& base)
         const QString candidate = base + u' ' + QString::number(n);
         if (!taken.contains(candidate.toCaseFolded()))
             return candidate;
+    }
+}
+
+QString proposedDocumentName(const QString& storedPath, int code, int view, const QStringList& fileNames)
+{
+    QString name = fileNamePart(storedPath);
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".ptg");
+    name.chop(std::min<qsizetype>(4, name.size()));
+    switch (code) {
+    case 109: return NomFichierLibre(fileNames, name + QStringLiteral(" version"));
+    case 120: return NomFichierLibre(fileNames, name + QStringLiteral(" copie"));
+    case 130: return name + QStringLiteral(" vue") + NombreAvecZeros(view, 3);
+    default: return name;
     }
 }
 

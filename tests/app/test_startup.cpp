@@ -325,7 +325,11 @@ TEST(StartupFiles, RecentMenuEntries)
 {
     const QStringList recent = {"a", "b", "c"};
     EXPECT_EQ(recentMenuEntries(recent, 5), QStringList({"c", "b", "a"}));
-    EXPECT_EQ(recentMenuEntries(recent, 1), QStringList({"b", "a"}));
+    EXPECT_EQ(recentMenuEntries(recent, 3), QStringList({"c", "b", "a"}));
+    // A file holding more lines than are kept shows the newest ones.
+    EXPECT_EQ(recentMenuEntries(recent, 2), QStringList({"c", "b"}));
+    EXPECT_EQ(recentMenuEntries(recent, 1), QStringList({"c"}));
+    EXPECT_TRUE(recentMenuEntries(recent, 0).isEmpty());
     EXPECT_TRUE(recentMenuEntries({}, 5).isEmpty());
 }
 

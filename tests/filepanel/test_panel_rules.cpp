@@ -161,3 +161,25 @@ TEST(PanelRules, NewArmsSizes)
         EXPECT_EQ(h, c.h) << c.width;
     }
 }
+
+namespace {
+TEST(PanelRules, ProposedDocumentNames)
+{
+    const QStringList files = {"Lion version 1.ptg", "Lion copie 1.ptg", "Lion copie 2.PTG"};
+    const struct {
+        QString stored;
+        int code, view;
+        QString expected;
+    } cases[] = {
+        {"/d/Lion.ptg", 109, 0, "Lion version 2"},
+        {"/d/Lion.ptg", 120, 0, "Lion copie 3"},
+        {"/d/Lion.ptg", 130, 7, "Lion vue007"},
+        {"/d/Aigle.ptg", 109, 0, "Aigle version 1"},
+        {"Lion", 130, 12, "Lion vue012"},      // a stored path without extension is a name
+        {"/d/Lion.ptg", 140, 0, "Lion"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(panelrules::proposedDocumentName(c.stored, c.code, c.view, files), c.expected)
+            << c.stored.toStdString() << " " << c.code;
+}
+} // namespace

@@ -1,0 +1,87 @@
+// Memorising the composition of a document of 1080 x 840 with 10 layers,
+// against a full save followed by a plain copy of its working folder.
+#include "BenchSupport.h"
+
+#include "document/CompositionSnapshots.h"
+#include "document/Document.h"
+#include "document/WorkingFolders.h"
+#include "pictures/Pixels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 840;
+constexpr int kLayers = 10;
+
+struct Fixture {
+    QTemporaryDir dir;
+    DocumentEnvironment env;
+    std::unique_ptr<Document> doc;
+
+    Fixture()
+    {
+        env.DossierTemporaire = dir.filePath("temp/");
+        QDir().mkpath(dir.filePath("docs"));
+        NewDocumentSettings settings;
+        settings.CheminPtg = dir.filePath("docs/Bench.ptg");
+        settings.Largeur = kWidth;
+        settings.Hauteur = kHeight;
+        QString error;
+        doc = Document::create(env, settings, &error);
+        if (!doc) {
+            std::fprintf(stderr, "document: %s\n", qPrintable(error));
+            std::abort();
+        }
+        for (int i = 1; i < kLayers; ++i)
+            doc->AjouterImage(pixels::newPicture(300 + 60 * i, 200 + 50 * i,
+                                                 FaireRGB(std::uint8_t(20 * i), 90, 160)),
+                              QImage(), nullptr, QStringLiteral("ex"), QStringLiteral("Piece%1").arg(i));
+        doc->EnregistrerDocument(true);
+    }
+
+    // Back to a single composition, so each run memorises from the same state.
+    void reset()
+    {
+        snapshots::purge(*doc);
+        doc->Modifie = 0;
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::registerComparison(
+        "memorise", 1.5,
+        [] {
+            Fixture& f = fixture();
+            if (!snapshots::memorise(*f.doc))
+                std::abort();
+            f.reset();
+        },
+        [] {
+            Fixture& f = fixture();
+            f.doc->EnregistrerDocument(true);
+            const QString from = f.doc->folderOfComposition(0);
+            const QString to = f.doc->folderOfComposition(1);
+            QDir().mkpath(to);
+            for (const QString& name : QDir(from).entryList(QDir::Files))
+                QFile::copy(from + name, to + name);
+            f.reset();
+        });
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,300 @@
+#include "SnapshotCommands.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "document/ArchiveReader.h"
+#include "document/CompositionSnapshots.h"
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "document/WorkingFolders.h"
+#include "language/Translation.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "widgets/CompositionItemFrame.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ShapeBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSnapshotsPage = 1;
+constexpr int kCataloguesPage = 0;
+constexpr int kBoardTitle = 922;      // "COMPOSITIONS"
+constexpr int kPurgeQuestion = 863;   // "Supprimer les autres compositions ?"
+constexpr int kSaveComposition = 864; // "Enregistrer la composition (.ptg)"
+constexpr int kClose = 5;             // "Fermer"
+constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
+constexpr int kColumnWidth = 132;
+constexpr int kRowHeight = 180;
+
+struct Hourglass {
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgModules,
+                                   QLabel* title, QObject* parent)
+    : QObject(parent), m_env(env), m_documents(documents), m_pgModules(pgModules), m_title(title)
+{
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("tsh_01Co"));
+    auto* layout = new QVBoxLayout(m_page);
+    scbH = new QScrollArea;
+    scbH->setObjectName(QStringLiteral("scbH"));
+    m_board = new QWidget;
+    scbH->setWidget(m_board);
+    layout->addWidget(scbH, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* use = new QPushButton;
+    translation::setNameAndTag(use, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
+    auto* close = new QPushButton;
+    translation::setNameAndTag(close, QStringLiteral("cnCOMPfe"), kClose);
+    buttons->addWidget(use);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(use, &QPushButton::clicked, this, &SnapshotCommands::HS00_Utiliser);
+    connect(close, &QPushButton::clicked, this, &SnapshotCommands::HS00_Fermer);
+}
+
+void SnapshotCommands::addMenuItems(QMenu* menu)
+{
+    const auto item = [&](const char* name, int text, void (SnapshotCommands::*handler)()) {
+        auto* action = new QAction(menu);
+        translation::setNameAndTag(action, QLatin1String(name), text);
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mnHT01 = item("mnHT01", kFirstCommand, &SnapshotCommands::HS01_VueCreer);
+    mnHT02 = item("mnHT02", kFirstCommand + 1, &SnapshotCommands::HS02_VuePrecedente);
+    mnHT03 = item("mnHT03", kFirstCommand + 2, &SnapshotCommands::HS03_VueSuivante);
+    mnHT04 = item("mnHT04", kFirstCommand + 3, &SnapshotCommands::HS04_VueSelection);
+    mnHT05 = item("mnHT05", kFirstCommand + 4, &SnapshotCommands::HS05_VuesPurger);
+    mnHT06 = item("mnHT06", kSaveComposition, &SnapshotCommands::HS06_EnregistrerCopieVue);
+}
+
+void SnapshotCommands::message(const QString& text) const
+{
+    m_env.dialogs().showMessage(text, DialogKind::Warning);
+}
+
+bool SnapshotCommands::boardShown() const
+{
+    return m_pgModules && m_pgModules->currentIndex() == kSnapshotsPage;
+}
+
+void SnapshotCommands::HS01_VueCreer()
+{
+    TFD* window = m_documents.DocumentActif();
+    if (!window)
+        return;
+    QString error;
+    bool done = false;
+    {
+        Hourglass busy;
+        m_env.ActiverMenus(false);
+        done = snapshots::memorise(window->document(), &error);
+        m_env.ActiverMenus(true);
+    }
+    if (!done) {
+        message(error);
+        return;
+    }
+    if (m_documents.hooks.AfficherImagesDocument)
+        m_documents.hooks.AfficherImagesDocument();
+    if (boardShown())
+        AfficherChoixCompositions();
+}
+
+void SnapshotCommands::HS02_VuePrecedente()
+{
+    TFD* window = m_documents.DocumentActif();
+    if (!window)
+        return;
+    const int number = std::max(0, window->document().NumeroVue - 1);
+    if (number != window->document().NumeroVue)
+        ChargerComposition(window, number);
+}
+
+void SnapshotCommands::HS03_VueSuivante()
+{
+    TFD* window = m_documents.DocumentActif();
+    if (!window)
+        return;
+    const Document& doc = window->document();
+    const int number = std::min(doc.NumeroVue + 1, doc.DerniereVue);
+    if (number != doc.NumeroVue)
+        ChargerComposition(window, number);
+}
+
+void SnapshotCommands::HS04_VueSelection()
+{
+    if (!m_documents.DocumentActif())
+        return;
+    if (m_title)
+        m_title->setText(m_env.context().text(kBoardTitle));
+    if (m_pgModules)
+        m_pgModules->setCurrentIndex(kSnapshotsPage);
+    AfficherChoixCompositions();
+}
+
+void SnapshotCommands::HS05_VuesPurger()
+{
+    TFD* window = m_documents.DocumentActif();
+    if (!window)
+        return;
+    if (m_env.dialogs().ask(m_env.context().text(kPurgeQuestion), DialogKind::Confirmation,
+                            DialogButton::Yes | DialogButton::No)
+        != DialogButton::Yes)
+        return;
+    Document& doc = window->document();
+    QString error;
+    if (!snapshots::purge(doc, &error)) {
+        message(error);
+        return;
+    }
+    doc.setCurrentLayer(doc.Images.empty() ? -1 : 0);
+    if (boardShown())
+        AfficherChoixCompositions();
+}
+
+void SnapshotCommands::HS06_EnregistrerCopieVue()
+{
+    if (!m_documents.DocumentActif())
+        return;
+    m_env.context().flags.CodeOperationGestion = 130;
+    if (NomParDefaut)
+        NomParDefaut();
+}
+
+bool SnapshotCommands::ChargerComposition(TFD* window, int number)
+{
+    Document& doc = window->document();
+    DocumentEnvironment& env = m_documents.environment();
+    Hourglass busy;
+    if (doc.Modifie) {
+        QString error;
+        if (!doc.EcrireDossierTravail(&error)) {
+            // Its changes would be lost: the window stays on it.
+            message(error);
+            return false;
+        }
+    }
+    const int left = doc.NumeroVue;
+    const QString leftFolder = doc.DossierTravail;
+    doc.NumeroVue = number;
+    doc.NomDocument = NomSansExtension(doc.CheminPtg);
+    doc.DossierTravail = doc.folderOfComposition(number);
+    env.CheminDocumentAOuvrir = doc.CheminPtg;
+    if (!RestaurerComposition(doc, m_documents.vectorLayers(), m_env.dialogs())) {
+        doc.NumeroVue = left;
+        doc.DossierTravail = leftFolder;
+        return false;
+    }
+    if (m_documents.hooks.AfficherImagesDocument)
+        m_documents.hooks.AfficherImagesDocument();
+    doc.ModifieVue = 1;
+    window->redraw();
+    return true;
+}
+
+void SnapshotCommands::AfficherChoixCompositions()
+{
+    TFD* window = m_documents.DocumentActif();
+    if (!window)
+        return;
+    VueChoisie = window->document().NumeroVue;
+    AfficherVignettesCompositions();
+    if (m_pgModules)
+        m_pgModules->setCurrentIndex(kSnapshotsPage);
+}
+
+QList<TEMLCOMP*> SnapshotCommands::frames() const
+{
+    return m_board->findChildren<TEMLCOMP*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void SnapshotCommands::clearBoard()
+{
+    for (TEMLCOMP* frame : frames())
+        delete frame;
+    NomCadreChoisi.clear();
+}
+
+void SnapshotCommands::AfficherVignettesCompositions()
+{
+    clearBoard();
+    TFD* window = m_documents.DocumentActif();
+    if (!window)
+        return;
+    const Document& doc = window->document();
+    const QString root = doc.rootFolder();
+    int k = 0;
+    for (const QString& folder : sortedEntryNames(root, true)) {
+        // Only composition folders: "sauv" and three digits.
+        bool number = false;
+        folder.mid(4).toInt(&number);
+        if (folder.size() != 7 || !folder.startsWith(QLatin1String("sauv")) || !number)
+            continue;
+        auto* frame = new TEMLCOMP(m_board);
+        frame->setObjectName(QStringLiteral("ufH") + QString::number(k));
+        frame->move((k % 2) * kColumnWidth, (k / 2) * kRowHeight + 2);
+        const QString preview = joinPath(root, folder + u'/' + doc.NomDocument + QStringLiteral("ap.jpg"));
+        QImage picture(preview);
+        if (picture.isNull())
+            picture = QImage(QStringLiteral(":/stock/imabs.png"));
+        frame->imCOMP->setPicture(picture);
+        frame->imCOMP->setProperty("frameName", frame->objectName());
+        frame->lbCOMP->setText(QStringLiteral("Vue ") + folder.mid(4, 3));
+        connect(frame->imCOMP, &PictureBox::clicked, this, [this, frame] { HS00_Choix(frame); });
+        frame->show();
+        ++k;
+    }
+    m_board->resize(2 * kColumnWidth, ((k + 1) / 2) * kRowHeight + 4);
+}
+
+void SnapshotCommands::HS00_Choix(TEMLCOMP* chosen)
+{
+    for (TEMLCOMP* frame : frames())
+        frame->setStyleSheet(frame == chosen ? QStringLiteral("TEMLCOMP { background: red; }")
+                                             : QStringLiteral("TEMLCOMP { background: white; }"));
+    if (chosen)
+        NomCadreChoisi = chosen->objectName();
+}
+
+void SnapshotCommands::HS00_Utiliser()
+{
+    TFD* window = m_documents.DocumentActif();
+    if (!window || NomCadreChoisi.isEmpty())
+        return;
+    auto* frame = m_board->findChild<TEMLCOMP*>(NomCadreChoisi, Qt::FindDirectChildrenOnly);
+    if (!frame)
+        return;
+    bool ok = false;
+    const int number = frame->lbCOMP->text().mid(4, 3).toInt(&ok);
+    if (!ok)
+        return;
+    VueChoisie = number;
+    if (number != window->document().NumeroVue)
+        ChargerComposition(window, number);
+}
+
+void SnapshotCommands::HS00_Fermer()
+{
+    if (m_pgModules)
+        m_pgModules->setCurrentIndex(kCataloguesPage);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class DocumentCommands;
+class MainEnvironment;
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+class TEMLCOMP;
+class TFD;
+
+// The memorised compositions of the active document from the main window: the
+// HS menu's commands, stepping between compositions, and the board of their
+// thumbnails (page 1 of the module pages). Every command does nothing without
+// an active document.
+class SnapshotCommands : public QObject {
+    Q_OBJECT
+public:
+    SnapshotCommands(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgModules, QLabel* title,
+                     QObject* parent = nullptr);
+
+    // The board page: the scroll box of thumbnails and its two buttons.
+    QWidget* page() const { return m_page; }
+    // Adds mnHT01 … mnHT06 to the menu and binds them.
+    void addMenuItems(QMenu* menu);
+
+    void HS01_VueCreer();
+    void HS02_VuePrecedente();
+    void HS03_VueSuivante();
+    void HS04_VueSelection();
+    void HS05_VuesPurger();
+    void HS06_EnregistrerCopieVue();
+    void HS00_Utiliser();
+    void HS00_Fermer();
+    void HS00_Choix(TEMLCOMP* frame);
+
+    // Puts composition `number` in use in the window: the composition being left
+    // is written first when modified (a failure stops the switch), then the
+    // chosen one is restored; on failure the window keeps its layers and number.
+    bool ChargerComposition(TFD* window, int number);
+    void AfficherChoixCompositions();
+    void AfficherVignettesCompositions();
+    // Frees every thumbnail of the board.
+    void clearBoard();
+
+    // The thumbnails on the board, in order.
+    QList<TEMLCOMP*> frames() const;
+
+    int VueChoisie = 0;
+    QString NomCadreChoisi;
+    // The save of a composition under a name: the file panel's proposed name
+    // for operation 130 (set by the main window).
+    std::function<void()> NomParDefaut;
+
+    QAction* mnHT01 = nullptr;
+    QAction* mnHT02 = nullptr;
+    QAction* mnHT03 = nullptr;
+    QAction* mnHT04 = nullptr;
+    QAction* mnHT05 = nullptr;
+    QAction* mnHT06 = nullptr;
+    QScrollArea* scbH = nullptr;
+
+private:
+    void message(const QString& text) const;
+    bool boardShown() const;
+
+    MainEnvironment& m_env;
+    DocumentCommands& m_documents;
+    QPointer<QTabWidget> m_pgModules;
+    QPointer<QLabel> m_title;
+    QWidget* m_page = nullptr;
+    QWidget* m_board = nullptr;
+};

@@ -1,0 +1,79 @@
+// The main window's file menu (new documents, close, open, the saves of the
+// document archive), and the binding of the snapshot and vector layer commands.
+#include "TFP.h"
+
+#include "SnapshotCommands.h"
+#include "VectorLayerCommands.h"
+
+#include "common/DialogService.h"
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "filepanel/FilePanel.h"
+#include "widgets/RadioGroup.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+void TFP::bindDocumentMenus()
+{
+    MainMenus& m = *m_menus;
+    connect(m.mnFI03, &QAction::triggered, this, [this] { m_filePanel->FI02_NouvellesArmes(4); });
+    connect(m.mnFI02, &QAction::triggered, this, [this] { m_filePanel->FI02_NouvellesArmes(3); });
+    connect(m.mnFI04, &QAction::triggered, this, [this] { FI04_Fermer(); });
+    connect(m.mnFI05, &QAction::triggered, this, [this] { m_documents->FI05_OuvrirPTG(); });
+    connect(m.mnFI07, &QAction::triggered, this, [this] { FI07_EnregistrerPTG(); });
+    connect(m.mnFI08, &QAction::triggered, this, [this] { m_filePanel->FI08_EnregistrerSousPTG(); });
+    connect(m.mnFI10, &QAction::triggered, this, [this] { m_filePanel->FI10_EnregistrerCopiePTG(); });
+    DocumentHooks& documentHooks = m_documents->hooks;
+    m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
+    MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
+    m_snapshots->addMenuItems(m.group(QStringLiteral("d_HT")));
+    m_snapshots->NomParDefaut = [this] { m_filePanel->NomParDefaut(); };
+    documentHooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
+    m_vectorCommands = new VectorLayerCommands(*this, *m_documents, this);
+    m_vectorCommands->addMenuItems(m.group(QStringLiteral("d_TC")));
+    documentHooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
+    documentHooks.openRecentFile = [this](const QString& path) {
+        return m_filePanel->FI00_OuverturePTGdepuisAnciens(path);
+    };
+}
+
+void TFP::FI05_ConfigurerOuverture()
+{
+    // The view selection starts again from the first view.
+    if (tsxc_rgTIM) {
+        const QSignalBlocker quiet(tsxc_rgTIM);
+        tsxc_rgTIM->setItemIndex(0);
+    }
+    ConfigurerGestion(140);
+}
+
+void TFP::FI04_Fermer()
+{
+    TFD* window = m_documents->DocumentActif();
+    if (!window)
+        return;
+    QMdiSubWindow* sub = m_documents->subWindowOf(window);
+    if (!sub || !sub->close())
+        return; // its close question kept it
+    m_snapshots->clearBoard();
+    m_pages->pgModules->setCurrentIndex(0);
+    if (m_documents->documentWindows().isEmpty())
+        setWindowTitle(m_ctx.text(0));
+}
+
+void TFP::FI07_EnregistrerPTG()
+{
+    TFD* window = m_documents->DocumentActif();
+    if (!window)
+        return;
+    ActiverMenus(false);
+    QString error;
+    const bool saved = window->document().EnregistrerDocument(true, &error);
+    ActiverMenus(true);
+    if (!saved)
+        m_dialogs->showMessage(error, DialogKind::Warning);
+}

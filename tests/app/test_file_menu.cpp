@@ -1,0 +1,244 @@
+// The file menu of the main window: its items, the commands that lay the file
+// panel out, and the recent files.
+#include "DocumentWindowFixture.h"
+
+#include "filepanel/FilePanel.h"
+#include "support/TestSupport.h"
+#include "text/TextFile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+struct FileMenuTest : DocumentWindowFixture {
+    void SetUp() override
+    {
+        DocumentWindowFixture::SetUp();
+        context().preferences.DossiersPreferences[0].DossierEffectif = docs() + "/";
+    }
+    FilePanel& panel() { return window().filePanel(); }
+    MainMenus& menus() { return window().menus(); }
+    AppContext& context() { return window().context(); }
+    QString docs() const { return dir.path() + "/docs"; }
+    QString text(int n) { return context().text(n); }
+    int page() { return window().pages().pgGESTION->currentIndex(); }
+    void resetPanel()
+    {
+        window().BANN_Modules(); // the panel's Cancel
+        window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
+        context().flags.CodeOperationGestion = 0;
+        dialogs().clear();
+    }
+    QStringList recentItems()
+    {
+        QStringList items;
+        for (QAction* a : menus().tsxc_mn_FI16->actions())
+            items.append(a->text());
+        return items;
+    }
+};
+
+TEST_F(FileMenuTest, ItemsInOrder)
+{
+    QStringList names;
+    for (QAction* a : menus().group("d_FI")->actions())
+        if (!a->isSeparator())
+            names.append(a->menu() ? a->menu()->objectName() : a->objectName());
+    EXPECT_EQ(names, QStringList({"mnFI03", "mnFI02", "mnFI04", "tsxc_mn_FI16", "mnFI05", "mnFI07", "mnFI08",
+                                  "mnFI10", "mnFI09", "mnFI15", "mnFI20", "mnFI99"}));
+}
+
+TEST_F(FileMenuTest, NewDocumentsProposeFreeNames)
+{
+    QDir(docs()).removeRecursively();
+    const struct {
+        QAction* action;
+        int code;
+        bool shield;
+        QString expected;
+    } cases[] = {
+        {menus().mnFI02, 103, false, "DESSIN 1"},
+        {menus().mnFI03, 104, true, "DESSIN 2"}, // "DESSIN 1.ptg" made meanwhile
+    };
+    for (const auto& c : cases) {
+        resetPanel();
+        c.action->trigger();
+        EXPECT_TRUE(QFileInfo(docs()).isDir()) << "the documents folder is made";
+        EXPECT_EQ(context().flags.CodeOperationGestion, c.code);
+        EXPECT_EQ(panel().NouvelEcu, c.shield);
+        EXPECT_EQ(panel().edNF->text(), c.expected);
+        EXPECT_EQ(panel().edNF->selectedText(), c.expected);
+        EXPECT_EQ(page(), MainPages::kFilePanelPage);
+        ASSERT_TRUE(testsupport::writeFile(docs() + "/DESSIN 1.ptg", "x"));
+    }
+}
+
+TEST_F(FileMenuTest, SaveCopyAnswers)
+{
+    TFD* lion = newDocument("Lion");
+    ASSERT_TRUE(lion);
+    ASSERT_TRUE(lion->document().EnregistrerDocument(true));
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Lion copie 1.ptg", "x"));
+    lion->document().Modifie = 1;
+
+    // Cancel: no operation, no panel, nothing saved.
+    resetPanel();
+    dialogs().answerNext(DialogButton::Cancel);
+    menus().mnFI10->trigger();
+    EXPECT_EQ(context().flags.CodeOperationGestion, 0);
+    EXPECT_EQ(page(), MainPages::kDocumentsPage);
+    EXPECT_EQ(lion->document().Modifie, 1);
+    EXPECT_TRUE(dialogs().lastText().startsWith(text(139))) << dialogs().lastText().toStdString();
+
+    // Yes with a save that fails: the failure shown, no panel, still modified.
+    resetPanel();
+    QFile archive(docs() + "/Lion.ptg");
+    ASSERT_TRUE(archive.setPermissions(QFile::ReadOwner));
+    dialogs().answerNext(DialogButton::Yes);
+    menus().mnFI10->trigger();
+    archive.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(context().flags.CodeOperationGestion, 0);
+    EXPECT_EQ(page(), MainPages::kDocumentsPage);
+    EXPECT_EQ(lion->document().Modifie, 1);
+
+    // Yes: saved, then the panel with the next free copy name.
+    resetPanel();
+    dialogs().answerNext(DialogButton::Yes);
+    menus().mnFI10->trigger();
+    EXPECT_EQ(lion->document().Modifie, 0);
+    EXPECT_EQ(context().flags.CodeOperationGestion, 120);
+    EXPECT_EQ(panel().edNF->text(), "Lion copie 2");
+    EXPECT_EQ(page(), MainPages::kFilePanelPage);
+
+    // Save as proposes a version name.
+    resetPanel();
+    menus().mnFI08->trigger();
+    EXPECT_EQ(context().flags.CodeOperationGestion, 109);
+    EXPECT_EQ(panel().edNF->text(), "Lion version 1");
+}
+
+TEST_F(FileMenuTest, RecentFiles)
+{
+    // Two saved documents, closed; a corrupt one; a missing one.
+    for (const char* name : {"Aigle", "Lion"}) {
+        TFD* made = newDocument(name);
+        ASSERT_TRUE(made && made->document().EnregistrerDocument(true));
+        ASSERT_TRUE(commands().subWindowOf(made)->close());
+        settle();
+    }
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Abime.ptg", "not an archive"));
+    const QString aigle = docs() + "/Aigle.ptg", lion = docs() + "/Lion.ptg";
+    const QString abime = docs() + "/Abime.ptg", absent = docs() + "/Absent.ptg";
+    panel().ActualiserMenuAnciens(absent);
+    panel().ActualiserMenuAnciens(aigle);
+    panel().ActualiserMenuAnciens(lion);
+    EXPECT_EQ(recentItems(), QStringList({"Lion.ptg", "Aigle.ptg", "Absent.ptg"}));
+    // The file menu and its recent files, side by side, for a person to look at.
+    QMenu* file = menus().group("d_FI");
+    file->adjustSize();
+    menus().tsxc_mn_FI16->adjustSize();
+    const QImage menuShot = file->grab().toImage(), recentShot = menus().tsxc_mn_FI16->grab().toImage();
+    QImage shot(menuShot.width() + recentShot.width(), std::max(menuShot.height(), recentShot.height()),
+                QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.drawImage(0, 0, menuShot);
+        painter.drawImage(menuShot.width(), 0, recentShot);
+    }
+    EXPECT_TRUE(shot.save(testsupport::outputDir() + "/vorn-file-menu.png"));
+
+    // A missing file: text 148, its entry kept.
+    dialogs().clear();
+    menus().tsxc_mn_FI16->actions().last()->trigger();
+    EXPECT_EQ(dialogs().lastText(), text(148) + absent);
+    EXPECT_EQ(context().lists.ListeAnciens, QStringList({absent, aigle, lion}));
+
+    // The newest reopened: the list unchanged; an older one goes to the top.
+    menus().tsxc_mn_FI16->actions().first()->trigger();
+    ASSERT_EQ(commands().documentWindows().size(), 1);
+    EXPECT_EQ(commands().DocumentActif()->document().CheminPtg, lion);
+    EXPECT_EQ(context().lists.ListeAnciens, QStringList({absent, aigle, lion}));
+    menus().tsxc_mn_FI16->actions().at(1)->trigger();
+    ASSERT_EQ(commands().documentWindows().size(), 2);
+    EXPECT_EQ(recentItems(), QStringList({"Aigle.ptg", "Lion.ptg", "Absent.ptg"}));
+    QStringList onDisk;
+    textfile::readLines(context().paths.recentFiles, onDisk);
+    EXPECT_EQ(onDisk, QStringList({absent, lion, aigle}));
+
+    // One open already: text 606, nothing opened.
+    dialogs().clear();
+    EXPECT_FALSE(panel().FI00_OuverturePTGdepuisAnciens(aigle));
+    EXPECT_EQ(dialogs().lastText(), text(606) + " : \r\n" + aigle);
+
+    // A corrupt archive while another document is modified: no window and no
+    // working folder made, the other document open and modified.
+    TFD* aigleWindow = commands().DocumentActif();
+    aigleWindow->document().Modifie = 1;
+    dialogs().clear();
+    EXPECT_FALSE(panel().FI00_OuverturePTGdepuisAnciens(abime));
+    EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(commands().documentWindows().size(), 2);
+    EXPECT_EQ(commands().DocumentActif(), aigleWindow);
+    EXPECT_EQ(aigleWindow->document().Modifie, 1);
+    EXPECT_FALSE(QFileInfo::exists(commands().environment().DossierTemporaire + "Abime"));
+    EXPECT_EQ(context().lists.ListeAnciens.last(), aigle);
+
+    // A working folder left over: text 886 and nothing else.
+    aigleWindow->document().Modifie = 0;
+    ASSERT_TRUE(commands().subWindowOf(aigleWindow)->close());
+    settle();
+    QDir().mkpath(commands().environment().DossierTemporaire + "Aigle/sauv000");
+    dialogs().clear();
+    EXPECT_FALSE(panel().FI00_OuverturePTGdepuisAnciens(aigle));
+    EXPECT_EQ(dialogs().lastText(), text(886) + "\r\n" + aigle);
+    EXPECT_EQ(commands().documentWindows().size(), 1);
+}
+
+TEST_F(FileMenuTest, OpeningFromAPicture)
+{
+    TFD* aigle = newDocument("Aigle");
+    ASSERT_TRUE(aigle && aigle->document().EnregistrerDocument(true));
+    ASSERT_TRUE(commands().subWindowOf(aigle)->close());
+    settle();
+    TFD* other = newDocument("Autre");
+    ASSERT_TRUE(other);
+    other->document().Modifie = 1;
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Abime.ptg", "not an archive"));
+    QDir().mkpath(commands().environment().DossierTemporaire + "Reste/sauv000");
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Reste.ptg", "x"));
+    QList<bool> pages;
+    panel().hooks.showCataloguePage = [&](bool shield) { pages.append(shield); };
+
+    const struct {
+        const char* file;
+        OpenResult result;
+        QString message; // "" any
+        int windows;
+    } cases[] = {
+        {"Reste", OpenResult::Refused, text(857) + "\r\n" + docs() + "/Reste.ptg", 1},
+        {"Abime", OpenResult::Failed, "", 1},
+        {"Aigle", OpenResult::Opened, "", 2},
+    };
+    for (const auto& c : cases) {
+        dialogs().clear();
+        panel().edNF->setEnabled(true);
+        commands().environment().CheminDocumentAOuvrir = docs() + "/" + c.file + ".ptg";
+        EXPECT_EQ(panel().OuvrirPtgDepuisImage(true), c.result) << c.file;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(dialogs().lastText(), c.message);
+        }
+        EXPECT_EQ(commands().documentWindows().size(), c.windows) << c.file;
+        EXPECT_EQ(other->document().Modifie, 1) << c.file;
+        EXPECT_EQ(panel().edNF->isEnabled(), c.result != OpenResult::Opened) << c.file;
+    }
+    EXPECT_FALSE(QFileInfo::exists(commands().environment().DossierTemporaire + "Abime"));
+    EXPECT_EQ(pages, QList<bool>({false})) << "the ornaments page after arms";
+}
+
+} // namespace
