@@ -97,6 +97,33 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
     m_board->setEnabled(true);
 }
 
+void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
+                                         std::function<QImage(const QString& path)> source)
+{
+    if (!m_board)
+        return;
+    m_board->setEnabled(false);
+    m_board->frameCell(-1, false);
+    m_archive.reset();
+    m_folder = folder;
+    m_documents = true;
+    m_handlers = boardHandlersFor(operation, true);
+    if (!show) {
+        m_board->clear();
+        return;
+    }
+    QVector<BoardCell> cells;
+    cells.reserve(paths.size());
+    for (const QString& path : paths)
+        cells.append({path, fileNamePart(path)});
+    if (source)
+        m_board->setThumbnailSource(std::move(source));
+    else
+        m_board->setThumbnailSource([](const QString&) { return QImage(); });
+    m_board->setCells(cells);
+    m_board->setEnabled(true);
+}
+
 void FolderBoard::EncadrerMiniature(int selection, bool scrollToIt)
 {
     if (!m_board || !m_board->isVisible()) {
