@@ -380,6 +380,10 @@ void TFP::buildFilePanel()
     handlers.add(QStringLiteral("BCOP_PreferSelect"),
                  [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
+    m_filePanel->hooks.imageCount = [this](const QString& count) {
+        if (QLabel* panel = m_status.value(3))
+            panel->setText(count);
+    };
     // While the file panel shows, Delete is the panel's, not the document's.
     m_documents->hooks.GestionVisible = [this] { return m_filePanel->GestionVisible() != 0; };
     // After the palettes window: Cancel closes the modules again and the panels

@@ -105,6 +105,7 @@ TEST_F(FilePanelBoardTest, BoardOfDocumentsFollowsTheList)
     ASSERT_EQ(board().cellCount(), 4);
     EXPECT_EQ(board().cellSize(), QSize(140, 180));
     EXPECT_EQ(board().cellHint(1), "Lion.ptg");
+    EXPECT_EQ(window().statusPanel(3)->text(), window().context().text(439) + " 4");
     EXPECT_EQ(board().cellPictureRect(1).size(), QSize(140, 105));
     // A document without a preview shows the stock picture over its whole cell.
     EXPECT_EQ(board().cellPictureRect(3), board().layout().cellRect(3));
