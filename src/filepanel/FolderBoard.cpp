@@ -53,21 +53,26 @@ QString FolderBoard::text(int entry, const char* fallback) const
     return QString::fromUtf8(fallback);
 }
 
-void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation,
-                                         bool documents, bool show)
+bool FolderBoard::restart(const QString& folder, int operation, bool documents, bool show)
 {
     if (!m_board)
-        return;
+        return false;
     m_board->setEnabled(false);
     m_board->frameCell(-1, false);
     m_archive.reset();
     m_folder = folder;
     m_documents = documents;
     m_handlers = boardHandlersFor(operation, documents);
-    if (!show) {
+    if (!show)
         m_board->clear();
+    return show;
+}
+
+void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation,
+                                         bool documents, bool show)
+{
+    if (!restart(folder, operation, documents, show))
         return;
-    }
 
     if (m_hooks.imageCount)
         m_hooks.imageCount(text(439, "Images:") + QLatin1Char(' ') + QString::number(paths.size()));
@@ -100,18 +105,8 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
 void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
                                          std::function<QImage(const QString& path)> source)
 {
-    if (!m_board)
+    if (!restart(folder, operation, true, show))
         return;
-    m_board->setEnabled(false);
-    m_board->frameCell(-1, false);
-    m_archive.reset();
-    m_folder = folder;
-    m_documents = true;
-    m_handlers = boardHandlersFor(operation, true);
-    if (!show) {
-        m_board->clear();
-        return;
-    }
     QVector<BoardCell> cells;
     cells.reserve(paths.size());
     for (const QString& path : paths)

@@ -69,6 +69,9 @@ signals:
     void boardComplete();
 
 private:
+    // Drops the frame, the archive and the cells' handlers of the last board;
+    // false (the board left empty) when the board is not to be shown.
+    bool restart(const QString& folder, int operation, bool documents, bool show);
     void onComplete();
     QString text(int entry, const char* fallback) const;
 
