@@ -381,6 +381,7 @@ void TFP::applyLanguage()
     targets.statusPanels = m_status;
     targets.form = this;
     targets.programTitle = QStringLiteral("MORVANEL");
+    targets.tkDim = m_filePanel->control(QStringLiteral("tkDim"));
     AppliquerLangue(m_ctx.language, targets);
     m_gridMarks->traduire(m_ctx.language);
     m_transformOptions->traduire(m_ctx.language);
@@ -396,6 +397,7 @@ void TFP::fillInterfaceLists()
     m_interfaceLists.viewLabels = tsxc_rgTyp->labels();
     m_interfaceLists.memText = memText;
     m_interfaceLists.tsxc_rgDN = m_layerPanel->tsxc_rgDN;
+    m_interfaceLists.tsxc_rgFTA = m_filePanel->page()->findChild<RadioGroup*>(QStringLiteral("tsxc_rgFTA"));
     m_interfaceLists.viewChosen = [this](int view) {
         if (hooks.ANEX_ChoixVue)
             hooks.ANEX_ChoixVue(view);
@@ -426,6 +428,12 @@ void TFP::buildFilePanel()
                  [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
     bindDocumentMenus();
+    m_filePanel->hooks.imageCount = [this](const QString& count) {
+        if (QLabel* panel = m_status.value(3))
+            panel->setText(count);
+    };
+    // While the file panel shows, Delete is the panel's, not the document's.
+    m_documents->hooks.GestionVisible = [this] { return m_filePanel->GestionVisible() != 0; };
     // After the palettes window: Cancel closes the modules again and the panels
     // take their heights back.
     hooks.restoreFilePanelAfterPalettes = [this] {

@@ -23,6 +23,9 @@
 #include "text/TextFile.h"
 #include "document/DocumentCommands.h"
 #include "document/WorkingFolders.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/FolderBoard.h"
+#include "widgets/PreviewBoard.h"
 #include "vector/VectorEditorArea.h"
 
 #include <QAction>
@@ -205,6 +208,9 @@ TFP::StartResult TFP::FormCreate()
         // 11. The stock pictures.
         runStep("FPX", [this] {
             m_fpx = std::make_unique<TFPX>();
+            // A thumbnail that cannot be made shows the stock picture in a full cell.
+            if (m_filePanel && m_filePanel->folderBoard() && m_filePanel->folderBoard()->board())
+                m_filePanel->folderBoard()->board()->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
             return QString();
         });
         // 12. Preferences and recent files.

@@ -109,6 +109,8 @@ struct DocumentHooks {
     // set in both tool globals; the two file-panel pages hidden after an import.
     std::function<void(int tool)> setToolMode;
     std::function<void()> hideFilePanelPages;
+    // True while the file panel's page shows: Delete leaves the document alone.
+    std::function<bool()> GestionVisible;
     // The filter pictures that documents' filter lists are read against (the
     // filters panel's lists); none listed without it.
     std::function<FilterPictureLists()> filterPictures;

@@ -102,7 +102,7 @@ bool TFD::FormKeyUp(QKeyEvent* event)
         break;
     case Qt::Key_Delete:
         // Once per press: a held key repeats its releases.
-        if (!event->isAutoRepeat()) {
+        if (!event->isAutoRepeat() && !(m_commands.hooks.GestionVisible && m_commands.hooks.GestionVisible())) {
             m_document->SupprimerImageCourante(m_commands.mainEnvironment().dialogs());
             m_document->Modifie = 1;
             redraw();

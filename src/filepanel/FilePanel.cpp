@@ -15,6 +15,7 @@
 #include "language/Translation.h"
 #include "text/Names.h"
 #include "widgets/KeyFilterInstaller.h"
+#include "widgets/PreviewBoard.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
@@ -102,6 +103,8 @@ FilePanel::FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidg
     : QObject(parent), m_env(env), m_documents(documents), m_pgGESTION(pgGESTION)
 {
     build();
+    buildBoard();
+    registry.add(QStringLiteral("BCOP_GestionCopier"), [this] { BCOP_GestionCopier(); });
     registry.add(QStringLiteral("AP00_SelImage"), [this] { AP00_SelImage(); });
     registry.add(QStringLiteral("BCOP_EcuEnregSousCV"), [this] { BCOP_EcuEnregSousCV(); });
     registry.add(QStringLiteral("BCOP_FichValiderNouv"), [this] { BCOP_FichValiderNouv(); });
@@ -163,6 +166,8 @@ void FilePanel::build()
     flDD = make<FileList>("flDD");
     lbnbDD = make<QLabel>("lbnbDD");
     tsxh_edGC = make<QLineEdit>("tsxh_edGC");
+    // FI00_edTRSP7: the destination takes letters and digits, key by key.
+    installKeyFilter(tsxh_edGC, FiltreToucheAlphaNum);
     destLayout->addWidget(tsxc_lb203, 0, 0, 1, 2);
     destLayout->addWidget(dcDD, 1, 0);
     destLayout->addWidget(dlDD, 2, 0);
@@ -232,6 +237,8 @@ void FilePanel::build()
     tkDim->setRange(0, 20);
     auto* edPCT = make<QLineEdit>("edPCT");
     edPCT->setReadOnly(true);
+    // AP00_Pourcentage: the import percentage, 0 to 100 in steps of 5.
+    connect(tkDim, &QSlider::valueChanged, edPCT, [edPCT](int position) { edPCT->setText(QString::number(position * 5)); });
     importLayout->addWidget(tkDim);
     importLayout->addWidget(edPCT);
     QWidget* import = block("p30_Gest3", importLayout);
@@ -239,8 +246,17 @@ void FilePanel::build()
     auto* buttonsLayout = new QVBoxLayout;
     btCop = make<QPushButton>("btCop");
     btAGe = make<QPushButton>("btAGe", kAnnuler);
-    for (const char* name : {"btMm", "btDep"})
-        buttonsLayout->addWidget(make<QPushButton>(name));
+    auto* btMm = make<QPushButton>("btMm");
+    btMm->setText(QStringLiteral("Même dossier"));
+    auto* btDep = make<QPushButton>("btDep");
+    btDep->setText(QStringLiteral("Déplacer"));
+    btSup->setText(QStringLiteral("Supprimer"));
+    connect(btMm, &QPushButton::clicked, this, [this] { GEST_MemeDoss(); });
+    connect(btDep, &QPushButton::clicked, this, [this] { GEST_Deplacer(); });
+    connect(btSup, &QPushButton::clicked, this, [this] { GEST_Supprimer(); });
+    connect(tsxc_ckTs, &QCheckBox::clicked, this, [this] { GEST_TousFich(); });
+    for (QPushButton* button : {btMm, btDep})
+        buttonsLayout->addWidget(button);
     buttonsLayout->addWidget(btCop);
     buttonsLayout->addWidget(btAGe);
     QWidget* buttons = block("p30_Gest4", buttonsLayout);
@@ -252,8 +268,7 @@ void FilePanel::build()
 
     // The board panel beside the lists.
     auto* miniatLayout = new QVBoxLayout;
-    auto* board = make<QScrollArea>("scbOUV");
-    board->setWidgetResizable(true);
+    auto* board = make<PreviewBoard>("scbOUV");
     miniatLayout->addWidget(board, 3);
     miniatLayout->addWidget(make<QLabel>("p20_Minia2"), 2);
     QWidget* miniat = block("p00_MiniatG", miniatLayout);
@@ -268,12 +283,15 @@ void FilePanel::build()
     dlDO->follow = [this](const QString& folder) { flDO->setDirectory(folder); };
     dlDD->follow = [this](const QString& folder) {
         flDD->setDirectory(folder);
-        lbnbDD->setText(QString::number(flDD->count()));
+        GEST_FLDDchange();
     };
     fcbGC->onChange = [this](const QString& mask) {
         flDO->setMask(mask);
-        if (!ConfigurationEnCours)
+        if (!ConfigurationEnCours) {
+            // The cells follow the list: cell n is the list's file n.
             ListerCheminsDossier();
+            rebuildBoard();
+        }
     };
     connect(btCop, &QPushButton::clicked, this, [this] { runNamed(boundButton); });
     connect(btAGe, &QPushButton::clicked, this, [this] { runNamed(boundCancel); });
@@ -683,7 +701,7 @@ void FilePanel::ListerCheminsDossier()
     CheminsDossier.reserve(flDO->count());
     for (const QString& name : flDO->names())
         CheminsDossier.append(base + name);
-    lbnbDO->setText(QString::number(flDO->count()));
+    lbnbDO->setText(QString::number(flDO->count()) + u' ' + text(891));
 }
 
 void FilePanel::AP00_ChangeDoss()

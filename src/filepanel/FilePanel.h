@@ -8,12 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <QImage>
+
 #include <functional>
 
 class DocumentCommands;
 class DriveBox;
 class FileList;
 class FilterBox;
+class FolderBoard;
 class FolderList;
 class MainEnvironment;
 class QAbstractButton;
@@ -47,6 +50,14 @@ struct FilePanelHooks {
     std::function<void(bool shield)> showCataloguePage;
     // The recent-files list was rewritten: its sub-menu is rebuilt from it.
     std::function<void()> recentFilesChanged;
+    // The thumbnail of a drawing of the vector editor's board (worker threads);
+    // unset or null: the stock picture.
+    std::function<QImage(const QString& path)> drawingThumbnail;
+    // The fourth panel of the status bar: the board's picture count.
+    std::function<void(const QString& text)> imageCount;
+    // LI00_BibleDos: the personal library's folder list re-read after a copy of
+    // operation 204.
+    std::function<void()> refreshLibraryFolders;
 };
 
 // What an open by path came to.
@@ -134,6 +145,26 @@ public:
     // window and takes back only what this open did (the name box); after a
     // success the ornaments (arms) or shields page of the catalogues shows.
     OpenResult OuvrirPtgDepuisImage(bool arms);
+    // ---- board of thumbnails (scbOUV) --------------------------------------------
+    // The defaults of the three board hooks: the folder's documents or pictures,
+    // the vector editor's 170 x 170 drawings, the frame on the list's selection.
+    void AfficherPlancheDossier();
+    void V_AfficherMiniatures();
+    void EncadrerMiniature();
+    FolderBoard* folderBoard() const { return m_folderBoard; }
+    // The registry name of a board double click's validation (empty: none).
+    static QString boardDoubleClickHandler(int kind);
+
+    // ---- file management (operations 150, 204, 999) ----------------------------
+    void BCOP_GestionCopier();
+    void GEST_Deplacer();
+    void GEST_Supprimer();
+    void GEST_MemeDoss();
+    void GEST_TousFich();
+    // The destination list re-read: its count + " fichiers", no selection.
+    void GEST_FLDDchange();
+    // 1 while the panel's page shows for a file-management operation.
+    int GestionVisible() const;
 
     // ---- state ------------------------------------------------------------------
     QString DossierCourant;
@@ -202,6 +233,9 @@ private:
     void TerminerConfigurationSortie();
     void endFiles(bool drawings);
     void rebuildBoard();
+    void buildBoard();
+    void selectBoardCell(int n, bool toggle);
+    void TraiterFichiersGestion(int mode, int second);
     void bindButton(const QString& name);
     void runNamed(const QString& name);
     void setNameBox(bool open);
@@ -221,5 +255,6 @@ private:
     QWidget* m_page = nullptr;
     QWidget* m_gest2 = nullptr;
     const operations::Row* m_row = nullptr;
+    FolderBoard* m_folderBoard = nullptr;
     QString m_pending326; // the chosen preference's folder, given after the layout
 };

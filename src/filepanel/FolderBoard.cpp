@@ -53,21 +53,26 @@ QString FolderBoard::text(int entry, const char* fallback) const
     return QString::fromUtf8(fallback);
 }
 
-void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation,
-                                         bool documents, bool show)
+bool FolderBoard::restart(const QString& folder, int operation, bool documents, bool show)
 {
     if (!m_board)
-        return;
+        return false;
     m_board->setEnabled(false);
     m_board->frameCell(-1, false);
     m_archive.reset();
     m_folder = folder;
     m_documents = documents;
     m_handlers = boardHandlersFor(operation, documents);
-    if (!show) {
+    if (!show)
         m_board->clear();
+    return show;
+}
+
+void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation,
+                                         bool documents, bool show)
+{
+    if (!restart(folder, operation, documents, show))
         return;
-    }
 
     if (m_hooks.imageCount)
         m_hooks.imageCount(text(439, "Images:") + QLatin1Char(' ') + QString::number(paths.size()));
@@ -93,6 +98,23 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
             return thumbnails::loadBoardThumbnail(path, archive.get(), mask);
         });
     }
+    m_board->setCells(cells);
+    m_board->setEnabled(true);
+}
+
+void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
+                                         std::function<QImage(const QString& path)> source)
+{
+    if (!restart(folder, operation, true, show))
+        return;
+    QVector<BoardCell> cells;
+    cells.reserve(paths.size());
+    for (const QString& path : paths)
+        cells.append({path, fileNamePart(path)});
+    if (source)
+        m_board->setThumbnailSource(std::move(source));
+    else
+        m_board->setThumbnailSource([](const QString&) { return QImage(); });
     m_board->setCells(cells);
     m_board->setEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include "BoardHandlers.h"
 
 #include <QObject>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -49,6 +50,10 @@ public:
     // "Afficher Miniatures" box unchecked) the board is left empty and disabled.
     void AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation, bool documents,
                                 bool show);
+    // The vector editor's board of drawings: the same cells, named by file name,
+    // drawn by `source` on worker threads (unset or null: the stock picture).
+    void AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
+                                std::function<QImage(const QString& path)> source);
     // EncadrerMiniature: frames the cell of the list's selection (-1: none).
     void EncadrerMiniature(int selection, bool scrollToIt);
 
@@ -64,6 +69,9 @@ signals:
     void boardComplete();
 
 private:
+    // Drops the frame, the archive and the cells' handlers of the last board;
+    // false (the board left empty) when the board is not to be shown.
+    bool restart(const QString& folder, int operation, bool documents, bool show);
     void onComplete();
     QString text(int entry, const char* fallback) const;
 

@@ -3,10 +3,17 @@
 #include "FolderModel.h"
 
 #include <QKeyEvent>
+#include <QStorageInfo>
 
 DriveBox::DriveBox(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, [this](int index) {
+        // A volume that is not ready sends the box back to its first drive.
+        if (index > 0 && !QStorageInfo(itemData(index).toString()).isReady()) {
+            setCurrentIndex(0);
+            update();
+            return;
+        }
         if (chosen && index >= 0)
             chosen(itemData(index).toString());
     });

@@ -1,0 +1,134 @@
+// The file panel's board of thumbnails: the folder's documents or pictures, the
+// vector editor's drawings, and the frame on the file list's selection.
+#include "FilePanel.h"
+#include "FolderBoard.h"
+#include "PanelWidgets.h"
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "widgets/PreviewBoard.h"
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr QSize kPictureCell{140, 180};
+constexpr QSize kDrawingCell{170, 170};
+
+bool documentMask(const QString& mask)
+{
+    return mask.compare(QLatin1String("*.ptg"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+QString FilePanel::boardDoubleClickHandler(int kind)
+{
+    switch (BoardDoubleClick(kind)) {
+    case BoardDoubleClick::None:
+        break;
+    case BoardDoubleClick::LoadPalettePicture:
+        return QStringLiteral("BCOP_PaletteChargerImage");
+    case BoardDoubleClick::InsertPicture:
+        return QStringLiteral("BCOP_ImageInsertion");
+    case BoardDoubleClick::ExportPicture:
+        return QStringLiteral("ExporterImage");
+    case BoardDoubleClick::ImportVectorBackground:
+        return QStringLiteral("ImporterFondVtg");
+    case BoardDoubleClick::OpenDocument:
+        return QStringLiteral("BCOP_EcuOuvrir");
+    case BoardDoubleClick::SaveDocumentAs:
+        return QStringLiteral("BCOP_EcuEnregSousCV");
+    case BoardDoubleClick::ConfirmNewFile:
+        return QStringLiteral("BCOP_FichValiderNouv");
+    }
+    return QString();
+}
+
+void FilePanel::buildBoard()
+{
+    auto* board = m_page->findChild<PreviewBoard*>(QStringLiteral("scbOUV"));
+    m_folderBoard = new FolderBoard(board, this);
+    FolderBoard::Hooks h;
+    h.select = [this](int n) { selectBoardCell(n, false); };
+    h.toggleSelect = [this](int n) { selectBoardCell(n, true); };
+    h.doubleClick = [this](BoardDoubleClick kind, const QString& path) {
+        // The validation reads the list's selection and the name box.
+        const int n = int(CheminsDossier.indexOf(path));
+        if (n >= 0)
+            selectBoardCell(n, false);
+        runNamed(boardDoubleClickHandler(int(kind)));
+    };
+    h.confirm = [this](const QString& question) {
+        return m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
+               DialogButton::Yes;
+    };
+    h.fileDeleted = [this] {
+        ListerCheminsDossier();
+        rebuildBoard();
+    };
+    h.text = [this](int n) { return text(n); };
+    h.imageCount = [this](const QString& count) {
+        if (hooks.imageCount)
+            hooks.imageCount(count);
+    };
+    m_folderBoard->setHooks(std::move(h));
+    tsxc_ckAm->setChecked(true);
+    // GEST_AffMiniatures: unchecked, the board is emptied and the frame hidden.
+    connect(tsxc_ckAm, &QCheckBox::clicked, this, [this] { rebuildBoard(); });
+
+    hooks.AfficherPlancheDossier = [this] { AfficherPlancheDossier(); };
+    hooks.V_AfficherMiniatures = [this] { V_AfficherMiniatures(); };
+    hooks.EncadrerMiniature = [this] { EncadrerMiniature(); };
+}
+
+void FilePanel::selectBoardCell(int n, bool toggle)
+{
+    if (n < 0 || n >= flDO->count())
+        return;
+    if (toggle) {
+        // AP99_SelImagePlanche: the cell's file joins or leaves the selection.
+        const QModelIndex index = flDO->model()->index(n, 0);
+        flDO->selectionModel()->select(index, QItemSelectionModel::Toggle);
+        return;
+    }
+    // AP00_SelImagePlanche: the cell's file becomes the list's selection.
+    flDO->selectName(flDO->names().at(n));
+    DefilerVersSelection = false;
+    btCop->setEnabled(true);
+    edNF->setText(flDO->selectedName());
+    if (hooks.EncadrerMiniature)
+        hooks.EncadrerMiniature();
+}
+
+void FilePanel::AfficherPlancheDossier()
+{
+    if (!m_folderBoard || !m_folderBoard->board())
+        return;
+    m_folderBoard->board()->setCellSize(kPictureCell);
+    m_folderBoard->AfficherPlancheDossier(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
+                                          documentMask(flDO->mask()), tsxc_ckAm->isChecked());
+}
+
+void FilePanel::V_AfficherMiniatures()
+{
+    if (!m_folderBoard || !m_folderBoard->board())
+        return;
+    m_folderBoard->board()->setCellSize(kDrawingCell);
+    m_folderBoard->AfficherPlancheDessins(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
+                                          tsxc_ckAm->isChecked(), hooks.drawingThumbnail);
+}
+
+void FilePanel::EncadrerMiniature()
+{
+    if (!m_folderBoard)
+        return;
+    const QString chosen = flDO->selectedName();
+    const int n = chosen.isEmpty() ? -1 : int(flDO->names().indexOf(chosen));
+    if (!boardFramesSelection(ctx().flags.CodeOperationGestion) || !tsxc_ckAm->isChecked()) {
+        m_folderBoard->EncadrerMiniature(-1, false);
+        return;
+    }
+    m_folderBoard->EncadrerMiniature(n, DefilerVersSelection);
+}

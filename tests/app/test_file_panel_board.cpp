@@ -1,0 +1,203 @@
+// The file panel's board of thumbnails and its file-management buttons in a
+// started window: what a cell does per operation, the board of a folder of
+// documents, the copy onto the same folder, and the Delete key left to the panel.
+#include "DocumentWindowFixture.h"
+
+#include "archive/SafeZip.h"
+#include "filepanel/BoardHandlers.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/FolderBoard.h"
+#include "filepanel/OperationTable.h"
+#include "filepanel/PanelWidgets.h"
+#include "pictures/PictureWriters.h"
+#include "support/TestSupport.h"
+#include "widgets/PreviewBoard.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct FilePanelBoardTest : DocumentWindowFixture {
+    FilePanel& panel() { return window().filePanel(); }
+    PreviewBoard& board() { return *panel().folderBoard()->board(); }
+    QString docs() const { return dir.path() + "/docs"; }
+
+    void SetUp() override
+    {
+        DocumentWindowFixture::SetUp();
+        auto& records = window().context().preferences.DossiersPreferences;
+        records[0].DossierEffectif = docs() + "/";
+    }
+
+    // A document whose archive holds a preview of that colour.
+    void writeDocument(const QString& name, QColor colour, QSize size)
+    {
+        QImage preview(size, QImage::Format_RGB32);
+        preview.fill(colour);
+        QByteArray jpeg;
+        ASSERT_TRUE(pictures::encodeJpeg(preview, 90, jpeg));
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(docs() + "/" + name + ".ptg", SafeZip::OpenMode::Replace));
+        ASSERT_TRUE(zip.addData((name + "ap.jpg").toUtf8(), jpeg));
+        ASSERT_TRUE(zip.commit());
+    }
+
+    // Lays the panel out and waits until every thumbnail of the board is made.
+    void configureAndWait(int code)
+    {
+        QSignalSpy done(panel().folderBoard(), &FolderBoard::boardComplete);
+        panel().ConfigurerGestion(code);
+        if (!board().isComplete() || done.isEmpty()) {
+            ASSERT_TRUE(done.wait(20000));
+        }
+    }
+};
+
+// The validation a double click on a cell runs, by operation: the same handler
+// the operation's row binds to the list's double click, and one the panel owns.
+TEST_F(FilePanelBoardTest, CellDoubleClicksRunTheOperationsValidation)
+{
+    const struct {
+        int code;
+        bool documents;
+        const char* handler;
+    } cases[] = {
+        {140, true, "BCOP_EcuOuvrir"},       {190, true, "BCOP_EcuOuvrir"},
+        {109, true, "BCOP_EcuEnregSousCV"},  {103, true, "BCOP_FichValiderNouv"},
+        {202, false, "BCOP_ImageInsertion"}, {224, false, "BCOP_PaletteChargerImage"},
+        {240, false, "ImporterFondVtg"},     {217, false, "ExporterImage"},
+        {999, true, ""},                     {204, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString name = FilePanel::boardDoubleClickHandler(int(boardHandlersFor(c.code, c.documents).doubleClick));
+        EXPECT_EQ(name, c.handler);
+        const operations::Row* row = operations::find(c.code);
+        ASSERT_TRUE(row);
+        if (!row->doubleClick.isEmpty()) {
+            EXPECT_EQ(row->doubleClick, name);
+        }
+    }
+    for (const char* own : {"BCOP_EcuOuvrir", "BCOP_EcuEnregSousCV", "BCOP_FichValiderNouv", "BCOP_ImageInsertion",
+                            "BCOP_GestionCopier"})
+        EXPECT_TRUE(panel().registry.has(own)) << own;
+}
+
+// Operation 140 on a folder of documents: one cell per document with its
+// preview; a double click chooses the file and runs the open; the box unchecked
+// empties the board.
+TEST_F(FilePanelBoardTest, BoardOfDocumentsFollowsTheList)
+{
+    writeDocument("Aigle", Qt::darkBlue, {140, 180});
+    writeDocument("Lion", Qt::darkRed, {400, 300});
+    writeDocument("Ours", Qt::darkGreen, {300, 600});
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Vide.ptg", "not an archive"));
+    QStringList opened;
+    panel().registry.add("BCOP_EcuOuvrir", [&] { opened.append(panel().edNF->text()); });
+
+    configureAndWait(140);
+    ASSERT_EQ(board().cellCount(), 4);
+    EXPECT_EQ(board().cellSize(), QSize(140, 180));
+    EXPECT_EQ(board().cellHint(1), "Lion.ptg");
+    EXPECT_EQ(window().statusPanel(3)->text(), window().context().text(439) + " 4");
+    EXPECT_EQ(board().cellPictureRect(1).size(), QSize(140, 105));
+    // A document without a preview shows the stock picture over its whole cell.
+    EXPECT_EQ(board().cellPictureRect(3), board().layout().cellRect(3));
+    EXPECT_FALSE(board().cellPicture(3).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-file-panel-board-140.png"));
+
+    emit board().cellDoubleClicked(2);
+    EXPECT_EQ(opened, QStringList{"Ours.ptg"});
+    EXPECT_EQ(panel().flDO->selectedName(), "Ours.ptg");
+    EXPECT_EQ(board().framedCell(), 2);
+
+    panel().tsxc_ckAm->click();
+    EXPECT_EQ(board().cellCount(), 0);
+    EXPECT_EQ(board().framedCell(), -1);
+    panel().tsxc_ckAm->click();
+    EXPECT_EQ(board().cellCount(), 4);
+}
+
+// Operation 999: a move, then "Même dossier" with Copier and with Déplacer:
+// source and target are one file, so every file stays byte-identical and the
+// closing message names them.
+TEST_F(FilePanelBoardTest, MoveThenSameFolderLeavesTheFilesAlone)
+{
+    const QString target = dir.path() + "/dst";
+    QDir().mkpath(target);
+    for (const char* name : {"a.ptg", "b.ptg", "c.ptg"})
+        ASSERT_TRUE(testsupport::writeFile(docs() + "/" + name, name));
+    panel().ConfigurerGestion(999);
+    panel().dlDD->setDirectory(target);
+    panel().tsxh_edGC->setText(target);
+    const QString files = " " + window().context().text(891);
+    EXPECT_EQ(panel().lbnbDO->text(), "3" + files);
+
+    panel().tsxc_ckTs->click();
+    EXPECT_EQ(panel().flDO->selectedNames().size(), 3);
+    panel().tsxc_ckTs->click();
+    EXPECT_TRUE(panel().flDO->selectedNames().isEmpty());
+
+    ASSERT_TRUE(panel().flDO->selectName("a.ptg"));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    panel().page()->findChild<QPushButton*>("btDep")->click();
+    EXPECT_EQ(dialogs().lastText(), window().context().text(431));
+    EXPECT_FALSE(QFile::exists(docs() + "/a.ptg"));
+    EXPECT_EQ(testsupport::readFile(target + "/a.ptg"), "a.ptg");
+    EXPECT_EQ(panel().lbnbDO->text(), "2" + files);
+    EXPECT_EQ(panel().lbnbDD->text(), "1" + files);
+    EXPECT_EQ(panel().btAGe->text(), window().context().text(5));
+
+    for (const char* button : {"btCop", "btDep"}) {
+        SCOPED_TRACE(button);
+        panel().page()->findChild<QPushButton*>("btMm")->click();
+        EXPECT_EQ(panel().tsxh_edGC->text(), docs());
+        panel().tsxc_ckTs->setChecked(true);
+        panel().GEST_TousFich();
+        ASSERT_EQ(panel().flDO->selectedNames(), (QStringList{"b.ptg", "c.ptg"}));
+        dialogs().clear();
+        for (int i = 0; i < 3; ++i)
+            dialogs().answerNext(DialogButton::Yes);
+        panel().page()->findChild<QPushButton*>(QLatin1String(button))->click();
+        EXPECT_EQ(testsupport::readFile(docs() + "/b.ptg"), "b.ptg");
+        EXPECT_EQ(testsupport::readFile(docs() + "/c.ptg"), "c.ptg");
+        const QString closing = dialogs().lastText();
+        EXPECT_TRUE(closing.contains("b.ptg") && closing.contains("c.ptg")) << closing.toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-file-management.png"));
+}
+
+// The destination box takes letters, digits, blanks, "-" and ".", and no "0"
+// appears before what is typed.
+TEST_F(FilePanelBoardTest, DestinationBoxFilter)
+{
+    panel().ConfigurerGestion(999);
+    panel().tsxh_edGC->clear();
+    QTest::keyClicks(panel().tsxh_edGC, "ab-1/:");
+    EXPECT_EQ(panel().tsxh_edGC->text(), "ab-1");
+}
+
+// While the panel's page shows, the documents' Delete key is not theirs.
+TEST_F(FilePanelBoardTest, DeleteKeyBelongsToThePanelWhileItShows)
+{
+    ASSERT_TRUE(commands().hooks.GestionVisible);
+    panel().ConfigurerGestion(999);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel().GestionVisible(), 1);
+    EXPECT_TRUE(commands().hooks.GestionVisible());
+    window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel().GestionVisible(), 0);
+    EXPECT_FALSE(commands().hooks.GestionVisible());
+}
+
+} // namespace
