@@ -33,6 +33,8 @@ class QComboBox;
 class QPlainTextEdit;
 class SizesPage;
 class TransformOptions;
+class TransformationPage;
+class ArrangementPage;
 class QLabel;
 class TFAIDEX;
 class TFCHG;
@@ -185,6 +187,15 @@ public:
     PreferencesPage* preferencesPage() const { return m_preferencesPage; }
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
     TransformOptions* transformOptions() const { return m_transformOptions; }
+    TransformationPage* transformationPage() const { return m_transformation; }
+    ArrangementPage* arrangementPage() const { return m_arrangement; }
+
+    // The turn and flip menu (tags 75..78), the transformation page and its menu
+    // items (TFP_Transform.cpp).
+    void TR00_PivoterRetourner(int tag);
+    void TR05_TrsfParam();
+    void TR07_EcranDimension();
+    void TR08_EcranRotation();
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
 
@@ -251,6 +262,10 @@ private:
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     TransformOptions* m_transformOptions = nullptr;
+    TransformationPage* m_transformation = nullptr;
+    ArrangementPage* m_arrangement = nullptr;
+    // Builds the transformation and arrangement pages and their menu items.
+    void bindTransformation();
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
     QPointer<QMdiSubWindow> m_documentActif;

@@ -221,6 +221,9 @@ public:
     void SupprimerImages(const QStringList& indexes);
     // Removes the listed layers' records and files and renumbers the links.
     void RetirerImages(const QStringList& indexes);
+    // The same without touching the files (the caller deletes them once it is
+    // sure the change holds).
+    void RetirerEnregistrements(const QStringList& indexes);
     // Removes the current layer's record; the nearest visible layer below becomes
     // current. False for the background, which stays.
     bool RetirerImageCourante();
