@@ -81,6 +81,8 @@ public:
     // True when no layer bears the name (ignoring the current layer for the second).
     bool NomImageLibre(const QString& name) const;
     bool NomImageLibreAutre(const QString& name) const;
+    // "imag" + the image counter, the counter raised until no layer bears the name.
+    QString NomImageParDefaut();
 
     // --- State -----------------------------------------------------------------
     int Hauteur = 0;

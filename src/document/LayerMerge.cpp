@@ -154,12 +154,8 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     DocumentEnvironment& env = doc.environment();
     Insv merged;
     merged.Genre = QStringLiteral("in");
-    QString name = QStringLiteral("imag") + QString::number(env.CompteurImages);
-    while (!doc.NomImageLibre(name)) {
-        ++env.CompteurImages;
-        name = QStringLiteral("imag") + QString::number(env.CompteurImages);
-    }
-    merged.Nom = name;
+    const int keptCounter = env.CompteurImages;
+    merged.Nom = doc.NomImageParDefaut();
     nameWorkFiles(merged, doc.NomDocument);
     merged.X = std::int32_t(minX);
     merged.Y = std::int32_t(minY);
@@ -183,6 +179,7 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         files.stage(merged.FichierSv, outlineBytes);
         files.stage(merged.FichierMasque, maskBytes);
         if (!files.commit()) {
+            env.CompteurImages = keptCounter;
             fail(error, files.error());
             return MergeResult::Failed;
         }
@@ -206,7 +203,6 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
 
     const TInsv keptImages = doc.Images;
     const int keptCurrent = doc.ImageCourante;
-    const int keptCounter = env.CompteurImages;
     const QImage keptComposite = doc.Composite;
     const auto restore = [&] {
         doc.Images = keptImages;

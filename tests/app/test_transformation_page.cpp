@@ -42,7 +42,7 @@ TEST_F(TransformationPageTest, FillsTypesAndAppliesOnEnter)
     EXPECT_EQ(page.CompteurActionsTransformation(), 1); // the scale starts ticked
 
     // Proportions kept: typing 150 in the width gives 150 x 200 / 300 + 1.
-    QTest::mouseClick(page.tsxc_c3e, Qt::LeftButton);
+    page.tsxc_c3e->click();
     EXPECT_FALSE(page.tsxc_c4e->isChecked());
     page.e3xe->clear();
     QTest::keyClicks(page.e3xe, QStringLiteral("150"));
@@ -50,7 +50,7 @@ TEST_F(TransformationPageTest, FillsTypesAndAppliesOnEnter)
     EXPECT_EQ(page.SaisieTransformation, 1);
 
     // Back to the scale: both fields follow one typed.
-    QTest::mouseClick(page.tsxc_c4e, Qt::LeftButton);
+    page.tsxc_c4e->click();
     EXPECT_FALSE(page.tsxc_c3e->isChecked());
     page.e4xe->clear();
     QTest::keyClicks(page.e4xe, QStringLiteral("50"));
@@ -64,13 +64,13 @@ TEST_F(TransformationPageTest, FillsTypesAndAppliesOnEnter)
 
 TEST_F(TransformationPageTest, RotationAloneAndDisabledOnTheBackground)
 {
-    QTest::mouseClick(page.tsxc_c1e, Qt::LeftButton);
-    QTest::mouseClick(page.tsxc_c5e, Qt::LeftButton);
+    page.tsxc_c1e->click();
+    page.tsxc_c5e->click();
     for (QCheckBox* other : {page.tsxc_c1e, page.tsxc_c2e, page.tsxc_c3e, page.tsxc_c4e})
         EXPECT_FALSE(other->isChecked());
     EXPECT_EQ(page.CompteurActionsTransformation(), 1);
     EXPECT_TRUE(page.btOkT->isEnabled());
-    QTest::mouseClick(page.tsxc_c5e, Qt::LeftButton);
+    page.tsxc_c5e->click();
     EXPECT_FALSE(page.btOkT->isEnabled());
 
     doc->setCurrentLayer(0);

@@ -120,11 +120,13 @@ TEST_F(LayerMerge, FailedWritingChangesNothing)
         ASSERT_TRUE(QDir().mkpath(doc->DossierTravail + blocker));
         const auto before = folderBytes();
         const QStringList names = layerNames();
+        const int counter = env.CompteurImages;
         QString error;
         doc->setCurrentLayer(a);
         EXPECT_EQ(FusionnerImages(*doc, mergemodes::kAssociated, &error), MergeResult::Failed) << blocker.toStdString();
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(layerNames(), names);
+        EXPECT_EQ(env.CompteurImages, counter);
         EXPECT_EQ(folderBytes(), before) << blocker.toStdString();
         QDir(doc->DossierTravail + blocker).removeRecursively();
     }
