@@ -29,6 +29,7 @@ ArrangementPage::ArrangementPage(QWidget* parent) : QWidget(parent)
     translation::setNameAndTag(this, QStringLiteral("pnDispositions"), kPage);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (int group = 0; group < 2; ++group) {
         auto* box = new QGroupBox(this);
         translation::setNameAndTag(box, group == 0 ? QStringLiteral("tsxc_gbAlign") : QStringLiteral("tsxc_gbEspace"),

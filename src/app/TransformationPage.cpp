@@ -40,6 +40,8 @@ TransformationPage::TransformationPage(QWidget* parent) : QWidget(parent)
     using namespace numberfields;
     using namespace trsfranges;
     setObjectName(QStringLiteral("pnTransformation"));
+    // The side panel keeps its width: the page never widens it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
 
