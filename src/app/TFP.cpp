@@ -218,6 +218,7 @@ void TFP::buildDocumentControls()
     controls.ckAgran = m_transformOptions->ckAgran;
     controls.ckFilt3D = m_transformOptions->ckFilt3D;
     controls.ckFiltG = m_transformOptions->ckFiltG;
+    bindTransformation();
     controls.ckMagn = m_gridMarks->ckMagn;
     controls.ckMagnG = m_gridMarks->ckMagnG;
     controls.positionPanel = m_status.value(0);

@@ -39,6 +39,8 @@ class SizesPage;
 class SnapshotCommands;
 class VectorLayerCommands;
 class TransformOptions;
+class TransformationPage;
+class ArrangementPage;
 class QLabel;
 class TFAIDEX;
 class TFCHG;
@@ -214,6 +216,15 @@ public:
     // Starts programs detached; tests put a recorder here.
     std::function<bool(const QString& program, const QString& workingFolder)> startProgram;
     TransformOptions* transformOptions() const { return m_transformOptions; }
+    TransformationPage* transformationPage() const { return m_transformation; }
+    ArrangementPage* arrangementPage() const { return m_arrangement; }
+
+    // The turn and flip menu (tags 75..78), the transformation page and its menu
+    // items (TFP_Transform.cpp).
+    void TR00_PivoterRetourner(int tag);
+    void TR05_TrsfParam();
+    void TR07_EcranDimension();
+    void TR08_EcranRotation();
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
 
@@ -287,6 +298,10 @@ private:
     MainKeyboard m_keyboard;
     MainKeyPreview* m_keyPreview = nullptr;
     TransformOptions* m_transformOptions = nullptr;
+    TransformationPage* m_transformation = nullptr;
+    ArrangementPage* m_arrangement = nullptr;
+    // Builds the transformation and arrangement pages and their menu items.
+    void bindTransformation();
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
     QPointer<QMdiSubWindow> m_documentActif;

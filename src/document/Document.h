@@ -81,6 +81,8 @@ public:
     // True when no layer bears the name (ignoring the current layer for the second).
     bool NomImageLibre(const QString& name) const;
     bool NomImageLibreAutre(const QString& name) const;
+    // "imag" + the image counter, the counter raised until no layer bears the name.
+    QString NomImageParDefaut();
 
     // --- State -----------------------------------------------------------------
     int Hauteur = 0;
@@ -222,6 +224,9 @@ public:
     void SupprimerImages(const QStringList& indexes);
     // Removes the listed layers' records and files and renumbers the links.
     void RetirerImages(const QStringList& indexes);
+    // The same without touching the files (the caller deletes them once it is
+    // sure the change holds).
+    void RetirerEnregistrements(const QStringList& indexes);
     // Removes the current layer's record; the nearest visible layer below becomes
     // current. False for the background, which stays.
     bool RetirerImageCourante();

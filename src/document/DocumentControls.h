@@ -118,6 +118,9 @@ struct DocumentHooks {
     // parametric transformation, colouring, drawing, and the internal cut, copy
     // and paste.
     std::function<void()> TR05_TrsfParam;
+    // The display of the active document was recomposed: the transformation
+    // page follows its current layer.
+    std::function<void()> RemplirTransformation;
     std::function<void()> OP02_Colorer;
     std::function<void()> OP01_Dessiner;
     std::function<void()> ED01_CouperInterne;

@@ -71,6 +71,11 @@ QString Document::layerName(const QString& given, int slot)
 {
     if (!given.isEmpty())
         return NomCalqueUnique(Images, given, slot);
+    return NomImageParDefaut();
+}
+
+QString Document::NomImageParDefaut()
+{
     const auto candidate = [this] { return QStringLiteral("imag") + QString::number(m_env.CompteurImages); };
     QString name = candidate();
     while (!NomImageLibre(name)) {

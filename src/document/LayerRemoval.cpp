@@ -61,6 +61,12 @@ void Document::RetirerImages(const QStringList& indexes)
     const std::vector<int> list = layerIndexes(indexes, DerniereImage());
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         SupprimerFichiersImage(*it);
+    RetirerEnregistrements(indexes);
+}
+
+void Document::RetirerEnregistrements(const QStringList& indexes)
+{
+    const std::vector<int> list = layerIndexes(indexes, DerniereImage());
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         removeRecord(*it);
     setCurrentLayer(Images.empty() ? -1 : 0);

@@ -87,6 +87,8 @@ void TFD::followDocument()
     m_document->events.displayRebuilt = [this] {
         ImFond->update();
         m_commands.mainEnvironment().AfficherMemoire();
+        if (m_commands.DocumentActif() == this && m_commands.hooks.RemplirTransformation)
+            m_commands.hooks.RemplirTransformation();
     };
 }
 

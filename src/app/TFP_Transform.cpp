@@ -1,0 +1,99 @@
+#include "TFP.h"
+
+#include "ArrangementPage.h"
+#include "MainMenus.h"
+#include "MainPages.h"
+#include "TransformOptions.h"
+#include "TransformationPage.h"
+
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "document/TransformCommands.h"
+#include "document/VectorLayers.h"
+#include "language/Translation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+// The arrangement page's place among the parameter pages.
+constexpr int kArrangementPage = 3;
+
+} // namespace
+
+void TFP::bindTransformation()
+{
+    const auto active = [this]() -> Document* {
+        TFD* window = m_documents->DocumentActif();
+        return window ? &window->document() : nullptr;
+    };
+    m_transformation = new TransformationPage;
+    m_transformation->activeDocument = active;
+    m_transformation->dialogs = m_dialogs;
+    m_transformation->vectors = &m_documents->vectorLayers();
+    m_transformation->declined = [this] { BasculerModules(true, 0); };
+    MainPages::fillPage(m_pages->pgParams, MainPages::kTransformationPage, m_transformation);
+    m_arrangement = new ArrangementPage;
+    m_arrangement->activeDocument = active;
+    m_arrangement->dialogs = m_dialogs;
+    MainPages::fillPage(m_pages->pgParams, kArrangementPage, m_arrangement);
+
+    DocumentHooks& hooks = m_documents->hooks;
+    hooks.TR05_TrsfParam = [this] { TR05_TrsfParam(); };
+    hooks.RemplirTransformation = [this] { m_transformation->RemplirTransformation(); };
+
+    QMenu* menu = m_menus->group(QStringLiteral("d_TR"));
+    if (!menu)
+        return;
+    const auto item = [&](const char* name, int tag, const QString& french, auto handler) {
+        auto* action = new QAction(french, menu);
+        translation::setNameAndTag(action, QLatin1String(name), tag);
+        connect(action, &QAction::triggered, this, handler);
+        menu->addAction(action);
+        m_menus->ACTL.append(action);
+        return action;
+    };
+    item("mnTR01", 75, QStringLiteral("Pivoter 90° sens inverse"), [this] { TR00_PivoterRetourner(75); });
+    item("mnTR02", 76, QStringLiteral("Pivoter 90° sens horaire"), [this] { TR00_PivoterRetourner(76); });
+    item("mnTR03", 77, QStringLiteral("Retourner / axe Horiz."), [this] { TR00_PivoterRetourner(77); });
+    item("mnTR04", 78, QStringLiteral("Retourner / axe Vert."), [this] { TR00_PivoterRetourner(78); });
+    menu->addSeparator();
+    // Ctrl+T on a document reaches the same handler through the document keys.
+    item("mnTR05", 0, QStringLiteral("Transformation paramétrée"), [this] { TR05_TrsfParam(); });
+    item("mnTR07", 753, QStringLiteral("Autoriser le redimensionnement direct"), [this] { TR07_EcranDimension(); });
+    item("mnTR08", 754, QStringLiteral("Autoriser la rotation directe"), [this] { TR08_EcranRotation(); });
+}
+
+void TFP::TR00_PivoterRetourner(int tag)
+{
+    AfficherMemoire();
+    TFD* window = m_documents->DocumentActif();
+    if (!window)
+        return;
+    ::TR00_PivoterRetourner(&window->document(), tag, *m_dialogs, [this, window](int code) {
+        m_documents->vectorLayers().RetournerImageVtg(&window->document(), code);
+    });
+}
+
+void TFP::TR05_TrsfParam()
+{
+    if (!m_documents->DocumentActif())
+        return;
+    m_pages->pgGESTION->setCurrentIndex(0);
+    m_pages->pgParams->setCurrentIndex(MainPages::kTransformationPage);
+}
+
+void TFP::TR07_EcranDimension()
+{
+    if (QCheckBox* box = m_transformOptions->ckAgran)
+        box->setChecked(!box->isChecked());
+}
+
+void TFP::TR08_EcranRotation()
+{
+    if (QCheckBox* box = m_transformOptions->ckRotat)
+        box->setChecked(!box->isChecked());
+}

@@ -1,0 +1,104 @@
+#include "FileTransaction.h"
+
+#include "text/Names.h"
+#include "text/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+// rename(2) replaces an existing file in one step, which QFile::rename refuses.
+bool moveOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+FileTransaction::FileTransaction(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+FileTransaction::~FileTransaction()
+{
+    cleanUp();
+}
+
+void FileTransaction::fail(const QString& why)
+{
+    if (m_error.isEmpty())
+        m_error = why.isEmpty() ? QStringLiteral("a file could not be written") : why;
+}
+
+bool FileTransaction::stage(const QString& name, const QByteArray& bytes)
+{
+    if (!ok())
+        return false;
+    Entry entry;
+    entry.target = joinPath(m_folder, name);
+    entry.staged = entry.target + QStringLiteral(".new~");
+    QString why;
+    if (bytes.isEmpty() || !textfile::writeBytes(entry.staged, bytes, &why)) {
+        QFile::remove(entry.staged);
+        fail(bytes.isEmpty() ? name + QStringLiteral(": nothing to write") : why);
+        return false;
+    }
+    m_entries.push_back(entry);
+    return true;
+}
+
+bool FileTransaction::commit()
+{
+    if (!ok())
+        return false;
+    std::size_t done = 0;
+    for (; done < m_entries.size(); ++done) {
+        Entry& entry = m_entries[done];
+        const QFileInfo target(entry.target);
+        if (target.isDir())
+            break; // a folder bearing the name is never moved away
+        if (target.exists()) {
+            entry.backup = entry.target + QStringLiteral(".old~");
+            if (!moveOver(entry.target, entry.backup)) {
+                entry.backup.clear();
+                break;
+            }
+        }
+        if (!moveOver(entry.staged, entry.target)) {
+            if (!entry.backup.isEmpty())
+                moveOver(entry.backup, entry.target);
+            entry.backup.clear();
+            break;
+        }
+    }
+    if (done == m_entries.size()) {
+        for (const Entry& entry : m_entries)
+            if (!entry.backup.isEmpty())
+                QFile::remove(entry.backup);
+        m_entries.clear();
+        return true;
+    }
+    fail(QStringLiteral("cannot replace %1").arg(m_entries[done].target));
+    // Back out what was already moved, newest first.
+    for (std::size_t i = done; i-- > 0;) {
+        const Entry& entry = m_entries[i];
+        if (entry.backup.isEmpty())
+            QFile::remove(entry.target);
+        else
+            moveOver(entry.backup, entry.target);
+    }
+    for (Entry& entry : m_entries)
+        entry.backup.clear();
+    return false;
+}
+
+void FileTransaction::cleanUp()
+{
+    for (const Entry& entry : m_entries)
+        QFile::remove(entry.staged);
+    m_entries.clear();
+}

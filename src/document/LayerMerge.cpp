@@ -1,0 +1,258 @@
+#include "LayerMerge.h"
+
+#include "Document.h"
+#include "FileTransaction.h"
+#include "MaskFiles.h"
+#include "PtgMembers.h"
+#include "StoredPictures.h"
+
+#include "pictures/PictureWriters.h"
+#include "pictures/Thumbnails.h"
+#include "text/Names.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace {
+
+struct Participant {
+    int index;
+    bool givesPixels; // hidden layers of mode 1 widen the frame only
+};
+
+std::vector<Participant> participantsOf(const Document& doc, int mode)
+{
+    std::vector<Participant> out;
+    const int last = doc.DerniereImage();
+    if (mode == mergemodes::kAssociated || mode == mergemodes::kAssociatedForDrawing) {
+        const Insv* current = doc.currentLayer();
+        if (doc.ImageCourante < 1 || !current)
+            return out;
+        std::vector<int> listed;
+        for (const std::int32_t link : current->Liens)
+            if (link >= 1 && link <= last)
+                listed.push_back(link);
+        std::sort(listed.begin(), listed.end());
+        listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+        for (const int index : listed)
+            out.push_back({index, true});
+        return out;
+    }
+    for (int i = 1; i <= last; ++i) {
+        const bool visible = doc.Images[std::size_t(i)].Visible != 0;
+        if (visible || mode == mergemodes::kAll)
+            out.push_back({i, visible});
+    }
+    return out;
+}
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Copies the pixels of `source` whose mask value is 100 into `target` at the
+// offset, and marks them in `targetMask` when given. A source smaller than the
+// mask (an outline picture of another size) gives only what it has.
+void layOpaque(const QImage& source, const Trans& mask, int dx, int dy, QImage& target, Trans* targetMask)
+{
+    const int rows = std::min(source.height(), mask.height());
+    const int cols = std::min(source.width(), mask.width());
+    for (int r = 0; r < rows; ++r) {
+        const auto* in = reinterpret_cast<const PixelRGB*>(source.constScanLine(r));
+        const std::uint8_t* opacity = mask.row(r);
+        auto* out = reinterpret_cast<PixelRGB*>(target.scanLine(dy + r));
+        std::uint8_t* outMask = targetMask ? targetMask->row(dy + r) : nullptr;
+        for (int c = 0; c < cols; ++c)
+            if (opacity[c] == 100) {
+                out[dx + c] = in[c];
+                if (outMask)
+                    outMask[dx + c] = 100;
+            }
+    }
+}
+
+// The opacity mask of a layer, full when it has none of its picture's size.
+Trans maskOf(const Insv& layer)
+{
+    if (layer.Masque.width() == layer.width() && layer.Masque.height() == layer.height())
+        return layer.Masque;
+    return Trans(layer.width(), layer.height(), 100);
+}
+
+} // namespace
+
+QString mergedOutlineFileName()
+{
+    return QStringLiteral("ajoutvtg.bmp");
+}
+
+MergeResult FusionnerImages(Document& doc, int mode, QString* error)
+{
+    if (mode < mergemodes::kAll || mode > mergemodes::kAssociatedForDrawing)
+        return MergeResult::Nothing;
+    const std::vector<Participant> participants = participantsOf(doc, mode);
+    if (participants.empty())
+        return MergeResult::Nothing;
+
+    // The frame: the true extremes, however far a layer lies.
+    qint64 minX = LLONG_MAX, minY = LLONG_MAX, maxX = LLONG_MIN, maxY = LLONG_MIN;
+    for (const Participant& p : participants) {
+        const Insv& layer = doc.Images[std::size_t(p.index)];
+        minX = std::min<qint64>(minX, layer.X);
+        minY = std::min<qint64>(minY, layer.Y);
+        maxX = std::max<qint64>(maxX, qint64(layer.X) + layer.width());
+        maxY = std::max<qint64>(maxY, qint64(layer.Y) + layer.height());
+    }
+    const qint64 width = maxX - minX;
+    const qint64 height = maxY - minY;
+    if (width <= 0 || height <= 0)
+        return MergeResult::Nothing;
+    if (!pixels::isAcceptableSize(width, height)) {
+        fail(error, QStringLiteral("a merged layer of %1 x %2 pixels cannot be made").arg(width).arg(height));
+        return MergeResult::Failed;
+    }
+
+    // The merged picture P, its mask M and the combined outline S, in memory.
+    const PixelRGB blank = doc.environment().TeinteTransparente;
+    QImage picture = pixels::newPicture(int(width), int(height), blank);
+    QImage outline = pixels::newPicture(int(width), int(height), blank);
+    Trans mask(int(width), int(height), 0);
+    if (picture.isNull() || outline.isNull()) {
+        fail(error, QStringLiteral("not enough memory for the merged layer"));
+        return MergeResult::Failed;
+    }
+    for (const Participant& p : participants) {
+        if (!p.givesPixels)
+            continue;
+        const Insv& layer = doc.Images[std::size_t(p.index)];
+        const Trans layerMask = maskOf(layer);
+        const int dx = int(layer.X - minX);
+        const int dy = int(layer.Y - minY);
+        layOpaque(layer.Image, layerMask, dx, dy, picture, &mask);
+        const QImage sv = pictureOrFile(layer.ImageSv, doc.DossierTravail, layer.FichierSv);
+        layOpaque(sv.isNull() ? layer.Image : sv, layerMask, dx, dy, outline, nullptr);
+    }
+
+    if (mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing) {
+        QString why;
+        if (!pictures::writeBmp(joinPath(doc.environment().DossierTemporaire, mergedOutlineFileName()), outline,
+                                &why)) {
+            fail(error, why);
+            return MergeResult::Failed;
+        }
+        return MergeResult::Merged;
+    }
+
+    // The new layer, named while the participants still bear their names so
+    // that its files never fall on theirs.
+    DocumentEnvironment& env = doc.environment();
+    Insv merged;
+    merged.Genre = QStringLiteral("in");
+    const int keptCounter = env.CompteurImages;
+    merged.Nom = doc.NomImageParDefaut();
+    nameWorkFiles(merged, doc.NomDocument);
+    merged.X = std::int32_t(minX);
+    merged.Y = std::int32_t(minY);
+    merged.Visible = 1;
+    merged.Image = picture;
+    merged.ImageAt = picture;
+    merged.ImageSv = outline;
+    merged.Masque = mask;
+
+    QByteArray pictureBytes, outlineBytes, maskBytes;
+    QString why;
+    if (!pictures::encodeBmp(picture, pictureBytes, &why) || !pictures::encodeBmp(outline, outlineBytes, &why)
+        || !pictures::encodeBmp(maskToPicture(mask), maskBytes, &why)) {
+        fail(error, why);
+        return MergeResult::Failed;
+    }
+    {
+        FileTransaction files(doc.DossierTravail);
+        files.stage(merged.FichierCl, pictureBytes);
+        files.stage(merged.FichierAt, pictureBytes);
+        files.stage(merged.FichierSv, outlineBytes);
+        files.stage(merged.FichierMasque, maskBytes);
+        if (!files.commit()) {
+            env.CompteurImages = keptCounter;
+            fail(error, files.error());
+            return MergeResult::Failed;
+        }
+    }
+    const auto removeNewFiles = [&] {
+        for (const QString& file : {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque})
+            QFile::remove(joinPath(doc.DossierTravail, file));
+    };
+
+    // The participants' files, deleted once the new state is on disk.
+    QStringList doomedFiles;
+    QStringList removed;
+    for (const Participant& p : participants) {
+        const Insv& layer = doc.Images[std::size_t(p.index)];
+        if (mode == mergemodes::kVisible && !layer.Visible)
+            continue;
+        removed << QString::number(p.index);
+        if (mode != mergemodes::kVisible)
+            doomedFiles << layer.FichierCl << layer.FichierSv << layer.FichierAt << layer.FichierMasque;
+    }
+
+    const TInsv keptImages = doc.Images;
+    const int keptCurrent = doc.ImageCourante;
+    const QImage keptComposite = doc.Composite;
+    const auto restore = [&] {
+        doc.Images = keptImages;
+        doc.ImageCourante = keptCurrent;
+        env.CompteurImages = keptCounter;
+        doc.Composite = keptComposite;
+        removeNewFiles();
+    };
+
+    if (mode == mergemodes::kAll) {
+        doc.Images.resize(1);
+    } else if (mode == mergemodes::kVisible) {
+        for (int i = doc.DerniereImage(); i >= 1; --i)
+            if (doc.Images[std::size_t(i)].Visible) {
+                doc.setCurrentLayer(i);
+                doc.RetirerImageCourante();
+            }
+    } else {
+        doc.RetirerEnregistrements(removed);
+    }
+    merged.Liens = Insv::freeLinks(int(doc.Images.size()));
+    doc.Images.push_back(merged);
+    doc.setCurrentLayer(doc.DerniereImage());
+    ++env.CompteurImages;
+
+    doc.RendreComposite(2);
+    QByteArray compositeBytes;
+    if (!pictures::encodeBmp(doc.Composite, compositeBytes, &why)) {
+        restore();
+        fail(error, why);
+        return MergeResult::Failed;
+    }
+    FileTransaction previews(doc.DossierTravail);
+    previews.stage(ptgmembers::composite(doc.NomDocument), compositeBytes);
+    previews.stage(ptgmembers::preview(doc.NomDocument), BitmapVersJpeg(doc.Composite));
+    bool descriptorWritten = false;
+    if (!previews.ok() || !(descriptorWritten = doc.EcrireDescripteur(&why)) || !previews.commit()) {
+        const QString reason = previews.ok() && !descriptorWritten ? why : previews.error();
+        restore();
+        // The descriptor already describes the new state: the old one goes back.
+        if (descriptorWritten)
+            doc.EcrireDescripteur();
+        fail(error, reason);
+        return MergeResult::Failed;
+    }
+    for (const QString& file : doomedFiles)
+        if (!file.isEmpty())
+            QFile::remove(joinPath(doc.DossierTravail, file));
+    doc.Modifie = 1;
+    if (doc.events.layersChanged)
+        doc.events.layersChanged();
+    return MergeResult::Merged;
+}
