@@ -25,6 +25,7 @@ class FilePanel;
 class AboutPanel;
 class MainKeyPreview;
 class GridMarksCommands;
+class OutputPage;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -178,6 +179,7 @@ public:
     DocumentCommands& documents() { return *m_documents; }
     LayerPanel* layerPanel() const { return m_layerPanel; }
     FilePanel& filePanel() { return *m_filePanel; }
+    OutputPage& outputPage() { return *m_outputPage; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -266,6 +268,7 @@ private:
     DocumentCommands* m_documents = nullptr;
     LayerPanel* m_layerPanel = nullptr;
     FilePanel* m_filePanel = nullptr;
+    OutputPage* m_outputPage = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     GridMarksCommands* m_gridMarksCommands = nullptr;
