@@ -199,6 +199,10 @@ public:
     bool RecadrerImage(int index, const Bords& borders, bool opaque, QString* error = nullptr);
     // Cuts layer `index` to its content and moves it by the removed margins.
     bool RecadrerImageAuto(int index, QString* error = nullptr);
+    // Puts the current layer at (x, y) with the size: a picture layer is first cut
+    // to its content, then stretched; a vector layer only moves. False, nothing
+    // changed, for a size that cannot be made or without a current layer.
+    bool AppliquerFormat(int x, int y, int width, int height, QString* error = nullptr);
     // Moves the document's borders: new size, background redrawn, other layers moved.
     bool RecadrerDocument(const Bords& borders, QString* error = nullptr);
 

@@ -1,6 +1,5 @@
 #include "document/FormatPresets.h"
 
-#include "document/Reframing.h"
 #include "text/TextFile.h"
 
 #include <QFileInfo>
@@ -79,41 +78,4 @@ int formatChoisi(const std::vector<bool>& checked)
         if (checked[std::size_t(i)])
             return i;
     return -1;
-}
-
-bool appliquerFormat(Insv& layer, const FormatValues& v)
-{
-    if (layer.isVector() || layer.Image.isNull()) {
-        layer.X = v.x;
-        layer.Y = v.y;
-        return true;
-    }
-    Insv next = layer;
-    if (!RecadrerCalqueAuto(next))
-        return false;
-    const QSize size(v.width, v.height);
-    const QImage picture = pixels::scaledNearest(next.Image, size);
-    const QImage at = next.ImageAt.isNull() ? QImage() : pixels::scaledNearest(next.ImageAt, size);
-    const QImage sv = next.ImageSv.isNull() ? QImage() : pixels::scaledNearest(next.ImageSv, size);
-    if (picture.isNull() || (!next.ImageAt.isNull() && at.isNull()) || (!next.ImageSv.isNull() && sv.isNull()))
-        return false;
-    // The mask follows the picture with the same nearest-neighbour sampling.
-    Trans mask(v.width, v.height, 100);
-    if (!next.Masque.isEmpty()) {
-        const int W = next.Masque.width(), H = next.Masque.height();
-        for (int y = 0; y < v.height; ++y) {
-            const std::uint8_t* from = next.Masque.row(int(qint64(y) * H / v.height));
-            std::uint8_t* to = mask.row(y);
-            for (int x = 0; x < v.width; ++x)
-                to[x] = from[qint64(x) * W / v.width];
-        }
-    }
-    next.Image = picture;
-    next.ImageAt = at;
-    next.ImageSv = sv;
-    next.Masque = std::move(mask);
-    next.X = v.x;
-    next.Y = v.y;
-    layer = std::move(next);
-    return true;
 }

@@ -54,8 +54,3 @@ struct FormatValues {
 std::optional<FormatValues> valeursFormat(const Forma& preset);
 // The row to apply: the last checked one; -1 when none is checked.
 int formatChoisi(const std::vector<bool>& checked);
-
-// Applies the values to a layer: it moves there; a picture layer is first cut to
-// its content and then stretched (nearest neighbour) to the size. A vector layer
-// only moves. False, the layer unchanged, when the size cannot be made.
-bool appliquerFormat(Insv& layer, const FormatValues& values);

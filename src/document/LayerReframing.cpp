@@ -43,6 +43,35 @@ bool Document::RecadrerImageAuto(int index, QString* error)
     return installReframed(index, std::move(layer), error);
 }
 
+bool Document::AppliquerFormat(int x, int y, int width, int height, QString* error)
+{
+    Insv* layer = currentLayer();
+    if (!layer) {
+        if (error)
+            *error = QStringLiteral("no current layer");
+        return false;
+    }
+    if (layer->isVector()) {
+        layer->X = x;
+        layer->Y = y;
+        Modifie = 1;
+        return true;
+    }
+    if (width < 1 || height < 1 || !pixels::isAcceptableSize(width, height)) {
+        if (error)
+            *error = QStringLiteral("a layer of %1 x %2 pixels cannot be made").arg(width).arg(height);
+        return false;
+    }
+    // Cut first, so the stretch works from the content (the at picture is cut too).
+    if (!RecadrerImageAuto(ImageCourante, error) || !RedimensionnerImage(height, width, error))
+        return false;
+    layer = currentLayer();
+    layer->X = x;
+    layer->Y = y;
+    Modifie = 1;
+    return true;
+}
+
 bool Document::RecadrerDocument(const Bords& borders, QString* error)
 {
     TInsv layers = Images;

@@ -9,7 +9,6 @@
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -344,12 +343,10 @@ void OutputPage::IMPR_Pourcentage()
 
 void OutputPage::IMPR_ChoixCouleur()
 {
-    const QColor chosen = QColorDialog::getColor(
-        QColor(couleurTransparence.r, couleurTransparence.g, couleurTransparence.b), m_env.window());
-    if (!chosen.isValid())
+    ColorRef colour = RGBVersCouleur(couleurTransparence);
+    if (!m_env.dialogs().chooseColour(colour))
         return;
-    couleurTransparence = FaireRGB(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
-                                   std::uint8_t(chosen.blue()));
+    couleurTransparence = CouleurVersRGB(colour);
     ColorerFondApercu();
 }
 

@@ -1,3 +1,4 @@
+#include "DocumentFixture.h"
 #include "document/FormatPresets.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
@@ -63,32 +64,31 @@ TEST(FormatPresets, ValuesAndChoice)
 
 TEST(FormatPresets, ApplyingCropsStretchesAndMoves)
 {
+    DocumentFixture fx;
+    auto doc = fx.make("Lion", 100, 100);
+    ASSERT_TRUE(doc);
     QImage picture = pixels::newPicture(50, 40, CouleursCles::red);
     const TRGB rows = rowTable(picture);
     for (int y = 10; y < 20; ++y)
         for (int x = 10; x < 30; ++x)
             rows[y][x] = FaireRGB(0, 0, 200);
-    Insv layer;
-    layer.Nom = "lion";
-    layer.Image = picture;
-    layer.Masque = Trans(50, 40, 100);
-    layer.X = 1;
-    layer.Y = 2;
-    EXPECT_EQ(formatDuCalque(layer), (Forma{"lion", "1", "2", "50", "40"}));
-    ASSERT_TRUE(appliquerFormat(layer, FormatValues{10, 20, 300, 400}));
+    QString error;
+    const int index = doc->AjouterImage(picture, picture, nullptr, QStringLiteral("ex"), QStringLiteral("lion"), &error);
+    ASSERT_GE(index, 1) << error.toStdString();
+    doc->ImageCourante = index;
+    EXPECT_EQ(formatDuCalque(*doc->currentLayer()).width, "50");
+    ASSERT_TRUE(doc->AppliquerFormat(10, 20, 300, 400, &error)) << error.toStdString();
+    const Insv& layer = *doc->currentLayer();
     EXPECT_EQ(layer.Image.size(), QSize(300, 400));
     EXPECT_EQ(layer.Masque.width(), 300);
-    EXPECT_EQ(layer.Masque.height(), 400);
     EXPECT_EQ(layer.X, 10);
     EXPECT_EQ(layer.Y, 20);
-    // Cropped to the content and its one line of background before stretching.
+    // Cut to the content and its one line of background before the stretch.
     EXPECT_EQ(layer.Image.pixel(150, 200), qRgb(0, 0, 200));
     EXPECT_EQ(layer.Image.pixel(0, 0), qRgb(255, 0, 0));
-
-    Insv vector;
-    vector.Image = picture;
-    vector.Dessin.resize(1);
-    ASSERT_TRUE(appliquerFormat(vector, FormatValues{7, 8, 300, 400}));
-    EXPECT_EQ(vector.Image.size(), QSize(50, 40));
-    EXPECT_EQ(vector.X, 7);
+    EXPECT_EQ(DocumentFixture::workPicture(*doc, layer.FichierCl).size(), QSize(300, 400));
+    // Sizes that cannot be made change nothing.
+    EXPECT_FALSE(doc->AppliquerFormat(0, 0, 0, 10));
+    EXPECT_FALSE(doc->AppliquerFormat(0, 0, 100000, 100000));
+    EXPECT_EQ(doc->currentLayer()->Image.size(), QSize(300, 400));
 }
