@@ -90,8 +90,9 @@ TEST_F(OutputPageTest, RefusalsKeepThePageAndItsPicture)
         box("edTEH2")->setText(c.height);
         EXPECT_FALSE(page().ExporterImage()) << c.what;
         EXPECT_FALSE(page().ImageSortie.isNull()) << c.what;
-        if (!c.answerCancel)
+        if (!c.answerCancel) {
             EXPECT_TRUE(dialogs().lastText().startsWith(window().context().text(161))) << c.what;
+        }
     }
     EXPECT_EQ(testsupport::readFile(existing), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(out() + "/new.bmp"));

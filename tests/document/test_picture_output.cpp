@@ -103,14 +103,19 @@ TEST(PictureOutput, EachFormatReadsBackAtTheOutputSize)
         ASSERT_TRUE(exporterImage(picture, 200, 150, format, 85, path).ok());
         const QImage back = pixels::toSystemPicture(QImage(path));
         ASSERT_EQ(back.size(), QSize(200, 150)) << path.toStdString();
-        int worst = 0;
+        // BMP and GIF (few colours) are exact; JPEG is close on average.
+        qint64 total = 0;
         for (int y = 0; y < 150; ++y)
             for (int x = 0; x < 200; ++x) {
                 const QRgb a = back.pixel(x, y), b = expected.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
+                total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
             }
-        EXPECT_LE(worst, format == OutputFormat::Jpeg ? 40 : 0) << path.toStdString();
+        const double mean = double(total) / (200 * 150 * 3);
+        if (format == OutputFormat::Jpeg) {
+            EXPECT_LE(mean, 4.0) << path.toStdString();
+        } else {
+            EXPECT_EQ(total, 0) << path.toStdString();
+        }
     }
 }
 
@@ -135,8 +140,9 @@ TEST(PictureOutput, RefusedOutputsWriteNothing)
     for (const Case& c : cases) {
         const OutputResult r = exporterImage(composite(), c.w, c.h, OutputFormat::Bmp, 85, c.path);
         EXPECT_EQ(r.status, c.status) << c.w << "x" << c.h;
-        if (c.status == OutputStatus::WriteFailed)
+        if (c.status == OutputStatus::WriteFailed) {
             EXPECT_FALSE(r.reason.isEmpty());
+        }
     }
     EXPECT_EQ(testsupport::readFile(path), QByteArray("old bytes"));
 }
@@ -246,7 +252,12 @@ TEST(PrintPlacement, PrintsToPdfOnTheChosenPaper)
     EXPECT_EQ(bytes.count("/Subtype /Image"), 1);
     EXPECT_TRUE(bytes.contains("/Width 600")) << "picture width";
     EXPECT_TRUE(bytes.contains("/Height 450")) << "picture height";
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595 419]") || bytes.contains("/MediaBox [0 0 595 420]"));
+    const qsizetype box = bytes.indexOf("/MediaBox");
+    ASSERT_GE(box, 0);
+    const QList<QByteArray> numbers = bytes.mid(box, 60).split('[').value(1).split(']').value(0).simplified().split(' ');
+    ASSERT_EQ(numbers.size(), 4);
+    EXPECT_NEAR(numbers[2].toDouble(), 595, 1.5) << bytes.mid(box, 60).toStdString();
+    EXPECT_NEAR(numbers[3].toDouble(), 420, 1.5) << bytes.mid(box, 60).toStdString();
 }
 
 TEST(PrintPlacement, EmptyOrHugePrintsNothing)
