@@ -31,7 +31,8 @@ struct OutputPageTest : DocumentWindowFixture {
             for (int x = 0; x < 200; ++x)
                 mask.at(y, x) = 0;
         QDir().mkpath(out());
-        window().context().preferences.DossiersPreferences[3].DossierEffectif = out() + "/";
+        for (int k : {2, 3, 4})
+            window().context().preferences.DossiersPreferences[std::size_t(k)].DossierEffectif = out() + "/";
         window().context().flags.CodeOperationGestion = code;
         page().PreparerApercuSortie(QStringLiteral("blason"), picture, mask);
         panel().ConfigurerGestion(code);
