@@ -33,6 +33,7 @@
 #include "widgets/UpDown.h"
 #include "document/ZoomBar.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
 #include "vector/VectorEditorArea.h"
 
@@ -435,6 +436,25 @@ void TFP::buildFilePanel()
     };
     // While the file panel shows, Delete is the panel's, not the document's.
     m_documents->hooks.GestionVisible = [this] { return m_filePanel->GestionVisible() != 0; };
+    // The picture output page: the layer panel's save and print of a layer fill it.
+    m_outputPage = new OutputPage(*m_filePanel, *this, this);
+    m_outputPage->cheminDocument = [this] {
+        const TFD* active = m_documents->DocumentActif();
+        return active ? active->document().CheminPtg : QString();
+    };
+    m_outputPage->vueDocument = [this] {
+        const TFD* active = m_documents->DocumentActif();
+        return active ? active->document().NumeroVue : 0;
+    };
+    if (m_layerPanel)
+        m_layerPanel->hooks.RecadrageAuto = [this] {
+            if (TFD* active = m_documents->DocumentActif())
+                active->RecadrerImageAuto(active->document().ImageCourante);
+        };
+    if (m_layerPanel)
+        m_layerPanel->hooks.PreparerSortie = [this](const QString& name, const QImage& picture, const Trans& mask) {
+            m_outputPage->PreparerApercuSortie(name, picture, mask);
+        };
     // After the palettes window: Cancel closes the modules again and the panels
     // take their heights back.
     hooks.restoreFilePanelAfterPalettes = [this] {

@@ -25,6 +25,7 @@ class FilePanel;
 class AboutPanel;
 class MainKeyPreview;
 class GridMarksCommands;
+class OutputPage;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -191,6 +192,7 @@ public:
     FilePanel& filePanel() { return *m_filePanel; }
     SnapshotCommands& snapshots() { return *m_snapshots; }
     VectorLayerCommands& vectorCommands() { return *m_vectorCommands; }
+    OutputPage& outputPage() { return *m_outputPage; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -291,6 +293,7 @@ private:
     FilePanel* m_filePanel = nullptr;
     SnapshotCommands* m_snapshots = nullptr;
     VectorLayerCommands* m_vectorCommands = nullptr;
+    OutputPage* m_outputPage = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     GridMarksCommands* m_gridMarksCommands = nullptr;

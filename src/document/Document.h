@@ -19,6 +19,7 @@
 
 class DialogService;
 struct DescripteurPtg;
+struct Bords;
 
 // What a new document starts from.
 struct NewDocumentSettings {
@@ -194,6 +195,20 @@ public:
     // Writes layer `index`'s mask file (height x width).
     bool EnregistrerMasque(int height, int width, int index, QString* error = nullptr) const;
 
+    // --- Reframing ------------------------------------------------------------------
+    // Moves the borders of layer `index` (see Reframing.h) and rewrites its work
+    // files; the mask keeps its opacities. False, nothing changed, for a size that
+    // cannot be made.
+    bool RecadrerImage(int index, const Bords& borders, bool opaque, QString* error = nullptr);
+    // Cuts layer `index` to its content and moves it by the removed margins.
+    bool RecadrerImageAuto(int index, QString* error = nullptr);
+    // Puts the current layer at (x, y) with the size: a picture layer is first cut
+    // to its content, then stretched; a vector layer only moves. False, nothing
+    // changed, for a size that cannot be made or without a current layer.
+    bool AppliquerFormat(int x, int y, int width, int height, QString* error = nullptr);
+    // Moves the document's borders: new size, background redrawn, other layers moved.
+    bool RecadrerDocument(const Bords& borders, QString* error = nullptr);
+
     // --- Transforming the current layer ----------------------------------------
     // Resamples the current layer to width x height (nearest neighbour) from its
     // at picture and its outline, so that repeated resizes never accumulate loss;
@@ -268,6 +283,8 @@ private:
                                 bool outlineMaskRule, QString* error);
     // Writes a picture into the working folder.
     bool writeWorkPicture(const QString& fileName, const QImage& picture, QString* error) const;
+    // Puts a reframed layer at `index` and rewrites its work files and mask file.
+    bool installReframed(int index, Insv layer, QString* error);
     void removeRecord(int index);
     // Draws the visible layers above the background over `work` (its mask cleared
     // first), then the general filter and the 3D filters when asked, then the

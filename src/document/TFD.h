@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+struct Bords;
 class DocumentCanvas;
 class DocumentCommands;
 class DocumentScrollBox;
@@ -42,6 +43,12 @@ public:
 
     Document& document() { return *m_document; }
     const Document& document() const { return *m_document; }
+
+    // Reframing: the document's pictures change, the window and the layer panel
+    // follow. False, nothing changed, when the document refused (see Document).
+    bool RecadrerImage(int index, const Bords& borders, bool opaque);
+    bool RecadrerImageAuto(int index);
+    bool RecadrerDocument(const Bords& borders);
 
     // DocumentWindowInterface
     void setPanelColour(ColorRef colour) override;

@@ -212,6 +212,8 @@ public:
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.
     QWidget* control(const QString& name) const;
+    // Asks whether the existing file may be replaced; true on Yes only.
+    bool confirmReplace(const QString& target) const;
 
 private:
     void build();
@@ -244,7 +246,6 @@ private:
     // after the message that refused it.
     QString targetFromName(bool* stop);
     bool workingFolderInUse(const QString& target) const;
-    bool confirmReplace(const QString& target) const;
     bool saveAs(const QString& target, QString* error);
     // Cancel's close of the module pages, or the normal state without it.
     void closePanel();

@@ -306,10 +306,12 @@ TEST_F(DocumentWindows, ZoomControls)
     ASSERT_EQ(layer, 1);
     doc.Images[1].X = 250;
     doc.Images[1].Y = 150;
-    bar.tsxh_tkF0->setValue(400);
+    // At the highest zoom, so that the layer stays clear of the far edges
+    // whatever height the side panel gives the box.
+    bar.tsxh_tkF0->setValue(500);
     QCoreApplication::processEvents();
-    const int wantedX = int((250 + 20) * 4 - (box.width() - 22) / 2.0);
-    const int wantedY = int((150 + 15) * 4 - (box.height() - 22) / 2.0);
+    const int wantedX = int((250 + 20) * 5 - (box.width() - 22) / 2.0);
+    const int wantedY = int((150 + 15) * 5 - (box.height() - 22) / 2.0);
     QScrollBar* h = made->ScriM->horizontalScrollBar();
     QScrollBar* v = made->ScriM->verticalScrollBar();
     ASSERT_GT(wantedX, 0);

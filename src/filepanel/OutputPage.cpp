@@ -1,0 +1,462 @@
+#include "filepanel/OutputPage.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "document/PictureOutput.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/PanelWidgets.h"
+#include "widgets/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+constexpr int kInputError = 161;
+constexpr int kCreationError = 156;
+constexpr int kFormatTitle = 1215;
+constexpr int kQuality = 111;
+constexpr int kMargins = 764;
+constexpr int kResolutionRatio = 538;
+constexpr int kFullPage = 615;
+constexpr int kCentreH = 619;
+constexpr int kCentreV = 623;
+constexpr int kOrientation = 1175;
+constexpr int kDefault = 726;
+constexpr int kColour = 735;
+constexpr int kTransparency = 776;
+
+const int kPercentages[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 200, 250, 300, 350, 400};
+
+bool isOneOf(int code, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+QLayout* layoutOf(QWidget* block)
+{
+    return block ? block->layout() : nullptr;
+}
+
+} // namespace
+
+OutputPage::OutputPage(FilePanel& panel, MainEnvironment& env, QObject* parent)
+    : QObject(parent), m_panel(panel), m_env(env)
+{
+    choisirImprimante = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, m_env.window());
+        return dialog.exec() == QDialog::Accepted;
+    };
+    build();
+    m_panel.registry.add(QStringLiteral("ExporterImage"), [this] { ExporterImage(); });
+    m_panel.hooks.IMPR_ChoixFormat = [this] { IMPR_ChoixFormat(); };
+}
+
+QString OutputPage::text(int n) const { return m_env.context().text(n); }
+
+QLineEdit* OutputPage::box(const char* name) const
+{
+    return qobject_cast<QLineEdit*>(m_panel.control(QLatin1String(name)));
+}
+
+void OutputPage::build()
+{
+    auto line = [](const char* name, const QString& value) {
+        auto* e = new QLineEdit(value);
+        e->setObjectName(QLatin1String(name));
+        return e;
+    };
+    // Format and quality.
+    tsxc_EnrFo = new RadioGroup;
+    tsxc_EnrFo->setObjectName(QStringLiteral("tsxc_EnrFo"));
+    tsxc_EnrFo->setTitle(text(kFormatTitle));
+    tsxc_EnrFo->setInRow();
+    tsxc_EnrFo->setItems({QStringLiteral(".BMP"), QStringLiteral(".JPG"), QStringLiteral(".GIF")});
+    tsxc_EnrFo->setItemIndex(0);
+    connect(tsxc_EnrFo, &RadioGroup::clicked, this, [this] { IMPR_ChoixFormat(); });
+    tkbJPG = new QSlider(Qt::Horizontal);
+    tkbJPG->setObjectName(QStringLiteral("tkbJPG"));
+    tkbJPG->setRange(10, 100);
+    tkbJPG->setValue(85);
+    tkbJPG->setEnabled(false);
+    lbvJPG = new QLabel(QStringLiteral("85"));
+    lbvJPG->setObjectName(QStringLiteral("lbvJPG"));
+    auto* qualityLabel = new QLabel(text(kQuality));
+    qualityLabel->setObjectName(QStringLiteral("tsxc_lb209"));
+    qualityLabel->setEnabled(false);
+    connect(tkbJPG, &QSlider::valueChanged, this, [this] { IMPR_Compression(); });
+    auto* quality = new QHBoxLayout;
+    quality->addWidget(qualityLabel);
+    quality->addWidget(tkbJPG, 1);
+    quality->addWidget(lbvJPG);
+    quality->addWidget(new QLabel(QStringLiteral("%")));
+    if (QLayout* l = layoutOf(m_panel.control(QStringLiteral("p30_GestENIM1")))) {
+        l->addWidget(tsxc_EnrFo);
+        auto* row = new QWidget;
+        row->setLayout(quality);
+        l->addWidget(row);
+    }
+
+    // Print settings.
+    ed_MIH = line("ed_MIH", QStringLiteral("100"));
+    ed_MIB = line("ed_MIB", QStringLiteral("100"));
+    ed_MIG = line("ed_MIG", QStringLiteral("100"));
+    ed_MID = line("ed_MID", QStringLiteral("100"));
+    edCM = line("edCM", QStringLiteral("3"));
+    tsxc_ckPP = new QCheckBox(text(kFullPage));
+    tsxc_ckPP->setObjectName(QStringLiteral("tsxc_ckPP"));
+    tsxc_ckCenH = new QCheckBox(text(kCentreH));
+    tsxc_ckCenH->setObjectName(QStringLiteral("tsxc_ckCenH"));
+    tsxc_ckCenV = new QCheckBox(text(kCentreV));
+    tsxc_ckCenV->setObjectName(QStringLiteral("tsxc_ckCenV"));
+    tsxc_rgOrient = new RadioGroup;
+    tsxc_rgOrient->setObjectName(QStringLiteral("tsxc_rgOrient"));
+    tsxc_rgOrient->setTitle(text(kOrientation));
+    tsxc_rgOrient->setInRow();
+    tsxc_rgOrient->setItems({QStringLiteral("Portrait"), QStringLiteral("Paysage")});
+    tsxc_rgOrient->setItemIndex(0);
+    auto* print = new QFormLayout;
+    auto* margins = new QHBoxLayout;
+    for (QLineEdit* e : {ed_MIH, ed_MIB, ed_MIG, ed_MID})
+        margins->addWidget(e);
+    auto* marginRow = new QWidget;
+    marginRow->setLayout(margins);
+    print->addRow(text(kMargins), marginRow);
+    print->addRow(text(kResolutionRatio), edCM);
+    print->addRow(tsxc_ckPP);
+    print->addRow(tsxc_ckCenH);
+    print->addRow(tsxc_ckCenV);
+    print->addRow(tsxc_rgOrient);
+    if (QLayout* l = layoutOf(m_panel.control(QStringLiteral("p30_GestENIM3")))) {
+        auto* w = new QWidget;
+        w->setLayout(print);
+        l->addWidget(w);
+    }
+    if (QLineEdit* b = ed_MIB)
+        connect(b, &QLineEdit::textEdited, this, [this] { IMPR_HautKeyUp(); });
+    if (QLineEdit* d = ed_MID)
+        connect(d, &QLineEdit::textEdited, this, [this] { IMPR_LargKeyUp(); });
+
+    // Transparency colour.
+    tsxh_shCoE = new QLabel;
+    tsxh_shCoE->setObjectName(QStringLiteral("tsxh_shCoE"));
+    tsxh_shCoE->setFixedSize(40, 20);
+    tsxh_shCoE->setAutoFillBackground(true);
+    btDefaut = new QPushButton(text(kDefault));
+    btDefaut->setObjectName(QStringLiteral("btDefaut"));
+    connect(btDefaut, &QPushButton::clicked, this, [this] { IMPR_CouleurParDef(); });
+    auto* choose = new QPushButton(text(kColour));
+    choose->setObjectName(QStringLiteral("btCouleurE"));
+    connect(choose, &QPushButton::clicked, this, [this] { IMPR_ChoixCouleur(); });
+    if (QLayout* l = layoutOf(m_panel.control(QStringLiteral("p30_GestENRG2")))) {
+        l->addWidget(new QLabel(text(kTransparency)));
+        auto* row = new QWidget;
+        auto* h = new QHBoxLayout(row);
+        h->addWidget(choose);
+        h->addWidget(tsxh_shCoE);
+        h->addWidget(btDefaut);
+        l->addWidget(row);
+    }
+    IMPR_CouleurParDef();
+
+    // The size boxes the panel made.
+    if (auto* percent = qobject_cast<QComboBox*>(m_panel.control(QStringLiteral("cbP92")))) {
+        percent->clear();
+        for (int p : kPercentages)
+            percent->addItem(QString::number(p));
+        percent->setCurrentIndex(9);
+        connect(percent, &QComboBox::activated, this, [this] { IMPR_Pourcentage(); });
+    }
+    for (const char* name : {"edTAL2", "edTAH2"})
+        if (QLineEdit* e = box(name))
+            e->setReadOnly(true);
+    if (QLineEdit* e = box("edTEH2"))
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            IMPR_HautKeyUp();
+            sortie::OutputBoxes b = boxes();
+            sortie::ANEX_CtrlZeroEI(sourceSize(), sortie::OutputBox::Height, b);
+            setBoxes(b);
+        });
+    if (QLineEdit* e = box("edTEL2"))
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            IMPR_LargKeyUp();
+            sortie::OutputBoxes b = boxes();
+            sortie::ANEX_CtrlZeroEI(sourceSize(), sortie::OutputBox::Width, b);
+            setBoxes(b);
+        });
+    if (QLineEdit* e = box("edP92"))
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            sortie::OutputBoxes b = boxes();
+            sortie::ANEX_CtrlZeroEI(sourceSize(), sortie::OutputBox::Percent, b);
+            setBoxes(b);
+        });
+}
+
+sortie::OutputBoxes OutputPage::boxes() const
+{
+    sortie::OutputBoxes b;
+    if (QLineEdit* e = box("edTEL2"))
+        b.edTEL2 = e->text();
+    if (QLineEdit* e = box("edTEH2"))
+        b.edTEH2 = e->text();
+    if (QLineEdit* e = box("edP92"))
+        b.edP92 = e->text();
+    return b;
+}
+
+void OutputPage::setBoxes(const sortie::OutputBoxes& b)
+{
+    // Only boxes whose text changed are set, so the cursor of the one typed in stays.
+    auto set = [this](const char* name, const QString& value) {
+        if (QLineEdit* e = box(name); e && e->text() != value)
+            e->setText(value);
+    };
+    set("edTEL2", b.edTEL2);
+    set("edTEH2", b.edTEH2);
+    set("edP92", b.edP92);
+}
+
+QSize OutputPage::sourceSize() const
+{
+    int w = 0, h = 0;
+    if (QLineEdit* e = box("edTAL2"))
+        sortie::wholeNumber(e->text(), w);
+    if (QLineEdit* e = box("edTAH2"))
+        sortie::wholeNumber(e->text(), h);
+    return QSize(w, h);
+}
+
+bool OutputPage::printing() const
+{
+    return isOneOf(m_env.context().flags.CodeOperationGestion, {811, 812, 832, 834});
+}
+
+bool OutputPage::fromVectorEditor() const
+{
+    return isOneOf(m_env.context().flags.CodeOperationGestion, {231, 233, 832, 834});
+}
+
+int OutputPage::format() const { return std::clamp(tsxc_EnrFo->itemIndex(), 0, 2); }
+
+void OutputPage::PreparerApercuSortie(const QString& proposedName, const QImage& picture, const Trans& mask)
+{
+    ApercuSortie.Image = pixels::toSystemPicture(picture);
+    ApercuSortie.Masque = mask.width() == picture.width() && mask.height() == picture.height() ? mask : Trans();
+    ImageSortie = ApercuSortie.Image;
+    if (m_panel.edNF && !proposedName.isEmpty())
+        m_panel.edNF->setText(proposedName);
+    ColorerFondApercu();
+    DisposerApercuSortie(picture.width(), picture.height());
+    for (const char* name : {"edTAH2", "edTEH2"})
+        if (QLineEdit* e = box(name))
+            e->setText(QString::number(picture.height()));
+    for (const char* name : {"edTAL2", "edTEL2"})
+        if (QLineEdit* e = box(name))
+            e->setText(QString::number(picture.width()));
+    IMPR_Pourcentage();
+}
+
+void OutputPage::DisposerApercuSortie(int width, int height)
+{
+    auto* preview = qobject_cast<QLabel*>(m_panel.control(QStringLiteral("p20_Minia2")));
+    if (!preview || width <= 0 || height <= 0)
+        return;
+    const QImage& shown = m_preview.isNull() ? ApercuSortie.Image : m_preview;
+    const QSize room = preview->size().isEmpty() ? QSize(200, 150) : preview->size() - QSize(20, 20);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setPixmap(QPixmap::fromImage(pixels::scaledSmooth(
+        shown, QSize(width, height).scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio))));
+}
+
+void OutputPage::IMPR_ChoixFormat()
+{
+    const int k = fromVectorEditor() ? 6 : 0;
+    const int item = format();
+    static const char* const filters[] = {"Fichiers BMP|*.bmp", "Fichiers JPG|*.jpg", "Fichiers GIF|*.gif"};
+    ExtensionSortie = sortie::ExtensionSortie(sortie::OutputFormat(item));
+    if (m_panel.fcbGC)
+        m_panel.fcbGC->setFilter(QLatin1String(filters[item]));
+    const auto& records = m_env.context().preferences.DossiersPreferences;
+    const QString folder = records[std::size_t(k + item + 2)].DossierEffectif;
+    if (m_panel.dlDO && !folder.isEmpty() && QFileInfo(folder).isDir())
+        m_panel.dlDO->setDirectory(folder);
+    if (m_panel.doDO && m_panel.dlDO)
+        m_panel.doDO->setText(m_panel.dlDO->directory());
+    const bool jpeg = item == 1;
+    tkbJPG->setEnabled(jpeg);
+    lbvJPG->setEnabled(jpeg);
+    if (QWidget* label = m_panel.control(QStringLiteral("tsxc_lb209")))
+        label->setEnabled(jpeg);
+    if (!m_panel.edNF)
+        return;
+    const QString name = m_panel.edNF->text();
+    if (!name.isEmpty())
+        m_panel.edNF->setText(sortie::nameWithoutExtension(name));
+    else if (!fromVectorEditor() && cheminDocument)
+        m_panel.edNF->setText(sortie::defaultDocumentOutputName(cheminDocument(), vueDocument ? vueDocument() : 0));
+}
+
+void OutputPage::IMPR_Compression() { lbvJPG->setText(QString::number(tkbJPG->value())); }
+
+void OutputPage::IMPR_HautKeyUp()
+{
+    sortie::OutputBoxes b = boxes();
+    sortie::IMPR_HautKeyUp(sourceSize(), b);
+    setBoxes(b);
+}
+
+void OutputPage::IMPR_LargKeyUp()
+{
+    sortie::OutputBoxes b = boxes();
+    sortie::IMPR_LargKeyUp(sourceSize(), b);
+    setBoxes(b);
+}
+
+void OutputPage::IMPR_Nbpourc()
+{
+    sortie::OutputBoxes b = boxes();
+    sortie::IMPR_Nbpourc(sourceSize(), b);
+    setBoxes(b);
+}
+
+void OutputPage::IMPR_Pourcentage()
+{
+    auto* percent = qobject_cast<QComboBox*>(m_panel.control(QStringLiteral("cbP92")));
+    if (!percent || percent->currentIndex() < 0)
+        return;
+    sortie::OutputBoxes b = boxes();
+    b.edP92 = percent->currentText();
+    sortie::IMPR_Nbpourc(sourceSize(), b);
+    setBoxes(b);
+}
+
+void OutputPage::IMPR_ChoixCouleur()
+{
+    ColorRef colour = RGBVersCouleur(couleurTransparence);
+    if (!m_env.dialogs().chooseColour(colour))
+        return;
+    couleurTransparence = CouleurVersRGB(colour);
+    ColorerFondApercu();
+}
+
+void OutputPage::IMPR_CouleurParDef()
+{
+    couleurTransparence = CouleursCles::red;
+    ColorerFondApercu();
+}
+
+void OutputPage::ColorerFondApercu()
+{
+    QPalette palette = tsxh_shCoE->palette();
+    palette.setColor(QPalette::Window, QColor(couleurTransparence.r, couleurTransparence.g, couleurTransparence.b));
+    tsxh_shCoE->setPalette(palette);
+    if (ApercuSortie.Masque.isEmpty()) {
+        m_preview = QImage();
+        return;
+    }
+    m_preview = sortie::ColorerFondApercu(ApercuSortie.Image, ApercuSortie.Masque, couleurTransparence);
+    // For a selected image the painted preview is what is written.
+    ImageSortie = m_preview;
+    DisposerApercuSortie(m_preview.width(), m_preview.height());
+}
+
+void OutputPage::refuse(int textNumber, const QString& detail)
+{
+    QString message = text(textNumber);
+    if (!detail.isEmpty())
+        message += QStringLiteral("\r\n") + detail;
+    m_env.dialogs().showMessage(message, DialogKind::Warning);
+}
+
+bool OutputPage::ExporterImage()
+{
+    int width = 0, height = 0;
+    const sortie::OutputBoxes b = boxes();
+    if (ImageSortie.isNull() || !sortie::wholeNumber(b.edTEL2, width) || !sortie::wholeNumber(b.edTEH2, height)
+        || !sortie::isOutputSize(width, height)) {
+        refuse(kInputError);
+        return false;
+    }
+    if (printing()) {
+        sortie::PrintValues v;
+        const QSize source = sourceSize();
+        v.sourceWidth = source.width();
+        v.sourceHeight = source.height();
+        v.outputWidth = width;
+        v.outputHeight = height;
+        const bool numbers = sortie::wholeNumber(edCM->text(), v.factor) && sortie::wholeNumber(ed_MIH->text(), v.top)
+            && sortie::wholeNumber(ed_MIB->text(), v.bottom) && sortie::wholeNumber(ed_MIG->text(), v.left)
+            && sortie::wholeNumber(ed_MID->text(), v.right);
+        if (!numbers || v.factor < 1 || !sortie::isOutputSize(qint64(width) * v.factor, qint64(height) * v.factor)) {
+            refuse(kInputError);
+            return false;
+        }
+        v.centreH = tsxc_ckCenH->isChecked();
+        v.centreV = tsxc_ckCenV->isChecked();
+        v.fullPage = tsxc_ckPP->isChecked();
+        QPrinter printer(QPrinter::HighResolution);
+        sortie::preparerImprimante(printer, tsxc_rgOrient->itemIndex() == 1);
+        if (!choisirImprimante || !choisirImprimante(printer))
+            return false;
+        const sortie::OutputResult r = sortie::imprimerImage(printer, ImageSortie, v);
+        if (!r.ok()) {
+            refuse(r.status == sortie::OutputStatus::BadSize ? kInputError : kCreationError, r.reason);
+            return false;
+        }
+    } else {
+        const QString name = m_panel.edNF ? m_panel.edNF->text() : QString();
+        const QString folder = m_panel.dlDO ? m_panel.dlDO->directory() : QString();
+        const QString path = sortie::outputPath(folder, name, sortie::OutputFormat(format()));
+        if (path.isEmpty()) {
+            refuse(kInputError);
+            return false;
+        }
+        DossierSortie = folder;
+        if (QFileInfo::exists(path) && !m_panel.confirmReplace(path))
+            return false;
+        const sortie::OutputResult r = sortie::exporterImage(ImageSortie, width, height,
+                                                             sortie::OutputFormat(format()), tkbJPG->value(), path);
+        if (!r.ok()) {
+            refuse(r.status == sortie::OutputStatus::WriteFailed ? kCreationError : kInputError,
+                   path + (r.reason.isEmpty() ? QString() : QStringLiteral(" : ") + r.reason));
+            return false;
+        }
+    }
+    rememberFolder();
+    release();
+    if (m_panel.flDO)
+        m_panel.flDO->reread();
+    if (!fromVectorEditor() && !m_panel.registry.run(m_panel.boundCancel))
+        m_env.BasculerModules(true, 0);
+    return true;
+}
+
+void OutputPage::rememberFolder()
+{
+    if (!m_panel.dlDO)
+        return;
+    const int k = fromVectorEditor() ? 6 : 0;
+    auto& record = m_env.context().preferences.DossiersPreferences[std::size_t(k + format() + 2)];
+    QString folder = m_panel.dlDO->directory();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    record.DossierEffectif = folder;
+}
+
+void OutputPage::release()
+{
+    ImageSortie = QImage();
+    ApercuSortie = Imfd();
+    m_preview = QImage();
+}

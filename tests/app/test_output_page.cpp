@@ -1,0 +1,123 @@
+// The picture output page in a started window: a layer's save and print through
+// the file panel, the names, the refusals that keep the page, and its look.
+#include "DocumentWindowFixture.h"
+
+#include "document/LayerPanel.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
+#include "filepanel/PanelWidgets.h"
+#include "support/TestSupport.h"
+#include "widgets/RadioGroup.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+
+namespace {
+
+struct OutputPageTest : DocumentWindowFixture {
+    OutputPage& page() { return window().outputPage(); }
+    FilePanel& panel() { return window().filePanel(); }
+    QLineEdit* box(const char* name) { return qobject_cast<QLineEdit*>(panel().control(QLatin1String(name))); }
+    QString out() const { return dir.path() + "/out"; }
+
+    // A 400 x 300 picture whose left half is transparent, on the save page.
+    void prepare(int code)
+    {
+        QImage picture = pixels::newPicture(400, 300, FaireRGB(0, 0, 200));
+        Trans mask(400, 300, 100);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 200; ++x)
+                mask.at(y, x) = 0;
+        QDir().mkpath(out());
+        for (int k : {2, 3, 4})
+            window().context().preferences.DossiersPreferences[std::size_t(k)].DossierEffectif = out() + "/";
+        window().context().flags.CodeOperationGestion = code;
+        page().PreparerApercuSortie(QStringLiteral("blason"), picture, mask);
+        panel().ConfigurerGestion(code);
+        panel().dlDO->setDirectory(out());
+    }
+    void chooseFormat(int item)
+    {
+        page().tsxc_EnrFo->setItemIndex(item);
+        page().IMPR_ChoixFormat();
+    }
+};
+
+TEST_F(OutputPageTest, HalfSizeJpegOfASelectedImage)
+{
+    prepare(212);
+    chooseFormat(1);
+    auto* percent = qobject_cast<QComboBox*>(panel().control("cbP92"));
+    percent->setCurrentIndex(4); // 50
+    page().IMPR_Pourcentage();
+    EXPECT_EQ(box("edTEL2")->text(), "200");
+    EXPECT_EQ(box("edTEH2")->text(), "150");
+    panel().edNF->setText("blason.png");
+    dialogs().clear();
+    ASSERT_TRUE(page().ExporterImage()) << dialogs().lastText().toStdString();
+    const QImage back(out() + "/blason.jpg");
+    ASSERT_EQ(back.size(), QSize(200, 150));
+    // The transparent half comes out red (the default colour), the rest blue.
+    EXPECT_GT(back.pixelColor(20, 75).red(), 200);
+    EXPECT_GT(back.pixelColor(180, 75).blue(), 150);
+    EXPECT_TRUE(page().ImageSortie.isNull()); // released after the output
+}
+
+TEST_F(OutputPageTest, RefusalsKeepThePageAndItsPicture)
+{
+    prepare(212);
+    chooseFormat(0);
+    const QString existing = out() + "/armes.bmp";
+    ASSERT_TRUE(testsupport::writeFile(existing, "old"));
+    struct Case {
+        const char* what;
+        QString name, width, height;
+        bool answerCancel;
+    };
+    const Case cases[] = {
+        {"existing file, Cancel", "armes", "200", "150", true},
+        {"empty name", "", "200", "150", false},
+        {"zero width", "new", "0", "150", false},
+        {"huge size", "new", "100000", "100000", false},
+    };
+    for (const Case& c : cases) {
+        dialogs().clear();
+        if (c.answerCancel)
+            dialogs().answerNext(DialogButton::Cancel);
+        panel().edNF->setText(c.name);
+        box("edTEL2")->setText(c.width);
+        box("edTEH2")->setText(c.height);
+        EXPECT_FALSE(page().ExporterImage()) << c.what;
+        EXPECT_FALSE(page().ImageSortie.isNull()) << c.what;
+        if (!c.answerCancel) {
+            EXPECT_TRUE(dialogs().lastText().startsWith(window().context().text(161))) << c.what;
+        }
+    }
+    EXPECT_EQ(testsupport::readFile(existing), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(out() + "/new.bmp"));
+}
+
+TEST_F(OutputPageTest, PrintToPdfAndScreenshots)
+{
+    prepare(812);
+    EXPECT_TRUE(panel().page()->grab().save(testsupport::outputDir() + "/output_page_print.png"));
+    const QString pdf = dir.path() + "/print.pdf";
+    page().choisirImprimante = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    box("edTEL2")->setText("200");
+    box("edTEH2")->setText("150");
+    ASSERT_TRUE(page().ExporterImage()) << dialogs().lastText().toStdString();
+    const QByteArray bytes = testsupport::readFile(pdf);
+    EXPECT_TRUE(bytes.contains("/Width 600"));
+    EXPECT_TRUE(bytes.contains("/Height 450"));
+
+    prepare(212);
+    EXPECT_TRUE(panel().page()->grab().save(testsupport::outputDir() + "/output_page_save.png"));
+}
+
+} // namespace
