@@ -2,6 +2,7 @@
 // (pictures, masks, outlines, its four work files, composite and descriptor),
 // against a plain row-pointer copy of the same ten pictures plus writing four
 // 1080 x 840 BMP files.
+#include "BenchDocument.h"
 #include "BenchSupport.h"
 
 #include "document/Document.h"
@@ -31,12 +32,7 @@ struct Fixture {
 
     Fixture()
     {
-        env.DossierTemporaire = dir.path() + QStringLiteral("/temp/");
-        NewDocumentSettings settings;
-        settings.CheminPtg = dir.path() + QStringLiteral("/Bench.ptg");
-        settings.Largeur = kWidth;
-        settings.Hauteur = kHeight;
-        doc = Document::create(env, settings);
+        doc = bench::makeDocument(env, dir, kWidth, kHeight);
         for (int i = 0; i < kLayers; ++i) {
             QImage picture = pixels::newPicture(kWidth, kHeight, FaireRGB(std::uint8_t(20 * i), 90, 200));
             const int index = doc->AjouterImage(picture, QImage(), nullptr, QStringLiteral("in"),

@@ -1,5 +1,6 @@
 // Saving and reopening a document of 840 x 1080 with 10 layers, against the zip
 // and unzip commands on the same member files.
+#include "BenchDocument.h"
 #include "BenchSupport.h"
 
 #include "document/ArchiveReader.h"
@@ -58,18 +59,7 @@ struct Fixture {
     Fixture()
     {
         std::srand(7);
-        env.DossierTemporaire = dir.filePath("temp/");
-        QDir().mkpath(dir.filePath("docs"));
-        NewDocumentSettings settings;
-        settings.CheminPtg = dir.filePath("docs/Bench.ptg");
-        settings.Largeur = kWidth;
-        settings.Hauteur = kHeight;
-        QString error;
-        doc = Document::create(env, settings, &error);
-        if (!doc) {
-            std::fprintf(stderr, "document: %s\n", qPrintable(error));
-            std::abort();
-        }
+        doc = bench::makeDocument(env, dir, kWidth, kHeight);
         for (int i = 1; i < kLayers; ++i) {
             const int w = 300 + 60 * i;
             const int h = 400 + 70 * i;

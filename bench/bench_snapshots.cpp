@@ -1,5 +1,6 @@
 // Memorising the composition of a document of 1080 x 840 with 10 layers,
 // against a full save followed by a plain copy of its working folder.
+#include "BenchDocument.h"
 #include "BenchSupport.h"
 
 #include "document/CompositionSnapshots.h"
@@ -28,18 +29,7 @@ struct Fixture {
 
     Fixture()
     {
-        env.DossierTemporaire = dir.filePath("temp/");
-        QDir().mkpath(dir.filePath("docs"));
-        NewDocumentSettings settings;
-        settings.CheminPtg = dir.filePath("docs/Bench.ptg");
-        settings.Largeur = kWidth;
-        settings.Hauteur = kHeight;
-        QString error;
-        doc = Document::create(env, settings, &error);
-        if (!doc) {
-            std::fprintf(stderr, "document: %s\n", qPrintable(error));
-            std::abort();
-        }
+        doc = bench::makeDocument(env, dir, kWidth, kHeight);
         for (int i = 1; i < kLayers; ++i)
             doc->AjouterImage(pixels::newPicture(300 + 60 * i, 200 + 50 * i,
                                                  FaireRGB(std::uint8_t(20 * i), 90, 160)),
