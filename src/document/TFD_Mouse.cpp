@@ -34,7 +34,7 @@ constexpr int kCtrlFactor = 5;
 constexpr int kNoDragReach = 2;
 // A resize applies only while both sides exceed this.
 constexpr int kSmallestSide = 10;
-// The part of the scroll box's size the scroll bars take, in the panning formula.
+// How much of the scroll box's size the scroll bars take, in the panning formula.
 constexpr int kScrollBarAllowance = 22;
 // The colour of the preview frame of a drag.
 constexpr ColorRef kPreviewColour = 0x0000FF; // red
@@ -231,7 +231,7 @@ void TFD::FOND_MUp(QMouseEvent* event)
 void TFD::pan(QPoint p)
 {
     // The picture follows the hand: the scroll positions move against the
-    // pointer, in proportion to the part of the picture the box shows.
+    // pointer, in proportion to how much of the picture the box shows.
     const auto moved = [](int start, int offset, int pictureSize, int boxSize) {
         if (pictureSize <= 0)
             return start;

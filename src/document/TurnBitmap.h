@@ -15,6 +15,6 @@
 //
 // Cost: one pass over the source (the turn is one affine map of the offsets
 // from the centre, advanced by a constant step along a row); the scattered
-// writes into the target cost most. The hole pass looks only at the part of
+// writes into the target cost most. The hole pass looks only at the region of
 // each target row that the turned source covers.
 QImage TournerBitmap(const QImage& picture, float angle, PixelRGB background);

@@ -22,7 +22,7 @@ struct PanelHeightsInput {
     int miniatHeight = 0;   // p00_MiniatG
     bool boardShown = true; // scbOUV
     bool previewShown = false; // p20_Minia2
-    int H = 0;              // p30_Gest2, the part of the page the blocks share
+    int H = 0;              // p30_Gest2, the height of the page the blocks share
     bool destShown = false; // p30_GestDEST
     bool newArmsShown = false; int newArmsHeight = 0; // p30_GestNEWA1
     bool librariesShown = false; int librariesHeight = 0; // p30_GestBIBL
