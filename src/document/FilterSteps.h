@@ -63,8 +63,8 @@ void MasquerTraits(const QImage& picture, TamponsFiltres& buffers, int y0, int y
 
 // The blur layer: for d = 1 to largeur and the eight directions, every dark pixel
 // of the mask moved by d lays Round(value + k x (8 - intensite / 2)) with
-// k = Round(30 / largeur x d) where that is darker than what lies there. Parts of
-// the picture that no moved pixel covers stay white. largeur is bounded to 8.
+// k = Round(30 / largeur x d) where that is darker than what lies there. Pixels
+// that no moved pixel covers stay white. largeur is bounded to 8.
 // Cost: 8 x largeur visits of each dark pixel.
 void FiltrerFlou(const DarkRows& dark, GreyPlane& blur, int largeur, int intensite, int y0, int y1);
 
