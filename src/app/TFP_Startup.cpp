@@ -1,6 +1,8 @@
 // The start-up sequence of the main window, in its fixed order.
 #include "TFP.h"
 
+#include "document/FormatsPage.h"
+
 #include "GridMarksCommands.h"
 
 #include "AddOnPacks.h"
@@ -304,6 +306,7 @@ TFP::StartResult TFP::FormCreate()
             m_colouring->InitialiserInterface();
             fillInterfaceLists();
             m_vector->V_ANEX_PrepaVTG();
+            m_formats->ChargerFormats();
             const QString filterProblem = m_colouring->InitialiserListesFiltres();
             m_colouring->InitialiserColoration();
             m_colouring->AppliquerEmail(0);

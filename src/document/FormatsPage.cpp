@@ -6,6 +6,7 @@
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
+#include "language/Translation.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,8 +49,14 @@ FormatsPage::FormatsPage(DocumentCommands& commands, const QString& file, QWidge
     setObjectName(QStringLiteral("tsFormats"));
     auto* layout = new QVBoxLayout(this);
     auto* heads = new QHBoxLayout;
-    for (int n : {kName, kPosition, kSize})
-        heads->addWidget(new QLabel(text(n)), n == kName ? 2 : 1);
+    const std::pair<const char*, int> columns[] = {{"tsxc_lbNFORM", kName}, {"tsxc_lbPFORM", kPosition},
+                                                   {"tsxc_lbDFORM", kSize}};
+    for (auto [name, n] : columns) {
+        auto* head = new QLabel(text(n));
+        translation::setNameAndTag(head, QLatin1String(name), n);
+        // Each heading spans two boxes of the rows (the name box is twice as wide).
+        heads->addWidget(head, 2);
+    }
     heads->addSpacing(24);
     layout->addLayout(heads);
     ScbfO = new QScrollArea;
@@ -63,18 +70,32 @@ FormatsPage::FormatsPage(DocumentCommands& commands, const QString& file, QWidge
     ScbfO->setWidget(m_rowsHolder);
     layout->addWidget(ScbfO, 1);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, int n, void (FormatsPage::*handler)()) {
-        auto* b = new QPushButton(caption(text(n)));
+    auto button = [&](QPushButton*& b, const char* name, void (FormatsPage::*handler)()) {
+        b = new QPushButton;
         b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);
     };
-    button("btAjo", kAdd, &FormatsPage::FORM_Ajouter);
-    button("btApp", kApply, &FormatsPage::FORM_Appliquer);
-    button("btSup1", kDelete, &FormatsPage::FORM_Supprimer);
-    button("btSupT", kDeleteAll, &FormatsPage::FORM_SupprimerTous);
+    button(btAjo, "btAjo", &FormatsPage::FORM_Ajouter);
+    button(btApp, "btApp", &FormatsPage::FORM_Appliquer);
+    button(btSup1, "btSup1", &FormatsPage::FORM_Supprimer);
+    button(btSupT, "btSupT", &FormatsPage::FORM_SupprimerTous);
     layout->addLayout(buttons);
-    ChargerFormats();
+    traduire();
+}
+
+void FormatsPage::traduire()
+{
+    const std::pair<QPushButton*, int> buttons[] = {{btAjo, kAdd}, {btApp, kApply}, {btSup1, kDelete},
+                                                    {btSupT, kDeleteAll}};
+    for (auto [b, n] : buttons) {
+        const QString t = text(n);
+        const int bang = t.indexOf(QLatin1Char('!'));
+        b->setText(caption(t));
+        b->setToolTip(bang < 0 ? QString() : t.mid(bang + 1));
+    }
+    for (const Row& row : m_rows)
+        row.tsxh_kFORM->setToolTip(text(kForDeletion));
 }
 
 QString FormatsPage::text(int n) const { return m_commands.context().text(n); }
