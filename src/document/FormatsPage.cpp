@@ -47,6 +47,8 @@ FormatsPage::FormatsPage(DocumentCommands& commands, const QString& file, QWidge
     : QWidget(parent), m_commands(commands), m_file(file)
 {
     setObjectName(QStringLiteral("tsFormats"));
+    // The side panel keeps its width: the page never widens it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);
     auto* heads = new QHBoxLayout;
     const std::pair<const char*, int> columns[] = {{"tsxc_lbNFORM", kName}, {"tsxc_lbPFORM", kPosition},

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -76,6 +77,7 @@ ReframingPage::ReframingPage(DocumentCommands& commands, QLabel* moduleTitle, QW
     : QWidget(parent), m_commands(commands), m_title(moduleTitle)
 {
     setObjectName(QStringLiteral("p30_D_Reca"));
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     build();
 }
 
@@ -83,7 +85,19 @@ QString ReframingPage::text(int n) const { return m_commands.context().text(n); 
 
 void ReframingPage::build()
 {
-    auto* layout = new QVBoxLayout(this);
+    // The controls scroll when the side panel is short: the page never makes the
+    // panel taller or wider.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(3);
 
     tsxh_btsLm = named(new TEMLDIR4, "tsxh_btsLm", kBordersHint, text(kBordersHint));
     tsxh_btsLm->b4h->setRange(kBorderRange, -kBorderRange);
@@ -98,6 +112,7 @@ void ReframingPage::build()
     layout->addWidget(tsxh_btsLm, 0, Qt::AlignHCenter);
 
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
     tsxh_cbMAN = named(new QComboBox, "tsxh_cbMAN", kStepHint, text(kStepHint));
     for (int step : kSteps)
         tsxh_cbMAN->addItem(QString::number(step));
@@ -138,6 +153,7 @@ void ReframingPage::build()
 
     // The sizes, width before height.
     auto* sizes = new QGridLayout;
+    sizes->setVerticalSpacing(2);
     edTALrc = sizeField("edTALrc");
     edTAHrc = sizeField("edTAHrc");
     edTELrc = sizeField("edTELrc");
@@ -173,12 +189,9 @@ void ReframingPage::open(int moduleNumber, const QString& title)
 {
     // The borders start again from 0, stepping by the increment shown.
     m_bords = Bords{};
-    {
-        const QSignalBlocker quiet(tsxh_btsLm);
-        for (UpDown* u : {tsxh_btsLm->b4h, tsxh_btsLm->b4b, tsxh_btsLm->b4g, tsxh_btsLm->b4d}) {
-            const QSignalBlocker still(u);
-            u->setPosition(0);
-        }
+    for (UpDown* u : {tsxh_btsLm->b4h, tsxh_btsLm->b4b, tsxh_btsLm->b4g, tsxh_btsLm->b4d}) {
+        const QSignalBlocker still(u);
+        u->setPosition(0);
     }
     RECA_Increment();
     if (!m_commands.mainEnvironment().openModule(moduleNumber, nullptr))
@@ -217,8 +230,9 @@ void ReframingPage::close()
 
 void ReframingPage::PlacerBords(bool visible)
 {
+    // Other modules (the compositions' page among them) show no borders.
     TFD* active = window();
-    if (!active)
+    if (!active || (module() != kImageModule && module() != kDocumentModule))
         return;
     const Document& doc = active->document();
     if (module() == kDocumentModule) {

@@ -33,7 +33,8 @@ TEMLDIR4::TEMLDIR4(QWidget* parent) : QFrame(parent)
 {
     setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(0);
     grid->addWidget(stepper(this, "b4h", b4h, edH), 0, 1, Qt::AlignCenter);
     grid->addWidget(stepper(this, "b4g", b4g, edG), 1, 0, Qt::AlignCenter);
     grid->addWidget(stepper(this, "b4d", b4d, edD), 1, 2, Qt::AlignCenter);
