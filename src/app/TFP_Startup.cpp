@@ -1,8 +1,6 @@
 // The start-up sequence of the main window, in its fixed order.
 #include "TFP.h"
 
-#include "document/FormatsPage.h"
-
 #include "GridMarksCommands.h"
 
 #include "AddOnPacks.h"
@@ -24,6 +22,7 @@
 #include "common/Resources.h"
 #include "text/TextFile.h"
 #include "document/DocumentCommands.h"
+#include "document/FormatsPage.h"
 #include "document/WorkingFolders.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"

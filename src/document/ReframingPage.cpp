@@ -254,29 +254,16 @@ void ReframingPage::showSizes(QSize now)
     edTELrc->setText(numbers::formatInt(after.width()));
 }
 
-void ReframingPage::RECA_BordSup()
+void ReframingPage::storeBorder(int Bords::*side, const UpDown* from)
 {
-    m_bords.top = tsxh_btsLm->b4h->position();
+    m_bords.*side = from->position();
     PlacerBords(true);
 }
 
-void ReframingPage::RECA_BordInf()
-{
-    m_bords.bottom = tsxh_btsLm->b4b->position();
-    PlacerBords(true);
-}
-
-void ReframingPage::RECA_BordGau()
-{
-    m_bords.left = tsxh_btsLm->b4g->position();
-    PlacerBords(true);
-}
-
-void ReframingPage::RECA_BordDro()
-{
-    m_bords.right = tsxh_btsLm->b4d->position();
-    PlacerBords(true);
-}
+void ReframingPage::RECA_BordSup() { storeBorder(&Bords::top, tsxh_btsLm->b4h); }
+void ReframingPage::RECA_BordInf() { storeBorder(&Bords::bottom, tsxh_btsLm->b4b); }
+void ReframingPage::RECA_BordGau() { storeBorder(&Bords::left, tsxh_btsLm->b4g); }
+void ReframingPage::RECA_BordDro() { storeBorder(&Bords::right, tsxh_btsLm->b4d); }
 
 void ReframingPage::RECA_Increment()
 {

@@ -81,6 +81,8 @@ private:
     void open(int module, const QString& title);
     void close();
     void showSizes(QSize now);
+    // One border takes its up-down's position; the borders are placed again.
+    void storeBorder(int Bords::*side, const UpDown* from);
     TFD* window() const;
 
     DocumentCommands& m_commands;
