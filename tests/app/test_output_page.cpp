@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -65,6 +67,17 @@ TEST_F(OutputPageTest, HalfSizeJpegOfASelectedImage)
     EXPECT_GT(back.pixelColor(20, 75).red(), 200);
     EXPECT_GT(back.pixelColor(180, 75).blue(), 150);
     EXPECT_TRUE(page().ImageSortie.isNull()); // released after the output
+}
+
+TEST_F(OutputPageTest, ColourShapeChoosesTheTransparencyColour)
+{
+    prepare(212);
+    dialogs().chooseColourNext(RGBVersCouleur(FaireRGB(0, 255, 0)));
+    QTest::mouseClick(page().tsxh_shCoE, Qt::LeftButton);
+    EXPECT_EQ(page().ImageSortie.pixel(10, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(page().ImageSortie.pixel(300, 10), qRgb(0, 0, 200));
+    page().btDefaut->click();
+    EXPECT_EQ(page().ImageSortie.pixel(10, 10), qRgb(255, 0, 0));
 }
 
 TEST_F(OutputPageTest, RefusalsKeepThePageAndItsPicture)

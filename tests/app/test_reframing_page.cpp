@@ -161,6 +161,13 @@ TEST_F(ReframingPageTest, ArmsDocumentMovesEveryLayerButTheBackground)
     EXPECT_EQ(module(), ReframingPage::kDocumentModule);
     EXPECT_EQ(window().pages().tsxc_lbTM->text(), text(923));
     EXPECT_EQ(after(), "300 x 200");
+    // The content as shown on white: the layer's half-opaque block.
+    page().up_edRAM->setPosition(30);
+    page().RECA_Frange();
+    EXPECT_EQ(page().bords(), (Bords{39, -39, 19, -139}));
+    EXPECT_EQ(after(), "142 x 122");
+    page().tsxh_btsLm->b4b->setPosition(0);
+    page().tsxh_btsLm->b4d->setPosition(0);
     page().tsxh_btsLm->b4h->setPosition(-5);
     page().tsxh_btsLm->b4g->setPosition(10);
     EXPECT_EQ(after(), "290 x 205");
