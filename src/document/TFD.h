@@ -54,6 +54,8 @@ public:
     // document or around the current layer, shown or hidden.
     void PlacerBordsDocument(bool visible, const Bords& borders);
     void PlacerBordsImage(bool visible, const Bords& borders);
+    // Those guides where they fall on the panel around the picture.
+    void paintGuidesAround(QPainter& painter, const QRect& around);
 
     // DocumentWindowInterface
     void setPanelColour(ColorRef colour) override;

@@ -2,6 +2,10 @@
 #include "document/Reframing.h"
 #include "document/TFD.h"
 #include "document/DocumentCanvas.h"
+#include "document/DocumentScrollBox.h"
+#include "pictures/QtColours.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -48,11 +52,26 @@ void layGuides(OverlayLines& lines, const GuidesRecadrage& g, bool visible)
 
 } // namespace
 
+void TFD::paintGuidesAround(QPainter& painter, const QRect& around)
+{
+    // The borders moved outwards lie beyond the picture: they run across the
+    // panel around it, as wide or as tall as the box shows.
+    for (const OverlayLine& line : lines.all()) {
+        if (!line.visible || line.boxed()
+            || !(line.name.startsWith(QLatin1String("sh")) || line.name.startsWith(QLatin1String("sg"))))
+            continue;
+        const QRect r = line.vertical ? QRect(line.position, around.top(), 1, around.height())
+                                      : QRect(around.left(), line.position, around.width(), 1);
+        painter.fillRect(r, toQColor(line.colour));
+    }
+}
+
 void TFD::PlacerBordsDocument(bool visible, const Bords& borders)
 {
     const Document& doc = document();
     layGuides(lines, guidesRecadrage(QRect(0, 0, doc.Largeur, doc.Hauteur), borders, doc.Echelle), visible);
     ImFond->update();
+    ScriM->viewport()->update();
 }
 
 void TFD::PlacerBordsImage(bool visible, const Bords& borders)
@@ -62,6 +81,7 @@ void TFD::PlacerBordsImage(bool visible, const Bords& borders)
     const QRect frame = layer ? QRect(layer->X, layer->Y, layer->width(), layer->height()) : QRect();
     layGuides(lines, guidesRecadrage(frame, borders, doc.Echelle), visible && layer);
     ImFond->update();
+    ScriM->viewport()->update();
 }
 
 bool TFD::RecadrerImage(int index, const Bords& borders, bool opaque, QString* error)

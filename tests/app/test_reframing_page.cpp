@@ -11,6 +11,7 @@
 #include "widgets/UpDown.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -172,6 +173,10 @@ TEST_F(ReframingPageTest, ArmsDocumentMovesEveryLayerButTheBackground)
     page().tsxh_btsLm->b4g->setPosition(10);
     EXPECT_EQ(after(), "290 x 205");
     EXPECT_EQ(guide(w, "shGA")->position, int(std::trunc(10 * w->document().Echelle)));
+    // The border moved out above the picture shows on the panel around it.
+    zoom().tsxh_tkF0->setValue(150);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/reframing_document.png"));
     dialogs().answerNext(DialogButton::Yes);
     page().RECA_Valider();
     const Document& doc = w->document();
