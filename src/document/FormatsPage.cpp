@@ -34,13 +34,6 @@ constexpr int kForDeletion = 709;
 constexpr int kAskDelete = 708;
 constexpr int kAskDeleteAll = 908;
 
-// The short caption of a "short!long" text.
-QString caption(const QString& text)
-{
-    const int bang = text.indexOf(QLatin1Char('!'));
-    return bang < 0 ? text : text.left(bang);
-}
-
 } // namespace
 
 FormatsPage::FormatsPage(DocumentCommands& commands, const QString& file, QWidget* parent)
@@ -91,10 +84,12 @@ void FormatsPage::traduire()
     const std::pair<QPushButton*, int> buttons[] = {{btAjo, kAdd}, {btApp, kApply}, {btSup1, kDelete},
                                                     {btSupT, kDeleteAll}};
     for (auto [b, n] : buttons) {
-        const QString t = text(n);
-        const int bang = t.indexOf(QLatin1Char('!'));
-        b->setText(caption(t));
-        b->setToolTip(bang < 0 ? QString() : t.mid(bang + 1));
+        // A "caption!hint" text, or a plain caption.
+        QString caption, hint;
+        translation::splitCaptionAndHint(text(n), caption, hint);
+        const bool plain = caption.isEmpty();
+        b->setText(plain ? hint : caption);
+        b->setToolTip(plain ? QString() : hint);
     }
     for (const Row& row : m_rows)
         row.tsxh_kFORM->setToolTip(text(kForDeletion));
