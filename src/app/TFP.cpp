@@ -451,8 +451,12 @@ void TFP::buildFilePanel()
     };
     if (m_layerPanel)
         m_layerPanel->hooks.RecadrageAuto = [this] {
-            if (TFD* active = m_documents->DocumentActif())
-                active->RecadrerImageAuto(active->document().ImageCourante);
+            TFD* active = m_documents->DocumentActif();
+            QString error;
+            // A crop whose work files could not be written is said.
+            if (active && !active->RecadrerImageAuto(active->document().ImageCourante, &error))
+                m_dialogs->showMessage(m_ctx.text(apptexts::kCreationError) + QStringLiteral("\r\n") + error,
+                                       DialogKind::Warning);
         };
     if (m_layerPanel)
         m_layerPanel->hooks.PreparerSortie = [this](const QString& name, const QImage& picture, const Trans& mask) {

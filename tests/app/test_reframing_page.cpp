@@ -83,6 +83,18 @@ TEST_F(ReframingPageTest, LayerReframedAroundItsContent)
     EXPECT_FALSE(guide(w, "shHA")->visible);
 }
 
+TEST_F(ReframingPageTest, AutomaticCropFromTheLayerPanel)
+{
+    TFD* w = newDocument("Ecu", 400, 400);
+    const int lion = addFramedLayer(w);
+    dialogs().clear();
+    window().layerPanel()->IM08_RecadrageAuto();
+    const Insv& layer = w->document().Images[std::size_t(lion)];
+    EXPECT_EQ(QRect(layer.X, layer.Y, layer.width(), layer.height()), QRect(40 + 9, 50 + 19, 82, 62));
+    EXPECT_EQ(layer.Masque.at(1, 1), 50);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+}
+
 TEST_F(ReframingPageTest, BordersStepByTheChosenIncrement)
 {
     TFD* w = newDocument("Ecu", 400, 400);
