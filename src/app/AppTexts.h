@@ -5,6 +5,7 @@ namespace apptexts {
 
 constexpr int kStatusDocument = 114;
 constexpr int kCannotOpen = 143;      // "Ouverture impossible : "
+constexpr int kCreationError = 156;   // "Erreur de création"
 constexpr int kStatusPosition = 115;
 constexpr int kMemoryUsed = 116;      // "Mémoire utilisée :"
 constexpr int kPreferencesMenu = 385; // "Préférences"

@@ -31,6 +31,10 @@ public:
     // Parameter pages: the transformation, the sizes, the grid and the reference marks.
     static constexpr int kTransformationPage = 2;
     static constexpr int kSizesPage = 5;
+    static constexpr int kFormatsPage = 6;
+    // Module pages: the reframing of a layer (module 2) and of the document
+    // (module 5) share page 2.
+    static constexpr int kReframingModulePage = 2;
     static constexpr int kGridMarksPage = 7;
 
     MainPages();

@@ -27,6 +27,7 @@
 #include "language/Translation.h"
 #include "widgets/ViewSelectorFrame.h"
 #include "document/DocumentCommands.h"
+#include "document/FormatsPage.h"
 #include "document/LayerPanel.h"
 #include "document/TFD.h"
 #include "widgets/MarkFrame.h"
@@ -168,6 +169,7 @@ void TFP::buildFrame()
     buildViewSelector();
     buildDocumentControls();
     buildFilePanel();
+    bindReframingAndFormats();
 
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.
@@ -387,6 +389,7 @@ void TFP::applyLanguage()
     AppliquerLangue(m_ctx.language, targets);
     m_gridMarks->traduire(m_ctx.language);
     m_transformOptions->traduire(m_ctx.language);
+    m_formats->traduire();
     // The status bar's panels took their captions: show the memory figure again.
     AfficherMemoire();
 }
@@ -448,8 +451,12 @@ void TFP::buildFilePanel()
     };
     if (m_layerPanel)
         m_layerPanel->hooks.RecadrageAuto = [this] {
-            if (TFD* active = m_documents->DocumentActif())
-                active->RecadrerImageAuto(active->document().ImageCourante);
+            TFD* active = m_documents->DocumentActif();
+            QString error;
+            // A crop whose work files could not be written is said.
+            if (active && !active->RecadrerImageAuto(active->document().ImageCourante, &error))
+                m_dialogs->showMessage(m_ctx.text(apptexts::kCreationError) + QStringLiteral("\r\n") + error,
+                                       DialogKind::Warning);
         };
     if (m_layerPanel)
         m_layerPanel->hooks.PreparerSortie = [this](const QString& name, const QImage& picture, const Trans& mask) {

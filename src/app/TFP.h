@@ -26,6 +26,8 @@ class AboutPanel;
 class MainKeyPreview;
 class GridMarksCommands;
 class OutputPage;
+class ReframingPage;
+class FormatsPage;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -171,6 +173,11 @@ public:
     void FI04_Fermer();
     void FI07_EnregistrerPTG();
     void FI05_ConfigurerOuverture();
+    // The file menu's picture output of the active document: its composite on
+    // the output page, saved in another format (operation 217, the name box
+    // emptied so that the document's name is proposed) or printed (811).
+    void FI09_EnregistrerAutresFormats();
+    void FI20_Impression();
 
     // The grid and marks lines as the window holds them now (lines Q and P). The
     // grid and marks areas give their sources; without one, the stored line.
@@ -193,6 +200,9 @@ public:
     SnapshotCommands& snapshots() { return *m_snapshots; }
     VectorLayerCommands& vectorCommands() { return *m_vectorCommands; }
     OutputPage& outputPage() { return *m_outputPage; }
+    // The reframing page (module page 2) and the "Formats" tab of pgParams.
+    ReframingPage* reframingPage() const { return m_reframing; }
+    FormatsPage* formatsPage() const { return m_formats; }
     const CursorTable& cursors() const { return m_cursors; }
     TFPX* FPX() const { return m_fpx.get(); }
     TFAIDEX* FAIDEX() const { return m_faidex; }
@@ -294,6 +304,12 @@ private:
     SnapshotCommands* m_snapshots = nullptr;
     VectorLayerCommands* m_vectorCommands = nullptr;
     OutputPage* m_outputPage = nullptr;
+    ReframingPage* m_reframing = nullptr;
+    FormatsPage* m_formats = nullptr;
+    // Builds the reframing page and the presets tab and binds them.
+    void bindReframingAndFormats();
+    // The active document's composite on the output page for operation `code`.
+    void prepareDocumentOutput(int code, bool clearName);
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     GridMarksCommands* m_gridMarksCommands = nullptr;

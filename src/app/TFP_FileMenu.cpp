@@ -10,9 +10,11 @@
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
 #include "widgets/RadioGroup.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -27,6 +29,8 @@ void TFP::bindDocumentMenus()
     connect(m.mnFI07, &QAction::triggered, this, [this] { FI07_EnregistrerPTG(); });
     connect(m.mnFI08, &QAction::triggered, this, [this] { m_filePanel->FI08_EnregistrerSousPTG(); });
     connect(m.mnFI10, &QAction::triggered, this, [this] { m_filePanel->FI10_EnregistrerCopiePTG(); });
+    connect(m.mnFI09, &QAction::triggered, this, [this] { FI09_EnregistrerAutresFormats(); });
+    connect(m.mnFI20, &QAction::triggered, this, [this] { FI20_Impression(); });
     DocumentHooks& documentHooks = m_documents->hooks;
     m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
     MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
@@ -49,6 +53,33 @@ void TFP::FI05_ConfigurerOuverture()
         tsxc_rgTIM->setItemIndex(0);
     }
     ConfigurerGestion(140);
+}
+
+namespace {
+
+constexpr int kSaveOtherFormat = 217;
+constexpr int kPrintDocument = 811;
+constexpr int kDisplayedFilters = 2; // the composite with the filters the display shows
+
+} // namespace
+
+void TFP::FI09_EnregistrerAutresFormats() { prepareDocumentOutput(kSaveOtherFormat, true); }
+
+void TFP::FI20_Impression() { prepareDocumentOutput(kPrintDocument, false); }
+
+void TFP::prepareDocumentOutput(int code, bool clearName)
+{
+    TFD* window = m_documents->DocumentActif();
+    if (!window)
+        return;
+    m_ctx.flags.CodeOperationGestion = code;
+    Document& doc = window->document();
+    doc.RendreComposite(kDisplayedFilters);
+    if (clearName && m_filePanel->edNF)
+        m_filePanel->edNF->clear();
+    // The composite is what is written: no colour stands in for transparency.
+    m_outputPage->PreparerApercuSortie(QString(), doc.Composite, Trans());
+    ConfigurerGestion(code);
 }
 
 void TFP::FI04_Fermer()

@@ -22,6 +22,7 @@
 #include "common/Resources.h"
 #include "text/TextFile.h"
 #include "document/DocumentCommands.h"
+#include "document/FormatsPage.h"
 #include "document/WorkingFolders.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
@@ -304,6 +305,7 @@ TFP::StartResult TFP::FormCreate()
             m_colouring->InitialiserInterface();
             fillInterfaceLists();
             m_vector->V_ANEX_PrepaVTG();
+            m_formats->ChargerFormats();
             const QString filterProblem = m_colouring->InitialiserListesFiltres();
             m_colouring->InitialiserColoration();
             m_colouring->AppliquerEmail(0);

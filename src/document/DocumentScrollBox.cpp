@@ -1,6 +1,7 @@
 #include "DocumentScrollBox.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -91,6 +92,14 @@ bool DocumentScrollBox::viewportEvent(QEvent* event)
         break;
     case QEvent::MouseButtonPress:
         emit clicked();
+        break;
+    case QEvent::Paint:
+        if (paintAround && m_picture) {
+            QPainter painter(viewport());
+            const QPoint origin = m_picture->pos();
+            painter.translate(origin);
+            paintAround(painter, viewport()->rect().translated(-origin));
+        }
         break;
     default:
         break;

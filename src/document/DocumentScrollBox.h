@@ -4,6 +4,10 @@
 
 #include <QAbstractScrollArea>
 
+#include <functional>
+
+class QPainter;
+
 // The scroll box of a document window (ScriM): it holds the display picture and
 // places it as the zoom lays it out: centred where the box is larger, scrolled
 // where it is not. The panel colour is its background.
@@ -23,6 +27,10 @@ public:
 
     void setPanelColour(const QColor& colour);
     QColor panelColour() const;
+
+    // Paints on the panel around the picture, in the picture's coordinates;
+    // `around` is the viewport's rectangle in those coordinates.
+    std::function<void(QPainter& painter, const QRect& around)> paintAround;
 
 signals:
     // A click on the box around the picture (ANEX_ScriMClic).

@@ -6,6 +6,7 @@
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
+#include "language/Translation.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,23 +34,24 @@ constexpr int kForDeletion = 709;
 constexpr int kAskDelete = 708;
 constexpr int kAskDeleteAll = 908;
 
-// The short caption of a "short!long" text.
-QString caption(const QString& text)
-{
-    const int bang = text.indexOf(QLatin1Char('!'));
-    return bang < 0 ? text : text.left(bang);
-}
-
 } // namespace
 
 FormatsPage::FormatsPage(DocumentCommands& commands, const QString& file, QWidget* parent)
     : QWidget(parent), m_commands(commands), m_file(file)
 {
     setObjectName(QStringLiteral("tsFormats"));
+    // The side panel keeps its width: the page never widens it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);
     auto* heads = new QHBoxLayout;
-    for (int n : {kName, kPosition, kSize})
-        heads->addWidget(new QLabel(text(n)), n == kName ? 2 : 1);
+    const std::pair<const char*, int> columns[] = {{"tsxc_lbNFORM", kName}, {"tsxc_lbPFORM", kPosition},
+                                                   {"tsxc_lbDFORM", kSize}};
+    for (auto [name, n] : columns) {
+        auto* head = new QLabel(text(n));
+        translation::setNameAndTag(head, QLatin1String(name), n);
+        // Each heading spans two boxes of the rows (the name box is twice as wide).
+        heads->addWidget(head, 2);
+    }
     heads->addSpacing(24);
     layout->addLayout(heads);
     ScbfO = new QScrollArea;
@@ -63,18 +65,34 @@ FormatsPage::FormatsPage(DocumentCommands& commands, const QString& file, QWidge
     ScbfO->setWidget(m_rowsHolder);
     layout->addWidget(ScbfO, 1);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, int n, void (FormatsPage::*handler)()) {
-        auto* b = new QPushButton(caption(text(n)));
+    auto button = [&](QPushButton*& b, const char* name, void (FormatsPage::*handler)()) {
+        b = new QPushButton;
         b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);
     };
-    button("btAjo", kAdd, &FormatsPage::FORM_Ajouter);
-    button("btApp", kApply, &FormatsPage::FORM_Appliquer);
-    button("btSup1", kDelete, &FormatsPage::FORM_Supprimer);
-    button("btSupT", kDeleteAll, &FormatsPage::FORM_SupprimerTous);
+    button(btAjo, "btAjo", &FormatsPage::FORM_Ajouter);
+    button(btApp, "btApp", &FormatsPage::FORM_Appliquer);
+    button(btSup1, "btSup1", &FormatsPage::FORM_Supprimer);
+    button(btSupT, "btSupT", &FormatsPage::FORM_SupprimerTous);
     layout->addLayout(buttons);
-    ChargerFormats();
+    traduire();
+}
+
+void FormatsPage::traduire()
+{
+    const std::pair<QPushButton*, int> buttons[] = {{btAjo, kAdd}, {btApp, kApply}, {btSup1, kDelete},
+                                                    {btSupT, kDeleteAll}};
+    for (auto [b, n] : buttons) {
+        // A "caption!hint" text, or a plain caption.
+        QString caption, hint;
+        translation::splitCaptionAndHint(text(n), caption, hint);
+        const bool plain = caption.isEmpty();
+        b->setText(plain ? hint : caption);
+        b->setToolTip(plain ? QString() : hint);
+    }
+    for (const Row& row : m_rows)
+        row.tsxh_kFORM->setToolTip(text(kForDeletion));
 }
 
 QString FormatsPage::text(int n) const { return m_commands.context().text(n); }

@@ -9,6 +9,7 @@
 class DocumentCommands;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -20,6 +21,8 @@ class FormatsPage : public QWidget {
 public:
     FormatsPage(DocumentCommands& commands, const QString& file, QWidget* parent = nullptr);
 
+    // The buttons' captions and hints in the current language.
+    void traduire();
     // Reads the file and rebuilds the rows ("uf0", "uf1", ...).
     void ChargerFormats();
     // Writes the rows to the file; false (reported) when the write failed.
@@ -41,6 +44,10 @@ public:
     };
     const std::vector<Row>& rows() const { return m_rows; }
     QScrollArea* ScbfO = nullptr;
+    QPushButton* btAjo = nullptr;
+    QPushButton* btApp = nullptr;
+    QPushButton* btSup1 = nullptr;
+    QPushButton* btSupT = nullptr;
 
 private:
     void addRow(const Forma& preset);

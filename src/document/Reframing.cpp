@@ -1,6 +1,7 @@
 #include "document/Reframing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -79,6 +80,24 @@ Bords bordsDepuisFrange(const Frange& fringe, int margin)
 QSize tailleApresRecadrage(QSize size, const Bords& b)
 {
     return QSize(size.width() + b.right - b.left, size.height() + b.bottom - b.top);
+}
+
+GuidesRecadrage guidesRecadrage(const QRect& frame, const Bords& b, double scale)
+{
+    const auto at = [scale](qint64 value) { return int(std::trunc(double(value) * scale)); };
+    const qint64 x = frame.x(), y = frame.y();
+    const qint64 lastRow = y + frame.height() - 1;
+    const qint64 lastColumn = x + frame.width() - 1;
+    GuidesRecadrage g;
+    g.top = at(y + b.top);
+    g.bottom = at(lastRow + b.bottom);
+    g.left = at(x + b.left);
+    g.right = at(lastColumn + b.right);
+    g.presentTop = at(y);
+    g.presentBottom = at(lastRow);
+    g.presentLeft = at(x);
+    g.presentRight = at(lastColumn);
+    return g;
 }
 
 QImage decalerImage(const QImage& picture, QSize size, int dx, int dy, PixelRGB fill)

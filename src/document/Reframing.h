@@ -4,6 +4,7 @@
 #include "pictures/Pixels.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -46,6 +47,16 @@ struct Bords {
 Bords bordsDepuisFrange(const Frange& fringe, int margin);
 // The size after reframing (may be 0 or less: callers check it).
 QSize tailleApresRecadrage(QSize size, const Bords& borders);
+
+// Where the reframing guides lie on the displayed picture, in its pixels: the
+// moving borders (top, bottom, left, right) and the present ones, for a frame
+// (the document at (0, 0), or a layer at its position) shown at `scale`.
+struct GuidesRecadrage {
+    int top = 0, bottom = 0, left = 0, right = 0;
+    int presentTop = 0, presentBottom = 0, presentLeft = 0, presentRight = 0;
+    friend bool operator==(const GuidesRecadrage&, const GuidesRecadrage&) = default;
+};
+GuidesRecadrage guidesRecadrage(const QRect& frame, const Bords& borders, double scale);
 
 // The picture drawn at (dx, dy) into a new picture of the size filled with the
 // colour; null when the size is not a picture's.

@@ -40,6 +40,7 @@ TFD::TFD(DocumentCommands& commands, std::unique_ptr<Document> document, QWidget
     ScriM = new DocumentScrollBox(pnav);
     ImFond = new DocumentCanvas;
     ScriM->setPicture(ImFond);
+    ScriM->paintAround = [this](QPainter& painter, const QRect& around) { paintGuidesAround(painter, around); };
     ImFond->setPicture(&m_document->Fond);
 
     ImPP = new QMenu(this);

@@ -46,9 +46,16 @@ public:
 
     // Reframing: the document's pictures change, the window and the layer panel
     // follow. False, nothing changed, when the document refused (see Document).
-    bool RecadrerImage(int index, const Bords& borders, bool opaque);
-    bool RecadrerImageAuto(int index);
-    bool RecadrerDocument(const Bords& borders);
+    bool RecadrerImage(int index, const Bords& borders, bool opaque, QString* error = nullptr);
+    bool RecadrerImageAuto(int index, QString* error = nullptr);
+    bool RecadrerDocument(const Bords& borders, QString* error = nullptr);
+    // The reframing guides over the picture: the moving borders (shHA, shBA,
+    // shGA, shDR) and the present ones (sgHA, sgBA, sgGA, sgDR), around the
+    // document or around the current layer, shown or hidden.
+    void PlacerBordsDocument(bool visible, const Bords& borders);
+    void PlacerBordsImage(bool visible, const Bords& borders);
+    // Those guides where they fall on the panel around the picture.
+    void paintGuidesAround(QPainter& painter, const QRect& around);
 
     // DocumentWindowInterface
     void setPanelColour(ColorRef colour) override;

@@ -38,6 +38,9 @@ namespace {
 
 constexpr int kAnnuler = 195;
 constexpr int kCopier = 282;
+constexpr int kOutputSizes = 356;       // " Tailles (pixels)  "
+constexpr int kPictureSize = 621;       // "Dim. (LxH) :"
+constexpr int kPercentage = 198;        // "En pourcentage :"
 constexpr int kCannotCreate = 566;      // "Impossible de créer : "
 constexpr int kFolderChoice = 699;      // "Sélection d'un dossier"
 constexpr int kArmorialsKey = 6;
@@ -201,17 +204,31 @@ void FilePanel::build()
     QWidget* newArms = block("p30_GestNEWA1", armsLayout);
 
     // Output options (their owners fill them), armorial and library options.
+    // The sizes under their labels (width before height): the picture's, the
+    // output's ("Sortie :" or "Impression :") and the percentage.
     auto* outputLayout = new QVBoxLayout;
-    tsxc_lb218 = make<QLabel>("tsxc_lb218", 218);
-    outputLayout->addWidget(tsxc_lb218);
-    for (const char* part : {"p30_GestENIM1", "p30_GestENIM2", "p30_GestENIM3", "p30_GestENRG1", "p30_GestENRG2"})
+    for (const char* part : {"p30_GestENRG1", "p30_GestENIM1", "p30_GestENIM2", "p30_GestENIM3"})
         outputLayout->addWidget(block(part, new QVBoxLayout));
+    auto* sizesLayout = new QGridLayout;
+    sizesLayout->addWidget(make<QLabel>("tsxc_lbTP2", kOutputSizes), 0, 0, 1, 3);
+    sizesLayout->addWidget(make<QLabel>("tsxc_lbTA2", kPictureSize), 1, 0);
+    tsxc_lb218 = make<QLabel>("tsxc_lb218", 218);
+    sizesLayout->addWidget(tsxc_lb218, 2, 0);
+    sizesLayout->addWidget(make<QLabel>("tsxc_lbP92", kPercentage), 3, 0);
+    const char* const boxes[3][2] = {{"edTAL2", "edTAH2"}, {"edTEL2", "edTEH2"}, {nullptr, "edP92"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            if (const char* name = boxes[row][column])
+                sizesLayout->addWidget(make<QLineEdit>(name), row + 1, column + 1);
     auto* percent = make<QComboBox>("cbP92");
     for (int p = 10; p <= 100; p += 10)
         percent->addItem(QString::number(p));
-    outputLayout->addWidget(percent);
-    for (const char* box : {"edP92", "edTAL2", "edTAH2", "edTEL2", "edTEH2"})
-        outputLayout->addWidget(make<QLineEdit>(box));
+    sizesLayout->addWidget(percent, 3, 1);
+    sizesLayout->setColumnStretch(3, 1);
+    auto* sizes = new QWidget;
+    sizes->setLayout(sizesLayout);
+    outputLayout->addWidget(sizes);
+    outputLayout->addWidget(block("p30_GestENRG2", new QVBoxLayout));
     QWidget* output = block("p30_GestENIM", outputLayout);
     QWidget* armorial = block("p30_GestARMO", new QVBoxLayout);
     QWidget* libraries = block("p30_GestBIBL", new QVBoxLayout);

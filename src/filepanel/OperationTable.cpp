@@ -73,6 +73,8 @@ Row pictureSave(int code, bool secondOptions, const char* cancel)
     r.sourceLabel = 141;
     r.outputLabel = 614;
     r.shown = {QStringLiteral("p30_GestENIM"), QStringLiteral("p30_GestENRG1")};
+    // The print settings a print may have left shown are not the save's.
+    r.hidden = {QStringLiteral("p30_GestENIM1"), QStringLiteral("p30_GestENIM2"), QStringLiteral("p30_GestENIM3")};
     (secondOptions ? r.shown : r.hidden).append(QStringLiteral("p30_GestENRG2"));
     r.buttonText = 199;
     r.button = QStringLiteral("ExporterImage");

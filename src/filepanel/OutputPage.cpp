@@ -6,12 +6,14 @@
 #include "document/PictureOutput.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
+#include "language/Translation.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -63,6 +65,19 @@ OutputPage::OutputPage(FilePanel& panel, MainEnvironment& env, QObject* parent)
     m_panel.hooks.IMPR_ChoixFormat = [this] { IMPR_ChoixFormat(); };
 }
 
+bool OutputPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tsxh_shCoE && event->type() == QEvent::MouseButtonPress) {
+        IMPR_ChoixCouleur();
+        return true;
+    }
+    // The layouts give the preview another height: it is fitted again.
+    if (event->type() == QEvent::Resize && watched == m_panel.control(QStringLiteral("p20_Minia2"))
+        && !ApercuSortie.Image.isNull())
+        DisposerApercuSortie(ApercuSortie.Image.width(), ApercuSortie.Image.height());
+    return QObject::eventFilter(watched, event);
+}
+
 QString OutputPage::text(int n) const { return m_env.context().text(n); }
 
 QLineEdit* OutputPage::box(const char* name) const
@@ -77,9 +92,27 @@ void OutputPage::build()
         e->setObjectName(QLatin1String(name));
         return e;
     };
-    // Format and quality.
+    // Captions come from the language table when it is applied (the widgets carry
+    // their text numbers); those known now are set at once.
+    auto label = [this](const char* name, int n) {
+        auto* l = new QLabel(text(n));
+        translation::setNameAndTag(l, QLatin1String(name), n);
+        return l;
+    };
+    auto tagged = [this](auto* widget, const char* name, int n) {
+        translation::setNameAndTag(widget, QLatin1String(name), n);
+        if (!text(n).isEmpty())
+            widget->setText(text(n));
+        return widget;
+    };
+    auto fill = [this](const char* block, QWidget* content) {
+        if (QLayout* l = layoutOf(m_panel.control(QLatin1String(block))))
+            l->addWidget(content);
+    };
+
+    // Format and quality (saving only).
     tsxc_EnrFo = new RadioGroup;
-    tsxc_EnrFo->setObjectName(QStringLiteral("tsxc_EnrFo"));
+    translation::setNameAndTag(tsxc_EnrFo, QStringLiteral("tsxc_EnrFo"), kFormatTitle);
     tsxc_EnrFo->setTitle(text(kFormatTitle));
     tsxc_EnrFo->setInRow();
     tsxc_EnrFo->setItems({QStringLiteral(".BMP"), QStringLiteral(".JPG"), QStringLiteral(".GIF")});
@@ -92,81 +125,92 @@ void OutputPage::build()
     tkbJPG->setEnabled(false);
     lbvJPG = new QLabel(QStringLiteral("85"));
     lbvJPG->setObjectName(QStringLiteral("lbvJPG"));
-    auto* qualityLabel = new QLabel(text(kQuality));
-    qualityLabel->setObjectName(QStringLiteral("tsxc_lb209"));
+    QLabel* qualityLabel = label("tsxc_lb209", kQuality);
     qualityLabel->setEnabled(false);
     connect(tkbJPG, &QSlider::valueChanged, this, [this] { IMPR_Compression(); });
-    auto* quality = new QHBoxLayout;
-    quality->addWidget(qualityLabel);
-    quality->addWidget(tkbJPG, 1);
-    quality->addWidget(lbvJPG);
-    quality->addWidget(new QLabel(QStringLiteral("%")));
-    if (QLayout* l = layoutOf(m_panel.control(QStringLiteral("p30_GestENIM1")))) {
-        l->addWidget(tsxc_EnrFo);
-        auto* row = new QWidget;
-        row->setLayout(quality);
-        l->addWidget(row);
-    }
+    auto* quality = new QWidget;
+    auto* qualityRow = new QHBoxLayout(quality);
+    qualityRow->setContentsMargins(0, 0, 0, 0);
+    qualityRow->addWidget(qualityLabel);
+    qualityRow->addWidget(tkbJPG, 1);
+    qualityRow->addWidget(lbvJPG);
+    qualityRow->addWidget(new QLabel(QStringLiteral("%")));
+    fill("p30_GestENRG1", tsxc_EnrFo);
+    fill("p30_GestENRG1", quality);
 
-    // Print settings.
+    // Print settings: margins (top, bottom, left, right), the resolution factor,
+    // then the placement.
     ed_MIH = line("ed_MIH", QStringLiteral("100"));
     ed_MIB = line("ed_MIB", QStringLiteral("100"));
     ed_MIG = line("ed_MIG", QStringLiteral("100"));
     ed_MID = line("ed_MID", QStringLiteral("100"));
     edCM = line("edCM", QStringLiteral("3"));
-    tsxc_ckPP = new QCheckBox(text(kFullPage));
-    tsxc_ckPP->setObjectName(QStringLiteral("tsxc_ckPP"));
-    tsxc_ckCenH = new QCheckBox(text(kCentreH));
-    tsxc_ckCenH->setObjectName(QStringLiteral("tsxc_ckCenH"));
-    tsxc_ckCenV = new QCheckBox(text(kCentreV));
-    tsxc_ckCenV->setObjectName(QStringLiteral("tsxc_ckCenV"));
+    edCM->setMaximumWidth(50);
+    auto* margins = new QWidget;
+    auto* marginRow = new QHBoxLayout(margins);
+    marginRow->setContentsMargins(0, 0, 0, 0);
+    marginRow->addWidget(label("tsxc_lbMarges", kMargins));
+    for (QLineEdit* e : {ed_MIH, ed_MIB, ed_MIG, ed_MID}) {
+        e->setMaximumWidth(50);
+        marginRow->addWidget(e);
+    }
+    marginRow->addStretch(1);
+    fill("p30_GestENIM1", margins);
+    auto* factor = new QWidget;
+    auto* factorRow = new QHBoxLayout(factor);
+    factorRow->setContentsMargins(0, 0, 0, 0);
+    QLabel* factorLabel = label("tsxc_lbCM", kResolutionRatio);
+    factorLabel->setWordWrap(true);
+    factorRow->addWidget(factorLabel, 1);
+    factorRow->addWidget(edCM);
+    fill("p30_GestENIM2", factor);
+    tsxc_ckPP = tagged(new QCheckBox, "tsxc_ckPP", kFullPage);
+    tsxc_ckCenH = tagged(new QCheckBox, "tsxc_ckCenH", kCentreH);
+    tsxc_ckCenV = tagged(new QCheckBox, "tsxc_ckCenV", kCentreV);
     tsxc_rgOrient = new RadioGroup;
-    tsxc_rgOrient->setObjectName(QStringLiteral("tsxc_rgOrient"));
+    translation::setNameAndTag(tsxc_rgOrient, QStringLiteral("tsxc_rgOrient"), kOrientation);
     tsxc_rgOrient->setTitle(text(kOrientation));
     tsxc_rgOrient->setInRow();
     tsxc_rgOrient->setItems({QStringLiteral("Portrait"), QStringLiteral("Paysage")});
     tsxc_rgOrient->setItemIndex(0);
-    auto* print = new QFormLayout;
-    auto* margins = new QHBoxLayout;
-    for (QLineEdit* e : {ed_MIH, ed_MIB, ed_MIG, ed_MID})
-        margins->addWidget(e);
-    auto* marginRow = new QWidget;
-    marginRow->setLayout(margins);
-    print->addRow(text(kMargins), marginRow);
-    print->addRow(text(kResolutionRatio), edCM);
-    print->addRow(tsxc_ckPP);
-    print->addRow(tsxc_ckCenH);
-    print->addRow(tsxc_ckCenV);
-    print->addRow(tsxc_rgOrient);
-    if (QLayout* l = layoutOf(m_panel.control(QStringLiteral("p30_GestENIM3")))) {
-        auto* w = new QWidget;
-        w->setLayout(print);
-        l->addWidget(w);
-    }
+    auto* placement = new QWidget;
+    auto* placementGrid = new QGridLayout(placement);
+    placementGrid->setContentsMargins(0, 0, 0, 0);
+    placementGrid->addWidget(tsxc_ckPP, 0, 0);
+    placementGrid->addWidget(tsxc_ckCenH, 1, 0);
+    placementGrid->addWidget(tsxc_ckCenV, 2, 0);
+    placementGrid->addWidget(tsxc_rgOrient, 0, 1, 3, 1);
+    fill("p30_GestENIM3", placement);
     if (QLineEdit* b = ed_MIB)
         connect(b, &QLineEdit::textEdited, this, [this] { IMPR_HautKeyUp(); });
     if (QLineEdit* d = ed_MID)
         connect(d, &QLineEdit::textEdited, this, [this] { IMPR_LargKeyUp(); });
 
-    // Transparency colour.
+    // Transparency colour (a selected image).
     tsxh_shCoE = new QLabel;
     tsxh_shCoE->setObjectName(QStringLiteral("tsxh_shCoE"));
     tsxh_shCoE->setFixedSize(40, 20);
     tsxh_shCoE->setAutoFillBackground(true);
-    btDefaut = new QPushButton(text(kDefault));
-    btDefaut->setObjectName(QStringLiteral("btDefaut"));
+    tsxh_shCoE->setFrameShape(QFrame::Box);
+    btDefaut = tagged(new QPushButton, "tsxc_btDefaut", kDefault);
     connect(btDefaut, &QPushButton::clicked, this, [this] { IMPR_CouleurParDef(); });
-    auto* choose = new QPushButton(text(kColour));
-    choose->setObjectName(QStringLiteral("btCouleurE"));
-    connect(choose, &QPushButton::clicked, this, [this] { IMPR_ChoixCouleur(); });
-    if (QLayout* l = layoutOf(m_panel.control(QStringLiteral("p30_GestENRG2")))) {
-        l->addWidget(new QLabel(text(kTransparency)));
-        auto* row = new QWidget;
-        auto* h = new QHBoxLayout(row);
-        h->addWidget(choose);
-        h->addWidget(tsxh_shCoE);
-        h->addWidget(btDefaut);
-        l->addWidget(row);
+    // A press on the colour shape opens the colour dialog.
+    tsxh_shCoE->setCursor(Qt::PointingHandCursor);
+    tsxh_shCoE->installEventFilter(this);
+    auto* transparency = new QWidget;
+    auto* h = new QHBoxLayout(transparency);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(label("tsxc_lbTransp", kTransparency));
+    h->addSpacing(8);
+    h->addWidget(label("tsxc_lbCoE", kColour));
+    h->addWidget(tsxh_shCoE);
+    h->addWidget(btDefaut);
+    h->addStretch(1);
+    fill("p30_GestENRG2", transparency);
+    if (QWidget* preview = m_panel.control(QStringLiteral("p20_Minia2"))) {
+        // The preview follows its room; its picture never asks for more.
+        preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        preview->installEventFilter(this);
     }
     IMPR_CouleurParDef();
 

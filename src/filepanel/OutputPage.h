@@ -78,6 +78,9 @@ public:
     QLabel* tsxh_shCoE = nullptr;
     QPushButton* btDefaut = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* box(const char* name) const;
     sortie::OutputBoxes boxes() const;

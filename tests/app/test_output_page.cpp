@@ -6,13 +6,17 @@
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
+#include "app/MainMenus.h"
 #include "support/TestSupport.h"
 #include "widgets/RadioGroup.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -65,6 +69,17 @@ TEST_F(OutputPageTest, HalfSizeJpegOfASelectedImage)
     EXPECT_TRUE(page().ImageSortie.isNull()); // released after the output
 }
 
+TEST_F(OutputPageTest, ColourShapeChoosesTheTransparencyColour)
+{
+    prepare(212);
+    dialogs().chooseColourNext(RGBVersCouleur(FaireRGB(0, 255, 0)));
+    QTest::mouseClick(page().tsxh_shCoE, Qt::LeftButton);
+    EXPECT_EQ(page().ImageSortie.pixel(10, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(page().ImageSortie.pixel(300, 10), qRgb(0, 0, 200));
+    page().btDefaut->click();
+    EXPECT_EQ(page().ImageSortie.pixel(10, 10), qRgb(255, 0, 0));
+}
+
 TEST_F(OutputPageTest, RefusalsKeepThePageAndItsPicture)
 {
     prepare(212);
@@ -97,6 +112,48 @@ TEST_F(OutputPageTest, RefusalsKeepThePageAndItsPicture)
     }
     EXPECT_EQ(testsupport::readFile(existing), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(out() + "/new.bmp"));
+}
+
+TEST_F(OutputPageTest, FileMenuSavesAndPrintsTheDocument)
+{
+    newDocument("Armes", 400, 300, false);
+    QDir().mkpath(out());
+    for (int k : {2, 3, 4})
+        window().context().preferences.DossiersPreferences[std::size_t(k)].DossierEffectif = out() + "/";
+    const auto shown = [&](const char* name) { return panel().control(QLatin1String(name))->isVisible(); };
+    // Every caption of the page's visible labels is filled.
+    const auto emptyLabels = [&] {
+        QStringList empty;
+        for (QLabel* l : panel().control("p30_GestENIM")->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().isEmpty() && l != page().tsxh_shCoE)
+                empty << l->objectName();
+        return empty;
+    };
+
+    window().menus().mnFI09->trigger();
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 217);
+    EXPECT_EQ(panel().edNF->text(), "Armes vue000");
+    EXPECT_TRUE(shown("p30_GestENRG1"));
+    EXPECT_FALSE(shown("p30_GestENIM1") || shown("p30_GestENIM3") || shown("p30_GestENRG2"));
+    EXPECT_EQ(emptyLabels(), QStringList());
+    EXPECT_TRUE(panel().page()->grab().save(testsupport::outputDir() + "/output_page_document.png"));
+    chooseFormat(2);
+    auto* percent = qobject_cast<QComboBox*>(panel().control("cbP92"));
+    percent->setCurrentIndex(4); // 50
+    page().IMPR_Pourcentage();
+    ASSERT_TRUE(page().ExporterImage()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(QImage(out() + "/Armes vue000.gif").size(), QSize(200, 150));
+
+    // Printing keeps the name box and shows the print settings only.
+    panel().edNF->setText("kept");
+    window().menus().mnFI20->trigger();
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 811);
+    EXPECT_EQ(panel().edNF->text(), "kept");
+    EXPECT_TRUE(shown("p30_GestENIM1") && shown("p30_GestENIM2") && shown("p30_GestENIM3"));
+    EXPECT_FALSE(shown("p30_GestENRG1") || shown("p30_GestENRG2"));
+    EXPECT_EQ(panel().tsxc_lb218->text(), window().context().text(201));
+    EXPECT_EQ(emptyLabels(), QStringList());
+    EXPECT_EQ(box("edTAL2")->text(), "400");
 }
 
 TEST_F(OutputPageTest, PrintToPdfAndScreenshots)
