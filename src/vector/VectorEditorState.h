@@ -79,6 +79,15 @@ struct VectorEditorState {
     float FondVtgY = 0.0f;
 
     bool DessinModifie = false;
+    // New drawings started since start-up.
+    std::int32_t NbNouveauxDessins = 0;
+    // Copies of the header's trace and background colours, kept in step with
+    // the editor's colour shapes.
+    ColorRef CouleurTraceVtg = 0;
+    ColorRef CouleurFondVtg = 0xFFFFFF;
+    // A new trace is started by the next press; the trace being created.
+    bool NouveauTraceEnAttente = true;
+    std::int32_t TraceEnCreation = -1;
     // A free transformation frame is active and takes the mouse.
     bool TransfLibreActive = false;
     // What lies under the pointer at the last press.
