@@ -39,7 +39,7 @@ struct VectorEditorState {
     // The clipboard of traces; it outlives the drawing being edited.
     Tracet PressePapiersVtg;
     // The file name of the drawing being edited (set by the new, open and save commands).
-    QString NomDessinVtg;
+    QString NomDessinVtg = QStringLiteral("En attente.vtg");
 
     // Selection: trace indexes as decimal text, the previous selection, the
     // selected anchors (entry for entry the same in screen and drawing points)
