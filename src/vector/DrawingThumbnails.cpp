@@ -107,13 +107,7 @@ QImage V_DessinerVignetteEchelle(const QString& text, float scale, int width, in
     const CadreVtg box = LireCadreVtg(EqVTG{record});
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(toQColor(record.CoulVue));
-    pen.setWidth(std::max(1, record.Epaisseur));
-    if (record.Epaisseur > 1) {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-    }
-    painter.setPen(pen);
+    painter.setPen(tracePen(record.CoulVue, record.Epaisseur));
     painter.setBrush(Qt::NoBrush);
     paintScaled(painter, record, PointS{float(box.x), float(box.y)}, scale, QPoint());
     return picture;

@@ -24,13 +24,7 @@ std::size_t pointCount(const Segm& trace)
 
 QPen curvePen(ColorRef colour, int width)
 {
-    QPen pen(toQColor(colour));
-    pen.setWidth(std::max(1, width));
-    if (width > 1) {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-    }
-    return pen;
+    return tracePen(colour, width);
 }
 
 // The cubic path of points first..last (first and last anchors, 0-based).

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "pictures/Colours.h"
+
 #include <QPainterPath>
+#include <QPen>
 #include <QPoint>
 
 #include <vector>
@@ -11,3 +14,7 @@
 // segment. Empty below 4 points. The editor, the thumbnails and the vector
 // layers of documents all stroke traces through it.
 QPainterPath tracePath(const std::vector<QPoint>& points, int pointCount, QPoint shift = QPoint());
+
+// The pen that strokes traces: solid, `width` pixels (at least 1), round caps
+// and joins when wider than one pixel.
+QPen tracePen(ColorRef colour, int width);

@@ -3,6 +3,8 @@
 // the page with a drawing loaded.
 #include "DocumentWindowFixture.h"
 
+#include "filepanel/FilePanel.h"
+#include "filepanel/FolderBoard.h"
 #include "pictures/Pixels.h"
 #include "pictures/PictureWriters.h"
 #include "support/TestSupport.h"
@@ -11,6 +13,7 @@
 #include "vector/EditorCanvas.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
+#include "vector/VtgFile.h"
 #include "vector/VtgText.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/UpDown.h"
@@ -158,6 +161,25 @@ TEST_F(VectorEditorTest, CreationCommandsOnTheDocument)
     EXPECT_FLOAT_EQ(state().FondVtgX, float(state().PageVtgLargeur - 40) / 2);
     EXPECT_FLOAT_EQ(state().FondVtgY, float(state().PageVtgHauteur - 30) / 2);
     EXPECT_TRUE(state().DessinVtg.front().Traces.empty());
+}
+
+TEST_F(VectorEditorTest, DrawingBoardKeepsNamesPathsAndValidity)
+{
+    const QString folder = dir.path() + "/dessins-test";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString good = folder + "/lion.vtg";
+    const QString bad = folder + "/casse.vtg";
+    ASSERT_TRUE(V_EcrireVtgCode({drawingText(-50, -20, 50, 20)}, good));
+    ASSERT_TRUE(testsupport::writeFile(bad, "pas un dessin"));
+    FilePanel& panel = window().filePanel();
+    panel.folderBoard()->AfficherPlancheDessins(folder, {good, bad}, 400, true, panel.hooks.drawingThumbnail);
+    EXPECT_EQ(panel.folderBoard()->CheminsDessins, (QStringList{good, bad}));
+    EXPECT_EQ(panel.folderBoard()->DessinsValides, (QStringList{"1", "0"}));
+    EXPECT_EQ(panel.folderBoard()->NomsDessins.size(), 2);
+    const QImage thumbnail = panel.hooks.drawingThumbnail(good);
+    EXPECT_EQ(thumbnail.size(), QSize(170, 170));
+    EXPECT_TRUE(panel.hooks.drawingThumbnail(bad).isNull() ||
+                panel.hooks.drawingThumbnail(bad).pixel(85, 85) == qRgb(255, 255, 255));
 }
 
 TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
