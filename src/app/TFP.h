@@ -10,6 +10,7 @@
 #include "LanguagePage.h"
 #include "common/MainEnvironment.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -81,6 +82,9 @@ struct AreaHooks {
     std::function<void()> freeImageEntryLists;
     // Catalogues: the personal library page (BB01_Personnelle).
     std::function<void()> BB01_Personnelle;
+    // Edit: the arms copied as a picture (ED31_CopierArmes); unset: the
+    // document's rendered composition.
+    std::function<QImage()> copyArms;
     // Display: the view mode chosen (ANEX_ChoixVue).
     std::function<void(int view)> ANEX_ChoixVue;
     // File panel after the palettes window: btAGe back to BANN_Modules, dlDO back
@@ -245,6 +249,7 @@ public:
     bool TC02_CreerSurSelection();
     bool TC03_CreerSurVisibles();
     bool TC04_CreerSurAssociees();
+    bool TC05_CreerSurDessin();
     void TC06_VtgExtAjout();
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)

@@ -88,6 +88,7 @@ void TFP::bindVectorEditor()
     connect(addCommand(creation, this, "mnTC02", 1112), &QAction::triggered, this, &TFP::TC02_CreerSurSelection);
     connect(addCommand(creation, this, "mnTC03", 1113), &QAction::triggered, this, &TFP::TC03_CreerSurVisibles);
     connect(addCommand(creation, this, "mnTC04", 1114), &QAction::triggered, this, &TFP::TC04_CreerSurAssociees);
+    connect(addCommand(creation, this, "mnTC05", 1115), &QAction::triggered, this, &TFP::TC05_CreerSurDessin);
     connect(addCommand(creation, this, "mnTC06", 1116), &QAction::triggered, this, &TFP::TC06_VtgExtAjout);
     QMenu* help = m_menus->group(QStringLiteral("u_ADv"));
     connect(addCommand(help, this, "mnVAD01", 1117), &QAction::triggered, m_vector, &VectorEditorArea::V_AD01_Rubriques);
@@ -179,6 +180,26 @@ bool TFP::TC04_CreerSurAssociees()
     if (FusionnerImages(doc, mergemodes::kAssociatedForDrawing, &why) != MergeResult::Merged) {
         if (!why.isEmpty())
             m_dialogs->showMessage(why, DialogKind::Error);
+        return false;
+    }
+    return ouvrirEditeurSurImage();
+}
+
+bool TFP::TC05_CreerSurDessin()
+{
+    TFD* active = m_documents->DocumentActif();
+    if (!active)
+        return false;
+    Document& doc = active->document();
+    // The arms as the document renders them (the picture a copy of the arms
+    // puts on the clipboard), at the document's size.
+    const QImage arms = hooks.copyArms ? hooks.copyArms() : doc.Composite;
+    if (arms.isNull())
+        return false;
+    const QString path = QDir(m_ctx.paths.temp).filePath(mergedOutlineFileName());
+    QString why;
+    if (!pictures::writeBmp(path, arms, &why)) {
+        m_dialogs->showMessage(m_ctx.text(apptexts::kCannotWriteFile) + u' ' + path, DialogKind::Error);
         return false;
     }
     return ouvrirEditeurSurImage();

@@ -161,6 +161,11 @@ TEST_F(VectorEditorTest, CreationCommandsOnTheDocument)
     EXPECT_FLOAT_EQ(state().FondVtgX, float(state().PageVtgLargeur - 40) / 2);
     EXPECT_FLOAT_EQ(state().FondVtgY, float(state().PageVtgHauteur - 30) / 2);
     EXPECT_TRUE(state().DessinVtg.front().Traces.empty());
+
+    // Over the arms: the document's rendered composition.
+    ASSERT_FALSE(doc.Composite.isNull());
+    ASSERT_TRUE(window().TC05_CreerSurDessin());
+    EXPECT_EQ(state().ImageFondVtg.size(), doc.Composite.size());
 }
 
 TEST_F(VectorEditorTest, DrawingBoardKeepsNamesPathsAndValidity)
