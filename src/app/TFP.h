@@ -10,6 +10,7 @@
 #include "LanguagePage.h"
 #include "common/MainEnvironment.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -81,6 +82,9 @@ struct AreaHooks {
     std::function<void()> freeImageEntryLists;
     // Catalogues: the personal library page (BB01_Personnelle).
     std::function<void()> BB01_Personnelle;
+    // Edit: the arms copied as a picture (ED31_CopierArmes); unset: the
+    // document's rendered composition.
+    std::function<QImage()> copyArms;
     // Display: the view mode chosen (ANEX_ChoixVue).
     std::function<void(int view)> ANEX_ChoixVue;
     // File panel after the palettes window: btAGe back to BANN_Modules, dlDO back
@@ -237,6 +241,16 @@ public:
     void TR05_TrsfParam();
     void TR07_EcranDimension();
     void TR08_EcranRotation();
+    // The document side's commands of the vector editor (TFP_VectorEditor.cpp):
+    // the editor page, and a new drawing over the current layer, the visible
+    // layers or the current layer's group (false when nothing was opened), the
+    // import of a drawing file through the file panel.
+    void TC01_Acces();
+    bool TC02_CreerSurSelection();
+    bool TC03_CreerSurVisibles();
+    bool TC04_CreerSurAssociees();
+    bool TC05_CreerSurDessin();
+    void TC06_VtgExtAjout();
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
 
@@ -282,6 +296,9 @@ private:
     void buildDocumentControls();
     // The file panel on page 1 of pgGESTION, its handlers registered.
     void buildFilePanel();
+    // The vector editor's hooks, thumbnails, help and document-side commands.
+    void bindVectorEditor();
+    bool ouvrirEditeurSurImage();
     void bindDocumentMenus();
     void reportOpeningProblem(const QString& text);
 

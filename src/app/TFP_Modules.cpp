@@ -366,9 +366,9 @@ void TFP::BANN_VAnnuler()
         if (m_ctx.flags.CodeOperationGestion == kSaveDrawingAsOperation && hooks.pendingDrawingPath) {
             const QString pending = hooks.pendingDrawingPath();
             if (QFileInfo(pending).fileName().startsWith(QLatin1String("En attente")))
-                m_vector->NomDessinVtg = pending;
+                m_vector->state().NomDessinVtg = pending;
         }
-        setWindowTitle(m_vector->NomDessinVtg + u' ' + m_ctx.text(0));
+        setWindowTitle(m_vector->state().NomDessinVtg + u' ' + m_ctx.text(0));
         m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
         showControl("CadreShp", false);
         showControl("p00_MiniatG", false);

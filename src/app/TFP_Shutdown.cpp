@@ -59,7 +59,7 @@ void TFP::closeEvent(QCloseEvent* event)
     if (m_catalogues->armorialEntryEdited() && !m_catalogues->MemoriserArmorial())
         return;
 
-    const QString drawingName = m_vector->NomDessinVtg;
+    const QString drawingName = m_vector->state().NomDessinVtg;
     // 2-3. Grid settings and marks: each changed line is kept on Yes.
     const auto keepIfChanged = [&](int index, const QString& line, int question) {
         if (line == m_ctx.preferences.LignesPreferences.value(index))
@@ -74,7 +74,7 @@ void TFP::closeEvent(QCloseEvent* event)
 
     // 4-5. The drawing being edited.
     m_ctx.flags.FermerApresEnregistrement = false;
-    if (m_vector->DessinVtgModifie) {
+    if (m_vector->state().DessinModifie) {
         m_ctx.flags.FermerApresEnregistrement = true;
         const QString question = drawingName + u'\n' + m_ctx.text(apptexts::kSaveFile) + QLatin1String(" ?");
         const DialogButton answer = m_dialogs->ask(

@@ -4,6 +4,7 @@
 
 #include "records/DrawingRecords.h"
 #include "records/ElementList.h"
+#include "vector/TracePath.h"
 
 #include <QImage>
 
@@ -37,9 +38,6 @@ QImage DessinerTracesCalque(const CadreVtg& box, const icVTG& record, const QIma
 // polyline. The painter's pen is used as it is.
 void DessinerTraceCalque(QPainter& painter, const Segm& trace, const CadreVtg& box);
 
-// The cubic Bézier polyline of a trace's points 2 to n - 1 (n = pointCount, at
-// most points.size()), each shifted by `shift`; empty below 4 points.
-QPainterPath tracePath(const std::vector<QPoint>& points, int pointCount, QPoint shift);
 
 // Replays the clicks over the picture in list order; a click whose point
 // (W / 2 + x, H / 2 + y) lies outside the picture is skipped.

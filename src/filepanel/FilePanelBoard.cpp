@@ -6,6 +6,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "vector/DrawingThumbnails.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QCheckBox>
@@ -106,6 +107,7 @@ void FilePanel::AfficherPlancheDossier()
 {
     if (!m_folderBoard || !m_folderBoard->board())
         return;
+    m_folderBoard->board()->setSpacing(BoardSpacing{});
     m_folderBoard->board()->setCellSize(kPictureCell);
     m_folderBoard->AfficherPlancheDossier(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
                                           documentMask(flDO->mask()), tsxc_ckAm->isChecked());
@@ -115,6 +117,7 @@ void FilePanel::V_AfficherMiniatures()
 {
     if (!m_folderBoard || !m_folderBoard->board())
         return;
+    m_folderBoard->board()->setSpacing(drawingFileBoardSpacing());
     m_folderBoard->board()->setCellSize(kDrawingCell);
     m_folderBoard->AfficherPlancheDessins(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
                                           tsxc_ckAm->isChecked(), hooks.drawingThumbnail);

@@ -4,6 +4,8 @@
 #include "pictures/BoardThumbnails.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
+#include "vector/VtgFile.h"
+#include "vector/VtgText.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QFile>
@@ -105,6 +107,22 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
 void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
                                          std::function<QImage(const QString& path)> source)
 {
+    NomsDessins.clear();
+    CheminsDessins.clear();
+    DessinsValides.clear();
+    for (const QString& path : paths) {
+        NomsDessins.append(fileNamePart(path));
+        CheminsDessins.append(path);
+        QString text;
+        vtgtext::ReadSettings settings;
+        settings.maxRecords = 1;
+        bool valid = false;
+        if (readVtgFileText(path, text)) {
+            const EqVTG drawing = vtgtext::readDrawing(text, settings);
+            valid = !drawing.empty() && !drawing.front().Traces.empty();
+        }
+        DessinsValides.append(valid ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     if (!restart(folder, operation, true, show))
         return;
     QVector<BoardCell> cells;

@@ -54,6 +54,13 @@ public:
     // drawn by `source` on worker threads (unset or null: the stock picture).
     void AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
                                 std::function<QImage(const QString& path)> source);
+    // The drawings of the last drawing board, in list order: each file's name,
+    // its full path, and "1" when it reads as a drawing with a trace, else "0".
+    // The validations of the drawing operations read the entry of the list's
+    // selection.
+    QStringList NomsDessins;
+    QStringList CheminsDessins;
+    QStringList DessinsValides;
     // EncadrerMiniature: frames the cell of the list's selection (-1: none).
     void EncadrerMiniature(int selection, bool scrollToIt);
 

@@ -1,61 +1,123 @@
 #include "VectorEditorArea.h"
 
+#include "DrawingThumbnails.h"
+#include "EditorCanvas.h"
+#include "VectorEditorPage.h"
+
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
+#include "widgets/PreviewBoard.h"
+#include "widgets/ShapeBox.h"
+#include "widgets/UpDown.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 
 VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}
 
+VectorEditorArea::~VectorEditorArea() = default;
+
 QWidget* VectorEditorArea::page()
 {
+    return editorPage();
+}
+
+VectorEditorPage* VectorEditorArea::editorPage()
+{
     if (!m_page) {
-        m_page = new QWidget;
-        m_page->setObjectName(QStringLiteral("tsh_Vtg"));
-        auto* layout = new QVBoxLayout(m_page);
-        tsxh_cbVR = new QComboBox(m_page);
-        tsxh_cbVR->setObjectName(QStringLiteral("tsxh_cbVR"));
-        layout->addWidget(tsxh_cbVR);
-        cbVNDXn = new QComboBox(m_page);
-        cbVNDXn->setObjectName(QStringLiteral("cbVNDXn"));
-        layout->addWidget(cbVNDXn);
-        connect(cbVNDXn, &QComboBox::activated, this, &VectorEditorArea::V_ANEX_Index);
-        layout->addStretch(1);
+        m_page = new VectorEditorPage;
+        tsxh_cbVR = m_page->tsxh_cbVR;
+        tsxh_cbVS = m_page->tsxh_cbVS;
+        cbVNDXn = m_page->cbVNDXn;
+        bindPage();
     }
     return m_page;
 }
 
+void VectorEditorArea::bindPage()
+{
+    VectorEditorPage* p = m_page;
+    connect(p->cbVNDXn, &QComboBox::activated, this, &VectorEditorArea::V_ANEX_Index);
+    connect(p->tsxh_cbVR, &QComboBox::activated, this, &VectorEditorArea::V_MeubDoss);
+    connect(p->tsxh_cbVS, &QComboBox::activated, this, &VectorEditorArea::V_MeubSsdo);
+    connect(p->tsxh_CoT, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CoulDTrac);
+    connect(p->tsxh_CoV, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CoulDTracPan);
+    connect(p->tsxh_CoF, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CouleurFd);
+    connect(p->edEptr, &QLineEdit::textChanged, this, &VectorEditorArea::V_TRAC_EpaisDTrac);
+    connect(p->edEpvu, &QLineEdit::textChanged, this, &VectorEditorArea::V_TRAC_EpaisDTracVal);
+    connect(p->edVoom, &QLineEdit::textChanged, this, &VectorEditorArea::V_ZOOM_Change);
+    connect(p->updZv100, &UpDown::stepped, this, &VectorEditorArea::V_ZOOM_100);
+    connect(p->ckarp, &QCheckBox::clicked, this, &VectorEditorArea::V_ANEX_ArrierePlan);
+    connect(p->ckacg, &QCheckBox::clicked, this, [this] { V_EnregEtape(0, false); });
+    connect(p->btmasq, &QToolButton::clicked, this, [this] { V_EnregEtape(0, false); });
+    connect(p->btoeil, &QToolButton::clicked, this, [this](bool down) {
+        if (down)
+            V_DessinerTracesSeuls();
+        else
+            V_EnregEtape(0, false);
+    });
+    connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
+    connect(p->scbVTG, &PreviewBoard::cellClicked, this, &VectorEditorArea::V_AjoutImageListe);
+    p->scbVTG->setFit([](QSize picture) { return picture; });
+    // The cells' paths are the drawings' plain texts: thumbnails are cached by text.
+    p->scbVTG->setThumbnailSource([](const QString& text) {
+        return V_DessinerVignette(text, VignettePanel::kCellWidth, VignettePanel::kCellHeight);
+    });
+    // Only a change of the text is a step: keys that change nothing record none.
+    connect(p->edTexte, &QPlainTextEdit::textChanged, this, &VectorEditorArea::V_MemoriserTexte);
+}
+
 void VectorEditorArea::V_ANEX_PrepaVTG()
 {
-    const ProgramPaths& paths = m_env.context().paths;
-    textfile::readLines(paths.vextexts, personalTexts);
+    AppContext& ctx = m_env.context();
+    textfile::readLines(ctx.paths.vextexts, personalTexts);
     QStringList coded;
-    if (textfile::readLines(paths.vexdevis, coded))
+    if (textfile::readLines(ctx.paths.vexdevis, coded))
         mottos = DecoderListeChamps(coded);
-    DessinVtgModifie = false;
+
+    VectorEditorPage* p = editorPage();
+    m_state = VectorEditorState{};
+    m_state.Historique.assign(1, yT3TracD{});
+    m_state.EtapeCourante = 0;
+    p->tsxh_CoT->setBrushColour(ctx.preferences.traceColour);
+    p->tsxh_CoF->setBrushColour(ctx.preferences.workAreaColour);
+    p->tsxh_CoV->setBrushColour(ctx.preferences.previewColour);
+    {
+        const QSignalBlocker block(p->edEpvu);
+        p->updV->setPosition(3);
+    }
+    icVTG& record = m_state.DessinVtg.front();
+    record.Epaisseur = p->updV->position();
+    record.CoulTrace = p->tsxh_CoT->brushColour();
+    record.CoulFond = p->tsxh_CoF->brushColour();
+    record.CoulVue = p->tsxh_CoV->brushColour();
+    m_state.CouleurTraceVtg = record.CoulTrace;
+    m_state.CouleurFondVtg = record.CoulFond;
+    {
+        const QSignalBlocker block(p->edTexte);
+        p->edTexte->setPlainText(ctx.text(1181));
+    }
+    p->ckarp->setText(ctx.text(1035)); // "Afficher l'image de fond"
+    p->ckacg->setText(ctx.text(750));  // "Afficher la grille"
+    m_state.DessinModifie = false;
 }
 
 void VectorEditorArea::setDrawingCategories(const QStringList& categories)
 {
-    page();
+    editorPage();
     tsxh_cbVR->clear();
     tsxh_cbVR->addItems(categories);
     tsxh_cbVR->setCurrentIndex(categories.isEmpty() ? -1 : 0);
 }
 
-void VectorEditorArea::V_MeubDoss() {}
-
 void VectorEditorArea::V_ANEX_Index()
 {
-    page();
+    editorPage();
     if (ChercherMotVtg && cbVNDXn->currentIndex() >= 0)
         ChercherMotVtg(cbVNDXn->currentText());
 }
-
-void VectorEditorArea::V_AfficherVignettes(const QStringList& entries) { vignettes = entries; }
-
-bool VectorEditorArea::V_FH06_enregT() { return !DessinVtgModifie; }

@@ -39,7 +39,7 @@ struct VectorEditorState {
     // The clipboard of traces; it outlives the drawing being edited.
     Tracet PressePapiersVtg;
     // The file name of the drawing being edited (set by the new, open and save commands).
-    QString NomDessinVtg;
+    QString NomDessinVtg = QStringLiteral("En attente.vtg");
 
     // Selection: trace indexes as decimal text, the previous selection, the
     // selected anchors (entry for entry the same in screen and drawing points)
@@ -79,6 +79,15 @@ struct VectorEditorState {
     float FondVtgY = 0.0f;
 
     bool DessinModifie = false;
+    // New drawings started since start-up.
+    std::int32_t NbNouveauxDessins = 0;
+    // Copies of the header's trace and background colours, kept in step with
+    // the editor's colour shapes.
+    ColorRef CouleurTraceVtg = 0;
+    ColorRef CouleurFondVtg = 0xFFFFFF;
+    // A new trace is started by the next press; the trace being created.
+    bool NouveauTraceEnAttente = true;
+    std::int32_t TraceEnCreation = -1;
     // A free transformation frame is active and takes the mouse.
     bool TransfLibreActive = false;
     // What lies under the pointer at the last press.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count)
+BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count, const BoardSpacing& spacing)
 {
     BoardLayout layout;
+    layout.spacing = spacing;
     layout.cell = QSize(std::max(1, cell.width()), std::max(1, cell.height()));
     // A board narrower than one cell and its margins still shows one column.
-    layout.columns = std::max(1, (boardWidth - 20) / (layout.cell.width() + kGap));
+    const int step = spacing.columnStep > 0 ? spacing.columnStep : layout.cell.width() + spacing.gap.width();
+    layout.columns = std::max(1, (boardWidth - spacing.columnReserve) / std::max(1, step));
     layout.count = std::max(0, count);
     layout.rows = (layout.count + layout.columns - 1) / layout.columns;
     return layout;
@@ -15,8 +17,8 @@ BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count)
 
 QRect BoardLayout::cellRect(int n) const
 {
-    return QRect((cell.width() + kGap) * columnOf(n) + kOrigin, (cell.height() + kGap) * rowOf(n) + kOrigin,
-                 cell.width(), cell.height());
+    return QRect((cell.width() + spacing.gap.width()) * columnOf(n) + spacing.origin.x(),
+                 rowStep() * rowOf(n) + spacing.origin.y(), cell.width(), cell.height());
 }
 
 QRect BoardLayout::pictureRect(int n, QSize shown) const
@@ -46,10 +48,10 @@ int BoardLayout::scrollPositionFor(int n) const
 
 int BoardLayout::cellAt(QPoint p) const
 {
-    if (p.x() < kOrigin || p.y() < kOrigin)
+    if (p.x() < spacing.origin.x() || p.y() < spacing.origin.y())
         return -1;
-    const int column = (p.x() - kOrigin) / (cell.width() + kGap);
-    const int row = (p.y() - kOrigin) / (cell.height() + kGap);
+    const int column = (p.x() - spacing.origin.x()) / (cell.width() + spacing.gap.width());
+    const int row = (p.y() - spacing.origin.y()) / rowStep();
     if (column >= columns)
         return -1;
     const int n = row * columns + column;
@@ -60,9 +62,9 @@ int BoardLayout::cellAt(QPoint p) const
 
 std::pair<int, int> BoardLayout::cellsBetween(int top, int height) const
 {
-    const int step = cell.height() + kGap;
-    const int firstRow = std::max(0, (top - kOrigin - kFrameMargin) / step);
-    const int lastRow = std::max(0, (top + height - kOrigin) / step);
+    const int step = rowStep();
+    const int firstRow = std::max(0, (top - spacing.origin.y() - kFrameMargin) / step);
+    const int lastRow = std::max(0, (top + height - spacing.origin.y()) / step);
     const int first = firstRow * columns;
     const int last = std::min(count - 1, (lastRow + 1) * columns - 1);
     return {first, last};

@@ -6,10 +6,23 @@
 
 #include <functional>
 
+// Where the cells of a board lie: the first cell's corner, the space between
+// two cells across and down, and how many columns a width holds:
+// Trunc((width - columnReserve) / columnStep), never fewer than one, the step
+// being the cell's width plus the gap across when columnStep is 0.
+struct BoardSpacing {
+    QPoint origin{25, 25};
+    QSize gap{10, 10};
+    int columnReserve = 20;
+    int columnStep = 0;
+    friend bool operator==(const BoardSpacing&, const BoardSpacing&) = default;
+};
+
 // The geometry of a board of thumbnails: cells of one size laid out in rows from
 // (25, 25), 10 pixels apart, as many per row as the board's width holds (at least
-// one). Each picture is fitted to a shown size and centred in its cell; a shown
-// size may overhang its cell by a few pixels. No widget here.
+// one), unless the spacing says otherwise. Each picture is fitted to a shown
+// size and centred in its cell; a shown size may overhang its cell by a few
+// pixels. No widget here.
 struct BoardLayout {
     static constexpr int kOrigin = 25;
     static constexpr int kGap = 10;
@@ -20,12 +33,14 @@ struct BoardLayout {
     int columns = 1;
     int rows = 0;
     int count = 0;
+    BoardSpacing spacing;
 
     // ColonnesPlanche and LignesPlanche for a board of that width and file count.
-    static BoardLayout forBoard(QSize cell, int boardWidth, int count);
+    static BoardLayout forBoard(QSize cell, int boardWidth, int count, const BoardSpacing& spacing = {});
 
-    // The height of the board's content: (cell height + 10) x rows + 25.
-    int contentHeight() const { return (cell.height() + kGap) * rows + kOrigin; }
+    // The height of the board's content: (cell height + gap) x rows + origin.
+    int contentHeight() const { return (cell.height() + spacing.gap.height()) * rows + spacing.origin.y(); }
+    int rowStep() const { return cell.height() + spacing.gap.height(); }
     int rowOf(int n) const { return n / columns; }
     int columnOf(int n) const { return n - rowOf(n) * columns; }
     // Cell n in content coordinates.

@@ -42,6 +42,12 @@ void PreviewBoard::setCellSize(QSize cell)
     relayout();
 }
 
+void PreviewBoard::setSpacing(const BoardSpacing& spacing)
+{
+    m_spacing = spacing;
+    relayout();
+}
+
 void PreviewBoard::setFit(BoardFit fit)
 {
     m_fit = std::move(fit);
@@ -137,7 +143,7 @@ int PreviewBoard::cellAtViewport(QPoint p) const
     const int found = m_layout.cellAt(c);
     if (found >= 0 && cellPictureRect(found).contains(c))
         return found;
-    const int row = (c.y() - BoardLayout::kOrigin) / (m_layout.cell.height() + BoardLayout::kGap);
+    const int row = (c.y() - m_layout.spacing.origin.y()) / m_layout.rowStep();
     for (int column = 0; column < m_layout.columns && row >= 0; ++column) {
         const int n = row * m_layout.columns + column;
         if (n < m_slots.size() && cellPictureRect(n).contains(c))
@@ -149,7 +155,7 @@ int PreviewBoard::cellAtViewport(QPoint p) const
 void PreviewBoard::relayout()
 {
     const QSize area = viewportArea();
-    m_layout = BoardLayout::forBoard(m_cell, area.width(), int(m_cells.size()));
+    m_layout = BoardLayout::forBoard(m_cell, area.width(), int(m_cells.size()), m_spacing);
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, std::max(0, m_layout.contentHeight() - area.height()));
     bar->setPageStep(std::max(1, area.height()));

@@ -37,6 +37,8 @@ public:
 
     void setCellSize(QSize cell);
     QSize cellSize() const { return m_cell; }
+    // Where the cells lie (default: from (25, 25), 10 pixels apart).
+    void setSpacing(const BoardSpacing& spacing);
     // How a thumbnail of some size is shown in its cell (default: the preview size
     // of the 140 x 180 cell).
     void setFit(BoardFit fit);
@@ -108,6 +110,7 @@ private:
     QSize viewportArea() const;
 
     QSize m_cell{140, 180};
+    BoardSpacing m_spacing;
     BoardFit m_fit;
     QImage m_stock;
     QImage m_background;

@@ -391,7 +391,7 @@ TEST_F(ModulePages, CloseHandlersOfModulePanels)
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     EXPECT_FALSE(editorPanel->isHidden());
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(window().vectorEditor().NomDessinVtg, "/x/En attente (2).vtg");
+    EXPECT_EQ(window().vectorEditor().state().NomDessinVtg, "/x/En attente (2).vtg");
     EXPECT_TRUE(window().windowTitle().startsWith("/x/En attente (2).vtg MORVANEL"));
     EXPECT_TRUE(window().menus().mnFI15->isEnabled());
 

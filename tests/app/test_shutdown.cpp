@@ -38,7 +38,7 @@ TEST(Shutdown, ModifiedDrawingQuestionCancelNoYes)
     StartedWindow started(dir.path());
     const QString leftover = dir.path() + "/temp/Lion/sauv000/Lion.fil";
     ASSERT_TRUE(testsupport::writeFile(leftover, "x"));
-    started.window->vectorEditor().DessinVtgModifie = true;
+    started.window->vectorEditor().state().DessinModifie = true;
     started.window->show();
 
     started.dialogs.answerNext(DialogButton::Cancel);
@@ -63,7 +63,7 @@ TEST(Shutdown, ADocumentThatStaysOpenKeepsEverythingOpen)
     started.window->show();
     QMdiArea* area = started.window->pages().mdiArea;
     area->addSubWindow(new StubbornDocument)->show();
-    started.window->vectorEditor().DessinVtgModifie = true;
+    started.window->vectorEditor().state().DessinModifie = true;
     EXPECT_FALSE(started.window->close());
     EXPECT_TRUE(started.dialogs.shown().isEmpty()) << "no later question once a document stays";
     EXPECT_TRUE(started.window->isVisible());

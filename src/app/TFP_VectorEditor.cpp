@@ -1,0 +1,214 @@
+// The vector editor's seams in the main window: its hooks, the file panel's
+// drawing thumbnails, the help window, and the document side's commands that
+// open the editor over pictures of the active document.
+#include "TFP.h"
+
+#include "ExerciseHelpWindow.h"
+#include "AppTexts.h"
+#include "MainPages.h"
+
+#include "common/DialogService.h"
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/LayerMerge.h"
+#include "document/TFD.h"
+#include "filepanel/FilePanel.h"
+#include "language/Translation.h"
+#include "pictures/PictureWriters.h"
+#include "vector/DrawingThumbnails.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VtgFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int kShieldCannotMerge = 800;   // "L'écu ne peut être fusionné."
+constexpr int kTwoAssociated = 627;       // "Au moins deux images doivent être associées."
+constexpr int kImportDrawingOperation = 430;
+
+QAction* addCommand(QMenu* menu, QObject* owner, const char* name, int text)
+{
+    auto* action = new QAction(owner);
+    translation::setNameAndTag(action, QLatin1String(name), text);
+    if (menu)
+        menu->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void TFP::bindVectorEditor()
+{
+    VectorEditorArea& editor = *m_vector;
+    hooks.V_RafraichirVue = [this] { m_vector->V_RafraichirVue(); };
+    hooks.V_DessinerGrille = [this] { m_vector->V_DessinerGrille(); };
+    hooks.V_EnregEtape = [this](int operation, bool record) { m_vector->V_EnregEtape(operation, record); };
+    hooks.refreshEditorSurface = [this] {
+        m_vector->V_RedimensionnerVue();
+        m_vector->V_RafraichirVue();
+    };
+    // The .vtg board of the file panel: each file's first drawing fitted in its cell.
+    m_filePanel->hooks.drawingThumbnail = [](const QString& path) {
+        QString text;
+        if (!readVtgFileText(path, text))
+            return QImage();
+        return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
+    };
+
+    auto helpPage = std::make_shared<int>(-1);
+    editor.hooks.showHelpPage = [this, helpPage](const QString& path, int page) {
+        if (!m_faidex)
+            return;
+        m_faidex->naviguer(path);
+        *helpPage = page;
+    };
+    editor.hooks.hideHelpPage = [this, helpPage] {
+        if (m_faidex)
+            m_faidex->hide();
+        *helpPage = -1;
+    };
+    editor.hooks.helpPageShown = [this, helpPage] { return m_faidex && m_faidex->isVisible() ? *helpPage : -1; };
+    editor.hooks.OuvrirDocumentBase = [this](const QString& name) { OuvrirDocumentBase(name); };
+    editor.hooks.showEditorPage = [this] {
+        m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+        showControl("p00_MiniatG", false);
+        showControl("CadreShp", false);
+    };
+    editor.hooks.showDocumentPage = [this] { m_pages->pgGESTION->setCurrentIndex(0); };
+    editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
+
+    QMenu* creation = m_menus->group(QStringLiteral("d_TC"));
+    connect(addCommand(creation, this, "mnTC01", 1111), &QAction::triggered, this, &TFP::TC01_Acces);
+    connect(addCommand(creation, this, "mnTC02", 1112), &QAction::triggered, this, &TFP::TC02_CreerSurSelection);
+    connect(addCommand(creation, this, "mnTC03", 1113), &QAction::triggered, this, &TFP::TC03_CreerSurVisibles);
+    connect(addCommand(creation, this, "mnTC04", 1114), &QAction::triggered, this, &TFP::TC04_CreerSurAssociees);
+    connect(addCommand(creation, this, "mnTC05", 1115), &QAction::triggered, this, &TFP::TC05_CreerSurDessin);
+    connect(addCommand(creation, this, "mnTC06", 1116), &QAction::triggered, this, &TFP::TC06_VtgExtAjout);
+    QMenu* help = m_menus->group(QStringLiteral("u_ADv"));
+    connect(addCommand(help, this, "mnVAD01", 1117), &QAction::triggered, m_vector, &VectorEditorArea::V_AD01_Rubriques);
+    connect(addCommand(help, this, "mnVAD05", 1118), &QAction::triggered, m_vector, &VectorEditorArea::V_AD05_Exercices);
+    connect(addCommand(help, this, "mnVAD04", 1119), &QAction::triggered, m_vector, &VectorEditorArea::V_AD04_Details);
+    connect(addCommand(help, this, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
+    connect(addCommand(help, this, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
+    connect(addCommand(help, this, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
+}
+
+void TFP::TC01_Acces()
+{
+    if (!m_documents->DocumentActif())
+        return;
+    AfficherGroupeMenu(QStringLiteral("u"));
+    m_ctx.flags.GroupeMenus = QStringLiteral("u");
+    m_vector->V_OuvrirEditeur();
+}
+
+bool TFP::ouvrirEditeurSurImage()
+{
+    m_vector->state().TraceEnCreation = -1;
+    m_vector->V_NouveauDessin();
+    AfficherGroupeMenu(QStringLiteral("u"));
+    m_ctx.flags.GroupeMenus = QStringLiteral("u");
+    return m_vector->V_EditerSurImage();
+}
+
+bool TFP::TC02_CreerSurSelection()
+{
+    TFD* active = m_documents->DocumentActif();
+    if (!active)
+        return false;
+    Document& doc = active->document();
+    if (doc.ImageCourante <= 0 || !doc.currentLayer())
+        return false;
+    const QString path = QDir(m_ctx.paths.temp).filePath(mergedOutlineFileName());
+    QString why;
+    if (!pictures::writeBmp(path, doc.currentLayer()->Image, &why)) {
+        m_dialogs->showMessage(m_ctx.text(apptexts::kCannotWriteFile) + u' ' + path, DialogKind::Error);
+        return false;
+    }
+    return ouvrirEditeurSurImage();
+}
+
+bool TFP::TC03_CreerSurVisibles()
+{
+    TFD* active = m_documents->DocumentActif();
+    if (!active)
+        return false;
+    Document& doc = active->document();
+    if (doc.DerniereImage() <= 1) {
+        m_dialogs->showMessage(m_ctx.text(kShieldCannotMerge), DialogKind::Information);
+        return false;
+    }
+    int visible = 0;
+    for (int i = 1; i <= doc.DerniereImage(); ++i)
+        visible += doc.Images[std::size_t(i)].Visible ? 1 : 0;
+    if (visible <= 1)
+        return false;
+    QString why;
+    if (FusionnerImages(doc, mergemodes::kVisibleForDrawing, &why) != MergeResult::Merged) {
+        if (!why.isEmpty())
+            m_dialogs->showMessage(why, DialogKind::Error);
+        return false;
+    }
+    return ouvrirEditeurSurImage();
+}
+
+bool TFP::TC04_CreerSurAssociees()
+{
+    TFD* active = m_documents->DocumentActif();
+    if (!active)
+        return false;
+    Document& doc = active->document();
+    const Insv* current = doc.ImageCourante > 0 ? doc.currentLayer() : nullptr;
+    if (!current) {
+        m_dialogs->showMessage(m_ctx.text(kShieldCannotMerge), DialogKind::Information);
+        return false;
+    }
+    int associated = 0;
+    for (const std::int32_t link : current->Liens)
+        associated += link != -1 ? 1 : 0;
+    if (associated < 2) {
+        m_dialogs->showMessage(m_ctx.text(kTwoAssociated), DialogKind::Information);
+        return false;
+    }
+    QString why;
+    if (FusionnerImages(doc, mergemodes::kAssociatedForDrawing, &why) != MergeResult::Merged) {
+        if (!why.isEmpty())
+            m_dialogs->showMessage(why, DialogKind::Error);
+        return false;
+    }
+    return ouvrirEditeurSurImage();
+}
+
+bool TFP::TC05_CreerSurDessin()
+{
+    TFD* active = m_documents->DocumentActif();
+    if (!active)
+        return false;
+    Document& doc = active->document();
+    // The arms as the document renders them (the picture a copy of the arms
+    // puts on the clipboard), at the document's size.
+    const QImage arms = hooks.copyArms ? hooks.copyArms() : doc.Composite;
+    if (arms.isNull())
+        return false;
+    const QString path = QDir(m_ctx.paths.temp).filePath(mergedOutlineFileName());
+    QString why;
+    if (!pictures::writeBmp(path, arms, &why)) {
+        m_dialogs->showMessage(m_ctx.text(apptexts::kCannotWriteFile) + u' ' + path, DialogKind::Error);
+        return false;
+    }
+    return ouvrirEditeurSurImage();
+}
+
+void TFP::TC06_VtgExtAjout()
+{
+    if (!m_documents->DocumentActif())
+        return;
+    m_ctx.flags.CodeOperationGestion = kImportDrawingOperation;
+    ConfigurerGestion(kImportDrawingOperation);
+}

@@ -1,0 +1,89 @@
+#include "EditorCanvas.h"
+
+#include "EditorRendering.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+EditorCanvas::EditorCanvas(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("imDV"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(50, 50);
+}
+
+void EditorCanvas::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void EditorCanvas::setRubberBand(QPoint a, QPoint b, ColorRef colour)
+{
+    m_band = true;
+    m_bandA = a;
+    m_bandB = b;
+    m_bandColour = colour;
+    update();
+}
+
+void EditorCanvas::clearRubberBand()
+{
+    if (!m_band)
+        return;
+    m_band = false;
+    update();
+}
+
+QImage EditorCanvas::composed() const
+{
+    QImage out = m_picture.copy();
+    if (!out.isNull()) {
+        QPainter painter(&out);
+        paintOverlay(painter);
+    }
+    return out;
+}
+
+void EditorCanvas::paintOverlay(QPainter& painter) const
+{
+    if (m_band)
+        editorpaint::paintRubberBand(painter, m_bandA, m_bandB, m_bandColour);
+}
+
+void EditorCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    if (!m_picture.isNull())
+        painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
+    paintOverlay(painter);
+}
+
+void EditorCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    emit resized(event->size());
+}
+
+void EditorCanvas::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event->position().toPoint(), event->button(), event->modifiers());
+}
+
+void EditorCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    emit moved(event->position().toPoint(), event->buttons());
+}
+
+void EditorCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(event->position().toPoint(), event->button());
+}
+
+void EditorCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit doubleClicked(event->position().toPoint());
+}

@@ -1,0 +1,227 @@
+#include "VectorEditorArea.h"
+
+#include "DrawingOperations.h"
+#include "EditorCanvas.h"
+#include "VectorEditorPage.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "widgets/ShapeBox.h"
+#include "widgets/UpDown.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+void releaseButtons(QToolBar* bar, QToolButton* keep)
+{
+    if (!bar)
+        return;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (button != keep && button->isCheckable())
+            button->setChecked(false);
+}
+
+bool hasTraces(const VectorEditorState& state)
+{
+    return !state.DessinVtg.empty() && !state.DessinVtg.front().Traces.empty();
+}
+
+} // namespace
+
+void VectorEditorArea::V_NouveauDessin()
+{
+    VectorEditorPage* p = editorPage();
+    V_RelacherOutilsBA();
+    NewDrawingSettings settings;
+    settings.canvas = p->imDV->size();
+    settings.penWidth = p->updV->position();
+    settings.traceColour = p->tsxh_CoT->brushColour();
+    settings.backgroundColour = p->tsxh_CoF->brushColour();
+    settings.viewColour = p->tsxh_CoV->brushColour();
+    const QString folder = m_env.context().paths.dessins;
+    settings.drawingsFolder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+    ::V_NouveauDessin(m_state, settings);
+    m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);
+    V_EffacerTravail();
+    V_RelacherOutils();
+    m_state.ModeRedessin = 0;
+    V_EnregEtape(1, true);
+    // A new empty drawing has nothing to save.
+    m_state.DessinModifie = false;
+    if (QWidget* window = m_env.window())
+        window->setWindowTitle(m_env.context().text(0));
+}
+
+EqVTG VectorEditorArea::V_NormaliserDessin()
+{
+    if (!m_state.BmpTravailVtg.isNull())
+        m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);
+    EqVTG copy = ::V_NormaliserDessin(m_state);
+    V_EnregEtape(49, true);
+    if (hooks.V_IMDV_DblClic)
+        hooks.V_IMDV_DblClic();
+    return copy;
+}
+
+void VectorEditorArea::V_FusionnerDessin(bool addSelection, bool withColours, bool withBackground)
+{
+    ::V_FusionnerDessin(m_state, addSelection, withColours, withBackground);
+    if (m_state.DessinVtg.empty())
+        return;
+    const icVTG& record = m_state.DessinVtg.front();
+    VectorEditorPage* p = editorPage();
+    p->tsxh_CoF->setBrushColour(record.CoulFond);
+    if (withColours)
+        p->tsxh_CoV->setBrushColour(record.CoulVue);
+    {
+        const QSignalBlocker block(p->edEpvu);
+        p->updV->setPosition(record.Epaisseur);
+    }
+    p->tsxh_CoT->setBrushColour(record.CoulTrace);
+}
+
+void VectorEditorArea::V_MemoriserTexte()
+{
+    if (!m_page)
+        return;
+    if (::V_MemoriserTexte(m_state, m_page->edTexte->toPlainText().split(u'\n')))
+        V_EnregEtape(47, true);
+}
+
+void VectorEditorArea::V_OuvrirEditeur()
+{
+    VectorEditorPage* p = editorPage();
+    p->btoeil->setChecked(false);
+    p->p30_Vgts1->hide();
+    p->p00_VtgsG->show();
+    V_RelacherOutils();
+    p->btdept->setChecked(true);
+    m_state.ModeOutil = 16;
+    if (hooks.showEditorPage)
+        hooks.showEditorPage();
+    m_editorShown = true;
+    m_state.TracesTravail.clear();
+    if (hooks.V_IMDV_DblClic)
+        hooks.V_IMDV_DblClic();
+    if (hooks.V_DE02_Selecttrace)
+        hooks.V_DE02_Selecttrace();
+    V_RedimensionnerVue();
+    V_RafraichirVue();
+}
+
+void VectorEditorArea::V_QuitterEditeur()
+{
+    if (hooks.showDocumentPage)
+        hooks.showDocumentPage();
+    if (m_page)
+        m_page->p00_VtgsG->hide();
+    m_editorShown = false;
+}
+
+void VectorEditorArea::V_RelacherOutils()
+{
+    if (!m_page)
+        return;
+    releaseButtons(m_page->toolBP, m_page->btoeil);
+    m_state.ModeOutil = 0;
+}
+
+void VectorEditorArea::V_RelacherOutilsBP()
+{
+    if (m_page)
+        releaseButtons(m_page->toolBP, nullptr);
+}
+
+void VectorEditorArea::V_RelacherOutilsBA()
+{
+    if (m_page)
+        releaseButtons(m_page->toolBA, nullptr);
+}
+
+void VectorEditorArea::V_TRAC_CoulDTrac()
+{
+    VectorEditorPage* p = editorPage();
+    ColorRef colour = p->tsxh_CoT->brushColour();
+    m_busy = true;
+    const bool chosen = m_env.dialogs().chooseColour(colour);
+    m_busy = false;
+    if (!chosen)
+        return;
+    p->tsxh_CoT->setBrushColour(colour);
+    m_state.CouleurTraceVtg = colour;
+    if (m_state.DessinVtg.empty())
+        m_state.DessinVtg.resize(1);
+    m_state.DessinVtg.front().CoulTrace = colour;
+    if (hasTraces(m_state)) {
+        m_state.ModeRedessin = 0;
+        V_EnregEtape(0, false);
+    }
+}
+
+void VectorEditorArea::V_TRAC_CoulDTracPan()
+{
+    VectorEditorPage* p = editorPage();
+    ColorRef colour = p->tsxh_CoV->brushColour();
+    m_busy = true;
+    const bool chosen = m_env.dialogs().chooseColour(colour);
+    m_busy = false;
+    if (!chosen)
+        return;
+    p->tsxh_CoV->setBrushColour(colour);
+    if (hasTraces(m_state)) {
+        m_state.DessinVtg.front().CoulVue = colour;
+        if (plainView())
+            V_DessinerTracesSeuls();
+    }
+}
+
+void VectorEditorArea::V_TRAC_CouleurFd()
+{
+    VectorEditorPage* p = editorPage();
+    ColorRef colour = p->tsxh_CoF->brushColour();
+    m_busy = true;
+    const bool chosen = m_env.dialogs().chooseColour(colour);
+    m_busy = false;
+    if (!chosen)
+        return;
+    p->tsxh_CoF->setBrushColour(colour);
+    m_state.CouleurFondVtg = colour;
+    if (m_state.DessinVtg.empty())
+        m_state.DessinVtg.resize(1);
+    m_state.DessinVtg.front().CoulFond = colour;
+    ::V_DessinerFond(m_state, p->ckarp->isChecked());
+    m_state.ModeRedessin = 0;
+    V_EnregEtape(33, true);
+}
+
+void VectorEditorArea::V_TRAC_EpaisDTrac()
+{
+    if (!hasTraces(m_state))
+        return;
+    m_state.ModeRedessin = 0;
+    V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::V_TRAC_EpaisDTracVal()
+{
+    VectorEditorPage* p = editorPage();
+    const QString text = p->edEpvu->text();
+    if (text.isEmpty() || text == QLatin1String("0")) {
+        p->edEpvu->setText(QStringLiteral("1"));
+        return;
+    }
+    if (!hasTraces(m_state))
+        return;
+    m_state.DessinVtg.front().Epaisseur = p->updV->position();
+    if (plainView())
+        V_DessinerTracesSeuls();
+}
+
+bool VectorEditorArea::V_FH06_enregT() { return !m_state.DessinModifie; }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+class EditorCanvas;
+class PreviewBoard;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class ShapeBox;
+class UpDown;
+
+// The editor page (page 6 of pgGESTION): the work panel p00_VtgsG with the
+// header controls, the tool bars, the memo of the current trace's text and the
+// pages of pgVTG (0: the charge folders and the thumbnail panel scbVTG,
+// 1: the keyboard shortcuts), and the drawing surface imDV. It holds the
+// controls only; the vector editor binds its handlers to them.
+class VectorEditorPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit VectorEditorPage(QWidget* parent = nullptr);
+
+    static constexpr int kFoldersPage = 0;
+    static constexpr int kShortcutsPage = 1;
+
+    QWidget* p00_VtgsG;
+    QWidget* p30_Vgts1; // shown with the plain view
+    QWidget* p20_VtgsD; // the controls disabled while the plain view is shown
+
+    // Header: colours, widths, zoom, background and grid.
+    ShapeBox* tsxh_CoT; // trace colour
+    ShapeBox* tsxh_CoF; // background colour
+    ShapeBox* tsxh_CoV; // plain-view colour
+    QLineEdit* edEptr;  // trace width (updT, 1..30)
+    UpDown* updT;
+    QLineEdit* edEpvu;  // plain-view width (updV, 1..30)
+    UpDown* updV;
+    QLineEdit* edVoom;  // zoom (updZv, 20..500 by 5)
+    UpDown* updZv;
+    UpDown* updZv100;   // zoom by hundreds
+    QCheckBox* ckarp;   // show the background picture
+    QCheckBox* ckacg;   // show the grid
+
+    // Tool bars: toolBP (plain view, hide traces, select traces) and toolBA
+    // (the editing tools).
+    QToolBar* toolBP;
+    QToolBar* toolBA;
+    QToolButton* btoeil;
+    QToolButton* btmasq;
+    QToolButton* btdept;
+
+    QPlainTextEdit* edTexte; // the text of the current trace
+
+    QTabWidget* pgVTG;
+    QComboBox* tsxh_cbVR;    // drawing folders of the charge library
+    QComboBox* tsxh_cbVS;    // their sub-folders
+    QComboBox* cbVNDXn;      // the words of the drawings index
+    PreviewBoard* scbVTG;    // the thumbnail panel
+    QLabel* lbRaccourcis;    // the keyboard shortcuts
+
+    EditorCanvas* imDV;
+};

@@ -1,0 +1,233 @@
+#include "VectorEditorArea.h"
+
+#include "DrawingOperations.h"
+#include "EditorCanvas.h"
+#include "EditorZoom.h"
+#include "VectorEditorPage.h"
+
+#include "common/AppContext.h"
+#include "common/MainEnvironment.h"
+#include "common/Preferences.h"
+#include "pictures/Pixels.h"
+#include "pictures/QtColours.h"
+#include "text/Numbers.h"
+#include "widgets/UpDown.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+
+editorpaint::PaintContext VectorEditorArea::paintContext() const
+{
+    editorpaint::PaintContext ctx;
+    ctx.traces = m_state.DessinVtg.empty() ? nullptr : &m_state.DessinVtg.front().Traces;
+    ctx.traceColour = m_state.CouleurTraceVtg;
+    ctx.backgroundColour = m_state.CouleurFondVtg;
+    ctx.penWidth = m_page ? m_page->updT->position() : 1;
+    ctx.highlight = highlight;
+    ctx.hover = m_state.SurvolVtg;
+    ctx.selectedTraces = &m_state.TracesSelect;
+    ctx.selectedAnchors = &m_state.AncresSelect;
+    ctx.creatingTrace = m_state.TraceEnCreation;
+    return ctx;
+}
+
+EditorGridSettings VectorEditorArea::gridSettings() const
+{
+    const Preferences& prefs = m_env.context().preferences;
+    EditorGridSettings grid;
+    grid.step = prefs::editorDivisionItems().value(prefs.editorDivisionsIndex, QStringLiteral("10")).toInt();
+    grid.subdivisions = prefs::editorSubdivisionItems().value(prefs.editorSubdivisionsIndex, QStringLiteral("1")).toInt();
+    grid.zoom = m_state.ZoomVtg;
+    grid.showSubdivisions = prefs.secondaryGrid;
+    grid.colour = prefs.gridColour1;
+    grid.subdivisionColour = prefs.gridColour2;
+    return grid;
+}
+
+bool VectorEditorArea::tracesHidden() const { return m_page && m_page->btmasq->isChecked(); }
+bool VectorEditorArea::plainView() const { return m_page && m_page->btoeil->isChecked(); }
+bool VectorEditorArea::gridShown() const { return m_page && m_page->ckacg->isChecked(); }
+
+void VectorEditorArea::showPicture()
+{
+    if (m_page)
+        m_page->imDV->setPicture(m_picture);
+}
+
+void VectorEditorArea::V_EnregEtape(int operation, bool record)
+{
+    if (record) {
+        compterEtape(m_state, operation, caption(operation));
+        if (hooks.V_PhotoEtape)
+            hooks.V_PhotoEtape(m_state.EtapeCourante);
+    }
+    V_RafraichirVue();
+}
+
+QString VectorEditorArea::caption(int operation) const
+{
+    if (operation <= 0)
+        return {};
+    return m_env.context().text(1400 + operation);
+}
+
+void VectorEditorArea::V_RafraichirVue()
+{
+    m_picture = m_state.BmpTravailVtg.copy();
+    if (m_picture.isNull()) {
+        showPicture();
+        return;
+    }
+    if (gridShown()) {
+        V_DessinerGrille();
+        if (m_page)
+            m_page->btoeil->setChecked(false);
+    }
+    if (!m_state.DessinVtg.empty() && !tracesHidden()) {
+        QPainter painter(&m_picture);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        editorpaint::paintByRedrawMode(painter, paintContext(), m_state.ModeRedessin);
+    }
+    if (textesAffiches && hooks.V_AfficherTextes)
+        hooks.V_AfficherTextes(m_picture);
+    showPicture();
+}
+
+void VectorEditorArea::V_DessinerGrille()
+{
+    if (m_picture.isNull())
+        m_picture = m_state.BmpTravailVtg.copy();
+    ::V_DessinerGrille(m_picture, gridSettings());
+    showPicture();
+}
+
+void VectorEditorArea::V_Redessiner(bool filled, bool selection)
+{
+    m_picture = m_state.BmpTravailVtg.copy();
+    if (m_picture.isNull())
+        return;
+    if (gridShown())
+        ::V_DessinerGrille(m_picture, gridSettings());
+    if (!m_state.DessinVtg.empty()) {
+        for (Segm& trace : m_state.DessinVtg.front().Traces)
+            if (trace.aUneCourbe())
+                editorpaint::measureTrace(trace);
+        QPainter painter(&m_picture);
+        editorpaint::V_Redessiner(painter, paintContext(), filled, selection);
+    }
+    showPicture();
+}
+
+void VectorEditorArea::V_DessinerTracesSeuls()
+{
+    m_picture = m_state.BmpTravailVtg.copy();
+    if (!m_picture.isNull() && !m_state.DessinVtg.empty()) {
+        const icVTG& record = m_state.DessinVtg.front();
+        QPainter painter(&m_picture);
+        editorpaint::V_DessinerTracesSeuls(painter, record.Traces, record.CoulVue, record.Epaisseur);
+    }
+    showPicture();
+}
+
+void VectorEditorArea::V_EffacerTravail()
+{
+    m_state.DessinModifie = false;
+    const ColorRef background = m_state.DessinVtg.empty() ? m_state.CouleurFondVtg : m_state.DessinVtg.front().CoulFond;
+    if (m_state.BmpTravailVtg.isNull() && m_page)
+        m_state.BmpTravailVtg = pixels::newPicture(m_page->imDV->size(), CouleurVersRGB(background));
+    else
+        m_state.BmpTravailVtg.fill(toQColor(background));
+    m_picture = m_state.BmpTravailVtg.copy();
+    showPicture();
+}
+
+void VectorEditorArea::V_DimensionnerVue()
+{
+    m_state.DessinModifie = false;
+    V_PlacerFond(m_state);
+    m_state.PointsTracesVersEcran();
+    ::V_DessinerFond(m_state, m_page && m_page->ckarp->isChecked());
+    m_picture = m_state.BmpTravailVtg.copy();
+    showPicture();
+}
+
+void VectorEditorArea::V_AppliquerZoom()
+{
+    m_state.PointsTracesVersEcran();
+    if (!m_state.ImageFondVtg.isNull()) {
+        V_PlacerFond(m_state);
+        ::V_DessinerFond(m_state, m_page && m_page->ckarp->isChecked());
+    }
+    if (m_state.ModeRedessin == 0) {
+        if (!m_state.AncresSelect.empty())
+            m_state.ModeRedessin = 7;
+        else if (!m_state.TracesSelect.isEmpty())
+            m_state.ModeRedessin = 10;
+    }
+    if (plainView())
+        V_DessinerTracesSeuls();
+    else
+        V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::V_ZOOM_Change()
+{
+    if (!m_page)
+        return;
+    const QString text = m_page->edVoom->text();
+    const QString normalised = editorzoom::normaliserTexteZoom(text);
+    if (normalised != text) {
+        m_page->edVoom->setText(normalised); // comes back here with the new text
+        return;
+    }
+    const float zoom = float(m_page->updZv->position()) / 100.0f;
+    if (zoom == m_state.ZoomVtg)
+        return;
+    m_state.ZoomVtg = zoom;
+    V_AppliquerZoom();
+}
+
+void VectorEditorArea::V_ZOOM_100(int direction)
+{
+    if (!m_page)
+        return;
+    const int value = editorzoom::pasCentaine(m_page->updZv->position(), direction);
+    m_page->updZv->setPosition(value);
+    m_page->updZv100->setPosition(value);
+    V_ZOOM_Change();
+}
+
+void VectorEditorArea::V_MesurerTraces()
+{
+    if (!m_state.DessinVtg.empty())
+        for (Segm& trace : m_state.DessinVtg.front().Traces)
+            if (trace.aUneCourbe())
+                editorpaint::measureTrace(trace);
+    V_RafraichirVue();
+}
+
+void VectorEditorArea::V_RedimensionnerVue()
+{
+    if (!m_page)
+        return;
+    const QSize size = m_page->imDV->size();
+    if (size.isEmpty() || m_state.BmpTravailVtg.size() == size)
+        return;
+    const ColorRef background = m_state.DessinVtg.empty() ? m_state.CouleurFondVtg : m_state.DessinVtg.front().CoulFond;
+    m_state.BmpTravailVtg = pixels::newPicture(size, CouleurVersRGB(background));
+    if (m_state.BmpTravailVtg.isNull())
+        return;
+    V_PlacerFond(m_state);
+    m_state.PointsTracesVersEcran();
+    ::V_DessinerFond(m_state, m_page->ckarp->isChecked());
+    if (m_state.TransfLibreActive || m_state.DessinVtg.empty() || m_state.DessinVtg.front().Traces.empty()) {
+        m_picture = m_state.BmpTravailVtg.copy();
+        if (gridShown())
+            ::V_DessinerGrille(m_picture, gridSettings());
+        showPicture();
+        return;
+    }
+    V_EnregEtape(0, false);
+}

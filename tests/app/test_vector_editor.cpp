@@ -1,0 +1,232 @@
+// The vector editor page in the main window: its controls, the thumbnail
+// panel, the background, the document side's creation commands and a look at
+// the page with a drawing loaded.
+#include "DocumentWindowFixture.h"
+
+#include "filepanel/FilePanel.h"
+#include "filepanel/FolderBoard.h"
+#include "pictures/Pixels.h"
+#include "pictures/PictureWriters.h"
+#include "support/TestSupport.h"
+#include "text/Scrambling.h"
+#include "vector/DrawingOperations.h"
+#include "vector/EditorCanvas.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+#include "vector/VtgFile.h"
+#include "vector/VtgText.h"
+#include "widgets/PreviewBoard.h"
+#include "widgets/UpDown.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+namespace {
+
+struct VectorEditorTest : DocumentWindowFixture {
+    VectorEditorArea& editor() { return window().vectorEditor(); }
+    VectorEditorPage& page() { return *editor().editorPage(); }
+    VectorEditorState& state() { return editor().state(); }
+
+    void openEditor()
+    {
+        editor().V_OuvrirEditeur();
+        QCoreApplication::processEvents();
+        editor().V_NouveauDessin();
+    }
+
+    // A drawing text of one trace from (x0, y0) to (x1, y1), its box written.
+    static QString drawingText(float x0, float y0, float x1, float y1)
+    {
+        icVTG record;
+        Segm s;
+        for (const PointS a : {PointS{x0, y0}, PointS{x1, y1}}) {
+            s.Points.push_back(PointS{a.x, a.y - 30});
+            s.Points.push_back(a);
+            s.Points.push_back(PointS{a.x, a.y + 30});
+        }
+        s.NbPoints = 6;
+        s.NbSegments = 1;
+        s.LongueursSegments = {0};
+        record.Traces = {s};
+        record.Chaines[4] = QStringLiteral("%1!%2!%3!%4").arg(x1 - x0).arg(y1 - y0).arg(x0).arg(y0);
+        QString text;
+        vtgtext::writeRecord(record, ZoomView{}, text);
+        return text;
+    }
+
+    QString tempPicture() { return QDir(window().context().paths.temp).filePath("ajoutvtg.bmp"); }
+};
+
+TEST_F(VectorEditorTest, ZoomAndWidthControls)
+{
+    openEditor();
+    page().edVoom->setText(QString());
+    EXPECT_EQ(page().edVoom->text(), "1");
+    page().updZv->setPosition(250);
+    const struct { int start, direction, expected; } cases[] = {
+        {250, 1, 300}, {250, -1, 200}, {200, -1, 100}, {500, 1, 500}, {100, -1, 100},
+    };
+    for (const auto& c : cases) {
+        page().updZv->setPosition(c.start);
+        page().updZv100->step(c.direction);
+        EXPECT_EQ(page().updZv->position(), c.expected) << c.start << " " << c.direction;
+        EXPECT_EQ(page().updZv100->position(), c.expected);
+        EXPECT_FLOAT_EQ(state().ZoomVtg, float(c.expected) / 100.0f);
+    }
+    page().edEpvu->setText(QString());
+    EXPECT_EQ(page().edEpvu->text(), "1");
+}
+
+TEST_F(VectorEditorTest, ThumbnailClickedTwiceAppendsItsTracesTwice)
+{
+    openEditor();
+    const QString entry = QStringLiteral("fasce.vtg$!!$") + CoderTexte(drawingText(-50, -20, 50, 20));
+    editor().V_AfficherVignettes({entry, entry});
+    ASSERT_EQ(page().scbVTG->cellCount(), 2);
+    EXPECT_EQ(page().scbVTG->cellHint(0), QString("fa"));
+    editor().V_AjoutImageListe(1);
+    editor().V_AjoutImageListe(1);
+    const icVTG& record = state().DessinVtg.front();
+    ASSERT_EQ(record.Traces.size(), 2u);
+    EXPECT_EQ(record.Traces[0], record.Traces[1]);
+    EXPECT_EQ(state().TracesSelect, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(record.Chaines[0], QStringLiteral("fasce"));
+    EXPECT_TRUE(state().DessinModifie);
+    EXPECT_EQ(state().Historique.back().operation, 58);
+}
+
+TEST_F(VectorEditorTest, UnchangedTextRecordsNoStep)
+{
+    openEditor();
+    editor().V_AfficherVignettes({QStringLiteral("a.vtg$!!$") + CoderTexte(drawingText(0, 0, 80, 40))});
+    editor().V_AjoutImageListe(0);
+    state().SurvolVtg.Trace = 0;
+    const int steps = state().EtapeCourante;
+    page().edTexte->setPlainText(QStringLiteral("Fortitudine"));
+    EXPECT_EQ(state().EtapeCourante, steps + 1);
+    EXPECT_EQ(state().Historique.back().operation, 47);
+    editor().V_MemoriserTexte(); // a key that changes nothing
+    EXPECT_EQ(state().EtapeCourante, steps + 1);
+}
+
+TEST_F(VectorEditorTest, BackgroundThatDoesNotLoadIsMissingWithTheLoadersMessage)
+{
+    openEditor();
+    const QString damaged = dir.path() + "/damaged.bmp";
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM this is no picture");
+    file.close();
+    dialogs().clear();
+    EXPECT_FALSE(editor().V_ChargerFond(damaged, false));
+    EXPECT_TRUE(state().ImageFondVtg.isNull());
+    EXPECT_FALSE(dialogs().lastText().isEmpty());
+    EXPECT_TRUE(dialogs().lastText().contains(damaged));
+
+    dialogs().clear();
+    EXPECT_FALSE(editor().V_ChargerFond(dir.path() + "/nowhere.bmp", false));
+    EXPECT_TRUE(dialogs().lastText().isEmpty());
+}
+
+TEST_F(VectorEditorTest, CreationCommandsOnTheDocument)
+{
+    TFD* lion = newDocument("Lion", 120, 90);
+    ASSERT_TRUE(lion);
+    Document& doc = lion->document();
+    const int first = doc.AjouterImageSource(pixels::newPicture(40, 30, FaireRGB(200, 30, 30)), "Rouge", nullptr, "in");
+    ASSERT_GT(first, 0);
+    doc.ImageCourante = first;
+    dialogs().clear();
+
+    // One image: nothing to merge.
+    EXPECT_FALSE(window().TC03_CreerSurVisibles());
+    EXPECT_EQ(dialogs().lastText(), window().context().text(800));
+    // A layer associated with no other.
+    dialogs().clear();
+    EXPECT_FALSE(window().TC04_CreerSurAssociees());
+    EXPECT_EQ(dialogs().lastText(), window().context().text(627));
+
+    // Over the current layer: the editor opens over its picture, centred on the page.
+    dialogs().clear();
+    ASSERT_TRUE(window().TC02_CreerSurSelection());
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    ASSERT_EQ(state().ImageFondVtg.size(), QSize(40, 30));
+    EXPECT_EQ(state().DessinVtg.front().Chaines[0], tempPicture());
+    EXPECT_FLOAT_EQ(state().FondVtgX, float(state().PageVtgLargeur - 40) / 2);
+    EXPECT_FLOAT_EQ(state().FondVtgY, float(state().PageVtgHauteur - 30) / 2);
+    EXPECT_TRUE(state().DessinVtg.front().Traces.empty());
+
+    // Over the arms: the document's rendered composition.
+    ASSERT_FALSE(doc.Composite.isNull());
+    ASSERT_TRUE(window().TC05_CreerSurDessin());
+    EXPECT_EQ(state().ImageFondVtg.size(), doc.Composite.size());
+}
+
+TEST_F(VectorEditorTest, DrawingBoardKeepsNamesPathsAndValidity)
+{
+    const QString folder = dir.path() + "/dessins-test";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString good = folder + "/lion.vtg";
+    const QString bad = folder + "/casse.vtg";
+    ASSERT_TRUE(V_EcrireVtgCode({drawingText(-50, -20, 50, 20)}, good));
+    ASSERT_TRUE(testsupport::writeFile(bad, "pas un dessin"));
+    FilePanel& panel = window().filePanel();
+    panel.folderBoard()->AfficherPlancheDessins(folder, {good, bad}, 400, true, panel.hooks.drawingThumbnail);
+    EXPECT_EQ(panel.folderBoard()->CheminsDessins, (QStringList{good, bad}));
+    EXPECT_EQ(panel.folderBoard()->DessinsValides, (QStringList{"1", "0"}));
+    EXPECT_EQ(panel.folderBoard()->NomsDessins.size(), 2);
+    const QImage thumbnail = panel.hooks.drawingThumbnail(good);
+    EXPECT_EQ(thumbnail.size(), QSize(170, 170));
+    EXPECT_TRUE(panel.hooks.drawingThumbnail(bad).isNull() ||
+                panel.hooks.drawingThumbnail(bad).pixel(85, 85) == qRgb(255, 255, 255));
+}
+
+TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
+{
+    openEditor();
+    QImage background = pixels::newPicture(260, 200, FaireRGB(235, 225, 190));
+    for (int y = 40; y < 160; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(background.scanLine(y));
+        for (int x = 60; x < 200; ++x)
+            row[x] = qRgb(200, 170, 90);
+    }
+    const QString path = dir.path() + "/fond.bmp";
+    ASSERT_TRUE(pictures::writeBmp(path, background));
+    ASSERT_TRUE(editor().V_ChargerFond(path, false));
+    page().ckacg->setChecked(true);
+    editor().V_AfficherVignettes({QStringLiteral("bande.vtg$!!$") + CoderTexte(drawingText(-120, -60, 120, 60)),
+                                  QStringLiteral("pal.vtg$!!$") + CoderTexte(drawingText(-40, -100, 40, 100))});
+    editor().V_AjoutImageListe(0);
+    editor().V_AjoutImageListe(1);
+    // Trace 0 hovered (its second segment-less highlight: the whole trace), the
+    // anchors of trace 1 selected.
+    editor().highlight = editorpaint::Highlight{0, 0, 0};
+    const Segm& pal = state().DessinVtg.front().Traces[1];
+    for (const int point : {1, 4}) {
+        SelectedAnchorScreen a;
+        a.trace = 1;
+        a.point = point;
+        a.ancre = pal.PointsEcran[std::size_t(point)];
+        state().AncresSelect.push_back(a);
+    }
+    state().ModeRedessin = 7;
+    editor().V_EnregEtape(0, false);
+
+    if (!page().scbVTG->isComplete()) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return page().scbVTG->isComplete(); }, 20000));
+    }
+    const QImage shown = page().imDV->composed();
+    ASSERT_FALSE(shown.isNull());
+    const QPoint anchor = pal.PointsEcran[1];
+    EXPECT_EQ(shown.pixel(anchor.x(), anchor.y() - 1) & 0xFFFFFF, 0x808080u) // a filled marker
+        << anchor.x() << "," << anchor.y();
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-vector-editor-page.png"));
+}
+
+} // namespace
