@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,15 +60,22 @@ SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& docum
     scbH->setWidget(m_board);
     layout->addWidget(scbH, 1);
     auto* buttons = new QHBoxLayout;
-    auto* use = new QPushButton;
-    translation::setNameAndTag(use, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
-    auto* close = new QPushButton;
-    translation::setNameAndTag(close, QStringLiteral("cnCOMPfe"), kClose);
-    buttons->addWidget(use);
-    buttons->addWidget(close);
+    // Two columns of thumbnails fit beside the vertical scroll bar: the board
+    // never scrolls sideways.
+    scbH->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scbH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scbH->setMinimumWidth(2 * kColumnWidth + scbH->verticalScrollBar()->sizeHint().width() + 2 * scbH->frameWidth());
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_page->setMinimumWidth(scbH->minimumWidth());
+    cnCOMPut = new QPushButton;
+    translation::setNameAndTag(cnCOMPut, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
+    cnCOMPfe = new QPushButton;
+    translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), kClose);
+    buttons->addWidget(cnCOMPut);
+    buttons->addWidget(cnCOMPfe);
     layout->addLayout(buttons);
-    connect(use, &QPushButton::clicked, this, &SnapshotCommands::HS00_Utiliser);
-    connect(close, &QPushButton::clicked, this, &SnapshotCommands::HS00_Fermer);
+    connect(cnCOMPut, &QPushButton::clicked, this, &SnapshotCommands::HS00_Utiliser);
+    connect(cnCOMPfe, &QPushButton::clicked, this, &SnapshotCommands::HS00_Fermer);
 }
 
 void SnapshotCommands::addMenuItems(QMenu* menu)
@@ -218,6 +226,9 @@ void SnapshotCommands::AfficherChoixCompositions()
     if (!window)
         return;
     VueChoisie = window->document().NumeroVue;
+    // The buttons take their captions in the language in use.
+    cnCOMPut->setText(m_env.context().text(kFirstCommand + 5));
+    cnCOMPfe->setText(m_env.context().text(kClose));
     AfficherVignettesCompositions();
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);

@@ -11,6 +11,7 @@ class MainEnvironment;
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QWidget;
@@ -67,6 +68,8 @@ public:
     QAction* mnHT05 = nullptr;
     QAction* mnHT06 = nullptr;
     QScrollArea* scbH = nullptr;
+    QPushButton* cnCOMPut = nullptr; // "Utiliser"
+    QPushButton* cnCOMPfe = nullptr; // "Fermer"
 
 private:
     void message(const QString& text) const;
