@@ -60,13 +60,10 @@ SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& docum
     scbH->setWidget(m_board);
     layout->addWidget(scbH, 1);
     auto* buttons = new QHBoxLayout;
-    // Two columns of thumbnails fit beside the vertical scroll bar: the board
-    // never scrolls sideways.
+    // The board scrolls up and down only (see keepBoardWidth).
     scbH->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scbH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scbH->setMinimumWidth(2 * kColumnWidth + scbH->verticalScrollBar()->sizeHint().width() + 2 * scbH->frameWidth());
     layout->setContentsMargins(0, 0, 0, 0);
-    m_page->setMinimumWidth(scbH->minimumWidth());
     cnCOMPut = new QPushButton;
     translation::setNameAndTag(cnCOMPut, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
     cnCOMPfe = new QPushButton;
@@ -232,6 +229,18 @@ void SnapshotCommands::AfficherChoixCompositions()
     AfficherVignettesCompositions();
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);
+    keepBoardWidth(true);
+}
+
+void SnapshotCommands::keepBoardWidth(bool shown)
+{
+    // While it shows, the board asks for two columns of thumbnails beside its
+    // scroll bar, and the side panel widens to them; closed, it asks nothing,
+    // so the other pages keep their own widths.
+    const int width =
+        shown ? 2 * kColumnWidth + scbH->verticalScrollBar()->sizeHint().width() + 2 * scbH->frameWidth() : 0;
+    scbH->setMinimumWidth(width);
+    m_page->setMinimumWidth(width);
 }
 
 QList<TEMLCOMP*> SnapshotCommands::frames() const
@@ -306,6 +315,7 @@ void SnapshotCommands::HS00_Utiliser()
 
 void SnapshotCommands::HS00_Fermer()
 {
+    keepBoardWidth(false);
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kCataloguesPage);
 }

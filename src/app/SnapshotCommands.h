@@ -74,6 +74,8 @@ public:
 private:
     void message(const QString& text) const;
     bool boardShown() const;
+    // The board's least width: two columns while it shows (true), none after.
+    void keepBoardWidth(bool shown);
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;

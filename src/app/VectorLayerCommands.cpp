@@ -70,6 +70,9 @@ VectorLayerCommands::VectorLayerCommands(MainEnvironment& env, DocumentCommands&
     m_boardContent = new QWidget;
     scbVtgInt->setWidget(m_boardContent);
     scbVtgInt->setWidgetResizable(false);
+    // The board takes the room its page gives it and asks for none: its
+    // thumbnails never widen the panel it sits in.
+    scbVtgInt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void VectorLayerCommands::addMenuItems(QMenu* menu)
