@@ -156,6 +156,17 @@ TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
     EXPECT_EQ(doc.Images[std::size_t(vector)].Dessin.front().Traces.front().Points,
               layerBefore.front().Traces.front().Points);
     EXPECT_EQ(LireCadreVtg(doc.Images[std::size_t(vector)].Dessin), LireCadreVtg(drawing));
+
+    // The editor's own access starts a new drawing only over one without traces.
+    for (const bool traced : {true, false}) {
+        if (!traced)
+            editor().DessinVtg.front().Traces.clear();
+        steps.clear();
+        vectors().AccesEditeurVtg();
+        const QStringList expected = traced ? QStringList({"document", "panels", "menus u", "zoom 100", "page"})
+                                            : QStringList({"document", "panels", "new", "menus u", "zoom 100", "page"});
+        EXPECT_EQ(steps, expected) << traced;
+    }
 }
 
 TEST_F(VectorLayerCommandsTest, Pixelise)
