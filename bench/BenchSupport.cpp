@@ -55,6 +55,27 @@ void registerComparison(const std::string& name, double target, std::function<vo
     })->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+void registerComparison(const std::string& name, double target, std::function<void()> ours,
+                        std::function<void()> reference, std::function<void()> reset)
+{
+    comparisons().push_back({name, target});
+    const auto timed = [reset](std::function<void()> step) {
+        return [step, reset](benchmark::State& state) {
+            reset(); // before the timed loop: the scratch data is ready
+            for (auto _ : state) {
+                step();
+                state.PauseTiming();
+                reset();
+                state.ResumeTiming();
+            }
+        };
+    };
+    benchmark::RegisterBenchmark((name + "/ours").c_str(), timed(ours))->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/reference").c_str(), timed(reference))
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void runCommand(const QString& program, const QStringList& arguments)
 {
     if (QProcess::execute(program, arguments) != 0)

@@ -16,6 +16,11 @@ namespace bench {
 
 void registerComparison(const std::string& name, double target,
                         std::function<void()> ours, std::function<void()> reference);
+// The same with a step run before the first iteration and after each iteration
+// of either, outside the timing (making the scratch data, or bringing it back to
+// its starting state).
+void registerComparison(const std::string& name, double target, std::function<void()> ours,
+                        std::function<void()> reference, std::function<void()> reset);
 
 // A made-up word of `shortest` to `longest` letters (a few accented), drawn
 // from the generator.

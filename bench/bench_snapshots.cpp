@@ -55,13 +55,13 @@ Fixture& fixture()
 
 int main(int argc, char** argv)
 {
+    // Each run starts from one composition again; that purge is not timed, nor
+    // is the making of the document before the first run.
     bench::registerComparison(
         "memorise", 1.5,
         [] {
-            Fixture& f = fixture();
-            if (!snapshots::memorise(*f.doc))
+            if (!snapshots::memorise(*fixture().doc))
                 std::abort();
-            f.reset();
         },
         [] {
             Fixture& f = fixture();
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
             QDir().mkpath(to);
             for (const QString& name : QDir(from).entryList(QDir::Files))
                 QFile::copy(from + name, to + name);
-            f.reset();
-        });
+        },
+        [] { fixture().reset(); });
     return bench::runBenchmarks(argc, argv);
 }

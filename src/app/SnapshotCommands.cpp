@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,15 +60,19 @@ SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& docum
     scbH->setWidget(m_board);
     layout->addWidget(scbH, 1);
     auto* buttons = new QHBoxLayout;
-    auto* use = new QPushButton;
-    translation::setNameAndTag(use, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
-    auto* close = new QPushButton;
-    translation::setNameAndTag(close, QStringLiteral("cnCOMPfe"), kClose);
-    buttons->addWidget(use);
-    buttons->addWidget(close);
+    // The board scrolls up and down only (see keepBoardWidth).
+    scbH->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scbH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cnCOMPut = new QPushButton;
+    translation::setNameAndTag(cnCOMPut, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
+    cnCOMPfe = new QPushButton;
+    translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), kClose);
+    buttons->addWidget(cnCOMPut);
+    buttons->addWidget(cnCOMPfe);
     layout->addLayout(buttons);
-    connect(use, &QPushButton::clicked, this, &SnapshotCommands::HS00_Utiliser);
-    connect(close, &QPushButton::clicked, this, &SnapshotCommands::HS00_Fermer);
+    connect(cnCOMPut, &QPushButton::clicked, this, &SnapshotCommands::HS00_Utiliser);
+    connect(cnCOMPfe, &QPushButton::clicked, this, &SnapshotCommands::HS00_Fermer);
 }
 
 void SnapshotCommands::addMenuItems(QMenu* menu)
@@ -218,9 +223,24 @@ void SnapshotCommands::AfficherChoixCompositions()
     if (!window)
         return;
     VueChoisie = window->document().NumeroVue;
+    // The buttons take their captions in the language in use.
+    cnCOMPut->setText(m_env.context().text(kFirstCommand + 5));
+    cnCOMPfe->setText(m_env.context().text(kClose));
     AfficherVignettesCompositions();
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);
+    keepBoardWidth(true);
+}
+
+void SnapshotCommands::keepBoardWidth(bool shown)
+{
+    // While it shows, the board asks for two columns of thumbnails beside its
+    // scroll bar, and the side panel widens to them; closed, it asks nothing,
+    // so the other pages keep their own widths.
+    const int width =
+        shown ? 2 * kColumnWidth + scbH->verticalScrollBar()->sizeHint().width() + 2 * scbH->frameWidth() : 0;
+    scbH->setMinimumWidth(width);
+    m_page->setMinimumWidth(width);
 }
 
 QList<TEMLCOMP*> SnapshotCommands::frames() const
@@ -295,6 +315,7 @@ void SnapshotCommands::HS00_Utiliser()
 
 void SnapshotCommands::HS00_Fermer()
 {
+    keepBoardWidth(false);
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kCataloguesPage);
 }

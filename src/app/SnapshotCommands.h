@@ -11,6 +11,7 @@ class MainEnvironment;
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QWidget;
@@ -67,10 +68,14 @@ public:
     QAction* mnHT05 = nullptr;
     QAction* mnHT06 = nullptr;
     QScrollArea* scbH = nullptr;
+    QPushButton* cnCOMPut = nullptr; // "Utiliser"
+    QPushButton* cnCOMPfe = nullptr; // "Fermer"
 
 private:
     void message(const QString& text) const;
     bool boardShown() const;
+    // The board's least width: two columns while it shows (true), none after.
+    void keepBoardWidth(bool shown);
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;

@@ -433,6 +433,12 @@ void TFP::buildFilePanel()
     handlers.add(QStringLiteral("BCOP_PreferSelect"),
                  [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
+    m_filePanel->hooks.showCataloguePage = [this](bool shield) {
+        if (shield)
+            m_catalogues->LI01_Ecus();
+        else
+            m_catalogues->LI07_Ornements();
+    };
     bindDocumentMenus();
     m_filePanel->hooks.imageCount = [this](const QString& count) {
         if (QLabel* panel = m_status.value(3))

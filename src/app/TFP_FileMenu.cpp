@@ -3,6 +3,7 @@
 #include "TFP.h"
 
 #include "SnapshotCommands.h"
+#include "MainPages.h"
 #include "VectorLayerCommands.h"
 
 #include "common/DialogService.h"
@@ -16,8 +17,10 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+
 
 void TFP::bindDocumentMenus()
 {
@@ -37,8 +40,12 @@ void TFP::bindDocumentMenus()
     m_snapshots->addMenuItems(m.group(QStringLiteral("d_HT")));
     m_snapshots->NomParDefaut = [this] { m_filePanel->NomParDefaut(); };
     documentHooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
-    m_vectorCommands = new VectorLayerCommands(*this, *m_documents, this);
+    m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, this);
     m_vectorCommands->addMenuItems(m.group(QStringLiteral("d_TC")));
+    MainPages::fillPage(m_pages->pgModules, 0, m_vectorCommands->board());
+    VectorEditorEntries& editor = m_vectorCommands->editorEntries;
+    editor.AfficherGroupeMenu = [this](const QString& group) { AfficherGroupeMenu(group); };
+    editor.showEditorPage = [this] { m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage); };
     documentHooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
     documentHooks.openRecentFile = [this](const QString& path) {
         return m_filePanel->FI00_OuverturePTGdepuisAnciens(path);

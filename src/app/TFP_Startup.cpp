@@ -11,6 +11,7 @@
 #include "PreferencesPage.h"
 #include "ResourceStore.h"
 #include "StartupFiles.h"
+#include "VectorLayerCommands.h"
 
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
@@ -253,6 +254,7 @@ TFP::StartResult TFP::FormCreate()
                 m_dialogs->showMessage(QString::fromUtf8(kDrawingsUnusable), DialogKind::Warning);
             m_vector->V_MeubDoss();
             m_catalogues->LI00_MeubDoss_Vtg();
+            m_vectorCommands->AfficherVtgInternes();
             return QString();
         });
         // 18. The title.

@@ -1,33 +1,133 @@
 #pragma once
 
+#include "records/DrawingRecords.h"
+
+#include <QImage>
 #include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class DocumentCommands;
 class MainEnvironment;
+class PictureBox;
 class QAction;
 class QMenu;
+class QScrollArea;
+class QWidget;
+class TFD;
+class VectorEditorArea;
 
-// The main window's commands on the vector layers of the active document.
+// What the layer commands ask of the vector editor's page when they open it on
+// a document; the editor fills them. An unset entry is skipped.
+struct VectorEditorEntries {
+    // The editor's mode string ("u": it works on a layer of a document).
+    std::function<void(const QString& mode)> setEditorMode;
+    // The editor marked as working for a document.
+    std::function<void()> setDocumentMode;
+    // Its library, thumbnail and side panels hidden, its work panel shown.
+    std::function<void()> showWorkPanel;
+    // V_NouveauDessin: an empty drawing, selections and history cleared.
+    std::function<void()> V_NouveauDessin;
+    // The menu group of that letter shown (AfficherGroupeMenu).
+    std::function<void(const QString& group)> AfficherGroupeMenu;
+    // The zoom up-down set to that position (zoom x 100).
+    std::function<void(int position)> setZoomUpDown;
+    // V_FusionnerDessin (copy header, add to selection, select new): the
+    // imported drawing merged into the edited one.
+    std::function<void(bool copyHeader, bool addToSelection, bool selectNew)> V_FusionnerDessin;
+    // The selection copy rebuilt; the work picture cleared to the background colour.
+    std::function<void()> V_ReconstruireSelection;
+    std::function<void()> V_EffacerTravail;
+    // The background, trace and plain-view colour shapes and the pen-width
+    // up-down (its change handler quiet) take the record's values.
+    std::function<void(const icVTG& header)> showDrawingSettings;
+    // The editor's page shown.
+    std::function<void()> showEditorPage;
+    // V_EnregEtape (operation code, record flag): one history step.
+    std::function<void(int code, bool record)> V_EnregEtape;
+    // The editor's double-click action: any gesture in progress ends.
+    std::function<void()> V_IMDV_DblClic;
+    // V_DessinerVignette: a white picture of that size with the plain drawing
+    // fitted; unset: the layer renderer's picture of it, fitted.
+    std::function<QImage(const QString& text, int width, int height)> V_DessinerVignette;
+};
+
+// The main window's commands on the vector layers of the active document: the
+// built-in drawings (the full field, the board of the drawings catalogue), the
+// pixelising of a layer and the opening of a layer's drawing in the editor.
 class VectorLayerCommands : public QObject {
     Q_OBJECT
 public:
-    VectorLayerCommands(MainEnvironment& env, DocumentCommands& documents, QObject* parent = nullptr);
+    VectorLayerCommands(MainEnvironment& env, DocumentCommands& documents, VectorEditorArea& editor,
+                        QObject* parent = nullptr);
 
-    // Adds mnTC07 to the menu and binds it.
+    // Adds mnVT10, mnTC07 and mnTC08 to the menu and binds them.
     void addMenuItems(QMenu* menu);
 
+    // Adds the built-in full-field drawing as a new vector layer.
+    void E_ChampVTG();
+    // Adds built-in drawing `tag` of the board (its decoded text) as a new
+    // vector layer; a tag the board does not hold does nothing.
+    void E_VtgIntAjout(int tag);
+    // Adds the layer commands' drawing (DessinCalque, rendered in Rendu) as a new
+    // layer centred on the active document's view; the panel is rebuilt. False
+    // (reported) when it could not be added.
+    bool AjouterImageVtg();
     // The current vector layer becomes a plain picture layer: it keeps its
     // picture and mask and loses its drawing, after a confirmation. Refused on
     // the background (text 800) and on a layer without drawing (text 363).
     void E_Pixelliser();
+    // Opens the current layer's drawing in the editor (layers 1 and above that
+    // have one).
+    void E_TC08_ModifierVtg();
+    // Opens the editor in document mode on a copy of the drawing: the layer's
+    // own drawing is never touched by the editor.
+    void EditerDessinCalque(const EqVTG& drawing);
+    // Opens the editor in document mode without a layer's drawing.
+    void AccesEditeurVtg();
+
+    // Fills the board of built-in drawings from the drawings catalogue: one
+    // 83 x 107 thumbnail "vtg" + i per drawing, hint its name, a click adding it.
+    void AfficherVtgInternes();
+    // The board's scroll box (scbVtgInt).
+    QScrollArea* board() const { return scbVtgInt; }
+    // The thumbnails on the board, in order.
+    QList<PictureBox*> thumbnails() const;
+    // The decoded texts of the board's drawings, thumbnail i showing entry i.
+    QStringList dessinsInternes;
 
     // The columns of the built-in drawings board in a box of that width: one
     // per 91 pixels, at least one.
     static int builtInColumns(int boxWidth);
+    // The board's entries from the plain lines of the drawings catalogue: the
+    // file name, "$!!$" and the scrambled drawing text; lines without their
+    // four fields are left out.
+    static QStringList builtInEntries(const QStringList& catalogueLines);
+    // Where thumbnail i of a board of that many columns stands.
+    static QPoint builtInPlace(int i, int columns);
 
+    VectorEditorEntries editorEntries;
+
+    QAction* mnVT10 = nullptr;
     QAction* mnTC07 = nullptr;
+    QAction* mnTC08 = nullptr;
 
 private:
+    void addBuiltIn(const QString& plainText);
+    // After a layer was added (index) or refused (-1, the reason reported): the
+    // display, the layer panel and the menus follow.
+    bool showAdded(TFD* window, int index, const QString& error);
+    // The centre fields and the other first steps of both editor openings.
+    void openEditorForDocument();
+    QImage thumbnail(const QString& plainText) const;
+    void message(const QString& text) const;
+
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
+    VectorEditorArea& m_editor;
+    QScrollArea* scbVtgInt = nullptr;
+    QWidget* m_boardContent = nullptr;
 };

@@ -140,6 +140,8 @@ void CatalogueArea::CreerIndexCodification()
 
 void CatalogueArea::LI01_Ecus() {}
 
+void CatalogueArea::LI07_Ornements() {}
+
 bool CatalogueArea::ChargerListeDessins()
 {
     SharedLists& lists = m_env.context().lists;

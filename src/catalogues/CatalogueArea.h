@@ -43,8 +43,9 @@ public:
     // the loading window; refills the word list. A failure is told ("Fichier de
     // codification absent" and the reason); the loading window closes either way.
     void CreerIndexCodification();
-    // Shows the shields catalogue page.
+    // Shows the shields catalogue page, or the ornaments catalogue page.
     void LI01_Ecus();
+    void LI07_Ornements();
     // Reads the drawings catalogue into the shared lists; false when it exists but
     // cannot be read, or some of its lines were skipped (the caller shows
     // "Fichier des dessins inexploitable").

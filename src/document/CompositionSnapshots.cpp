@@ -5,7 +5,6 @@
 #include "DocumentTexts.h"
 #include "WorkingFolders.h"
 
-#include "text/FileCopy.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
 
@@ -31,15 +30,6 @@ QString cannotCreate(const Document& doc, const QString& what)
         + what;
 }
 
-// Copies every ordinary file of one folder into another, which exists.
-bool copyFiles(const QString& from, const QString& to, QString* error)
-{
-    for (const QString& name : sortedEntryNames(from, false))
-        if (!CopierFichier(joinPath(from, name), joinPath(to, name), error))
-            return false;
-    return true;
-}
-
 QString folderName(int number) { return QStringLiteral("sauv") + NombreAvecZeros(number, 3); }
 
 } // namespace
@@ -51,7 +41,7 @@ bool CopierComposition(const QString& workingBase, const QString& name, int from
     if (!QDir().mkpath(target))
         return fail(error, documenttexts::text(nullptr, documenttexts::kCannotCreate, u"Impossible de créer : ") + target);
     ViderDossier(target);
-    return copyFiles(source, target, error);
+    return copyCompositionFiles(source, target, {}, {}, error);
 }
 
 bool memorise(Document& doc, QString* error)
@@ -96,7 +86,7 @@ bool purge(Document& doc, QString* error)
         SupprimerSousDossierTravail(base, name, old);
         if (!QDir(root).mkdir(fresh))
             return fail(error, cannotCreate(doc, root + fresh));
-        if (!copyFiles(doc.folderOfComposition(doc.NumeroVue), root + fresh, error)) {
+        if (!copyCompositionFiles(doc.folderOfComposition(doc.NumeroVue), root + fresh, {}, {}, error)) {
             SupprimerSousDossierTravail(base, name, fresh);
             return false;
         }

@@ -7,6 +7,7 @@
 #include "records/ElementList.h"
 #include "pictures/FillPictures.h"
 
+#include <QPointF>
 #include <QString>
 
 class Document;
@@ -81,6 +82,24 @@ public:
     // list once): `clicks` is the list the drawing's header string 3 holds.
     int RestaurerImageVtg(Document& doc, const QString& text, LesClics clicks, const DescribedLayer& described,
                           QString* error = nullptr);
+
+    // The name a new layer takes from a drawing: the file name without extension
+    // of header string 0 when it names a path ("/" or "\\"), else that string
+    // itself; when it is empty, the file name without extension of the editor's
+    // path. A name that cannot name a file is cleaned (nomCalqueDeFichier).
+    static QString nomCalqueDuDessin(const EqVTG& drawing, const QString& editorPath);
+    // Adds DessinCalque, rendered in Rendu, as a new vector layer of the document
+    // (appended, whatever the insertion mode), named after the drawing and made
+    // unique, with its left and top at viewCentre plus those of the drawing's box,
+    // so that the drawing sits on the view's centre (document units). The layer
+    // becomes current and the document is modified. Returns its index, or -1 with
+    // the reason (nothing added).
+    int AjouterImageVtg(Document& doc, QPointF viewCentre, const QString& editorPath, QString* error = nullptr);
+    // Adds a built-in drawing from its plain .vtg text: read with the pen width
+    // of 3, given its first element list, rendered with the document's fill
+    // pictures, then AjouterImageVtg. -1 with the reason when the text holds no
+    // record or the drawing cannot be rendered or added.
+    int AjouterDessinInterne(Document& doc, const QString& text, QPointF viewCentre, QString* error = nullptr);
 
 private:
     // Gives DessinCalque its first element list from ClicsTravail (see

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <map>
+#include <system_error>
 #include <vector>
 
 QString documentWorkingFolder(const QString& workingBase, const QString& name)
@@ -33,6 +36,51 @@ void ViderDossier(const QString& folder)
     for (qsizetype i = names.size() - 1; i >= 0; --i)
         if (matchesMask(names[i], mask))
             QFile::remove(joinPath(folder, names[i]));
+}
+
+QString renamedWorkFile(const QString& file, const QString& oldName, const QString& newName)
+{
+    if (oldName.isEmpty() || newName.isEmpty() || !file.startsWith(oldName))
+        return file;
+    return newName + file.mid(oldName.size());
+}
+
+bool copyCompositionFiles(const QString& source, const QString& target, const QString& oldName,
+                          const QString& newName, QString* error)
+{
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!QDir().mkpath(target))
+        return fail(QStringLiteral("cannot create %1").arg(target));
+    // Target name -> source name; a renamed file goes in after a kept one of the
+    // same name and so takes its place.
+    std::map<QString, QString> copies;
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const bool renamed : {false, true})
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink() || !entry.isFile())
+                continue;
+            const QString to = renamedWorkFile(entry.fileName(), oldName, newName);
+            if ((to != entry.fileName()) == renamed)
+                copies[to] = entry.fileName();
+        }
+    namespace fs = std::filesystem;
+    for (const auto& [to, from] : copies) {
+        std::error_code ec;
+        fs::copy_file(fs::path(QFile::encodeName(joinPath(source, from)).toStdString()),
+                      fs::path(QFile::encodeName(joinPath(target, to)).toStdString()),
+                      fs::copy_options::overwrite_existing, ec);
+        // The copy stays the program's to rewrite, whatever the source allowed.
+        if (!ec)
+            fs::permissions(fs::path(QFile::encodeName(joinPath(target, to)).toStdString()),
+                            fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+        if (ec)
+            return fail(QStringLiteral("%1: %2").arg(joinPath(target, to), QString::fromStdString(ec.message())));
+    }
+    return true;
 }
 
 namespace {

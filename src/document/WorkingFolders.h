@@ -32,6 +32,22 @@ bool SupprimerDossierTravail(const QString& workingBase, const QString& name);
 // working folder, as SupprimerDossierTravail does: links removed, never followed.
 bool SupprimerSousDossierTravail(const QString& workingBase, const QString& name, const QString& folderName);
 
+// The name a file of a composition folder takes when its document is renamed from
+// oldName to newName: a file named after the document (its name begins with
+// oldName) takes newName in its place; any other file keeps its name, as does
+// every file when either name is empty.
+QString renamedWorkFile(const QString& file, const QString& oldName, const QString& newName);
+
+// Copies every ordinary file of the folder `source` into `target` (made when
+// missing) under renamedWorkFile's names; links are skipped, never followed.
+// When a renamed file and a kept one would meet under one name, the document's
+// own (renamed) file is the one copied. A file of that name in `target` is
+// replaced. The copy is made by the system in one call per file, without going
+// through memory. Stops at the first failure with its reason: the callers build
+// into a folder they remove or leave unused on failure.
+bool copyCompositionFiles(const QString& source, const QString& target, const QString& oldName = {},
+                          const QString& newName = {}, QString* error = nullptr);
+
 // Removes every document working folder under the working base, then empties the
 // colouring and armorial work folders.
 void PurgerDossiersTravail(const ProgramPaths& paths);

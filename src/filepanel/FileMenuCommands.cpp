@@ -10,6 +10,7 @@
 #include "common/MainEnvironment.h"
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
+#include "document/DocumentControls.h"
 #include "document/TFD.h"
 #include "document/WorkingFolders.h"
 #include "text/Names.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTabWidget>
 
 namespace {
 
@@ -147,18 +149,41 @@ OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
         return OpenResult::Refused;
     }
     documents.OuvertureReussie = true;
+    // What this open changes, kept to be put back if the read fails: the
+    // parameter and module pages, the drawing panel and the name box.
+    const DocumentControls& controls = m_documents.controls();
+    QWidget* drawingPanel = control(QStringLiteral("p20_DessD"));
+    const int paramsPage = controls.pgParams ? controls.pgParams->currentIndex() : -1;
+    const int modulesPage = controls.pgModules ? controls.pgModules->currentIndex() : -1;
+    const bool drawingPanelHidden = drawingPanel && drawingPanel->isHidden();
     const bool nameBoxEnabled = edNF->isEnabled();
     const QPalette nameBoxPalette = edNF->palette();
+    if (controls.pgParams)
+        controls.pgParams->setCurrentIndex(1);
+    if (controls.pgModules)
+        controls.pgModules->setCurrentIndex(0);
+    if (drawingPanel)
+        drawingPanel->show();
     QPalette grey = nameBoxPalette;
     grey.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
     edNF->setPalette(grey);
     edNF->setEnabled(false);
     if (!m_documents.OuvrirPtg(path)) {
-        // The reader reported it and made no window: only the name box goes back.
+        // The reader reported it and made no window: only what this open
+        // changed goes back.
+        if (controls.pgParams)
+            controls.pgParams->setCurrentIndex(paramsPage);
+        if (controls.pgModules)
+            controls.pgModules->setCurrentIndex(modulesPage);
+        if (drawingPanel)
+            drawingPanel->setHidden(drawingPanelHidden);
         edNF->setPalette(nameBoxPalette);
         edNF->setEnabled(nameBoxEnabled);
         return OpenResult::Failed;
     }
+    for (const char* name : {"p00_Armo", "p00_MiniatG"})
+        if (QWidget* panel = control(QLatin1String(name)))
+            panel->hide();
     if (hooks.showCataloguePage)
         hooks.showCataloguePage(!arms);
     return OpenResult::Opened;

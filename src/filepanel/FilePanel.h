@@ -110,7 +110,8 @@ public:
     void BCOP_EcuOuvrir();
     void BCOP_ImageInsertion();
     // The working folder of composition `view` of the old document copied as the
-    // new document's sauv000, each file renamed after the new name. False when
+    // new document's sauv000, the files named after the old document renamed
+    // after the new one (see renamedWorkFile). False when
     // the folder could not be made or a file not copied.
     bool CopierDossierSauv(const QString& oldPath, const QString& newPath, int view);
     // Opens a document by path: refused (a working folder of its name exists:

@@ -153,15 +153,8 @@ bool FilePanel::CopierDossierSauv(const QString& oldPath, const QString& newPath
     const QString newName = NomSansExtension(newPath);
     if (!isSafeFileName(oldName) || !isSafeFileName(newName))
         return false;
-    const QString source = compositionFolder(base, oldName, view);
-    const QString target = compositionFolder(base, newName, 0);
-    if (!QDir().mkpath(target))
-        return false;
-    const QStringList files = QDir(source).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
-    for (const QString& file : files)
-        if (!CopierFichier(source + file, target + newName + file.mid(oldName.size())))
-            return false;
-    return true;
+    return copyCompositionFiles(compositionFolder(base, oldName, view), compositionFolder(base, newName, 0),
+                                oldName, newName);
 }
 
 // The document takes the new path only once its archive is written there. Any

@@ -225,11 +225,31 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
         {"Abime", OpenResult::Failed, "", 1},
         {"Aigle", OpenResult::Opened, "", 2},
     };
+    QTabWidget* params = window().pages().pgParams;
+    QTabWidget* modules = window().pages().pgModules;
+    QWidget* drawingPanel = window().findChild<QWidget*>("p20_DessD");
+    QWidget* armorialPanel = window().findChild<QWidget*>("p00_Armo");
     for (const auto& c : cases) {
         dialogs().clear();
         panel().edNF->setEnabled(true);
+        params->setCurrentIndex(3);
+        modules->setCurrentIndex(2);
+        if (drawingPanel)
+            drawingPanel->hide();
+        if (armorialPanel)
+            armorialPanel->show();
         commands().environment().CheminDocumentAOuvrir = docs() + "/" + c.file + ".ptg";
         EXPECT_EQ(panel().OuvrirPtgDepuisImage(true), c.result) << c.file;
+        // Only an open that read the document changes the pages and panels.
+        const bool opened = c.result == OpenResult::Opened;
+        EXPECT_EQ(params->currentIndex(), opened ? 1 : 3) << c.file;
+        EXPECT_EQ(modules->currentIndex(), opened ? 0 : 2) << c.file;
+        if (drawingPanel) {
+            EXPECT_EQ(drawingPanel->isHidden(), !opened) << c.file;
+        }
+        if (armorialPanel) {
+            EXPECT_EQ(armorialPanel->isHidden(), opened) << c.file;
+        }
         if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs().lastText(), c.message);
         }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 
 namespace {
@@ -54,7 +55,12 @@ TEST_F(SnapshotCommandsTest, MemoriseStepChooseAndUse)
     EXPECT_EQ(frames[0]->pos(), QPoint(0, 2));
     EXPECT_EQ(frames[1]->pos(), QPoint(132, 2));
     EXPECT_EQ(frames[2]->pos(), QPoint(0, 182));
-    QCoreApplication::processEvents();
+    EXPECT_EQ(snaps().cnCOMPut->text(), window().context().text(1065));
+    EXPECT_EQ(snaps().cnCOMPfe->text(), window().context().text(5));
+    // The side panel takes its width from the board once laid out.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GE(snaps().scbH->viewport()->width(), frames[1]->geometry().right()) << "two columns without scrolling";
     EXPECT_TRUE(snaps().page()->grab().save(testsupport::outputDir() + "/vorn-compositions-board.png"));
 
     // "Utiliser" without a choice does nothing; with the first thumbnail chosen

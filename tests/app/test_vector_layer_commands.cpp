@@ -2,16 +2,172 @@
 #include "DocumentWindowFixture.h"
 
 #include "app/VectorLayerCommands.h"
+#include "catalogues/DrawingsCatalogue.h"
 #include "document/VectorFixtures.h"
 #include "pictures/Pixels.h"
+#include "support/TestSupport.h"
+#include "text/Scrambling.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VtgText.h"
+#include "widgets/PictureBox.h"
 
 #include <QAction>
+#include <QScrollArea>
+#include <QTest>
 
 namespace {
 
 struct VectorLayerCommandsTest : DocumentWindowFixture {
     VectorLayerCommands& vectors() { return window().vectorCommands(); }
+    VectorEditorState& editor() { return window().vectorEditor().state(); }
+
+    // The plain text of a drawing of that box, one outline.
+    static QString drawingText(int w, int h)
+    {
+        QString text;
+        EXPECT_TRUE(vtgtext::writeRecord(vectorfixtures::drawing(w, h, {vectorfixtures::outline(w - 4, h - 4)}).front(),
+                                         ZoomView{}, text));
+        return text;
+    }
 };
+
+// The full field added twice: two vector layers of different names, each
+// current in turn, placed on the view's centre by its drawing's box.
+TEST_F(VectorLayerCommandsTest, TheFullFieldAddedTwice)
+{
+    TFD* lion = newDocument("Lion", 300, 400);
+    ASSERT_TRUE(lion);
+    Document& doc = lion->document();
+    const int before = doc.DerniereImage();
+    const int rows = counts.rows;
+    vectors().mnVT10->trigger();
+    vectors().mnVT10->trigger();
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_EQ(doc.DerniereImage(), before + 2);
+    const Insv& first = doc.Images[std::size_t(before + 1)];
+    const Insv& second = doc.Images[std::size_t(before + 2)];
+    EXPECT_TRUE(first.isVector() && second.isVector());
+    EXPECT_NE(first.Nom, second.Nom);
+    EXPECT_EQ(doc.ImageCourante, before + 2);
+    EXPECT_EQ(doc.Modifie, 1);
+    EXPECT_EQ(counts.rows, rows + 2);
+    const CadreVtg box = LireCadreVtg(second.Dessin);
+    EXPECT_EQ(second.X, doc.Fond.width() / 2 + box.x);
+    EXPECT_EQ(second.Y, doc.Fond.height() / 2 + box.y);
+    EXPECT_EQ(first.X, second.X);
+}
+
+// The board of built-in drawings: one thumbnail per catalogue line with its
+// four fields, one column in a narrow box, two in a box of 200 pixels; a click
+// adds that drawing.
+TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
+{
+    QStringList lines;
+    for (const auto& [file, w] : {std::pair{"Chef 01.vtg", 40}, {"Pal 01.vtg", 60}, {"Fasce 02.vtg", 80}}) {
+        QString line;
+        ASSERT_TRUE(composeDrawingsCatalogueLine("Pièces", "pieces", file, CoderTexte(drawingText(w, 30)), line));
+        lines.append(line);
+    }
+    lines.insert(1, "a line without its fields");
+    window().context().lists.ListeDessins = lines;
+    QScrollArea* box = vectors().board();
+    box->setParent(nullptr);
+
+    const struct {
+        int width;
+        std::vector<QPoint> places;
+    } layouts[] = {
+        {50, {{4, 2}, {4, 117}, {4, 232}}},
+        {200, {{4, 2}, {95, 2}, {4, 117}}},
+    };
+    for (const auto& l : layouts) {
+        box->resize(l.width, 300);
+        box->show();
+        QCoreApplication::processEvents();
+        vectors().AfficherVtgInternes();
+        const QList<PictureBox*> thumbs = vectors().thumbnails();
+        ASSERT_EQ(thumbs.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(thumbs[i]->pos(), l.places[std::size_t(i)]) << l.width << " " << i;
+            EXPECT_EQ(thumbs[i]->objectName(), "vtg" + QString::number(i));
+        }
+        EXPECT_EQ(thumbs[0]->toolTip(), "Chef");
+        EXPECT_EQ(thumbs[2]->toolTip(), "Fasce");
+    }
+    box->grab().save(testsupport::outputDir() + "/vorn-builtin-drawings.png");
+
+    TFD* lion = newDocument("Lion", 300, 400);
+    ASSERT_TRUE(lion);
+    Document& doc = lion->document();
+    const int before = doc.DerniereImage();
+    QTest::mouseClick(vectors().thumbnails()[2], Qt::LeftButton);
+    ASSERT_EQ(doc.DerniereImage(), before + 1);
+    EXPECT_EQ(LireCadreVtg(doc.Images.back().Dessin).largeur, 80) << "the third drawing";
+    // A tag the board does not hold adds nothing.
+    vectors().E_VtgIntAjout(3);
+    EXPECT_EQ(doc.DerniereImage(), before + 1);
+    delete box;
+}
+
+// The editor opens on a copy of the layer's drawing, its steps in order; the
+// background and plain layers open nothing.
+TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
+{
+    TFD* lion = newDocument("Lion", 120, 90);
+    ASSERT_TRUE(lion);
+    Document& doc = lion->document();
+    const EqVTG drawing = vectorfixtures::drawing(20, 20, {vectorfixtures::outline(16, 16)});
+    const int plain = doc.AjouterImageSource(pixels::newPicture(20, 20), "Plain", nullptr, "in");
+    const int vector = doc.AjouterImage(pixels::newPicture(20, 20), pixels::newPicture(20, 20), &drawing, "in", "Trait");
+    QStringList steps;
+    VectorEditorEntries& e = vectors().editorEntries;
+    e.setEditorMode = [&](const QString& mode) { steps << "mode " + mode; };
+    e.setDocumentMode = [&] { steps << "document"; };
+    e.showWorkPanel = [&] { steps << "panels"; };
+    e.V_NouveauDessin = [&] { steps << "new"; };
+    e.AfficherGroupeMenu = [&](const QString& group) { steps << "menus " + group; };
+    e.setZoomUpDown = [&](int position) { steps << "zoom " + QString::number(position); };
+    e.V_FusionnerDessin = [&](bool a, bool b, bool c) {
+        steps << QString("merge %1%2%3").arg(a).arg(b).arg(c);
+        editor().DessinVtg = editor().DessinImporte;
+    };
+    e.V_ReconstruireSelection = [&] { steps << "selection"; };
+    e.V_EffacerTravail = [&] { steps << "clear"; };
+    e.showDrawingSettings = [&](const icVTG& header) { steps << "settings " + QString::number(header.Epaisseur); };
+    e.showEditorPage = [&] { steps << "page"; };
+    e.V_EnregEtape = [&](int code, bool record) { steps << QString("step %1 %2").arg(code).arg(record); };
+    e.V_IMDV_DblClic = [&] { steps << "gesture"; };
+
+    for (const int layer : {0, plain}) {
+        doc.setCurrentLayer(layer);
+        vectors().mnTC08->trigger();
+        EXPECT_TRUE(steps.isEmpty()) << layer;
+    }
+    doc.setCurrentLayer(vector);
+    vectors().mnTC08->trigger();
+    EXPECT_EQ(steps, QStringList({"mode u", "document", "panels", "new", "menus u", "zoom 100", "merge 111",
+                                  "selection", "clear", "settings 1", "page", "step 0 1", "step 1 1", "gesture"}));
+    ASSERT_EQ(editor().DessinVtg.size(), 1u);
+    ASSERT_EQ(editor().DessinVtg.front().Traces.size(), 1u);
+    // Moving the editor's points leaves the layer's drawing as it was.
+    const EqVTG layerBefore = doc.Images[std::size_t(vector)].Dessin;
+    for (auto& p : editor().DessinVtg.front().Traces.front().Points)
+        p.x += 5;
+    EXPECT_EQ(doc.Images[std::size_t(vector)].Dessin.front().Traces.front().Points,
+              layerBefore.front().Traces.front().Points);
+    EXPECT_EQ(LireCadreVtg(doc.Images[std::size_t(vector)].Dessin), LireCadreVtg(drawing));
+
+    // The editor's own access starts a new drawing only over one without traces.
+    for (const bool traced : {true, false}) {
+        if (!traced)
+            editor().DessinVtg.front().Traces.clear();
+        steps.clear();
+        vectors().AccesEditeurVtg();
+        const QStringList expected = traced ? QStringList({"document", "panels", "menus u", "zoom 100", "page"})
+                                            : QStringList({"document", "panels", "new", "menus u", "zoom 100", "page"});
+        EXPECT_EQ(steps, expected) << traced;
+    }
+}
 
 TEST_F(VectorLayerCommandsTest, Pixelise)
 {

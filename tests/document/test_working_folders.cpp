@@ -157,3 +157,64 @@ TEST(WorkingFolders, EverythingGoesAtAnyDepthLinksRemovedNeverFollowed)
 }
 
 } // namespace
+
+namespace {
+
+// A composition folder copied for a renamed document: the document's own files
+// take the new name, any other keeps its own, links are not followed, and a
+// renamed file wins over a kept one of the same name.
+TEST(WorkingFolders, CompositionCopyRenamesOnlyTheDocumentsFiles)
+{
+    QTemporaryDir dir;
+    const QString from = dir.path() + "/Lion/sauv003/";
+    const QString to = dir.path() + "/Tigre/sauv000/";
+    ASSERT_TRUE(testsupport::writeFile(from + "Lion.fil", "filtres"));
+    ASSERT_TRUE(testsupport::writeFile(from + "Lionimag1cl.bmp", "pixels"));
+    ASSERT_TRUE(testsupport::writeFile(from + "ap.jpg", "apercu"));
+    ASSERT_TRUE(testsupport::writeFile(from + "Tigrex.bmp", "stray"));
+    ASSERT_TRUE(testsupport::writeFile(from + "Lionx.bmp", "own"));
+    ASSERT_TRUE(testsupport::writeFile(dir.path() + "/outside.bmp", "outside"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/outside.bmp", from + "Lionlink.bmp"));
+    QFile::setPermissions(from + "Lion.fil", QFile::ReadOwner);
+
+    ASSERT_TRUE(copyCompositionFiles(from, to, "Lion", "Tigre"));
+    EXPECT_EQ(QDir(to).entryList(QDir::Files, QDir::Name),
+              QStringList({"Tigre.fil", "Tigreimag1cl.bmp", "Tigrex.bmp", "ap.jpg"}));
+    EXPECT_EQ(testsupport::readFile(to + "Tigre.fil"), "filtres");
+    EXPECT_EQ(testsupport::readFile(to + "Tigrex.bmp"), "own");
+    EXPECT_EQ(testsupport::readFile(to + "ap.jpg"), "apercu");
+    EXPECT_TRUE(QFileInfo(to + "Tigre.fil").isWritable()) << "the copy stays the program's to rewrite";
+
+    // Without names every file keeps its own, and an existing copy is replaced.
+    ASSERT_TRUE(testsupport::writeFile(to + "ap.jpg", "old"));
+    ASSERT_TRUE(copyCompositionFiles(from, to));
+    EXPECT_EQ(testsupport::readFile(to + "ap.jpg"), "apercu");
+    EXPECT_EQ(testsupport::readFile(to + "Lionx.bmp"), "own");
+
+    const struct {
+        const char *file, *oldName, *newName, *expected;
+    } names[] = {
+        {"Lionimag1cl.bmp", "Lion", "Tigre", "Tigreimag1cl.bmp"},
+        {"ap.jpg", "Lion", "Tigre", "ap.jpg"},
+        {"lionimag1cl.bmp", "Lion", "Tigre", "lionimag1cl.bmp"},
+        {"Lion.fil", "", "Tigre", "Lion.fil"},
+        {"Lion.fil", "Lion", "", "Lion.fil"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(renamedWorkFile(n.file, n.oldName, n.newName), n.expected) << n.file;
+}
+
+TEST(WorkingFolders, ACompositionCopyThatCannotPlaceAFileFails)
+{
+    QTemporaryDir dir;
+    const QString from = dir.path() + "/Lion/sauv000/";
+    const QString to = dir.path() + "/Lion/sauv001/";
+    ASSERT_TRUE(testsupport::writeFile(from + "Lion.fil", "x"));
+    // A folder holds the file's name in the target.
+    ASSERT_TRUE(QDir().mkpath(to + "Lion.fil"));
+    QString error;
+    EXPECT_FALSE(copyCompositionFiles(from, to, {}, {}, &error));
+    EXPECT_TRUE(error.contains("Lion.fil")) << error.toStdString();
+}
+
+} // namespace
