@@ -163,7 +163,7 @@ bool VectorLayerCommands::AjouterImageVtg()
         return false;
     QString error;
     const int index = m_documents.vectorLayers().AjouterImageVtg(window->document(), viewCentre(window->document()),
-                                                                 m_editor.NomDessinVtg, &error);
+                                                                 m_editor.state().NomDessinVtg, &error);
     return showAdded(window, index, error);
 }
 
