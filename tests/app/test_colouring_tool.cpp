@@ -116,6 +116,17 @@ TEST_F(ColouringOnDocument, ClickUndoAndValidate)
 
     const QByteArray background = file(doc().Images[0].FichierCl);
     doc().Modifie = 0;
+    // A working folder that cannot be written: said, and the tool stays open.
+    const QString folder = QDir::cleanPath(doc().DossierTravail);
+    ASSERT_TRUE(QDir().rename(folder, folder + "-away"));
+    dialogs().clear();
+    tool().C_Valider();
+    ASSERT_TRUE(QDir().rename(folder + "-away", folder));
+    EXPECT_FALSE(dialogs().shown().isEmpty());
+    EXPECT_TRUE(tool().isOpen());
+    EXPECT_EQ(doc().Modifie, 0);
+    EXPECT_TRUE(CouleursEgales(layerPixel(1, 50, 45), CouleursCles::white));
+
     tool().C_Valider();
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
     EXPECT_TRUE(CouleursEgales(layerPixel(1, 50, 45), FaireRGB(20, 60, 200)));

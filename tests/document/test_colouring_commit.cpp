@@ -7,7 +7,7 @@
 #include "pictures/Pixels.h"
 
 #include <QFile>
-#include <QFileDevice>
+#include <QDir>
 
 namespace {
 
@@ -73,13 +73,12 @@ TEST(ColouringCommit, AFolderThatCannotBeWrittenChangesNothing)
     doc->Modifie = 0;
     const Insv before = doc->Images[1];
     const QByteArray file = bytesOf(*doc, before.FichierCl);
-    QFile::setPermissions(doc->DossierTravail, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The working folder out of reach while the colouring is written.
+    const QString folder = QDir::cleanPath(doc->DossierTravail);
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral("-away")));
     QString why;
     const bool written = commitColouring(*doc, k, colouredWork(*doc, k, FaireRGB(0, 0, 200)), {}, nullptr, &why);
-    QFile::setPermissions(doc->DossierTravail, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ExeOwner);
-    if (QFileInfo(doc->DossierTravail).isWritable() && written)
-        GTEST_SKIP() << "the folder stays writable for this user";
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral("-away"), folder));
     EXPECT_FALSE(written);
     EXPECT_FALSE(why.isEmpty());
     EXPECT_EQ(doc->Images[1].Image, before.Image);
