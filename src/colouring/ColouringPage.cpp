@@ -88,8 +88,15 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     layout->addWidget(pgColoriser);
     auto* colours = named(new QWidget, "tsCouleurs");
     auto* semes = named(new QWidget, "tsSemes");
-    pgColoriser->addTab(colours, QStringLiteral("Couleurs"));
-    pgColoriser->addTab(semes, QStringLiteral("Semés"));
+    // The side panel is short: each tab scrolls rather than squeezing its controls.
+    for (auto [content, caption] : {std::pair{colours, QStringLiteral("Couleurs")},
+                                    std::pair{semes, QStringLiteral("Semés")}}) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(content);
+        pgColoriser->addTab(scroll, caption);
+    }
     buildColoursTab(colours);
     buildSemesTab(semes);
 
@@ -125,6 +132,7 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(2, 2, 2, 2);
     C_colors = named(new TEMLRVB2(tab), "C_colors");
+    C_colors->setMinimumSize(C_colors->sizeHint().expandedTo(C_colors->size()));
     grid->addWidget(C_colors, 0, 0, 1, 4);
     connect(C_colors, &TEMLRVB2::colourChanged, this, [this] { C_EmauxUnis(); });
 

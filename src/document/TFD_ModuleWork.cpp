@@ -3,9 +3,7 @@
 #include "TFD.h"
 
 #include "ColouringCommit.h"
-#include "Compositing.h"
 #include "DocumentCanvas.h"
-#include "WorkLayer.h"
 
 PixelRGB TFD::displayColourAt(QPoint p) const
 {
@@ -16,23 +14,24 @@ PixelRGB TFD::displayColourAt(QPoint p) const
     return reinterpret_cast<const PixelRGB*>(display.constScanLine(p.y()))[p.x()];
 }
 
-void TFD::showModuleWork(int module, const WorkBitmaps& work)
+void TFD::showModuleWork(int /*module*/, const WorkBitmaps& work)
 {
     Document& doc = *m_document;
-    if (work.isEmpty()) {
+    Insv* layer = doc.currentLayer();
+    if (work.isEmpty() || !layer || layer->Image.size() != work.coloured.size()) {
         moduleFrame = QRect();
         redraw();
         return;
     }
-    // The document composed with the work pictures, laid over the display by
-    // the composition's own opacity.
-    Insv underWork;
-    const ModuleWork moduleWork = moduleWorkFrom(module, work, underWork);
-    Imfd composed;
-    const DisplaySettings& display = doc.environment().display;
-    ComposerDocument(doc, underWork, display.view, moduleWork, display.canvas, composed);
-    if (composed.Image.size() == doc.Fond.size())
-        MelangerSurFond(composed, doc.Fond);
+    // The display as the document renders it, the work pictures standing in for
+    // the layer under work for the time of the composition.
+    const QImage picture = layer->Image;
+    const Trans mask = layer->Masque;
+    layer->Image = work.coloured;
+    layer->Masque = work.mask;
+    doc.RecomposerImages(false);
+    layer->Image = picture;
+    layer->Masque = mask;
     moduleFrame = QRect(work.x, work.y, work.width, work.height);
     ImFond->update();
 }

@@ -1,5 +1,6 @@
 // The "Coloriser" page: light and contrast of the samples, the semé board.
 #include "AppFixture.h"
+#include "ColouringFixtures.h"
 
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringPage.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
@@ -52,6 +55,23 @@ struct ColouringPageTest : ::testing::Test {
 };
 
 } // namespace
+
+TEST_F(ColouringPageTest, TinctureBoardOfThePaletteAndFurs)
+{
+    prepareColouringFolders(window().colouring(), window().context().paths);
+    ASSERT_EQ(page().tsxh_cbPalet->count(), 1);
+    EXPECT_EQ(page().tinctureFiles().size(), 13);
+    QWidget* board = page().scbEmaux->widget();
+    const auto* last = board->findChild<QWidget*>(QStringLiteral("zz12"));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->geometry(), QRect(6, 4 * 66 + 4, 80, 60));
+    // A cell clicked: the tincture mode with its picture, light and contrast at 0.
+    page().C_EmauxImClic(12);
+    EXPECT_EQ(state().ModeCouleur, colourmodes::kTincture);
+    EXPECT_EQ(state().IndexEmail, 12);
+    EXPECT_TRUE(state().FichierEmail.endsWith(QStringLiteral("f03-vair.bmp")));
+    EXPECT_FALSE(page().C_iE->picture().isNull());
+}
 
 TEST_F(ColouringPageTest, LightOfTheTinctureSample)
 {

@@ -1,5 +1,6 @@
 // The colouring tool on a document of the main window: opening, clicks on the
 // display, the commit when another layer becomes current, validation.
+#include "ColouringFixtures.h"
 #include "DocumentWindowFixture.h"
 
 #include "colouring/ColouringArea.h"
@@ -37,6 +38,7 @@ struct ColouringOnDocument : DocumentWindowFixture {
     void SetUp() override
     {
         DocumentWindowFixture::SetUp();
+        prepareColouringFolders(window().colouring(), window().context().paths);
         win = newDocument(QStringLiteral("Blason"), 400, 300);
         ASSERT_TRUE(win);
         for (int i = 0; i < 2; ++i) {
@@ -83,6 +85,7 @@ struct ColouringOnDocument : DocumentWindowFixture {
 
 TEST_F(ColouringOnDocument, ClickUndoAndValidate)
 {
+    doc().Images[2].Visible = 0; // layer 2 would cover layer 1 on the display
     tool().OP02_Colorer();
     ASSERT_EQ(window().context().flags.ModuleCourant, ColouringTool::kModule);
     EXPECT_EQ(tool().history.EtapeCouleur, 0);

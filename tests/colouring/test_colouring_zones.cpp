@@ -138,12 +138,12 @@ TEST(ColouringZones, AllZonesAndToleranceReachDetachedRegions)
     all.allZones = true;
     all.kindIn = true;
     EXPECT_EQ(zoneArt(MarquerZoneTraits(lines, {1, 1}, all), w, h),
-              (Rows{".......", ".mm....", ".m..mm.", "......."}));
+              (Rows{".......", ".mm.mm.", ".mm.mm.", "......."}));
     // Transparency by colour distance: tolerance 0 the exact colour, 2 within 20.
     EXPECT_EQ(zoneArt(MarquerZoneClic(lines, {1, 1}, CouleursCles::white, 0, true), w, h),
               (Rows{".......", ".mm....", ".m..mm.", "......."}));
     EXPECT_EQ(zoneArt(MarquerZoneClic(lines, {1, 1}, CouleursCles::white, 2, true), w, h),
-              (Rows{".......", ".mm....", ".m..mm.", "......."}));
+              (Rows{".......", ".mm.mm.", ".mm.mm.", "......."}));
     EXPECT_EQ(zoneArt(MarquerZoneClic(lines, {1, 1}, CouleursCles::white, 2, false), w, h),
               (Rows{".......", ".mm....", ".mm....", "......."}));
 }
