@@ -30,6 +30,17 @@ inline void prepareColouringFolders(ColouringArea& area, const ProgramPaths& pat
             rows[std::size_t(y)][x] = CouleursCles::cyan;
     pictures::writeBmp(paths.fourrures + QStringLiteral("f01-hermine.bmp"), ermine);
     pictures::writeBmp(paths.fourrures + QStringLiteral("f03-vair.bmp"), ermine);
+    // Three semés: dots of a colour on white; start-up makes their display copies.
+    QDir().mkpath(paths.semesPers);
+    QDir().mkpath(paths.semesPersAff);
+    for (int i = 0; i < 3; ++i) {
+        QImage seme = pixels::newPicture(30, 30);
+        const TRGB semeRows = rowTable(seme);
+        for (int y = 10; y < 20; ++y)
+            for (int x = 10; x < 20; ++x)
+                semeRows[std::size_t(y)][x] = colours[2 + 3 * i];
+        pictures::writeBmp(paths.semesPers + QStringLiteral("seme%1.bmp").arg(i), seme);
+    }
     area.ListerPalettes();
     area.InitialiserColoration();
 }
