@@ -82,6 +82,8 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     : QWidget(parent), m_area(area), m_tool(tool)
 {
     setObjectName(QStringLiteral("p70_Coloriser"));
+    // The page takes the side panel's size and scrolls; it never widens the panel.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     pgColoriser = named(new QTabWidget(this), "pgColoriser");
