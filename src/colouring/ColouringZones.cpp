@@ -76,37 +76,58 @@ floodfill::Spans MarquerZoneClic(const QImage& referenceLines, QPoint at, PixelR
     });
 }
 
+namespace {
+
+// Paints every pixel of the zone through `paint`(D, L, c), the rule chosen once
+// for the whole zone.
+template <class Paint>
+void paintEach(const floodfill::Spans& zone, QImage& coloured, const QImage& workingLines, PixelRGB plain,
+               const QImage* motif, Paint paint)
+{
+    for (const floodfill::RowSpan& s : zone) {
+        PixelRGB* d = rowOf(coloured, s.y);
+        const PixelRGB* l = rowOf(workingLines, s.y);
+        if (motif) {
+            const PixelRGB* m = rowOf(*motif, s.y);
+            for (int x = s.x1; x <= s.x2; ++x)
+                paint(d[x], l[x], m[x]);
+        } else {
+            for (int x = s.x1; x <= s.x2; ++x)
+                paint(d[x], l[x], plain);
+        }
+    }
+}
+
+// Pure red, the green = blue tint and black keep their colour.
+bool keepsItsColour(PixelRGB l) { return EstRougePur(l) || VertEgalBleu(l) || CouleursEgales(l, CouleursCles::black); }
+
+} // namespace
+
 void paintZone(const floodfill::Spans& zone, QImage& coloured, const QImage& workingLines, const PaintRule& rule,
                PixelRGB plain, const QImage* motif)
 {
     using namespace CouleursCles;
-    const auto keepsItsColour = [](PixelRGB l) {
-        return EstRougePur(l) || VertEgalBleu(l) || CouleursEgales(l, black);
-    };
-    for (const floodfill::RowSpan& s : zone) {
-        PixelRGB* d = rowOf(coloured, s.y);
-        const PixelRGB* l = rowOf(workingLines, s.y);
-        const PixelRGB* m = motif ? rowOf(*motif, s.y) : nullptr;
-        for (int x = s.x1; x <= s.x2; ++x) {
-            const PixelRGB c = m ? m[x] : plain;
-            const PixelRGB line = l[x];
-            if (rule.vector) {
-                if (CouleursEgales(line, white))
-                    d[x] = c;
-            } else if (rule.greyOutline && rule.kindIn) {
-                if (CouleursEgales(line, white))
-                    d[x] = c;
-                else if (!keepsItsColour(line))
-                    d[x] = MelangerCouleurs(line, c);
-            } else if (rule.greyOutline) {
-                if (CouleursEgales(line, rule.clicked))
-                    d[x] = c;
-            } else if (CouleursEgales(line, rule.clicked)) {
-                d[x] = c;
-            } else if (!keepsItsColour(line)) {
-                d[x] = MultiplierCouleurs(line, c);
-            }
-        }
+    const PixelRGB clicked = rule.clicked;
+    if (rule.vector || (rule.greyOutline && !rule.kindIn)) {
+        const PixelRGB only = rule.vector ? white : clicked;
+        paintEach(zone, coloured, workingLines, plain, motif, [only](PixelRGB& d, PixelRGB l, PixelRGB c) {
+            if (CouleursEgales(l, only))
+                d = c;
+        });
+    } else if (rule.greyOutline) {
+        paintEach(zone, coloured, workingLines, plain, motif, [](PixelRGB& d, PixelRGB l, PixelRGB c) {
+            if (CouleursEgales(l, white))
+                d = c;
+            else if (!keepsItsColour(l))
+                d = MelangerCouleurs(l, c);
+        });
+    } else {
+        paintEach(zone, coloured, workingLines, plain, motif, [clicked](PixelRGB& d, PixelRGB l, PixelRGB c) {
+            if (CouleursEgales(l, clicked))
+                d = c;
+            else if (!keepsItsColour(l))
+                d = MultiplierCouleurs(l, c);
+        });
     }
 }
 

@@ -62,13 +62,11 @@ using Spans = std::vector<RowSpan>;
 // would need a whitened copy for ("this pixel counts as white") costs no copy.
 // Nothing when (x, y) lies outside width x height or is not inside.
 //
-// Steps: a seed is taken from the stack; its row is scanned left and right
-// while inside holds (pixels taken once are marked in a byte table and never
-// taken again); the run is kept, and the rows above and below are scanned under
-// it, one seed pushed per run found there. Cost: inside is asked about three
-// times a zone pixel (its own run, and once from each neighbouring row) and
-// once a boundary pixel; the byte table (width x height) is the memory beside
-// the spans.
+// The steps are those of fill() above, a byte table (width x height) marking
+// the pixels taken in place of the fill colour: inside is asked about a zone
+// pixel about once (its own row's scan) and about a bounding pixel a bounded
+// number of times; only the overhangs of a run are looked at again from the row
+// it came from.
 template <class Inside>
 Spans zoneSpans(int width, int height, int x, int y, Inside&& inside)
 {
@@ -76,38 +74,45 @@ Spans zoneSpans(int width, int height, int x, int y, Inside&& inside)
     if (x < 0 || y < 0 || x >= width || y >= height || !inside(x, y))
         return spans;
     std::vector<std::uint8_t> taken(std::size_t(width) * std::size_t(height), 0);
-    const auto available = [&](int cx, int cy) {
-        return taken[std::size_t(cy) * std::size_t(width) + std::size_t(cx)] == 0 && inside(cx, cy);
-    };
-    struct Seed {
-        int x;
+    struct Pending {
+        int x1;
+        int x2;
         int y;
+        int dy;
     };
-    std::vector<Seed> stack{{x, y}};
+    std::vector<Pending> stack{{x, x, y, 1}, {x, x, y - 1, -1}};
+    const auto push = [&](int x1, int x2, int row, int dy) {
+        if (row >= 0 && row < height)
+            stack.push_back({x1, x2, row, dy});
+    };
     while (!stack.empty()) {
-        const Seed s = stack.back();
+        const Pending s = stack.back();
         stack.pop_back();
-        if (!available(s.x, s.y))
+        if (s.y < 0 || s.y >= height)
             continue;
         std::uint8_t* row = taken.data() + std::size_t(s.y) * std::size_t(width);
-        int left = s.x;
-        int right = s.x;
-        while (left > 0 && available(left - 1, s.y))
-            --left;
-        while (right + 1 < width && available(right + 1, s.y))
-            ++right;
-        std::fill(row + left, row + right + 1, std::uint8_t(1));
-        spans.push_back({s.y, left, right});
-        for (const int ny : {s.y - 1, s.y + 1}) {
-            if (ny < 0 || ny >= height)
-                continue;
-            bool inRun = false;
-            for (int cx = left; cx <= right; ++cx) {
-                const bool f = available(cx, ny);
-                if (f && !inRun)
-                    stack.push_back({cx, ny});
-                inRun = f;
+        const auto open = [&](int cx) { return cx >= 0 && cx < width && row[cx] == 0 && inside(cx, s.y); };
+        int x1 = s.x1;
+        int cx = x1;
+        if (open(cx)) {
+            while (open(cx - 1))
+                row[--cx] = 1;
+            if (cx < x1)
+                push(cx, x1 - 1, s.y - s.dy, -s.dy);
+        }
+        while (x1 <= s.x2) {
+            while (open(x1))
+                row[x1++] = 1;
+            if (x1 > cx) {
+                spans.push_back({s.y, cx, x1 - 1});
+                push(cx, x1 - 1, s.y + s.dy, s.dy);
             }
+            if (x1 - 1 > s.x2)
+                push(s.x2 + 1, x1 - 1, s.y - s.dy, -s.dy);
+            ++x1;
+            while (x1 < s.x2 && !open(x1))
+                ++x1;
+            cx = x1;
         }
     }
     return spans;
