@@ -17,6 +17,8 @@
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
+#include "colouring/ColouringTool.h"
+#include "colouring/ColouringPage.h"
 #include "colouring/FiltersPanel.h"
 #include "language/CategoryLists.h"
 #include "common/DialogService.h"
@@ -281,8 +283,46 @@ void TFP::buildDocumentControls()
         m_menus->ACTL.append(mnOP05);
         connect(mnOP05, &QAction::triggered, this, [this] { m_colouring->OP05_FiltresTextures(); });
     }
+    bindColouring();
     connect(cbNPHG, &QComboBox::currentIndexChanged, this, &TFP::FILT_GenChange);
     connect(cbAPHG, &QComboBox::currentIndexChanged, this, &TFP::FILT_GenChange);
+}
+
+void TFP::bindColouring()
+{
+    // The colouring page (module page 7), its tool on the active document: the
+    // display's mouse while the module is open, the layer panel's refresh and
+    // commit, the image entries, Ctrl+M, the menu and popup items.
+    MainPages::fillPage(m_pages->pgModules, ColouringTool::kModule, m_colouring->createColouringPage());
+    ColouringTool& tool = m_colouring->tool();
+    tool.refreshLayerRows = [this] {
+        if (m_layerPanel)
+            m_layerPanel->AfficherImagesDocument();
+    };
+    m_documents->hooks.OP02_Colorer = [this] { m_colouring->OP02_Colorer(); };
+    m_documents->hooks.C_MouseDown = [&tool](Qt::MouseButton button, QPointF at) { tool.C_MouseDown(button, at); };
+    m_documents->hooks.C_MouseUp = [&tool] { tool.C_MouseUp(); };
+    hooks.ActiverEntreesImages = [&tool] { tool.ActiverEntreesImages(); };
+    if (m_layerPanel) {
+        m_layerPanel->hooks.RecomposerAffichage = [&tool] { tool.RecomposerAffichage(); };
+        m_layerPanel->hooks.ValiderColorationEnCours = [&tool] { tool.ValiderColorationEnCours(); };
+    }
+    if (!hooks.ANEX_ChoixVue)
+        hooks.ANEX_ChoixVue = [this, &tool](int) {
+            if (tool.isOpen())
+                tool.RecomposerAffichage();
+        };
+    if (m_documents->mpop11)
+        connect(m_documents->mpop11, &QAction::triggered, this, [this] { m_colouring->OP02_Colorer(); });
+    if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
+        auto* mnOP02 = new QAction(QStringLiteral("Colorer l'image"), operations);
+        mnOP02->setObjectName(QStringLiteral("mnOP02"));
+        mnOP02->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+        mnOP02->setShortcutContext(Qt::WidgetShortcut);
+        operations->addAction(mnOP02);
+        m_menus->ACTL.append(mnOP02);
+        connect(mnOP02, &QAction::triggered, this, [this] { m_colouring->OP02_Colorer(); });
+    }
 }
 
 void TFP::FILT_GenChange()

@@ -141,7 +141,7 @@ public:
     void FILT_GenChange();
     // The active document window (refreshed by BasculerModules); none when no
     // document is open.
-    DocumentWindowInterface* DocumentActif() const;
+    DocumentWindowInterface* DocumentActif() const override;
 
     // Close handlers of the module pages.
     void BANN_Modules();
@@ -300,6 +300,8 @@ private:
     void bindVectorEditor();
     bool ouvrirEditeurSurImage();
     void bindDocumentMenus();
+    // The colouring page and its tool bound to the documents and the layer panel.
+    void bindColouring();
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;

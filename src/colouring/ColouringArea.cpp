@@ -4,6 +4,14 @@
 #include "text/FolderListing.h"
 #include "common/MainEnvironment.h"
 #include "FiltersPanel.h"
+#include "ColouringBoards.h"
+#include "ColouringPage.h"
+#include "ColouringTool.h"
+#include "common/DialogService.h"
+#include "text/Names.h"
+
+#include <QComboBox>
+#include <QDir>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -78,18 +86,77 @@ void ColouringArea::OP05_FiltresTextures()
     });
 }
 
-void ColouringArea::InitialiserColoration()
+AppContext& ColouringArea::context() { return m_env.context(); }
+
+QString ColouringArea::semesFolder() const { return m_env.context().paths.semesPers; }
+
+ColouringTool& ColouringArea::tool()
 {
-    furs = ListerImagesDossier(m_env.context().paths.fourrures);
-    semeMotifs = ListerDossier(m_env.context().paths.motifs, QStringLiteral("Fichiers"));
+    if (!m_tool)
+        m_tool = new ColouringTool(m_env, this);
+    return *m_tool;
 }
 
-void ColouringArea::AppliquerEmail(int) {}
+ColouringPage* ColouringArea::createColouringPage()
+{
+    if (!m_page)
+        m_page = new ColouringPage(*this, tool());
+    return m_page;
+}
+
+void ColouringArea::OP02_Colorer() { tool().OP02_Colorer(); }
+
+void ColouringArea::InitialiserColoration()
+{
+    constexpr int kFolderMissing = 785;
+    AppContext& ctx = m_env.context();
+    const QString fursFolder = ctx.paths.fourrures;
+    furs.clear();
+    if (!QDir(fursFolder).exists()) {
+        m_env.dialogs().showMessage(QDir::toNativeSeparators(fursFolder) + ctx.text(kFolderMissing),
+                                    DialogKind::Warning);
+    } else {
+        cleanFursFolder(fursFolder);
+        furs = ListerImagesDossier(fursFolder);
+    }
+    semeMotifs = ListerDossier(ctx.paths.motifs, QStringLiteral("Fichiers"));
+    if (m_page) {
+        const QSignalBlocker quiet(m_page->tsxh_cbPalet);
+        m_page->tsxh_cbPalet->clear();
+        m_page->tsxh_cbPalet->addItems(paletteNames);
+        const int remembered = ctx.preferences.defaultPalette;
+        const int chosen = remembered >= 0 && remembered < paletteNames.size() ? remembered : 0;
+        m_page->tsxh_cbPalet->setCurrentIndex(chosen);
+        AfficherPaletteEmaux(chosen);
+    }
+    makeSemeDisplayCopies(ctx.paths.semesPers, ctx.paths.semesPersAff);
+    if (m_page)
+        m_page->AfficherSemes();
+    motifArchiveNames.clear();
+    motifArchiveTitles.clear();
+    for (const MotifArchive& archive : availableMotifArchives(ctx.paths.motifs)) {
+        motifArchiveNames.append(archive.name);
+        motifArchiveTitles.append(archive.title);
+    }
+    if (auto* combo = m_env.window()->findChild<QComboBox*>(QStringLiteral("tsxh_S_cbM"))) {
+        combo->clear();
+        combo->addItems(motifArchiveTitles);
+        combo->setCurrentIndex(0);
+    }
+}
+
+void ColouringArea::AppliquerEmail(int tincture)
+{
+    if (m_page && tincture >= 0 && tincture < m_page->tinctureFiles().size())
+        m_page->AppliquerEmail(m_page->tinctureFiles()[tincture], tincture);
+}
 
 void ColouringArea::AfficherPaletteEmaux(int number)
 {
     if (number >= 0 && number < paletteNames.size())
         paletteShown = number;
+    if (m_page)
+        m_page->AfficherPaletteEmaux(number);
 }
 
 void ColouringArea::S_ListePrChange() {}

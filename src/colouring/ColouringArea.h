@@ -7,9 +7,12 @@
 #include <QObject>
 #include <QStringList>
 
+class ColouringPage;
+class ColouringTool;
 class DocumentCommands;
 class FiltersPanel;
 class MainEnvironment;
+struct AppContext;
 
 // The colouring, palettes and filters area of the main window: the lists its
 // tools work from, filled at start-up from the folders that exist.
@@ -32,10 +35,23 @@ public:
     // "Filtres et Textures": the filters panel opened on the active document
     // (module page 4); nothing without one.
     void OP05_FiltresTextures();
-    // The furs of sources/fourrures/ and the semé pictures.
+    // Start-up of the colouring page: the furs folder cleaned of stray files
+    // and listed (a missing folder is reported once and the rest goes on
+    // without furs), the palette combo and tincture board, the display copies of
+    // the user semés and their board, the semé editor's motif archives.
     void InitialiserColoration();
     // Draws tincture n of the current palette into the colouring sample.
     void AppliquerEmail(int tincture);
+    // The colouring tool and its page (module page 7), made once.
+    ColouringTool& tool();
+    ColouringPage* createColouringPage();
+    ColouringPage* colouringPage() const { return m_page; }
+    // "Colorer l'image" (Ctrl+M).
+    void OP02_Colorer();
+    AppContext& context();
+    QString semesFolder() const;
+    // The motif archives the semé editor offers (titles of tsxh_S_cbM).
+    QStringList motifArchiveNames, motifArchiveTitles;
     // Shows palette `number` (an index of paletteNames) on the colouring tool's
     // tincture board; nothing for a palette that does not exist.
     void AfficherPaletteEmaux(int number);
@@ -57,4 +73,6 @@ public:
 private:
     MainEnvironment& m_env;
     FiltersPanel* m_filtersPanel = nullptr;
+    ColouringTool* m_tool = nullptr;
+    ColouringPage* m_page = nullptr;
 };

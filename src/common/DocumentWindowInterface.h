@@ -1,9 +1,12 @@
 #pragma once
 
 #include "pictures/Colours.h"
+#include "records/ElementList.h"
 
+#include <QPoint>
 #include <QString>
 
+struct WorkBitmaps;
 struct WorkLayerSource;
 
 // What the main window asks of the active document window. The document window
@@ -34,4 +37,23 @@ public:
     // modified (Modifie). A window without a document has none and keeps none.
     virtual QString TexteBlason() const { return {}; }
     virtual void changeTexteBlason(const QString& /*blazon*/) {}
+
+    // ---- a module working on a layer (the colouring tool) ----------------------
+    // The colour of the display picture at a document point (black outside).
+    virtual PixelRGB displayColourAt(QPoint /*documentPoint*/) const { return {}; }
+    // The display recomposed with the module's work pictures in place of the
+    // layer under work, which gets a dotted frame (RecomposerAffichage); work
+    // empty: the frame goes and the display is recomposed from the layers.
+    virtual void showModuleWork(int /*module*/, const WorkBitmaps& /*work*/) {}
+    // The colouring of layer `index` written into the document (see
+    // commitColouring); false, nothing changed, with the reason.
+    virtual bool commitColouring(int /*index*/, const WorkBitmaps& /*work*/, const LesClics& /*clicks*/,
+                                 void (*/*prune*/)(LesClics&), QString* error)
+    {
+        if (error)
+            *error = QStringLiteral("no document");
+        return false;
+    }
+    // The display shows the tool of that cursor number.
+    virtual void setToolCursorNumber(int /*number*/) {}
 };

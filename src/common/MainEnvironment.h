@@ -3,6 +3,7 @@
 #include <functional>
 
 class DialogService;
+class DocumentWindowInterface;
 class QString;
 class QWidget;
 struct AppContext;
@@ -39,4 +40,7 @@ public:
     // Lays the file panel out for an operation code (open, save, import, ...).
     // The document and vector areas cannot link the file panel: they ask here.
     virtual void ConfigurerGestion(int code) = 0;
+
+    // The active document window; none when no document is open.
+    virtual DocumentWindowInterface* DocumentActif() const { return nullptr; }
 };

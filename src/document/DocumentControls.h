@@ -6,6 +6,8 @@
 #include "records/MarkRecords.h"
 
 #include <QPoint>
+#include <QPointF>
+#include <qnamespace.h>
 
 #include <array>
 #include <functional>
@@ -136,6 +138,11 @@ struct DocumentHooks {
     std::function<void(QPoint canvasPoint)> markDragMove;
     std::function<void()> markDragEnd;
     std::function<void()> clearMarkDragFlags;
+    // The mouse on the display while a module that paints on the layer is open
+    // (the mouse detached from the editing tools): the press with its button
+    // at a document point (display point / scale, not truncated), the release.
+    std::function<void(Qt::MouseButton button, QPointF documentPoint)> C_MouseDown;
+    std::function<void()> C_MouseUp;
 };
 
 // The six grid values the controls show: divisions, left, right, top and bottom

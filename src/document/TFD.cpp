@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -122,9 +123,16 @@ void TFD::setMouseAttached(bool attached)
         // The cursor follows what lies under the pointer, button or not.
         ImFond->setMouseTracking(true);
     } else {
-        ImFond->mouseDown = nullptr;
+        // A module painting on the layer takes the press and the release.
+        ImFond->mouseDown = [this](QMouseEvent* event) {
+            if (m_commands.hooks.C_MouseDown)
+                m_commands.hooks.C_MouseDown(event->button(), event->position() * documentRatio());
+        };
         ImFond->mouseMove = nullptr;
-        ImFond->mouseUp = nullptr;
+        ImFond->mouseUp = [this](QMouseEvent*) {
+            if (m_commands.hooks.C_MouseUp)
+                m_commands.hooks.C_MouseUp();
+        };
         ImFond->setMouseTracking(false);
     }
 }

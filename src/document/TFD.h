@@ -65,6 +65,14 @@ public:
     bool currentLayerForWork(WorkLayerSource& layer) const override;
     QString TexteBlason() const override;
     void changeTexteBlason(const QString& blazon) override;
+    PixelRGB displayColourAt(QPoint documentPoint) const override;
+    void showModuleWork(int module, const WorkBitmaps& work) override;
+    bool commitColouring(int index, const WorkBitmaps& work, const LesClics& clicks, void (*prune)(LesClics&),
+                         QString* error) override;
+    void setToolCursorNumber(int number) override { setToolCursor(number); }
+    // The layer under work's frame on the display (document pixels), dotted;
+    // empty when no module works on a layer.
+    QRect moduleFrame;
 
     // The window became the active document: the main window shows its zoom,
     // sizes, grid, blazon and general filter, and its layer rows. What belongs to

@@ -447,6 +447,17 @@ void TFD::paintOverlay(QPainter& painter)
             painter.fillRect(r, toQColor(line.colour));
         }
     }
+    if (!moduleFrame.isEmpty()) {
+        // The layer under work by a module: a dotted frame.
+        const double s = 1.0 / documentRatio();
+        const QRect r(QPoint(int(std::trunc(moduleFrame.left() * s)), int(std::trunc(moduleFrame.top() * s))),
+                      QPoint(int(std::trunc((moduleFrame.right() + 1) * s)),
+                             int(std::trunc((moduleFrame.bottom() + 1) * s))));
+        painter.setPen(QPen(toQColor(m_document->environment().display.frameColour),
+                            m_document->environment().display.frameWidth, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+    }
     if (!previewFrame)
         return;
     // The frame of the drag, on screen.

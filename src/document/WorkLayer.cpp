@@ -13,6 +13,12 @@ bool currentLayerForWork(const Document& document, WorkLayerSource& layer)
     layer.y = current->Y;
     layer.colouredFile = document.DossierTravail + current->FichierCl;
     layer.lineFile = document.DossierTravail + current->FichierSv;
+    layer.index = document.ImageCourante;
+    layer.kindIn = current->Genre == QStringLiteral("in");
+    layer.vector = current->isVector();
+    layer.visible = current->Visible != 0;
+    layer.shield = document.EstEcu != 0;
+    layer.name = current->Nom;
     return true;
 }
 

@@ -15,6 +15,12 @@ struct WorkLayerSource {
     int y = 0;
     QString colouredFile; // FichierCl, full path
     QString lineFile;     // FichierSv, full path
+    int index = -1;       // the layer's index in its document
+    bool kindIn = false;  // its kind is "in" (made by the program)
+    bool vector = false;  // it carries a vector drawing
+    bool visible = true;
+    bool shield = false;  // its document is a shield (layer 0 the shield itself)
+    QString name;
 };
 
 // The work pictures of the layer under work by the drawing and colouring modules,

@@ -1,0 +1,142 @@
+#include "ColouringBoards.h"
+
+#include "archive/SafeZip.h"
+#include "pictures/FurRecolouring.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kCellWidth = 80;
+constexpr int kCellHeight = 60;
+constexpr int kSemeDisplaySide = 120;
+constexpr qint64 kMotifEntryLimit = qint64(64) * 1024 * 1024;
+
+} // namespace
+
+TinctureCellPlace tinctureCellPlace(int n)
+{
+    const int left = (n % 3) * 88;
+    const int top = (n / 3) * 66;
+    return {QRect(left + 4, top + 2, 84, 64), QRect(left + 6, top + 4, kCellWidth, kCellHeight)};
+}
+
+QVector<QImage> tinctureBoardPictures(const QString& paletteFolder, const QStringList& furFiles)
+{
+    QVector<QImage> cells;
+    const QStringList tinctures = ListerImagesDossier(paletteFolder);
+    if (tinctures.size() != 11)
+        return cells;
+    for (const QString& file : tinctures) {
+        QImage cell = pixels::newPicture(kCellWidth, kCellHeight);
+        const pictures::LoadResult loaded = pictures::loadPicture(file);
+        if (loaded.ok())
+            pixels::drawOnto(cell, pixels::toSystemPicture(loaded.image));
+        cells.append(cell);
+    }
+    FurTinctureLists lists;
+    lists.elements = paletteElementNames(paletteFolder);
+    const QString base = paletteFolder.endsWith(u'/') ? paletteFolder : paletteFolder + u'/';
+    for (const QString& fur : furFiles) {
+        QImage wide = pixels::newPicture(480, 360);
+        const pictures::LoadResult loaded = pictures::loadPicture(fur);
+        if (loaded.ok())
+            pixels::tileOnto(wide, pixels::toSystemPicture(loaded.image));
+        QImage cell = pixels::scaledNearest(wide, QSize(kCellWidth, kCellHeight));
+        RecolorerFourrure(cell, 1, furLetterCode(fur), base, lists);
+        cells.append(cell);
+    }
+    return cells;
+}
+
+QString semeTabCaption(int tab)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    return tab >= 0 && tab < letters.size() ? QString(letters[tab]) : QString::number(tab + 1);
+}
+
+int semeTabCount(int semes) { return semes <= 0 ? 0 : (semes + kSemesPerTab - 1) / kSemesPerTab; }
+
+QRect semeFramePlace(int i)
+{
+    const int inTab = i % kSemesPerTab;
+    return QRect((inTab % 7) * 122, (inTab / 7) * 120, kSemeDisplaySide, kSemeDisplaySide);
+}
+
+void cleanFursFolder(const QString& fursFolder)
+{
+    for (const QString& name : sortedEntryNames(fursFolder, false)) {
+        if (name.startsWith(u'f', Qt::CaseInsensitive) || (name.size() > 3 && name[3] == u'-'))
+            continue;
+        const QFileInfo info(joinPath(fursFolder, name));
+        if (info.isFile() && !info.isSymLink())
+            QFile::remove(info.filePath());
+    }
+}
+
+QStringList makeSemeDisplayCopies(const QString& semesFolder, const QString& displayFolder)
+{
+    QStringList problems;
+    const QStringList semes = sortedEntryNames(semesFolder, false);
+    const QStringList copies = sortedEntryNames(displayFolder, false);
+    if (semes.size() == copies.size())
+        return problems;
+    for (const QString& name : semes) {
+        if (copies.contains(name) || !isSafeFileName(name))
+            continue;
+        const pictures::LoadResult loaded = pictures::loadPicture(joinPath(semesFolder, name));
+        const QImage copy = loaded.ok() ? pixels::scaledNearest(pixels::toSystemPicture(loaded.image),
+                                                                QSize(kSemeDisplaySide, kSemeDisplaySide))
+                                        : QImage();
+        if (copy.isNull() || !pictures::writeBmp(joinPath(displayFolder, name), copy))
+            problems.append(name);
+    }
+    return problems;
+}
+
+QVector<MotifArchive> availableMotifArchives(const QString& motifsFolder)
+{
+    static const std::pair<const char*, const char*> archives[] = {
+        {"yautr", "Autres motifs"}, {"yrepa", "Repartitions"}, {"ysmac", "Semés a..c"}, {"ysmcr", "Semés cr..cr"},
+        {"ysmdf", "Semés d..f"},    {"ysmgm", "Semés g..m"},   {"ysmnz", "Semés n..z"},
+    };
+    QVector<MotifArchive> list;
+    for (const auto& [name, title] : archives)
+        if (QFileInfo::exists(joinPath(motifsFolder, QString::fromUtf8(name) + QStringLiteral(".zip"))))
+            list.append({QString::fromUtf8(name), QString::fromUtf8(title)});
+    list.append({QString(), QStringLiteral("Semés pers.")});
+    return list;
+}
+
+QImage ChargerMotifSeme(const QString& motifsFolder, const QString& archive, const QString& semesFolder,
+                        const QString& entry, QSize size)
+{
+    pictures::LoadResult loaded;
+    if (archive.isEmpty()) {
+        if (!isSafeFileName(entry))
+            return {};
+        loaded = pictures::loadPicture(joinPath(semesFolder, entry));
+    } else {
+        if (!isSafeFileName(archive))
+            return {};
+        SafeZip zip;
+        QByteArray bytes;
+        if (!zip.open(joinPath(motifsFolder, archive + QStringLiteral(".zip")), SafeZip::OpenMode::ReadOnly)
+            || !zip.read(entry, bytes, kMotifEntryLimit))
+            return {};
+        loaded = pictures::loadPictureData(bytes, entry);
+    }
+    if (!loaded.ok())
+        return {};
+    QImage motif = pixels::newPicture(size);
+    if (!motif.isNull())
+        pixels::tileOnto(motif, pixels::toSystemPicture(loaded.image));
+    return motif;
+}

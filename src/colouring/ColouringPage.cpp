@@ -1,0 +1,567 @@
+#include "ColouringPage.h"
+
+#include "ColouringArea.h"
+#include "ColouringBoards.h"
+#include "ColouringTool.h"
+
+#include "common/AppContext.h"
+#include "pictures/FurRecolouring.h"
+#include "pictures/LightContrast.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/Pixels.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "widgets/ColourPickerFrame.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ShapeBox.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSampleWidth = 80;
+constexpr int kSampleHeight = 60;
+constexpr ColorRef kSilver = 0xC0C0C0;
+constexpr ColorRef kRed = 0x0000FF;
+
+template <class T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QToolButton* toggle(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(caption);
+    b->setCheckable(true);
+    return b;
+}
+
+QSlider* trackBar(const char* name, int low, int high, int position, QWidget* parent)
+{
+    auto* s = named(new QSlider(Qt::Horizontal, parent), name);
+    s->setRange(low, high);
+    s->setValue(position);
+    return s;
+}
+
+void colourEdit(QLineEdit* edit, bool active)
+{
+    edit->setEnabled(active);
+    edit->setStyleSheet(active ? QStringLiteral("background-color: #FECDD0") : QStringLiteral("background-color: white"));
+}
+
+QImage hatch(PixelRGB colour)
+{
+    return pixels::newPicture(40, 24, colour);
+}
+
+} // namespace
+
+ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* parent)
+    : QWidget(parent), m_area(area), m_tool(tool)
+{
+    setObjectName(QStringLiteral("p70_Coloriser"));
+    // The page takes the side panel's size and scrolls; it never widens the panel.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    pgColoriser = named(new QTabWidget(this), "pgColoriser");
+    layout->addWidget(pgColoriser);
+    auto* colours = named(new QWidget, "tsCouleurs");
+    auto* semes = named(new QWidget, "tsSemes");
+    // The side panel is short: each tab scrolls rather than squeezing its controls.
+    for (auto [content, caption] : {std::pair{colours, QStringLiteral("Couleurs")},
+                                    std::pair{semes, QStringLiteral("Semés")}}) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(content);
+        pgColoriser->addTab(scroll, caption);
+    }
+    buildColoursTab(colours);
+    buildSemesTab(semes);
+
+    auto* bottom = new QHBoxLayout;
+    btFG = named(new QToolButton(this), "btFG");
+    btFG->setText(QStringLiteral("<"));
+    btFD = named(new QToolButton(this), "btFD");
+    btFD->setText(QStringLiteral(">"));
+    btCOULok = named(new QToolButton(this), "btCOULok");
+    btCOULok->setText(QStringLiteral("Valider"));
+    bottom->addWidget(btFG);
+    bottom->addWidget(btFD);
+    bottom->addStretch();
+    bottom->addWidget(btCOULok);
+    layout->addLayout(bottom);
+    connect(btFG, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImagePrec);
+    connect(btFD, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImageSuiv);
+    connect(btCOULok, &QToolButton::clicked, &m_tool, &ColouringTool::C_Valider);
+
+    m_tool.plainColour = [this] { return C_colors->couleurRGB(); };
+    m_tool.currentPalette = [this] { return tsxh_cbPalet->currentText(); };
+    m_tool.colourPicked = [this](PixelRGB c) {
+        C_colors->DefinirCouleur(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+    };
+    m_tool.releasePipette = [this] {
+        const QSignalBlocker quiet(btC04);
+        btC04->setChecked(false);
+    };
+}
+
+void ColouringPage::buildColoursTab(QWidget* tab)
+{
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(2, 2, 2, 2);
+    C_colors = named(new TEMLRVB2(tab), "C_colors");
+    C_colors->setMinimumSize(C_colors->sizeHint().expandedTo(C_colors->size()));
+    grid->addWidget(C_colors, 0, 0, 1, 4);
+    connect(C_colors, &TEMLRVB2::colourChanged, this, [this] { C_EmauxUnis(); });
+
+    tsxh_cbPalet = named(new QComboBox(tab), "tsxh_cbPalet");
+    grid->addWidget(tsxh_cbPalet, 1, 0, 1, 2);
+    connect(tsxh_cbPalet, &QComboBox::activated, this, &ColouringPage::C_EmauxPaletteChg);
+    C_iE = named(new PictureBox(tab), "C_iE");
+    C_iE->setFixedSize(kSampleWidth, kSampleHeight);
+    C_iE->setStretch(true);
+    grid->addWidget(C_iE, 1, 2, 2, 1);
+
+    scbEmaux = named(new QScrollArea(tab), "scbEmaux");
+    scbEmaux->setWidget(new QWidget);
+    scbEmaux->setWidgetResizable(false);
+    scbEmaux->setMinimumSize(3 * 88 + 26, 2 * 66 + 8);
+    grid->addWidget(scbEmaux, 3, 0, 1, 4);
+
+    C_btLumi = toggle("C_btLumi", QStringLiteral("L"), tab);
+    C_btCont = toggle("C_btCont", QStringLiteral("C"), tab);
+    tsxh_tckLC = trackBar("tsxh_tckLC", -50, 50, 0, tab);
+    tsxh_tckLC->setEnabled(false);
+    tsxh_EdLu = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdLu");
+    tsxh_EdCs = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdCs");
+    for (QLineEdit* e : {tsxh_EdLu, tsxh_EdCs}) {
+        e->setToolTip(QStringLiteral("de -50 à +50"));
+        colourEdit(e, false);
+        e->installEventFilter(this);
+    }
+    auto* light = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{C_btLumi, tsxh_EdLu, C_btCont, tsxh_EdCs})
+        light->addWidget(w);
+    grid->addLayout(light, 4, 0, 1, 4);
+    grid->addWidget(tsxh_tckLC, 5, 0, 1, 4);
+    connect(C_btLumi, &QToolButton::toggled, this, &ColouringPage::C_EmauxLum);
+    connect(C_btCont, &QToolButton::toggled, this, &ColouringPage::C_EmauxCst);
+
+    tsxh_imTr = named(new PictureBox(tab), "tsxh_imTr");
+    tsxh_imTr->setPicture(hatch(CouleursCles::red));
+    tsxh_imOp = named(new PictureBox(tab), "tsxh_imOp");
+    tsxh_imOp->setPicture(hatch(CouleursCles::white));
+    C_edTrsp = named(new QLineEdit(QStringLiteral("10"), tab), "C_edTrsp");
+    C_edOpac = named(new QLineEdit(QStringLiteral("10"), tab), "C_edOpac");
+    tsxh_glTr = trackBar("tsxh_glTr", 0, 20, 10, tab);
+    tsxh_glOp = trackBar("tsxh_glOp", 0, 20, 10, tab);
+    grid->addWidget(tsxh_imTr, 6, 0);
+    grid->addWidget(C_edTrsp, 6, 1);
+    grid->addWidget(tsxh_glTr, 6, 2, 1, 2);
+    grid->addWidget(tsxh_imOp, 7, 0);
+    grid->addWidget(C_edOpac, 7, 1);
+    grid->addWidget(tsxh_glOp, 7, 2, 1, 2);
+    connect(tsxh_imTr, &PictureBox::clicked, this, &ColouringPage::C_EmauxigTrsp);
+    connect(tsxh_imOp, &PictureBox::clicked, this, &ColouringPage::C_EmauxigOpac);
+    connect(C_edTrsp, &QLineEdit::textEdited, this, &ColouringPage::C_EmauxTrspTol);
+    connect(C_edOpac, &QLineEdit::textEdited, this, &ColouringPage::C_EmauxOpacTol);
+    connect(tsxh_glTr, &QSlider::valueChanged, this, &ColouringPage::C_EmauxTrspglTol);
+    connect(tsxh_glOp, &QSlider::valueChanged, this, &ColouringPage::C_EmauxOpacglTol);
+
+    ckDen = named(new QCheckBox(QStringLiteral("Ensemble"), tab), "ckDen");
+    ckDen->setToolTip(QStringLiteral("Toutes les zones opaques ou 1 seule zone opaque"));
+    ckDen->setChecked(m_tool.state.ToutesZones);
+    tsxw_ckDgr = named(new QCheckBox(QStringLiteral("Contour grisé"), tab), "tsxw_ckDgr");
+    btC04 = toggle("btC04", QStringLiteral("Pipette"), tab);
+    grid->addWidget(ckDen, 8, 0, 1, 2);
+    grid->addWidget(tsxw_ckDgr, 8, 2);
+    grid->addWidget(btC04, 8, 3);
+    connect(ckDen, &QCheckBox::toggled, this, &ColouringPage::C_Ensemble);
+    connect(tsxw_ckDgr, &QCheckBox::toggled, this, [this](bool on) { m_tool.state.contourGrise = on; });
+    connect(btC04, &QToolButton::toggled, this, &ColouringPage::C_Pipette);
+    grid->setRowStretch(9, 1);
+}
+
+void ColouringPage::buildSemesTab(QWidget* tab)
+{
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* top = new QHBoxLayout;
+    S_imExm = named(new PictureBox(tab), "S_imExm");
+    S_imExm->setFixedSize(120, 120);
+    top->addWidget(S_imExm);
+    auto* controls = new QGridLayout;
+    S_btLu = toggle("S_btLu", QStringLiteral("L"), tab);
+    S_btCt = toggle("S_btCt", QStringLiteral("C"), tab);
+    tsxh_SdLum = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_SdLum");
+    tsxh_SdCst = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_SdCst");
+    for (QLineEdit* e : {tsxh_SdLum, tsxh_SdCst}) {
+        e->setToolTip(QStringLiteral("de -50 à +50"));
+        colourEdit(e, false);
+        e->installEventFilter(this);
+    }
+    tsxh_tckLS = trackBar("tsxh_tckLS", -50, 50, 0, tab);
+    tsxh_tckLS->setEnabled(false);
+    controls->addWidget(S_btLu, 0, 0);
+    controls->addWidget(tsxh_SdLum, 0, 1);
+    controls->addWidget(S_btCt, 1, 0);
+    controls->addWidget(tsxh_SdCst, 1, 1);
+    controls->addWidget(tsxh_tckLS, 2, 0, 1, 2);
+    top->addLayout(controls);
+    layout->addLayout(top);
+    connect(S_btLu, &QToolButton::toggled, this, &ColouringPage::C_SemesLum);
+    connect(S_btCt, &QToolButton::toggled, this, &ColouringPage::C_SemesCst);
+    pgSemes = named(new QTabWidget(tab), "pgSemes");
+    pgSemes->setMinimumHeight(250);
+    layout->addWidget(pgSemes, 1);
+}
+
+// ---- handlers ------------------------------------------------------------------
+
+void ColouringPage::C_EmauxUnis() { m_tool.setMode(colourmodes::kColour); }
+
+void ColouringPage::C_EmauxImClic(int n)
+{
+    if (n < 0 || n >= m_tinctureFiles.size())
+        return;
+    m_tool.setMode(colourmodes::kTincture);
+    ColouringState& s = m_tool.state;
+    s.IndexEmail = n;
+    s.FichierEmail = m_tinctureFiles[n];
+    {
+        const QSignalBlocker quiet(tsxh_tckLC);
+        tsxh_tckLC->setValue(0);
+    }
+    s.LumiereEmail = s.ContrasteEmail = 0;
+    tsxh_EdLu->setText(QStringLiteral("0"));
+    tsxh_EdCs->setText(QStringLiteral("0"));
+    AppliquerEmail(s.FichierEmail, n);
+}
+
+void ColouringPage::C_EmauxPaletteChg(int index)
+{
+    AfficherPaletteEmaux(index);
+    m_area.paletteShown = index;
+}
+
+void ColouringPage::C_SemesChoixClic(int i)
+{
+    if (i < 0 || i >= m_semes.size())
+        return;
+    m_tool.setMode(colourmodes::kSeme);
+    if (auto* previous = pgSemes->findChild<ShapeBox*>(QStringLiteral("shpm%1").arg(m_previousSeme)))
+        previous->setPenColour(kSilver);
+    if (auto* chosen = pgSemes->findChild<ShapeBox*>(QStringLiteral("shpm%1").arg(i)))
+        chosen->setPenColour(kRed);
+    m_previousSeme = i;
+    {
+        const QSignalBlocker quiet(tsxh_tckLS);
+        tsxh_tckLS->setValue(0);
+    }
+    ColouringState& s = m_tool.state;
+    s.CheminSeme = joinPath(m_area.semesFolder(), m_semes[i]);
+    s.LumiereSeme = s.ContrasteSeme = 0;
+    tsxh_SdLum->setText(QStringLiteral("0"));
+    tsxh_SdCst->setText(QStringLiteral("0"));
+    ChargerApercuSeme(i);
+}
+
+void ColouringPage::C_EmauxigTrsp() { m_tool.setMode(colourmodes::kTransparent); }
+void ColouringPage::C_EmauxigOpac() { m_tool.setMode(colourmodes::kOpaque); }
+
+void ColouringPage::C_EmauxTrspTol()
+{
+    if (C_edTrsp->text().isEmpty())
+        C_edTrsp->setText(QStringLiteral("0"));
+    tsxh_glTr->setValue(C_edTrsp->text().toInt());
+}
+
+void ColouringPage::C_EmauxOpacTol()
+{
+    if (C_edOpac->text().isEmpty())
+        C_edOpac->setText(QStringLiteral("0"));
+    tsxh_glOp->setValue(C_edOpac->text().toInt());
+}
+
+void ColouringPage::C_EmauxTrspglTol()
+{
+    C_edTrsp->setText(QString::number(tsxh_glTr->value()));
+    if (m_tool.state.ModeCouleur == colourmodes::kTransparent)
+        m_tool.state.ToleranceZone = tsxh_glTr->value();
+}
+
+void ColouringPage::C_EmauxOpacglTol()
+{
+    C_edOpac->setText(QString::number(tsxh_glOp->value()));
+    if (m_tool.state.ModeCouleur == colourmodes::kOpaque)
+        m_tool.state.ToleranceZone = tsxh_glOp->value();
+}
+
+void ColouringPage::C_Pipette(bool down)
+{
+    m_tool.setMode(down ? colourmodes::kPipette : colourmodes::kColour);
+}
+
+void ColouringPage::C_Ensemble() { m_tool.state.ToutesZones = ckDen->isChecked(); }
+
+// ---- light and contrast --------------------------------------------------------------
+
+int& ColouringPage::valueOf(bool semes, bool light)
+{
+    ColouringState& s = m_tool.state;
+    if (semes)
+        return light ? s.LumiereSeme : s.ContrasteSeme;
+    return light ? s.LumiereEmail : s.ContrasteEmail;
+}
+
+void ColouringPage::pressLightContrast(bool semes, bool light, bool down)
+{
+    QSlider* bar = semes ? tsxh_tckLS : tsxh_tckLC;
+    QLineEdit* own = semes ? (light ? tsxh_SdLum : tsxh_SdCst) : (light ? tsxh_EdLu : tsxh_EdCs);
+    QLineEdit* other = semes ? (light ? tsxh_SdCst : tsxh_SdLum) : (light ? tsxh_EdCs : tsxh_EdLu);
+    QToolButton* otherButton = semes ? (light ? S_btCt : S_btLu) : (light ? C_btCont : C_btLumi);
+    int& active = m_active[semes ? 1 : 0];
+    if (down) {
+        {
+            const QSignalBlocker quiet(otherButton);
+            otherButton->setChecked(false);
+        }
+        {
+            const QSignalBlocker quiet(bar);
+            bar->setEnabled(true);
+            bar->setValue(valueOf(semes, light) / 2);
+        }
+        disconnect(bar, &QSlider::valueChanged, this, nullptr);
+        connect(bar, &QSlider::valueChanged, this, [this, semes](int p) { slide(semes, p); });
+        colourEdit(own, true);
+        colourEdit(other, false);
+        active = light ? 1 : 2;
+    } else if (active == (light ? 1 : 2)) {
+        bar->setEnabled(false);
+        colourEdit(own, false);
+        active = 0;
+    }
+}
+
+void ColouringPage::slide(bool semes, int position)
+{
+    const int active = m_active[semes ? 1 : 0];
+    if (active == 0)
+        return;
+    const bool light = active == 1;
+    QLineEdit* edit = semes ? (light ? tsxh_SdLum : tsxh_SdCst) : (light ? tsxh_EdLu : tsxh_EdCs);
+    edit->setText(QString::number(position));
+    valueOf(semes, light) = position * 2;
+    redrawSample(semes);
+}
+
+void ColouringPage::editReturn(bool semes, bool light)
+{
+    QLineEdit* edit = semes ? (light ? tsxh_SdLum : tsxh_SdCst) : (light ? tsxh_EdLu : tsxh_EdCs);
+    QSlider* bar = semes ? tsxh_tckLS : tsxh_tckLC;
+    bool ok = false;
+    const int typed = edit->text().trimmed().toInt(&ok);
+    const int position = std::clamp(ok ? typed : 0, -50, 50);
+    edit->setText(QString::number(position));
+    {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(position);
+    }
+    valueOf(semes, light) = position * 2;
+    redrawSample(semes);
+}
+
+bool ColouringPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == tsxh_EdLu)
+                C_EmauxedLKeyUp();
+            else if (watched == tsxh_EdCs)
+                C_EmauxedCKeyUp();
+            else if (watched == tsxh_SdLum)
+                C_SemesLumKeyUp();
+            else if (watched == tsxh_SdCst)
+                C_SemesCstKeyUp();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ColouringPage::redrawSample(bool semes)
+{
+    if (semes)
+        ApercuSemeLumCst();
+    else
+        ApercuEmailLumCst();
+}
+
+// ---- boards and samples ----------------------------------------------------------------
+
+void ColouringPage::AfficherPaletteEmaux(int index)
+{
+    QWidget* board = scbEmaux->widget();
+    qDeleteAll(board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    scbEmaux->verticalScrollBar()->setValue(0);
+    m_tinctureFiles.clear();
+    if (index < 0 || index >= m_area.paletteNames.size()) {
+        board->resize(0, 0);
+        return;
+    }
+    const QString folder = joinPath(m_area.context().paths.palettes, m_area.paletteNames[index]) + u'/';
+    const QVector<QImage> cells = tinctureBoardPictures(folder, m_area.furs);
+    if (cells.isEmpty()) {
+        board->resize(0, 0);
+        return;
+    }
+    m_tinctureFiles = ListerImagesDossier(folder) + m_area.furs;
+    int bottom = 0;
+    for (int n = 0; n < cells.size(); ++n) {
+        const TinctureCellPlace place = tinctureCellPlace(n);
+        auto* bevel = new QFrame(board);
+        bevel->setObjectName(QStringLiteral("bv%1").arg(n));
+        bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
+        bevel->setGeometry(place.frame);
+        auto* image = new PictureBox(board);
+        image->setObjectName(QStringLiteral("zz%1").arg(n));
+        image->setGeometry(place.image);
+        image->setPicture(cells[n]);
+        image->setProperty("index", n);
+        const QString file = m_tinctureFiles.value(n);
+        image->setToolTip(QFileInfo(file).completeBaseName().mid(4));
+        connect(image, &PictureBox::clicked, this, [this, n] { C_EmauxImClic(n); });
+        bevel->show();
+        image->show();
+        bottom = std::max(bottom, place.frame.bottom() + 2);
+    }
+    board->resize(3 * 88 + 8, bottom);
+    // The plain tinctures also fill the motif combos of the drawing pages.
+    QStringList names;
+    for (int n = 0; n < 11; ++n)
+        names.append(QFileInfo(m_tinctureFiles[n]).completeBaseName().mid(4));
+    for (const char* combo : {"tsxh_cbMotif", "tsxh_cbMotifV"})
+        if (QWidget* top = window())
+            if (auto* box = top->findChild<QComboBox*>(QLatin1String(combo))) {
+                box->clear();
+                box->addItems(names);
+            }
+}
+
+void ColouringPage::AppliquerEmail(const QString& path, int index)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const pictures::LoadResult loaded = pictures::loadPicture(path);
+    QImage sample;
+    if (loaded.ok()) {
+        const QImage picture = pixels::toSystemPicture(loaded.image);
+        if (index < 11) {
+            sample = pixels::newPicture(kSampleWidth, kSampleHeight);
+            pixels::drawOnto(sample, picture);
+        } else {
+            sample = pixels::newPicture(6 * kSampleWidth, 6 * kSampleHeight);
+            pixels::tileOnto(sample, picture);
+            const QString palette =
+                joinPath(m_area.context().paths.palettes, tsxh_cbPalet->currentText()) + u'/';
+            FurTinctureLists lists;
+            lists.elements = paletteElementNames(palette);
+            RecolorerFourrure(sample, 1, furLetterCode(path), palette, lists);
+        }
+        sample = pixels::scaledNearest(sample, QSize(kSampleWidth, kSampleHeight));
+    }
+    m_tinctureCopy = sample;
+    C_iE->setPicture(sample);
+    QApplication::restoreOverrideCursor();
+}
+
+void ColouringPage::ApercuEmailLumCst()
+{
+    QImage sample = m_tinctureCopy.copy();
+    C_AppLumCst(sample, m_tool.state.LumiereEmail, m_tool.state.ContrasteEmail);
+    C_iE->setPicture(sample);
+}
+
+void ColouringPage::ApercuSemeLumCst()
+{
+    QImage sample = m_semeCopy.copy();
+    C_AppLumCst(sample, m_tool.state.LumiereSeme, m_tool.state.ContrasteSeme);
+    S_imExm->setPicture(sample);
+}
+
+void ColouringPage::AfficherSemes()
+{
+    while (pgSemes->count() > 0) {
+        QWidget* page = pgSemes->widget(0);
+        pgSemes->removeTab(0);
+        delete page;
+    }
+    m_previousSeme = -1;
+    m_semes = sortedEntryNames(m_area.semesFolder(), false);
+    const QString displayFolder = m_area.context().paths.semesPersAff;
+    const int tabs = semeTabCount(int(m_semes.size()));
+    for (int t = 0; t < tabs; ++t) {
+        const QString caption = semeTabCaption(t);
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("scbb") + caption);
+        auto* holder = new QWidget;
+        holder->setAutoFillBackground(true);
+        holder->setStyleSheet(QStringLiteral("background-color: white"));
+        const int first = t * kSemesPerTab;
+        const int last = std::min(int(m_semes.size()), first + kSemesPerTab) - 1;
+        for (int i = first; i <= last; ++i) {
+            const QRect place = semeFramePlace(i);
+            auto* frame = new ShapeBox(holder);
+            frame->setObjectName(QStringLiteral("shpm%1").arg(i));
+            frame->setGeometry(place);
+            frame->setPenColour(kSilver);
+            auto* image = new PictureBox(holder);
+            image->setObjectName(QStringLiteral("zs%1").arg(i));
+            image->setGeometry(place.adjusted(2, 2, -2, -2));
+            image->setPicture(pictures::loadPicture(joinPath(displayFolder, m_semes[i])).image);
+            connect(image, &PictureBox::clicked, this, [this, i] { C_SemesChoixClic(i); });
+        }
+        holder->resize(7 * 122, 2 * 120);
+        scroll->setWidget(holder);
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("tbSM") + caption);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+        pgSemes->addTab(page, caption);
+    }
+}
+
+void ColouringPage::ChargerApercuSeme(int i)
+{
+    if (i < 0 || i >= m_semes.size())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_semeCopy = pixels::toSystemPicture(
+        pictures::loadPicture(joinPath(m_area.context().paths.semesPersAff, m_semes[i])).image);
+    S_imExm->setPicture(m_semeCopy);
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,249 @@
+#include "ColouringTool.h"
+
+#include "ColouringClick.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/DocumentWindowInterface.h"
+#include "common/MainEnvironment.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+constexpr int kShieldNotColoured = 172;
+constexpr int kLayerNotVisible = 166;
+constexpr int kFileText = 292;
+constexpr int kDamagedText = 293;
+constexpr int kTitle = 930;
+
+// The hourglass for the life of the guard.
+struct Hourglass {
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+ColouringTool::ColouringTool(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}
+
+bool ColouringTool::isOpen() const
+{
+    return m_env.context().flags.ModuleCourant == kModule && state.ImageColoree >= 0;
+}
+
+FillFolders ColouringTool::folders() const
+{
+    return FillFolders::of(m_env.context().paths, currentPalette ? currentPalette() : QString());
+}
+
+int ColouringTool::cursorOfMode(int mode)
+{
+    switch (mode) {
+    case colourmodes::kPipette: return 32;
+    case colourmodes::kTransparent: return 83;
+    case colourmodes::kOpaque: return 84;
+    default: return 82;
+    }
+}
+
+void ColouringTool::setMode(int mode)
+{
+    state.ModeCouleur = mode;
+    m_env.context().flags.ModeCouleur = mode;
+    if (DocumentWindowInterface* doc = m_env.DocumentActif(); doc && isOpen())
+        doc->setToolCursorNumber(cursorOfMode(mode));
+}
+
+void ColouringTool::report(const QString& text) { m_env.dialogs().showMessage(text, DialogKind::Warning); }
+
+void ColouringTool::OP02_Colorer()
+{
+    history.setFolder(m_env.context().paths.tempcol);
+    history.clear();
+    DocumentWindowInterface* doc = m_env.DocumentActif();
+    WorkLayerSource layer;
+    if (!doc || !doc->currentLayerForWork(layer))
+        return;
+    const AppContext& ctx = m_env.context();
+    if (layer.shield && layer.index == 0) {
+        m_env.dialogs().showMessage(ctx.text(kShieldNotColoured), DialogKind::Information);
+        return;
+    }
+    if (!layer.visible) {
+        report(ctx.text(kLayerNotVisible));
+        return;
+    }
+    if (!QFileInfo::exists(layer.colouredFile) || !QFileInfo::exists(layer.lineFile)) {
+        report(ctx.text(kFileText) + layer.name + ctx.text(kDamagedText));
+        return;
+    }
+    m_env.openModule(kModule, [this, doc] {
+        QString problem;
+        prepare(*doc, problem);
+        return problem;
+    });
+}
+
+bool ColouringTool::prepare(DocumentWindowInterface& doc, QString& problem)
+{
+    AppContext& ctx = m_env.context();
+    doc.setMouseAttached(false);
+    if (auto* title = m_env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")))
+        title->setText(ctx.text(kTitle));
+    WorkLayerSource layer;
+    if (!doc.currentLayerForWork(layer) || !m_env.CreerBitmapsTravail()) {
+        problem = ctx.text(kFileText) + layer.name + ctx.text(kDamagedText);
+        return false;
+    }
+    if (!history.start(ctx.ImageTravail, &problem)) {
+        m_env.LibererBitmapsTravail();
+        return false;
+    }
+    m_layer = ColouredLayerFacts{layer.index, layer.kindIn, layer.vector};
+    state.ImageColoree = layer.index;
+    setMode(state.ModeCouleur);
+    ActiverEntreesImages();
+    RecomposerAffichage();
+    return true;
+}
+
+void ColouringTool::C_MouseDown(Qt::MouseButton button, QPointF documentPoint)
+{
+    DocumentWindowInterface* doc = m_env.DocumentActif();
+    if (!doc || !isOpen())
+        return;
+    const Hourglass hourglass;
+    if (state.ModeCouleur == colourmodes::kPipette) {
+        const QPoint at(int(documentPoint.x()), int(documentPoint.y()));
+        if (colourPicked)
+            colourPicked(doc->displayColourAt(at));
+        return;
+    }
+    WorkBitmaps& work = m_env.context().ImageTravail;
+    const FillFolders fills = folders();
+    const MotifMaker motif = [&fills](const QString& name, int w, int h, int light, int contrast, int index) {
+        return PreparerMotifEmail(fills, name, w, h, light, contrast, index);
+    };
+    const ColouringClickResult result = colourClick(state, work, m_layer, documentPoint, button == Qt::LeftButton,
+                                                    plainColour ? plainColour() : CouleursCles::white, fills, motif);
+    if (!result.problem.isEmpty())
+        report(result.problem);
+    if (!result.counted)
+        return;
+    QString why;
+    if (!history.addStep(work, result.withReference, &why)) {
+        report(m_env.context().text(kFileText) + why);
+        return;
+    }
+    if (m_layer.vector)
+        history.recordClick(result.record);
+    m_env.AfficherMemoire();
+}
+
+void ColouringTool::C_MouseUp()
+{
+    if (isOpen())
+        RecomposerAffichage();
+}
+
+void ColouringTool::C_ImagePrec()
+{
+    QString why;
+    if (!isOpen())
+        return;
+    if (!history.undo(m_env.context().ImageTravail, &why))
+        report(m_env.context().text(kFileText) + why + m_env.context().text(kDamagedText));
+    RecomposerAffichage();
+}
+
+void ColouringTool::C_ImageSuiv()
+{
+    QString why;
+    if (!isOpen())
+        return;
+    if (!history.redo(m_env.context().ImageTravail, &why))
+        report(m_env.context().text(kFileText) + why + m_env.context().text(kDamagedText));
+    RecomposerAffichage();
+}
+
+void ColouringTool::RecomposerAffichage()
+{
+    if (DocumentWindowInterface* doc = m_env.DocumentActif())
+        doc->showModuleWork(kModule, m_env.context().ImageTravail);
+}
+
+void ColouringTool::ActiverEntreesImages()
+{
+    if (QWidget* rows = m_env.window()->findChild<QWidget*>(QStringLiteral("Scbi")))
+        rows->setEnabled(true);
+    if (refreshLayerRows)
+        refreshLayerRows();
+}
+
+void ColouringTool::ValiderColorationEnCours()
+{
+    DocumentWindowInterface* doc = m_env.DocumentActif();
+    WorkLayerSource next;
+    if (!doc || !isOpen() || !doc->currentLayerForWork(next) || next.index <= 0)
+        return;
+    AppContext& ctx = m_env.context();
+    const LesClics clicks(history.ClicsCouleur.begin(),
+                          history.ClicsCouleur.begin()
+                              + std::min<std::ptrdiff_t>(std::max(history.EtapeCouleur, 0),
+                                                         std::ptrdiff_t(history.ClicsCouleur.size())));
+    QString why;
+    if (!doc->commitColouring(state.ImageColoree, ctx.ImageTravail, m_layer.vector ? clicks : LesClics{}, nullptr,
+                              &why)) {
+        report(why);
+        return;
+    }
+    history.clear();
+    m_env.LibererBitmapsTravail();
+    if (!m_env.CreerBitmapsTravail() || !history.start(ctx.ImageTravail, &why)) {
+        if (!why.isEmpty())
+            report(why);
+        C_Valider();
+        return;
+    }
+    m_layer = ColouredLayerFacts{next.index, next.kindIn, next.vector};
+    state.ImageColoree = next.index;
+    RecomposerAffichage();
+}
+
+void ColouringTool::C_Valider()
+{
+    DocumentWindowInterface* doc = m_env.DocumentActif();
+    AppContext& ctx = m_env.context();
+    if (doc && isOpen() && !ctx.ImageTravail.isEmpty()) {
+        const LesClics clicks(history.ClicsCouleur.begin(),
+                              history.ClicsCouleur.begin()
+                                  + std::min<std::ptrdiff_t>(std::max(history.EtapeCouleur, 0),
+                                                             std::ptrdiff_t(history.ClicsCouleur.size())));
+        QString why;
+        const Hourglass hourglass;
+        if (!doc->commitColouring(state.ImageColoree, ctx.ImageTravail, m_layer.vector ? clicks : LesClics{},
+                                  pruneColouringClicks, &why)) {
+            report(ctx.text(kFileText) + why);
+            return;
+        }
+    }
+    m_env.LibererBitmapsTravail();
+    if (releasePipette)
+        releasePipette();
+    history.clear();
+    state.ImageColoree = -1;
+    if (doc)
+        doc->showModuleWork(kModule, WorkBitmaps{});
+    m_env.BasculerModules(true, 0);
+    if (doc)
+        doc->setMouseAttached(true);
+    if (refreshLayerRows)
+        refreshLayerRows();
+    m_env.AfficherMemoire();
+}

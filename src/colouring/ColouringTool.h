@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ColouringHistory.h"
+#include "ColouringState.h"
+
+#include "pictures/FillPictures.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+
+class MainEnvironment;
+class DocumentWindowInterface;
+
+// The colouring tool on the active document (module 7): opening it on the
+// current layer, the clicks on the display, undo and redo, the commit when
+// another layer becomes current and the validation. It reaches the document
+// only through DocumentWindowInterface; the page's controls give it the plain
+// colour, the palette and the pipette through the hooks below.
+class ColouringTool : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kModule = 7;
+
+    explicit ColouringTool(MainEnvironment& env, QObject* parent = nullptr);
+
+    ColouringState state;
+    ColouringHistory history;
+
+    // Set by the page: the picker's colour, the palette chosen (a folder name),
+    // the pipette's colour taken, the pipette button released.
+    std::function<PixelRGB()> plainColour;
+    std::function<QString()> currentPalette;
+    std::function<void(PixelRGB)> colourPicked;
+    std::function<void()> releasePipette;
+    // Set by the main window: the layer rows rebuilt (a module open disables the
+    // background's row).
+    std::function<void()> refreshLayerRows;
+
+    bool isOpen() const;
+    // The folders of the fill pictures with the palette chosen.
+    FillFolders folders() const;
+
+    // "Colorer l'image" (Ctrl+M): the tool opened on the active document's
+    // current layer.
+    void OP02_Colorer();
+    // The mouse on the display while the tool is open.
+    void C_MouseDown(Qt::MouseButton button, QPointF documentPoint);
+    void C_MouseUp();
+    // Undo and redo.
+    void C_ImagePrec();
+    void C_ImageSuiv();
+    // "Valider": the layer written into the document, then the tool closes. A
+    // layer that cannot be written keeps the tool open.
+    void C_Valider();
+    // Another layer became current while the tool is open: the work goes into
+    // the layer it came from and a new history starts on the new one. The
+    // background (index 0) commits nothing and keeps the work where it is.
+    void ValiderColorationEnCours();
+    // The display with the work pictures, the coloured layer framed.
+    void RecomposerAffichage();
+    // The image entries while the tool owns the document.
+    void ActiverEntreesImages();
+    // The tool mode and its cursor on the display.
+    void setMode(int mode);
+    static int cursorOfMode(int mode);
+
+private:
+    bool prepare(DocumentWindowInterface& document, QString& problem);
+    void report(const QString& text);
+
+    MainEnvironment& m_env;
+    ColouredLayerFacts m_layer;
+};
