@@ -170,6 +170,7 @@ void TFP::buildFrame()
     buildDocumentControls();
     buildFilePanel();
     bindReframingAndFormats();
+    bindOperations();
 
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.

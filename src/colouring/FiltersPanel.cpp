@@ -786,6 +786,8 @@ void FiltersPanel::FILT_Appliquer()
     m_documents.environment().display.show3DFilters = true;
     if (QCheckBox* box = m_documents.controls().ckFilt3D)
         setSilently(box, true);
+    if (shown3DChanged)
+        shown3DChanged();
     m_base = QImage();
     m_document = nullptr;
     m_env.BasculerModules(true, 0);
