@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kFiltersModule = 4;   // the models open as a page of the filter module
@@ -44,12 +46,6 @@ constexpr int kPercentInName = 1145; // "Le caractère % ne peut figurer dans le
 constexpr int kFrameWidth = 130;
 constexpr int kFrameHeight = 182;
 const QString kListName = QStringLiteral("Models.txt");
-
-QImage stockPicture()
-{
-    initWidgetResources();
-    return pixels::toSystemPicture(QImage(QStringLiteral(":/stock/imabs.png")));
-}
 
 QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QString& caption)
 {
@@ -94,8 +90,7 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
 
 QString FilterModelsPage::text(int entry, const char* fallback) const
 {
-    const QString given = m_env.context().text(entry);
-    return given.isEmpty() ? QString::fromUtf8(fallback) : given;
+    return m_env.context().textOr(entry, fallback);
 }
 
 QString FilterModelsPage::listPath() const { return joinPath(m_env.context().paths.modfiltxt, kListName); }
@@ -165,7 +160,7 @@ void FilterModelsPage::AfficherModeles()
     QWidget* box = scbMO->widget();
     qDeleteAll(box->findChildren<TEMLAPER*>(QString(), Qt::FindDirectChildrenOnly));
     const int columns = qMax(1, int(std::nearbyint(double(scbMO->viewport()->width()) / kFrameWidth)));
-    const QImage stock = stockPicture();
+    const QImage stock = absentPicture();
     for (qsizetype i = 0; i < ListeModeles.size(); ++i) {
         const QString& line = ListeModeles[i];
         auto* frame = new TEMLAPER(box);

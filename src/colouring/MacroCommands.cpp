@@ -56,8 +56,7 @@ MacroCommands::~MacroCommands()
 
 QString MacroCommands::text(int entry, const char* fallback) const
 {
-    const QString given = m_env.context().text(entry);
-    return given.isEmpty() ? QString::fromUtf8(fallback) : given;
+    return m_env.context().textOr(entry, fallback);
 }
 
 void MacroCommands::OP00_Macros(int tag)

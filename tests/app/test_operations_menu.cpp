@@ -240,6 +240,7 @@ TEST_F(OperationsTest, RememberedFiltersGoToTheNextDocumentRead)
     const EnsFIL filters = a->document().Filtres;
     window().transformOptions().ckFiltMem->setChecked(true);
     a->document().Modifie = 0;
+    a->document().ModifieVue = 0;
     closeAll();
     ASSERT_TRUE(commands().OuvrirPtg(documentPath("B")));
     ASSERT_TRUE(commands().DocumentActif());
