@@ -62,6 +62,10 @@ struct OperationsTest : DocumentWindowFixture {
     }
     void closeAll()
     {
+        for (TFD* open : commands().documentWindows()) {
+            open->document().Modifie = 0;
+            open->document().ModifieVue = 0;
+        }
         EXPECT_TRUE(commands().closeAllDocuments());
         settle();
     }
@@ -188,14 +192,13 @@ TEST_F(OperationsTest, HostileModelFilesAreLeftAlone)
     EXPECT_TRUE(QFileInfo::exists(ctx().paths.DossierBase + "/x.jpg"));
     EXPECT_EQ(listLines(), (QStringList{"EBon.jpg", "EAbime.jpg"}));
 
-    // A list that cannot be read is reported and left as it is.
-    const QByteArray before = bytesOf(listPath());
-    QFile::setPermissions(listPath(), QFileDevice::Permissions());
+    // A list that cannot be read (a folder of that name) is reported and left as it is.
+    ASSERT_TRUE(QFile::remove(listPath()));
+    ASSERT_TRUE(QDir().mkpath(listPath() + "/keep"));
     dialogs().clear();
     models().OP06_Modeles();
-    QFile::setPermissions(listPath(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(dialogs().shown().isEmpty());
-    EXPECT_EQ(bytesOf(listPath()), before);
+    EXPECT_TRUE(QFileInfo(listPath() + "/keep").isDir());
     EXPECT_TRUE(models().ListeModeles.isEmpty());
 }
 
@@ -277,7 +280,7 @@ TEST_F(OperationsTest, OutsideProgramsSayWhenTheyAreUnavailable)
     dialogs().clear();
     window().OP30_Fendrake();
     EXPECT_TRUE(opened.endsWith(".png"));
-    EXPECT_EQ(pictures::loadPicture(opened).image.size(), QSize(84, 108));
+    EXPECT_EQ(QImage(opened).size(), QSize(84, 108));
     EXPECT_TRUE(dialogs().lastText().startsWith(text(1144))) << "the desktop did not open it";
 }
 

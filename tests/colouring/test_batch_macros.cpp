@@ -93,10 +93,19 @@ TEST(BatchMacros, CleaningTakesHiddenLayersOutAndKeepsTheRest)
 
 TEST(BatchMacros, CleaningNeverDropsTheBackgroundAndRefusesWhatTheReaderRefuses)
 {
-    QStringList lines{"1", "1080", "840", "Ecuine", "1080", "840", "10", "10", "0", "0,0", "Lionine", "10", "20",
-                      "10", "10", "0", "0,1", "Un", "Deux"};
+    // Visibility then the 30 links of a layer.
+    const auto last = [](const char* visible, int own) {
+        QString line = QString::fromLatin1(visible) + u',' + QString::number(own);
+        for (int i = 1; i < Insv::kLinkCount; ++i)
+            line += QStringLiteral(",-1");
+        return line;
+    };
+    // A hidden background and a hidden layer above it; two lines of blazon.
+    QStringList lines{"1",  "1080", "840", "Ecuine", "1080", "840", "10", "10", "0", last("0", 0), "Lionine", "10",
+                      "20", "10",   "10",  "0",      last("0", 1), "Un", "Deux"};
     QStringList cleaned, removed;
-    ASSERT_TRUE(macros::cleanDescriptor(lines, cleaned, removed));
+    QString why;
+    ASSERT_TRUE(macros::cleanDescriptor(lines, cleaned, removed, &why)) << why.toStdString();
     EXPECT_EQ(removed, QStringList{"Lion"});
     DescripteurPtg read;
     ASSERT_TRUE(ptgdescriptor::read(cleaned, read));
@@ -106,7 +115,7 @@ TEST(BatchMacros, CleaningNeverDropsTheBackgroundAndRefusesWhatTheReaderRefuses)
 
     // A layer count beyond the lines present.
     lines[0] = QStringLiteral("5");
-    QString why;
+    why.clear();
     EXPECT_FALSE(macros::cleanDescriptor(lines, cleaned, removed, &why));
     EXPECT_FALSE(why.isEmpty());
 }
