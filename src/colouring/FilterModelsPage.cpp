@@ -51,6 +51,9 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
 {
     auto* made = new QPushButton(caption, parent);
     made->setObjectName(QLatin1String(name));
+    // The page is as narrow as the side panel: the buttons share its width.
+    made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    made->setToolTip(caption);
     layout->addWidget(made);
     return made;
 }
@@ -68,10 +71,12 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
     scbMO->setObjectName(QStringLiteral("scbMO"));
     scbMO->setWidget(new QWidget);
     scbMO->setWidgetResizable(false);
+    scbMO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    tsxc_lbMO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
+    // The buttons above the models, where a short module page still shows them.
     auto* column = new QVBoxLayout(this);
     column->addWidget(tsxc_lbMO);
-    column->addWidget(scbMO, 1);
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     hnOP40 = button(this, row, "hnOP40", QStringLiteral("Ajouter la mise en forme aux modèles"));
@@ -80,6 +85,7 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
     column->addLayout(row2);
     hnOP41 = button(this, row2, "hnOP41", QStringLiteral("Supprimer le modèle"));
     cnMODEfe = button(this, row2, "cnMODEfe", QStringLiteral("Fermer"));
+    column->addWidget(scbMO, 1);
     translation::setTag(cnMODEfe, 5);
 
     connect(hnOP40, &QPushButton::clicked, this, &FilterModelsPage::OP40_ModelAjouter);

@@ -108,7 +108,6 @@ TEST_F(OperationsTest, AddingAModelAsksBeforeReplacingAndStoresTheFilterList)
     EXPECT_EQ(listLines().size(), 2);
     EXPECT_FALSE(QFileInfo::exists(modelsFolder() + "Cent%.jpg"));
 
-    window().pages().pgModules->resize(420, 600);
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-models-page.png"));
 }
 
