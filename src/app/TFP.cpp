@@ -173,6 +173,7 @@ void TFP::buildFrame()
     buildFilePanel();
     bindReframingAndFormats();
     bindVectorEditor();
+    bindOperations();
 
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.
@@ -319,7 +320,8 @@ void TFP::bindColouring()
         mnOP02->setObjectName(QStringLiteral("mnOP02"));
         mnOP02->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
         mnOP02->setShortcutContext(Qt::WidgetShortcut);
-        operations->addAction(mnOP02);
+        // The colouring item comes before the filters item in the menu.
+        operations->insertAction(operations->findChild<QAction*>(QStringLiteral("mnOP05")), mnOP02);
         m_menus->ACTL.append(mnOP02);
         connect(mnOP02, &QAction::triggered, this, [this] { m_colouring->OP02_Colorer(); });
     }

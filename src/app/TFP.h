@@ -9,6 +9,7 @@
 #include "language/InterfaceLanguage.h"
 #include "LanguagePage.h"
 #include "common/MainEnvironment.h"
+#include "records/FilterSettings.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -16,9 +17,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CatalogueArea;
 class ColouringArea;
+class FilterModelsPage;
+class MacroCommands;
 class DialogService;
 class DocumentCommands;
 class DocumentWindowInterface;
@@ -231,6 +235,24 @@ public:
     bool companionInstalled(const QString& name) const;
     // Starts programs detached; tests put a recorder here.
     std::function<bool(const QString& program, const QString& workingFolder)> startProgram;
+    // The path of an installed program ("" when absent); the calculator is looked
+    // up through it.
+    std::function<QString(const QString& name)> findExecutable;
+
+    // The Operations menu: the option boxes' handlers (their menu captions follow
+    // them), the two filter switches, the outside programs.
+    void OPTI_AffMasqPHIL();
+    void OPTI_Filtre();
+    void OPTI_Filtrenumero();
+    void OPTI_Agrandiss();
+    void OPTI_Rotation();
+    void OP10_AM_FiltresTextures();
+    void OP11_AM_FiltreGeneral();
+    void OP30_Fendrake();
+    void OP31_Calculette();
+    FilterModelsPage& models() { return *m_models; }
+    MacroCommands& macros() { return *m_macros; }
+    TransformOptions& transformOptions() { return *m_transformOptions; }
     TransformOptions* transformOptions() const { return m_transformOptions; }
     TransformationPage* transformationPage() const { return m_transformation; }
     ArrangementPage* arrangementPage() const { return m_arrangement; }
@@ -340,6 +362,13 @@ private:
     ArrangementPage* m_arrangement = nullptr;
     // Builds the transformation and arrangement pages and their menu items.
     void bindTransformation();
+    // The models page, the batch macros and the Operations menu's items.
+    void bindOperations();
+    void showOptionCaptions();
+    FilterModelsPage* m_models = nullptr;
+    MacroCommands* m_macros = nullptr;
+    // The filters of the last document closed while ckFiltMem was checked.
+    std::optional<EnsFIL> m_rememberedFilters;
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
     QPointer<QMdiSubWindow> m_documentActif;

@@ -328,6 +328,8 @@ void TFP::BANN_Modules()
     if (auto* toolButton = control<QToolButton>("bt001"))
         if (auto* defaultTool = findChild<QAction*>(QStringLiteral("mnAR01")))
             toolButton->setDefaultAction(defaultTool);
+    // The module's work pictures go with it.
+    LibererBitmapsTravail();
     m_ctx.flags.DemarrageEnCours = false;
 }
 

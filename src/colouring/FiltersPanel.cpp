@@ -74,12 +74,6 @@ int toInt(const QString& text, int fallback)
     return ok ? v : fallback;
 }
 
-QImage stockPicture()
-{
-    initWidgetResources();
-    return pixels::toSystemPicture(QImage(QStringLiteral(":/stock/imabs.png")));
-}
-
 // A thumbnail file, or the stock picture (and the file noted) when it does not read.
 QImage thumbnailOf(const QString& path, QStringList& unreadable)
 {
@@ -87,7 +81,7 @@ QImage thumbnailOf(const QString& path, QStringList& unreadable)
     if (r.ok())
         return r.image;
     unreadable.append(path);
-    return stockPicture();
+    return absentPicture();
 }
 
 QSlider* trackBar(QWidget* parent, const QString& name, int maximum)
@@ -174,11 +168,7 @@ FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, Fi
     connect(vnOPBL, &QPushButton::clicked, this, &FiltersPanel::FILT_Bloquer);
 }
 
-QString FiltersPanel::text(int entry, const char* fallback) const
-{
-    const QString t = m_env.context().text(entry);
-    return t.isEmpty() ? QString::fromUtf8(fallback) : t;
-}
+QString FiltersPanel::text(int entry, const char* fallback) const { return m_env.context().textOr(entry, fallback); }
 
 QScrollArea* FiltersPanel::scrollList(QWidget* tab, const QString& name)
 {
@@ -786,6 +776,8 @@ void FiltersPanel::FILT_Appliquer()
     m_documents.environment().display.show3DFilters = true;
     if (QCheckBox* box = m_documents.controls().ckFilt3D)
         setSilently(box, true);
+    if (shown3DChanged)
+        shown3DChanged();
     m_base = QImage();
     m_document = nullptr;
     m_env.BasculerModules(true, 0);

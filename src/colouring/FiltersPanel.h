@@ -88,6 +88,8 @@ public:
     // "Enregistrer": nothing.
     void FILT_Bloquer() {}
 
+    // Told after "Valider" checked ckFilt3D without its handler.
+    std::function<void()> shown3DChanged;
     // The set being edited.
     EnsFIL FiltresPanneau;
     // Previews rendered since the panel was made.

@@ -59,4 +59,10 @@ struct AppContext {
     DialogService* dialogs = nullptr;
 
     QString text(qsizetype n) const { return language.text(n); }
+    // The text, or `fallback` (UTF-8) when the table has none for it.
+    QString textOr(qsizetype n, const char* fallback) const
+    {
+        const QString t = language.text(n);
+        return t.isEmpty() ? QString::fromUtf8(fallback) : t;
+    }
 };

@@ -253,7 +253,9 @@ try {
     return outOfMemory(m_env.language, error);
 }
 
-bool Document::MettreAJourFiltresPtg(QString* error)
+bool Document::MettreAJourFiltresPtg(QString* error) { return MettreAJourFiltresPtg(Fond, true, error); }
+
+bool Document::MettreAJourFiltresPtg(const QImage& preview, bool withDrawings, QString* error)
 try {
     const LanguageState* language = m_env.language;
     const QString folder = rootFolder();
@@ -269,15 +271,15 @@ try {
     }
     EcrireListeFge();
     const QString& n = NomDocument;
-    if (run.writeLines(ptgmembers::drawings(n), ListeFvt))
+    if (withDrawings && run.writeLines(ptgmembers::drawings(n), ListeFvt))
         run.list(ptgmembers::drawings(n));
     if (run.writeLines(ptgmembers::filterList(n), ListeFil))
         run.list(ptgmembers::filterList(n));
     if (run.writeLines(ptgmembers::generalFilter(n), ListeFge))
         run.list(ptgmembers::generalFilter(n));
-    if (run.writeBmp(ptgmembers::composite(n), Fond))
+    if (run.writeBmp(ptgmembers::composite(n), preview))
         run.list(ptgmembers::composite(n));
-    if (run.writeBytes(ptgmembers::preview(n), BitmapVersJpeg(Fond)))
+    if (run.writeBytes(ptgmembers::preview(n), BitmapVersJpeg(preview)))
         run.list(ptgmembers::preview(n));
     if (!run.ok())
         return report(error, run.error());

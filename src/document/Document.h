@@ -166,6 +166,9 @@ public:
     // Replaces only the drawings, filter lists and previews of the archive (the
     // preview being the display picture), through the document's root working folder.
     bool MettreAJourFiltresPtg(QString* error = nullptr);
+    // The same with `preview` as the composite and its preview, the drawings
+    // list left out unless `withDrawings` (a batch macro changes only the filters).
+    bool MettreAJourFiltresPtg(const QImage& preview, bool withDrawings, QString* error = nullptr);
 
     // Appends a layer read from an archive: link 0 becomes its index, the layer
     // counter grows. The pictures, mask, names and the rest are taken as given.

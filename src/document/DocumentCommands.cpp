@@ -287,6 +287,8 @@ bool DocumentCommands::OuvrirPtg(const QString& path)
     settings.generalFilterA = c.cbAPHG ? c.cbAPHG->currentIndex() : 0;
     if (hooks.filterPictures)
         settings.filterPictures = hooks.filterPictures();
+    if (hooks.rememberedFilters)
+        settings.rememberedFilters = hooks.rememberedFilters();
     std::unique_ptr<Document> document = LirePtg(m_documentEnv, path, settings, *m_vectorLayers, m_env.dialogs());
     if (!document) {
         QApplication::restoreOverrideCursor();

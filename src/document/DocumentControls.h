@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -107,6 +108,9 @@ struct DocumentHooks {
     // The filters of a document being closed: the filters panel keeps them when it
     // remembers its filters, a running batch macro takes them.
     std::function<void(const EnsFIL& filters)> documentClosing;
+    // The filters a document read takes instead of its own while the filters
+    // are remembered (ckFiltMem); none otherwise.
+    std::function<std::optional<EnsFIL>()> rememberedFilters;
     // The tool mode of the document windows (a cursor number: 40 moves layers),
     // set in both tool globals; the two file-panel pages hidden after an import.
     std::function<void(int tool)> setToolMode;

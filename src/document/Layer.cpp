@@ -50,3 +50,13 @@ QString NomCalqueUnique(const TInsv& layers, const QString& name, int ignored)
         candidate = name + QStringLiteral(" (") + QString::number(n) + u')';
     return candidate;
 }
+
+void Insv::renumberLinksAfterRemoval(std::array<std::int32_t, kLinkCount>& links, int removed)
+{
+    for (std::int32_t& link : links) {
+        if (link == removed)
+            link = -1;
+        else if (link > removed)
+            --link;
+    }
+}

@@ -67,6 +67,9 @@ struct Insv {
     }
     // True when the layer `index` is among Liens[1..29].
     bool isLinkedTo(int index) const;
+    // The links after layer `removed` left the document: a link to it is freed,
+    // those above it move down by one.
+    static void renumberLinksAfterRemoval(std::array<std::int32_t, kLinkCount>& links, int removed);
 };
 
 // A document's layers in plane order: 0 the background, the highest index on top.

@@ -38,12 +38,7 @@ void Document::removeRecord(int index)
     Images.erase(Images.begin() + index);
     // Every association follows the renumbering; those with the removed layer go.
     for (Insv& layer : Images)
-        for (std::int32_t& link : layer.Liens) {
-            if (link == index)
-                link = -1;
-            else if (link > index)
-                --link;
-        }
+        Insv::renumberLinksAfterRemoval(layer.Liens, index);
 }
 
 void Document::SupprimerFichiersImage(int n) const

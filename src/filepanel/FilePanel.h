@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 class DocumentCommands;
 class DriveBox;
@@ -40,6 +41,10 @@ struct FilePanelHooks {
     std::function<void()> IMPR_ChoixFormat;
     // The macro window shows its procedure lines.
     std::function<void(const QStringList& lines)> showMacroProcedure;
+    // Operation 190 while the shape macro waits for its shield: the document
+    // chosen gives the shield picture instead of opening (true when it did). No
+    // value: the document opens as under operation 140.
+    std::function<std::optional<bool>(const QString& path)> macroShapeChosen;
     // The picture folder of the armorial being edited; empty when none is.
     std::function<QString()> armorialPictureFolder;
     // The library list refilled: the folder of its first line whose folder exists.

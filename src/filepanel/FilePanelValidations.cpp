@@ -289,6 +289,8 @@ void FilePanel::BCOP_EcuOuvrir()
                 flDO->setEnabled(true);
                 return;
             }
+            if (code == 190 && hooks.macroShapeChosen && hooks.macroShapeChosen(path).has_value())
+                return;
             if (DocumentDejaOuvert(path)) {
                 message(text(kAlreadyOpen) + QStringLiteral(" : ") + kCrLf + path);
                 return;

@@ -1,5 +1,8 @@
 #include "WidgetResources.h"
 
+#include "pictures/Pixels.h"
+
+#include <QImage>
 #include <QtGlobal>
 
 static void registerPictures() { Q_INIT_RESOURCE(pictures); }
@@ -8,4 +11,10 @@ void initWidgetResources()
 {
     static const bool done = (registerPictures(), true);
     (void)done;
+}
+
+QImage absentPicture()
+{
+    initWidgetResources();
+    return pixels::toSystemPicture(QImage(QStringLiteral(":/stock/imabs.png")));
 }

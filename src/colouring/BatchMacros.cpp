@@ -1,0 +1,295 @@
+#include "BatchMacros.h"
+
+#include "archive/SafeZip.h"
+#include "common/DialogService.h"
+#include "document/Document.h"
+#include "document/FilterList.h"
+#include "document/PtgDescriptor.h"
+#include "document/PtgMembers.h"
+#include "document/WorkingFolders.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/SystemBitmap.h"
+#include "pictures/Thumbnails.h"
+#include "text/Names.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <new>
+
+namespace macros {
+
+namespace {
+
+constexpr qint64 kMaxDescriptorBytes = qint64(4) * 1024 * 1024;
+
+using State = Outcome::State;
+
+Outcome outcome(State state, const QString& reason = {}) { return Outcome{state, reason}; }
+
+// Collects the messages the document reader would show: under a macro they
+// become the reason a document failed, and no question waits for an answer.
+class CollectedMessages : public DialogService {
+public:
+    DialogButton askWithCheckBox(const QString& text, const QString&, bool&, DialogKind,
+                                 DialogButtons buttons) override
+    {
+        texts.append(text.simplified());
+        return escapeButton(buttons);
+    }
+    QStringList texts;
+};
+
+// The descriptor lines of an open archive.
+bool readDescriptorOf(SafeZip& zip, const QString& documentName, QStringList& lines, QString& why)
+{
+    const QString name = ptgmembers::descriptor(documentName);
+    QByteArray bytes;
+    if (!zip.contains(name)) {
+        why = QStringLiteral("the archive holds no %1").arg(name);
+        return false;
+    }
+    if (!zip.read(name, bytes, kMaxDescriptorBytes)) {
+        why = zip.errorString();
+        return false;
+    }
+    lines = textfile::splitLines(textcodec::decode(bytes));
+    return true;
+}
+
+bool isStandardSize(const QStringList& lines)
+{
+    return lines.size() > 2 && lines[1] == QString::number(kStandardHeight)
+        && lines[2] == QString::number(kStandardWidth);
+}
+
+// The members of the layer that the archive holds.
+QStringList membersOf(const SafeZip& zip, const QString& documentName, const QString& layerName)
+{
+    const WorkFileNames names = workFileNames(documentName, layerName);
+    QStringList present;
+    for (const QString& name : {names.cl, names.sv, names.at, names.masque})
+        if (zip.contains(name))
+            present.append(name);
+    return present;
+}
+
+} // namespace
+
+int kindOfTag(int tag)
+{
+    switch (tag) {
+    case 571:
+        return kFilters;
+    case 589:
+        return kClean;
+    case 609:
+        return kShape;
+    case 608:
+        return kVersion4;
+    default:
+        return 0;
+    }
+}
+
+bool cleanDescriptor(const QStringList& lines, QStringList& cleaned, QStringList& removedLayers, QString* error)
+{
+    cleaned.clear();
+    removedLayers.clear();
+    DescripteurPtg descriptor;
+    if (!ptgdescriptor::read(lines, descriptor, error))
+        return false;
+    // From the top down, so that the indexes below stay as read.
+    for (int i = int(descriptor.layers.size()) - 1; i >= 1; --i) {
+        if (descriptor.layers[std::size_t(i)].Visible)
+            continue;
+        removedLayers.prepend(descriptor.layers[std::size_t(i)].Nom);
+        descriptor.layers.erase(descriptor.layers.begin() + i);
+        for (DescribedLayer& layer : descriptor.layers)
+            Insv::renumberLinksAfterRemoval(layer.Liens, i);
+    }
+    cleaned = removedLayers.isEmpty() ? lines : ptgdescriptor::lines(descriptor);
+    return true;
+}
+
+Outcome MacroNettoyerPtg(const QString& path)
+{
+    const QString n = NomSansExtension(fileNamePart(path));
+    SafeZip zip;
+    if (!zip.open(path, SafeZip::OpenMode::Update))
+        return outcome(State::Failed, zip.errorString());
+    QStringList lines, cleaned, removed;
+    QString why;
+    if (!readDescriptorOf(zip, n, lines, why) || !cleanDescriptor(lines, cleaned, removed, &why))
+        return outcome(State::Failed, why);
+    if (removed.isEmpty())
+        return outcome(State::Unchanged);
+    QStringList members;
+    for (const QString& layer : removed)
+        members += membersOf(zip, n, layer);
+    const bool done = (members.isEmpty() || zip.remove(members))
+        && zip.addData(ptgmembers::descriptor(n), textcodec::encode(textfile::joinLines(cleaned))) && zip.commit();
+    if (!done)
+        return outcome(State::Failed, zip.errorString());
+    return outcome(State::Changed);
+}
+
+Outcome SupprimerMembresAt(const QString& path)
+{
+    SafeZip zip;
+    if (!zip.open(path, SafeZip::OpenMode::Update))
+        return outcome(State::Failed, zip.errorString());
+    QStringList members;
+    for (const QString& name : zip.memberNames())
+        if (name.endsWith(QStringLiteral("at.bmp")))
+            members.append(name);
+    if (members.isEmpty())
+        return outcome(State::Unchanged);
+    if (!(zip.remove(members) && zip.commit()))
+        return outcome(State::Failed, zip.errorString());
+    return outcome(State::Changed);
+}
+
+bool readArchiveDescriptor(const QString& path, QStringList& lines, QString* error)
+{
+    SafeZip zip;
+    QString why;
+    const bool read = zip.open(path, SafeZip::OpenMode::ReadOnly)
+        ? readDescriptorOf(zip, NomSansExtension(fileNamePart(path)), lines, why)
+        : (why = zip.errorString(), false);
+    if (!read && error)
+        *error = why;
+    return read;
+}
+
+bool readShapePicture(const QString& path, QImage& picture, QString& name, QString* error)
+{
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    SafeZip zip;
+    if (!zip.open(path, SafeZip::OpenMode::ReadOnly))
+        return fail(zip.errorString());
+    const QString n = NomSansExtension(fileNamePart(path));
+    QStringList lines;
+    QString why;
+    DescripteurPtg descriptor;
+    if (!readDescriptorOf(zip, n, lines, why) || !ptgdescriptor::read(lines, descriptor, &why))
+        return fail(why);
+    if (descriptor.Hauteur != kStandardHeight || descriptor.Largeur != kStandardWidth || descriptor.layers.empty())
+        return fail(QStringLiteral("not a document of %1 x %2").arg(kStandardWidth).arg(kStandardHeight));
+    const DescribedLayer& shield = descriptor.layers.front();
+    const QString member = workFileNames(n, shield.Nom).cl;
+    QByteArray bytes;
+    // A 24-bit bitmap of the document's size, header included.
+    const qint64 cap = qint64(kStandardWidth * 3 + 3) * kStandardHeight + 1024;
+    if (!zip.read(member, bytes, cap))
+        return fail(zip.errorString());
+    const pictures::LoadResult loaded = pictures::decodeSystemBitmap(bytes);
+    if (!loaded.ok())
+        return fail(loaded.reason);
+    if (loaded.image.width() != kStandardWidth || loaded.image.height() != kStandardHeight)
+        return fail(QStringLiteral("the shield picture is not %1 x %2").arg(kStandardWidth).arg(kStandardHeight));
+    picture = loaded.image;
+    name = shield.Nom;
+    return true;
+}
+
+namespace {
+
+// Kind 4: the shield picture of the open document replaced, the descriptor and
+// previews rewritten, and the archive changed in one commit.
+bool replaceShape(Document& doc, RenderingRun& run, QString& why)
+{
+    const Insv old = doc.Images.front();
+    const int saved = run.env.ModeInsertion;
+    run.env.ModeInsertion = DocumentEnvironment::kReplaceBackground;
+    const int slot = doc.AjouterImageSource(run.shape, run.shapeName, nullptr, QStringLiteral("in"), &why);
+    run.env.ModeInsertion = saved;
+    if (slot != 0 || !why.isEmpty()) {
+        if (why.isEmpty())
+            why = QStringLiteral("the shield picture could not be replaced");
+        return false;
+    }
+    if (!doc.EcrireDescripteur(&why))
+        return false;
+    doc.RendreComposite(1);
+    const QString& n = doc.NomDocument;
+    const QString& folder = doc.DossierTravail;
+    if (!pictures::writeBmp(joinPath(folder, ptgmembers::composite(n)), doc.Composite, &why)
+        || !textfile::writeBytes(joinPath(folder, ptgmembers::preview(n)), BitmapVersJpeg(doc.Composite), &why))
+        return false;
+
+    const Insv& shield = doc.Images.front();
+    QStringList added;
+    for (const QString& name : {shield.FichierCl, shield.FichierSv, shield.FichierAt, shield.FichierMasque})
+        if (!name.isEmpty() && !added.contains(name) && QFileInfo::exists(joinPath(folder, name)))
+            added.append(name);
+    added << ptgmembers::descriptor(n) << ptgmembers::composite(n) << ptgmembers::preview(n);
+
+    SafeZip zip;
+    if (!zip.open(doc.CheminPtg, SafeZip::OpenMode::Update)) {
+        why = zip.errorString();
+        return false;
+    }
+    QStringList removed;
+    for (const QString& name : {old.FichierCl, old.FichierSv, old.FichierAt, old.FichierMasque})
+        if (!name.isEmpty() && !added.contains(name) && zip.contains(name) && !removed.contains(name))
+            removed.append(name);
+    bool done = removed.isEmpty() || zip.remove(removed);
+    for (const QString& name : added)
+        done = done && zip.addFile(joinPath(folder, name));
+    if (!(done && zip.commit())) {
+        why = zip.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
+{
+    QStringList lines;
+    QString why;
+    if (!readArchiveDescriptor(path, lines, &why))
+        return outcome(State::Failed, why);
+    if (!isStandardSize(lines))
+        return outcome(State::Skipped, QStringLiteral("not %1 x %2").arg(kStandardWidth).arg(kStandardHeight));
+
+    CollectedMessages messages;
+    const bool wasRunning = run.env.MacroEnCours;
+    run.env.MacroEnCours = true;
+    std::unique_ptr<Document> doc;
+    bool done = false;
+    try {
+        doc = LirePtg(run.env, path, run.settings, run.vectors, messages);
+        if (!doc) {
+            why = messages.texts.join(u' ');
+        } else if (kind == kFilters) {
+            doc->Filtres = run.filters;
+            // The list of the set given, which the rendering below applies.
+            doc->ListeFil = filterCodeLines(doc->EstEcu, run.filters);
+            doc->RendreComposite(1);
+            done = doc->MettreAJourFiltresPtg(doc->Composite, false, &why);
+        } else if (kind == kShape) {
+            done = replaceShape(*doc, run, why);
+        } else {
+            why = QStringLiteral("no such macro");
+        }
+    } catch (const std::bad_alloc&) {
+        why = QStringLiteral("out of memory");
+    }
+    if (doc)
+        SupprimerDossierTravail(run.env.DossierTemporaire, doc->NomDocument);
+    run.env.MacroEnCours = wasRunning;
+    if (!done && why.isEmpty())
+        why = QStringLiteral("the document could not be written");
+    return done ? outcome(State::Changed) : outcome(State::Failed, why);
+}
+
+} // namespace macros

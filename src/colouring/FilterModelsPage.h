@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class DocumentCommands;
+class MainEnvironment;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class TEMLAPER;
+class TFD;
+
+// The models page (a module page): one frame per stored model. A click on a
+// thumbnail tries the model on the active document, "Appliquer le modèle" gives
+// it for good, "Fermer" gives the document its own filter list back. The page
+// also stores the active document's filters as a model and deletes the checked
+// models.
+class FilterModelsPage : public QWidget {
+    Q_OBJECT
+public:
+    FilterModelsPage(MainEnvironment& env, DocumentCommands& documents, QWidget* parent = nullptr);
+
+    // "Modèles de filtres et textures": the list read, the page opened.
+    void OP06_Modeles();
+    // The frames made anew from ListeModeles.
+    void AfficherModeles();
+    // A click on the thumbnail of frame `index`.
+    void MODL_Tester(int index);
+    // "Appliquer le modèle".
+    void OP42_ModelAppliquer();
+    // "Fermer".
+    void MODL_Annuler();
+    // "Ajouter la mise en forme aux modèles".
+    void OP40_ModelAjouter();
+    // "Supprimer le modèle": the checked models, each after its question.
+    void OP41_ModelSupprimer();
+
+    // The path of Models.txt and of a thumbnail in the models folder.
+    QString listPath() const;
+    QString thumbnailPath(const QString& name) const;
+
+    QStringList ListeModeles;
+    QString ModeleTeste;
+
+    QLabel* tsxc_lbMO = nullptr;
+    QScrollArea* scbMO = nullptr;
+    QPushButton* hnOP40 = nullptr;
+    QPushButton* hnOP41 = nullptr;
+    QPushButton* hnOP42 = nullptr;
+    QPushButton* cnMODEfe = nullptr;
+    QList<TEMLAPER*> frames() const;
+
+private:
+    // Gives the document the codes as its filter list and filters, and shows them.
+    void tryCodes(TFD* window, const QString& codes);
+    void refreshDocument(TFD* window);
+    bool writeList();
+    QString text(int entry, const char* fallback) const;
+
+    MainEnvironment& m_env;
+    DocumentCommands& m_documents;
+};

@@ -1,0 +1,254 @@
+#include "MacroCommands.h"
+
+#include "MacroRunner.h"
+#include "MacroWindow.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "document/DocumentCommands.h"
+#include "language/Translation.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "widgets/LoadingWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kClose = 5;              // "Fermer"
+constexpr int kShowingPreviews = 93;   // "Afficher les aperçus"
+constexpr int kProcessing = 247;       // "Traitement ..."
+constexpr int kStart = 581;            // "Lancer le traitement"
+constexpr int kMacrosTitle = 613;      // "Macro-commandes"
+constexpr int kCloseFilesFirst = 729;  // "Fermez tous les fichiers avant l'exécution de la macro-commande."
+constexpr int kStopQuestion = 747;     // "Voulez-vous interrompre le traitement ?"
+constexpr int kToStop = 786;           // "Pour interrompre le traitement : cliquez sur le bouton FERMER."
+constexpr int kBackup = 787;           // "Il est recommandé d'effectuer une sauvegarde du dossier"
+constexpr int kStartQuestion = 788;    // "avant de lancer le traitement. Lancer le Traitement ?"
+constexpr int kChooseShield = 1146;    // "Choisissez d'abord l'écu dans le panneau de fichiers"
+constexpr int kMacroOperation = 190;
+
+void setChecked(QCheckBox* box, bool checked)
+{
+    if (box)
+        box->setChecked(checked);
+}
+
+} // namespace
+
+MacroCommands::MacroCommands(MainEnvironment& env, DocumentCommands& documents, const EnsFIL& filtresValides,
+                             QObject* parent)
+    : QObject(parent), m_env(env), m_documents(documents), m_filtresValides(filtresValides)
+{
+}
+
+MacroCommands::~MacroCommands()
+{
+    delete m_progress.data();
+    delete m_window.data();
+}
+
+QString MacroCommands::text(int entry, const char* fallback) const
+{
+    return m_env.context().textOr(entry, fallback);
+}
+
+void MacroCommands::OP00_Macros(int tag)
+{
+    if (!m_window) {
+        m_window = new TFMAC(m_env.window());
+        TraduireFiche(m_env.context().language.TextesLangue, m_window);
+        m_window->setWindowTitle(text(kMacrosTitle, "Macro-commandes").toUpper());
+        m_window->closeText = text(kClose, "Fermer");
+        m_window->startRun = [this] { MA00_LancerTrait(); };
+        m_window->abandon = [this] { abandon(); };
+    }
+    setChecked(m_documents.controls().ckFilt3D, false);
+    setChecked(m_documents.controls().ckFiltG, false);
+    ChoisirMacro(tag);
+}
+
+void MacroCommands::ChoisirMacro(int tag)
+{
+    const int kind = macros::kindOfTag(tag);
+    if (kind == 0) {
+        m_env.dialogs().showMessage(QStringLiteral("Macro non reconnue"));
+        return;
+    }
+    if (!m_documents.documentWindows().isEmpty()) {
+        m_env.dialogs().showMessage(text(kCloseFilesFirst, "Fermez tous les fichiers avant l'exécution de la macro-commande."));
+        return;
+    }
+    TypeMacro = kind;
+    ModeMacro = true;
+    MacroForme = kind == macros::kShape;
+    ImageFormeMacro = QImage();
+    NomFormeMacro.clear();
+    showStartState();
+    if (panel.setMacroKind)
+        panel.setMacroKind(kind);
+    m_env.context().flags.CodeOperationGestion = kMacroOperation;
+    m_env.ConfigurerGestion(kMacroOperation);
+}
+
+void MacroCommands::showStartState()
+{
+    if (!m_window)
+        return;
+    m_window->tsxc_lbFF->hide();
+    m_window->tsxc_btAban->show();
+    // Kind 4 starts once its shield picture is chosen; the button says so.
+    const bool waiting = MacroForme && ImageFormeMacro.isNull();
+    m_window->tsxc_btTMAC->setText(waiting ? text(kChooseShield, "Choisissez d'abord l'écu dans le panneau de fichiers")
+                                           : text(kStart, "Lancer le traitement"));
+    m_window->tsxc_btTMAC->setEnabled(!waiting);
+}
+
+void MacroCommands::showProcedure(const QStringList& lines)
+{
+    if (!m_window)
+        return;
+    m_window->meMac->setPlainText(lines.join(u'\n'));
+    m_window->show();
+    m_window->raise();
+}
+
+bool MacroCommands::chooseShape(const QString& path)
+{
+    QString why;
+    QImage picture;
+    QString name;
+    if (!macros::readShapePicture(path, picture, name, &why)) {
+        m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why);
+        return false;
+    }
+    ImageFormeMacro = picture;
+    NomFormeMacro = name;
+    showStartState();
+    return true;
+}
+
+void MacroCommands::MA00_LancerTrait()
+{
+    if (m_runner && m_runner->running())
+        return;
+    if (MacroForme && ImageFormeMacro.isNull()) {
+        m_env.dialogs().showMessage(text(kChooseShield, "Choisissez d'abord l'écu dans le panneau de fichiers"));
+        return;
+    }
+    const QString question = text(kToStop, "Pour interrompre le traitement : cliquez sur le bouton FERMER.")
+        + QStringLiteral("\n\n") + text(kBackup, "Il est recommandé d'effectuer une sauvegarde du dossier")
+        + QStringLiteral("\n\n") + text(kStartQuestion, "avant de lancer le traitement. Lancer le Traitement ?");
+    if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+        != DialogButton::Yes)
+        return;
+    if (m_window) {
+        m_window->tsxc_btTMAC->setText(text(kProcessing, "Traitement ..."));
+        m_window->tsxc_btTMAC->setEnabled(false);
+    }
+
+    // Preparation: hourglass, menus busy, the folder's documents, the progress window.
+    if (!m_hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_hourglass = true;
+    m_env.ActiverMenus(false);
+    MacroPreparee = true;
+    DossierMacro = panel.folder ? panel.folder() : QString();
+    if (panel.refreshFolder)
+        panel.refreshFolder();
+    QStringList paths;
+    if (!DossierMacro.isEmpty())
+        for (const QString& path : ListerDossier(DossierMacro.endsWith(u'/') ? DossierMacro : DossierMacro + u'/', QStringLiteral("Fichiers")))
+            if (path.endsWith(QStringLiteral(".ptg"), Qt::CaseInsensitive))
+                paths.append(path);
+    m_progress = new TFCHG;
+    m_progress->lb_premt->setText(text(kShowingPreviews, "Afficher les aperçus"));
+    m_progress->pgB->setRange(0, qMax(1, int(paths.size())));
+    m_progress->pgB->setValue(0);
+    m_progress->show();
+
+    PtgReadSettings settings;
+    if (m_documents.hooks.filterPictures)
+        settings.filterPictures = m_documents.hooks.filterPictures();
+    m_rendering.reset(new macros::RenderingRun{m_documents.environment(), m_documents.vectorLayers(), settings,
+                                                m_filtresValides, ImageFormeMacro, NomFormeMacro});
+    const int kind = TypeMacro;
+    MacroRunner::Process process = [this, kind](const QString& path) {
+        switch (kind) {
+        case macros::kClean:
+            return macros::MacroNettoyerPtg(path);
+        case macros::kVersion4:
+            return macros::SupprimerMembresAt(path);
+        default:
+            return macros::MacroFiltresForme(kind, path, *m_rendering);
+        }
+    };
+    MacroRunner::Hooks hooks;
+    hooks.askStop = [this](const QString& path) {
+        return m_env.dialogs().ask(text(kStopQuestion, "Voulez-vous interrompre le traitement ?")
+                                       + QStringLiteral("\n %1 ?").arg(path),
+                                   DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+            == DialogButton::Yes;
+    };
+    hooks.progress = [this](int i, int n, const QString& path) {
+        if (m_progress) {
+            m_progress->lb1->setText(QStringLiteral("(%1/%2) ").arg(i + 1).arg(n) + fileNamePart(path));
+            m_progress->pgB->setValue(i + 1);
+            m_progress->lb1->repaint();
+        }
+        m_env.AfficherMemoire();
+    };
+    hooks.text = [this](int entry) { return m_env.context().text(entry); };
+    m_runner = std::make_unique<MacroRunner>(paths, process, hooks);
+    connect(m_runner.get(), &MacroRunner::finished, this, &MacroCommands::runFinished);
+    m_runner->start();
+}
+
+void MacroCommands::runFinished()
+{
+    if (m_window) {
+        if (m_runner && !m_runner->memo().isEmpty())
+            m_window->meMac->appendPlainText(QStringLiteral("\n") + m_runner->memo().join(u'\n'));
+        m_window->tsxc_btTMAC->setText(text(kClose, "Fermer"));
+        m_window->tsxc_btTMAC->setEnabled(true);
+        m_window->tsxc_lbFF->show();
+        m_window->tsxc_btAban->hide();
+    }
+    MacroForme = false;
+    FinirMacro();
+}
+
+void MacroCommands::abandon()
+{
+    if (m_runner && m_runner->running()) {
+        m_runner->requestStop();
+        return;
+    }
+    if (m_window)
+        m_window->close();
+    ModeMacro = false;
+    MacroForme = false;
+    ImageFormeMacro = QImage();
+    m_env.BasculerModules(true, 0);
+}
+
+void MacroCommands::FinirMacro()
+{
+    delete m_progress.data();
+    MacroPreparee = false;
+    ModeMacro = false;
+    m_rendering.reset();
+    if (m_hourglass)
+        QApplication::restoreOverrideCursor();
+    m_hourglass = false;
+    m_env.ActiverMenus(true);
+    m_env.AfficherMemoire();
+    if (panel.refreshFolder)
+        panel.refreshFolder();
+}

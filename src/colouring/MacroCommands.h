@@ -1,0 +1,86 @@
+#pragma once
+
+#include "BatchMacros.h"
+
+#include "records/FilterSettings.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class DocumentCommands;
+class MacroRunner;
+class MainEnvironment;
+class TFCHG;
+class TFMAC;
+
+// What the batch macros ask of the file panel, which the main window wires.
+struct MacroPanelHooks {
+    // The macro kind whose procedure operation 190 shows (set before the panel
+    // is laid out).
+    std::function<void(int kind)> setMacroKind;
+    // The folder the panel shows: the documents of a run.
+    std::function<QString()> folder;
+    // The panel's file paths and its board read again after a run.
+    std::function<void()> refreshFolder;
+};
+
+// The batch macros of the Operations menu: the choice of a macro and of its
+// folder, the macro window, and the run over the folder's documents.
+class MacroCommands : public QObject {
+    Q_OBJECT
+public:
+    MacroCommands(MainEnvironment& env, DocumentCommands& documents, const EnsFIL& filtresValides,
+                  QObject* parent = nullptr);
+    ~MacroCommands() override;
+
+    // The four macro actions (tag 571, 589, 609, 608): the macro window made,
+    // both filter boxes off, then ChoisirMacro.
+    void OP00_Macros(int tag);
+    // Refused with "Macro non reconnue" for another tag, with message 729 while a
+    // document is open; otherwise the file panel shows operation 190.
+    void ChoisirMacro(int tag);
+    // The procedure lines of operation 190 in the memo; the window shown.
+    void showProcedure(const QStringList& lines);
+    // Kind 4: a document chosen in the file panel gives its shield picture.
+    // False, reported, when it cannot.
+    bool chooseShape(const QString& path);
+    // The start button: asks, then runs the macro over the panel's folder.
+    void MA00_LancerTrait();
+    // The abandon button: a run asks to stop before its next document and the
+    // window stays until it stops; with no run the window closes.
+    void abandon();
+    // The end of a run, whatever its end.
+    void FinirMacro();
+
+    TFMAC* window() const { return m_window.data(); }
+    MacroRunner* runner() const { return m_runner.get(); }
+
+    MacroPanelHooks panel;
+    int TypeMacro = 0;
+    bool ModeMacro = false;     // from the choice of a macro to its end
+    bool MacroPreparee = false; // from the start of a run to its end
+    bool MacroForme = false;    // kind 4
+    QImage ImageFormeMacro;
+    QString NomFormeMacro;
+    QString DossierMacro;
+
+private:
+    QString text(int entry, const char* fallback) const;
+    void showStartState();
+    void runFinished();
+
+    MainEnvironment& m_env;
+    DocumentCommands& m_documents;
+    const EnsFIL& m_filtresValides;
+    QPointer<TFMAC> m_window;
+    QPointer<TFCHG> m_progress;
+    std::unique_ptr<MacroRunner> m_runner;
+    std::unique_ptr<macros::RenderingRun> m_rendering;
+    bool m_hourglass = false;
+};

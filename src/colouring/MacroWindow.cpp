@@ -1,0 +1,53 @@
+#include "MacroWindow.h"
+
+#include "language/Translation.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFMAC::TFMAC(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FMAC"));
+    resize(520, 420);
+    meMac = new QPlainTextEdit(this);
+    meMac->setObjectName(QStringLiteral("meMac"));
+    meMac->setReadOnly(true);
+    tsxc_lbFF = new QLabel(QStringLiteral("Traitement terminé. Vous pouvez fermer cette fenêtre."), this);
+    translation::setNameAndTag(tsxc_lbFF, QStringLiteral("tsxc_lbFF"), 582);
+    tsxc_lbFF->hide();
+    tsxc_btTMAC = new QPushButton(QStringLiteral("Lancer le traitement"), this);
+    translation::setNameAndTag(tsxc_btTMAC, QStringLiteral("tsxc_btTMAC"), 581);
+    tsxc_btAban = new QPushButton(QStringLiteral("Abandon du traitement"), this);
+    translation::setNameAndTag(tsxc_btAban, QStringLiteral("tsxc_btAban"), 898);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(tsxc_btTMAC);
+    buttons->addStretch(1);
+    buttons->addWidget(tsxc_btAban);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(meMac, 1);
+    column->addWidget(tsxc_lbFF);
+    column->addLayout(buttons);
+
+    connect(tsxc_btTMAC, &QPushButton::clicked, this, &TFMAC::tsxc_btTMACClick);
+    connect(tsxc_btAban, &QPushButton::clicked, this, &TFMAC::tsxc_btAbanClick);
+}
+
+void TFMAC::tsxc_btTMACClick()
+{
+    if (!closeText.isEmpty() && tsxc_btTMAC->text() == closeText) {
+        tsxc_btAbanClick();
+        return;
+    }
+    if (startRun)
+        startRun();
+}
+
+void TFMAC::tsxc_btAbanClick()
+{
+    if (abandon)
+        abandon();
+}

@@ -1,0 +1,304 @@
+#include "colouring/BatchMacros.h"
+#include "colouring/MacroRunner.h"
+
+#include "document/ArchiveFixture.h"
+#include "document/FilterList.h"
+#include "document/PtgDescriptor.h"
+#include "document/PtgMembers.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
+#include "pictures/SystemBitmap.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+
+using State = macros::Outcome::State;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage filled(int w, int h, QColor colour)
+{
+    QImage p(w, h, QImage::Format_RGB32);
+    p.fill(colour);
+    return p;
+}
+
+// Documents of the standard size saved in the fixture's folder, their working
+// folders gone as after a close.
+struct MacroFixture : ArchiveFixture {
+    // A shield of 840 x 1080 with its background and the layers given
+    // (name, visible), each a small green square; the last layer is linked to
+    // the one before it. The blazon has three lines.
+    QString saveDocument(const QString& name, const QList<std::pair<QString, bool>>& layers, int width = 840,
+                         int height = 1080)
+    {
+        auto doc = make(name, width, height);
+        for (const auto& [layer, visible] : layers) {
+            const int i = doc->AjouterImage(filled(40, 30, Qt::darkGreen), QImage(), nullptr, QStringLiteral("in"),
+                                            layer);
+            doc->Images[std::size_t(i)].Visible = visible ? 1 : 0;
+        }
+        const int last = doc->DerniereImage();
+        if (last >= 2) {
+            doc->Images[std::size_t(last)].Liens[1] = last - 1;
+            doc->Images[std::size_t(last - 1)].Liens[1] = last;
+        }
+        doc->TexteBlason = QStringLiteral("D'azur\nau lion\nd'or");
+        EXPECT_TRUE(doc->EnregistrerDocument(true));
+        const QString path = doc->CheminPtg;
+        close(doc);
+        return path;
+    }
+};
+
+TEST(BatchMacros, KindsOfTheMenuTags)
+{
+    const QList<std::pair<int, int>> table{{571, 1}, {589, 2}, {609, 4}, {608, 5}, {610, 0}, {0, 0}};
+    for (const auto& [tag, kind] : table)
+        EXPECT_EQ(macros::kindOfTag(tag), kind) << tag;
+}
+
+TEST(BatchMacros, CleaningTakesHiddenLayersOutAndKeepsTheRest)
+{
+    MacroFixture f;
+    const QString path = f.saveDocument(QStringLiteral("Clean"), {{QStringLiteral("Lion"), true},
+                                                                  {QStringLiteral("Cache"), false},
+                                                                  {QStringLiteral("Aigle"), true}});
+    // Aigle (3) is linked to Cache (2); Cache goes, Aigle becomes 2 with its link freed.
+    EXPECT_EQ(macros::MacroNettoyerPtg(path).state, State::Changed);
+    Members members = readMembers(path);
+    for (const auto& [name, bytes] : members)
+        EXPECT_FALSE(name.startsWith(QStringLiteral("CleanCache"))) << name.toStdString();
+    auto doc = f.read(path);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->DerniereImage(), 2);
+    EXPECT_EQ(doc->Images[2].Nom, QStringLiteral("Aigle"));
+    EXPECT_EQ(doc->Images[2].Liens, Insv::freeLinks(2));
+    EXPECT_EQ(doc->TexteBlason.split(u'\n').size(), 3);
+    f.close(doc);
+
+    // Nothing hidden: the archive stays byte for byte.
+    const QString visible = f.saveDocument(QStringLiteral("Visible"), {{QStringLiteral("Lion"), true}});
+    const QByteArray before = bytesOf(visible);
+    EXPECT_EQ(macros::MacroNettoyerPtg(visible).state, State::Unchanged);
+    EXPECT_EQ(bytesOf(visible), before);
+}
+
+TEST(BatchMacros, CleaningNeverDropsTheBackgroundAndRefusesWhatTheReaderRefuses)
+{
+    // Visibility then the 30 links of a layer.
+    const auto last = [](const char* visible, int own) {
+        QString line = QString::fromLatin1(visible) + u',' + QString::number(own);
+        for (int i = 1; i < Insv::kLinkCount; ++i)
+            line += QStringLiteral(",-1");
+        return line;
+    };
+    // A hidden background and a hidden layer above it; two lines of blazon.
+    QStringList lines{"1",  "1080", "840", "Ecuine", "1080", "840", "10", "10", "0", last("0", 0), "Lionine", "10",
+                      "20", "10",   "10",  "0",      last("0", 1), "Un", "Deux"};
+    QStringList cleaned, removed;
+    QString why;
+    ASSERT_TRUE(macros::cleanDescriptor(lines, cleaned, removed, &why)) << why.toStdString();
+    EXPECT_EQ(removed, QStringList{"Lion"});
+    DescripteurPtg read;
+    ASSERT_TRUE(ptgdescriptor::read(cleaned, read));
+    ASSERT_EQ(read.layers.size(), 1u);
+    EXPECT_EQ(read.layers.front().Nom, QStringLiteral("Ecu"));
+    EXPECT_EQ(read.TexteBlason, QStringLiteral("Un\nDeux"));
+
+    // A layer count beyond the lines present.
+    lines[0] = QStringLiteral("5");
+    why.clear();
+    EXPECT_FALSE(macros::cleanDescriptor(lines, cleaned, removed, &why));
+    EXPECT_FALSE(why.isEmpty());
+}
+
+TEST(BatchMacros, Version4TakesAtMembersOutOrLeavesTheArchive)
+{
+    MacroFixture f;
+    const QString with = f.docs() + QStringLiteral("Old.ptg");
+    ASSERT_TRUE(writeRawArchive(with, {{"OldLionat.bmp", "a"}, {"OldLioncl.bmp", "c"}, {"Oldat.bmpx", "x"}}));
+    EXPECT_EQ(macros::SupprimerMembresAt(with).state, State::Changed);
+    Members members = readMembers(with);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].first, QStringLiteral("OldLioncl.bmp"));
+    EXPECT_EQ(members[1].first, QStringLiteral("Oldat.bmpx"));
+
+    const QString without = f.docs() + QStringLiteral("New.ptg");
+    ASSERT_TRUE(writeRawArchive(without, {{"NewLioncl.bmp", "c"}}));
+    const QByteArray before = bytesOf(without);
+    EXPECT_EQ(macros::SupprimerMembresAt(without).state, State::Unchanged);
+    EXPECT_EQ(bytesOf(without), before);
+
+    // A read-only archive is reported and left as it was.
+    ASSERT_TRUE(writeRawArchive(without, {{"NewLionat.bmp", "a"}}));
+    const QByteArray readOnly = bytesOf(without);
+    QFile::setPermissions(without, QFile::ReadOwner);
+    const macros::Outcome refused = macros::SupprimerMembresAt(without);
+    QFile::setPermissions(without, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(refused.state, State::Failed);
+    EXPECT_EQ(bytesOf(without), readOnly);
+}
+
+TEST(BatchMacros, FiltersGoIntoStandardDocumentsOnly)
+{
+    MacroFixture f;
+    const QString standard = f.saveDocument(QStringLiteral("Grand"), {{QStringLiteral("Lion"), true}});
+    const QString small = f.saveDocument(QStringLiteral("Petit"), {{QStringLiteral("Lion"), true}}, 8, 6);
+    const QString damaged = f.docs() + QStringLiteral("Abime.ptg");
+    ASSERT_TRUE(writeRawArchive(damaged, {{"Abime.tmp", "0\r\n1080\r\n840\r\nnothing\r\n"}}));
+
+    EnsFIL blur;
+    blur.Flou = 1;
+    blur.FlouIntensite = 3;
+    blur.FlouLargeur = 2;
+    macros::RenderingRun run{f.env, f.vectors, f.settings, blur, {}, {}};
+
+    const QByteArray smallBefore = bytesOf(small), damagedBefore = bytesOf(damaged);
+    EXPECT_EQ(macros::MacroFiltresForme(macros::kFilters, small, run).state, State::Skipped);
+    EXPECT_EQ(bytesOf(small), smallBefore);
+    const macros::Outcome failed = macros::MacroFiltresForme(macros::kFilters, damaged, run);
+    EXPECT_EQ(failed.state, State::Failed);
+    EXPECT_FALSE(failed.reason.isEmpty());
+    EXPECT_EQ(bytesOf(damaged), damagedBefore);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty()) << "no dialog under a macro";
+
+    ASSERT_EQ(macros::MacroFiltresForme(macros::kFilters, standard, run).state, State::Changed);
+    EXPECT_FALSE(f.env.MacroEnCours);
+    EXPECT_FALSE(QFileInfo::exists(f.env.DossierTemporaire + QStringLiteral("Grand"))) << "its working folder went";
+    Members members = readMembers(standard);
+    const QByteArray* fil = member(members, QStringLiteral("Grand.fil"));
+    ASSERT_TRUE(fil);
+    EXPECT_EQ(textfile::splitLines(textcodec::decode(*fil)), filterCodeLines(true, blur));
+    const QByteArray* ap = member(members, QStringLiteral("Grandap.bmp"));
+    ASSERT_TRUE(ap);
+
+    // The composite is the document rendered with both filters, as a macro reads it.
+    f.env.MacroEnCours = true;
+    auto doc = f.read(standard);
+    f.env.MacroEnCours = false;
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Filtres.Flou, 1);
+    doc->RendreComposite(1);
+    EXPECT_EQ(pictures::decodeSystemBitmap(*ap).image, doc->Composite);
+    f.close(doc);
+}
+
+TEST(BatchMacros, ShapeReplacesTheBackgroundOfStandardDocuments)
+{
+    MacroFixture f;
+    const QString shapeDoc = f.saveDocument(QStringLiteral("Forme"), {});
+    auto shapeSource = f.read(shapeDoc);
+    ASSERT_TRUE(shapeSource);
+    f.close(shapeSource);
+    QImage shape;
+    QString shapeName, why;
+    ASSERT_TRUE(macros::readShapePicture(shapeDoc, shape, shapeName, &why)) << why.toStdString();
+    EXPECT_EQ(shape.size(), QSize(840, 1080));
+    shape.fill(Qt::blue);
+
+    const QString small = f.saveDocument(QStringLiteral("Petit"), {}, 8, 6);
+    EXPECT_FALSE(macros::readShapePicture(small, shape, shapeName)) << "only a standard document gives a shape";
+
+    const QString target = f.saveDocument(QStringLiteral("Cible"), {{QStringLiteral("Lion"), true}});
+    macros::RenderingRun run{f.env, f.vectors, f.settings, {}, shape, shapeName};
+    ASSERT_EQ(macros::MacroFiltresForme(macros::kShape, target, run).state, State::Changed);
+    auto doc = f.read(target);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->DerniereImage(), 1);
+    EXPECT_EQ(doc->Images[0].Image, shape);
+    EXPECT_EQ(doc->Images[1].Nom, QStringLiteral("Lion"));
+    f.close(doc);
+}
+
+// A run over fake documents: each processed path is recorded.
+struct RunFixture {
+    QStringList processed;
+    QStringList questions;
+    QList<bool> answers;
+    std::unique_ptr<MacroRunner> runner;
+
+    void make(const QStringList& paths, std::function<void(int)> beforeEach = {})
+    {
+        MacroRunner::Hooks hooks;
+        hooks.askStop = [this](const QString& path) {
+            questions.append(path);
+            return answers.isEmpty() ? false : answers.takeFirst();
+        };
+        hooks.progress = [beforeEach](int i, int, const QString&) {
+            if (beforeEach)
+                beforeEach(i);
+        };
+        runner = std::make_unique<MacroRunner>(
+            paths,
+            [this](const QString& path) {
+                processed.append(path);
+                return path.contains(QStringLiteral("bad")) ? macros::Outcome{State::Failed, QStringLiteral("why")}
+                                                           : macros::Outcome{State::Changed, {}};
+            },
+            hooks);
+    }
+    void runToEnd()
+    {
+        runner->start();
+        QElapsedTimer guard;
+        guard.start();
+        while (runner->running() && guard.elapsed() < 30000)
+            QCoreApplication::processEvents();
+    }
+};
+
+TEST(MacroRunner, RunsEveryDocumentListsFailuresAndStopsOnlyWhenAsked)
+{
+    {
+        RunFixture r;
+        r.make({});
+        r.runToEnd();
+        EXPECT_FALSE(r.runner->running());
+        EXPECT_TRUE(r.processed.isEmpty());
+    }
+    {
+        RunFixture r;
+        r.make({"/d/a.ptg", "/d/bad.ptg", "/d/c.ptg"});
+        r.runToEnd();
+        EXPECT_EQ(r.processed, (QStringList{"/d/a.ptg", "/d/bad.ptg", "/d/c.ptg"})) << "a failure goes on";
+        ASSERT_EQ(r.runner->memo().size(), 1);
+        EXPECT_TRUE(r.runner->memo().front().contains(QStringLiteral("bad.ptg (why)")));
+    }
+    {
+        // Abandon during the first document, answer No: the next one is processed all the same.
+        RunFixture r;
+        r.make({"/d/a.ptg", "/d/b.ptg", "/d/c.ptg"}, [&r](int i) {
+            if (i == 0)
+                r.runner->requestStop();
+        });
+        r.answers = {false};
+        r.runToEnd();
+        EXPECT_EQ(r.questions, QStringList{"/d/b.ptg"});
+        EXPECT_EQ(r.processed.size(), 3);
+        EXPECT_FALSE(r.runner->interrupted());
+    }
+    {
+        // Yes: the run stops before b, and the memo names what was left.
+        RunFixture r;
+        r.make({"/d/a.ptg", "/d/b.ptg", "/d/c.ptg"}, [&r](int i) {
+            if (i == 0)
+                r.runner->requestStop();
+        });
+        r.answers = {true};
+        r.runToEnd();
+        EXPECT_EQ(r.processed, QStringList{"/d/a.ptg"});
+        EXPECT_TRUE(r.runner->interrupted());
+        ASSERT_EQ(r.runner->memo().size(), 1);
+        EXPECT_TRUE(r.runner->memo().front().endsWith(QStringLiteral("b.ptg, c.ptg")));
+    }
+}
+
+} // namespace
