@@ -320,6 +320,8 @@ private:
     void buildFilePanel();
     // The vector editor's hooks, thumbnails, help and document-side commands.
     void bindVectorEditor();
+    // The vector layer commands reach the editor's page, drawing and history.
+    void bindEditorEntries();
     bool ouvrirEditeurSurImage();
     void bindDocumentMenus();
     // The colouring page and its tool bound to the documents and the layer panel.

@@ -43,9 +43,7 @@ void TFP::bindDocumentMenus()
     m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, this);
     m_vectorCommands->addMenuItems(m.group(QStringLiteral("d_TC")));
     MainPages::fillPage(m_pages->pgModules, 0, m_vectorCommands->board());
-    VectorEditorEntries& editor = m_vectorCommands->editorEntries;
-    editor.AfficherGroupeMenu = [this](const QString& group) { AfficherGroupeMenu(group); };
-    editor.showEditorPage = [this] { m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage); };
+    bindEditorEntries();
     documentHooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
     documentHooks.openRecentFile = [this](const QString& path) {
         return m_filePanel->FI00_OuverturePTGdepuisAnciens(path);

@@ -6,6 +6,7 @@
 #include "ExerciseHelpWindow.h"
 #include "AppTexts.h"
 #include "MainPages.h"
+#include "VectorLayerCommands.h"
 
 #include "common/DialogService.h"
 #include "document/Document.h"
@@ -17,7 +18,9 @@
 #include "pictures/PictureWriters.h"
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
+#include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QDir>
@@ -97,6 +100,44 @@ void TFP::bindVectorEditor()
     connect(addCommand(help, this, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
     connect(addCommand(help, this, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
     connect(addCommand(help, this, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
+}
+
+void TFP::bindEditorEntries()
+{
+    VectorEditorEntries& entries = m_vectorCommands->editorEntries;
+    // The editor's mode string is the letter of the menu groups it works under.
+    entries.setEditorMode = [this](const QString& mode) { m_ctx.flags.GroupeMenus = mode; };
+    // The work panel comes forward with the editor's page: the canvas then has
+    // its laid-out size when the new drawing and its centre are made from it.
+    entries.showWorkPanel = [this] {
+        VectorEditorPage* page = m_vector->editorPage();
+        page->p30_Vgts1->hide();
+        page->p00_VtgsG->show();
+        if (m_vector->hooks.showEditorPage)
+            m_vector->hooks.showEditorPage();
+    };
+    entries.V_NouveauDessin = [this] { m_vector->V_NouveauDessin(); };
+    entries.AfficherGroupeMenu = [this](const QString& group) { AfficherGroupeMenu(group); };
+    entries.setZoomUpDown = [this](int position) { m_vector->editorPage()->updZv->setPosition(position); };
+    entries.V_FusionnerDessin = [this](bool addSelection, bool withColours, bool withBackground) {
+        m_vector->V_FusionnerDessin(addSelection, withColours, withBackground);
+    };
+    entries.V_EffacerTravail = [this] { m_vector->V_EffacerTravail(); };
+    entries.showDrawingSettings = [this](const icVTG& header) { m_vector->showHeaderSettings(header, true); };
+    entries.showEditorPage = [this] {
+        if (m_vector->hooks.showEditorPage)
+            m_vector->hooks.showEditorPage();
+    };
+    entries.V_EnregEtape = [this](int code, bool record) { m_vector->V_EnregEtape(code, record); };
+    // The gesture in progress ends as the editor's own double click ends it,
+    // once the editing tools provide that action.
+    entries.V_IMDV_DblClic = [this] {
+        if (m_vector->hooks.V_IMDV_DblClic)
+            m_vector->hooks.V_IMDV_DblClic();
+    };
+    entries.V_DessinerVignette = [](const QString& text, int width, int height) {
+        return V_DessinerVignette(text, width, height);
+    };
 }
 
 void TFP::TC01_Acces()

@@ -35,9 +35,9 @@ struct VectorEditorEntries {
     std::function<void(const QString& group)> AfficherGroupeMenu;
     // The zoom up-down set to that position (zoom x 100).
     std::function<void(int position)> setZoomUpDown;
-    // V_FusionnerDessin (copy header, add to selection, select new): the
-    // imported drawing merged into the edited one.
-    std::function<void(bool copyHeader, bool addToSelection, bool selectNew)> V_FusionnerDessin;
+    // V_FusionnerDessin (every appended trace selected, the colours and the
+    // background taken too): the imported drawing merged into the edited one.
+    std::function<void(bool addSelection, bool withColours, bool withBackground)> V_FusionnerDessin;
     // The selection copy rebuilt; the work picture cleared to the background colour.
     std::function<void()> V_ReconstruireSelection;
     std::function<void()> V_EffacerTravail;

@@ -110,6 +110,10 @@ public:
     void V_NouveauDessin();
     EqVTG V_NormaliserDessin();
     void V_FusionnerDessin(bool addSelection, bool withColours, bool withBackground);
+    // The background and trace colour shapes and the pen-width up-down (its edit
+    // box quiet) take the record's values; the plain-view colour shape too
+    // with `withViewColour`.
+    void showHeaderSettings(const icVTG& record, bool withViewColour);
     void V_MemoriserTexte();
     void V_OuvrirEditeur();
     void V_QuitterEditeur();

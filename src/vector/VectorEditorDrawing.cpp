@@ -75,10 +75,14 @@ void VectorEditorArea::V_FusionnerDessin(bool addSelection, bool withColours, bo
     ::V_FusionnerDessin(m_state, addSelection, withColours, withBackground);
     if (m_state.DessinVtg.empty())
         return;
-    const icVTG& record = m_state.DessinVtg.front();
+    showHeaderSettings(m_state.DessinVtg.front(), withColours);
+}
+
+void VectorEditorArea::showHeaderSettings(const icVTG& record, bool withViewColour)
+{
     VectorEditorPage* p = editorPage();
     p->tsxh_CoF->setBrushColour(record.CoulFond);
-    if (withColours)
+    if (withViewColour)
         p->tsxh_CoV->setBrushColour(record.CoulVue);
     {
         const QSignalBlocker block(p->edEpvu);

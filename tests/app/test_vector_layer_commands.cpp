@@ -7,9 +7,14 @@
 #include "pictures/Pixels.h"
 #include "support/TestSupport.h"
 #include "text/Scrambling.h"
+#include "vector/DrawingThumbnails.h"
+#include "vector/EditorCanvas.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "vector/VtgText.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ShapeBox.h"
+#include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -94,6 +99,9 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
         EXPECT_EQ(thumbs[0]->toolTip(), "Chef");
         EXPECT_EQ(thumbs[2]->toolTip(), "Fasce");
     }
+    // The board draws with the editor's thumbnail renderer.
+    EXPECT_EQ(vectors().thumbnails()[1]->picture().convertToFormat(QImage::Format_RGB32),
+              V_DessinerVignette(vectors().dessinsInternes[1], 83, 107).convertToFormat(QImage::Format_RGB32));
     box->grab().save(testsupport::outputDir() + "/vorn-builtin-drawings.png");
 
     TFD* lion = newDocument("Lion", 300, 400);
@@ -167,6 +175,54 @@ TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
                                             : QStringList({"document", "panels", "new", "menus u", "zoom 100", "page"});
         EXPECT_EQ(steps, expected) << traced;
     }
+}
+
+// Through the main window's own wiring: the layer's drawing opens in the
+// editor, its traces and header in the editor's state and controls, the
+// editor's page in front, the layer untouched.
+TEST_F(VectorLayerCommandsTest, ALayersDrawingOpensInTheEditor)
+{
+    TFD* lion = newDocument("Lion", 320, 240);
+    ASSERT_TRUE(lion);
+    Document& doc = lion->document();
+    EqVTG drawing = vectorfixtures::drawing(120, 90, {vectorfixtures::outline(110, 80), vectorfixtures::diamond(60, 50)});
+    drawing.front().Epaisseur = 4;
+    drawing.front().CoulFond = 0xE0F0FF;
+    drawing.front().CoulTrace = 0x204080;
+    const int vector = doc.AjouterImage(pixels::newPicture(120, 90), pixels::newPicture(120, 90), &drawing, "in", "Lion");
+    ASSERT_GT(vector, 0);
+    doc.setCurrentLayer(vector);
+    // Something already in the editor is replaced, not merged into.
+    editor().DessinVtg = vectorfixtures::drawing(30, 30, {vectorfixtures::outline(20, 20)});
+
+    vectors().mnTC08->trigger();
+
+    ASSERT_EQ(editor().DessinVtg.size(), 1u);
+    const icVTG& edited = editor().DessinVtg.front();
+    EXPECT_EQ(edited.Traces.size(), drawing.front().Traces.size());
+    // Read about the editor's centre, each trace keeps its shape: one shift for all points.
+    const auto& original = drawing.front().Traces.back().Points;
+    const auto& opened = edited.Traces.back().Points;
+    ASSERT_EQ(opened.size(), original.size());
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        EXPECT_FLOAT_EQ(opened[i].x - original[i].x, opened[0].x - original[0].x) << i;
+        EXPECT_FLOAT_EQ(opened[i].y - original[i].y, opened[0].y - original[0].y) << i;
+    }
+    EXPECT_EQ(edited.Epaisseur, 4);
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    EXPECT_EQ(window().context().flags.GroupeMenus, "u");
+    VectorEditorPage* page = window().vectorEditor().editorPage();
+    EXPECT_TRUE(page->p00_VtgsG->isVisible());
+    EXPECT_EQ(page->updV->position(), 4);
+    EXPECT_EQ(page->tsxh_CoF->brushColour(), ColorRef(0xE0F0FF));
+    EXPECT_EQ(page->tsxh_CoT->brushColour(), ColorRef(0x204080));
+    EXPECT_EQ(page->updZv->position(), 100);
+    // The drawing is made for the canvas as laid out, centred on it.
+    EXPECT_EQ(editor().BmpTravailVtg.size(), page->imDV->size());
+    EXPECT_FLOAT_EQ(editor().CentreVtgX, page->imDV->width() / 2.0f);
+    EXPECT_EQ(doc.Images[std::size_t(vector)].Dessin.front().Traces.size(), 2u);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-layer-drawing-in-editor.png"));
 }
 
 TEST_F(VectorLayerCommandsTest, Pixelise)
