@@ -119,12 +119,7 @@ void restaurerEtape(VectorEditorState& state, int step, bool setupOnImage)
     state.DessinModifie = s.modifie;
     record.Traces = s.traces;
     state.PressePapiersVtg = s.pressePapiers;
-    const ZoomView view = state.vue();
-    for (Segm& trace : record.Traces) {
-        trace.PointsEcran.resize(trace.Points.size());
-        for (std::size_t i = 0; i < trace.Points.size(); ++i)
-            trace.PointsEcran[i] = view.ImageVersEcran(trace.Points[i]);
-    }
+    state.PointsTracesVersEcran();
     state.oublierIndexPerimes();
 }
 
