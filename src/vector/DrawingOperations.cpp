@@ -148,7 +148,8 @@ void compterEtape(VectorEditorState& state, int operation, const QString& captio
     state.EtapeCourante = std::max(state.EtapeCourante, -1) + 1;
     state.Historique.resize(std::size_t(state.EtapeCourante) + 1);
     state.Historique.back().operation = operation;
-    if (!caption.isEmpty())
-        state.ListeAnnuler.prepend(caption);
+    // One caption per step, empty when the code has none, so that the undo
+    // list stays entry for entry with the steps.
+    state.ListeAnnuler.prepend(caption);
     state.ListeRefaire.clear();
 }

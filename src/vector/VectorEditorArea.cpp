@@ -61,6 +61,10 @@ void VectorEditorArea::bindPage()
         else
             V_EnregEtape(0, false);
     });
+    connect(p->btannu, &QToolButton::clicked, this, &VectorEditorArea::V_ED01_Annuler);
+    connect(p->btrefa, &QToolButton::clicked, this, &VectorEditorArea::V_ED02_Refaire);
+    connect(p->tsxh_cbAnn, &QComboBox::activated, this, &VectorEditorArea::V_ED01_AnnulerListe);
+    connect(p->tsxh_cbRef, &QComboBox::activated, this, &VectorEditorArea::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
     connect(p->scbVTG, &PreviewBoard::cellClicked, this, &VectorEditorArea::V_AjoutImageListe);
     p->scbVTG->setFit([](QSize picture) { return picture; });

@@ -35,9 +35,10 @@ struct VectorEditorHooks {
     std::function<void(bool)> BloquerInterface;
     // The appended traces enter a free transformation (transformations).
     std::function<void()> V_TF09_Transformer;
-    // Takes the history snapshot of a recorded step (history), after the step
-    // was counted.
-    std::function<void(int step)> V_PhotoEtape;
+    // True while the in-use flag of the edit box edRoul is set; the undo and
+    // redo commands then only give that box the focus (focusEdRoul).
+    std::function<bool()> edRoulEnCours;
+    std::function<void()> focusEdRoul;
     // Lays the texts along their traces out and draws them (texts).
     std::function<void(QImage& picture)> V_AfficherTextes;
     // Ends a pending gesture as a double click on imDV does (tools).
@@ -105,6 +106,21 @@ public:
     bool textesAffiches = false;
     // Set while an editor-over-image set-up runs (snapshots keep the background).
     bool miseEnPlaceSurImage = false;
+
+    // --- Undo history (VectorEditorHistory.cpp) ---
+    // Fills step n from the current state; puts step n back.
+    void V_PhotoEtape(int step);
+    void V_RestaurerEtape(int step);
+    // Shows step EtapeCourante after undo or redo moved it.
+    void V_RetourEtape();
+    // Every trace into TracesSauvees, before a transformation.
+    void V_CopierTraces();
+    // Undo the newest step, or down to the entry chosen in tsxh_cbAnn; redo
+    // the nearest step, or up to the entry chosen in tsxh_cbRef.
+    void V_ED01_Annuler();
+    void V_ED01_AnnulerListe();
+    void V_ED02_Refaire();
+    void V_ED02_RefaireListe();
 
     // --- The drawing as a whole (VectorEditorDrawing.cpp) ---
     void V_NouveauDessin();
@@ -182,6 +198,10 @@ private:
     bool plainView() const;
     bool gridShown() const;
     QString caption(int operation) const;
+    void annulerVers(int k);
+    void refaireVers(int k);
+    bool edRoulGarde();
+    void remplirListesHistorique();
     void bindPage();
 
     MainEnvironment& m_env;

@@ -121,6 +121,27 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     toolBA->setObjectName(QStringLiteral("toolBA"));
     side->addWidget(toolBA);
 
+    auto* historyRow = new QWidget(p00_VtgsG);
+    auto* historyLayout = new QHBoxLayout(historyRow);
+    historyLayout->setContentsMargins(0, 0, 0, 0);
+    btannu = new QToolButton(historyRow);
+    btannu->setObjectName(QStringLiteral("btannu"));
+    btannu->setText(QStringLiteral("↶"));
+    btannu->setEnabled(false);
+    tsxh_cbAnn = new QComboBox(historyRow);
+    tsxh_cbAnn->setObjectName(QStringLiteral("tsxh_cbAnn"));
+    btrefa = new QToolButton(historyRow);
+    btrefa->setObjectName(QStringLiteral("btrefa"));
+    btrefa->setText(QStringLiteral("↷"));
+    btrefa->setEnabled(false);
+    tsxh_cbRef = new QComboBox(historyRow);
+    tsxh_cbRef->setObjectName(QStringLiteral("tsxh_cbRef"));
+    historyLayout->addWidget(btannu);
+    historyLayout->addWidget(tsxh_cbAnn, 1);
+    historyLayout->addWidget(btrefa);
+    historyLayout->addWidget(tsxh_cbRef, 1);
+    side->addWidget(historyRow);
+
     p30_Vgts1 = new QWidget(p00_VtgsG);
     p30_Vgts1->setObjectName(QStringLiteral("p30_Vgts1"));
     p30_Vgts1->hide();

@@ -53,6 +53,12 @@ public:
     QToolButton* btoeil;
     QToolButton* btmasq;
     QToolButton* btdept;
+    // Undo and redo: the buttons and the lists of steps (newest first, nearest
+    // first).
+    QToolButton* btannu;
+    QToolButton* btrefa;
+    QComboBox* tsxh_cbAnn;
+    QComboBox* tsxh_cbRef;
 
     QPlainTextEdit* edTexte; // the text of the current trace
 

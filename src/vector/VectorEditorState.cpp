@@ -15,6 +15,36 @@ void recomputeScreenPoints(EqVTG& drawing, const ZoomView& view)
     }
 }
 
+bool VectorEditorState::designe(int trace, int point, int segment) const
+{
+    if (DessinVtg.empty() || trace < 0 || std::size_t(trace) >= DessinVtg.front().Traces.size())
+        return false;
+    const Segm& t = DessinVtg.front().Traces[std::size_t(trace)];
+    if (point != -1 && (point < 0 || point >= t.NbPoints || std::size_t(point) >= t.Points.size()))
+        return false;
+    if (segment != -1 && (segment < 1 || segment > t.NbSegments))
+        return false;
+    return true;
+}
+
+void VectorEditorState::oublierIndexPerimes()
+{
+    const auto gone = [this](const QString& index) {
+        bool ok = false;
+        const int trace = index.toInt(&ok);
+        return !ok || !designe(trace);
+    };
+    TracesSelect.removeIf(gone);
+    TracesSelectPrec.removeIf(gone);
+    std::erase_if(AncresSelect, [this](const SelectedAnchorScreen& a) { return !designe(a.trace, a.point); });
+    std::erase_if(AncresSelectF, [this](const SelectedAnchorDrawing& a) { return !designe(a.trace, a.point); });
+    std::erase_if(TracesTravail, [this](const yTrwc& w) { return !designe(w.trace); });
+    if (!designe(SurvolVtg.Trace, SurvolVtg.Point))
+        SurvolVtg = HoverRecord{};
+    if (!designe(TraceEnCreation))
+        TraceEnCreation = -1;
+}
+
 void VectorEditorState::PointsTracesVersEcran() { recomputeScreenPoints(DessinVtg, vue()); }
 
 void VectorEditorState::CalculerCentreImage(QSize picture, bool setReadingCentre)

@@ -92,6 +92,9 @@ struct VectorEditorState {
     bool TransfLibreActive = false;
     // What lies under the pointer at the last press.
     HoverRecord SurvolVtg;
+    // The last press: its screen position and its point in drawing units.
+    QPoint AppuiEcran;
+    PointS AppuiDessin;
 
     // The work bitmap and the background picture (24-bit, Format_RGB32).
     QImage BmpTravailVtg;
@@ -112,6 +115,16 @@ struct VectorEditorState {
     int EcranVersImageX(float x) const { return vue().EcranVersImageX(x); }
     int EcranVersImageY(float y) const { return vue().EcranVersImageY(y); }
     static PointS PointVersReel(QPoint p) { return ZoomView::PointVersReel(p); }
+
+    // Whether the indexes name something the drawing has: a trace, and when
+    // given (not -1) a point of it and a segment of it (counted from 1). An
+    // index at or beyond the count names nothing. Every reader of a kept
+    // index asks this first: a restored step may hold fewer traces.
+    bool designe(int trace, int point = -1, int segment = -1) const;
+    // Forgets every kept index the drawing no longer has: selected traces,
+    // selected anchors and their working copies, the hover record and the
+    // trace being created.
+    void oublierIndexPerimes();
 
     // Recomputes the screen points of every trace of the drawing being edited.
     void PointsTracesVersEcran();

@@ -1,5 +1,7 @@
 #include "VectorEditorArea.h"
 
+#include "EditorHistory.h"
+
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
 #include "EditorZoom.h"
@@ -60,17 +62,19 @@ void VectorEditorArea::V_EnregEtape(int operation, bool record)
 {
     if (record) {
         compterEtape(m_state, operation, caption(operation));
-        if (hooks.V_PhotoEtape)
-            hooks.V_PhotoEtape(m_state.EtapeCourante);
+        remplirListesHistorique();
+        if (m_page)
+            m_page->btrefa->setEnabled(false);
+        V_PhotoEtape(m_state.EtapeCourante);
     }
+    if (m_page && m_state.EtapeCourante > 0)
+        m_page->btannu->setEnabled(true);
     V_RafraichirVue();
 }
 
 QString VectorEditorArea::caption(int operation) const
 {
-    if (operation <= 0)
-        return {};
-    return m_env.context().text(1400 + operation);
+    return history::captionOf(m_env.context().language, operation);
 }
 
 void VectorEditorArea::V_RafraichirVue()

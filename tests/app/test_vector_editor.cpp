@@ -19,6 +19,7 @@
 #include "widgets/UpDown.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -58,6 +59,20 @@ struct VectorEditorTest : DocumentWindowFixture {
         QString text;
         vtgtext::writeRecord(record, ZoomView{}, text);
         return text;
+    }
+
+    // One trace of two anchors, drawing and screen points alike.
+    static Segm twoAnchorTrace()
+    {
+        Segm s;
+        for (const QPoint p : {QPoint(90, 100), QPoint(100, 100), QPoint(110, 100), QPoint(190, 200), QPoint(200, 200), QPoint(210, 200)}) {
+            s.PointsEcran.push_back(p);
+            s.Points.push_back(PointS{float(p.x()), float(p.y())});
+        }
+        s.NbPoints = 6;
+        s.NbSegments = 1;
+        s.LongueursSegments = {0};
+        return s;
     }
 
     QString tempPicture() { return QDir(window().context().paths.temp).filePath("ajoutvtg.bmp"); }
@@ -227,6 +242,62 @@ TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
     EXPECT_EQ(shown.pixel(anchor.x(), anchor.y() - 1) & 0xFFFFFF, 0x808080u) // a filled marker
         << anchor.x() << "," << anchor.y();
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-vector-editor-page.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
+{
+    openEditor();
+    // A new drawing has one step; a commit without record adds none.
+    EXPECT_EQ(state().Historique.size(), 1u);
+    EXPECT_EQ(page().tsxh_cbAnn->count(), 1);
+    editor().V_EnregEtape(0, false);
+    EXPECT_EQ(state().Historique.size(), 1u);
+    EXPECT_FALSE(page().btannu->isEnabled());
+
+    // Code 0 still adds a caption, so the undo list stays step for step.
+    state().DessinVtg.front().Traces = {twoAnchorTrace()};
+    state().TracesSelect = {QStringLiteral("0")};
+    state().ModeRedessin = 0;
+    editor().V_EnregEtape(0, true);
+    editor().V_EnregEtape(43, true);
+    ASSERT_EQ(page().tsxh_cbAnn->count(), 3);
+    EXPECT_TRUE(page().btannu->isEnabled());
+    EXPECT_FALSE(page().btrefa->isEnabled());
+
+    // Down to the opening step through the list: the drawing is empty again,
+    // the selection forgotten, and a zoom repaints without reading past it.
+    page().tsxh_cbAnn->setCurrentIndex(2);
+    editor().V_ED01_AnnulerListe();
+    EXPECT_EQ(state().EtapeCourante, 0);
+    EXPECT_TRUE(state().DessinVtg.front().Traces.empty());
+    EXPECT_TRUE(state().TracesSelect.isEmpty());
+    EXPECT_EQ(page().tsxh_cbAnn->count(), 1);
+    EXPECT_EQ(page().tsxh_cbRef->count(), 2);
+    EXPECT_TRUE(page().btrefa->isEnabled());
+    EXPECT_FALSE(page().btannu->isEnabled());
+    state().ModeRedessin = 10;
+    editor().V_EnregEtape(0, false);
+
+    // Redo one step, then all that is left; the button greys when none is left.
+    editor().V_ED02_Refaire();
+    EXPECT_EQ(state().EtapeCourante, 1);
+    EXPECT_EQ(state().DessinVtg.front().Traces.size(), 1u);
+    page().tsxh_cbRef->setCurrentIndex(0);
+    editor().V_ED02_RefaireListe();
+    EXPECT_EQ(state().EtapeCourante, 2);
+    EXPECT_FALSE(page().btrefa->isEnabled());
+
+    // While edRoul is in use undo only gives it the focus.
+    bool focused = false;
+    editor().hooks.edRoulEnCours = [] { return true; };
+    editor().hooks.focusEdRoul = [&] { focused = true; };
+    editor().V_ED01_Annuler();
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(state().EtapeCourante, 2);
 }
 
 } // namespace

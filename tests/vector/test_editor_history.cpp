@@ -1,0 +1,247 @@
+// The undo history of the vector editor without widgets: captions, steps,
+// undo and redo moves, snapshots and what a restore does to kept indexes.
+#include "EditorFixtures.h"
+
+#include "language/LanguageState.h"
+#include "vector/DrawingOperations.h"
+#include "vector/EditorHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace editorfixtures;
+
+// What a recorded commit does to the history: the step counted, then taken.
+void record(VectorEditorState& state, int operation, const QString& caption = {})
+{
+    compterEtape(state, operation, caption.isEmpty() ? QStringLiteral("op%1").arg(operation) : caption);
+    history::photoEtape(state, state.EtapeCourante, false);
+}
+
+Tracet traces(int count)
+{
+    Tracet t;
+    for (int i = 0; i < count; ++i)
+        t.push_back(trace({flat(10 * i, 10), flat(10 * i + 5, 40)}));
+    return t;
+}
+
+// A drawing whose step n holds n + 1 traces, steps 0 to `last` recorded.
+VectorEditorState stepsUpTo(int last)
+{
+    VectorEditorState state;
+    for (int n = 0; n <= last; ++n) {
+        state.DessinVtg.front().Traces = traces(n + 1);
+        state.DessinModifie = n % 2 == 0; // so that a restore visibly brings it back
+        record(state, 40 + n);
+        state.DessinModifie = n % 2 == 0;
+        state.Historique.back().modifie = state.DessinModifie;
+    }
+    return state;
+}
+
+std::size_t traceCount(const VectorEditorState& state) { return state.DessinVtg.front().Traces.size(); }
+
+TEST(EditorHistory, CaptionsComeFromTheOperationLists)
+{
+    LanguageState texts;
+    texts.NumerosOperations = {QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("63")};
+    texts.MotsOperations = {QStringLiteral("initialisation"), QStringLiteral("x$réunion de deux tracés"), QString()};
+    const struct {
+        int code;
+        QString caption;
+    } cases[] = {
+        {1, QStringLiteral("initialisation")},
+        {8, QStringLiteral("réunion de deux tracés")},
+        {63, QString()},
+        {0, QString()},   // not in the lists
+        {-5, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(history::captionOf(texts, c.code), c.caption) << c.code;
+}
+
+TEST(EditorHistory, EveryStepAddsOneCaptionSoUndoLandsOnTheRightStep)
+{
+    // Codes without caption (0 from the documents' road, 63) still count.
+    VectorEditorState state;
+    state.DessinVtg.front().Traces = traces(1);
+    compterEtape(state, 0, QString());
+    history::photoEtape(state, 0, false);
+    state.DessinVtg.front().Traces = traces(2);
+    compterEtape(state, 63, QString());
+    history::photoEtape(state, 1, false);
+    state.DessinVtg.front().Traces = traces(3);
+    record(state, 43);
+    ASSERT_EQ(state.ListeAnnuler, QStringList({QStringLiteral("op43"), QString(), QString()}));
+
+    ASSERT_TRUE(history::annulerVers(state, 0));
+    history::restaurerEtape(state, state.EtapeCourante, false);
+    EXPECT_EQ(state.EtapeCourante, 1);
+    EXPECT_EQ(traceCount(state), 2u);
+    // The opening step is never undone: the drawing opened is kept.
+    ASSERT_TRUE(history::annulerVers(state, 0));
+    history::restaurerEtape(state, state.EtapeCourante, false);
+    EXPECT_EQ(state.EtapeCourante, 0);
+    EXPECT_EQ(traceCount(state), 1u);
+    EXPECT_FALSE(history::annulerVers(state, 0));
+}
+
+TEST(EditorHistory, ARecordedCommitAfterUndoReplacesTheRedoSteps)
+{
+    VectorEditorState state = stepsUpTo(3);
+    ASSERT_TRUE(history::annulerVers(state, 0));
+    EXPECT_EQ(state.EtapeCourante, 2);
+    EXPECT_EQ(state.ListeRefaire, QStringList{QStringLiteral("op43")});
+    record(state, 50);
+    EXPECT_EQ(state.EtapeCourante, 3);
+    ASSERT_EQ(state.Historique.size(), 4u);
+    EXPECT_EQ(state.Historique[3].operation, 50);
+    EXPECT_TRUE(state.ListeRefaire.isEmpty());
+    EXPECT_EQ(state.ListeAnnuler.first(), QStringLiteral("op50"));
+}
+
+TEST(EditorHistory, UndoAndRedoIndexRules)
+{
+    // Undo entry k from step 3 (captions op43 op42 op41 op40), then redo entry k.
+    const struct {
+        int undo;
+        int stepAfterUndo;
+        int redo;
+        int stepAfterRedo;
+        QStringList undoListAfterRedo;
+    } cases[] = {
+        {0, 2, 0, 3, {"op43", "op42", "op41", "op40"}},
+        {1, 1, 0, 2, {"op42", "op41", "op40"}},
+        {3, 0, 0, 1, {"op41", "op40"}}, // the oldest entry keeps one step
+        {3, 0, 9, 0, {"op40"}},          // an entry past the list moves nothing
+        {2, 0, 2, 3, {"op43", "op42", "op41", "op40"}}, // clamped to the last step
+    };
+    for (const auto& c : cases) {
+        VectorEditorState state = stepsUpTo(3);
+        ASSERT_TRUE(history::annulerVers(state, c.undo));
+        EXPECT_EQ(state.EtapeCourante, c.stepAfterUndo) << c.undo;
+        EXPECT_EQ(state.ListeAnnuler.size() + state.ListeRefaire.size(), 4) << c.undo;
+        history::refaireVers(state, c.redo);
+        EXPECT_EQ(state.EtapeCourante, c.stepAfterRedo) << c.undo << " " << c.redo;
+        EXPECT_EQ(state.ListeAnnuler, c.undoListAfterRedo) << c.undo << " " << c.redo;
+    }
+}
+
+TEST(EditorHistory, RestoringStepZeroGivesBackItsModifiedFlag)
+{
+    VectorEditorState state = stepsUpTo(2);
+    state.DessinModifie = false;
+    ASSERT_TRUE(history::annulerVers(state, 1));
+    history::restaurerEtape(state, state.EtapeCourante, false);
+    EXPECT_EQ(state.EtapeCourante, 0);
+    EXPECT_TRUE(state.DessinModifie);
+    EXPECT_EQ(traceCount(state), 1u);
+}
+
+TEST(EditorHistory, StepsKeepDrawingUnitsAndRestoreAtTheCurrentZoom)
+{
+    VectorEditorState state;
+    state.DessinVtg.front().Traces = traces(1);
+    state.PointsTracesVersEcran();
+    record(state, 1);
+    state.DessinVtg.front().Traces.clear();
+    record(state, 5);
+
+    state.ZoomVtg = 2.0f;
+    ASSERT_TRUE(history::annulerVers(state, 0));
+    history::restaurerEtape(state, state.EtapeCourante, false);
+    EXPECT_EQ(state.ZoomVtg, 2.0f);
+    const Segm& t = state.DessinVtg.front().Traces.at(0);
+    ASSERT_EQ(t.PointsEcran.size(), t.Points.size());
+    for (std::size_t i = 0; i < t.Points.size(); ++i)
+        EXPECT_EQ(t.PointsEcran[i], state.ImageVersEcran(t.Points[i]));
+    EXPECT_TRUE(state.Historique[0].traces[0].PointsEcran.empty());
+
+    // Header strings 1, 2, 5 and 6 are kept in drawing units; one that is no
+    // number becomes "0".
+    VectorEditorState zoomed;
+    zoomed.ZoomVtg = 2.0f;
+    zoomed.CentreVtgX = 500;
+    zoomed.CentreVtgY = 500;
+    zoomed.DessinVtg.front().Chaines[5] = QStringLiteral("600");
+    zoomed.DessinVtg.front().Chaines[6] = QStringLiteral("400");
+    zoomed.DessinVtg.front().Chaines[1] = QStringLiteral("abc");
+    record(zoomed, 1);
+    EXPECT_EQ(zoomed.Historique[0].chaines[5], QStringLiteral("550"));
+    EXPECT_EQ(zoomed.Historique[0].chaines[6], QStringLiteral("450"));
+    EXPECT_EQ(zoomed.Historique[0].chaines[1], QStringLiteral("0"));
+    zoomed.ZoomVtg = 1.0f;
+    history::restaurerEtape(zoomed, 0, false);
+    EXPECT_EQ(zoomed.DessinVtg.front().Chaines[5], QStringLiteral("550"));
+    EXPECT_EQ(zoomed.FondVtgX, 550.0f);
+    EXPECT_EQ(zoomed.FondVtgY, 450.0f);
+}
+
+TEST(EditorHistory, AnEmptyBackgroundPathKeepsThePreviousStepsOne)
+{
+    VectorEditorState state;
+    state.DessinVtg.front().Chaines[0] = QStringLiteral("/fonds/a.png");
+    record(state, 1);
+    state.DessinVtg.front().Chaines[0].clear();
+    record(state, 43);
+    EXPECT_EQ(state.Historique[1].chaines[0], QStringLiteral("/fonds/a.png"));
+    // While the editor is being set up over a picture the path is taken as is.
+    history::photoEtape(state, 1, true);
+    EXPECT_TRUE(state.Historique[1].chaines[0].isEmpty());
+}
+
+TEST(EditorHistory, UndoingACreationLeavesNoIndexPastTheTraces)
+{
+    VectorEditorState state;
+    state.DessinVtg.front().Traces = traces(1);
+    record(state, 1);
+    state.DessinVtg.front().Traces = traces(2);
+    state.TracesSelect = {QStringLiteral("0"), QStringLiteral("1")};
+    state.AncresSelect = {SelectedAnchorScreen{1, 4, {}, {}, {}}};
+    state.AncresSelectF = {SelectedAnchorDrawing{1, 4, {}, {}, {}}};
+    state.TracesTravail = {yTrwc{1, {}, {}}};
+    record(state, 43);
+    state.SurvolVtg = HoverRecord{true, true, false, true, false, 1, 1, 4, 1};
+    state.TraceEnCreation = 1;
+
+    ASSERT_TRUE(history::annulerVers(state, 0));
+    history::restaurerEtape(state, state.EtapeCourante, false);
+    EXPECT_EQ(traceCount(state), 1u);
+    EXPECT_EQ(state.TracesSelect, QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(state.AncresSelect.empty());
+    EXPECT_TRUE(state.AncresSelectF.empty());
+    EXPECT_TRUE(state.TracesTravail.empty());
+    EXPECT_EQ(state.SurvolVtg, HoverRecord{});
+    EXPECT_EQ(state.TraceEnCreation, -1);
+}
+
+TEST(EditorHistory, IndexesNameOnlyWhatTheDrawingHas)
+{
+    VectorEditorState state;
+    state.DessinVtg.front().Traces = traces(2); // two anchors each: points 0..5, segment 1
+    const struct {
+        int trace, point, segment;
+        bool named;
+    } cases[] = {
+        {0, -1, -1, true}, {1, 5, 1, true}, {2, -1, -1, false}, {-1, -1, -1, false},
+        {0, 6, -1, false}, {0, -2, -1, false}, {0, -1, 2, false}, {0, -1, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(state.designe(c.trace, c.point, c.segment), c.named) << c.trace << " " << c.point << " " << c.segment;
+    VectorEditorState empty;
+    empty.DessinVtg.clear();
+    EXPECT_FALSE(empty.designe(0));
+}
+
+TEST(EditorHistory, TheTracesBackupKeepsScreenPoints)
+{
+    VectorEditorState state;
+    state.DessinVtg.front().Traces = traces(2);
+    history::copierTraces(state);
+    EXPECT_EQ(state.TracesSauvees, state.DessinVtg.front().Traces);
+    EXPECT_FALSE(state.TracesSauvees[0].PointsEcran.empty());
+}
+
+} // namespace
