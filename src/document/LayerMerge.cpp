@@ -139,16 +139,6 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         layOpaque(sv.isNull() ? layer.Image : sv, layerMask, dx, dy, outline, nullptr);
     }
 
-    if (mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing) {
-        QString why;
-        if (!pictures::writeBmp(joinPath(doc.environment().DossierTemporaire, mergedOutlineFileName()), outline,
-                                &why)) {
-            fail(error, why);
-            return MergeResult::Failed;
-        }
-        return MergeResult::Merged;
-    }
-
     // The new layer, named while the participants still bear their names so
     // that its files never fall on theirs.
     DocumentEnvironment& env = doc.environment();
@@ -165,13 +155,42 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     merged.ImageSv = outline;
     merged.Masque = mask;
 
+    const bool forDrawing = mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing;
     QByteArray pictureBytes, outlineBytes, maskBytes;
     QString why;
     if (!pictures::encodeBmp(picture, pictureBytes, &why) || !pictures::encodeBmp(outline, outlineBytes, &why)
         || !pictures::encodeBmp(maskToPicture(mask), maskBytes, &why)) {
+        env.CompteurImages = keptCounter;
         fail(error, why);
         return MergeResult::Failed;
     }
+
+    if (forDrawing) {
+        // The drawing module starts from the combined outline; the merged
+        // picture and its mask go to the working folder under the new layer's
+        // names all the same, and the layer list stays as it is.
+        FileTransaction files(doc.DossierTravail);
+        files.stage(merged.FichierCl, pictureBytes);
+        files.stage(merged.FichierAt, pictureBytes);
+        files.stage(merged.FichierMasque, maskBytes);
+        if (!files.ok()) {
+            env.CompteurImages = keptCounter;
+            fail(error, files.error());
+            return MergeResult::Failed;
+        }
+        if (!pictures::writeBmp(joinPath(env.DossierTemporaire, mergedOutlineFileName()), outline, &why)) {
+            env.CompteurImages = keptCounter;
+            fail(error, why);
+            return MergeResult::Failed;
+        }
+        if (!files.commit()) {
+            env.CompteurImages = keptCounter;
+            fail(error, files.error());
+            return MergeResult::Failed;
+        }
+        return MergeResult::Merged;
+    }
+
     {
         FileTransaction files(doc.DossierTravail);
         files.stage(merged.FichierCl, pictureBytes);
