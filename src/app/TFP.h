@@ -33,6 +33,8 @@ class GridMarksCommands;
 class OutputPage;
 class ReframingPage;
 class FormatsPage;
+class ShieldEditCommands;
+class DrawingModule;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -351,6 +353,8 @@ private:
     void bindReframingAndFormats();
     // The active document's composite on the output page for operation `code`.
     void prepareDocumentOutput(int code, bool clearName);
+    ShieldEditCommands* m_shieldEdit = nullptr;
+    DrawingModule* m_drawing = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     GridMarksCommands* m_gridMarksCommands = nullptr;
@@ -369,6 +373,7 @@ private:
     MacroCommands* m_macros = nullptr;
     // The filters of the last document closed while ckFiltMem was checked.
     std::optional<EnsFIL> m_rememberedFilters;
+    void bindEditShieldAndDrawing();
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
     QPointer<QMdiSubWindow> m_documentActif;

@@ -56,33 +56,44 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-// Copies the pixels of `source` whose mask value is 100 into `target` at the
-// offset, and marks them in `targetMask` when given. A source smaller than the
-// mask (an outline picture of another size) gives only what it has.
-void layOpaque(const QImage& source, const Trans& mask, int dx, int dy, QImage& target, Trans* targetMask)
+// Lays a participant into the merged pictures: its pixels whose mask value is
+// 100 go to `picture` (marked 100 in `mask`) and its outline's pixels at the same
+// places to `outline`, at the offset; other pixels are left out. One pass over
+// the mask serves both pictures. An outline smaller than the layer (read from a
+// file of another size) gives only what it has. A layer without a mask of its
+// picture's size counts as opaque.
+void layParticipant(const Insv& layer, const QImage& sv, int dx, int dy, QImage& picture, QImage& outline,
+                    Trans& mask)
 {
-    const int rows = std::min(source.height(), mask.height());
-    const int cols = std::min(source.width(), mask.width());
+    const int rows = layer.height();
+    const int cols = layer.width();
+    const bool masked = layer.Masque.width() == cols && layer.Masque.height() == rows;
+    const int svRows = std::min(rows, sv.height());
+    const int svCols = std::min(cols, sv.width());
     for (int r = 0; r < rows; ++r) {
-        const auto* in = reinterpret_cast<const PixelRGB*>(source.constScanLine(r));
-        const std::uint8_t* opacity = mask.row(r);
-        auto* out = reinterpret_cast<PixelRGB*>(target.scanLine(dy + r));
-        std::uint8_t* outMask = targetMask ? targetMask->row(dy + r) : nullptr;
-        for (int c = 0; c < cols; ++c)
-            if (opacity[c] == 100) {
-                out[dx + c] = in[c];
-                if (outMask)
-                    outMask[dx + c] = 100;
-            }
+        const auto* in = reinterpret_cast<const PixelRGB*>(layer.Image.constScanLine(r));
+        const auto* inSv = r < svRows ? reinterpret_cast<const PixelRGB*>(sv.constScanLine(r)) : nullptr;
+        const int lineCols = inSv ? svCols : 0;
+        auto* out = reinterpret_cast<PixelRGB*>(picture.scanLine(dy + r)) + dx;
+        auto* outSv = reinterpret_cast<PixelRGB*>(outline.scanLine(dy + r)) + dx;
+        std::uint8_t* outMask = mask.row(dy + r) + dx;
+        if (!masked) {
+            std::copy(in, in + cols, out);
+            if (inSv)
+                std::copy(inSv, inSv + lineCols, outSv);
+            std::fill(outMask, outMask + cols, std::uint8_t(100));
+            continue;
+        }
+        const std::uint8_t* opacity = layer.Masque.row(r);
+        for (int c = 0; c < cols; ++c) {
+            if (opacity[c] != 100)
+                continue;
+            out[c] = in[c];
+            outMask[c] = 100;
+            if (c < lineCols)
+                outSv[c] = inSv[c];
+        }
     }
-}
-
-// The opacity mask of a layer, full when it has none of its picture's size.
-Trans maskOf(const Insv& layer)
-{
-    if (layer.Masque.width() == layer.width() && layer.Masque.height() == layer.height())
-        return layer.Masque;
-    return Trans(layer.width(), layer.height(), 100);
 }
 
 } // namespace
@@ -131,12 +142,9 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         if (!p.givesPixels)
             continue;
         const Insv& layer = doc.Images[std::size_t(p.index)];
-        const Trans layerMask = maskOf(layer);
-        const int dx = int(layer.X - minX);
-        const int dy = int(layer.Y - minY);
-        layOpaque(layer.Image, layerMask, dx, dy, picture, &mask);
         const QImage sv = pictureOrFile(layer.ImageSv, doc.DossierTravail, layer.FichierSv);
-        layOpaque(sv.isNull() ? layer.Image : sv, layerMask, dx, dy, outline, nullptr);
+        layParticipant(layer, sv.isNull() ? layer.Image : sv, int(layer.X - minX), int(layer.Y - minY), picture,
+                       outline, mask);
     }
 
     // The new layer, named while the participants still bear their names so
