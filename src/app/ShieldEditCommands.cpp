@@ -218,7 +218,6 @@ void ShieldEditCommands::ED22_GroupeColler()
 
 void ShieldEditCommands::ED31_CopierArmes()
 {
-    LireTailleCopieArmes();
     editcommands::ED31_CopierArmes(activeDocument(m_documents), m_env.dialogs());
 }
 

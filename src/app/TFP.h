@@ -257,6 +257,8 @@ public:
     TransformOptions& transformOptions() { return *m_transformOptions; }
     TransformOptions* transformOptions() const { return m_transformOptions; }
     TransformationPage* transformationPage() const { return m_transformation; }
+    DrawingModule* drawingModule() const { return m_drawing; }
+    ShieldEditCommands* shieldEditCommands() const { return m_shieldEdit; }
     ArrangementPage* arrangementPage() const { return m_arrangement; }
 
     // The turn and flip menu (tags 75..78), the transformation page and its menu

@@ -54,6 +54,8 @@ QToolButton* buttonFor(QAction* action, QWidget* parent)
 DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWidget(parent), m_commands(commands)
 {
     setObjectName(QStringLiteral("p30_DessBO"));
+    // The side panel keeps its width: the page never widens it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -197,6 +199,9 @@ bool DrawingModule::PreparerDessin(TFD* w)
     MainEnvironment& env = m_commands.mainEnvironment();
     return env.openModule(kModulePage, [this, w, &env]() -> QString {
         AppContext& ctx = m_commands.context();
+        // A module left open on another window lets that one go first.
+        if (m_window)
+            release();
         if (auto* title = env.window() ? env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")) : nullptr)
             title->setText(text(kDrawingTitle, u"DESSIN ET DECOUPE"));
         ctx.flags.ModeCouleur = overlays::kLine;
@@ -222,10 +227,16 @@ bool DrawingModule::PreparerDessin(TFD* w)
 
 void DrawingModule::closeModule()
 {
+    release();
+    m_commands.mainEnvironment().LibererBitmapsTravail();
+    m_commands.mainEnvironment().BasculerModules(true, 0);
+}
+
+void DrawingModule::release()
+{
     m_overlays.end();
-    for (TEMLIMAG* row : m_rows)
-        row->deleteLater();
     m_rows.clear();
+    delete ScbiP->takeWidget();
     m_cl = QImage();
     m_sv = QImage();
     TFD* w = m_window.data();
@@ -233,11 +244,18 @@ void DrawingModule::closeModule()
     if (w) {
         w->moduleOverlay = nullptr;
         w->setMouseAttached(true);
-    }
-    m_commands.mainEnvironment().LibererBitmapsTravail();
-    m_commands.mainEnvironment().BasculerModules(true, 0);
-    if (w)
         w->redraw();
+    }
+}
+
+bool DrawingModule::releasedElsewhere()
+{
+    // The module page was left by another way (another module, its close button):
+    // the overlays go and the window takes its own mouse tools back.
+    if (!m_window || m_commands.context().flags.ModuleCourant == modules::kDrawing)
+        return false;
+    release();
+    return true;
 }
 
 // ---- the overlay list ------------------------------------------------------------
@@ -301,8 +319,6 @@ void DrawingModule::DESS_CalqActiver(int k, bool active)
 
 void DrawingModule::AfficherCalquesDessin()
 {
-    for (TEMLIMAG* row : m_rows)
-        row->deleteLater();
     m_rows.clear();
     const int last = m_overlays.DernierCalqueDessin();
     auto* holder = new QWidget;
@@ -347,6 +363,14 @@ void DrawingModule::DESS_TraiterOuts(int tool)
     }
 }
 
+void DrawingModule::showPicked()
+{
+    if (m_overlays.tool != overlays::kPickColour || !m_overlays.drawing)
+        return;
+    const PixelRGB p = m_overlays.picked;
+    D_colors->DefinirCouleur(std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b);
+}
+
 void DrawingModule::updateCanvas(const QRect& documentRect)
 {
     TFD* w = m_window.data();
@@ -362,6 +386,10 @@ void DrawingModule::updateCanvas(const QRect& documentRect)
 
 void DrawingModule::DESS_MouseDown(QMouseEvent* event)
 {
+    if (TFD* own = m_window.data(); own && releasedElsewhere()) {
+        own->FOND_MDown(event);
+        return;
+    }
     TFD* w = workingWindow();
     if (!w || event->button() != Qt::LeftButton)
         return;
@@ -372,9 +400,7 @@ void DrawingModule::DESS_MouseDown(QMouseEvent* event)
                                                     doc.Echelle, doc.Fond);
     if (int(m_overlays.CalquesDessin.size()) != overlaysBefore)
         AfficherCalquesDessin();
-    if (m_overlays.tool == overlays::kPickColour)
-        D_colors->DefinirCouleur(std::uint32_t(m_overlays.picked.r) << 16 | std::uint32_t(m_overlays.picked.g) << 8
-                                 | m_overlays.picked.b);
+    showPicked();
     updateCanvas(touched);
     if (m_overlays.tool == overlays::kCutPolygon || m_overlays.tool == overlays::kLine)
         w->ImFond->update();
@@ -382,6 +408,10 @@ void DrawingModule::DESS_MouseDown(QMouseEvent* event)
 
 void DrawingModule::DESS_MouseMove(QMouseEvent* event)
 {
+    if (TFD* own = m_window.data(); own && releasedElsewhere()) {
+        own->FOND_MMove(event);
+        return;
+    }
     TFD* w = workingWindow();
     if (!w)
         return;
@@ -392,14 +422,16 @@ void DrawingModule::DESS_MouseMove(QMouseEvent* event)
                                                     doc.Fond);
     if (m_overlays.cursor != cursorBefore)
         w->setToolCursor(m_overlays.cursor);
-    if (m_overlays.tool == overlays::kPickColour && m_overlays.drawing)
-        D_colors->DefinirCouleur(std::uint32_t(m_overlays.picked.r) << 16 | std::uint32_t(m_overlays.picked.g) << 8
-                                 | m_overlays.picked.b);
+    showPicked();
     updateCanvas(touched);
 }
 
 void DrawingModule::DESS_MouseUp(QMouseEvent* event)
 {
+    if (TFD* own = m_window.data(); own && releasedElsewhere()) {
+        own->FOND_MUp(event);
+        return;
+    }
     TFD* w = workingWindow();
     if (!w || event->button() != Qt::LeftButton)
         return;

@@ -72,6 +72,10 @@ public:
 
 private:
     bool PreparerDessin(TFD* window);
+    // Empties the overlays and gives the window its mouse back.
+    void release();
+    // True (and released) when the module page was closed another way.
+    bool releasedElsewhere();
     QString text(int n, const char16_t* french) const;
     DrawingOverlays::Pen pen() const;
     // The window the module works in, when it is still the active one and the
@@ -79,6 +83,8 @@ private:
     TFD* workingWindow() const;
     void paintGuides(QPainter& painter) const;
     void updateCanvas(const QRect& documentRect);
+    // The colour the pick tool read goes to the colour frame.
+    void showPicked();
 
     DocumentCommands& m_commands;
     DrawingOverlays m_overlays;

@@ -224,6 +224,12 @@ QRect DrawingOverlays::erase(QPoint at, double scale, QImage& display)
     return square;
 }
 
+void DrawingOverlays::pick(const QImage& display, QPoint at)
+{
+    if (QRect(QPoint(0, 0), display.size()).contains(at))
+        picked = rowOf(display, at.y())[at.x()];
+}
+
 void DrawingOverlays::markPainted(Ensv& overlay) const
 {
     for (int y = 0; y < overlay.picture.height(); ++y) {
@@ -261,10 +267,7 @@ QRect DrawingOverlays::DESS_MouseDown(const Document& doc, QPoint at, const Pen&
         lineEnd = at;
         break;
     case kEraser: touched = erase(at, scale, display); break;
-    case kPickColour:
-        if (QRect(QPoint(0, 0), display.size()).contains(at))
-            picked = rowOf(std::as_const(display), at.y())[at.x()];
-        break;
+    case kPickColour: pick(display, at); break;
     case kCutPolygon: {
         QPoint point = at;
         if (constrain && !polygon.empty())
@@ -301,10 +304,7 @@ QRect DrawingOverlays::DESS_MouseMove(const Document& doc, QPoint at, const Pen&
         break;
     }
     case kEraser: touched = erase(at, scale, display); break;
-    case kPickColour:
-        if (QRect(QPoint(0, 0), display.size()).contains(at))
-            picked = rowOf(std::as_const(display), at.y())[at.x()];
-        break;
+    case kPickColour: pick(display, at); break;
     case kCutPolygon:
         if (!polygon.empty()) {
             const QRect before = strokeBounds(polygon.back(), m_pointer, 1);

@@ -127,6 +127,7 @@ private:
     void paintLine(QImage& picture, QPoint from, QPoint to, const Pen& pen, QRect& touched) const;
     QRect erase(QPoint at, double scale, QImage& display);
     void markPainted(Ensv& overlay) const;
+    void pick(const QImage& display, QPoint at);
     void closePolygon(bool invert);
     void resetPolygon();
 

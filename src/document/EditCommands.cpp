@@ -158,7 +158,7 @@ void ED21_GroupeCopier(Document* doc)
 
 bool ED20_GroupeCouper(Document* doc, DialogService& dialogs)
 {
-    if (!doc || doc->ImageCourante < 0 || refuseBackground(*doc, dialogs) || !doc->currentLayer())
+    if (!doc || doc->ImageCourante < 1 || !doc->currentLayer())
         return false;
     if (!confirmed(*doc, dialogs, kRemoveGroup, u"Supprimer toutes les images associées ?"))
         return false;

@@ -39,8 +39,8 @@ int ED12_CollerExterne(Document* doc, QString* error = nullptr);
 // first) into slots 0, 1, … of the internal clipboard, which then holds only
 // them. Nothing on the background.
 void ED21_GroupeCopier(Document* doc);
-// Group cut: asks text 597, copies the group, then removes its layers. Refused
-// on the background as the cut is. True when the group was cut.
+// Group cut: asks text 597, copies the group, then removes its layers. Nothing
+// on the background. True when the group was cut.
 bool ED20_GroupeCouper(Document* doc, DialogService& dialogs);
 // Group paste: with two slots or more, every slot appended in order; the layer
 // current before stays current, selected and visible, and the only one selected.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
 #include <vector>
 
 namespace {
@@ -84,14 +85,23 @@ void layParticipant(const Insv& layer, const QImage& sv, int dx, int dy, QImage&
             std::fill(outMask, outMask + cols, std::uint8_t(100));
             continue;
         }
+        // Without branches, so that the compiler keeps whole vectors of pixels
+        // moving: a pixel of full opacity replaces the place, any other keeps it.
         const std::uint8_t* opacity = layer.Masque.row(r);
-        for (int c = 0; c < cols; ++c) {
-            if (opacity[c] != 100)
-                continue;
-            out[c] = in[c];
-            outMask[c] = 100;
-            if (c < lineCols)
-                outSv[c] = inSv[c];
+        auto* out32 = reinterpret_cast<std::uint32_t*>(out);
+        auto* outSv32 = reinterpret_cast<std::uint32_t*>(outSv);
+        const auto* in32 = reinterpret_cast<const std::uint32_t*>(in);
+        const auto* inSv32 = reinterpret_cast<const std::uint32_t*>(inSv);
+        for (int c = 0; c < lineCols; ++c) {
+            const std::uint32_t keep = opacity[c] == 100 ? 0xFFFFFFFFu : 0u;
+            out32[c] = (in32[c] & keep) | (out32[c] & ~keep);
+            outSv32[c] = (inSv32[c] & keep) | (outSv32[c] & ~keep);
+            outMask[c] = std::uint8_t(outMask[c] | (keep & 100));
+        }
+        for (int c = lineCols; c < cols; ++c) {
+            const std::uint32_t keep = opacity[c] == 100 ? 0xFFFFFFFFu : 0u;
+            out32[c] = (in32[c] & keep) | (out32[c] & ~keep);
+            outMask[c] = std::uint8_t(outMask[c] | (keep & 100));
         }
     }
 }
@@ -161,13 +171,26 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     merged.Image = picture;
     merged.ImageAt = picture;
     merged.ImageSv = outline;
-    merged.Masque = mask;
+    merged.Masque = std::move(mask);
 
     const bool forDrawing = mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing;
     QByteArray pictureBytes, outlineBytes, maskBytes;
     QString why;
-    if (!pictures::encodeBmp(picture, pictureBytes, &why) || !pictures::encodeBmp(outline, outlineBytes, &why)
-        || !pictures::encodeBmp(maskToPicture(mask), maskBytes, &why)) {
+    // The three files are encoded side by side: each encoding reads its own
+    // picture only.
+    QString outlineWhy, maskWhy;
+    auto outlineDone = std::async(std::launch::async, [&] {
+        return forDrawing || pictures::encodeBmp(outline, outlineBytes, &outlineWhy);
+    });
+    auto maskDone = std::async(std::launch::async, [&] {
+        return pictures::encodeBmp(maskToPicture(merged.Masque), maskBytes, &maskWhy);
+    });
+    const bool pictureEncoded = pictures::encodeBmp(picture, pictureBytes, &why);
+    const bool outlineEncoded = outlineDone.get();
+    const bool maskEncoded = maskDone.get();
+    if (why.isEmpty())
+        why = !outlineWhy.isEmpty() ? outlineWhy : maskWhy;
+    if (!pictureEncoded || !outlineEncoded || !maskEncoded) {
         env.CompteurImages = keptCounter;
         fail(error, why);
         return MergeResult::Failed;
@@ -211,8 +234,9 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
             return MergeResult::Failed;
         }
     }
+    const QStringList newFiles = {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque};
     const auto removeNewFiles = [&] {
-        for (const QString& file : {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque})
+        for (const QString& file : newFiles)
             QFile::remove(joinPath(doc.DossierTravail, file));
     };
 
@@ -228,11 +252,27 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
             doomedFiles << layer.FichierCl << layer.FichierSv << layer.FichierAt << layer.FichierMasque;
     }
 
-    const TInsv keptImages = doc.Images;
+    // The layers as they were are kept aside whole; the list the removals work
+    // on holds the participants leaving as records without pictures or masks, so
+    // that nothing large is copied.
+    TInsv keptImages = std::move(doc.Images);
+    doc.Images.clear();
+    doc.Images.reserve(keptImages.size() + 1);
+    for (std::size_t i = 0; i < keptImages.size(); ++i) {
+        if (!removed.contains(QString::number(i))) {
+            doc.Images.push_back(keptImages[i]);
+            continue;
+        }
+        Insv leaving;
+        leaving.Nom = keptImages[i].Nom;
+        leaving.Visible = keptImages[i].Visible;
+        leaving.Liens = keptImages[i].Liens;
+        doc.Images.push_back(std::move(leaving));
+    }
     const int keptCurrent = doc.ImageCourante;
     const QImage keptComposite = doc.Composite;
     const auto restore = [&] {
-        doc.Images = keptImages;
+        doc.Images = std::move(keptImages);
         doc.ImageCourante = keptCurrent;
         env.CompteurImages = keptCounter;
         doc.Composite = keptComposite;
@@ -251,20 +291,24 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         doc.RetirerEnregistrements(removed);
     }
     merged.Liens = Insv::freeLinks(int(doc.Images.size()));
-    doc.Images.push_back(merged);
+    doc.Images.push_back(std::move(merged));
     doc.setCurrentLayer(doc.DerniereImage());
     ++env.CompteurImages;
 
     doc.RendreComposite(2);
+    // The preview's JPEG is made while the composite's BMP is encoded.
+    auto previewDone = std::async(std::launch::async, [&doc] { return BitmapVersJpeg(doc.Composite); });
     QByteArray compositeBytes;
-    if (!pictures::encodeBmp(doc.Composite, compositeBytes, &why)) {
+    const bool compositeEncoded = pictures::encodeBmp(doc.Composite, compositeBytes, &why);
+    const QByteArray previewBytes = previewDone.get();
+    if (!compositeEncoded) {
         restore();
         fail(error, why);
         return MergeResult::Failed;
     }
     FileTransaction previews(doc.DossierTravail);
     previews.stage(ptgmembers::composite(doc.NomDocument), compositeBytes);
-    previews.stage(ptgmembers::preview(doc.NomDocument), BitmapVersJpeg(doc.Composite));
+    previews.stage(ptgmembers::preview(doc.NomDocument), previewBytes);
     bool descriptorWritten = false;
     if (!previews.ok() || !(descriptorWritten = doc.EcrireDescripteur(&why)) || !previews.commit()) {
         const QString reason = previews.ok() && !descriptorWritten ? why : previews.error();

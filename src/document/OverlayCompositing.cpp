@@ -54,6 +54,31 @@ QImage sameSizeCopy(const QImage& picture, QSize size)
     return copy;
 }
 
+// Copies the painted pixels (mask 100) of the active drawing overlays into both
+// pictures over `area` of the layer at `offset` in the document, marking them
+// opaque in `mask`. Later overlays paint over earlier ones.
+void layPaint(const DrawingOverlays& overlays, QSize docSize, const QRect& area, QPoint offset, QImage& first,
+              QImage& second, Trans& mask)
+{
+    for (const Ensv& overlay : overlays.CalquesDessin) {
+        if (!overlay.active || isCut(overlay) || overlay.picture.size() != docSize)
+            continue;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const PixelRGB* paint = rowOf(overlay.picture, y + offset.y()) + offset.x();
+            const std::uint8_t* painted = overlay.mask.row(y + offset.y()) + offset.x();
+            PixelRGB* toFirst = rowOf(first, y);
+            PixelRGB* toSecond = rowOf(second, y);
+            std::uint8_t* opacity = mask.row(y);
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (painted[x] == 100) {
+                    opacity[x] = 100;
+                    toFirst[x] = paint[x];
+                    toSecond[x] = paint[x];
+                }
+        }
+    }
+}
+
 } // namespace
 
 void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImage& cl, const QImage& sv)
@@ -90,23 +115,7 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
                 }
         }
     }
-    for (const Ensv& overlay : overlays.CalquesDessin) {
-        if (!overlay.active || isCut(overlay) || overlay.picture.size() != docSize)
-            continue;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const PixelRGB* paint = rowOf(overlay.picture, y + dy);
-            const std::uint8_t* painted = overlay.mask.row(y + dy);
-            PixelRGB* toCl = rowOf(workCl, y);
-            PixelRGB* toSv = rowOf(workSv, y);
-            std::uint8_t* mask = workMask.row(y);
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (painted[x + dx] == 100) {
-                    toCl[x] = paint[x + dx];
-                    toSv[x] = paint[x + dx];
-                    mask[x] = 100;
-                }
-        }
-    }
+    layPaint(overlays, docSize, area, QPoint(dx, dy), workCl, workSv, workMask);
 
     // The layer under work stands for the current layer in the composition.
     Insv work = *layer;
@@ -190,23 +199,7 @@ bool DESS_Valider(Document& doc, DrawingOverlays& overlays, QString* error)
                 }
         }
     }
-    for (const Ensv& overlay : overlays.CalquesDessin) {
-        if (!overlay.active || isCut(overlay) || overlay.picture.size() != docSize)
-            continue;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const PixelRGB* paint = rowOf(overlay.picture, y + dy);
-            const std::uint8_t* painted = overlay.mask.row(y + dy);
-            PixelRGB* toPicture = rowOf(picture, y);
-            PixelRGB* toSv = rowOf(sv, y);
-            std::uint8_t* opacity = mask.row(y);
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (painted[x + dx] == 100) {
-                    opacity[x] = 100;
-                    toPicture[x] = paint[x + dx];
-                    toSv[x] = paint[x + dx];
-                }
-        }
-    }
+    layPaint(overlays, docSize, area, QPoint(dx, dy), picture, sv, mask);
 
     // The four files together, or none.
     QByteArray pictureBytes, svBytes, maskBytes;

@@ -146,16 +146,7 @@ TEST_F(ShieldPreview, LoadsIntoTheDocumentWithoutTouchingOtherWorkingFolders)
     // into document "Ops".
     std::unique_ptr<Document> lion = make(QStringLiteral("Lion"), 50, 50);
     ASSERT_TRUE(lion->EcrireDescripteur());
-    const auto lionFiles = [&] {
-        QMap<QString, QByteArray> out;
-        const QDir folder(lion->DossierTravail);
-        for (const QString& name : folder.entryList(QDir::Files)) {
-            QFile file(folder.filePath(name));
-            file.open(QIODevice::ReadOnly);
-            out.insert(name, file.readAll());
-        }
-        return out;
-    };
+    const auto lionFiles = [&] { return folderBytesOf(lion->DossierTravail); };
     const auto before = lionFiles();
     ASSERT_FALSE(before.isEmpty());
     const QString path = archiveOf(QStringLiteral("Lion"), {210, 250});
