@@ -63,10 +63,6 @@ ShieldEditCommands::ShieldEditCommands(DocumentCommands& documents, MainEnvironm
     connect(m_sizes.edTEL, &QLineEdit::textEdited, this, [this] { EC00_PKLKeyUp(); });
     for (UpDown* side : {m_sizes.upTEL, m_sizes.upTEH})
         connect(side, &UpDown::positionChanged, this, [this] { LireTailleCopieArmes(); });
-    if (m_filePanel.cbHNA)
-        connect(m_filePanel.cbHNA, &QComboBox::currentIndexChanged, this, [this] { EC00_ArmHaut(); });
-    if (m_filePanel.cbLNA)
-        connect(m_filePanel.cbLNA, &QComboBox::currentIndexChanged, this, [this] { EC00_ArmLarg(); });
 }
 
 void ShieldEditCommands::bindMenus(MainMenus& menus)

@@ -66,6 +66,8 @@ public:
     void EC00_PKLKeyUp();
     void LireTailleCopieArmes();
     // The new arms' sides between pixels and millimetres (the file panel's units).
+    // Not bound to the unit combos: the file panel's validation already reads the
+    // sides in the unit chosen, and converting the text as well would count twice.
     void EC00_ArmHaut();
     void EC00_ArmLarg();
 

@@ -204,7 +204,16 @@ void DrawingOverlays::paintLine(QImage& picture, QPoint from, QPoint to, const P
     touched |= strokeBounds(from, to, pen.width) & QRect(QPoint(0, 0), picture.size());
 }
 
-QRect DrawingOverlays::erase(QPoint at, double scale, QImage& display)
+QRect DrawingOverlays::pencil(Ensv& overlay, QImage& display, QPoint at, const Pen& pen) const
+{
+    // No line joins successive points: the pen's width makes the stroke.
+    QRect touched;
+    paintDot(overlay.picture, at, pen, touched);
+    paintDot(display, at, pen, touched);
+    return touched;
+}
+
+QRect DrawingOverlays::erase(QPoint at, double scale)
 {
     Ensv* overlay = current();
     if (!overlay)
@@ -220,7 +229,6 @@ QRect DrawingOverlays::erase(QPoint at, double scale, QImage& display)
             mask[x] = 0;
         }
     }
-    (void)display;
     return square;
 }
 
@@ -258,15 +266,12 @@ QRect DrawingOverlays::DESS_MouseDown(const Document& doc, QPoint at, const Pen&
     drawing = true;
     QRect touched;
     switch (tool) {
-    case kPencil:
-        paintDot(overlay->picture, at, pen, touched);
-        paintDot(display, at, pen, touched);
-        break;
+    case kPencil: touched = pencil(*overlay, display, at, pen); break;
     case kLine:
         lineStart = at;
         lineEnd = at;
         break;
-    case kEraser: touched = erase(at, scale, display); break;
+    case kEraser: touched = erase(at, scale); break;
     case kPickColour: pick(display, at); break;
     case kCutPolygon: {
         QPoint point = at;
@@ -293,17 +298,14 @@ QRect DrawingOverlays::DESS_MouseMove(const Document& doc, QPoint at, const Pen&
         return {};
     QRect touched;
     switch (tool) {
-    case kPencil:
-        paintDot(overlay->picture, at, pen, touched);
-        paintDot(display, at, pen, touched);
-        break;
+    case kPencil: touched = pencil(*overlay, display, at, pen); break;
     case kLine: {
         const QRect before = strokeBounds(lineStart, lineEnd, 1);
         lineEnd = constrain ? ContraindreAxe(lineStart, at) : at;
         touched = (before | strokeBounds(lineStart, lineEnd, 1)) & QRect(QPoint(0, 0), m_size);
         break;
     }
-    case kEraser: touched = erase(at, scale, display); break;
+    case kEraser: touched = erase(at, scale); break;
     case kPickColour: pick(display, at); break;
     case kCutPolygon:
         if (!polygon.empty()) {

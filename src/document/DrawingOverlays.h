@@ -125,7 +125,8 @@ public:
 private:
     void paintDot(QImage& picture, QPoint at, const Pen& pen, QRect& touched) const;
     void paintLine(QImage& picture, QPoint from, QPoint to, const Pen& pen, QRect& touched) const;
-    QRect erase(QPoint at, double scale, QImage& display);
+    QRect pencil(Ensv& overlay, QImage& display, QPoint at, const Pen& pen) const;
+    QRect erase(QPoint at, double scale);
     void markPainted(Ensv& overlay) const;
     void pick(const QImage& display, QPoint at);
     void closePolygon(bool invert);
