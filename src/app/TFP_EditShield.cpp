@@ -7,6 +7,7 @@
 #include "document/DocumentCommands.h"
 #include "document/DrawingModule.h"
 #include "document/LayerPanel.h"
+#include "document/ReframingPage.h"
 #include "filepanel/FilePanel.h"
 
 #include <QAction>
@@ -16,6 +17,10 @@ void TFP::bindEditShieldAndDrawing()
 {
     m_shieldEdit = new ShieldEditCommands(*m_documents, *this, *m_pages, *m_sizes, *m_filePanel, this);
     m_shieldEdit->bindMenus(*m_menus);
+    m_shieldEdit->EC10_RecadrageArmes = [this] {
+        if (m_reframing)
+            m_reframing->EC10_RecadrageArmes();
+    };
 
     // The drawing module on module page 3: Ctrl+D, the picture popup's
     // "Dessiner" and the operations menu open it; the layer panel's refreshes go

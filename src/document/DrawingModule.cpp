@@ -54,9 +54,16 @@ QToolButton* buttonFor(QAction* action, QWidget* parent)
 DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWidget(parent), m_commands(commands)
 {
     setObjectName(QStringLiteral("p30_DessBO"));
-    // The side panel keeps its width: the page never widens it.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* layout = new QVBoxLayout(this);
+    // The side panel keeps its size: the page never widens nor lengthens it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The controls scroll when the panel is short.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
 
     const auto action = [this](const char* name, const QString& caption) {
@@ -81,7 +88,7 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
     ScbiP = new QScrollArea(this);
     ScbiP->setObjectName(QStringLiteral("ScbiP"));
     ScbiP->setWidgetResizable(false);
-    ScbiP->setMinimumHeight(5 * TEMLIMAG::kRowSpacing + 4);
+    ScbiP->setMinimumHeight(4 * TEMLIMAG::kRowSpacing + 4);
     layout->addWidget(ScbiP, 1);
 
     // The tools: the number is the action name's characters 4 to 6.
@@ -119,6 +126,8 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
     cnDESSok = action("cnDESSok", QStringLiteral("Valider"));
     connect(cnDESSok, &QAction::triggered, this, &DrawingModule::DESS_Valider);
     layout->addWidget(buttonFor(cnDESSok, this));
+    scroller->setWidget(content);
+    outer->addWidget(scroller);
 }
 
 DrawingModule::~DrawingModule()
