@@ -490,6 +490,7 @@ void TFP::buildFilePanel()
     m_documents->hooks.GestionVisible = [this] { return m_filePanel->GestionVisible() != 0; };
     // The picture output page: the layer panel's save and print of a layer fill it.
     m_outputPage = new OutputPage(*m_filePanel, *this, this);
+    bindEditShieldAndDrawing();
     m_outputPage->cheminDocument = [this] {
         const TFD* active = m_documents->DocumentActif();
         return active ? active->document().CheminPtg : QString();

@@ -33,6 +33,8 @@ class GridMarksCommands;
 class OutputPage;
 class ReframingPage;
 class FormatsPage;
+class ShieldEditCommands;
+class DrawingModule;
 class GridMarksPage;
 class PreferencesPage;
 class QMdiSubWindow;
@@ -255,6 +257,8 @@ public:
     TransformOptions& transformOptions() { return *m_transformOptions; }
     TransformOptions* transformOptions() const { return m_transformOptions; }
     TransformationPage* transformationPage() const { return m_transformation; }
+    DrawingModule* drawingModule() const { return m_drawing; }
+    ShieldEditCommands* shieldEditCommands() const { return m_shieldEdit; }
     ArrangementPage* arrangementPage() const { return m_arrangement; }
 
     // The turn and flip menu (tags 75..78), the transformation page and its menu
@@ -353,6 +357,8 @@ private:
     void bindReframingAndFormats();
     // The active document's composite on the output page for operation `code`.
     void prepareDocumentOutput(int code, bool clearName);
+    ShieldEditCommands* m_shieldEdit = nullptr;
+    DrawingModule* m_drawing = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;
     GridMarksCommands* m_gridMarksCommands = nullptr;
@@ -371,6 +377,7 @@ private:
     MacroCommands* m_macros = nullptr;
     // The filters of the last document closed while ckFiltMem was checked.
     std::optional<EnsFIL> m_rememberedFilters;
+    void bindEditShieldAndDrawing();
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
     QPointer<QMdiSubWindow> m_documentActif;

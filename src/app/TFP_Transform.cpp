@@ -62,7 +62,7 @@ void TFP::bindTransformation()
     item("mnTR04", 78, QStringLiteral("Retourner / axe Vert."), [this] { TR00_PivoterRetourner(78); });
     menu->addSeparator();
     // Ctrl+T on a document reaches the same handler through the document keys.
-    item("mnTR05", 0, QStringLiteral("Transformation paramétrée"), [this] { TR05_TrsfParam(); });
+    item("mnTR05", 1077, QStringLiteral("Transformation paramétrée"), [this] { TR05_TrsfParam(); });
     item("mnTR07", 753, QStringLiteral("Autoriser le redimensionnement direct"), [this] { TR07_EcranDimension(); });
     item("mnTR08", 754, QStringLiteral("Autoriser la rotation directe"), [this] { TR08_EcranRotation(); });
 }

@@ -79,6 +79,11 @@ struct DocumentEnvironment {
     static constexpr int kAppend = 4;
     // The internal layer clipboard, slot by slot.
     TInsv PressePapiersImages;
+    // The last arms copied as one picture, and the size arms are copied at (0
+    // until the copy settings give one: the document's own size then).
+    QImage CopieArmes;
+    int LargeurCopieArmes = 0;
+    int HauteurCopieArmes = 0;
     // The outcome of the last open or save.
     bool OuvertureReussie = false;
     // The path being opened from a recent file or an armorial picture.

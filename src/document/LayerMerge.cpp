@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
 #include <vector>
 
 namespace {
@@ -56,33 +57,53 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-// Copies the pixels of `source` whose mask value is 100 into `target` at the
-// offset, and marks them in `targetMask` when given. A source smaller than the
-// mask (an outline picture of another size) gives only what it has.
-void layOpaque(const QImage& source, const Trans& mask, int dx, int dy, QImage& target, Trans* targetMask)
+// Lays a participant into the merged pictures: its pixels whose mask value is
+// 100 go to `picture` (marked 100 in `mask`) and its outline's pixels at the same
+// places to `outline`, at the offset; other pixels are left out. One pass over
+// the mask serves both pictures. An outline smaller than the layer (read from a
+// file of another size) gives only what it has. A layer without a mask of its
+// picture's size counts as opaque.
+void layParticipant(const Insv& layer, const QImage& sv, int dx, int dy, QImage& picture, QImage& outline,
+                    Trans& mask)
 {
-    const int rows = std::min(source.height(), mask.height());
-    const int cols = std::min(source.width(), mask.width());
+    const int rows = layer.height();
+    const int cols = layer.width();
+    const bool masked = layer.Masque.width() == cols && layer.Masque.height() == rows;
+    const int svRows = std::min(rows, sv.height());
+    const int svCols = std::min(cols, sv.width());
     for (int r = 0; r < rows; ++r) {
-        const auto* in = reinterpret_cast<const PixelRGB*>(source.constScanLine(r));
-        const std::uint8_t* opacity = mask.row(r);
-        auto* out = reinterpret_cast<PixelRGB*>(target.scanLine(dy + r));
-        std::uint8_t* outMask = targetMask ? targetMask->row(dy + r) : nullptr;
-        for (int c = 0; c < cols; ++c)
-            if (opacity[c] == 100) {
-                out[dx + c] = in[c];
-                if (outMask)
-                    outMask[dx + c] = 100;
-            }
+        const auto* in = reinterpret_cast<const PixelRGB*>(layer.Image.constScanLine(r));
+        const auto* inSv = r < svRows ? reinterpret_cast<const PixelRGB*>(sv.constScanLine(r)) : nullptr;
+        const int lineCols = inSv ? svCols : 0;
+        auto* out = reinterpret_cast<PixelRGB*>(picture.scanLine(dy + r)) + dx;
+        auto* outSv = reinterpret_cast<PixelRGB*>(outline.scanLine(dy + r)) + dx;
+        std::uint8_t* outMask = mask.row(dy + r) + dx;
+        if (!masked) {
+            std::copy(in, in + cols, out);
+            if (inSv)
+                std::copy(inSv, inSv + lineCols, outSv);
+            std::fill(outMask, outMask + cols, std::uint8_t(100));
+            continue;
+        }
+        // Without branches, so that the compiler keeps whole vectors of pixels
+        // moving: a pixel of full opacity replaces the place, any other keeps it.
+        const std::uint8_t* opacity = layer.Masque.row(r);
+        auto* out32 = reinterpret_cast<std::uint32_t*>(out);
+        auto* outSv32 = reinterpret_cast<std::uint32_t*>(outSv);
+        const auto* in32 = reinterpret_cast<const std::uint32_t*>(in);
+        const auto* inSv32 = reinterpret_cast<const std::uint32_t*>(inSv);
+        for (int c = 0; c < lineCols; ++c) {
+            const std::uint32_t keep = opacity[c] == 100 ? 0xFFFFFFFFu : 0u;
+            out32[c] = (in32[c] & keep) | (out32[c] & ~keep);
+            outSv32[c] = (inSv32[c] & keep) | (outSv32[c] & ~keep);
+            outMask[c] = std::uint8_t(outMask[c] | (keep & 100));
+        }
+        for (int c = lineCols; c < cols; ++c) {
+            const std::uint32_t keep = opacity[c] == 100 ? 0xFFFFFFFFu : 0u;
+            out32[c] = (in32[c] & keep) | (out32[c] & ~keep);
+            outMask[c] = std::uint8_t(outMask[c] | (keep & 100));
+        }
     }
-}
-
-// The opacity mask of a layer, full when it has none of its picture's size.
-Trans maskOf(const Insv& layer)
-{
-    if (layer.Masque.width() == layer.width() && layer.Masque.height() == layer.height())
-        return layer.Masque;
-    return Trans(layer.width(), layer.height(), 100);
 }
 
 } // namespace
@@ -131,22 +152,9 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         if (!p.givesPixels)
             continue;
         const Insv& layer = doc.Images[std::size_t(p.index)];
-        const Trans layerMask = maskOf(layer);
-        const int dx = int(layer.X - minX);
-        const int dy = int(layer.Y - minY);
-        layOpaque(layer.Image, layerMask, dx, dy, picture, &mask);
         const QImage sv = pictureOrFile(layer.ImageSv, doc.DossierTravail, layer.FichierSv);
-        layOpaque(sv.isNull() ? layer.Image : sv, layerMask, dx, dy, outline, nullptr);
-    }
-
-    if (mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing) {
-        QString why;
-        if (!pictures::writeBmp(joinPath(doc.environment().DossierTemporaire, mergedOutlineFileName()), outline,
-                                &why)) {
-            fail(error, why);
-            return MergeResult::Failed;
-        }
-        return MergeResult::Merged;
+        layParticipant(layer, sv.isNull() ? layer.Image : sv, int(layer.X - minX), int(layer.Y - minY), picture,
+                       outline, mask);
     }
 
     // The new layer, named while the participants still bear their names so
@@ -163,15 +171,57 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     merged.Image = picture;
     merged.ImageAt = picture;
     merged.ImageSv = outline;
-    merged.Masque = mask;
+    merged.Masque = std::move(mask);
 
+    const bool forDrawing = mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing;
     QByteArray pictureBytes, outlineBytes, maskBytes;
     QString why;
-    if (!pictures::encodeBmp(picture, pictureBytes, &why) || !pictures::encodeBmp(outline, outlineBytes, &why)
-        || !pictures::encodeBmp(maskToPicture(mask), maskBytes, &why)) {
+    // The three files are encoded side by side: each encoding reads its own
+    // picture only.
+    QString outlineWhy, maskWhy;
+    auto outlineDone = std::async(std::launch::async, [&] {
+        return forDrawing || pictures::encodeBmp(outline, outlineBytes, &outlineWhy);
+    });
+    auto maskDone = std::async(std::launch::async, [&] {
+        return pictures::encodeBmp(maskToPicture(merged.Masque), maskBytes, &maskWhy);
+    });
+    const bool pictureEncoded = pictures::encodeBmp(picture, pictureBytes, &why);
+    const bool outlineEncoded = outlineDone.get();
+    const bool maskEncoded = maskDone.get();
+    if (why.isEmpty())
+        why = !outlineWhy.isEmpty() ? outlineWhy : maskWhy;
+    if (!pictureEncoded || !outlineEncoded || !maskEncoded) {
+        env.CompteurImages = keptCounter;
         fail(error, why);
         return MergeResult::Failed;
     }
+
+    if (forDrawing) {
+        // The drawing module starts from the combined outline; the merged
+        // picture and its mask go to the working folder under the new layer's
+        // names all the same, and the layer list stays as it is.
+        FileTransaction files(doc.DossierTravail);
+        files.stage(merged.FichierCl, pictureBytes);
+        files.stage(merged.FichierAt, pictureBytes);
+        files.stage(merged.FichierMasque, maskBytes);
+        if (!files.ok()) {
+            env.CompteurImages = keptCounter;
+            fail(error, files.error());
+            return MergeResult::Failed;
+        }
+        if (!pictures::writeBmp(joinPath(env.DossierTemporaire, mergedOutlineFileName()), outline, &why)) {
+            env.CompteurImages = keptCounter;
+            fail(error, why);
+            return MergeResult::Failed;
+        }
+        if (!files.commit()) {
+            env.CompteurImages = keptCounter;
+            fail(error, files.error());
+            return MergeResult::Failed;
+        }
+        return MergeResult::Merged;
+    }
+
     {
         FileTransaction files(doc.DossierTravail);
         files.stage(merged.FichierCl, pictureBytes);
@@ -184,8 +234,9 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
             return MergeResult::Failed;
         }
     }
+    const QStringList newFiles = {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque};
     const auto removeNewFiles = [&] {
-        for (const QString& file : {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque})
+        for (const QString& file : newFiles)
             QFile::remove(joinPath(doc.DossierTravail, file));
     };
 
@@ -201,11 +252,27 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
             doomedFiles << layer.FichierCl << layer.FichierSv << layer.FichierAt << layer.FichierMasque;
     }
 
-    const TInsv keptImages = doc.Images;
+    // The layers as they were are kept aside whole; the list the removals work
+    // on holds the participants leaving as records without pictures or masks, so
+    // that nothing large is copied.
+    TInsv keptImages = std::move(doc.Images);
+    doc.Images.clear();
+    doc.Images.reserve(keptImages.size() + 1);
+    for (std::size_t i = 0; i < keptImages.size(); ++i) {
+        if (!removed.contains(QString::number(i))) {
+            doc.Images.push_back(keptImages[i]);
+            continue;
+        }
+        Insv leaving;
+        leaving.Nom = keptImages[i].Nom;
+        leaving.Visible = keptImages[i].Visible;
+        leaving.Liens = keptImages[i].Liens;
+        doc.Images.push_back(std::move(leaving));
+    }
     const int keptCurrent = doc.ImageCourante;
     const QImage keptComposite = doc.Composite;
     const auto restore = [&] {
-        doc.Images = keptImages;
+        doc.Images = std::move(keptImages);
         doc.ImageCourante = keptCurrent;
         env.CompteurImages = keptCounter;
         doc.Composite = keptComposite;
@@ -224,20 +291,24 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         doc.RetirerEnregistrements(removed);
     }
     merged.Liens = Insv::freeLinks(int(doc.Images.size()));
-    doc.Images.push_back(merged);
+    doc.Images.push_back(std::move(merged));
     doc.setCurrentLayer(doc.DerniereImage());
     ++env.CompteurImages;
 
     doc.RendreComposite(2);
+    // The preview's JPEG is made while the composite's BMP is encoded.
+    auto previewDone = std::async(std::launch::async, [&doc] { return BitmapVersJpeg(doc.Composite); });
     QByteArray compositeBytes;
-    if (!pictures::encodeBmp(doc.Composite, compositeBytes, &why)) {
+    const bool compositeEncoded = pictures::encodeBmp(doc.Composite, compositeBytes, &why);
+    const QByteArray previewBytes = previewDone.get();
+    if (!compositeEncoded) {
         restore();
         fail(error, why);
         return MergeResult::Failed;
     }
     FileTransaction previews(doc.DossierTravail);
     previews.stage(ptgmembers::composite(doc.NomDocument), compositeBytes);
-    previews.stage(ptgmembers::preview(doc.NomDocument), BitmapVersJpeg(doc.Composite));
+    previews.stage(ptgmembers::preview(doc.NomDocument), previewBytes);
     bool descriptorWritten = false;
     if (!previews.ok() || !(descriptorWritten = doc.EcrireDescripteur(&why)) || !previews.commit()) {
         const QString reason = previews.ok() && !descriptorWritten ? why : previews.error();

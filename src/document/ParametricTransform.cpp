@@ -1,6 +1,7 @@
 #include "ParametricTransform.h"
 
 #include "Document.h"
+#include "HandleGeometry.h"
 #include "VectorLayers.h"
 
 #include "pictures/Pixels.h"
@@ -143,8 +144,16 @@ bool applyTransformation(Document& doc, const TransformationPlan& plan, VectorLa
         if (vector) {
             EqVTG drawing = doc.currentLayer()->Dessin;
             vectors->TournerDessin(&doc, drawing, angle);
-        } else if (!doc.TournerImageCourante(angle, FramePoints::of(*doc.currentLayer()).centre, error)) {
-            return false;
+        } else {
+            // As a rotation drag: the frame's corners turn about its centre,
+            // then the picture turns and is centred where the frame was.
+            const FramePoints frame = FramePoints::of(*doc.currentLayer());
+            const FramePoints shown = doc.PointsCadre;
+            doc.PointsCadre = handles::turnedFrame(frame, frame.centre, angle);
+            if (!doc.TournerImageCourante(angle, doc.PointsCadre.centre, error)) {
+                doc.PointsCadre = shown;
+                return false;
+            }
         }
     }
     if (vector && (plan.resize || plan.turn) && !vectors->RendreImageVtg(&doc, error))

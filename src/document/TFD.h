@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -192,6 +193,9 @@ public:
     std::optional<FramePoints> previewFrame;
     // The guide lines over the picture: reference marks, grid lines.
     OverlayLines lines;
+    // What a module working on the document draws over the picture (rubber
+    // lines, an open polygon), on screen; none when unset.
+    std::function<void(QPainter& painter)> moduleOverlay;
 
     // Parts of the window.
     QWidget* pnav;

@@ -458,6 +458,8 @@ void TFD::paintOverlay(QPainter& painter)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r);
     }
+    if (moduleOverlay)
+        moduleOverlay(painter);
     if (!previewFrame)
         return;
     // The frame of the drag, on screen.

@@ -30,10 +30,11 @@ struct LayerOpsFixture : DocumentFixture {
     }
 
     // Every file of the working folder with its bytes.
-    QMap<QString, QByteArray> folderBytes() const
+    QMap<QString, QByteArray> folderBytes() const { return folderBytesOf(doc->DossierTravail); }
+    static QMap<QString, QByteArray> folderBytesOf(const QString& path)
     {
         QMap<QString, QByteArray> out;
-        const QDir folder(doc->DossierTravail);
+        const QDir folder(path);
         for (const QString& name : folder.entryList(QDir::Files)) {
             QFile file(folder.filePath(name));
             file.open(QIODevice::ReadOnly);

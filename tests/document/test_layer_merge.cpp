@@ -79,16 +79,27 @@ TEST_F(LayerMerge, NothingWithoutParticipantsOrWithTheBackgroundCurrent)
     EXPECT_EQ(folderBytes(), before);
 }
 
-TEST_F(LayerMerge, DrawingModesWriteTheOutlineOnly)
+TEST_F(LayerMerge, DrawingModesKeepTheLayersAndWriteTheOutlineAndPicture)
 {
     const QString outline = env.DossierTemporaire + mergedOutlineFileName();
     for (const int mode : {mergemodes::kVisibleForDrawing, mergemodes::kAssociatedForDrawing}) {
         QFile::remove(outline);
         doc->setCurrentLayer(b);
         const QStringList names = layerNames();
+        const WorkFileNames files = workFileNames(doc->NomDocument, "imag" + QString::number(env.CompteurImages));
+        for (const QString& file : {files.cl, files.at, files.masque})
+            QFile::remove(doc->DossierTravail + file);
         ASSERT_EQ(FusionnerImages(*doc, mode), MergeResult::Merged);
         EXPECT_EQ(layerNames(), names);
         EXPECT_EQ(pictures::loadPicture(outline).image.size(), QSize(25, 40)) << mode;
+        // The merged picture and its mask under the new layer's names; no outline there.
+        for (const QString& file : {files.cl, files.at, files.masque})
+            EXPECT_EQ(pictures::loadPicture(doc->DossierTravail + file).image.size(), QSize(25, 40))
+                << mode << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(doc->DossierTravail + files.sv)) << mode;
+        const QImage picture = pictures::loadPicture(doc->DossierTravail + files.cl).image;
+        EXPECT_TRUE(CouleursEgales(pixelOf(picture, 15 - 10, 15 - 5), kBlue)) << mode;
+        EXPECT_TRUE(CouleursEgales(pixelOf(picture, 30 - 10, 30 - 5), kGreen)) << mode;
     }
 }
 

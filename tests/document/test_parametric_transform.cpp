@@ -1,8 +1,12 @@
 #include "LayerOpsFixture.h"
 
+#include "document/HandleGeometry.h"
+#include "document/ParametricTransform.h"
 #include "document/TransformCommands.h"
 
 #include "common/ScriptedDialogService.h"
+
+#include <numbers>
 
 namespace {
 
@@ -113,6 +117,22 @@ TEST_F(Parametric, AppliedOptions)
         turned[i] = at(layer).Image;
     }
     EXPECT_EQ(turned[0], turned[1]);
+}
+
+TEST_F(Parametric, RotationTurnsTheFrameCornersAndKeepsTheCentre)
+{
+    const FramePoints before = FramePoints::of(at(layer));
+    TransformationPlan plan;
+    plan.turn = true;
+    plan.degrees = 90;
+    ASSERT_TRUE(applyTransformation(*doc, plan, nullptr));
+    // The frame, until the next recomposition, is the old one turned a quarter:
+    // its top-left corner lands top-right.
+    EXPECT_EQ(doc->PointsCadre, handles::turnedFrame(before, before.centre, float(std::numbers::pi / 2)));
+    EXPECT_EQ(doc->PointsCadre.P[0], QPoint(before.centre.x() + 100, before.centre.y() - 150));
+    const QRect turned = frame();
+    EXPECT_NEAR(turned.center().x(), before.centre.x(), 1);
+    EXPECT_NEAR(turned.center().y(), before.centre.y(), 1);
 }
 
 TEST_F(Parametric, BadFieldsChangeNothing)

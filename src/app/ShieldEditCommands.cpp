@@ -1,0 +1,369 @@
+#include "ShieldEditCommands.h"
+
+#include "MainMenus.h"
+#include "MainPages.h"
+#include "SizesPage.h"
+
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentTexts.h"
+#include "document/EditCommands.h"
+#include "document/ShieldCommands.h"
+#include "document/TFD.h"
+#include "filepanel/FilePanel.h"
+#include "text/Names.h"
+#include "text/Numbers.h"
+#include "widgets/UpDown.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+// Operation code of the file panel: load a shield into the document.
+constexpr int kLoadShield = 160;
+// Parameter pages.
+constexpr int kArrangementPage = 3;
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+int numberIn(const QLineEdit* edit)
+{
+    return edit ? numbers::toIntOr(edit->text(), 0) : 0;
+}
+
+} // namespace
+
+ShieldEditCommands::ShieldEditCommands(DocumentCommands& documents, MainEnvironment& env, MainPages& pages,
+                                       SizesPage& sizes, FilePanel& filePanel, QObject* parent)
+    : QObject(parent), m_documents(documents), m_env(env), m_pages(pages), m_sizes(sizes), m_filePanel(filePanel)
+{
+    DocumentHooks& hooks = m_documents.hooks;
+    hooks.ED01_CouperInterne = [this] { ED01_CouperInterne(); };
+    hooks.ED02_CopierInterne = [this] { ED02_CopierInterne(); };
+    hooks.ED03_CollerInterne = [this] { ED03_CollerInterne(); };
+
+    m_filePanel.registry.add(QStringLiteral("ExtraireApercu"), [this] {
+        ExtraireApercu(m_documents.environment().CheminDocumentAOuvrir);
+    });
+
+    connect(m_sizes.upedPCTG, &UpDown::positionChanged, this, [this] { EC00_PKcbPctage(); });
+    connect(m_sizes.edPCTG, &QLineEdit::textEdited, this, [this] { EC00_PKedPctage(); });
+    connect(m_sizes.edTEH, &QLineEdit::textEdited, this, [this] { EC00_PKHKeyUp(); });
+    connect(m_sizes.edTEL, &QLineEdit::textEdited, this, [this] { EC00_PKLKeyUp(); });
+    for (UpDown* side : {m_sizes.upTEL, m_sizes.upTEH})
+        connect(side, &UpDown::positionChanged, this, [this] { LireTailleCopieArmes(); });
+}
+
+void ShieldEditCommands::bindMenus(MainMenus& menus)
+{
+    const auto fill = [&](const char* group, std::initializer_list<std::tuple<const char*, QString, void (ShieldEditCommands::*)()>> items) {
+        QMenu* menu = menus.group(QLatin1String(group));
+        if (!menu)
+            return;
+        for (const auto& [name, caption, handler] : items) {
+            if (!name) {
+                menu->addSeparator();
+                continue;
+            }
+            auto* action = new QAction(caption, menu);
+            action->setObjectName(QLatin1String(name));
+            connect(action, &QAction::triggered, this, handler);
+            menu->addAction(action);
+            menus.ACTL.append(action);
+        }
+    };
+    using S = ShieldEditCommands;
+    fill("d_ED", {
+        {"mnED01", QStringLiteral("Couper (interne)"), &S::ED01_CouperInterne},
+        {"mnED02", QStringLiteral("Copier (interne)"), &S::ED02_CopierInterne},
+        {"mnED03", QStringLiteral("Coller (interne)"), &S::ED03_CollerInterne},
+        {"mnED04", QStringLiteral("Supprimer"), &S::ED04_Supprimer},
+        {nullptr, QString(), nullptr},
+        {"mnED10", QStringLiteral("Couper (externe)"), &S::ED10_CouperExterne},
+        {"mnED11", QStringLiteral("Copier (externe)"), &S::ED11_CopierExterne},
+        {"mnED12", QStringLiteral("Coller (externe)"), &S::ED12_CollerExterne},
+        {nullptr, QString(), nullptr},
+        {"mnED20", QStringLiteral("Couper (Groupe)"), &S::ED20_GroupeCouper},
+        {"mnED21", QStringLiteral("Copier (Groupe)"), &S::ED21_GroupeCopier},
+        {"mnED22", QStringLiteral("Coller (Groupe)"), &S::ED22_GroupeColler},
+        {nullptr, QString(), nullptr},
+        {"mnED07", QStringLiteral("Paramétrer la copie (armes)"), &S::ED07_ParamK},
+        {"mnED31", QStringLiteral("Copier (armes)"), &S::ED31_CopierArmes},
+        {"mnED32", QStringLiteral("Coller (armes)"), &S::ED32_CollerArmes},
+    });
+    fill("d_EC", {
+        {"mnEC02", QStringLiteral("Charger un écu"), &S::EC02_ChargerEcu},
+        {"mnEC03", QStringLiteral("Ajouter un champ plein"), &S::EC03_ChampPlein},
+        {"mnEC04", QStringLiteral("Ajouter un champ transparent"), &S::EC04_ImageTransparente},
+        {"mnEC12", QStringLiteral("Ajouter une nouvelle image"), &S::EC05_ImageAjouter},
+        {nullptr, QString(), nullptr},
+        {"mnEC05", QStringLiteral("Fusionner toutes les images"), &S::EC06_FusionToutes},
+        {"mnEC06", QStringLiteral("Fusionner les images visibles"), &S::EC07_FusionVisisibles},
+        {"mnEC08", QStringLiteral("Fusionner les images associées"), &S::EC08_FusionAssociees},
+        {nullptr, QString(), nullptr},
+        {"mnEC09", QStringLiteral("Alignements et espacements"), &S::EC09_Dispositions},
+    });
+    if (QMenu* shield = menus.group(QStringLiteral("d_EC"))) {
+        auto* reframe = new QAction(QStringLiteral("Recadrage des Armes"), shield);
+        reframe->setObjectName(QStringLiteral("mnEC07"));
+        connect(reframe, &QAction::triggered, this, [this] {
+            if (EC10_RecadrageArmes)
+                EC10_RecadrageArmes();
+        });
+        shield->addAction(reframe);
+        menus.ACTL.append(reframe);
+    }
+}
+
+// ---- helpers -------------------------------------------------------------------------
+
+void ShieldEditCommands::refresh()
+{
+    if (m_documents.hooks.AfficherImagesDocument)
+        m_documents.hooks.AfficherImagesDocument();
+    if (TFD* w = m_documents.DocumentActif())
+        w->redraw();
+}
+
+namespace {
+Document* activeDocument(DocumentCommands& documents)
+{
+    TFD* w = documents.DocumentActif();
+    return w ? &w->document() : nullptr;
+}
+} // namespace
+
+// ---- edit menu -------------------------------------------------------------------------
+
+void ShieldEditCommands::ED01_CouperInterne()
+{
+    if (editcommands::ED01_CouperInterne(activeDocument(m_documents), m_env.dialogs()))
+        refresh();
+}
+
+void ShieldEditCommands::ED02_CopierInterne() { editcommands::ED02_CopierInterne(activeDocument(m_documents)); }
+
+void ShieldEditCommands::ED03_CollerInterne()
+{
+    QString why;
+    const int slot = editcommands::ED03_CollerInterne(activeDocument(m_documents), &why);
+    if (!why.isEmpty())
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    if (slot >= 0)
+        refresh();
+}
+
+void ShieldEditCommands::ED04_Supprimer()
+{
+    if (editcommands::ED04_Supprimer(activeDocument(m_documents), m_env.dialogs()))
+        refresh();
+}
+
+void ShieldEditCommands::ED07_ParamK()
+{
+    m_pages.pgGESTION->setCurrentIndex(0);
+    m_pages.pgParams->setCurrentIndex(MainPages::kSizesPage);
+}
+
+void ShieldEditCommands::ED10_CouperExterne()
+{
+    if (editcommands::ED10_CouperExterne(activeDocument(m_documents), m_env.dialogs()))
+        refresh();
+}
+
+void ShieldEditCommands::ED11_CopierExterne() { editcommands::ED11_CopierExterne(activeDocument(m_documents)); }
+
+void ShieldEditCommands::ED12_CollerExterne()
+{
+    QString why;
+    const int slot = editcommands::ED12_CollerExterne(activeDocument(m_documents), &why);
+    if (!why.isEmpty())
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    if (slot >= 0)
+        refresh();
+}
+
+void ShieldEditCommands::ED20_GroupeCouper()
+{
+    if (editcommands::ED20_GroupeCouper(activeDocument(m_documents), m_env.dialogs()))
+        refresh();
+}
+
+void ShieldEditCommands::ED21_GroupeCopier() { editcommands::ED21_GroupeCopier(activeDocument(m_documents)); }
+
+void ShieldEditCommands::ED22_GroupeColler()
+{
+    QString why;
+    const int pasted = editcommands::ED22_GroupeColler(activeDocument(m_documents), &why);
+    if (!why.isEmpty())
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    if (pasted > 0)
+        refresh();
+}
+
+void ShieldEditCommands::ED31_CopierArmes()
+{
+    editcommands::ED31_CopierArmes(activeDocument(m_documents), m_env.dialogs());
+}
+
+void ShieldEditCommands::ED32_CollerArmes()
+{
+    QString why;
+    const int slot = editcommands::ED32_CollerArmes(activeDocument(m_documents), &why);
+    if (!why.isEmpty())
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    if (slot >= 0)
+        refresh();
+}
+
+// ---- shield menu -------------------------------------------------------------------------
+
+void ShieldEditCommands::EC02_ChargerEcu()
+{
+    if (!m_documents.DocumentActif())
+        return;
+    m_env.ConfigurerGestion(kLoadShield);
+}
+
+void ShieldEditCommands::EC03_ChampPlein()
+{
+    if (shieldcommands::EC03_ChampPlein(activeDocument(m_documents), m_env.dialogs()) >= 0)
+        refresh();
+}
+
+void ShieldEditCommands::EC04_ImageTransparente()
+{
+    if (shieldcommands::EC04_ImageTransparente(activeDocument(m_documents), m_env.dialogs()) >= 0)
+        refresh();
+}
+
+void ShieldEditCommands::EC05_ImageAjouter()
+{
+    if (!m_documents.DocumentActif())
+        return;
+    m_pages.pgGESTION->setCurrentIndex(0);
+    m_pages.pgParams->setCurrentIndex(MainPages::kSizesPage);
+    m_sizes.edL->setFocus();
+}
+
+void ShieldEditCommands::EC06_FusionToutes()
+{
+    WaitCursor busy;
+    if (shieldcommands::EC06_FusionToutes(activeDocument(m_documents), m_env.dialogs()) == MergeResult::Merged)
+        refresh();
+}
+
+void ShieldEditCommands::EC07_FusionVisisibles()
+{
+    if (shieldcommands::EC07_FusionVisibles(activeDocument(m_documents), m_env.dialogs()) == MergeResult::Merged)
+        refresh();
+}
+
+void ShieldEditCommands::EC08_FusionAssociees()
+{
+    if (shieldcommands::EC08_FusionAssociees(activeDocument(m_documents), m_env.dialogs()) == MergeResult::Merged)
+        refresh();
+}
+
+void ShieldEditCommands::EC09_Dispositions()
+{
+    if (!m_documents.DocumentActif())
+        return;
+    m_pages.pgGESTION->setCurrentIndex(0);
+    m_pages.pgParams->setCurrentIndex(kArrangementPage);
+}
+
+void ShieldEditCommands::EC00_ChargeEcuPlanche(const QString& archivePath)
+{
+    WaitCursor busy;
+    ExtraireApercu(archivePath);
+    m_env.BasculerModules(true, 0);
+}
+
+void ShieldEditCommands::ExtraireApercu(const QString& archivePath)
+{
+    Document* doc = activeDocument(m_documents);
+    if (!doc)
+        return;
+    const auto* bar = qobject_cast<QAbstractSlider*>(m_filePanel.control(QStringLiteral("tkDim")));
+    const int position = bar ? bar->value() : 1;
+    const int maximum = bar ? bar->maximum() : 1;
+    if (shieldcommands::ExtraireApercu(doc, archivePath, position, maximum, m_env.dialogs()) >= 0)
+        refresh();
+}
+
+// ---- the arms-copy sizes ----------------------------------------------------------------
+
+void ShieldEditCommands::EC00_PKcbPctage()
+{
+    const QSize source(numberIn(m_sizes.edTAL), numberIn(m_sizes.edTAH));
+    const QSize target = armscopy::atPercent(source, m_sizes.upedPCTG->position());
+    m_sizes.edTEL->setText(QString::number(target.width()));
+    m_sizes.edTEH->setText(QString::number(target.height()));
+    LireTailleCopieArmes();
+}
+
+void ShieldEditCommands::EC00_PKedPctage()
+{
+    if (m_sizes.edPCTG->text().isEmpty())
+        m_sizes.edPCTG->setText(QStringLiteral("0"));
+    const QSize source(numberIn(m_sizes.edTAL), numberIn(m_sizes.edTAH));
+    const QSize target = armscopy::atPercentRounded(source, numberIn(m_sizes.edPCTG));
+    m_sizes.upTEL->setPosition(target.width());
+    m_sizes.upTEH->setPosition(target.height());
+    LireTailleCopieArmes();
+}
+
+void ShieldEditCommands::EC00_PKHKeyUp()
+{
+    if (m_sizes.edTEH->text().isEmpty())
+        m_sizes.edTEH->setText(QStringLiteral("0"));
+    const QSize source(numberIn(m_sizes.edTAL), numberIn(m_sizes.edTAH));
+    const int width = armscopy::widthForHeight(source, m_sizes.upTEH->position());
+    if (width >= 0)
+        m_sizes.upTEL->setPosition(width);
+    LireTailleCopieArmes();
+}
+
+void ShieldEditCommands::EC00_PKLKeyUp()
+{
+    if (m_sizes.edTEL->text().isEmpty())
+        m_sizes.edTEL->setText(QStringLiteral("0"));
+    const QSize source(numberIn(m_sizes.edTAL), numberIn(m_sizes.edTAH));
+    const int height = armscopy::heightForWidth(source, m_sizes.upTEL->position());
+    if (height >= 0)
+        m_sizes.upTEH->setPosition(height);
+    LireTailleCopieArmes();
+}
+
+void ShieldEditCommands::LireTailleCopieArmes()
+{
+    if (m_sizes.edTEL->text().isEmpty() || m_sizes.edTEH->text().isEmpty())
+        return;
+    DocumentEnvironment& env = m_documents.environment();
+    env.LargeurCopieArmes = m_sizes.upTEL->position();
+    env.HauteurCopieArmes = m_sizes.upTEH->position();
+}
+
+void ShieldEditCommands::EC00_ArmHaut()
+{
+    if (m_filePanel.edHNA && m_filePanel.cbHNA)
+        m_filePanel.edHNA->setText(ConvertirMmPixels(m_filePanel.cbHNA->currentIndex(), m_filePanel.edHNA->text()));
+}
+
+void ShieldEditCommands::EC00_ArmLarg()
+{
+    if (m_filePanel.edLNA && m_filePanel.cbLNA)
+        m_filePanel.edLNA->setText(ConvertirMmPixels(m_filePanel.cbLNA->currentIndex(), m_filePanel.edLNA->text()));
+}

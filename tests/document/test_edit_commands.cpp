@@ -1,0 +1,204 @@
+#include "LayerOpsFixture.h"
+
+#include "document/EditCommands.h"
+
+#include "common/ScriptedDialogService.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+using namespace editcommands;
+
+const PixelRGB kBlue = FaireRGB(0, 0, 255);
+const PixelRGB kGreen = FaireRGB(0, 200, 0);
+const PixelRGB kRed = FaireRGB(255, 0, 0);
+
+struct EditCommands : ::testing::Test, LayerOpsFixture {
+    ScriptedDialogService dialogs;
+    int a = -1, b = -1, c = -1;
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc);
+        a = addLayer(1, 2, 10, 6, kBlue, QStringLiteral("A"));
+        b = addLayer(5, 5, 8, 8, kGreen, QStringLiteral("B"));
+        c = addLayer(0, 0, 4, 4, kBlue, QStringLiteral("C"));
+        env.PressePapiersImages.clear();
+        QGuiApplication::clipboard()->clear();
+    }
+    void group(std::initializer_list<int> members)
+    {
+        for (const int m : members) {
+            int slot = 1;
+            for (const int other : members)
+                if (other != m)
+                    at(m).Liens[std::size_t(slot++)] = other;
+        }
+    }
+};
+
+TEST_F(EditCommands, TheBackgroundIsNeitherCopiedNorCut)
+{
+    struct Case {
+        bool shield;
+        const char16_t* message;
+    };
+    for (const Case& k : {Case{true, u"L'image ECU ne peut être supprimée."},
+                          Case{false, u"Le Fond ne peut être supprimé ou déplacé."}}) {
+        doc = make(k.shield ? QStringLiteral("S") : QStringLiteral("F"), 40, 30, k.shield);
+        SetUp();
+        doc->setCurrentLayer(0);
+        const QStringList names = layerNames();
+        ED02_CopierInterne(doc.get());
+        EXPECT_TRUE(env.PressePapiersImages.empty());
+        for (auto command : {&ED01_CouperInterne, &ED04_Supprimer}) {
+            dialogs.clear();
+            EXPECT_FALSE(command(doc.get(), dialogs));
+            EXPECT_EQ(dialogs.lastText(), QString::fromUtf16(k.message));
+            EXPECT_EQ(layerNames(), names);
+        }
+        dialogs.clear();
+        EXPECT_FALSE(ED20_GroupeCouper(doc.get(), dialogs));
+        EXPECT_TRUE(dialogs.shown().isEmpty());
+        EXPECT_EQ(layerNames(), names);
+    }
+}
+
+TEST_F(EditCommands, InternalCutCopyAndPaste)
+{
+    doc->setCurrentLayer(b);
+    ED02_CopierInterne(doc.get());
+    const int pasted = ED03_CollerInterne(doc.get());
+    ASSERT_GE(pasted, 1);
+    EXPECT_EQ(at(pasted).Nom, QStringLiteral("B copie"));
+    EXPECT_EQ(at(pasted).Image, at(b).Image);
+    EXPECT_EQ(QPoint(at(pasted).X, at(pasted).Y), QPoint(5, 5));
+
+    // No to the cut question changes nothing; Yes removes the layer and keeps it
+    // for the paste.
+    doc->setCurrentLayer(a);
+    const QStringList before = layerNames();
+    dialogs.answerNext(DialogButton::No);
+    EXPECT_FALSE(ED01_CouperInterne(doc.get(), dialogs));
+    EXPECT_EQ(layerNames(), before);
+    dialogs.answerNext(DialogButton::Yes);
+    EXPECT_TRUE(ED01_CouperInterne(doc.get(), dialogs));
+    EXPECT_FALSE(layerNames().contains(QStringLiteral("A")));
+    EXPECT_GE(ED03_CollerInterne(doc.get()), 1);
+    EXPECT_TRUE(layerNames().contains(QStringLiteral("A copie")));
+
+    // Delete asks its own question and keeps no copy.
+    env.PressePapiersImages.clear();
+    doc->setCurrentLayer(c);
+    dialogs.answerNext(DialogButton::Yes);
+    EXPECT_TRUE(ED04_Supprimer(doc.get(), dialogs));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Supprimer l'image sélectionnée ?"));
+    EXPECT_TRUE(env.PressePapiersImages.empty());
+    EXPECT_EQ(ED03_CollerInterne(doc.get()), -1);
+}
+
+TEST_F(EditCommands, GroupsCopyPasteAndCut)
+{
+    group({a, b, c});
+    doc->setCurrentLayer(b);
+    const int count = int(doc->Images.size());
+    ED21_GroupeCopier(doc.get());
+    ASSERT_EQ(env.PressePapiersImages.size(), 3u);
+    EXPECT_EQ(ED22_GroupeColler(doc.get()), 3);
+    EXPECT_EQ(int(doc->Images.size()), count + 3);
+    EXPECT_EQ(doc->ImageCourante, b);
+    for (int i = 0; i <= doc->DerniereImage(); ++i)
+        EXPECT_EQ(at(i).Selection != 0, i == b) << i;
+    const QStringList names = layerNames();
+    for (const char* name : {"A copie", "B copie", "C copie"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+
+    // A later copy of a single layer leaves one slot: a group paste does nothing.
+    ED02_CopierInterne(doc.get());
+    EXPECT_EQ(ED22_GroupeColler(doc.get()), 0);
+    EXPECT_EQ(int(doc->Images.size()), count + 3);
+
+    // The group cut removes the three.
+    doc->setCurrentLayer(a);
+    dialogs.answerNext(DialogButton::Yes);
+    EXPECT_TRUE(ED20_GroupeCouper(doc.get(), dialogs));
+    EXPECT_EQ(int(doc->Images.size()), count);
+    for (const char* name : {"A", "B", "C"})
+        EXPECT_FALSE(layerNames().contains(QLatin1String(name))) << name;
+    EXPECT_EQ(env.PressePapiersImages.size(), 3u);
+}
+
+TEST_F(EditCommands, SystemClipboard)
+{
+    // Nothing on the clipboard: nothing pasted.
+    const QStringList names = layerNames();
+    EXPECT_EQ(ED12_CollerExterne(doc.get()), -1);
+    EXPECT_EQ(layerNames(), names);
+
+    // A copied layer comes back as a layer from outside: pure red is transparent.
+    QImage picture = pixels::newPicture(6, 4, kGreen);
+    reinterpret_cast<PixelRGB*>(picture.scanLine(1))[2] = kRed;
+    at(a).Image = picture;
+    doc->setCurrentLayer(a);
+    EXPECT_TRUE(ED11_CopierExterne(doc.get()));
+    const int pasted = ED12_CollerExterne(doc.get());
+    ASSERT_GE(pasted, 1);
+    EXPECT_EQ(at(pasted).Genre, QStringLiteral("ex"));
+    EXPECT_EQ(at(pasted).Image.size(), QSize(6, 4));
+    EXPECT_EQ(at(pasted).Masque.at(1, 2), 0);
+    EXPECT_EQ(at(pasted).Masque.at(0, 0), 100);
+    EXPECT_TRUE(doc->Modifie);
+
+    // Alpha is flattened onto white; an indexed picture becomes 24-bit.
+    QImage translucent(3, 2, QImage::Format_ARGB32);
+    translucent.fill(QColor(0, 0, 0, 0));
+    QImage indexed(5, 3, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 255), qRgb(0, 200, 0)});
+    indexed.fill(1);
+    struct Case {
+        QImage offered;
+        PixelRGB expected;
+    };
+    for (const Case& k : {Case{translucent, CouleursCles::white}, Case{indexed, kGreen}}) {
+        QGuiApplication::clipboard()->setImage(k.offered);
+        const int slot = ED12_CollerExterne(doc.get());
+        ASSERT_GE(slot, 1);
+        EXPECT_EQ(at(slot).Image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(at(slot).Image.size(), k.offered.size());
+        EXPECT_TRUE(CouleursEgales(pixelOf(at(slot).Image, 0, 0), k.expected));
+    }
+
+    // Copying the background puts nothing there.
+    QGuiApplication::clipboard()->clear();
+    doc->setCurrentLayer(0);
+    EXPECT_FALSE(ED11_CopierExterne(doc.get()));
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!offered || !offered->hasImage());
+}
+
+TEST_F(EditCommands, ArmsCopy)
+{
+    // No copy size yet: the document's own.
+    EXPECT_EQ(ED32_CollerArmes(doc.get()), -1);
+    EXPECT_TRUE(ED31_CopierArmes(doc.get(), dialogs));
+    EXPECT_EQ(env.CopieArmes.size(), QSize(100, 100));
+    env.LargeurCopieArmes = 50;
+    env.HauteurCopieArmes = 20;
+    EXPECT_TRUE(ED31_CopierArmes(doc.get(), dialogs));
+    EXPECT_EQ(env.CopieArmes.size(), QSize(50, 20));
+    const int slot = ED32_CollerArmes(doc.get());
+    ASSERT_GE(slot, 1);
+    EXPECT_EQ(at(slot).Genre, QStringLiteral("ex"));
+    EXPECT_EQ(at(slot).Image.size(), QSize(50, 20));
+
+    // A size the pictures library refuses: text 161, the copy kept.
+    env.LargeurCopieArmes = 100000;
+    env.HauteurCopieArmes = 100000;
+    EXPECT_FALSE(ED31_CopierArmes(doc.get(), dialogs));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Erreur de saisie."));
+    EXPECT_EQ(env.CopieArmes.size(), QSize(50, 20));
+}
+
+} // namespace
