@@ -42,12 +42,24 @@ void PreviewBoard::setCellSize(QSize cell)
     relayout();
 }
 
+<<<<<<< HEAD
 void PreviewBoard::setSpacing(const BoardSpacing& spacing)
+=======
+void PreviewBoard::setSpacing(const BoardLayout::Spacing& spacing)
+>>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
 {
     m_spacing = spacing;
     relayout();
 }
 
+<<<<<<< HEAD
+=======
+void PreviewBoard::setStockCellsInert(bool inert)
+{
+    m_stockInert = inert;
+}
+
+>>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
 void PreviewBoard::setFit(BoardFit fit)
 {
     m_fit = std::move(fit);
@@ -102,7 +114,26 @@ QString PreviewBoard::cellPath(int n) const
 
 QString PreviewBoard::cellHint(int n) const
 {
-    return n >= 0 && n < m_cells.size() ? m_cells[n].hint : QString();
+    if (n < 0 || n >= m_cells.size() || m_cells[n].blank || (m_stockInert && m_slots[n].stock))
+        return {};
+    return m_cells[n].hint;
+}
+
+QString PreviewBoard::cellName(int n) const
+{
+    return n >= 0 && n < m_cells.size() ? m_cells[n].name : QString();
+}
+
+int PreviewBoard::cellTag(int n) const
+{
+    if (n < 0 || n >= m_cells.size())
+        return -1;
+    return m_cells[n].tag >= 0 ? m_cells[n].tag : n;
+}
+
+bool PreviewBoard::cellClickable(int n) const
+{
+    return n >= 0 && n < m_cells.size() && !m_cells[n].blank && !(m_stockInert && m_slots[n].stock);
 }
 
 QImage PreviewBoard::cellPicture(int n) const
@@ -143,7 +174,11 @@ int PreviewBoard::cellAtViewport(QPoint p) const
     const int found = m_layout.cellAt(c);
     if (found >= 0 && cellPictureRect(found).contains(c))
         return found;
+<<<<<<< HEAD
     const int row = (c.y() - m_layout.spacing.origin.y()) / m_layout.rowStep();
+=======
+    const int row = (c.y() - m_layout.spacing.origin.y()) / m_layout.pitchY();
+>>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
     for (int column = 0; column < m_layout.columns && row >= 0; ++column) {
         const int n = row * m_layout.columns + column;
         if (n < m_slots.size() && cellPictureRect(n).contains(c))
@@ -168,10 +203,11 @@ QSize PreviewBoard::viewportArea() const
     return maximumViewportSize();
 }
 
-QString PreviewBoard::cacheKey(const QString& path) const
+QString PreviewBoard::cacheKey(const BoardCell& cell) const
 {
-    const QFileInfo info(path);
-    return path + QLatin1Char('\n') + QString::number(m_cell.width()) + QLatin1Char('x') +
+    const QString& path = cell.path;
+    const QFileInfo info(cell.cacheFile.isEmpty() ? path : cell.cacheFile);
+    return path + QLatin1Char('\n') + cell.cacheFile + QLatin1Char('\n') + QString::number(m_cell.width()) + QLatin1Char('x') +
            QString::number(m_cell.height()) + QLatin1Char('\n') +
            QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n') +
            QString::number(info.size());
@@ -205,8 +241,12 @@ void PreviewBoard::startLoading()
             order.append(n);
 
     for (int n : order) {
+        if (m_cells[n].blank) {
+            m_slots[n].ready = true;
+            continue;
+        }
         const QString path = m_cells[n].path;
-        const QString key = cacheKey(path);
+        const QString key = cacheKey(m_cells[n]);
         if (const QImage* cached = m_cache.object(key)) {
             Slot& slot = m_slots[n];
             slot.picture = *cached;
@@ -316,7 +356,7 @@ void PreviewBoard::mousePressEvent(QMouseEvent* event)
 void PreviewBoard::mouseReleaseEvent(QMouseEvent* event)
 {
     const int n = cellAtViewport(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && n >= 0 && n == m_pressed)
+    if (event->button() == Qt::LeftButton && n >= 0 && n == m_pressed && cellClickable(n))
         emit cellClicked(n);
     m_pressed = -1;
 }
@@ -340,8 +380,8 @@ bool PreviewBoard::viewportEvent(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int n = cellAtViewport(help->pos());
-        if (n >= 0)
-            QToolTip::showText(help->globalPos(), m_cells[n].hint, viewport());
+        if (n >= 0 && !cellHint(n).isEmpty())
+            QToolTip::showText(help->globalPos(), cellHint(n), viewport());
         else
             QToolTip::hideText();
         return true;
