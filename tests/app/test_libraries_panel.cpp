@@ -261,8 +261,10 @@ TEST_F(LibrariesPanelTest, LibraryFoldersAndTheirPictures)
     ASSERT_TRUE(pictures::writeBmp(personal + "a.bmp", solid({100, 122}, Qt::red)));
     ASSERT_TRUE(pictures::writeBmp(personal + "b.bmp", solid({100, 125}, Qt::blue)));
     const QString flat = dir.path() + "/Familles";
-    ASSERT_TRUE(pictures::writeBmp(flat + "/c.bmp", solid({60, 60}, Qt::green)));
     const QString nested = dir.path() + "/Regions";
+    for (const QString& folder : {personal, flat, nested + "/Ouest", nested + "/Est"})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(pictures::writeBmp(flat + "/c.bmp", solid({60, 60}, Qt::green)));
     ASSERT_TRUE(pictures::writeBmp(nested + "/Ouest/d.bmp", solid({60, 60}, Qt::cyan)));
     ASSERT_TRUE(pictures::writeBmp(nested + "/Est/e.bmp", solid({60, 60}, Qt::yellow)));
     ASSERT_TRUE(pictures::writeBmp(nested + "/Est/f.bmp", solid({60, 60}, Qt::yellow)));
@@ -321,6 +323,7 @@ TEST_F(LibrariesPanelTest, UnreadablePictureCellAndTheNextOnes)
     const QImage stock = solid({20, 20}, Qt::magenta);
     panel().setStockPicture(stock);
     const QString folder = dir.path() + "/pictures";
+    ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(pictures::writeBmp(folder + "/a.bmp", solid({60, 60}, Qt::red)));
     ASSERT_TRUE(testsupport::writeFile(folder + "/b.bmp", "BM broken"));
     ASSERT_TRUE(pictures::writeBmp(folder + "/lion.bmp", solid({60, 60}, Qt::blue)));
@@ -354,6 +357,7 @@ TEST_F(LibrariesPanelTest, ScreenshotsOfTheChargesAndLibraryBoards)
     EXPECT_TRUE(page->grab().save(testsupport::outputDir() + "/libraries-panel-charges.png"));
 
     const QString personal = paths().bibliopers;
+    ASSERT_TRUE(QDir().mkpath(personal));
     const QColor colours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow, Qt::darkCyan};
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(pictures::writeBmp(personal + QString("shield%1.bmp").arg(i),

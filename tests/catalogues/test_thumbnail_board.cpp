@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -77,6 +78,7 @@ TEST(ThumbnailBoardPictures, LibraryThumbnailsFromTheArchiveElseFromTheFile)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/Lions";
+    ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(pictures::writeBmp(folder + "/a.bmp", solid({100, 122}, Qt::red)));
     ASSERT_TRUE(pictures::writeBmp(folder + "/b.bmp", solid({100, 125}, Qt::blue)));
     ASSERT_TRUE(testsupport::writeFile(folder + "/c.bmp", "BM not a picture"));
