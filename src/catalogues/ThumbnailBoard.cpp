@@ -17,12 +17,12 @@ namespace {
 constexpr double kTallRatio = 1.2273;
 } // namespace
 
-BoardLayout::Spacing spacing()
+BoardSpacing spacing()
 {
-    BoardLayout::Spacing s;
+    BoardSpacing s;
     s.origin = QPoint(kLeftOffset, 0);
     s.gap = QSize(4, 4);
-    s.widthMargin = 0;
+    s.columnReserve = 0;
     s.columnStep = kColumnStep;
     s.minRows = 1;
     return s;

@@ -25,7 +25,7 @@ inline constexpr int kLeftOffset = 2;
 // Cells of 83 x 107 at pitches 87 and 111, the first at (2, 0); Trunc(width / 91)
 // columns but at least one (a narrow board would otherwise divide by none); at
 // least one row, so the content is 111 x rows high.
-BoardLayout::Spacing spacing();
+BoardSpacing spacing();
 inline QSize cellSize() { return {LargeurVignette, HauteurVignette}; }
 BoardLayout layoutFor(int boardWidth, int count);
 

@@ -2,24 +2,14 @@
 
 #include <algorithm>
 
-<<<<<<< HEAD
 BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count, const BoardSpacing& spacing)
-=======
-BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count, const Spacing& spacing)
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
 {
     BoardLayout layout;
     layout.spacing = spacing;
     layout.cell = QSize(std::max(1, cell.width()), std::max(1, cell.height()));
-    layout.spacing = spacing;
-    const int step = std::max(1, spacing.columnStep > 0 ? spacing.columnStep : layout.pitchX());
     // A board narrower than one cell and its margins still shows one column.
-<<<<<<< HEAD
     const int step = spacing.columnStep > 0 ? spacing.columnStep : layout.cell.width() + spacing.gap.width();
     layout.columns = std::max(1, (boardWidth - spacing.columnReserve) / std::max(1, step));
-=======
-    layout.columns = std::max(1, (boardWidth - spacing.widthMargin) / step);
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
     layout.count = std::max(0, count);
     layout.rows = std::max(spacing.minRows, (layout.count + layout.columns - 1) / layout.columns);
     return layout;
@@ -27,13 +17,8 @@ BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count, const S
 
 QRect BoardLayout::cellRect(int n) const
 {
-<<<<<<< HEAD
     return QRect((cell.width() + spacing.gap.width()) * columnOf(n) + spacing.origin.x(),
                  rowStep() * rowOf(n) + spacing.origin.y(), cell.width(), cell.height());
-=======
-    return QRect(pitchX() * columnOf(n) + spacing.origin.x(), pitchY() * rowOf(n) + spacing.origin.y(),
-                 cell.width(), cell.height());
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
 }
 
 QRect BoardLayout::pictureRect(int n, QSize shown) const
@@ -65,13 +50,8 @@ int BoardLayout::cellAt(QPoint p) const
 {
     if (p.x() < spacing.origin.x() || p.y() < spacing.origin.y())
         return -1;
-<<<<<<< HEAD
     const int column = (p.x() - spacing.origin.x()) / (cell.width() + spacing.gap.width());
     const int row = (p.y() - spacing.origin.y()) / rowStep();
-=======
-    const int column = (p.x() - spacing.origin.x()) / pitchX();
-    const int row = (p.y() - spacing.origin.y()) / pitchY();
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
     if (column >= columns)
         return -1;
     const int n = row * columns + column;
@@ -82,11 +62,7 @@ int BoardLayout::cellAt(QPoint p) const
 
 std::pair<int, int> BoardLayout::cellsBetween(int top, int height) const
 {
-<<<<<<< HEAD
     const int step = rowStep();
-=======
-    const int step = pitchY();
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
     const int firstRow = std::max(0, (top - spacing.origin.y() - kFrameMargin) / step);
     const int lastRow = std::max(0, (top + height - spacing.origin.y()) / step);
     const int first = firstRow * columns;

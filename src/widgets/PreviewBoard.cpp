@@ -42,24 +42,17 @@ void PreviewBoard::setCellSize(QSize cell)
     relayout();
 }
 
-<<<<<<< HEAD
 void PreviewBoard::setSpacing(const BoardSpacing& spacing)
-=======
-void PreviewBoard::setSpacing(const BoardLayout::Spacing& spacing)
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
 {
     m_spacing = spacing;
     relayout();
 }
 
-<<<<<<< HEAD
-=======
 void PreviewBoard::setStockCellsInert(bool inert)
 {
     m_stockInert = inert;
 }
 
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
 void PreviewBoard::setFit(BoardFit fit)
 {
     m_fit = std::move(fit);
@@ -174,11 +167,7 @@ int PreviewBoard::cellAtViewport(QPoint p) const
     const int found = m_layout.cellAt(c);
     if (found >= 0 && cellPictureRect(found).contains(c))
         return found;
-<<<<<<< HEAD
     const int row = (c.y() - m_layout.spacing.origin.y()) / m_layout.rowStep();
-=======
-    const int row = (c.y() - m_layout.spacing.origin.y()) / m_layout.pitchY();
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
     for (int column = 0; column < m_layout.columns && row >= 0; ++column) {
         const int n = row * m_layout.columns + column;
         if (n < m_slots.size() && cellPictureRect(n).contains(c))
@@ -380,7 +369,7 @@ bool PreviewBoard::viewportEvent(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int n = cellAtViewport(help->pos());
-        if (n >= 0 && !cellHint(n).isEmpty())
+        if (n >= 0)
             QToolTip::showText(help->globalPos(), cellHint(n), viewport());
         else
             QToolTip::hideText();

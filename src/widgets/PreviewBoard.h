@@ -46,17 +46,11 @@ public:
 
     void setCellSize(QSize cell);
     QSize cellSize() const { return m_cell; }
-<<<<<<< HEAD
     // Where the cells lie (default: from (25, 25), 10 pixels apart).
     void setSpacing(const BoardSpacing& spacing);
-=======
-    // Where the cells start, how far apart they are and how many columns the
-    // width gives (the file panel's spacing by default).
-    void setSpacing(const BoardLayout::Spacing& spacing);
     // Cells showing the stock picture keep no hint and take no click (default:
     // they keep both).
     void setStockCellsInert(bool inert);
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
     // How a thumbnail of some size is shown in its cell (default: the preview size
     // of the 140 x 180 cell).
     void setFit(BoardFit fit);
@@ -134,12 +128,8 @@ private:
     QSize viewportArea() const;
 
     QSize m_cell{140, 180};
-<<<<<<< HEAD
     BoardSpacing m_spacing;
-=======
-    BoardLayout::Spacing m_spacing;
     bool m_stockInert = false;
->>>>>>> 8b89fee (Libraries panel and its picture board: catalogue, library and drawing cells, geometry of 83 x 107 cells, clicks that add to the active document)
     BoardFit m_fit;
     QImage m_stock;
     QImage m_background;
