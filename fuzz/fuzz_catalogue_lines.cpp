@@ -1,5 +1,6 @@
 // Hostile catalogue lines for their readers: the drawings catalogue's fields,
-// the picture catalogue's line grammar and the word cutting of the indexes.
+// the picture catalogue's line grammar, the library list's lines, the entries of
+// the picture board's cells and the word cutting of the indexes.
 // Every input must read without a crash or a sanitizer report; a drawings line
 // that splits puts its fields back together into the same line; a picture line
 // that reads writes back into the same line; cut words are words the indexes
@@ -9,6 +10,7 @@
 
 #include "catalogues/DrawingsCatalogue.h"
 #include "catalogues/IndexWords.h"
+#include "catalogues/LibrariesLists.h"
 #include "catalogues/PictureCatalogue.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
@@ -42,6 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                                read.number.toInt(), read.label);
             require(written == line, "a picture catalogue line writes back the same");
         }
+
+        // A library line and a board cell's entry come apart and back together.
+        librarieslists::Library library;
+        if (librarieslists::parseLibrary(line, library))
+            require(library.flag + library.name + QChar(0xA4) + library.folder == line,
+                    "a library line puts back together");
+        QString archive;
+        QString member;
+        if (librarieslists::splitCatalogueEntry(line, archive, member))
+            require(librarieslists::catalogueEntry(archive, member) == line && archive.endsWith(u".zip", Qt::CaseInsensitive),
+                    "a cell's entry is its archive and member");
 
         for (const QString& word : indexwords::cut(line))
             require(word.size() >= 2 && !indexwords::isStopWord(word) && word == word.toLower(),

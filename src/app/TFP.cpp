@@ -183,8 +183,30 @@ void TFP::buildFrame()
     m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
     m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
     m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
+    wireLibrariesPanel();
 
     shellOpen = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+}
+
+void TFP::wireLibrariesPanel()
+{
+    // The libraries panel on the first module page, its menu, and the document
+    // commands its cells call.
+    m_pages->pgModules->widget(0)->setObjectName(QStringLiteral("tsh_00Mi"));
+    if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
+        m_catalogues->fillListsMenu(lists);
+    m_catalogues->showListsPage = [this] {
+        m_pages->tsxc_lbTM->setText(m_ctx.text(921));
+        m_pages->pgModules->setCurrentIndex(0);
+    };
+    m_catalogues->gestionShowsDocuments = [this] {
+        return m_pages->pgGESTION->currentIndex() == MainPages::kDocumentsPage;
+    };
+    m_catalogues->InsererImageFichier = [this](const QString& path) { return m_documents->InsererImageFichier(path); };
+    m_catalogues->AjouterImageCatalogue = [this](const QImage& picture, const QString& label) {
+        return m_documents->AjouterImageCatalogue(picture, label);
+    };
+    m_filePanel->hooks.refreshLibraryFolders = [this] { m_catalogues->LI00_BibleDos(); };
 }
 
 void TFP::buildDocumentControls()

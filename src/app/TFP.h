@@ -319,6 +319,7 @@ private:
     bool FormCloseQuery();
     void buildViewSelector();
     // The zoom bar, and the controls handed to the document windows.
+    void wireLibrariesPanel();
     void buildDocumentControls();
     // The file panel on page 1 of pgGESTION, its handlers registered.
     void buildFilePanel();

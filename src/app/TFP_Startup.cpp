@@ -213,6 +213,7 @@ TFP::StartResult TFP::FormCreate()
             // A thumbnail that cannot be made shows the stock picture in a full cell.
             if (m_filePanel && m_filePanel->folderBoard() && m_filePanel->folderBoard()->board())
                 m_filePanel->folderBoard()->board()->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
+            m_catalogues->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
             return QString();
         });
         // 12. Preferences and recent files.
@@ -287,6 +288,7 @@ TFP::StartResult TFP::FormCreate()
         runStep("Bibliotheques.txt", [this] {
             const StartupFileProblem problem =
                 loadLibraryList(m_ctx.paths.libraries, m_ctx.lists.ListeBibliotheques);
+            m_catalogues->RemplirComboBibliotheques();
             return fileProblemText(m_ctx, m_ctx.paths.libraries, problem);
         });
         // 25. Working folders left by an earlier run (this copy holds the lock).

@@ -43,20 +43,6 @@ CatalogueArea::CatalogueArea(MainEnvironment& env, QObject* parent)
 
 CatalogueArea::~CatalogueArea() = default;
 
-QWidget* CatalogueArea::page()
-{
-    if (!m_page) {
-        m_page = new QWidget;
-        m_page->setObjectName(QStringLiteral("tsh_Listes"));
-        auto* layout = new QVBoxLayout(m_page);
-        tsxh_cbVR2 = new QComboBox(m_page);
-        tsxh_cbVR2->setObjectName(QStringLiteral("tsxh_cbVR2"));
-        layout->addWidget(tsxh_cbVR2);
-        layout->addStretch(1);
-    }
-    return m_page;
-}
-
 QWidget* CatalogueArea::descriptionTab(QPlainTextEdit* memText)
 {
     if (!m_blazon)
@@ -138,10 +124,6 @@ void CatalogueArea::CreerIndexCodification()
         m_env.dialogs().showMessage(QString::fromUtf8(kIndexFileMissing) + u'\n' + error, DialogKind::Warning);
 }
 
-void CatalogueArea::LI01_Ecus() {}
-
-void CatalogueArea::LI07_Ornements() {}
-
 bool CatalogueArea::ChargerListeDessins()
 {
     SharedLists& lists = m_env.context().lists;
@@ -158,8 +140,6 @@ bool CatalogueArea::ChargerListeDessins()
     tsxh_cbVR2->setCurrentIndex(lists.drawingNames.isEmpty() ? -1 : 0);
     return result == CatalogueReading::Read || result == CatalogueReading::Missing;
 }
-
-void CatalogueArea::LI00_MeubDoss_Vtg() {}
 
 QStringList CatalogueArea::ChargerIndexRegistres() { return {}; }
 

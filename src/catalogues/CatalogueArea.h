@@ -3,18 +3,26 @@
 #include "IndexWords.h"
 #include "WordSearch.h"
 
+#include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
 
 class BlazonBox;
+struct BoardCell;
 class DocumentWindowInterface;
 class MainEnvironment;
+class PreviewBoard;
+class QAction;
 class QComboBox;
+class QMenu;
 class QPlainTextEdit;
 class QWidget;
+class RadioGroup;
 
 // The catalogues, libraries, armorials and registers area of the main window:
 // the loaders start-up runs, the word indexes and their searches, and the pages
@@ -25,9 +33,71 @@ public:
     explicit CatalogueArea(MainEnvironment& env, QObject* parent = nullptr);
     ~CatalogueArea() override;
 
-    // The libraries page of the module panel (page 0 of pgModules).
+    // The libraries panel p20_DessG (page 0 of pgModules): bo_Modules with its
+    // five small panels above the picture board scbIMG.
     QWidget* page();
+    QWidget* bo_Modules = nullptr;
+    PreviewBoard* scbIMG = nullptr;  // board 0
+    QWidget* p30_D_List1 = nullptr;  // tsxh_cbAut
+    QComboBox* tsxh_cbAut = nullptr; // category of partitions, pieces, borders, ornaments
+    QComboBox* tsxh_cbBD = nullptr;  // library
+    QComboBox* tsxh_cbBS = nullptr;  // its sub-folder
+    QComboBox* tsxh_cbMeu = nullptr; // charge group
+    QComboBox* tsxh_cbMes = nullptr; // charge category
     QComboBox* tsxh_cbVR2 = nullptr; // drawing categories of the drawings board
+    QComboBox* tsxh_cbVS2 = nullptr; // their sub-folders
+    RadioGroup* tsxw_Tay = nullptr;  // size of a charge added ("1" to "4")
+    // The stock picture of cells whose picture cannot be read (ImREZEDI).
+    void setStockPicture(const QImage& picture);
+
+    // ---- the "Listes" menu (d_LI) ---------------------------------------------
+    // Puts mnLI00..mnLI07 and mnLI99 into the menu and binds them.
+    void fillListsMenu(QMenu* d_LI);
+    QAction* mnLI00 = nullptr;
+    QAction* mnLI01 = nullptr;
+    QAction* mnLI02 = nullptr;
+    QAction* mnLI03 = nullptr;
+    QAction* mnLI04 = nullptr;
+    QAction* mnLI05 = nullptr;
+    QAction* mnLI06 = nullptr;
+    QAction* mnLI07 = nullptr;
+    QAction* mnLI99 = nullptr;
+
+    // ---- panel handlers ---------------------------------------------------------
+    void LI00_AfficherListes();
+    void LI02_Positions();
+    void LI03_Partitions();
+    void LI04_Pieces();
+    void LI05_Bordures();
+    void LI06_Meubles();
+    void LI07_Ornements();
+    void LI10_Meubles_Vtg();
+    void LI00_Autres();
+    void LI00_MeubDos();
+    void LI00_MeubsDo();
+    // The library chosen in tsxh_cbBD (or its first sub-folder); also the file
+    // panel's refresh of the personal library.
+    void LI00_BibleDos();
+    void LI00_BibleSousDos();
+    // The drawings of the category and sub-folder chosen (tsxh_cbVR2, tsxh_cbVS2)
+    // into ListeDessinsInternes, shown unless the program is starting up.
+    void LI00_MeubSsdo_Vtg();
+    void PreparerListeAutres(int mode, int captionText, const QStringList& names, int hintText);
+    void PreparerListeMeubles(int mode, int captionText, const QStringList& names, int group, int category,
+                              int hintText);
+    void AfficherDossierBibliotheque(const QString& folder);
+    // tsxh_cbBD: "Bibliothèque personnelle" then the name of each library.
+    void RemplirComboBibliotheques();
+    QString DossierBibliotheque;
+    QStringList SousDossiersBibliotheque;
+
+    // ---- cell clicks --------------------------------------------------------------
+    // Adds the full catalogue picture of VignettesTrouvees[tag] to the active
+    // document (a charge in the size chosen in tsxw_Tay). Without a document
+    // nothing happens; a picture that cannot be read is told and nothing added.
+    void LI00_AjouterImageInterne(int tag);
+    // Adds the picture file VignettesTrouvees[tag] to the active document.
+    void LI00_AjouterImageExterne(int tag);
 
     // The Description tab around the blazon box memText (made by the main window):
     // the box, the word labels beside it, the index choice and the word combo.
@@ -43,9 +113,8 @@ public:
     // the loading window; refills the word list. A failure is told ("Fichier de
     // codification absent" and the reason); the loading window closes either way.
     void CreerIndexCodification();
-    // Shows the shields catalogue page, or the ornaments catalogue page.
+    // Shows the shields catalogue page (LI07_Ornements above: the ornaments).
     void LI01_Ecus();
-    void LI07_Ornements();
     // Reads the drawings catalogue into the shared lists; false when it exists but
     // cannot be read, or some of its lines were skipped (the caller shows
     // "Fichier des dessins inexploitable").
@@ -80,13 +149,28 @@ public:
     // panel (V_AfficherVignettes).
     void ChercherMotVtg(const QString& word);
 
-    // The picture board's entry points (the boards lay the thumbnails out): the
-    // hits of ResultatsMot as library pictures, catalogue pictures or drawings;
-    // ViderVignettes empties board 0 (the picture board) or 1.
-    void AfficherVignettesExternes();
+    // The builders of board 0: every picture of the catalogue archive
+    // ArchiveAffichage; the hits of ResultatsMot as catalogue pictures, library
+    // pictures (of a word, or of the library folder DossierBibliotheque) or
+    // drawings; the drawings of ListeDessinsInternes. ViderVignettes empties
+    // board 0 (the picture board) or 1 (the editor's, through its hook).
+    void AfficherVignettesListe();
     void AfficherVignettesZip();
+    void AfficherVignettesExternes();
+    void ListerBibliotheque();
     void AfficherVignettesVtg();
+    void AfficherVtgInternes();
     void ViderVignettes(int box);
+    // One entry per cell of board 0: a picture path, or the source archive, "¤"
+    // and the member of a catalogue picture.
+    QStringList VignettesTrouvees;
+    // The plain .vtg texts of the drawing cells of board 0, in cell order.
+    QStringList TextesVtgVignettes;
+    QString ArchiveAffichage; // display archive of the catalogue pictures shown
+    QString ArchiveSource;    // their full pictures (for charges: code + ".zip")
+    // The drawings of the chosen category and sub-folder, each
+    // "file name$!!$scrambled drawing text".
+    QStringList ListeDessinsInternes;
     // What the picture board was last given: the index it shows (wordsearch
     // choice) and its hits, or -1 when emptied.
     int boardIndex = -1;
@@ -106,9 +190,46 @@ public:
     // The vector editor's index word combo (cbVNDXn), filled with the drawings
     // index's keys; null until the editor hands it over.
     QComboBox* cbVNDXn = nullptr;
+    // The thumbnail of a drawing (plain .vtg text) drawn in 83 x 107
+    // (V_DessinerVignette); runs on the board's worker threads.
+    std::function<QImage(const QString& vtgText)> V_DessinerVignette;
+    // Adds a drawing (plain .vtg text) to the active document (E_VtgIntAjout).
+    std::function<void(const QString& vtgText)> E_VtgIntAjout;
+    // Empties the editor's thumbnail board scbVTG (board 1).
+    std::function<void()> clearEditorBoard;
+    // Adds a picture file to the active document (InsererImageFichier).
+    std::function<bool(const QString& path)> InsererImageFichier;
+    // Adds a catalogue picture to the active document as a layer of kind "in"
+    // named by the label made unique; the rows are rebuilt, the document is
+    // modified and the move tool chosen.
+    std::function<bool(const QImage& picture, const QString& label)> AjouterImageCatalogue;
+    // True while pgGESTION shows its first page (the documents).
+    std::function<bool()> gestionShowsDocuments;
+    // Shows the panel: title text 921 and the first page of pgModules.
+    std::function<void()> showListsPage;
 
 private:
+    enum class CellKind { None, Catalogue, Picture, Drawing };
+    class BusyState;
+    friend class BusyState;
+    PreviewBoard* board();
+    void onCellClicked(int n);
+    void buildPanel();
+    // The drawing cells of board 0 for these entries ("file$!!$scrambled text",
+    // or empty for a hit without drawing), named by `prefix`.
+    void showDrawingCells(const QStringList& entries, const QString& prefix);
+    // Board 0 takes these cells, their pictures made by `source`; a click on one
+    // does what `kind` says.
+    void showCells(const QVector<BoardCell>& cells, std::function<QImage(const QString&)> source, CellKind kind);
+    // The cells of these picture files (ResultatsMot): a library folder's, read
+    // from its first thumbnail archive when it has one, or a word's.
+    void showPictureFiles(const QString& libraryFolder);
+
     MainEnvironment& m_env;
+    CellKind m_cellKind = CellKind::None;
+    int m_modulesBusy = 0; // depth of the panel's handlers at work
+    QPointer<QMenu> m_dLI;
+    QImage m_stock;
     QWidget* m_page = nullptr;
     BlazonBox* m_blazon = nullptr;
     std::unique_ptr<indexwords::FormLookup> m_forms;

@@ -54,29 +54,3 @@ void CatalogueArea::ChercherMotVtg(const QString& word)
     if (V_AfficherVignettes)
         V_AfficherVignettes(drawings);
 }
-
-void CatalogueArea::AfficherVignettesExternes()
-{
-    boardIndex = wordsearch::kExt;
-    boardHits = ResultatsMot;
-}
-
-void CatalogueArea::AfficherVignettesZip()
-{
-    boardIndex = wordsearch::kInt;
-    boardHits = ResultatsMot;
-}
-
-void CatalogueArea::AfficherVignettesVtg()
-{
-    boardIndex = wordsearch::kVtg;
-    boardHits = ResultatsMot;
-}
-
-void CatalogueArea::ViderVignettes(int box)
-{
-    if (box != 0)
-        return;
-    boardIndex = -1;
-    boardHits.clear();
-}

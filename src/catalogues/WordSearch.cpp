@@ -69,30 +69,62 @@ bool hitsOfWord(const Indexes& indexes, int choice, const QString& word, QString
     return k >= 0;
 }
 
+QString drawingKeyOfPath(const QString& path)
+{
+    const qsizetype first = path.indexOf(u'\\');
+    const qsizetype second = first < 0 ? -1 : path.indexOf(u'\\', first + 1);
+    if (second < 0)
+        return {};
+    const QString separator = QString::fromUtf16(kDrawingsFieldSeparator);
+    return path.left(first) + separator + path.mid(first + 1, second - first - 1) + separator + path.mid(second + 1);
+}
+
+QString drawingKeyOfLine(const QStringList& fields)
+{
+    if (fields.size() < 3)
+        return {};
+    const QString separator = QString::fromUtf16(kDrawingsFieldSeparator);
+    return fields[0] + separator + fields[1] + separator + fields[2];
+}
+
+QList<qsizetype> drawingLinesOfHits(const QStringList& hits, const QStringList& catalogueLines)
+{
+    // The first line of each key: a catalogue naming one drawing twice shows the first.
+    QHash<QString, qsizetype> lineOfKey;
+    for (qsizetype i = 0; i < catalogueLines.size(); ++i) {
+        const QString key = drawingKeyOfLine(drawingsCatalogueFields(catalogueLines[i]));
+        if (!key.isEmpty() && !lineOfKey.contains(key))
+            lineOfKey.insert(key, i);
+    }
+    QList<qsizetype> lines;
+    lines.reserve(hits.size());
+    for (const QString& hit : hits) {
+        const QString key = drawingKeyOfPath(hit);
+        lines.append(key.isEmpty() ? -1 : lineOfKey.value(key, -1));
+    }
+    return lines;
+}
+
 QStringList drawingsOfWord(const SearchIndex& indexVtg, const QStringList& catalogueLines, const QString& word)
 {
     const qsizetype k = indexVtg.find(word);
     if (k < 0)
         return {};
-    const QStringList& paths = indexVtg.hitsAt(k);
     // Category, sub-folder and file name of each path, joined by the catalogue's
     // separator so that a line's first three fields find them.
-    const QString separator = QString::fromUtf16(kDrawingsFieldSeparator);
     QSet<QString> wanted;
-    for (const QString& path : paths) {
-        const qsizetype first = path.indexOf(u'\\');
-        const qsizetype second = first < 0 ? -1 : path.indexOf(u'\\', first + 1);
-        if (second < 0)
-            continue;
-        wanted.insert(path.left(first) + separator + path.mid(first + 1, second - first - 1) + separator +
-                      path.mid(second + 1));
+    for (const QString& path : indexVtg.hitsAt(k)) {
+        const QString key = drawingKeyOfPath(path);
+        if (!key.isEmpty())
+            wanted.insert(key);
     }
+    const QString separator = QString::fromUtf16(kDrawingsFieldSeparator);
     QStringList drawings;
     for (const QString& line : catalogueLines) {
         const QStringList fields = drawingsCatalogueFields(line);
         if (fields.isEmpty())
             continue;
-        if (wanted.contains(fields[0] + separator + fields[1] + separator + fields[2]))
+        if (wanted.contains(drawingKeyOfLine(fields)))
             drawings.append(fields[2] + separator + fields[3]);
     }
     return drawings;

@@ -60,6 +60,15 @@ bool hitsOfWord(const Indexes& indexes, int choice, const QString& word, QString
 QStringList drawingsOfWord(const SearchIndex& indexVtg, const QStringList& catalogueLines,
                            const QString& word);
 
+// A drawing path of the drawings index ("category\sub-folder\file") and a
+// catalogue line's first three fields, as one key ("category$!!$sub-folder$!!$
+// file"); empty for a path without its two separators or too few fields.
+QString drawingKeyOfPath(const QString& path);
+QString drawingKeyOfLine(const QStringList& fields);
+// For each hit (a drawing path), the position of the catalogue line of the same
+// category, sub-folder and file name, or -1 when the catalogue has none.
+QList<qsizetype> drawingLinesOfHits(const QStringList& hits, const QStringList& catalogueLines);
+
 // The blazon box's text made ready for the analysis: lowercased (accents kept),
 // every line break and tab a blank, every run of blanks one blank. The caret's
 // position follows the text it was in.

@@ -230,35 +230,54 @@ bool DocumentCommands::InsererImageFichier(const QString& path)
     TFD* window = DocumentActif();
     if (!window)
         return false;
-    Document& doc = window->document();
-    DialogService& dialogs = m_env.dialogs();
     const pictures::LoadResult loaded = ChargerImage(path, false);
     if (!loaded.ok()) {
         QStringList texts;
         for (const int n : loaded.messageTexts)
             texts.append(context().text(n));
-        dialogs.showMessage(texts.isEmpty() ? loaded.reason : texts.join(QLatin1Char(' ')), DialogKind::Warning);
+        m_env.dialogs().showMessage(texts.isEmpty() ? loaded.reason : texts.join(QLatin1Char(' ')),
+                                    DialogKind::Warning);
         return false;
     }
+    return appendPictureLayer(*window, loaded.image, nomCalqueDeFichier(path), false);
+}
+
+bool DocumentCommands::AjouterImageCatalogue(const QImage& picture, const QString& label)
+{
+    TFD* window = DocumentActif();
+    if (!window)
+        return false;
+    return appendPictureLayer(*window, picture, label, true);
+}
+
+bool DocumentCommands::appendPictureLayer(TFD& window, const QImage& picture, const QString& name,
+                                          bool fromCatalogue)
+{
+    Document& doc = window.document();
+    DialogService& dialogs = m_env.dialogs();
     // The new layer's three pictures and mask must fit the document's budget.
     memorybudget::Footprint footprint;
     footprint.addDocument(doc.Largeur, doc.Hauteur);
     for (const Insv& layer : doc.Images)
         footprint.addLayer(layer.width(), layer.height());
-    footprint.addLayer(loaded.image.width(), loaded.image.height());
+    footprint.addLayer(picture.width(), picture.height());
     QString why;
     if (!memorybudget::fits(m_documentEnv, footprint, &why)) {
         dialogs.showMessage(why, DialogKind::Warning);
         return false;
     }
-    // Appended above the others, whatever the insertion mode of the moment.
+    // Appended above the others, whatever the insertion mode of the moment. A
+    // catalogue picture is a layer of the program's own ("in"), a picture file
+    // one from outside ("ex", keyed on the transparent colour); either is named
+    // unique among the layers.
     const int mode = m_documentEnv.ModeInsertion;
     m_documentEnv.ModeInsertion = DocumentEnvironment::kAppend;
-    const int slot = doc.AjouterImage(loaded.image, QImage(), nullptr, QStringLiteral("ex"),
-                                      nomCalqueDeFichier(path), &why);
+    const int slot = fromCatalogue
+                         ? doc.AjouterImageSource(picture, name, nullptr, QStringLiteral("in"), &why)
+                         : doc.AjouterImage(picture, QImage(), nullptr, QStringLiteral("ex"), name, &why);
     m_documentEnv.ModeInsertion = mode;
     if (slot < 0) {
-        dialogs.showMessage(why.isEmpty() ? path : why, DialogKind::Warning);
+        dialogs.showMessage(why.isEmpty() ? name : why, DialogKind::Warning);
         return false;
     }
     doc.Modifie = 1;
@@ -266,10 +285,10 @@ bool DocumentCommands::InsererImageFichier(const QString& path)
         dialogs.showMessage(why, DialogKind::Warning);
     if (hooks.setToolMode)
         hooks.setToolMode(kMoveTool);
-    if (hooks.hideFilePanelPages)
+    if (!fromCatalogue && hooks.hideFilePanelPages)
         hooks.hideFilePanelPages();
-    window->redraw();
-    window->RemplirMenuImages();
+    window.redraw();
+    window.RemplirMenuImages();
     if (hooks.AfficherImagesDocument)
         hooks.AfficherImagesDocument();
     m_env.AfficherMemoire();

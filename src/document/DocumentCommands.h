@@ -85,6 +85,10 @@ public:
     // top; the document is modified, the move tool chosen and the rows rebuilt.
     // False, reported, when the picture cannot be read or does not fit.
     bool InsererImageFichier(const QString& path);
+    // Adds a catalogue picture to the active document in the same way: a layer
+    // of the program's own ("in") named by the label made unique. False,
+    // reported, when it does not fit; false without a document.
+    bool AjouterImageCatalogue(const QImage& picture, const QString& label);
 
     // The active document window (the MDI area's current one, which stays while
     // the main window itself is inactive); none when no document is open.
@@ -150,6 +154,9 @@ public:
     const CursorTable* cursorTable = nullptr;
 
 private:
+    // Appends the picture above the layers of the window's document (the road of
+    // InsererImageFichier and AjouterImageCatalogue).
+    bool appendPictureLayer(TFD& window, const QImage& picture, const QString& name, bool fromCatalogue);
     void subWindowActivated(QMdiSubWindow* sub);
     // Places a new window as the cascade asks (its restored geometry).
     void cascade(QMdiSubWindow* sub, const Document& document);

@@ -11,7 +11,7 @@ BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count, const B
     const int step = spacing.columnStep > 0 ? spacing.columnStep : layout.cell.width() + spacing.gap.width();
     layout.columns = std::max(1, (boardWidth - spacing.columnReserve) / std::max(1, step));
     layout.count = std::max(0, count);
-    layout.rows = (layout.count + layout.columns - 1) / layout.columns;
+    layout.rows = std::max(spacing.minRows, (layout.count + layout.columns - 1) / layout.columns);
     return layout;
 }
 

@@ -15,6 +15,8 @@ struct BoardSpacing {
     QSize gap{10, 10};
     int columnReserve = 20;
     int columnStep = 0;
+    // The fewest rows a board has, even without a cell.
+    int minRows = 0;
     friend bool operator==(const BoardSpacing&, const BoardSpacing&) = default;
 };
 

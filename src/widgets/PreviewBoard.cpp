@@ -48,6 +48,11 @@ void PreviewBoard::setSpacing(const BoardSpacing& spacing)
     relayout();
 }
 
+void PreviewBoard::setStockCellsInert(bool inert)
+{
+    m_stockInert = inert;
+}
+
 void PreviewBoard::setFit(BoardFit fit)
 {
     m_fit = std::move(fit);
@@ -102,7 +107,26 @@ QString PreviewBoard::cellPath(int n) const
 
 QString PreviewBoard::cellHint(int n) const
 {
-    return n >= 0 && n < m_cells.size() ? m_cells[n].hint : QString();
+    if (n < 0 || n >= m_cells.size() || m_cells[n].blank || (m_stockInert && m_slots[n].stock))
+        return {};
+    return m_cells[n].hint;
+}
+
+QString PreviewBoard::cellName(int n) const
+{
+    return n >= 0 && n < m_cells.size() ? m_cells[n].name : QString();
+}
+
+int PreviewBoard::cellTag(int n) const
+{
+    if (n < 0 || n >= m_cells.size())
+        return -1;
+    return m_cells[n].tag >= 0 ? m_cells[n].tag : n;
+}
+
+bool PreviewBoard::cellClickable(int n) const
+{
+    return n >= 0 && n < m_cells.size() && !m_cells[n].blank && !(m_stockInert && m_slots[n].stock);
 }
 
 QImage PreviewBoard::cellPicture(int n) const
@@ -168,10 +192,11 @@ QSize PreviewBoard::viewportArea() const
     return maximumViewportSize();
 }
 
-QString PreviewBoard::cacheKey(const QString& path) const
+QString PreviewBoard::cacheKey(const BoardCell& cell) const
 {
-    const QFileInfo info(path);
-    return path + QLatin1Char('\n') + QString::number(m_cell.width()) + QLatin1Char('x') +
+    const QString& path = cell.path;
+    const QFileInfo info(cell.cacheFile.isEmpty() ? path : cell.cacheFile);
+    return path + QLatin1Char('\n') + cell.cacheFile + QLatin1Char('\n') + QString::number(m_cell.width()) + QLatin1Char('x') +
            QString::number(m_cell.height()) + QLatin1Char('\n') +
            QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n') +
            QString::number(info.size());
@@ -205,8 +230,12 @@ void PreviewBoard::startLoading()
             order.append(n);
 
     for (int n : order) {
+        if (m_cells[n].blank) {
+            m_slots[n].ready = true;
+            continue;
+        }
         const QString path = m_cells[n].path;
-        const QString key = cacheKey(path);
+        const QString key = cacheKey(m_cells[n]);
         if (const QImage* cached = m_cache.object(key)) {
             Slot& slot = m_slots[n];
             slot.picture = *cached;
@@ -316,7 +345,7 @@ void PreviewBoard::mousePressEvent(QMouseEvent* event)
 void PreviewBoard::mouseReleaseEvent(QMouseEvent* event)
 {
     const int n = cellAtViewport(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && n >= 0 && n == m_pressed)
+    if (event->button() == Qt::LeftButton && n >= 0 && n == m_pressed && cellClickable(n))
         emit cellClicked(n);
     m_pressed = -1;
 }
@@ -341,7 +370,7 @@ bool PreviewBoard::viewportEvent(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int n = cellAtViewport(help->pos());
         if (n >= 0)
-            QToolTip::showText(help->globalPos(), m_cells[n].hint, viewport());
+            QToolTip::showText(help->globalPos(), cellHint(n), viewport());
         else
             QToolTip::hideText();
         return true;

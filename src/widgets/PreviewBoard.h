@@ -16,6 +16,15 @@
 struct BoardCell {
     QString path;
     QString hint;
+    // The cell's name ("tbi" n), when the board's cells are named.
+    QString name;
+    // What a click on the cell designates (its Tag); -1: its position.
+    int tag = -1;
+    // An empty place of the grid: nothing shown, no hint, no click.
+    bool blank = false;
+    // The file whose date and size key the cache when `path` is not a file (a
+    // member of an archive); empty: the path itself.
+    QString cacheFile;
 };
 
 // A board of thumbnails painted in one widget: a background, the selection frame
@@ -39,6 +48,9 @@ public:
     QSize cellSize() const { return m_cell; }
     // Where the cells lie (default: from (25, 25), 10 pixels apart).
     void setSpacing(const BoardSpacing& spacing);
+    // Cells showing the stock picture keep no hint and take no click (default:
+    // they keep both).
+    void setStockCellsInert(bool inert);
     // How a thumbnail of some size is shown in its cell (default: the preview size
     // of the 140 x 180 cell).
     void setFit(BoardFit fit);
@@ -56,7 +68,13 @@ public:
 
     int cellCount() const { return int(m_cells.size()); }
     QString cellPath(int n) const;
+    // The hint shown over cell n (none for a blank or inert stock cell).
     QString cellHint(int n) const;
+    QString cellName(int n) const;
+    // The cell's Tag: what its click designates.
+    int cellTag(int n) const;
+    // Whether a click on cell n is told (cellClicked).
+    bool cellClickable(int n) const;
     // The thumbnail of cell n; null until it is made.
     QImage cellPicture(int n) const;
     bool cellReady(int n) const;
@@ -105,12 +123,13 @@ private:
     void relayout();
     void startLoading();
     void deliver(int generation, int n, const QString& key, const QImage& picture);
-    QString cacheKey(const QString& path) const;
+    QString cacheKey(const BoardCell& cell) const;
     QPoint toContent(QPoint viewportPoint) const;
     QSize viewportArea() const;
 
     QSize m_cell{140, 180};
     BoardSpacing m_spacing;
+    bool m_stockInert = false;
     BoardFit m_fit;
     QImage m_stock;
     QImage m_background;
