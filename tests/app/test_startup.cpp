@@ -148,6 +148,9 @@ TEST(Startup, HostilePackWritesNothingOutsideAndIsSetAside)
     ASSERT_EQ(started.window->startupProblems().size(), 1);
     EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip"));
     EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip.bad")) << "named as the user finds it";
+    // Before the language table is read: the sentence and the name, the reason after them.
+    EXPECT_TRUE(started.window->startupProblems()[0].startsWith("Paquet refusé, mis de côté sous le nom : roz2.zip.bad\n"))
+        << started.window->startupProblems()[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(base + "/sources/preferences.txt")) << "start-up went on";
 }
 
@@ -245,7 +248,8 @@ TEST(Startup, FilesThatCannotBeReadAreLeftAsTheyStand)
     ASSERT_EQ(problems.size(), 3) << problems.join("\n").toStdString();
     EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Anciens.txt").size() == 1);
     EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Bibliotheques.txt").size() == 1);
-    EXPECT_TRUE(problems.filter("Impossible d'enregistrer les préférences").size() == 1);
+    // A file that cannot be read is reported as such, not as one that cannot be saved.
+    EXPECT_TRUE(problems.filter("Impossible de lire les préférences").size() == 1);
     // The program goes on with the defaults and empty lists.
     EXPECT_EQ(started.window->context().preferences.NombreAnciens(), 5);
     EXPECT_TRUE(started.window->context().lists.ListeBibliotheques.isEmpty());
