@@ -377,3 +377,38 @@ TEST(ResourceStore, EveryStockPictureIsThereIn24Bits)
 }
 
 } // namespace
+
+// Before the language table is read, a folder that cannot be made is told in the
+// language last chosen, with its path; no step name stands before it.
+TEST(Startup, FolderThatCannotBeMadeIsToldInTheChosenLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* sentence;
+    } cases[] = {{"1", "Impossible de créer : "}, {"2", "Cannot create: "}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(testsupport::writeFile(dir.path() + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        // A file where a working folder should be.
+        ASSERT_TRUE(testsupport::writeFile(dir.path() + "/imagvs", "in the way"));
+        StartedWindow started(dir.path());
+        ASSERT_EQ(started.result, TFP::StartResult::Started);
+        const QStringList problems = started.window->startupProblems().filter("imagvs");
+        ASSERT_EQ(problems.size(), 1) << started.window->startupProblems().join("\n").toStdString();
+        EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.sentence) + dir.path() + "/imagvs"))
+            << problems.first().toStdString();
+    }
+}
+
+// A language number file that cannot be written is reported.
+TEST(Startup, LanguageFileThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/sources/QORLangues.txt"));
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    bool told = false;
+    for (const auto& shown : started.dialogs.shown())
+        told = told || shown.text.contains(dir.path() + "/sources/QORLangues.txt");
+    EXPECT_TRUE(told);
+}
