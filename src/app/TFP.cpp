@@ -108,6 +108,9 @@ void TFP::buildFrame()
     m_sideScroll->setWidgetResizable(true);
     m_sideScroll->setFrameShape(QFrame::NoFrame);
     m_sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that comes and goes would leave the panel laid out for a
+    // width it no longer has.
+    m_sideScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sideScroll->setWidget(m_pages->sidePanel);
     // Its width follows the pages' needs as they fill and change language.
     m_pages->sidePanel->installEventFilter(this);
