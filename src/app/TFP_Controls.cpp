@@ -45,12 +45,8 @@ void TFP::bindGridMarksMenu()
         return;
     GridMarksCommands* commands = m_gridMarksCommands;
     const auto item = [&](const char* name, int tag, void (GridMarksCommands::*handler)()) {
-        auto* action = new QAction(menu);
-        translation::setNameAndTag(action, QLatin1String(name), tag);
+        QAction* action = m_menus->addItem(menu, name, tag);
         connect(action, &QAction::triggered, commands, handler);
-        if (name[0] == 'm')
-            menu->addAction(action);
-        m_menus->ACTL.append(action);
         return action;
     };
     item("mnAF23", kShowGrid, &GridMarksCommands::GRIL_Afficher);

@@ -5,7 +5,6 @@
 
 #include "common/DialogService.h"
 #include "filepanel/FilePanel.h"
-#include "language/Translation.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,12 +35,7 @@ void TFP::bindHelpMenu()
     if (!help)
         return;
     const auto item = [&](const char* name, int tag, void (TFP::*handler)()) {
-        auto* action = new QAction(help);
-        translation::setNameAndTag(action, QLatin1String(name), tag);
-        connect(action, &QAction::triggered, this, handler);
-        help->addAction(action);
-        m_menus->ACTL.append(action);
-        return action;
+        connect(m_menus->addItem(help, name, tag), &QAction::triggered, this, handler);
     };
     item("mnAD01", kHelpTopics, &TFP::AD01_Rubriques);
     item("mnAD02", kGlossary, &TFP::AD02_Biblio);

@@ -56,21 +56,18 @@ QStringList clippedTexts(const QWidget* root)
             const int have = label->contentsRect().width() - 2 * label->margin();
             if (need > have)
                 clipped.append(describe(w, text, need, have));
-        } else if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
-            const QString text = box->text();
+        } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+            // The indicator, the spacing, then the caption.
+            const QString text = static_cast<const QAbstractButton*>(w)->text();
             if (text.isEmpty())
                 continue;
-            const int need = textWidth(metrics, text) + w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-                             w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-            if (need > w->width())
-                clipped.append(describe(w, text, need, w->width()));
-        } else if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
-            const QString text = radio->text();
-            if (text.isEmpty())
-                continue;
+            const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
             const int need = textWidth(metrics, text) +
-                             w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
-                             w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+                             w->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                                     nullptr, w) +
+                             w->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                                           : QStyle::PM_RadioButtonLabelSpacing,
+                                                     nullptr, w);
             if (need > w->width())
                 clipped.append(describe(w, text, need, w->width()));
         } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
