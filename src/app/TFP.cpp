@@ -216,7 +216,7 @@ void TFP::fitSidePanelWidth()
 {
     // The panel keeps the width its pages need, with room for its scroll bar.
     const QWidget* panel = m_pages->sidePanel;
-    const int width = std::max({panel->minimumWidth(), panel->minimumSizeHint().width(), panel->sizeHint().width()});
+    const int width = std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
     m_sideScroll->setMinimumWidth(width + m_sideScroll->verticalScrollBar()->sizeHint().width());
 }
 
