@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev libzip-dev libgif-dev libgraphicsmagick++1-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
   xvfb xauth zip unzip
   locales-all
 )

@@ -23,7 +23,7 @@ void setAside(const QString& packPath, const QString& why, PackReport& report)
     const bool renamed = QFile::rename(packPath, aside);
     if (renamed)
         report.setAside.append(aside);
-    report.reasons.append(fileNamePart(renamed ? aside : packPath) + QLatin1String(": ") + why);
+    report.fail(fileNamePart(renamed ? aside : packPath), why);
 }
 
 // Removes a scratch folder and everything in it (links removed, never followed).
@@ -85,13 +85,13 @@ bool installPack(const QString& packPath, const QString& folder, PackReport& rep
     if (!QFileInfo(scratchParent).isDir()) {
         QString error;
         if (!VerifierDossier(scratchParent, &error)) {
-            report.reasons.append(fileNamePart(packPath) + QLatin1String(": ") + scratchParent);
+            report.fail(fileNamePart(packPath), scratchParent);
             return false;
         }
     }
     QTemporaryDir scratch(scratchParent + QStringLiteral("/.pack-XXXXXX"));
     if (!scratch.isValid()) {
-        report.reasons.append(fileNamePart(packPath) + QLatin1String(": ") + scratch.errorString());
+        report.fail(fileNamePart(packPath), scratch.errorString());
         return false;
     }
     // It may become the target itself: the permissions of an ordinary folder.
@@ -109,7 +109,7 @@ bool installPack(const QString& packPath, const QString& folder, PackReport& rep
     QString why;
     if (!moveInto(scratch.path(), target, why)) {
         scratch.remove();
-        report.reasons.append(fileNamePart(packPath) + QLatin1String(": ") + why);
+        report.fail(fileNamePart(packPath), why);
         return false;
     }
     scratch.remove();

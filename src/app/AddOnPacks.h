@@ -12,6 +12,18 @@ struct PackReport {
     QStringList extracted;  // packs extracted and deleted
     QStringList setAside;   // packs that failed, as renamed
     QStringList reasons;    // one line per failed pack: its name (as set aside) and why
+    // The same failures, the name and the reason apart.
+    struct Failure {
+        QString name;
+        QString reason;
+    };
+    QList<Failure> failures;
+
+    void fail(const QString& name, const QString& reason)
+    {
+        reasons.append(name + QLatin1String(": ") + reason);
+        failures.append({name, reason});
+    }
 };
 
 // Extracts one pack into the folder; returns false with the reason on failure

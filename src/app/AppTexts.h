@@ -25,6 +25,7 @@ constexpr int kAlreadyRunning = 1325;
 constexpr int kPackSetAside = 1326;
 constexpr int kStartupStepFailed = 1327;
 constexpr int kPreferencesNotSaved = 1328;
+constexpr int kPreferencesNotRead = 1106; // "Impossible de lire les préférences : "
 constexpr int kNotAvailable = 1329;
 constexpr int kCannotWriteFile = 1330;
 constexpr int kGeneralFilter = 1331;

@@ -1,5 +1,7 @@
 #include "ExerciseHelpWindow.h"
 
+#include "widgets/ScreenFit.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -8,7 +10,7 @@ TFAIDEX::TFAIDEX(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
 {
     setObjectName(QStringLiteral("FAIDEX"));
     setWindowTitle(QStringLiteral("AIDE - EXERCICES"));
-    setGeometry(1100, 27, 450, 810);
+    screenfit::placeWindow(this, QRect(1100, 27, 450, 810));
     websit2 = new QTextBrowser(this);
     websit2->setObjectName(QStringLiteral("websit2"));
     websit2->setOpenExternalLinks(false);

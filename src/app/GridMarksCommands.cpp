@@ -78,6 +78,10 @@ GridMarksCommands::GridMarksCommands(GridMarksPage& page, AppContext& context, D
     connect(m_page.ckMagn, &QCheckBox::toggled, this, [this] { REPE_Magnetisme(); });
     connect(m_page.xCoR, &ShapeBox::pressed, this, [this] { REPE_Couleur(); });
     connect(m_page.bt_SRp, &QPushButton::clicked, this, [this] { REPE_Supprimer(); });
+    connect(&m_page, &GridMarksPage::rowsMade, this, [this](const QList<TEMLREPE*>& rows) {
+        for (TEMLREPE* row : rows)
+            bindRow(row);
+    });
     m_documents.environment().display.markColour = m_page.xCoR->brushColour();
 }
 
@@ -240,10 +244,9 @@ void GridMarksCommands::REPE_Supprimer()
 void GridMarksCommands::ReconstruireReperes()
 {
     TFD* doc = active();
+    // The rows made now, and those made later as the box scrolls, bind as they come.
     m_page.ReconstruireReperes(m_ctx.preferences.generalMarks, doc ? &doc->document().ReperesDocument : nullptr,
                                m_ctx.language.TextesLangue);
-    for (TEMLREPE* row : m_page.markRows())
-        bindRow(row);
     REPE_Afficher();
 }
 
@@ -297,13 +300,22 @@ void GridMarksCommands::PlacerReperes()
 void GridMarksCommands::SelectionnerRepere(TEMLREPE* row)
 {
     const bool selected = row->tsxh_vis->isChecked();
-    if (selected)
+    if (selected) {
+        // One mark is selected: the others' records too, rows made or not.
+        const auto unselect = [&row](EnsREP& marks) {
+            for (ElemREP& mark : marks)
+                if (mark.Nom != row->objectName())
+                    mark.Selectionne = 0;
+        };
+        unselect(m_ctx.preferences.generalMarks);
+        if (TFD* doc = active())
+            unselect(doc->document().ReperesDocument);
         for (TEMLREPE* other : m_page.markRows())
             if (other != row) {
                 const QSignalBlocker quiet(other->tsxh_vis);
                 other->tsxh_vis->setChecked(false);
-                MemoriserRepere(other);
             }
+    }
     MemoriserRepere(row);
     // Only the selected mark's own position box may be typed in.
     for (TEMLREPE* r : m_page.markRows()) {

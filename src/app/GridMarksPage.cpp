@@ -7,6 +7,8 @@
 #include "language/Translation.h"
 #include "widgets/UpDown.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -158,6 +161,9 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     m_rowsHolder->setObjectName(QStringLiteral("ScbrERows"));
     m_rowsHolder->setFixedSize(TEMLREPE::kWidth + 2, 2);
     ScbrE->setWidget(m_rowsHolder);
+    // Rows are made as the box shows them: when it scrolls or grows.
+    connect(ScbrE->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeVisibleRows(); });
+    connect(ScbrE->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { makeVisibleRows(); });
     marks->addWidget(ScbrE, 1);
     layout->addWidget(gbReperes, 1);
 }
@@ -175,6 +181,7 @@ void GridMarksPage::traduire(const LanguageState& texts)
     bt_SRp->setText(texts.text(kDeleteMarks));
     xCoG->setToolTip(texts.text(kColour));
     xCoR->setToolTip(texts.text(kColour));
+    m_textes = texts.TextesLangue;
     for (TEMLREPE* row : m_rows)
         row->Traduire(texts.TextesLangue);
 }
@@ -200,14 +207,37 @@ void GridMarksPage::ReconstruireReperes(const EnsREP& general, const EnsREP* doc
         row->deleteLater();
     }
     m_rows.clear();
-    EnsREP all = general;
+    m_marks = general;
     if (documentMarks)
-        all.insert(all.end(), documentMarks->begin(), documentMarks->end());
+        m_marks.insert(m_marks.end(), documentMarks->begin(), documentMarks->end());
+    m_textes = textes;
+    m_slots.assign(m_marks.size(), nullptr);
+    m_rowsHolder->setFixedHeight(int(m_marks.size()) * TEMLREPE::kRowSpacing + 2);
+    makeVisibleRows();
+}
 
-    for (const ElemREP& mark : all) {
+void GridMarksPage::makeVisibleRows()
+{
+    // A page not laid out yet has no height: a screenful of rows at least.
+    constexpr int kFewestRows = 40;
+    const int top = ScbrE->verticalScrollBar()->value();
+    const int height = std::max(ScbrE->viewport()->height(), ScbrE->height());
+    const int first = top / TEMLREPE::kRowSpacing;
+    makeRows(first, std::max(first + kFewestRows, (top + height) / TEMLREPE::kRowSpacing + 1));
+}
+
+void GridMarksPage::makeRows(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, int(m_marks.size()) - 1);
+    QList<TEMLREPE*> made;
+    for (int at = first; at <= last; ++at) {
+        if (m_slots[std::size_t(at)])
+            continue;
+        const ElemREP& mark = m_marks[std::size_t(at)];
         auto* row = new TEMLREPE(m_rowsHolder);
-        row->Traduire(textes);
-        row->move(0, int(m_rows.size()) * TEMLREPE::kRowSpacing + 1);
+        row->Traduire(m_textes);
+        row->move(0, at * TEMLREPE::kRowSpacing + 1);
         row->setObjectName(mark.Nom);
         row->tsxh_gen->setChecked(mark.General != 0);
         row->tsxh_vis->setChecked(mark.Selectionne != 0);
@@ -227,7 +257,10 @@ void GridMarksPage::ReconstruireReperes(const EnsREP& general, const EnsREP* doc
                                   static_cast<QWidget*>(row->upl), static_cast<QWidget*>(row->tsxh_l)})
             position->setEnabled(false);
         row->show();
+        m_slots[std::size_t(at)] = row;
         m_rows.append(row);
+        made.append(row);
     }
-    m_rowsHolder->setFixedHeight(int(m_rows.size()) * TEMLREPE::kRowSpacing + 2);
+    if (!made.isEmpty())
+        emit rowsMade(made);
 }

@@ -4,6 +4,8 @@
 #include "common/Preferences.h"
 
 #include <QList>
+
+#include <vector>
 #include <QWidget>
 
 class QCheckBox;
@@ -12,7 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class ShapeBox;
-class TEMLREPE;
+// The signal carries rows: the moc needs the complete type.
+#include "widgets/MarkFrame.h"
 class UpDown;
 struct LanguageState;
 
@@ -34,10 +37,23 @@ public:
     // Rebuilds the mark rows: one translated row frame per general mark, then per
     // mark of the active document, 23 pixels apart, flags as the records hold
     // them, the position of the mark's axis shown and the other one greyed; the
-    // positions are read-only.
+    // positions are read-only. Rows are made as the scroll box first shows them
+    // (the records hold the marks meanwhile), so thousands of marks cost only
+    // the rows in view.
     void ReconstruireReperes(const EnsREP& general, const EnsREP* documentMarks,
                              const QStringList& textes);
+    // The rows made so far, in the order they were made.
     QList<TEMLREPE*> markRows() const { return m_rows; }
+    // How many rows the list holds, made or not.
+    int markCount() const { return int(m_marks.size()); }
+    // Makes the rows of positions first to last (within the list) not made yet.
+    void makeRows(int first, int last);
+
+signals:
+    // Rows were made: their commands bind to them.
+    void rowsMade(const QList<TEMLREPE*>& rows);
+
+public:
 
     QGroupBox* p30_DessGrille;
     QCheckBox* ckGRL;
@@ -58,6 +74,13 @@ public:
     QScrollArea* ScbrE;
 
 private:
+    // Makes the rows the scroll box shows now.
+    void makeVisibleRows();
+
     QWidget* m_rowsHolder;
     QList<TEMLREPE*> m_rows;
+    EnsREP m_marks;        // the rows' marks, made or not
+    std::vector<TEMLREPE*> m_slots; // the row at each position, null until made
+    QStringList m_textes;  // the texts the rows are made with
+
 };

@@ -62,6 +62,8 @@ void LanguagePage::ChargerLangue()
         cbLG->setCurrentIndex(state_.LangueCourante - 1);
     }
     ConstruireTextesLangue(state_, state_.LangueCourante, dossierBase_);
+    if (!reading.saved)
+        host_.languageFileNotWritten(languageNumberPath(dossierBase_), QString());
 }
 
 void LanguagePage::AF11_Langage()
@@ -85,7 +87,9 @@ void LanguagePage::ANEX_ValidLang()
 {
     ConstruireTextesLangue(state_, state_.LangueCourante, dossierBase_);
     host_.rebuildCategoryLists();
-    writeLanguageNumber(languageNumberPath(dossierBase_), state_.LangueCourante);
+    QString error;
+    if (!writeLanguageNumber(languageNumberPath(dossierBase_), state_.LangueCourante, &error))
+        host_.languageFileNotWritten(languageNumberPath(dossierBase_), error);
     host_.applyLanguage();
     host_.checkVersionMarkers();
     host_.fillInterfaceLists();

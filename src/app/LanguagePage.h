@@ -18,6 +18,8 @@ public:
     virtual void setMenusActive(bool active) = 0;
     virtual void rebuildCategoryLists() = 0;    // for LangueCourante
     virtual void applyLanguage() = 0;           // AppliquerLangue
+    // The language number file could not be written (the reason may be empty).
+    virtual void languageFileNotWritten(const QString& /*path*/, const QString& /*reason*/) {}
     virtual void checkVersionMarkers() = 0;
     virtual void fillInterfaceLists() = 0;      // RemplirListesInterface
     // Makes the active document window the current document; false when none is open.

@@ -67,6 +67,16 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     ACTL.append(mnFI99);
 }
 
+QAction* MainMenus::addItem(QMenu* group, const char* name, int tag)
+{
+    auto* action = new QAction(group);
+    translation::setNameAndTag(action, QLatin1String(name), tag);
+    if (name[0] == 'm')
+        group->addAction(action);
+    ACTL.append(action);
+    return action;
+}
+
 QList<QMenu*> MainMenus::groups() const
 {
     QList<QMenu*> list;

@@ -42,6 +42,11 @@ public:
     QList<QAction*> ACTL;
     QList<QAction*> ACT;
 
+    // A new item of the group, named and tagged for translation and listed in
+    // ACTL; an action whose name does not begin with "m" (a button's action)
+    // stays out of the menu.
+    QAction* addItem(QMenu* group, const char* name, int tag);
+
     // The property that holds an action's category ("Autor": the actions the
     // vector editor enables and disables together).
     static constexpr char kCategoryProperty[] = "category";

@@ -290,7 +290,9 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     buttons->addStretch(1);
     buttons->addWidget(btPREFok);
     buttons->addWidget(btPREFan);
-    page->addLayout(buttons);
+    // Below the scrolled settings: the buttons stay in view on a short screen.
+    buttons->setContentsMargins(16, 6, 16, 8);
+    outer->addLayout(buttons);
 
     connect(btPREFok, &QPushButton::clicked, cnPREFok, &QAction::trigger);
     connect(btPREFan, &QPushButton::clicked, cnPREFan, &QAction::trigger);

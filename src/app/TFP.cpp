@@ -24,6 +24,7 @@
 #include "common/DialogService.h"
 #include "language/InterfaceLanguage.h"
 #include "language/LanguageTable.h"
+#include "language/QtTranslations.h"
 #include "widgets/LoadingWindow.h"
 #include "widgets/RadioGroup.h"
 #include "language/Translation.h"
@@ -33,12 +34,15 @@
 #include "document/LayerPanel.h"
 #include "document/TFD.h"
 #include "widgets/MarkFrame.h"
+#include "widgets/ProgramIcon.h"
 #include "widgets/UpDown.h"
 #include "document/ZoomBar.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
 #include "vector/VectorEditorArea.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +60,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QCoreApplication>
 #include <QStatusBar>
@@ -66,6 +72,7 @@
 TFP::TFP(const StartOptions& options, QWidget* parent) : QMainWindow(parent), m_options(options)
 {
     setObjectName(QStringLiteral("FP"));
+    setWindowIcon(programicon::icon(programicon::Program::Vorn));
     m_ctx.paths = ProgramPaths::forBase(options.programFolder);
     startProgram = companions::detachedStarter();
     if (options.dialogs) {
@@ -94,7 +101,20 @@ void TFP::buildFrame()
     dock->setObjectName(QStringLiteral("dkSide"));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setTitleBarWidget(new QWidget(dock));
-    dock->setWidget(m_pages->sidePanel);
+    // On a short screen the side panel scrolls rather than push the window's
+    // bottom off the screen.
+    m_sideScroll = new QScrollArea(dock);
+    m_sideScroll->setObjectName(QStringLiteral("scSide"));
+    m_sideScroll->setWidgetResizable(true);
+    m_sideScroll->setFrameShape(QFrame::NoFrame);
+    m_sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that comes and goes would leave the panel laid out for a
+    // width it no longer has.
+    m_sideScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_sideScroll->setWidget(m_pages->sidePanel);
+    // Its width follows the pages' needs as they fill and change language.
+    m_pages->sidePanel->installEventFilter(this);
+    dock->setWidget(m_sideScroll);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
 
     auto* bar = new QStatusBar(this);
@@ -174,6 +194,10 @@ void TFP::buildFrame()
     bindReframingAndFormats();
     bindVectorEditor();
     bindOperations();
+    bindHelpMenu();
+    bindGridMarksMenu();
+    bindNumberBoxes();
+    bindPageKeys();
 
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.
@@ -186,6 +210,15 @@ void TFP::buildFrame()
     wireLibrariesPanel();
 
     shellOpen = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    fitSidePanelWidth();
+}
+
+void TFP::fitSidePanelWidth()
+{
+    // The panel keeps the width its pages need, with room for its scroll bar.
+    const QWidget* panel = m_pages->sidePanel;
+    const int width = std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
+    m_sideScroll->setMinimumWidth(width + m_sideScroll->verticalScrollBar()->sizeHint().width());
 }
 
 void TFP::wireLibrariesPanel()
@@ -380,6 +413,7 @@ void TFP::FormActivate()
     // The help menu's entry for the details help file exists only with that file.
     if (QAction* details = findChild<QAction*>(QStringLiteral("zmAD04")))
         details->setVisible(QFileInfo::exists(m_ctx.paths.under(QStringLiteral("DUDEZIZER.chm"))));
+    showCompanionEntries();
 }
 
 void TFP::FormDblClick() { m_documents->FI05_OuvrirPTG(); }
@@ -393,6 +427,8 @@ void TFP::changeEvent(QEvent* event)
 
 bool TFP::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest && m_pages && watched == m_pages->sidePanel && m_sideScroll)
+        fitSidePanelWidth();
     if (m_doubleClickBound && event->type() == QEvent::MouseButtonDblClick &&
         watched == m_pages->mdiArea->viewport()) {
         FormDblClick();
@@ -404,14 +440,6 @@ bool TFP::eventFilter(QObject* watched, QEvent* event)
 // ---- language ----------------------------------------------------------
 
 void TFP::fillAboutPage() { m_about->InfosApropos(AboutPanel::LireVersionProgramme(), memoryFigures()); }
-
-void TFP::AD02_Biblio()
-{
-    const QString failed = companions::startCompanion(m_ctx.paths.DossierBase, QStringLiteral("Pellimar"),
-                                                      QCoreApplication::applicationDirPath(), startProgram);
-    if (!failed.isEmpty())
-        m_dialogs->showMessage(failed, DialogKind::Warning);
-}
 
 bool TFP::companionInstalled(const QString& name) const
 {
@@ -452,6 +480,8 @@ void TFP::applyLanguage()
     targets.programTitle = QStringLiteral("MORVANEL");
     targets.tkDim = m_filePanel->control(QStringLiteral("tkDim"));
     AppliquerLangue(m_ctx.language, targets);
+    // Qt's own dialogs and buttons follow the chosen language.
+    qttranslations::install(m_ctx.language.LangueCourante);
     m_gridMarks->traduire(m_ctx.language);
     m_transformOptions->traduire(m_ctx.language);
     m_formats->traduire();
@@ -460,6 +490,14 @@ void TFP::applyLanguage()
 }
 
 void TFP::checkVersionMarkers() {}
+
+void TFP::languageFileNotWritten(const QString& path, const QString& reason)
+{
+    QString text = m_ctx.text(apptexts::kCannotWriteFile) + path;
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    m_dialogs->showMessage(text, DialogKind::Warning);
+}
 
 void TFP::fillInterfaceLists()
 {
@@ -473,6 +511,9 @@ void TFP::fillInterfaceLists()
             hooks.ANEX_ChoixVue(view);
     };
     RemplirListesInterface(m_ctx.language, m_interfaceLists);
+    // The view selector takes the width its labels need in this language.
+    tsxc_rgTyp->fitToLabels();
+    m_pages->viewSlot->setFixedSize(tsxc_rgTyp->size());
     // The blazon box shows the prompt again: the first key clears it.
     m_catalogues->blazonBox()->InviteBlason = true;
 }
@@ -486,7 +527,14 @@ void TFP::setBlazonText(const QString& text) { memText->setPlainText(text); }
 void TFP::buildFilePanel()
 {
     m_filePanel = new FilePanel(*this, *m_documents, m_pages->pgGESTION, this);
-    MainPages::fillPage(m_pages->pgGESTION, MainPages::kFilePanelPage, m_filePanel->page());
+    // The panel's blocks stand at their full height; on a short screen the page
+    // scrolls.
+    auto* panelScroll = new QScrollArea;
+    panelScroll->setObjectName(QStringLiteral("scGestion"));
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setWidget(m_filePanel->page());
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kFilePanelPage, panelScroll);
     HandlerRegistry& handlers = m_filePanel->registry;
     handlers.add(QStringLiteral("BANN_Modules"), [this] { BANN_Modules(); });
     handlers.add(QStringLiteral("BANN_ModulesIE"), [this] { BANN_ModulesIE(); });

@@ -93,6 +93,21 @@ struct AreaHooks {
     std::function<QImage()> copyArms;
     // Display: the view mode chosen (ANEX_ChoixVue).
     std::function<void(int view)> ANEX_ChoixVue;
+    // The view chosen while the drawing module (3) or the colouring module (7)
+    // shows the document: its overlays, its display.
+    std::function<void()> showDrawingOverlays;
+    std::function<void()> recomposeColouringDisplay;
+    // Shield commands: the arms copy's size read from the sizes page.
+    std::function<void()> LireTailleCopieArmes;
+    // Catalogues: the registers page filled (help menu).
+    std::function<void()> showRegistersPage;
+    // The window resized (FormResize): the output preview laid out again (while
+    // p20_Minia2 shows), the vector editor's page (in the editor), the armorial
+    // entry's two pictures (while p30_Armo3 shows), the semés panels realigned.
+    std::function<void()> layoutOutputPreview;
+    std::function<void()> V_FormResize;
+    std::function<void()> showArmorialEntryPictures;
+    std::function<void()> realignSemesPanels;
     // File panel after the palettes window: btAGe back to BANN_Modules, dlDO back
     // to GEST_DOchange, the side panels' heights adjusted.
     std::function<void()> restoreFilePanelAfterPalettes;
@@ -229,9 +244,19 @@ public:
     MainKeyboard& keyboard() { return m_keyboard; }
     // Help menu: the about page with the version and the memory (mnAD06).
     void AD06_Apropos();
-    // Help menu: the glossary viewer started from the program folder (mnAD02);
-    // a failure to start is reported with the path tried.
+    // Help menu: the help program (mnAD01), the glossary viewer (mnAD02) and the
+    // database program (mnAD03), started from the program folder; a failure to
+    // start is reported with the path tried.
+    void AD01_Rubriques();
     void AD02_Biblio();
+    void AD03_AccesBases();
+    // Help menu: the registers page (mnAD05).
+    void AD05_RegistresDquelvard();
+    // The help and database entries show only while their program is in the
+    // program folder.
+    void showCompanionEntries();
+    // Lays the areas out again for the window's size; nothing while closing.
+    void FormResize();
     // Whether the help (mnAD01) and database (mnAD03) programs are installed in
     // the program folder; their entries show only then.
     bool companionInstalled(const QString& name) const;
@@ -287,6 +312,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // LanguageHost
@@ -295,6 +321,7 @@ private:
     void setMenusActive(bool active) override;
     void rebuildCategoryLists() override;
     void applyLanguage() override;
+    void languageFileNotWritten(const QString& path, const QString& reason) override;
     void checkVersionMarkers() override;
     void fillInterfaceLists() override;
     bool refreshActiveDocument() override;
@@ -304,9 +331,17 @@ private:
     void languageChoiceDone() override { MODU_FermerAPR(); }
 
     void buildFrame();
+    // The side panel's scroll box takes the width the panel's pages need.
+    void fitSidePanelWidth();
+    class QScrollArea* m_sideScroll = nullptr;
     // Runs one start-up step; a failure is reported with the step's name and the
     // start-up goes on.
-    void runStep(const char* name, const std::function<QString()>& step);
+    // A step that words its own messages (ownSentence) reports them as they are.
+    void runStep(const char* name, const std::function<QString()>& step, bool ownSentence = false);
+    // Text n of the current language; before the language table is read, of the
+    // language last chosen (else the fallback).
+    QString earlyText(int textNumber, const QString& fallback);
+    std::unique_ptr<LanguageState> m_earlyTexts;
     void reportProblem(const QString& text);
     void progress();
     QString InitialiserVariables();
@@ -331,6 +366,14 @@ private:
     void bindDocumentMenus();
     // The colouring page and its tool bound to the documents and the layer panel.
     void bindColouring();
+    // The help menu (TFP_Help.cpp); the grid and marks menu items, the number
+    // boxes, the view choice and the pages that answer Return and Escape
+    // (TFP_Controls.cpp).
+    void bindHelpMenu();
+    void bindGridMarksMenu();
+    void bindNumberBoxes();
+    void bindPageKeys();
+    void startCompanionProgram(const QString& name);
     void reportOpeningProblem(const QString& text);
 
     StartOptions m_options;

@@ -10,6 +10,7 @@
 #include "common/MemoryStatus.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
+#include "document/DocumentCommands.h"
 #include "document/WorkingFolders.h"
 #include "filepanel/FilePanel.h"
 #include "vector/VectorEditorArea.h"
@@ -135,6 +136,7 @@ void TFP::BasculerModules(bool enable, int module)
         m_ctx.flags.ModuleCourant = -1;
         tsxc_rgTyp->reset();
         tsxc_rgTIM->setItemIndex(0);
+        m_documents->environment().display.view = views::kFull;
         if (document) {
             document->setPanelColour(kPanelNormal);
             document->redraw();

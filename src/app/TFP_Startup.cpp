@@ -68,7 +68,7 @@ void TFP::reportProblem(const QString& text)
     m_dialogs->showMessage(text, DialogKind::Warning);
 }
 
-void TFP::runStep(const char* name, const std::function<QString()>& step)
+void TFP::runStep(const char* name, const std::function<QString()>& step, bool ownSentence)
 {
     QString problem;
     try {
@@ -79,22 +79,33 @@ void TFP::runStep(const char* name, const std::function<QString()>& step)
         problem = QStringLiteral("?");
     }
     if (!problem.isEmpty())
-        reportProblem(m_ctx.text(apptexts::kStartupStepFailed) + QLatin1String(name) +
-                      QLatin1String("\n") + problem);
+        reportProblem(ownSentence ? problem
+                                  : m_ctx.text(apptexts::kStartupStepFailed) + QLatin1String(name) +
+                                        QLatin1String("\n") + problem);
     progress();
+}
+
+QString TFP::earlyText(int textNumber, const QString& fallback)
+{
+    if (!m_ctx.text(textNumber).isEmpty())
+        return m_ctx.text(textNumber);
+    // Before the language table is read: the table and the language last chosen,
+    // read once for the messages of the first steps.
+    if (!m_earlyTexts) {
+        m_earlyTexts = std::make_unique<LanguageState>();
+        QStringList number;
+        textfile::readLines(m_ctx.paths.languageNumber, number);
+        if (m_options.readTable(m_earlyTexts->TableLangues, nullptr))
+            ConstruireTextesLangue(*m_earlyTexts, number.isEmpty() ? 1 : number[0].toInt(),
+                                   m_ctx.paths.DossierBase);
+    }
+    const QString text = m_earlyTexts->text(textNumber);
+    return text.isEmpty() ? fallback : text;
 }
 
 void TFP::showLockProblem(int textNumber, const QString& fallback, const QString& subject)
 {
-    LanguageState texts;
-    QStringList number;
-    textfile::readLines(m_ctx.paths.languageNumber, number);
-    if (m_options.readTable(texts.TableLangues, nullptr))
-        ConstruireTextesLangue(texts, number.isEmpty() ? 1 : number[0].toInt(), m_ctx.paths.DossierBase);
-    QString text = texts.text(textNumber);
-    if (text.isEmpty())
-        text = fallback;
-    m_dialogs->showMessage(text + subject, DialogKind::Warning);
+    m_dialogs->showMessage(earlyText(textNumber, fallback) + subject, DialogKind::Warning);
 }
 
 QString TFP::InitialiserVariables()
@@ -104,7 +115,7 @@ QString TFP::InitialiserVariables()
         for (const QString& folder : folders) {
             QString failed;
             if (!VerifierDossier(folder, &failed))
-                missing.append(m_ctx.text(apptexts::kCannotCreate) + failed);
+                missing.append(earlyText(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : ")) + failed);
         }
     }
     m_ctx.lists = SharedLists{};
@@ -120,9 +131,11 @@ QString TFP::installPacks(int which)
         installFirstRunPack(m_ctx.paths.sources, report);
     else
         installSourcePacks(m_ctx.paths.sources, report);
+    // The sentence and the pack's name, then the reason as a detail.
     QStringList lines;
-    for (const QString& reason : report.reasons)
-        lines.append(m_ctx.text(apptexts::kPackSetAside) + reason);
+    for (const PackReport::Failure& failure : report.failures)
+        lines.append(earlyText(apptexts::kPackSetAside, QStringLiteral("Paquet refusé, mis de côté sous le nom : ")) +
+                     failure.name + u'\n' + failure.reason);
     return lines.join(u'\n');
 }
 
@@ -173,10 +186,12 @@ TFP::StartResult TFP::FormCreate()
 
     StartResult result = StartResult::Started;
     // 3. Folders and shared lists.
-    runStep("InitialiserVariables", [this] { return InitialiserVariables(); });
+    // Before the language table is read, each of these steps words its own
+    // messages.
+    runStep("InitialiserVariables", [this] { return InitialiserVariables(); }, true);
     // 4. Add-on packs of the program folder, then 6. the first-run pack.
-    runStep("roz*.zip", [this] { return installPacks(0); });
-    runStep("sources.zip", [this] { return installPacks(1); });
+    runStep("roz*.zip", [this] { return installPacks(0); }, true);
+    runStep("sources.zip", [this] { return installPacks(1); }, true);
 
     // 7. The language table: without it nothing can be shown.
     QString tableError;
@@ -219,12 +234,15 @@ TFP::StartResult TFP::FormCreate()
         // 12. Preferences and recent files.
         runStep("LirePreferences", [this] {
             QString error;
-            const bool written =
-                LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase, &error);
+            bool unreadable = false;
+            const bool written = LirePreferences(m_ctx.preferences, m_ctx.paths.preferences,
+                                                 m_ctx.paths.DossierBase, &error, &unreadable);
             // The grid and marks lines go to their controls.
             m_gridMarks->AfficherGrille(m_ctx.preferences.grid);
             m_gridMarksCommands->rememberStartupGrid();
             m_gridMarksCommands->ReconstruireReperes();
+            if (unreadable)
+                return m_ctx.text(apptexts::kPreferencesNotRead) + error;
             return written ? QString() : m_ctx.text(apptexts::kPreferencesNotSaved) + error;
         });
         runStep("ChargerAnciens", [this] {
@@ -278,7 +296,7 @@ TFP::StartResult TFP::FormCreate()
             return QString();
         });
         // 22. Add-on packs of the configuration folder.
-        runStep("sources/*.zip", [this] { return installPacks(2); });
+        runStep("sources/*.zip", [this] { return installPacks(2); }, true);
         // 23. Palettes.
         runStep("ListerPalettes", [this] {
             m_colouring->ListerPalettes();

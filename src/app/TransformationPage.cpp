@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,18 +77,26 @@ TransformationPage::TransformationPage(QWidget* parent) : QWidget(parent)
     const QList<QList<QWidget*>> rows = {
         {tsxc_c1e, numberPair(e1xe, upe1xe), numberPair(e1ye, upe1ye)},
         {tsxc_c2e, numberPair(e2xe, upe2xe), numberPair(e2ye, upe2ye)},
-        {tsxc_c3e, numberPair(e3xe, upe3xe), numberPair(e3ye, upe3ye), tsxc_cp3e},
-        {tsxc_c4e, numberPair(e4xe, upe4xe), numberPair(e4ye, upe4ye), tsxc_cp4e},
+        {tsxc_c3e, numberPair(e3xe, upe3xe), numberPair(e3ye, upe3ye)},
+        {tsxc_c4e, numberPair(e4xe, upe4xe), numberPair(e4ye, upe4ye)},
         {tsxc_c5e, numberPair(e5ae, upe5ae), new QLabel(QStringLiteral("°"), this)},
     };
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            grid->addWidget(rows[r][c], r, c);
+    // The proportions boxes stand under their sizes, the whole width theirs:
+    // their caption is long in several languages.
+    const QMap<QWidget*, QCheckBox*> keeps = {{tsxc_c3e, tsxc_cp3e}, {tsxc_c4e, tsxc_cp4e}};
+    int line = 0;
+    for (const QList<QWidget*>& row : rows) {
+        for (int c = 0; c < row.size(); ++c)
+            grid->addWidget(row[c], line, c);
+        ++line;
+        if (QCheckBox* keep = keeps.value(row.first()))
+            grid->addWidget(keep, line++, 1, 1, -1);
+    }
     btOkT = new QPushButton(this);
     translation::setNameAndTag(btOkT, QStringLiteral("btOkT"), kApply);
-    grid->addWidget(btOkT, int(rows.size()), 0);
-    grid->setColumnStretch(4, 1);
-    grid->setRowStretch(int(rows.size()) + 1, 1);
+    grid->addWidget(btOkT, line, 0);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(line + 1, 1);
 
     tsxc_cp3e->setChecked(true);
     tsxc_cp4e->setChecked(true);

@@ -3,6 +3,9 @@
 // current directory (it may be the user's home, holding a temp/ of its own).
 #include "TFP.h"
 
+#include "widgets/ProgramIcon.h"
+#include "widgets/ScreenFit.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -10,12 +13,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MORVANEL"));
+    QApplication::setWindowIcon(programicon::icon(programicon::Program::Vorn));
 
     StartOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
     TFP window(options);
     if (window.FormCreate() != TFP::StartResult::Started)
         return 1;
+    // The window keeps its size where the screen's free area holds it.
+    screenfit::centreWindow(&window, window.size());
     window.show();
     // For the start-up benchmark: end as soon as the window is shown.
     if (qEnvironmentVariableIsSet("VORN_QUIT_WHEN_SHOWN"))

@@ -21,6 +21,7 @@ struct AppFlags {
     int CodeOperationGestion = 0;           // the file panel's operation
     QString GroupeMenus = QStringLiteral("d"); // menu groups shown: "d" documents, "u" vector editor
     int ModuleCourant = -1;                 // the module shown, -1 none
+    int PageCourante = 0;                   // the catalogue page in use (5: the registers)
     bool ModuleSansBlocage = false;         // opening a module leaves the menus alone
     bool ModeVectoriel = false;             // the vector editor is the active module
     int IndexPreferenceChoisie = -1;        // the folder key whose folder is being chosen

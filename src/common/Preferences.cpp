@@ -5,6 +5,7 @@
 #include "text/Numbers.h"
 #include "text/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace prefs {
@@ -175,6 +176,14 @@ QString composerLigneGrille(const GridSettings& grid)
     return line;
 }
 
+QString normalisedFolder(const QString& folder)
+{
+    QString clean = QDir::cleanPath(folder);
+    if (!clean.endsWith(u'/'))
+        clean += u'/';
+    return clean;
+}
+
 void appliquerLignePreference(Preferences& p, int index)
 {
     QString& line = p.LignesPreferences[index];
@@ -187,11 +196,12 @@ void appliquerLignePreference(Preferences& p, int index)
             line = QString(key) + rec.Drapeau + rec.DossierPropre;
         const QChar flag = line.size() >= 2 ? line.at(1) : QChar(u'0');
         rec.Drapeau = flag == u'1' ? QStringLiteral("1") : QStringLiteral("0");
+        // Only an absolute folder that exists is taken, as "/…/": a relative one
+        // would depend on the current directory.
         const QString folder = line.mid(2);
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            rec.DossierPropre = folder;
-        else
-            line = QString(key) + rec.Drapeau + rec.DossierPropre;
+        if (!folder.isEmpty() && QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir())
+            rec.DossierPropre = normalisedFolder(folder);
+        line = QString(key) + rec.Drapeau + rec.DossierPropre;
         rec.DossierEffectif = rec.Drapeau == u'0' ? rec.DossierDefaut : rec.DossierPropre;
         return;
     }
@@ -273,7 +283,7 @@ bool validerPreferences(Preferences& p, const QString& path, QString* error)
         p.LignesPreferences.append(QString(prefs::keyAt(int(p.LignesPreferences.size()))));
     // The grid and the marks lines are kept as the file holds them.
     QStringList stored;
-    if (textfile::readLines(path, stored)) {
+    if (textfile::readLinesEachDecoded(path, stored)) {
         for (const QChar key : {QChar(u'P'), QChar(u'Q')}) {
             for (const QString& line : stored) {
                 if (line.startsWith(key)) {
@@ -293,8 +303,11 @@ bool EcrirePreferences(const Preferences& p, const QString& path, QString* error
     return textfile::writeLines(path, p.LignesPreferences, error);
 }
 
-bool LirePreferences(Preferences& p, const QString& path, const QString& programFolder, QString* writeError)
+bool LirePreferences(Preferences& p, const QString& path, const QString& programFolder, QString* writeError,
+                     bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     const auto folders = defaultPreferenceFolders(programFolder);
     p = Preferences{};
     for (int i = 0; i < prefs::kLineCount; ++i) {
@@ -312,7 +325,7 @@ bool LirePreferences(Preferences& p, const QString& path, const QString& program
     QStringList lines = defaultPreferenceLines(folders);
     QStringList stored;
     QString readError;
-    const bool read = textfile::readLines(path, stored, &readError);
+    const bool read = textfile::readLinesEachDecoded(path, stored, &readError);
     if (read) {
         const int lettersEnd = prefs::indexOfKey(u'Z');
         std::array<bool, prefs::kLineCount> taken{};
@@ -333,6 +346,8 @@ bool LirePreferences(Preferences& p, const QString& path, const QString& program
     if (!read && QFileInfo::exists(path)) {
         if (writeError)
             *writeError = readError;
+        if (unreadable)
+            *unreadable = true;
     } else {
         written = EcrirePreferences(p, path, writeError);
     }

@@ -105,12 +105,16 @@ std::array<QString, prefs::kFolderKeys> defaultPreferenceFolders(const QString& 
 
 // Builds the defaults, lets the first line of each key A to Z of the stored file
 // replace its default, writes the 36 merged lines back at once and applies each
-// line. A missing or unreadable file gives the defaults; a file that exists but
-// cannot be read is left as it stands (false, with the reason). When the file
-// cannot be written, returns false with the reason: the merged lines stay in
-// memory and the program goes on with them.
+// line. Each line of the file is decoded on its own. A missing or unreadable
+// file gives the defaults; a file that exists but cannot be read is left as it
+// stands (false, with the reason, and `unreadable` set). When the file cannot
+// be written, returns false with the reason: the merged lines stay in memory
+// and the program goes on with them.
 bool LirePreferences(Preferences& prefs, const QString& path, const QString& programFolder,
-                     QString* writeError = nullptr);
+                     QString* writeError = nullptr, bool* unreadable = nullptr);
+
+// A folder as the settings keep it: cleaned, ending with "/".
+QString normalisedFolder(const QString& folder);
 
 // Applies one line to the settings (and, for A to L, to its folder record,
 // rewriting the line when its folder is missing). Fields that are not numbers

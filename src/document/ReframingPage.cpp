@@ -12,6 +12,8 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/UpDown.h"
 
+#include <tuple>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -158,10 +160,14 @@ void ReframingPage::build()
     edTAHrc = sizeField("edTAHrc");
     edTELrc = sizeField("edTELrc");
     edTEHrc = sizeField("edTEHrc");
-    sizes->addWidget(named(new QLabel, "tsxc_lbTArc", kSizeNow, text(kSizeNow)), 0, 0);
+    // The captions wrap where a language makes them longer than the column.
+    for (const auto& [name, tag, row] : {std::tuple{"tsxc_lbTArc", kSizeNow, 0}, std::tuple{"tsxc_lbTErc", kAfter, 1}}) {
+        auto* caption = named(new QLabel, name, tag, text(tag));
+        caption->setWordWrap(true);
+        sizes->addWidget(caption, row, 0);
+    }
     sizes->addWidget(edTALrc, 0, 1);
     sizes->addWidget(edTAHrc, 0, 2);
-    sizes->addWidget(named(new QLabel, "tsxc_lbTErc", kAfter, text(kAfter)), 1, 0);
     sizes->addWidget(edTELrc, 1, 1);
     sizes->addWidget(edTEHrc, 1, 2);
     sizes->setColumnStretch(3, 1);

@@ -1,5 +1,6 @@
 #include "PictureWriters.h"
 
+#include "ColourQuantizer.h"
 #include "Pixels.h"
 #include "text/TextFile.h"
 
@@ -59,29 +60,15 @@ bool exactPalette(const QImage& picture, Indexed& out)
     return true;
 }
 
-// Median cut down to 256 colours (giflib's quantiser).
-bool quantised(const QImage& picture, Indexed& out, QString* error)
+// A palette fitted to the picture, the pixels mapped onto it with their error
+// diffused.
+void quantised(const QImage& picture, Indexed& out)
 {
-    const std::size_t count = std::size_t(picture.width()) * std::size_t(picture.height());
-    std::vector<GifByteType> red(count), green(count), blue(count);
-    std::size_t i = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const PixelRGB*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x, ++i) {
-            red[i] = row[x].r;
-            green[i] = row[x].g;
-            blue[i] = row[x].b;
-        }
-    }
-    int mapSize = 256;
-    out.palette.assign(256, GifColorType{0, 0, 0});
-    out.indices.resize(count);
-    if (GifQuantizeBuffer(unsigned(picture.width()), unsigned(picture.height()), &mapSize, red.data(),
-                          green.data(), blue.data(), out.indices.data(), out.palette.data())
-        != GIF_OK)
-        return fail(error, QStringLiteral("GIF: colour reduction failed"));
-    out.palette.resize(std::size_t(std::clamp(mapSize, 1, 256)));
-    return true;
+    const std::vector<PixelRGB> palette = quantizer::fitPalette(picture, 256);
+    out.palette.clear();
+    for (const PixelRGB& p : palette)
+        out.palette.push_back(GifColorType{p.r, p.g, p.b});
+    out.indices = quantizer::ditherToPalette(picture, palette);
 }
 
 int appendBytes(GifFileType* gif, const GifByteType* bytes, int length)
@@ -104,8 +91,7 @@ bool encodeGif(const QImage& picture, QByteArray& out, QString* error)
     Indexed indexed;
     if (!exactPalette(src, indexed)) {
         indexed = {};
-        if (!quantised(src, indexed, error))
-            return false;
+        quantised(src, indexed);
     }
     // The colour table of a GIF has 2^n entries (n >= 1).
     int tableSize = 2;

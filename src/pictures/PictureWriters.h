@@ -18,8 +18,8 @@ bool encodeJpeg(const QImage& picture, int quality, QByteArray& out, QString* er
 bool writeJpeg(const QString& path, const QImage& picture, int quality, QString* error = nullptr);
 
 // A GIF89a picture. A picture of at most 256 colours keeps them exactly (zones
-// and masks are found by exact colours); one with more is reduced to 256 by
-// median cut, without dithering.
+// and masks are found by exact colours); one with more is reduced to 256
+// colours fitted to it, with error diffusion (ColourQuantizer.h).
 bool encodeGif(const QImage& picture, QByteArray& out, QString* error = nullptr);
 bool writeGif(const QString& path, const QImage& picture, QString* error = nullptr);
 

@@ -40,9 +40,10 @@ QString joinLines(const QStringList& lines)
     return text;
 }
 
-bool readText(const QString& path, QString& text, QString* error, qint64 maxBytes)
+namespace {
+
+bool readBytes(const QString& path, QByteArray& bytes, QString* error, qint64 maxBytes)
 {
-    text.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -54,13 +55,48 @@ bool readText(const QString& path, QString& text, QString* error, qint64 maxByte
             *error = QStringLiteral("file too large");
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool readText(const QString& path, QString& text, QString* error, qint64 maxBytes)
+{
+    text.clear();
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error, maxBytes))
+        return false;
     text = textcodec::decode(bytes);
+    return true;
+}
+
+bool readLinesEachDecoded(const QString& path, QStringList& lines, QString* error, qint64 maxBytes)
+{
+    lines.clear();
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error, maxBytes))
+        return false;
+    // CR and LF are single bytes in both encodings: the lines are cut before
+    // they are decoded.
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\r' || c == '\n') {
+            lines.append(textcodec::decode(bytes.mid(start, i - start)));
+            if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(textcodec::decode(bytes.mid(start)));
     return true;
 }
 

@@ -22,6 +22,11 @@ QString joinLines(const QStringList& lines);
 // is missing or unreadable. A file larger than maxBytes is refused.
 bool readLines(const QString& path, QStringList& lines, QString* error = nullptr,
                qint64 maxBytes = 256 * 1024 * 1024);
+// Reads a file as lines, each line decoded on its own (UTF-8 when the line is
+// valid UTF-8, else Windows-1252), so one damaged line does not change how the
+// others read. Same failure and size rules as readLines.
+bool readLinesEachDecoded(const QString& path, QStringList& lines, QString* error = nullptr,
+                          qint64 maxBytes = 256 * 1024 * 1024);
 // Reads a whole file as text (same decoding and size rule).
 bool readText(const QString& path, QString& text, QString* error = nullptr,
               qint64 maxBytes = 256 * 1024 * 1024);

@@ -72,6 +72,8 @@ TFidx::TFidx(IndexEditorHost& host, QWidget* parent)
     setFixedSize(248, 341);
 
     connect(bt_AJT, &QPushButton::clicked, this, &TFidx::bt_AJTClick);
+    // Return in the word box adds the word, as the button does.
+    connect(edAJT, &QLineEdit::returnPressed, this, &TFidx::bt_AJTClick);
     connect(btSUP, &QPushButton::clicked, this, &TFidx::btSUPClick);
     connect(btACT, &QPushButton::clicked, this, &TFidx::btACTClick);
     connect(btANN, &QPushButton::clicked, this, &TFidx::btANNClick);

@@ -1,5 +1,7 @@
 #include "ProgressWindow.h"
 
+#include "widgets/ScreenFit.h"
+
 #include "GlossaryIndex.h"
 #include "ViewerData.h"
 
@@ -20,7 +22,12 @@ TFPgb::TFPgb(const QString& caption, std::function<bool()> busy, QWidget* parent
     , m_bar(new QProgressBar(this))
     , m_timer(new QTimer(this))
     , m_busy(std::move(busy))
-    , m_stepper([this](int position) { m_bar->setValue(position); })
+    // Each step paints the bar: the build yields to the event loop (user input
+    // waits, the window being modal) at every step of the stepper's interval.
+    , m_stepper([this](int position) {
+        m_bar->setValue(position);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    })
 {
     setObjectName(QStringLiteral("FPgb"));
     setWindowTitle(caption);
@@ -46,7 +53,9 @@ void TFPgb::showNow()
                                                   : QRect(0, 0, 800, 600);
     if (parentWidget())
         area = parentWidget()->frameGeometry();
-    move(area.center() - rect().center());
+    QRect wanted(QPoint(), size());
+    wanted.moveCenter(area.center());
+    screenfit::placeWindow(this, wanted);
     show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,5 +1,8 @@
 #include "ViewerWindow.h"
 
+#include "widgets/ProgramIcon.h"
+#include "widgets/ScreenFit.h"
+
 #include "BoardPanel.h"
 #include "HqmPicture.h"
 #include "Paging.h"
@@ -18,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -77,10 +81,10 @@ TFP::TFP(const ViewerPaths& paths, DialogService& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("FP"));
     setWindowTitle(kTitle);
     buildWidgets();
-    resize(1196, 679);
-    setMinimumSize(400, 320);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The smallest window holds the panels' own smallest widths.
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 320)));
+    setWindowIcon(programicon::icon(programicon::Program::Pellimar));
+    screenfit::centreWindow(this, QSize(1196, 679));
 }
 
 TFP::~TFP() = default;
@@ -157,6 +161,10 @@ void TFP::buildWidgets()
     Mem_blason->setReadOnly(true);
     Mem_blason->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Mem_blason->setFixedHeight(64);
+    // A blazon stays readable at the window's smallest size: room for about
+    // thirty characters of the window's font.
+    Mem_blason->setMinimumWidth(Mem_blason->fontMetrics().averageCharWidth() * 30 +
+                                Mem_blason->verticalScrollBar()->sizeHint().width());
     auto* band = new QHBoxLayout;
     band->addWidget(lbnom);
     band->addWidget(Mem_blason, 1);

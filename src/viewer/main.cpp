@@ -2,6 +2,9 @@
 #include "ViewerWindow.h"
 
 #include "common/DialogService.h"
+#include "language/LanguageTable.h"
+#include "language/QtTranslations.h"
+#include "widgets/ProgramIcon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +13,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellimar"));
+    QApplication::setWindowIcon(programicon::icon(programicon::Program::Pellimar));
+
+    // Qt's own dialogs and buttons speak the language chosen in Vorn.
+    qttranslations::install(qttranslations::storedLanguage(languageNumberPath(QCoreApplication::applicationDirPath())));
 
     pellimar::ViewerPaths paths;
     paths.root = pellimar::resolveDataRoot(QDir::currentPath(), QCoreApplication::applicationDirPath());

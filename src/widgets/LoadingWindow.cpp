@@ -1,5 +1,7 @@
 #include "LoadingWindow.h"
 
+#include "ScreenFit.h"
+
 #include "WidgetResources.h"
 
 #include <QApplication>
@@ -59,8 +61,7 @@ TFCHG::TFCHG(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     row->addWidget(emblem);
     row->addLayout(column, 1);
 
-    if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    screenfit::centreWindow(this, size());
 
     m_clock.start();
     m_last = m_clock.elapsed();

@@ -4,6 +4,8 @@
 #include "pictures/Pixels.h"
 #include "language/Translation.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -65,6 +67,23 @@ TEMLVUES::TEMLVUES(QWidget* parent) : QFrame(parent)
         m_labels.append(label);
     }
     m_radios[0]->setChecked(true);
+}
+
+void TEMLVUES::fitToLabels()
+{
+    int widest = 0;
+    for (const QLabel* label : m_labels)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    const int width = std::max(kWidth, 24 + widest + 6);
+    const int height = this->height();
+    if (width == this->width())
+        return;
+    setFixedSize(width, height);
+    Image1->setGeometry(0, 0, width, height);
+    Image1->setPicture(background(width, height));
+    bv->setGeometry(0, 0, width, height);
+    for (QLabel* label : m_labels)
+        label->setFixedWidth(width - 26);
 }
 
 void TEMLVUES::rbxc(QRadioButton* clicked)

@@ -24,6 +24,9 @@ public:
     void lbxc(int n);
     // Back to the first view, without emitting anything.
     void reset();
+    // Widens the frame (never below kWidth) so that every label holds its text,
+    // after the labels took the texts of a language.
+    void fitToLabels();
 
     // The Tag of the checked button, -1 when none is.
     int vueChoisie() const;

@@ -2,6 +2,7 @@
 
 #include "app/GridMarksCommands.h"
 #include "app/GridMarksPage.h"
+#include "app/MainPages.h"
 #include "document/DocumentCanvas.h"
 #include "document/GridLayout.h"
 #include "support/TestSupport.h"
@@ -9,6 +10,9 @@
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 
+#include <QAction>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -116,6 +120,71 @@ TEST_F(GridMarks, GridMagnetismItemTurnsTheGridBoxOver)
     EXPECT_EQ(page().ckMagn->isChecked(), marks);
     EXPECT_EQ(page().ckMagnG->isChecked(), !grid);
     EXPECT_EQ(caption, grid ? 713 : 714);
+}
+
+TEST_F(GridMarks, MenuItemsTurnTheirBoxOverAndCaptionsFollow)
+{
+    struct Case {
+        const char* item;
+        QCheckBox* box;
+        QCheckBox* untouched;
+        int whenUnchecked, whenChecked;
+    } cases[] = {
+        {"mnAF35", page().ckMagnG, page().ckMagn, 713, 714},
+        {"mnAF33", page().ckMagn, page().ckMagnG, 670, 671},
+        {"mnAF31", page().ckRep, nullptr, 635, 851},
+        {"mnAF24", page().ckGRL, nullptr, -1, -1},
+    };
+    for (const Case& c : cases) {
+        auto* action = window().findChild<QAction*>(QLatin1String(c.item));
+        ASSERT_TRUE(action) << c.item;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool before = c.box->isChecked();
+            const bool other = c.untouched && c.untouched->isChecked();
+            action->trigger();
+            EXPECT_EQ(c.box->isChecked(), !before) << c.item;
+            if (c.untouched) {
+                EXPECT_EQ(c.untouched->isChecked(), other) << c.item;
+            }
+            if (c.whenChecked > 0) {
+                EXPECT_EQ(action->text(), window().context().text(before ? c.whenUnchecked : c.whenChecked))
+                    << c.item;
+            }
+        }
+    }
+}
+
+TEST_F(GridMarks, ThousandsOfMarksMakeOnlyTheRowsInView)
+{
+    EnsREP& general = prefs().generalMarks;
+    general.clear();
+    for (int i = 0; i < 20000; ++i) {
+        ElemREP mark;
+        mark.Nom = QStringLiteral("urh%1").arg(i + 1);
+        mark.Y = i % 800;
+        mark.Affiche = mark.General = 1;
+        general.push_back(mark);
+    }
+    window().pages().pgParams->setCurrentIndex(MainPages::kGridMarksPage);
+    cmds().ReconstruireReperes();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page().markCount(), 20000);
+    EXPECT_LT(page().markRows().size(), 100);
+    // Scrolled to the end, the last rows are made, bound and placed at their row.
+    QScrollBar* bar = page().ScbrE->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    TEMLREPE* last = row(QStringLiteral("urh20000"));
+    ASSERT_TRUE(last);
+    EXPECT_LT(page().markRows().size(), 200);
+    EXPECT_EQ(last->y(), 19999 * TEMLREPE::kRowSpacing + 1);
+    EXPECT_EQ(last->upt->position(), 19999 % 800);
+    // Selecting a late row unselects the marks whose rows were never made.
+    general[0].Selectionne = 1;
+    last->tsxh_vis->click();
+    EXPECT_EQ(general[0].Selectionne, 0);
+    EXPECT_EQ(general[19999].Selectionne, 1);
+    // The line at shutdown still holds every mark.
+    EXPECT_EQ(cmds().ComposerLigneReperes().size(), 1 + 7 * 20000);
 }
 
 TEST_F(GridMarks, DraggingACornerMovesTwoMargins)

@@ -3,11 +3,16 @@
 #include "app/AboutPanel.h"
 #include "app/CompanionPrograms.h"
 #include "app/MainPages.h"
+#include "app/ViewChoice.h"
+#include "filepanel/FilePanel.h"
+#include "FakeDocumentWindow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -85,4 +90,73 @@ TEST(HelpMenu, AboutPageShowsVersionAndMemory)
     EXPECT_TRUE(about.iPhysMem->text().contains(u',')) << about.iPhysMem->text().toStdString();
     EXPECT_TRUE(about.iFreeRes->text().endsWith(" Mo"));
     EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-about-page.png"));
+}
+
+TEST(HelpMenu, CompanionEntriesShowWhileTheirProgramIsThere)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    QStringList programs;
+    window.startProgram = [&](const QString& p, const QString& f) {
+        programs.append(QFileInfo(p).fileName() + " in " + f);
+        return true;
+    };
+    auto* topics = window.findChild<QAction*>("mnAD01");
+    auto* databases = window.findChild<QAction*>("mnAD03");
+    ASSERT_TRUE(topics && databases);
+    window.FormActivate();
+    EXPECT_FALSE(topics->isVisible());
+    EXPECT_FALSE(databases->isVisible());
+
+    makeProgram(dir.path() + "/Tessavel");
+    window.FormActivate();
+    EXPECT_TRUE(topics->isVisible());
+    EXPECT_FALSE(databases->isVisible());
+    topics->trigger();
+    EXPECT_EQ(programs, QStringList{"Tessavel in " + dir.path()});
+}
+
+TEST(HelpMenu, RegistersShowPageThreeWithTheirTitle)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    int filled = 0;
+    window.hooks.showRegistersPage = [&] { ++filled; };
+    window.findChild<QAction*>("mnAD05")->trigger();
+    EXPECT_EQ(window.pages().pgGESTION->currentIndex(), 3);
+    EXPECT_EQ(window.filePanel().tsxc_lbTG->text(), window.context().text(943));
+    EXPECT_EQ(window.context().flags.PageCourante, 5);
+    EXPECT_EQ(filled, 1);
+    EXPECT_FALSE(window.menus().mnFI05->isEnabled());
+}
+
+TEST(ViewChoice, TheDocumentIsShownAgainOnceByWhoeverDrawsIt)
+{
+    FakeDocumentWindow document;
+    struct Case {
+        int module;
+        bool open;
+        int redraws, overlays, colouring;
+    } cases[] = {{-1, true, 1, 0, 0}, {3, true, 0, 1, 0}, {7, true, 0, 0, 1}, {-1, false, 0, 0, 0}};
+    for (const Case& c : cases) {
+        document.redraws = 0;
+        int overlays = 0, colouring = 0, button = -1, view = -1;
+        ViewChoice choice;
+        choice.checkViewButton = [&](int v) { button = v; };
+        choice.setDisplayView = [&](int v) { view = v; };
+        choice.activeDocument = [&]() -> DocumentWindowInterface* { return c.open ? &document : nullptr; };
+        choice.currentModule = [&] { return c.module; };
+        choice.showDrawingOverlays = [&] { ++overlays; };
+        choice.recomposeColouring = [&] { ++colouring; };
+        choice.ANEX_ChoixVue(2);
+        EXPECT_EQ(button, 2);
+        EXPECT_EQ(view, 2);
+        EXPECT_EQ(document.redraws, c.redraws) << c.module;
+        EXPECT_EQ(overlays, c.overlays) << c.module;
+        EXPECT_EQ(colouring, c.colouring) << c.module;
+    }
 }

@@ -281,9 +281,10 @@ TEST_F(ModulePages, InterfaceBlockAndAuthoringActions)
         for (QAction* item : group->actions())
             EXPECT_FALSE(item->isEnabled());
     window().BloquerInterface(true);
+    // Qt keeps a hidden item (a companion program not installed) disabled.
     for (QMenu* group : window().menus().groups())
         for (QAction* item : group->actions())
-            EXPECT_TRUE(item->isEnabled());
+            EXPECT_TRUE(item->isEnabled() || !item->isVisible()) << item->objectName().toStdString();
 }
 
 TEST_F(ModulePages, MemoryFigureInTheStatusBar)

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/GridMarksPage.h"
+#include "app/MainPages.h"
 #include "app/PreferencesPage.h"
 #include "colouring/ColouringArea.h"
 #include "widgets/MarkFrame.h"
@@ -356,3 +357,23 @@ TEST_F(PreferencesPageTest, UnwritableFileIsReported)
 }
 
 } // namespace
+
+TEST_F(PreferencesPageTest, ReturnConfirmsAndEscapeCancelsAsInADialog)
+{
+    start("O1\r\n");
+    struct Case {
+        Qt::Key key;
+        bool previewsAfter;
+    } cases[] = {{Qt::Key_Escape, true}, {Qt::Key_Return, false}};
+    for (const Case& c : cases) {
+        page().FI15_Preferences();
+        auto* previews = window().findChild<QCheckBox*>("tsxc_ckMI");
+        ASSERT_TRUE(previews);
+        ASSERT_TRUE(previews->isChecked());
+        previews->click();
+        previews->setFocus();
+        QTest::keyClick(previews, c.key);
+        EXPECT_NE(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage) << c.key;
+        EXPECT_EQ(prefs().showPreviews, c.previewsAfter) << c.key;
+    }
+}

@@ -184,7 +184,7 @@ TEST_F(ReframingPageTest, ArmsDocumentMovesEveryLayerButTheBackground)
     page().tsxh_btsLm->b4h->setPosition(-5);
     page().tsxh_btsLm->b4g->setPosition(10);
     EXPECT_EQ(after(), "290 x 205");
-    EXPECT_EQ(guide(w, "shGA")->position, int(std::trunc(10 * w->document().Echelle)));
+    EXPECT_EQ(guide(w, "shGA")->position, int(std::trunc(10.0 * double(w->document().Echelle))));
     // The border moved out above the picture shows on the panel around it.
     zoom().tsxh_tkF0->setValue(150);
     QCoreApplication::processEvents();

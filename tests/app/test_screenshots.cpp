@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
 #include <QComboBox>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -88,6 +90,50 @@ TEST(Screenshots, PreferencesPageAndMarkRows)
     EXPECT_EQ(window.findChild<QLabel*>("tsxc_lbPREF")->text(), "PREFERENCES");
     EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-preferences-en.png"));
     EXPECT_EQ(window.gridMarksPage()->markRows().at(0)->tsxc_lbh->text(), "H. Mark");
+}
+
+// A small laptop screen: the preferences page in French and in German, and
+// Qt's colour dialog speaking French; the window and the page's buttons stay
+// on the screen.
+TEST(Screenshots, SmallScreenPreferencesAndColourDialog)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    TFP& window = *started.window;
+    window.resize(1366 - 10, 768 - 35);
+    window.show();
+    const auto shot = [&](const char* language) {
+        window.preferencesPage()->FI15_Preferences();
+        QCoreApplication::processEvents();
+        EXPECT_LE(window.height(), 768 - 35) << language;
+        for (const char* name : {"tsxc_btPREFok", "tsxc_btPREFan"}) {
+            const QWidget* button = window.findChild<QWidget*>(name);
+            ASSERT_TRUE(button) << name;
+            const QRect inWindow(button->mapTo(&window, QPoint()), button->size());
+            EXPECT_TRUE(window.rect().contains(inWindow)) << name << " " << language;
+            EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << name << " " << language;
+        }
+        EXPECT_TRUE(window.grab().save(testsupport::outputDir() + "/vorn-preferences-1366-" + language + ".png"));
+        window.preferencesPage()->PREF__Annuler();
+    };
+    window.languagePage()->ANEX_LangChange(0);
+    window.languagePage()->ANEX_ValidLang();
+    shot("fr");
+
+    QColorDialog colours(Qt::red, &window);
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    colours.show();
+    QCoreApplication::processEvents();
+    QStringList captions;
+    for (const QPushButton* button : colours.findChildren<QPushButton*>())
+        captions.append(button->text().remove(u'&'));
+    EXPECT_TRUE(captions.contains("Annuler")) << captions.join(", ").toStdString();
+    EXPECT_TRUE(colours.grab().save(testsupport::outputDir() + "/vorn-colour-dialog-fr.png"));
+    colours.close();
+
+    window.languagePage()->ANEX_LangChange(3);
+    window.languagePage()->ANEX_ValidLang();
+    shot("de");
 }
 
 } // namespace

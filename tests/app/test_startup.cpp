@@ -148,6 +148,9 @@ TEST(Startup, HostilePackWritesNothingOutsideAndIsSetAside)
     ASSERT_EQ(started.window->startupProblems().size(), 1);
     EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip"));
     EXPECT_TRUE(started.window->startupProblems()[0].contains("roz2.zip.bad")) << "named as the user finds it";
+    // Before the language table is read: the sentence and the name, the reason after them.
+    EXPECT_TRUE(started.window->startupProblems()[0].startsWith("Paquet refusé, mis de côté sous le nom : roz2.zip.bad\n"))
+        << started.window->startupProblems()[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(base + "/sources/preferences.txt")) << "start-up went on";
 }
 
@@ -245,7 +248,8 @@ TEST(Startup, FilesThatCannotBeReadAreLeftAsTheyStand)
     ASSERT_EQ(problems.size(), 3) << problems.join("\n").toStdString();
     EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Anciens.txt").size() == 1);
     EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Bibliotheques.txt").size() == 1);
-    EXPECT_TRUE(problems.filter("Impossible d'enregistrer les préférences").size() == 1);
+    // A file that cannot be read is reported as such, not as one that cannot be saved.
+    EXPECT_TRUE(problems.filter("Impossible de lire les préférences").size() == 1);
     // The program goes on with the defaults and empty lists.
     EXPECT_EQ(started.window->context().preferences.NombreAnciens(), 5);
     EXPECT_TRUE(started.window->context().lists.ListeBibliotheques.isEmpty());
@@ -373,3 +377,38 @@ TEST(ResourceStore, EveryStockPictureIsThereIn24Bits)
 }
 
 } // namespace
+
+// Before the language table is read, a folder that cannot be made is told in the
+// language last chosen, with its path; no step name stands before it.
+TEST(Startup, FolderThatCannotBeMadeIsToldInTheChosenLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* sentence;
+    } cases[] = {{"1", "Impossible de créer : "}, {"2", "Cannot create: "}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(testsupport::writeFile(dir.path() + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        // A file where a working folder should be.
+        ASSERT_TRUE(testsupport::writeFile(dir.path() + "/imagvs", "in the way"));
+        StartedWindow started(dir.path());
+        ASSERT_EQ(started.result, TFP::StartResult::Started);
+        const QStringList problems = started.window->startupProblems().filter("imagvs");
+        ASSERT_EQ(problems.size(), 1) << started.window->startupProblems().join("\n").toStdString();
+        EXPECT_TRUE(problems.first().startsWith(QString::fromUtf8(c.sentence) + dir.path() + "/imagvs"))
+            << problems.first().toStdString();
+    }
+}
+
+// A language number file that cannot be written is reported.
+TEST(Startup, LanguageFileThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/sources/QORLangues.txt"));
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    bool told = false;
+    for (const auto& shown : started.dialogs.shown())
+        told = told || shown.text.contains(dir.path() + "/sources/QORLangues.txt");
+    EXPECT_TRUE(told);
+}

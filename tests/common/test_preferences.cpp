@@ -139,6 +139,40 @@ TEST_F(PreferencesFile, FolderLinesNamingMissingFoldersGoBackToTheirDefault)
     EXPECT_EQ(stored()[1], "B1" + base + "/imgptg/");
 }
 
+TEST_F(PreferencesFile, OneDamagedLineLeavesTheOtherPathsAsTheyAre)
+{
+    // Two folders whose names need UTF-8, and a line of stray Windows-1252 bytes.
+    const QString ecus = base + QString::fromUtf8("/Écus ⚜"), armes = base + QString::fromUtf8("/Armes ✠");
+    ASSERT_TRUE(QDir().mkpath(ecus));
+    ASSERT_TRUE(QDir().mkpath(armes));
+    QByteArray bytes = ("A1" + ecus + "\r\nB1" + armes + "/\r\n").toUtf8();
+    bytes += "Z\xE9t\xE9\r\n";
+    ASSERT_TRUE(testsupport::writeFile(path, bytes));
+    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    // Each folder reads unchanged, made to end with "/".
+    EXPECT_EQ(prefs.DossiersPreferences[0].DossierEffectif, ecus + "/");
+    EXPECT_EQ(prefs.DossiersPreferences[1].DossierEffectif, armes + "/");
+    EXPECT_EQ(prefs.LignesPreferences[25], QString::fromUtf8("Zété"));
+}
+
+TEST_F(PreferencesFile, RelativeOrUntidyFoldersAreNormalised)
+{
+    QDir().mkpath(base + "/mine/sub");
+    const struct Case {
+        QString stored, effective;
+    } cases[] = {
+        {base + "/mine/sub/../", base + "/mine/"},
+        {base + "//mine", base + "/mine/"},
+        {"mine", base + "/imgptg/"}, // relative: the default
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(testsupport::writeFile(path, ("A1" + c.stored + "\r\n").toUtf8()));
+        ASSERT_TRUE(LirePreferences(prefs, path, base));
+        EXPECT_EQ(prefs.DossiersPreferences[0].DossierEffectif, c.effective) << c.stored.toStdString();
+        EXPECT_EQ(prefs.LignesPreferences[0], "A1" + c.effective) << c.stored.toStdString();
+    }
+}
+
 TEST_F(PreferencesFile, UnwritableFileIsReportedAndTheMergedLinesStay)
 {
     ASSERT_TRUE(QDir().mkpath(path + "/blocked")); // the file's name is taken by a folder

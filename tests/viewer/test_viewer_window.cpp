@@ -5,6 +5,8 @@
 #include "viewer/IndexEditor.h"
 #include "viewer/ShieldThumbnail.h"
 #include "viewer/ViewerWindow.h"
+#include "language/QtTranslations.h"
+#include "support/TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -317,3 +319,49 @@ TEST(ViewerIndexEditor, RefreshRebuildsTheIndexFromTheEditedList)
 }
 
 } // namespace
+
+TEST(ViewerPages, TextsFitInEveryLanguageAtTheSmallestSize)
+{
+    Viewer v(30);
+    ASSERT_TRUE(v.open());
+    QStringList problems;
+    for (int language = 1; language <= 8; ++language) {
+        qttranslations::install(language);
+        for (const QSize size : {v.window->minimumSize(), QSize(1196, 679)}) {
+            v.window->resize(size);
+            auto* pages = v.child<QTabWidget>("Ong");
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                for (const QString& clipped : textfit::clippedTexts(v.window.get()))
+                    problems.append(QStringLiteral("language %1, %2 x %3, page %4: %5")
+                                        .arg(language)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(page)
+                                        .arg(clipped));
+            }
+        }
+    }
+    qttranslations::install(1);
+    problems.removeDuplicates();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // The blazon box keeps a readable width at the smallest size.
+    v.window->resize(v.window->minimumSize());
+    QCoreApplication::processEvents();
+    const auto* blazon = v.child<QPlainTextEdit>("Mem_blason");
+    EXPECT_GE(blazon->width(), blazon->fontMetrics().averageCharWidth() * 30);
+}
+
+TEST(ViewerIndexEditor, ReturnInTheWordBoxAddsTheWord)
+{
+    Viewer v(30);
+    ASSERT_TRUE(v.open());
+    v.buildIndex();
+    TFidx* editor = v.window->acIndexExecute();
+    auto* box = editor->findChild<QLineEdit*>("edAJT");
+    auto* list = editor->findChild<QListWidget*>("lst_MAJ");
+    box->setText(QStringLiteral("chevron"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(list->findItems(QStringLiteral("chevron"), Qt::MatchExactly).isEmpty());
+}

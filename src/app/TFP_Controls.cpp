@@ -1,0 +1,163 @@
+#include "TFP.h"
+
+#include "GridMarksCommands.h"
+#include "GridMarksPage.h"
+#include "LanguagePage.h"
+#include "PreferencesPage.h"
+#include "SizesPage.h"
+#include "ViewChoice.h"
+
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/PanelWidgets.h"
+#include "language/Translation.h"
+#include "widgets/NumberBoxHandlers.h"
+#include "widgets/PageKeys.h"
+#include "widgets/ViewSelectorFrame.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+namespace {
+
+// Captions of the grid and marks items.
+constexpr int kShowGrid = 750;          // "Afficher la grille"
+constexpr int kShowMarks = 635;         // "Afficher"
+constexpr int kHideMarks = 851;         // "Masquer les repères"
+constexpr int kDeleteMarks = 629;       // "Supprimer les repères"
+constexpr int kMarksMagnetismOn = 670;
+constexpr int kGridMagnetismOn = 713;
+
+} // namespace
+
+// ---- grid and marks menu -----------------------------------------------------------
+
+void TFP::bindGridMarksMenu()
+{
+    QMenu* menu = m_menus->group(QStringLiteral("d_AF"));
+    if (!menu || !m_gridMarksCommands)
+        return;
+    GridMarksCommands* commands = m_gridMarksCommands;
+    const auto item = [&](const char* name, int tag, void (GridMarksCommands::*handler)()) {
+        QAction* action = m_menus->addItem(menu, name, tag);
+        connect(action, &QAction::triggered, commands, handler);
+        return action;
+    };
+    item("mnAF23", kShowGrid, &GridMarksCommands::GRIL_Afficher);
+    item("mnAF24", kShowGrid, &GridMarksCommands::GRIL_AF07_Afficher);
+    QAction* gridMagnetism = item("mnAF35", kGridMagnetismOn, &GridMarksCommands::GRIL_Magnetisme_menu);
+    menu->addSeparator();
+    QAction* marksShown = item("mnAF31", kShowMarks, &GridMarksCommands::REPE_Afficher_menu);
+    QAction* marksMagnetism = item("mnAF33", kMarksMagnetismOn, &GridMarksCommands::REPE_Magnetisme_menu);
+    item("mnAF32", kDeleteMarks, &GridMarksCommands::REPE_Supprimer);
+    // The marks page's delete button runs its action and shows its hint.
+    QAction* deleteButton = item("hnAF32", kDeleteMarks, &GridMarksCommands::REPE_Supprimer);
+    QPushButton* bt_SRp = m_gridMarks->bt_SRp;
+    bt_SRp->disconnect(commands);
+    connect(bt_SRp, &QPushButton::clicked, deleteButton, &QAction::trigger);
+    connect(deleteButton, &QAction::changed, bt_SRp,
+            [bt_SRp, deleteButton] { bt_SRp->setToolTip(deleteButton->toolTip()); });
+
+    // A caption that follows its box keeps its text number, so a change of
+    // language shows the caption of the box's state.
+    const auto follow = [this](QAction* action) {
+        return [this, action](int text) {
+            translation::setTag(action, text);
+            TraduireActions(m_ctx.language.TextesLangue, {action});
+        };
+    };
+    commands->gridMagnetismCaption = follow(gridMagnetism);
+    commands->marksMagnetismCaption = follow(marksMagnetism);
+    commands->marksShownCaption = follow(marksShown);
+    commands->GRIL_Magnetisme();
+    commands->REPE_Magnetisme();
+    commands->marksShownCaption(m_gridMarks->ckRep->isChecked() ? kHideMarks : kShowMarks);
+}
+
+// ---- number boxes and the view choice ----------------------------------------------
+
+void TFP::bindNumberBoxes()
+{
+    numberboxes::ArmsCopyBoxes copy;
+    copy.edTAL = m_sizes->edTAL;
+    copy.edTAH = m_sizes->edTAH;
+    copy.upTEL = m_sizes->upTEL;
+    copy.upTEH = m_sizes->upTEH;
+    copy.upedPCTG = m_sizes->upedPCTG;
+    for (QLineEdit* box : {m_sizes->edTEL, m_sizes->edTEH, m_sizes->edPCTG})
+        connect(box, &QLineEdit::textChanged, this, [this, box, copy] {
+            numberboxes::ANEX_CtrlZero2(box, copy, m_documents->DocumentActif() != nullptr,
+                                        hooks.LireTailleCopieArmes);
+        });
+    for (QLineEdit* box : {m_sizes->edL, m_sizes->edH})
+        numberboxes::bindWholeNumberBox(box);
+    if (m_filePanel && m_filePanel->flDD)
+        connect(m_filePanel->flDD, &QAbstractItemView::clicked, this,
+                [this] { numberboxes::ANEX_flDDClic(m_filePanel->flDD); });
+
+    hooks.ANEX_ChoixVue = [this](int view) {
+        ViewChoice choice;
+        choice.checkViewButton = [this](int v) {
+            if (QRadioButton* button = tsxc_rgTyp->radio(v)) {
+                const QSignalBlocker quiet(button);
+                button->setChecked(true);
+            }
+        };
+        choice.setDisplayView = [this](int v) { m_documents->environment().display.view = v; };
+        choice.activeDocument = [this] { return DocumentActif(); };
+        choice.currentModule = [this] { return m_ctx.flags.ModuleCourant; };
+        choice.showDrawingOverlays = hooks.showDrawingOverlays;
+        choice.recomposeColouring = hooks.recomposeColouringDisplay;
+        choice.ANEX_ChoixVue(view);
+    };
+}
+
+// ---- pages answering Return and Escape ---------------------------------------------
+
+void TFP::bindPageKeys()
+{
+    pagekeys::bind(
+        m_preferencesPage, [this] { m_preferencesPage->cnPREFok->trigger(); },
+        [this] { m_preferencesPage->cnPREFan->trigger(); });
+    pagekeys::bind(
+        m_languagePage->p30_Apro3, [this] { m_languagePage->cnLANGok->trigger(); }, [this] { MODU_FermerAPR(); });
+}
+
+// ---- resizing ------------------------------------------------------------------------
+
+void TFP::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TFP::FormResize()
+{
+    if (m_ctx.flags.FermetureEnCours || !m_filePanel)
+        return;
+    const auto visible = [this](const char* name) {
+        const QWidget* w = control(name);
+        return w && w->isVisible();
+    };
+    if (visible("p20_Minia2") && hooks.layoutOutputPreview)
+        hooks.layoutOutputPreview();
+    if (m_ctx.flags.ModeVectoriel) {
+        // The editor's page: its thumbnails, work picture, centre and view.
+        if (hooks.V_FormResize)
+            hooks.V_FormResize();
+        return;
+    }
+    m_filePanel->AjusterHauteursPanneaux();
+    // The folder board (p00_MiniatG) lays its cells out again on its own resize:
+    // nothing is read from the folder again.
+    if (visible("p30_Armo3") && hooks.showArmorialEntryPictures)
+        hooks.showArmorialEntryPictures();
+    if (hooks.realignSemesPanels)
+        hooks.realignSemesPanels();
+}

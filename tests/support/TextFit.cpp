@@ -1,0 +1,101 @@
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace textfit {
+
+namespace {
+
+QString describe(const QWidget* w, const QString& text, int need, int have)
+{
+    return QStringLiteral("%1 (%2) \"%3\": needs %4, has %5")
+        .arg(w->objectName().isEmpty() ? QStringLiteral("<unnamed>") : w->objectName(),
+             QString::fromLatin1(w->metaObject()->className()), text)
+        .arg(need)
+        .arg(have);
+}
+
+// The widest line of a caption (the "&" of a shortcut takes no room).
+int textWidth(const QFontMetrics& metrics, QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+QStringList clippedTexts(const QWidget* root)
+{
+    QStringList clipped;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QFontMetrics metrics = w->fontMetrics();
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text))
+                continue;
+            const int need = textWidth(metrics, text);
+            const int have = label->contentsRect().width() - 2 * label->margin();
+            if (need > have)
+                clipped.append(describe(w, text, need, have));
+        } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+            // The indicator, the spacing, then the caption.
+            const QString text = static_cast<const QAbstractButton*>(w)->text();
+            if (text.isEmpty())
+                continue;
+            const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+            const int need = textWidth(metrics, text) +
+                             w->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                                     nullptr, w) +
+                             w->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                                           : QStyle::PM_RadioButtonLabelSpacing,
+                                                     nullptr, w);
+            if (need > w->width())
+                clipped.append(describe(w, text, need, w->width()));
+        } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            const QString text = button->text();
+            if (text.isEmpty())
+                continue;
+            int need = textWidth(metrics, text);
+            if (!button->icon().isNull())
+                need += button->iconSize().width() + 4;
+            // The label is drawn inside the button's frame (and the default
+            // button's indicator).
+            int have = w->width() - 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+            if (button->autoDefault() || button->isDefault())
+                have -= 2 * w->style()->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, w);
+            if (need > have)
+                clipped.append(describe(w, text, need, have));
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
+                    continue;
+                const int need = textWidth(metrics, bar->tabText(i));
+                const int have = bar->tabRect(i).width();
+                if (need > have)
+                    clipped.append(describe(w, bar->tabText(i), need, have));
+            }
+        }
+    }
+    return clipped;
+}
+
+} // namespace textfit
