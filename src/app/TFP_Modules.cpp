@@ -51,6 +51,10 @@ constexpr int kSaveDrawingAsOperation = 410;
 
 void disableForBusy(QAction* item)
 {
+    // A hidden item reads as disabled and cannot be triggered; keeping that
+    // reading would leave it disabled once it is shown again.
+    if (!item->isVisible())
+        return;
     if (!item->property(kStateBeforeBusy).isValid())
         item->setProperty(kStateBeforeBusy, item->isEnabled());
     item->setEnabled(false);
