@@ -77,14 +77,11 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
     // The buttons above the models, where a short module page still shows them.
     auto* column = new QVBoxLayout(this);
     column->addWidget(tsxc_lbMO);
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
-    hnOP40 = button(this, row, "hnOP40", QStringLiteral("Ajouter la mise en forme aux modèles"));
-    hnOP42 = button(this, row, "hnOP42", QStringLiteral("Appliquer le modèle"));
-    auto* row2 = new QHBoxLayout;
-    column->addLayout(row2);
-    hnOP41 = button(this, row2, "hnOP41", QStringLiteral("Supprimer le modèle"));
-    cnMODEfe = button(this, row2, "cnMODEfe", QStringLiteral("Fermer"));
+    // One button a row: the side panel is narrow and the captions are long.
+    hnOP40 = button(this, column, "hnOP40", QStringLiteral("Ajouter la mise en forme aux modèles"));
+    hnOP42 = button(this, column, "hnOP42", QStringLiteral("Appliquer le modèle"));
+    hnOP41 = button(this, column, "hnOP41", QStringLiteral("Supprimer le modèle"));
+    cnMODEfe = button(this, column, "cnMODEfe", QStringLiteral("Fermer"));
     column->addWidget(scbMO, 1);
     translation::setTag(cnMODEfe, 5);
 

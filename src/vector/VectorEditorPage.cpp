@@ -108,7 +108,9 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     ckarp->setChecked(true);
     ckacg = new QCheckBox(p20_VtgsD);
     ckacg->setObjectName(QStringLiteral("ckacg"));
-    header->addRow(row({ckarp, ckacg}, p20_VtgsD));
+    // One row each: their captions are long in several languages.
+    header->addRow(ckarp);
+    header->addRow(ckacg);
     side->addWidget(p20_VtgsD);
 
     toolBP = new QToolBar(p00_VtgsG);
