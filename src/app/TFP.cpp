@@ -198,6 +198,7 @@ void TFP::buildFrame()
     bindGridMarksMenu();
     bindNumberBoxes();
     bindPageKeys();
+    bindResizeAndShieldHooks();
 
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.
@@ -363,11 +364,8 @@ void TFP::bindColouring()
         m_layerPanel->hooks.RecomposerAffichage = [&tool] { tool.RecomposerAffichage(); };
         m_layerPanel->hooks.ValiderColorationEnCours = [&tool] { tool.ValiderColorationEnCours(); };
     }
-    if (!hooks.ANEX_ChoixVue)
-        hooks.ANEX_ChoixVue = [this, &tool](int) {
-            if (tool.isOpen())
-                tool.RecomposerAffichage();
-        };
+    // A change of view while the tool is open shows its work again.
+    hooks.recomposeColouringDisplay = [&tool] { tool.RecomposerAffichage(); };
     if (m_documents->mpop11)
         connect(m_documents->mpop11, &QAction::triggered, this, [this] { m_colouring->OP02_Colorer(); });
     if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {

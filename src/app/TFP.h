@@ -373,6 +373,7 @@ private:
     void bindGridMarksMenu();
     void bindNumberBoxes();
     void bindPageKeys();
+    void bindResizeAndShieldHooks();
     void startCompanionProgram(const QString& name);
     void reportOpeningProblem(const QString& text);
 

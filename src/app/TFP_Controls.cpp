@@ -4,14 +4,17 @@
 #include "GridMarksPage.h"
 #include "LanguagePage.h"
 #include "PreferencesPage.h"
+#include "ShieldEditCommands.h"
 #include "SizesPage.h"
 #include "ViewChoice.h"
 
 #include "document/DocumentCommands.h"
+#include "document/DrawingModule.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
+#include "vector/VectorEditorArea.h"
 #include "widgets/NumberBoxHandlers.h"
 #include "widgets/PageKeys.h"
 #include "widgets/ViewSelectorFrame.h"
@@ -160,4 +163,15 @@ void TFP::FormResize()
         hooks.showArmorialEntryPictures();
     if (hooks.realignSemesPanels)
         hooks.realignSemesPanels();
+}
+
+// ---- areas joined to resizing, the view choice and the number boxes ------------
+
+void TFP::bindResizeAndShieldHooks()
+{
+    hooks.V_FormResize = [this] { m_vector->V_RedimensionnerVue(); };
+    if (m_drawing)
+        hooks.showDrawingOverlays = [this] { m_drawing->ComposerCalquesDessin(); };
+    if (m_shieldEdit)
+        hooks.LireTailleCopieArmes = [this] { m_shieldEdit->LireTailleCopieArmes(); };
 }
