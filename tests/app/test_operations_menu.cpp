@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -334,3 +335,15 @@ TEST_F(OperationsTest, MacrosRefuseOpenDocumentsAndRunOverTheFolder)
 }
 
 } // namespace
+
+// Items added by several areas keep the menu's order.
+TEST_F(OperationsTest, OperationsMenuKeepsItsOrder)
+{
+    QStringList names;
+    for (QAction* item : window().menus().group("d_OP")->actions())
+        if (!item->objectName().isEmpty())
+            names.append(item->objectName());
+    const QStringList expected{"mnOP01", "mnOP02", "mnOP05", "mnOP06", "mnOP40", "mnOP41", "mnOP42", "mnMA01",
+                               "mnMA02", "mnMA04", "mnMA05", "mnOP12", "mnOP13", "mnOP04", "mnOP10"};
+    EXPECT_EQ(names, expected);
+}
