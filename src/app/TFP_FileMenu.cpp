@@ -42,7 +42,6 @@ void TFP::bindDocumentMenus()
     documentHooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
     m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, this);
     m_vectorCommands->addMenuItems(m.group(QStringLiteral("d_TC")));
-    MainPages::fillPage(m_pages->pgModules, 0, m_vectorCommands->board());
     bindEditorEntries();
     documentHooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
     documentHooks.openRecentFile = [this](const QString& path) {

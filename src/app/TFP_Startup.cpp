@@ -273,7 +273,6 @@ TFP::StartResult TFP::FormCreate()
                 m_dialogs->showMessage(QString::fromUtf8(kDrawingsUnusable), DialogKind::Warning);
             m_vector->V_MeubDoss();
             m_catalogues->LI00_MeubDoss_Vtg();
-            m_vectorCommands->AfficherVtgInternes();
             return QString();
         });
         // 18. The title.

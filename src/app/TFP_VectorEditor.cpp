@@ -8,6 +8,8 @@
 #include "MainPages.h"
 #include "VectorLayerCommands.h"
 
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/ThumbnailBoard.h"
 #include "common/DialogService.h"
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
@@ -138,6 +140,12 @@ void TFP::bindEditorEntries()
     entries.V_DessinerVignette = [](const QString& text, int width, int height) {
         return V_DessinerVignette(text, width, height);
     };
+    // The libraries panel's drawings board draws its thumbnails with the
+    // editor's renderer and adds a clicked drawing as a vector layer.
+    m_catalogues->V_DessinerVignette = [](const QString& text) {
+        return V_DessinerVignette(text, thumbnailboard::cellSize().width(), thumbnailboard::cellSize().height());
+    };
+    m_catalogues->E_VtgIntAjout = [this](const QString& text) { m_vectorCommands->E_VtgIntAjout(text); };
 }
 
 void TFP::TC01_Acces()

@@ -15,14 +15,10 @@
 #include "text/TextFile.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VtgText.h"
-#include "widgets/PictureBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -34,23 +30,14 @@ constexpr int kPixeliseQuestion = 331;  // "La Pixellisation supprime le caract√
 constexpr int kPixeliseMenu = 1066;
 constexpr int kFullFieldMenu = 1067;
 constexpr int kEditCurvesMenu = 1068;
-// Board cells: 87 x 111 pixels, 4 apart, so one column per 91 pixels; each
-// holds a thumbnail of 83 x 107.
-constexpr int kCellWidth = 87;
-constexpr int kCellHeight = 111;
-constexpr int kCellGap = 4;
-constexpr int kThumbWidth = 83;
-constexpr int kThumbHeight = 107;
-// The hint is the name less its last 7 characters (" 01.vtg").
-constexpr int kHintCut = 7;
-
-const QString kFullField = QStringLiteral(":/tables/ChampPlein");
-const QString kSeparator = QString::fromUtf16(kDrawingsFieldSeparator);
 
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
+
+const QString kFullField = QStringLiteral(":/tables/ChampPlein");
+const QString kSeparator = QString::fromUtf16(kDrawingsFieldSeparator);
 
 template <typename F, typename... A>
 void call(const F& f, A&&... args)
@@ -65,14 +52,6 @@ VectorLayerCommands::VectorLayerCommands(MainEnvironment& env, DocumentCommands&
                                          QObject* parent)
     : QObject(parent), m_env(env), m_documents(documents), m_editor(editor)
 {
-    scbVtgInt = new QScrollArea;
-    scbVtgInt->setObjectName(QStringLiteral("scbVtgInt"));
-    m_boardContent = new QWidget;
-    scbVtgInt->setWidget(m_boardContent);
-    scbVtgInt->setWidgetResizable(false);
-    // The board takes the room its page gives it and asks for none: its
-    // thumbnails never widen the panel it sits in.
-    scbVtgInt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void VectorLayerCommands::addMenuItems(QMenu* menu)
@@ -95,15 +74,6 @@ void VectorLayerCommands::message(const QString& text) const
 
 // ---- adding drawings ----------------------------------------------------------
 
-int VectorLayerCommands::builtInColumns(int boxWidth) { return std::max(1, boxWidth / (kCellWidth + kCellGap)); }
-
-QPoint VectorLayerCommands::builtInPlace(int i, int columns)
-{
-    const int row = i / columns, column = i % columns;
-    return {(kCellWidth - kThumbWidth) / 2 + (kCellWidth + kCellGap) * column + 2,
-            (kCellHeight - kThumbHeight) / 2 + (kCellHeight + kCellGap) * row};
-}
-
 QStringList VectorLayerCommands::builtInEntries(const QStringList& catalogueLines)
 {
     QStringList entries;
@@ -125,11 +95,11 @@ void VectorLayerCommands::E_ChampVTG()
     addBuiltIn(DecoderTexte(stored.front()));
 }
 
-void VectorLayerCommands::E_VtgIntAjout(int tag)
+void VectorLayerCommands::E_VtgIntAjout(const QString& plainText)
 {
-    if (tag < 0 || tag >= dessinsInternes.size() || !m_documents.DocumentActif())
+    if (plainText.isEmpty() || !m_documents.DocumentActif())
         return;
-    addBuiltIn(dessinsInternes.at(tag));
+    addBuiltIn(plainText);
 }
 
 namespace {
@@ -274,70 +244,4 @@ void VectorLayerCommands::AccesEditeurVtg()
     call(editorEntries.AfficherGroupeMenu, QStringLiteral("u"));
     call(editorEntries.setZoomUpDown, numbers::roundToInt(state.ZoomVtg * 100.0));
     call(editorEntries.showEditorPage);
-}
-
-// ---- the board of built-in drawings ---------------------------------------------
-
-QList<PictureBox*> VectorLayerCommands::thumbnails() const
-{
-    return m_boardContent->findChildren<PictureBox*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-QImage VectorLayerCommands::thumbnail(const QString& plainText) const
-{
-    if (editorEntries.V_DessinerVignette)
-        return editorEntries.V_DessinerVignette(plainText, kThumbWidth, kThumbHeight);
-    // The layer renderer's picture of the drawing, fitted and centred on white.
-    QImage cell = pixels::newPicture(kThumbWidth, kThumbHeight);
-    vtgtext::ReadSettings reading;
-    reading.keepPenWidth = false;
-    reading.maxRecords = 1;
-    const EqVTG drawing = vtgtext::readDrawing(plainText, reading);
-    if (drawing.empty())
-        return cell;
-    const RenduVtg rendered = renderDrawing(drawing, TexteVersElements(drawing.front().Chaines[3]), nullptr);
-    if (rendered.isNull())
-        return cell;
-    const QSize fitted = rendered.couleur.size().scaled(cell.size(), Qt::KeepAspectRatio);
-    if (fitted.isEmpty())
-        return cell;
-    QPainter painter(&cell);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint((cell.width() - fitted.width()) / 2, (cell.height() - fitted.height()) / 2), fitted),
-                      rendered.couleur);
-    return cell;
-}
-
-void VectorLayerCommands::AfficherVtgInternes()
-{
-    // The menus are left alone while a module page holds them.
-    const bool busyMenus = m_env.context().flags.ModuleCourant < 0;
-    Hourglass busy;
-    if (busyMenus)
-        m_env.ActiverMenus(false);
-    for (PictureBox* box : thumbnails())
-        delete box;
-    dessinsInternes.clear();
-    const int columns = builtInColumns(scbVtgInt->viewport()->width());
-    const QStringList entries = builtInEntries(m_env.context().lists.ListeDessins);
-    for (int i = 0; i < entries.size(); ++i) {
-        const QString& entry = entries.at(i);
-        const qsizetype cut = entry.indexOf(kSeparator);
-        const QString name = entry.left(cut);
-        dessinsInternes.append(DecoderTexte(entry.mid(cut + kSeparator.size())));
-        auto* box = new PictureBox(m_boardContent);
-        box->setObjectName(QStringLiteral("vtg") + QString::number(i));
-        box->setStretch(true);
-        box->setSmooth(true);
-        box->setPicture(thumbnail(dessinsInternes.last()));
-        box->setGeometry(QRect(builtInPlace(i, columns), QSize(kThumbWidth, kThumbHeight)));
-        box->setToolTip(name.left(std::max<qsizetype>(0, name.size() - kHintCut)));
-        box->setProperty("Tag", i);
-        connect(box, &PictureBox::clicked, this, [this, i] { E_VtgIntAjout(i); });
-        box->show();
-    }
-    const int rows = (int(entries.size()) + columns - 1) / columns;
-    m_boardContent->resize(columns * (kCellWidth + kCellGap) + 2, rows * (kCellHeight + kCellGap));
-    if (busyMenus)
-        m_env.ActiverMenus(true);
 }

@@ -12,10 +12,8 @@
 
 class DocumentCommands;
 class MainEnvironment;
-class PictureBox;
 class QAction;
 class QMenu;
-class QScrollArea;
 class QWidget;
 class TFD;
 class VectorEditorArea;
@@ -56,7 +54,7 @@ struct VectorEditorEntries {
 };
 
 // The main window's commands on the vector layers of the active document: the
-// built-in drawings (the full field, the board of the drawings catalogue), the
+// built-in drawings (the full field, a drawing of the libraries panel's board), the
 // pixelising of a layer and the opening of a layer's drawing in the editor.
 class VectorLayerCommands : public QObject {
     Q_OBJECT
@@ -69,9 +67,9 @@ public:
 
     // Adds the built-in full-field drawing as a new vector layer.
     void E_ChampVTG();
-    // Adds built-in drawing `tag` of the board (its decoded text) as a new
-    // vector layer; a tag the board does not hold does nothing.
-    void E_VtgIntAjout(int tag);
+    // Adds a built-in drawing (its plain .vtg text, as the libraries panel's
+    // drawings board hands it) as a new vector layer; an empty text does nothing.
+    void E_VtgIntAjout(const QString& plainText);
     // Adds the layer commands' drawing (DessinCalque, rendered in Rendu) as a new
     // layer centred on the active document's view; the panel is rebuilt. False
     // (reported) when it could not be added.
@@ -89,25 +87,10 @@ public:
     // Opens the editor in document mode without a layer's drawing.
     void AccesEditeurVtg();
 
-    // Fills the board of built-in drawings from the drawings catalogue: one
-    // 83 x 107 thumbnail "vtg" + i per drawing, hint its name, a click adding it.
-    void AfficherVtgInternes();
-    // The board's scroll box (scbVtgInt).
-    QScrollArea* board() const { return scbVtgInt; }
-    // The thumbnails on the board, in order.
-    QList<PictureBox*> thumbnails() const;
-    // The decoded texts of the board's drawings, thumbnail i showing entry i.
-    QStringList dessinsInternes;
-
-    // The columns of the built-in drawings board in a box of that width: one
-    // per 91 pixels, at least one.
-    static int builtInColumns(int boxWidth);
     // The board's entries from the plain lines of the drawings catalogue: the
     // file name, "$!!$" and the scrambled drawing text; lines without their
     // four fields are left out.
     static QStringList builtInEntries(const QStringList& catalogueLines);
-    // Where thumbnail i of a board of that many columns stands.
-    static QPoint builtInPlace(int i, int columns);
 
     VectorEditorEntries editorEntries;
 
@@ -122,12 +105,9 @@ private:
     bool showAdded(TFD* window, int index, const QString& error);
     // The centre fields and the other first steps of both editor openings.
     void openEditorForDocument();
-    QImage thumbnail(const QString& plainText) const;
     void message(const QString& text) const;
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
     VectorEditorArea& m_editor;
-    QScrollArea* scbVtgInt = nullptr;
-    QWidget* m_boardContent = nullptr;
 };

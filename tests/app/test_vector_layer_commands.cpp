@@ -2,6 +2,7 @@
 #include "DocumentWindowFixture.h"
 
 #include "app/VectorLayerCommands.h"
+#include "catalogues/CatalogueArea.h"
 #include "catalogues/DrawingsCatalogue.h"
 #include "document/VectorFixtures.h"
 #include "pictures/Pixels.h"
@@ -13,11 +14,14 @@
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgText.h"
 #include "widgets/PictureBox.h"
+#include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -62,9 +66,10 @@ TEST_F(VectorLayerCommandsTest, TheFullFieldAddedTwice)
     EXPECT_EQ(first.X, second.X);
 }
 
-// The board of built-in drawings: one thumbnail per catalogue line with its
-// four fields, one column in a narrow box, two in a box of 200 pixels; a click
-// adds that drawing.
+// The built-in drawings are shown on the libraries panel's board: one thumbnail
+// per catalogue line with its four fields, drawn by the editor's thumbnail
+// renderer, at least one column in a narrow board and two in a wider one; a
+// click adds that drawing as a vector layer.
 TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
 {
     QStringList lines;
@@ -75,46 +80,56 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
     }
     lines.insert(1, "a line without its fields");
     window().context().lists.ListeDessins = lines;
-    QScrollArea* box = vectors().board();
-    box->setParent(nullptr);
+    CatalogueArea& panel = window().catalogues();
+    PreviewBoard& board = *panel.scbIMG;
+    panel.ListeDessinsInternes = VectorLayerCommands::builtInEntries(lines);
+    // The board is sized by hand, out of its page's layout, and handed back to
+    // its page at the end.
+    QWidget* page = board.parentWidget();
+    board.setParent(nullptr);
+    const auto waitBoard = [&board] {
+        QSignalSpy done(&board, &PreviewBoard::boardComplete);
+        ASSERT_TRUE(board.isComplete() || done.wait(20000));
+    };
 
     const struct {
-        int width;
-        std::vector<QPoint> places;
-    } layouts[] = {
-        {50, {{4, 2}, {4, 117}, {4, 232}}},
-        {200, {{4, 2}, {95, 2}, {4, 117}}},
-    };
+        int width, columns;
+    } layouts[] = {{50, 1}, {230, 2}};
     for (const auto& l : layouts) {
-        box->resize(l.width, 300);
-        box->show();
+        board.resize(l.width, 400);
+        board.show();
         QCoreApplication::processEvents();
-        vectors().AfficherVtgInternes();
-        const QList<PictureBox*> thumbs = vectors().thumbnails();
-        ASSERT_EQ(thumbs.size(), 3);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(thumbs[i]->pos(), l.places[std::size_t(i)]) << l.width << " " << i;
-            EXPECT_EQ(thumbs[i]->objectName(), "vtg" + QString::number(i));
-        }
-        EXPECT_EQ(thumbs[0]->toolTip(), "Chef");
-        EXPECT_EQ(thumbs[2]->toolTip(), "Fasce");
+        panel.AfficherVtgInternes();
+        waitBoard();
+        ASSERT_EQ(board.cellCount(), 3);
+        EXPECT_EQ(board.layout().columns, l.columns) << l.width;
+        EXPECT_EQ(board.layout().cellRect(1).topLeft() == board.layout().cellRect(0).topLeft() + QPoint(0, board.layout().rowStep()),
+                  l.columns == 1)
+            << l.width;
+        EXPECT_EQ(board.cellHint(0), "Chef 01");
+        EXPECT_EQ(board.cellHint(2), "Fasce 02");
     }
     // The board draws with the editor's thumbnail renderer.
-    EXPECT_EQ(vectors().thumbnails()[1]->picture().convertToFormat(QImage::Format_RGB32),
-              V_DessinerVignette(vectors().dessinsInternes[1], 83, 107).convertToFormat(QImage::Format_RGB32));
-    box->grab().save(testsupport::outputDir() + "/vorn-builtin-drawings.png");
+    ASSERT_EQ(panel.TextesVtgVignettes.size(), 3);
+    const QSize cell = board.layout().cell;
+    EXPECT_EQ(board.cellPicture(1).convertToFormat(QImage::Format_RGB32),
+              V_DessinerVignette(panel.TextesVtgVignettes[1], cell.width(), cell.height())
+                  .convertToFormat(QImage::Format_RGB32));
+    board.grab().save(testsupport::outputDir() + "/vorn-builtin-drawings.png");
 
     TFD* lion = newDocument("Lion", 300, 400);
     ASSERT_TRUE(lion);
     Document& doc = lion->document();
     const int before = doc.DerniereImage();
-    QTest::mouseClick(vectors().thumbnails()[2], Qt::LeftButton);
+    const QRect picture = board.cellPictureRect(2).translated(0, -board.verticalScrollBar()->value());
+    QTest::mouseClick(board.viewport(), Qt::LeftButton, {}, picture.center());
     ASSERT_EQ(doc.DerniereImage(), before + 1);
     EXPECT_EQ(LireCadreVtg(doc.Images.back().Dessin).largeur, 80) << "the third drawing";
-    // A tag the board does not hold adds nothing.
-    vectors().E_VtgIntAjout(3);
+    // An empty drawing text adds nothing.
+    vectors().E_VtgIntAjout(QString());
     EXPECT_EQ(doc.DerniereImage(), before + 1);
-    delete box;
+    board.hide();
+    board.setParent(page);
 }
 
 // The editor opens on a copy of the layer's drawing, its steps in order; the
@@ -266,15 +281,6 @@ TEST_F(VectorLayerCommandsTest, Pixelise)
         EXPECT_EQ(doc.Images[std::size_t(vector)].Image, pixelsBefore);
         EXPECT_EQ(doc.Images[std::size_t(vector)].Masque, mask);
     }
-}
-
-TEST(VectorLayerBoard, ColumnsOfTheBuiltInDrawingsBoard)
-{
-    const struct {
-        int width, columns;
-    } cases[] = {{0, 1}, {50, 1}, {90, 1}, {91, 1}, {182, 2}, {200, 2}, {500, 5}};
-    for (const auto& c : cases)
-        EXPECT_EQ(VectorLayerCommands::builtInColumns(c.width), c.columns) << c.width;
 }
 
 } // namespace
