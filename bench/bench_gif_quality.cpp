@@ -1,7 +1,7 @@
 // The GIF writer's colour reduction on a 1080 x 840 shaded shield (gradients and
 // flat tinctures, more than 256 colours): the picture read back from our GIF
 // against GraphicsMagick's quantizer with dithering on the same picture, both
-// measured by their PSNR to the original. Prints
+// measured by their PSNR to the source picture. Prints
 //     ratio gif_psnr_gap <reference PSNR - ours, in dB> target 0.5
 // and times both reductions.
 #include "BenchSupport.h"

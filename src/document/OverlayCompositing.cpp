@@ -34,7 +34,7 @@ bool isCut(const Ensv& overlay)
     return overlay.kind == QLatin1String("s");
 }
 
-// The part of the layer (in its own pixels) that lies on the document and on
+// The area of the layer (in its own pixels) that lies on the document and on
 // every picture given: the only place a loop may touch.
 QRect sharedArea(const Insv& layer, QSize document, std::initializer_list<QSize> sizes)
 {

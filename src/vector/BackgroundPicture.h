@@ -30,6 +30,6 @@ void V_PlacerFond(VectorEditorState& state);
 
 // V_DessinerFond: the work bitmap filled with the background colour, then, when
 // a background is loaded and `shown`, the picture scaled by the zoom without
-// smoothing at its screen offsets (only the part that falls on the bitmap is
+// smoothing at its screen offsets (only the area that falls on the bitmap is
 // scaled, so no picture of page × zoom is ever made).
 void V_DessinerFond(VectorEditorState& state, bool shown);
