@@ -67,6 +67,8 @@ struct Fixture {
                 std::fprintf(stderr, "copy: %s\n", qPrintable(error));
             paths.append(path);
         }
+        // The unzip command makes only the last folder of its target.
+        QDir().mkpath(dir.filePath(QStringLiteral("reference")));
     }
 
     void macro()
