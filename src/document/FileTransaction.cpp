@@ -36,19 +36,47 @@ void FileTransaction::fail(const QString& why)
 
 bool FileTransaction::stage(const QString& name, const QByteArray& bytes)
 {
-    if (!ok())
+    if (!m_error.isEmpty())
         return false;
     Entry entry;
     entry.target = joinPath(m_folder, name);
     entry.staged = entry.target + QStringLiteral(".new~");
-    QString why;
-    if (bytes.isEmpty() || !textfile::writeBytes(entry.staged, bytes, &why)) {
-        QFile::remove(entry.staged);
-        fail(bytes.isEmpty() ? name + QStringLiteral(": nothing to write") : why);
+    if (bytes.isEmpty()) {
+        fail(name + QStringLiteral(": nothing to write"));
         return false;
     }
-    m_entries.push_back(entry);
+    // The bytes are shared with the caller, not copied; the thread keeps them.
+    entry.written = std::async(std::launch::async, [path = entry.staged, bytes] {
+        QString why;
+        if (textfile::writeBytes(path, bytes, &why))
+            return QString();
+        QFile::remove(path);
+        return why.isEmpty() ? QStringLiteral("a file could not be written") : why;
+    });
+    m_entries.push_back(std::move(entry));
     return true;
+}
+
+void FileTransaction::settle()
+{
+    for (Entry& entry : m_entries)
+        if (entry.written.valid()) {
+            const QString why = entry.written.get();
+            if (!why.isEmpty())
+                fail(why);
+        }
+}
+
+bool FileTransaction::ok()
+{
+    settle();
+    return m_error.isEmpty();
+}
+
+const QString& FileTransaction::error()
+{
+    settle();
+    return m_error;
 }
 
 bool FileTransaction::commit()
@@ -98,6 +126,7 @@ bool FileTransaction::commit()
 
 void FileTransaction::cleanUp()
 {
+    settle();
     for (const Entry& entry : m_entries)
         QFile::remove(entry.staged);
     m_entries.clear();

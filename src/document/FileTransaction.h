@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <future>
 #include <vector>
 
 // A set of files of one folder replaced together or not at all. Each file is
 // first written beside its target; commit() then moves the old files aside and
 // the new ones into place, and puts everything back when one step fails. Files
 // staged but never committed are removed when the transaction ends.
+//
+// The staged files are written side by side, each on a thread of its own, so
+// that their writes and flushes to the disk overlap: ok(), error() and commit()
+// wait for every write still running.
 class FileTransaction {
 public:
     explicit FileTransaction(QString folder);
@@ -16,11 +21,13 @@ public:
     FileTransaction(const FileTransaction&) = delete;
     FileTransaction& operator=(const FileTransaction&) = delete;
 
-    // Writes the bytes beside `name`. False (the reason kept) when it fails.
+    // Starts writing the bytes beside `name`. False when an earlier stage is
+    // known to have failed: nothing more is written then.
     bool stage(const QString& name, const QByteArray& bytes);
-    // False when a stage failed: commit() then does nothing.
-    bool ok() const { return m_error.isEmpty(); }
-    const QString& error() const { return m_error; }
+    // False when a stage failed (the reason is the first failure in the order
+    // of staging): commit() then does nothing.
+    bool ok();
+    const QString& error();
     // Puts every staged file in place; on failure the folder is as it was.
     bool commit();
 
@@ -29,8 +36,10 @@ private:
         QString target;
         QString staged;
         QString backup; // empty when the target did not exist
+        std::future<QString> written; // the reason of a failed write, else empty
     };
     void fail(const QString& why);
+    void settle();
     void cleanUp();
 
     QString m_folder;
