@@ -1,6 +1,7 @@
 #include "MaskFiles.h"
 
 #include "pictures/PictureWriters.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 
@@ -42,14 +43,38 @@ Trans maskFromPicture(const QImage& picture)
     return mask;
 }
 
-bool MasqueVersBitmap(int height, int width, const QString& file, const Trans& mask,
-                      QString* error)
+bool encodeMaskBmp(const Trans& mask, int width, int height, QByteArray& out, QString* error)
 {
-    const QImage picture = maskToPicture(mask, width, height);
-    if (picture.isNull()) {
+    if (!pixels::isAcceptableSize(width, height)) {
+        out.clear();
         if (error)
             *error = QStringLiteral("mask picture of %1 x %2 cannot be made").arg(width).arg(height);
         return false;
     }
-    return pictures::writeBmp(file, picture, error);
+    const int h = std::min(height, mask.height());
+    const int w = std::min(width, mask.width());
+    return pictures::encodeBmpRows(
+        width, height,
+        [&mask, width, w, h](int y, uchar* o) {
+            // Blue and green 255, the opacity in red; places beyond the mask 0.
+            const std::uint8_t* m = y < h ? mask.row(y) : nullptr;
+            const int known = m ? w : 0;
+            for (int x = 0; x < known; ++x, o += 3) {
+                o[0] = 255;
+                o[1] = 255;
+                o[2] = m[x];
+            }
+            for (int x = known; x < width; ++x, o += 3) {
+                o[0] = 255;
+                o[1] = 255;
+                o[2] = 0;
+            }
+        },
+        out, error);
+}
+
+bool MasqueVersBitmap(int height, int width, const QString& file, const Trans& mask, QString* error)
+{
+    QByteArray bytes;
+    return encodeMaskBmp(mask, width, height, bytes, error) && textfile::writeBytes(file, bytes, error);
 }

@@ -205,7 +205,7 @@ bool DESS_Valider(Document& doc, DrawingOverlays& overlays, QString* error)
     QByteArray pictureBytes, svBytes, maskBytes;
     QString why;
     if (!pictures::encodeBmp(picture, pictureBytes, &why) || !pictures::encodeBmp(sv, svBytes, &why)
-        || !pictures::encodeBmp(maskToPicture(mask), maskBytes, &why))
+        || !encodeMaskBmp(mask, maskBytes, &why))
         return fail(why);
     FileTransaction files(doc.DossierTravail);
     files.stage(layer->FichierCl, pictureBytes);

@@ -147,7 +147,7 @@ bool PivoterRetourner(Document& doc, QuarterTurn turn, const std::function<void(
     QByteArray pictureBytes, outlineBytes, maskBytes;
     QString why;
     if (!pictures::encodeBmp(picture, pictureBytes, &why) || !pictures::encodeBmp(outline, outlineBytes, &why)
-        || !pictures::encodeBmp(maskToPicture(mask), maskBytes, &why))
+        || !encodeMaskBmp(mask, maskBytes, &why))
         return refuse(error, why);
     FileTransaction files(doc.DossierTravail);
     files.stage(layer.FichierSv, outlineBytes);

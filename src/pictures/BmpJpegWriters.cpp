@@ -31,15 +31,13 @@ bool fail(QString* error, const QString& why)
 
 } // namespace
 
-bool encodeBmp(const QImage& picture, QByteArray& out, QString* error)
+bool encodeBmpRows(int width, int height, const std::function<void(int, uchar*)>& row, QByteArray& out,
+                   QString* error)
 {
     out.clear();
-    if (picture.isNull())
+    if (width <= 0 || height <= 0)
         return fail(error, QStringLiteral("no picture to write"));
-    const QImage src = pixels::toSystemPicture(picture);
-    const qint64 width = src.width();
-    const qint64 height = src.height();
-    const qint64 rowBytes = (width * 3 + 3) & ~qint64(3);
+    const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
     const qint64 imageBytes = rowBytes * height;
     constexpr int kFileHeader = 14;
     constexpr int kInfoHeader = 40;
@@ -65,17 +63,32 @@ bool encodeBmp(const QImage& picture, QByteArray& out, QString* error)
     putLe32(info + 28, 3780);
 
     uchar* rowOut = p + kFileHeader + kInfoHeader;
-    for (qint64 y = height - 1; y >= 0; --y, rowOut += rowBytes) {
-        const auto* row = reinterpret_cast<const PixelRGB*>(src.constScanLine(int(y)));
-        uchar* o = rowOut;
-        for (qint64 x = 0; x < width; ++x) {
-            *o++ = row[x].b;
-            *o++ = row[x].g;
-            *o++ = row[x].r;
-        }
-        std::memset(o, 0, std::size_t(rowOut + rowBytes - o));
+    const std::size_t padding = std::size_t(rowBytes - qint64(width) * 3);
+    for (int y = height - 1; y >= 0; --y, rowOut += rowBytes) {
+        row(y, rowOut);
+        std::memset(rowOut + qint64(width) * 3, 0, padding);
     }
     return true;
+}
+
+bool encodeBmp(const QImage& picture, QByteArray& out, QString* error)
+{
+    out.clear();
+    if (picture.isNull())
+        return fail(error, QStringLiteral("no picture to write"));
+    const QImage src = pixels::toSystemPicture(picture);
+    const int width = src.width();
+    return encodeBmpRows(
+        width, src.height(),
+        [&src, width](int y, uchar* o) {
+            const auto* in = reinterpret_cast<const PixelRGB*>(src.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                *o++ = in[x].b;
+                *o++ = in[x].g;
+                *o++ = in[x].r;
+            }
+        },
+        out, error);
 }
 
 bool writeBmp(const QString& path, const QImage& picture, QString* error)

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // The picture writers of the system. Each encodes into memory, and the write
 // functions store the bytes through a temporary file renamed into place (a failed
 // write leaves the old file as it was). All return false with a reason on failure.
@@ -12,6 +14,10 @@ namespace pictures {
 // A 24-bit Windows bitmap with the classic 40-byte header, rows bottom-up.
 bool encodeBmp(const QImage& picture, QByteArray& out, QString* error = nullptr);
 bool writeBmp(const QString& path, const QImage& picture, QString* error = nullptr);
+// The same file built row by row: `row(y, bytes)` writes the 3 x width bytes
+// (blue, green, red per pixel) of row y, the top row being 0.
+bool encodeBmpRows(int width, int height, const std::function<void(int, uchar*)>& row, QByteArray& out,
+                   QString* error = nullptr);
 
 // A baseline JPEG at the quality (1..100).
 bool encodeJpeg(const QImage& picture, int quality, QByteArray& out, QString* error = nullptr);

@@ -2,6 +2,7 @@
 #include "document/MaskFiles.h"
 #include "document/WorkingFolders.h"
 #include "pictures/PictureLoader.h"
+#include "pictures/PictureWriters.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,29 @@ TEST(MaskFiles, RedHoldsTheMaskGreenAndBlueAre255)
     EXPECT_EQ(maskFromPicture(odd), Trans(2, 1, 100));
     // A write that cannot happen is reported.
     EXPECT_FALSE(MasqueVersBitmap(2, 3, dir.filePath("missing/folder/T.bmp"), mask));
+}
+
+// The mask file encoded straight from the mask holds the very bytes of the mask
+// picture's file: rows of every padding, a file larger than the mask (filled
+// with 0) and one smaller.
+TEST(MaskFiles, DirectEncodingMatchesThePictureByteForByte)
+{
+    struct Case {
+        int maskWidth, maskHeight, width, height;
+    };
+    for (const Case c : {Case{5, 3, 5, 3}, Case{6, 2, 6, 2}, Case{7, 4, 7, 4}, Case{4, 3, 8, 5}, Case{9, 6, 3, 2}}) {
+        Trans mask(c.maskWidth, c.maskHeight, 0);
+        for (int y = 0; y < c.maskHeight; ++y)
+            for (int x = 0; x < c.maskWidth; ++x)
+                mask.at(y, x) = std::uint8_t((x * 37 + y * 11) % 101);
+        QByteArray direct, viaPicture;
+        ASSERT_TRUE(encodeMaskBmp(mask, c.width, c.height, direct));
+        ASSERT_TRUE(pictures::encodeBmp(maskToPicture(mask, c.width, c.height), viaPicture));
+        EXPECT_EQ(direct, viaPicture) << c.maskWidth << "x" << c.maskHeight << " as " << c.width << "x" << c.height;
+    }
+    QByteArray none;
+    EXPECT_FALSE(encodeMaskBmp(Trans(2, 2, 100), 0, 2, none));
+    EXPECT_TRUE(none.isEmpty());
 }
 
 } // namespace
