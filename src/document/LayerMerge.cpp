@@ -183,7 +183,7 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         return forDrawing || pictures::encodeBmp(outline, outlineBytes, &outlineWhy);
     });
     auto maskDone = std::async(std::launch::async, [&] {
-        return pictures::encodeBmp(maskToPicture(merged.Masque), maskBytes, &maskWhy);
+        return encodeMaskBmp(merged.Masque, maskBytes, &maskWhy);
     });
     const bool pictureEncoded = pictures::encodeBmp(picture, pictureBytes, &why);
     const bool outlineEncoded = outlineDone.get();
@@ -222,18 +222,13 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         return MergeResult::Merged;
     }
 
-    {
-        FileTransaction files(doc.DossierTravail);
-        files.stage(merged.FichierCl, pictureBytes);
-        files.stage(merged.FichierAt, pictureBytes);
-        files.stage(merged.FichierSv, outlineBytes);
-        files.stage(merged.FichierMasque, maskBytes);
-        if (!files.commit()) {
-            env.CompteurImages = keptCounter;
-            fail(error, files.error());
-            return MergeResult::Failed;
-        }
-    }
+    // The new layer's files are written while the layer list changes and the
+    // composite is rendered; they go in place before anything else is written.
+    FileTransaction files(doc.DossierTravail);
+    files.stage(merged.FichierCl, pictureBytes);
+    files.stage(merged.FichierAt, pictureBytes);
+    files.stage(merged.FichierSv, outlineBytes);
+    files.stage(merged.FichierMasque, maskBytes);
     const QStringList newFiles = {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque};
     const auto removeNewFiles = [&] {
         for (const QString& file : newFiles)
@@ -271,12 +266,15 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     }
     const int keptCurrent = doc.ImageCourante;
     const QImage keptComposite = doc.Composite;
-    const auto restore = [&] {
+    // Back to the state before the merge; the new layer's files go too once
+    // they were put in place.
+    const auto restore = [&](bool filesInPlace) {
         doc.Images = std::move(keptImages);
         doc.ImageCourante = keptCurrent;
         env.CompteurImages = keptCounter;
         doc.Composite = keptComposite;
-        removeNewFiles();
+        if (filesInPlace)
+            removeNewFiles();
     };
 
     if (mode == mergemodes::kAll) {
@@ -301,18 +299,24 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     QByteArray compositeBytes;
     const bool compositeEncoded = pictures::encodeBmp(doc.Composite, compositeBytes, &why);
     const QByteArray previewBytes = previewDone.get();
+    if (!files.commit()) {
+        restore(false);
+        fail(error, files.error());
+        return MergeResult::Failed;
+    }
     if (!compositeEncoded) {
-        restore();
+        restore(true);
         fail(error, why);
         return MergeResult::Failed;
     }
+    // The descriptor is written while the previews are.
     FileTransaction previews(doc.DossierTravail);
     previews.stage(ptgmembers::composite(doc.NomDocument), compositeBytes);
     previews.stage(ptgmembers::preview(doc.NomDocument), previewBytes);
-    bool descriptorWritten = false;
-    if (!previews.ok() || !(descriptorWritten = doc.EcrireDescripteur(&why)) || !previews.commit()) {
-        const QString reason = previews.ok() && !descriptorWritten ? why : previews.error();
-        restore();
+    const bool descriptorWritten = doc.EcrireDescripteur(&why);
+    if (!descriptorWritten || !previews.commit()) {
+        const QString reason = descriptorWritten ? previews.error() : why;
+        restore(true);
         // The descriptor already describes the new state: the old one goes back.
         if (descriptorWritten)
             doc.EcrireDescripteur();
