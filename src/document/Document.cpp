@@ -157,9 +157,16 @@ void Document::EcrireListeFge()
 void Document::prepareWorkPictures()
 {
     const QSize size(Largeur, Hauteur);
+    // The pictures made here start as one white picture shared between them:
+    // each gets pixels of its own on its first change, and those never changed
+    // (the display pictures of a batch run) cost no memory of their own.
+    QImage white;
     const auto ensure = [&](QImage& picture) {
-        if (picture.size() != size || picture.format() != QImage::Format_RGB32)
-            picture = pixels::newPicture(size, CouleursCles::white);
+        if (picture.size() == size && picture.format() == QImage::Format_RGB32)
+            return;
+        if (white.isNull())
+            white = pixels::newPicture(size, CouleursCles::white);
+        picture = white;
     };
     const auto ensureMask = [&](Trans& mask) {
         if (mask.width() != Largeur || mask.height() != Hauteur)
