@@ -116,6 +116,31 @@ bool loadPicture(const QString& folder, const QString& name, QImage& picture, QB
     return true;
 }
 
+// A further picture of a layer: a file holding the very bytes of the layer's cl
+// file is that picture, shared rather than decoded again.
+bool loadPictureLike(const QString& folder, const QString& name, const QByteArray& clBytes, const QImage& clPicture,
+                     QImage& picture, QString& why)
+{
+    QByteArray data;
+    const pictures::LoadError read = pictures::readWholeFile(joinPath(folder, name), data, &why);
+    if (read != pictures::LoadError::None) {
+        if (why.isEmpty())
+            why = QStringLiteral("%1 cannot be read").arg(name);
+        return false;
+    }
+    if (!clBytes.isEmpty() && data == clBytes) {
+        picture = clPicture;
+        return true;
+    }
+    const pictures::LoadResult loaded = pictures::decodeSystemBitmap(data);
+    if (!loaded.ok()) {
+        why = QStringLiteral("%1: %2").arg(name, loaded.reason);
+        return false;
+    }
+    picture = loaded.image;
+    return true;
+}
+
 // True when the bytes are a 24-bit bitmap without compression: the form the
 // system writes its pictures in.
 bool isPlainBitmap(const QByteArray& bytes)
@@ -162,7 +187,7 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
     layer.ImageSv = layer.Image;
     if (index >= 1 && QFileInfo::exists(joinPath(folder, names.sv))) {
         QImage sv;
-        if (!loadPicture(folder, names.sv, sv, nullptr, why))
+        if (!loadPictureLike(folder, names.sv, clBytes, layer.Image, sv, why))
             return false;
         layer.ImageSv = onSize(sv, size);
     }
@@ -176,7 +201,7 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
             return false;
     } else if (index >= 1 && QFileInfo::exists(joinPath(folder, names.at))) {
         QImage at;
-        if (!loadPicture(folder, names.at, at, nullptr, why))
+        if (!loadPictureLike(folder, names.at, clBytes, layer.Image, at, why))
             return false;
         layer.ImageAt = at;
     }
