@@ -157,11 +157,15 @@ void Document::EcrireListeFge()
 void Document::prepareWorkPictures()
 {
     const QSize size(Largeur, Hauteur);
-    // The pictures made here start as one white picture shared between them:
-    // each gets pixels of its own on its first change, and those never changed
-    // (the display pictures of a batch run) cost no memory of their own.
-    QImage white;
     const auto ensure = [&](QImage& picture) {
+        if (picture.size() != size || picture.format() != QImage::Format_RGB32)
+            picture = pixels::newPicture(size, CouleursCles::white);
+    };
+    // The two display pictures start as one white picture shared between them:
+    // each gets pixels of its own on its first change, so that a document never
+    // shown (one of a batch run) pays for one of them only.
+    QImage white;
+    const auto ensureShared = [&](QImage& picture) {
         if (picture.size() == size && picture.format() == QImage::Format_RGB32)
             return;
         if (white.isNull())
@@ -173,9 +177,9 @@ void Document::prepareWorkPictures()
             mask = Trans(Largeur, Hauteur, 0);
     };
     ensure(Composite);
-    ensure(Fond);
-    ensure(Affichage.Image);
     ensure(Rendu.Image);
+    ensureShared(Fond);
+    ensureShared(Affichage.Image);
     ensureMask(Affichage.Masque);
     ensureMask(Rendu.Masque);
 }
