@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,11 +60,42 @@ bool FileTransaction::stage(const QString& name, const QByteArray& bytes)
     return true;
 }
 
+bool FileTransaction::stageSameAs(const QString& name, const QString& sameAs, const QByteArray& bytes)
+{
+    if (!m_error.isEmpty())
+        return false;
+    const QString sameTarget = joinPath(m_folder, sameAs);
+    const auto earlier = std::find_if(m_entries.begin(), m_entries.end(),
+                                      [&](const Entry& entry) { return entry.target == sameTarget; });
+    if (earlier == m_entries.end())
+        return stage(name, bytes);
+    Entry entry;
+    entry.target = joinPath(m_folder, name);
+    entry.staged = entry.target + QStringLiteral(".new~");
+    entry.written = std::async(std::launch::async, [path = entry.staged, from = earlier->staged,
+                                                    first = earlier->written, bytes] {
+        // The earlier file is complete (and on the disk) before it gets a second name.
+        if (!first.get().isEmpty())
+            return QStringLiteral("a file could not be written");
+        QFile::remove(path);
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path).constData()) == 0)
+            return QString();
+        QString why;
+        if (textfile::writeBytes(path, bytes, &why))
+            return QString();
+        QFile::remove(path);
+        return why.isEmpty() ? QStringLiteral("a file could not be written") : why;
+    });
+    m_entries.push_back(std::move(entry));
+    return true;
+}
+
 void FileTransaction::settle()
 {
     for (Entry& entry : m_entries)
         if (entry.written.valid()) {
             const QString why = entry.written.get();
+            entry.written = {};
             if (!why.isEmpty())
                 fail(why);
         }

@@ -24,6 +24,12 @@ public:
     // Starts writing the bytes beside `name`. False when an earlier stage is
     // known to have failed: nothing more is written then.
     bool stage(const QString& name, const QByteArray& bytes);
+    // Stages for `name` the bytes already staged for `sameAs`: the file becomes
+    // a second name of that one (a hard link), or is written anew where the
+    // folder allows no links. Every writer of the working folder replaces its
+    // files whole (a new file renamed into place), never rewrites one where it
+    // is, so that a change under one name never reaches the other.
+    bool stageSameAs(const QString& name, const QString& sameAs, const QByteArray& bytes);
     // False when a stage failed (the reason is the first failure in the order
     // of staging): commit() then does nothing.
     bool ok();
@@ -36,7 +42,7 @@ private:
         QString target;
         QString staged;
         QString backup; // empty when the target did not exist
-        std::future<QString> written; // the reason of a failed write, else empty
+        std::shared_future<QString> written; // the reason of a failed write, else empty
     };
     void fail(const QString& why);
     void settle();

@@ -226,7 +226,7 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     // composite is rendered; they go in place before anything else is written.
     FileTransaction files(doc.DossierTravail);
     files.stage(merged.FichierCl, pictureBytes);
-    files.stage(merged.FichierAt, pictureBytes);
+    files.stageSameAs(merged.FichierAt, merged.FichierCl, pictureBytes);
     files.stage(merged.FichierSv, outlineBytes);
     files.stage(merged.FichierMasque, maskBytes);
     const QStringList newFiles = {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque};
