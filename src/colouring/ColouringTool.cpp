@@ -108,6 +108,8 @@ bool ColouringTool::prepare(DocumentWindowInterface& doc, QString& problem)
     m_layer = ColouredLayerFacts{layer.index, layer.kindIn, layer.vector};
     state.ImageColoree = layer.index;
     setMode(state.ModeCouleur);
+    if (fitView)
+        fitView();
     ActiverEntreesImages();
     RecomposerAffichage();
     return true;

@@ -37,8 +37,11 @@ public:
     // Set by the main window: the layer rows rebuilt (a module open disables the
     // background's row).
     std::function<void()> refreshLayerRows;
+    // Set by the main window: the whole document fitted to its window.
+    std::function<void()> fitView;
 
     bool isOpen() const;
+    MainEnvironment& environment() { return m_env; }
     // The folders of the fill pictures with the palette chosen.
     FillFolders folders() const;
 

@@ -121,6 +121,17 @@ qint64 paintClass(QImage& picture, const ClassBounds& bounds, const QImage& fill
     });
 }
 
+qint64 colourClass(QImage& picture, ClassBounds& bounds, QPoint at, PixelRGB colour, const QImage* fill)
+{
+    if (!picture.rect().contains(at) || picture.format() != QImage::Format_RGB32)
+        return 0;
+    const PixelRGB clicked = reinterpret_cast<const PixelRGB*>(picture.constScanLine(at.y()))[at.x()];
+    if (isBackground(clicked))
+        return 0;
+    MasquerPlageCouleur(bounds, clicked);
+    return fill ? paintClass(picture, bounds, *fill) : paintClass(picture, bounds, colour);
+}
+
 QRect DimensionnerSeme(QSize container, int width, int height)
 {
     const int boxWidth = container.width() - kMargin;

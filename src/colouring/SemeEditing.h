@@ -47,6 +47,11 @@ QImage zoneMask(const QImage& picture, const ClassBounds& bounds);
 qint64 paintClass(QImage& picture, const ClassBounds& bounds, PixelRGB colour);
 qint64 paintClass(QImage& picture, const ClassBounds& bounds, const QImage& fill);
 
+// A click at a picture pixel: nothing on the background; otherwise the bounds
+// are set from the pixel and its class painted with the colour, or with the
+// fill picture when one is given. Returns the pixels changed.
+qint64 colourClass(QImage& picture, ClassBounds& bounds, QPoint at, PixelRGB colour, const QImage* fill);
+
 // Where the work picture of width x height shows inside a container: the box is
 // the container less 20 pixels each way; the picture keeps its ratio inside it
 // and is centred in the container.
