@@ -35,6 +35,7 @@
 #include "document/FormatsPage.h"
 #include "document/LayerPanel.h"
 #include "document/TFD.h"
+#include "document/VectorLayers.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/UpDown.h"
@@ -361,6 +362,11 @@ void TFP::bindColouring()
     };
     m_documents->hooks.OP02_Colorer = [this] { m_colouring->OP02_Colorer(); };
     tool.fitView = [this] { m_documents->ZOOM_TailleEcran(); };
+    tool.rerenderVectorLayer = [this](int index, QString* error) {
+        TFD* active = m_documents->DocumentActif();
+        return active && active->document().ImageCourante == index
+               && m_documents->vectorLayers().RendreImageVtg(&active->document(), error);
+    };
     m_documents->hooks.C_MouseDown = [&tool](Qt::MouseButton button, QPointF at) { tool.C_MouseDown(button, at); };
     m_documents->hooks.C_MouseUp = [&tool] { tool.C_MouseUp(); };
     hooks.ActiverEntreesImages = [&tool] { tool.ActiverEntreesImages(); };

@@ -234,6 +234,9 @@ void ColouringTool::C_Valider()
             report(ctx.text(kFileText) + why);
             return;
         }
+        // A vector layer shows what its element list replays.
+        if (m_layer.vector && rerenderVectorLayer && !rerenderVectorLayer(state.ImageColoree, &why) && !why.isEmpty())
+            report(ctx.text(kFileText) + why);
     }
     m_env.LibererBitmapsTravail();
     if (releasePipette)

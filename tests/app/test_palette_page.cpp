@@ -8,7 +8,7 @@
 #include "colouring/PalettePage.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "text/FolderListing.h"
 #include "widgets/PictureBox.h"
 #include "widgets/PreviewBoard.h"

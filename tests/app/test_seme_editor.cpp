@@ -11,12 +11,17 @@
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
-#include "TestSupport.h"
+#include "support/TestSupport.h"
+#include "widgets/ColourPickerFrame.h"
+#include "widgets/PictureBox.h"
 #include "widgets/PreviewBoard.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,10 +142,9 @@ TEST_F(SemeEditorTest, ClicksColourTheClassOfTheClickedPixel)
     ASSERT_EQ(editor().workPicture().size(), QSize(120, 160));
     const QImage before = editor().workPicture().copy();
 
-    // A black first click paints nothing: the bounds are still off.
-    QImage black = editor().workPicture();
+    // A click on the background paints nothing; the bounds stay off.
     page().C_EmauxUnis();
-    clickAt(QPoint(0, 0)); // background: nothing either
+    clickAt(QPoint(0, 0));
     EXPECT_EQ(editor().workPicture(), before);
     EXPECT_FALSE(editor().bounds().enabled);
 
@@ -189,6 +193,7 @@ TEST_F(SemeEditorTest, SavingAndDeleting)
     }
     EXPECT_FALSE(QFileInfo::exists(QDir(paths.semesPers).filePath(QStringLiteral("../x.bmp"))));
 
+    page().AfficherSemes();
     const int tabsBefore = page().pgSemes->findChildren<PictureBox*>().size();
     editor().edNSEM->setText(QStringLiteral("Besants"));
     editor().S_Enregistrer();
