@@ -98,7 +98,7 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     pgColoriser = named(new QTabWidget(this), "pgColoriser");
-    layout->addWidget(pgColoriser);
+    layout->addWidget(pgColoriser, 1);
     auto* colours = named(new QWidget, "tsCouleurs");
     auto* semes = named(new QWidget, "tsSemes");
     // The side panel is short: each tab scrolls rather than squeezing its controls.
@@ -125,9 +125,16 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     bottom->addStretch();
     bottom->addWidget(btCOULok);
     layout->addLayout(bottom);
-    semePanel = new SemeEditorPanel(m_area, m_tool, this);
-    semePanel->hide();
-    layout->addWidget(semePanel, 2);
+    // The editor keeps its own size and scrolls in the short side panel.
+    semePanel = new SemeEditorPanel(m_area, m_tool);
+    semePanel->setMinimumSize(300, 560);
+    semeScroll = new QScrollArea(this);
+    semeScroll->setObjectName(QStringLiteral("scbSemeEditeur"));
+    semeScroll->setWidgetResizable(true);
+    semeScroll->setFrameShape(QFrame::NoFrame);
+    semeScroll->setWidget(semePanel);
+    semeScroll->hide();
+    layout->addWidget(semeScroll, 3);
     semePanel->semesChanged = [this] { AfficherSemes(); };
     m_toolOnly = {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
                   ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok};
@@ -318,7 +325,7 @@ void ColouringPage::showSemeEditor(bool shown)
 {
     for (QWidget* w : m_toolOnly)
         w->setVisible(!shown);
-    semePanel->setVisible(shown);
+    semeScroll->setVisible(shown);
     if (shown)
         semePanel->DimensionnerSeme();
 }

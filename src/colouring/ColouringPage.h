@@ -95,6 +95,7 @@ public:
     QTabWidget* pgSemes = nullptr;
     // The semé editor, shown instead of the tool's own controls.
     SemeEditorPanel* semePanel = nullptr;
+    QScrollArea* semeScroll = nullptr;
     void showSemeEditor(bool shown);
 
 protected:

@@ -100,9 +100,11 @@ PaletteElementFrame::PaletteElementFrame(const QString& name, bool withChoices, 
     if (withChoices) {
         found = new RadioGroup(this);
         found->setObjectName(name + QStringLiteral("_rg"));
-        found->setItems({QStringLiteral("1050 x 1650"), QStringLiteral("?"), QStringLiteral("-")});
+        // What the folder gave: an element of the right size, another size, no file.
+        found->setItems({QStringLiteral("OK"), QStringLiteral("\u2260"), QStringLiteral("\u2014")});
         found->setGeometry(kPictureWidth + 6, 54, kFrameWidth - kPictureWidth - 10, 56);
-        found->setEnabled(false);
+        found->setAttribute(Qt::WA_TransparentForMouseEvents);
+        found->setFocusPolicy(Qt::NoFocus);
     }
 }
 

@@ -148,11 +148,13 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     naming->addWidget(edNSEM, 1);
     layout->addLayout(naming);
 
-    auto* actions = new QHBoxLayout;
+    // Two rows of two, so the captions fit the side panel in every language.
+    auto* actions = new QGridLayout;
     const auto button = [this, actions](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
-        actions->addWidget(b);
+        const int n = actions->count();
+        actions->addWidget(b, n / 2, n % 2);
         return b;
     };
     cnSEMEnouv = button("cnSEMEnouv", text(kNew, "Nouveau..."));

@@ -83,7 +83,7 @@ TEST_F(PalettePageTest, AddingFromColoursWritesElevenElements)
 {
     chooseLetter("C");
     for (int n = 0; n < 10; ++n)
-        colourFrame(n, 0x000000FF + n);
+        colourFrame(n, 0x000000FF + 0x00002010 * n);
     EXPECT_FALSE(page().cnPALEajou->isEnabled());
     colourFrame(10, 0x00FF0000);
     ASSERT_TRUE(page().cnPALEajou->isEnabled());

@@ -171,7 +171,9 @@ TEST_F(SemeEditorTest, ClicksColourTheClassOfTheClickedPixel)
     clickAt(QPoint(35, 20));
     EXPECT_TRUE(CouleursEgales(pixel(QPoint(35, 20)), FaireRGB(0, 255, 0)));
     EXPECT_TRUE(editor().workPicture().save(testsupport::outputDir() + "/vorn-seme-work.png"));
+    QTRY_VERIFY(editor().motifBoard->isComplete());
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-seme-editor.png"));
+    EXPECT_TRUE(editor().grab().save(testsupport::outputDir() + "/vorn-seme-editor-panel.png"));
 }
 
 TEST_F(SemeEditorTest, SavingAndDeleting)
