@@ -531,6 +531,11 @@ void TFP::fillInterfaceLists()
     m_interfaceLists.memText = memText;
     m_interfaceLists.tsxc_rgDN = m_layerPanel->tsxc_rgDN;
     m_interfaceLists.tsxc_rgFTA = m_filePanel->page()->findChild<RadioGroup*>(QStringLiteral("tsxc_rgFTA"));
+    if (PalettePage* palettes = m_colouring->palettePage()) {
+        m_interfaceLists.cbAD = palettes->cbAD;
+        m_interfaceLists.cbAD2 = palettes->cbAD2;
+        m_interfaceLists.choosePalette = [palettes] { palettes->chooseFreeLetter(); };
+    }
     m_interfaceLists.viewChosen = [this](int view) {
         if (hooks.ANEX_ChoixVue)
             hooks.ANEX_ChoixVue(view);

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -126,9 +127,17 @@ PalettePage::PalettePage(MainEnvironment& env, ColouringArea& area, QWidget* par
     pgPalet = new QTabWidget(this);
     pgPalet->setObjectName(QStringLiteral("pgPalet"));
     layout->addWidget(pgPalet, 1);
-    pgPalet->addTab(buildTab(Add), text(kAddTab, "Ajouter une Palette"));
-    pgPalet->addTab(buildTab(Modify), text(kModifyTab, "Modifier une Palette"));
-    pgPalet->addTab(buildTab(Delete), text(kDeleteTab, "Supprimer une Palette"));
+    // Each tab keeps its frames at their places and scrolls on a short screen.
+    const auto scrolled = [](QWidget* content) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(content);
+        return scroll;
+    };
+    pgPalet->addTab(scrolled(buildTab(Add)), text(kAddTab, "Ajouter une Palette"));
+    pgPalet->addTab(scrolled(buildTab(Modify)), text(kModifyTab, "Modifier une Palette"));
+    pgPalet->addTab(scrolled(buildTab(Delete)), text(kDeleteTab, "Supprimer une Palette"));
 
     auto* side = new QVBoxLayout;
     cbChxPal = new QComboBox(this);
@@ -361,7 +370,7 @@ void PalettePage::InitialiserFenetrePalettes()
     }
 }
 
-void PalettePage::OP04_GestionPalettes()
+void PalettePage::chooseFreeLetter()
 {
     for (int i = 0; i < cbPALG->count(); ++i) {
         if (!m_area.paletteLetters.contains(cbPALG->itemText(i))) {
@@ -370,9 +379,14 @@ void PalettePage::OP04_GestionPalettes()
                 cbPALG->setCurrentIndex(i);
             }
             PALE_AJChoixNom();
-            break;
+            return;
         }
     }
+}
+
+void PalettePage::OP04_GestionPalettes()
+{
+    chooseFreeLetter();
     clearFrames(Add);
     memPalette->clear();
     for (PaletteElementFrame* f : m_frames[0])

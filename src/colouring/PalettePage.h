@@ -56,6 +56,9 @@ public:
     // panel configured for palette management.
     void OP04_GestionPalettes();
 
+    // cbPALG chooses the first letter no palette uses, and its change runs.
+    void chooseFreeLetter();
+
     // ---- handlers -------------------------------------------------------------
     void PALE_AJChoixNom();
     void PALE_AJChargerImgs();

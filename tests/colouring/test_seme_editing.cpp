@@ -120,17 +120,19 @@ TEST(SemeEditing, SavingAndDeletingUserSemes)
     EXPECT_EQ(pictures::loadPicture(semes + QStringLiteral("/Besants.bmp")).image.size(), QSize(1200, 1650));
     EXPECT_EQ(QFileInfo(semes + QStringLiteral("/Besants.bmp")).lastModified(), before);
 
-    // A display copy that cannot be written takes the semé back out.
-    QFile(display).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (!QFileInfo(display).isWritable()) {
-        QString error;
-        EXPECT_EQ(saveUserSeme(work, semes, display, QStringLiteral("Macles"), &error), SaveResult::WriteFailed);
-        EXPECT_FALSE(QFileInfo::exists(semes + QStringLiteral("/Macles.bmp")));
-        EXPECT_FALSE(error.isEmpty());
-        // Nor can a delete there succeed: it says so.
-        EXPECT_FALSE(deleteUserSeme(semes, display, QStringLiteral("Besants.bmp"), &error));
-    }
-    QFile(display).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A display copy that cannot be written (its folder is a file) takes the
+    // semé back out and says why.
+    const QString notAFolder = dir.filePath(QStringLiteral("plain-file"));
+    ASSERT_TRUE(pictures::writeBmp(notAFolder, pixels::newPicture(2, 2)));
+    QString error;
+    EXPECT_EQ(saveUserSeme(work, semes, notAFolder, QStringLiteral("Macles"), &error), SaveResult::WriteFailed);
+    EXPECT_FALSE(QFileInfo::exists(semes + QStringLiteral("/Macles.bmp")));
+    EXPECT_FALSE(error.isEmpty());
+    // A semé that cannot be removed is reported.
+    ASSERT_TRUE(QDir().mkpath(semes + QStringLiteral("/Stuck.bmp/inside")));
+    error.clear();
+    EXPECT_FALSE(deleteUserSeme(semes, display, QStringLiteral("Stuck.bmp"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Stuck.bmp")));
 
     EXPECT_FALSE(deleteUserSeme(semes, display, QStringLiteral("../Besants.bmp")));
     EXPECT_TRUE(deleteUserSeme(semes, display, QStringLiteral("Besants.bmp")));
