@@ -544,8 +544,19 @@ void PalettePage::AfficherPaletteChoisie(const QString& paletteName, Tab tab)
             continue;
         }
         setFrame(tab, i, {}, shown);
-        if (i < files.size())
-            m_sources[1][std::size_t(i)].path = files[i];
+        if (i >= files.size())
+            continue;
+        m_sources[1][std::size_t(i)].path = files[i];
+        // The frame shows the element's own tincture name.
+        const QString tincture = tinctureOfFile(files[i]);
+        if (m_tinctureNames.contains(tincture)) {
+            chooseTincture(m_names[1], i, tincture);
+            for (int k = 0; k < kElementCount; ++k) {
+                QComboBox* combo = frame(Modify, k)->tincture;
+                const QSignalBlocker quiet(combo);
+                combo->setCurrentIndex(m_tinctureNames.indexOf(m_names[1][k]));
+            }
+        }
     }
 }
 

@@ -26,6 +26,7 @@
 namespace {
 
 using Tab = PalettePage::Tab;
+using palettes::tinctureOfFile;
 
 struct PalettePageTest : ::testing::Test {
     QTemporaryDir dir;
@@ -186,6 +187,17 @@ TEST_F(PalettePageTest, ModifyingAndDeleting)
     EXPECT_EQ(files.size(), 11);
     EXPECT_TRUE(files[3].endsWith(QStringLiteral(".gif")));
     EXPECT_EQ(sortedEntryNames(paths().palettesAff + QStringLiteral("Palette E"), false).size(), 11);
+
+    // A palette whose elements 2 and 3 carry each other's names shows them so.
+    const QString secondFile = QDir(paletteFolder("E")).entryList(QDir::Files, QDir::Name)[1];
+    const QString thirdFile = QDir(paletteFolder("E")).entryList(QDir::Files, QDir::Name)[2];
+    ASSERT_TRUE(QFile::rename(paletteFolder("E") + u'/' + secondFile, paletteFolder("E") + QStringLiteral("/E02-")
+                                                                          + tinctureOfFile(thirdFile) + QStringLiteral(".jpg")));
+    ASSERT_TRUE(QFile::rename(paletteFolder("E") + u'/' + thirdFile, paletteFolder("E") + QStringLiteral("/E03-")
+                                                                         + tinctureOfFile(secondFile) + QStringLiteral(".jpg")));
+    page().PALE_MOChoixNom();
+    EXPECT_EQ(page().frame(Tab::Modify, 1)->tincture->currentText(), tinctureOfFile(thirdFile));
+    EXPECT_EQ(page().frame(Tab::Modify, 2)->tincture->currentText(), tinctureOfFile(secondFile));
 
     // Frame 3 taking frame 7's name swaps them.
     QComboBox* third = page().frame(Tab::Modify, 2)->tincture;
