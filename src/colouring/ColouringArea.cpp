@@ -117,7 +117,13 @@ ColouringPage* ColouringArea::createColouringPage()
     return m_page;
 }
 
-void ColouringArea::OP02_Colorer() { tool().OP02_Colorer(); }
+void ColouringArea::OP02_Colorer()
+{
+    // The page shows the tool's own controls again, however the editor was left.
+    if (m_page)
+        m_page->showSemeEditor(false);
+    tool().OP02_Colorer();
+}
 
 void ColouringArea::InitialiserColoration()
 {

@@ -109,6 +109,11 @@ TEST_F(SemeEditorTest, OpensInsteadOfTheToolsControls)
     editor().S_AnnulerCreat();
     EXPECT_FALSE(editor().isVisible());
     EXPECT_TRUE(page().btCOULok->isVisibleTo(&page()));
+    // Left another way, the editor gives way to the colouring tool.
+    window().colouring().OP03_CreerSemes();
+    EXPECT_TRUE(editor().isVisible());
+    window().colouring().OP02_Colorer();
+    EXPECT_FALSE(editor().isVisibleTo(&page()));
 }
 
 TEST_F(SemeEditorTest, PlaceAndSizes)
