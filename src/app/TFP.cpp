@@ -17,6 +17,8 @@
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
+#include "text/Names.h"
+#include "colouring/PalettePage.h"
 #include "colouring/ColouringTool.h"
 #include "colouring/ColouringPage.h"
 #include "colouring/FiltersPanel.h"
@@ -33,6 +35,7 @@
 #include "document/FormatsPage.h"
 #include "document/LayerPanel.h"
 #include "document/TFD.h"
+#include "document/VectorLayers.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/UpDown.h"
@@ -351,12 +354,19 @@ void TFP::bindColouring()
     // display's mouse while the module is open, the layer panel's refresh and
     // commit, the image entries, Ctrl+M, the menu and popup items.
     MainPages::fillPage(m_pages->pgModules, ColouringTool::kModule, m_colouring->createColouringPage());
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kPalettesPage, m_colouring->createPalettePage());
     ColouringTool& tool = m_colouring->tool();
     tool.refreshLayerRows = [this] {
         if (m_layerPanel)
             m_layerPanel->AfficherImagesDocument();
     };
     m_documents->hooks.OP02_Colorer = [this] { m_colouring->OP02_Colorer(); };
+    tool.fitView = [this] { m_documents->ZOOM_TailleEcran(); };
+    tool.rerenderVectorLayer = [this](int index, QString* error) {
+        TFD* active = m_documents->DocumentActif();
+        return active && active->document().ImageCourante == index
+               && m_documents->vectorLayers().RendreImageVtg(&active->document(), error);
+    };
     m_documents->hooks.C_MouseDown = [&tool](Qt::MouseButton button, QPointF at) { tool.C_MouseDown(button, at); };
     m_documents->hooks.C_MouseUp = [&tool] { tool.C_MouseUp(); };
     hooks.ActiverEntreesImages = [&tool] { tool.ActiverEntreesImages(); };
@@ -377,7 +387,24 @@ void TFP::bindColouring()
         operations->insertAction(operations->findChild<QAction*>(QStringLiteral("mnOP05")), mnOP02);
         m_menus->ACTL.append(mnOP02);
         connect(mnOP02, &QAction::triggered, this, [this] { m_colouring->OP02_Colorer(); });
+        // The semé editor and the palettes follow it.
+        auto* mnOP03 = new QAction(QStringLiteral("Création semés et autres"), operations);
+        mnOP03->setObjectName(QStringLiteral("mnOP03"));
+        operations->insertAction(operations->findChild<QAction*>(QStringLiteral("mnOP05")), mnOP03);
+        m_menus->ACTL.append(mnOP03);
+        connect(mnOP03, &QAction::triggered, this, [this] { m_colouring->OP03_CreerSemes(); });
+        auto* mnOP07 = new QAction(QStringLiteral("Gestion des Palettes"), operations);
+        mnOP07->setObjectName(QStringLiteral("mnOP07"));
+        operations->insertAction(operations->findChild<QAction*>(QStringLiteral("mnOP05")), mnOP07);
+        m_menus->ACTL.append(mnOP07);
+        connect(mnOP07, &QAction::triggered, this, [this] { OP04_GestionPalettes(); });
     }
+}
+
+void TFP::OP04_GestionPalettes()
+{
+    if (PalettePage* page = m_colouring->palettePage())
+        page->OP04_GestionPalettes();
 }
 
 void TFP::FILT_GenChange()
@@ -504,6 +531,11 @@ void TFP::fillInterfaceLists()
     m_interfaceLists.memText = memText;
     m_interfaceLists.tsxc_rgDN = m_layerPanel->tsxc_rgDN;
     m_interfaceLists.tsxc_rgFTA = m_filePanel->page()->findChild<RadioGroup*>(QStringLiteral("tsxc_rgFTA"));
+    if (PalettePage* palettes = m_colouring->palettePage()) {
+        m_interfaceLists.cbAD = palettes->cbAD;
+        m_interfaceLists.cbAD2 = palettes->cbAD2;
+        m_interfaceLists.choosePalette = [palettes] { palettes->chooseFreeLetter(); };
+    }
     m_interfaceLists.viewChosen = [this](int view) {
         if (hooks.ANEX_ChoixVue)
             hooks.ANEX_ChoixVue(view);
@@ -540,6 +572,16 @@ void TFP::buildFilePanel()
     handlers.add(QStringLiteral("BANN_Preferences"), [this] { BANN_Preferences(); });
     handlers.add(QStringLiteral("BANN_VAnnuler"), [this] { BANN_VAnnuler(); });
     handlers.add(QStringLiteral("BANN_VAnnulerIE"), [this] { BANN_VAnnulerIE(); });
+    // Operations 222 and 224 fill the palettes page from the panel's folder.
+    handlers.add(QStringLiteral("BCOP_PaletteSelect"), [this] {
+        m_colouring->palettePage()->BCOP_PaletteSelect(m_filePanel->CheminsDossier);
+        m_pages->pgGESTION->setCurrentIndex(MainPages::kPalettesPage);
+    });
+    handlers.add(QStringLiteral("BCOP_PaletteChargerImage"), [this] {
+        m_colouring->palettePage()->BCOP_PaletteChargerImage(
+            joinPath(m_filePanel->dlDO->directory(), m_filePanel->edNF->text()));
+        m_pages->pgGESTION->setCurrentIndex(MainPages::kPalettesPage);
+    });
     handlers.add(QStringLiteral("BCOP_PreferSelect"),
                  [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };

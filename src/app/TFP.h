@@ -139,6 +139,8 @@ public:
     bool CreerBitmapsTravail() override;
     void LibererBitmapsTravail() override;
     void ConfigurerGestion(int code) override;
+    // "Gestion des Palettes": the palettes page through the file panel.
+    void OP04_GestionPalettes();
 
     // Only the menu groups whose name begins with the letter are visible.
     void AfficherGroupeMenu(const QString& letter);

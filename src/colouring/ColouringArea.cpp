@@ -7,6 +7,8 @@
 #include "ColouringBoards.h"
 #include "ColouringPage.h"
 #include "ColouringTool.h"
+#include "PalettePage.h"
+#include "SemeEditorPanel.h"
 #include "common/DialogService.h"
 #include "text/Names.h"
 
@@ -34,7 +36,18 @@ void ColouringArea::ListerPalettes()
     }
 }
 
-void ColouringArea::InitialiserPalettes() {}
+void ColouringArea::InitialiserPalettes()
+{
+    if (m_palettes)
+        m_palettes->InitialiserPalettes();
+}
+
+PalettePage* ColouringArea::createPalettePage()
+{
+    if (!m_palettes)
+        m_palettes = new PalettePage(m_env, *this);
+    return m_palettes;
+}
 
 QString ColouringArea::InitialiserListesFiltres()
 {
@@ -104,7 +117,13 @@ ColouringPage* ColouringArea::createColouringPage()
     return m_page;
 }
 
-void ColouringArea::OP02_Colorer() { tool().OP02_Colorer(); }
+void ColouringArea::OP02_Colorer()
+{
+    // The page shows the tool's own controls again, however the editor was left.
+    if (m_page)
+        m_page->showSemeEditor(false);
+    tool().OP02_Colorer();
+}
 
 void ColouringArea::InitialiserColoration()
 {
@@ -134,11 +153,14 @@ void ColouringArea::InitialiserColoration()
         m_page->AfficherSemes();
     motifArchiveNames.clear();
     motifArchiveTitles.clear();
+    constexpr int kOwnSemes = 1129; // "Semés pers."
     for (const MotifArchive& archive : availableMotifArchives(ctx.paths.motifs)) {
         motifArchiveNames.append(archive.name);
-        motifArchiveTitles.append(archive.title);
+        const QString own = archive.name.isEmpty() ? ctx.text(kOwnSemes) : QString();
+        motifArchiveTitles.append(own.isEmpty() ? archive.title : own);
     }
     if (auto* combo = m_env.window()->findChild<QComboBox*>(QStringLiteral("tsxh_S_cbM"))) {
+        const QSignalBlocker quiet(combo);
         combo->clear();
         combo->addItems(motifArchiveTitles);
         combo->setCurrentIndex(0);
@@ -159,6 +181,46 @@ void ColouringArea::AfficherPaletteEmaux(int number)
         m_page->AfficherPaletteEmaux(number);
 }
 
-void ColouringArea::S_ListePrChange() {}
+void ColouringArea::refreshPaletteCombo()
+{
+    if (!m_page)
+        return;
+    QComboBox* combo = m_page->tsxh_cbPalet;
+    const QString shown = combo->currentText();
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(paletteNames);
+    const int kept = paletteNames.indexOf(shown);
+    const int chosen = kept >= 0 ? kept : (paletteNames.isEmpty() ? -1 : 0);
+    combo->setCurrentIndex(chosen);
+    paletteShown = chosen;
+    AfficherPaletteEmaux(chosen);
+}
+
+void ColouringArea::S_ListePrChange()
+{
+    if (m_page)
+        m_page->semePanel->S_ListePrChange();
+}
+
+void ColouringArea::OP03_CreerSemes()
+{
+    constexpr int kSemesTitle = 142; // "CRÉATION SEMÉS ET AUTRES"
+    constexpr int kClose = 5;        // "Fermer"
+    ColouringPage* page = createColouringPage();
+    page->semePanel->closed = [this, page] {
+        page->showSemeEditor(false);
+        m_env.BasculerModules(true, 0);
+    };
+    m_env.openModule(ColouringTool::kModule, [this, page] {
+        const AppContext& ctx = m_env.context();
+        if (auto* title = m_env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")))
+            title->setText(ctx.text(kSemesTitle));
+        if (auto* close = m_env.window()->findChild<QAbstractButton*>(QStringLiteral("btCV")))
+            close->setText(ctx.text(kClose));
+        page->showSemeEditor(true);
+        return QString();
+    });
+}
 
 void ColouringArea::InitialiserInterface() { m_env.context().flags.ModeCouleur = 601; }

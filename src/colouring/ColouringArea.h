@@ -9,6 +9,7 @@
 
 class ColouringPage;
 class ColouringTool;
+class PalettePage;
 class DocumentCommands;
 class FiltersPanel;
 class MainEnvironment;
@@ -46,6 +47,9 @@ public:
     ColouringTool& tool();
     ColouringPage* createColouringPage();
     ColouringPage* colouringPage() const { return m_page; }
+    // The palettes page (page 2 of pgGESTION), made once.
+    PalettePage* createPalettePage();
+    PalettePage* palettePage() const { return m_palettes; }
     // "Colorer l'image" (Ctrl+M).
     void OP02_Colorer();
     AppContext& context();
@@ -55,6 +59,12 @@ public:
     // Shows palette `number` (an index of paletteNames) on the colouring tool's
     // tincture board; nothing for a palette that does not exist.
     void AfficherPaletteEmaux(int number);
+    // "Création semés et autres": module page 7 with the semé editor instead of
+    // the colouring tool's own controls.
+    void OP03_CreerSemes();
+    // The palettes changed: the colouring tool's palette combo and tincture
+    // board rebuilt, keeping the palette it showed when it is still there.
+    void refreshPaletteCombo();
     // Refreshes the semé motif list.
     void S_ListePrChange();
     // Colouring start settings: the tool mode becomes tincture colouring.
@@ -75,4 +85,5 @@ private:
     FiltersPanel* m_filtersPanel = nullptr;
     ColouringTool* m_tool = nullptr;
     ColouringPage* m_page = nullptr;
+    PalettePage* m_palettes = nullptr;
 };

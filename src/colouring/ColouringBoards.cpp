@@ -115,6 +115,19 @@ QVector<MotifArchive> availableMotifArchives(const QString& motifsFolder)
     return list;
 }
 
+QStringList motifArchiveEntries(const QString& archivePath)
+{
+    SafeZip zip;
+    if (!zip.open(archivePath, SafeZip::OpenMode::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QString& name : zip.memberNames())
+        if (!name.endsWith(u'/'))
+            names.append(name);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 QImage ChargerMotifSeme(const QString& motifsFolder, const QString& archive, const QString& semesFolder,
                         const QString& entry, QSize size)
 {

@@ -50,6 +50,9 @@ struct MotifArchive {
 };
 QVector<MotifArchive> availableMotifArchives(const QString& motifsFolder);
 
+// The entries of a motif archive, sorted; empty when it cannot be read.
+QStringList motifArchiveEntries(const QString& archivePath);
+
 // A motif for the semé editor, tiled from its top-left corner to `size`: entry
 // `entry` of archive `archive` (read in memory, never extracted), or, with an
 // empty archive, the user semé file `entry` of the semés folder. A null picture

@@ -3,6 +3,7 @@
 #include "ColouringArea.h"
 #include "ColouringBoards.h"
 #include "ColouringTool.h"
+#include "SemeEditorPanel.h"
 
 #include "common/AppContext.h"
 #include "pictures/FurRecolouring.h"
@@ -71,6 +72,16 @@ void colourEdit(QLineEdit* edit, bool active)
     edit->setStyleSheet(active ? QStringLiteral("background-color: #FECDD0") : QStringLiteral("background-color: white"));
 }
 
+// Text numbers of the page's captions.
+constexpr int kColoursTab = 929;    // "Couleurs"
+constexpr int kSemesTab = 1123;     // "Semés"
+constexpr int kValidate = 343;      // "Valider"
+constexpr int kTogether = 1124;     // "Ensemble"
+constexpr int kTogetherHint = 1125; // "Toutes les zones opaques ou 1 seule zone opaque"
+constexpr int kGreyOutline = 1126;  // "Contour grisé"
+constexpr int kPicker = 1127;       // "Pipette"
+constexpr int kLightRange = 1128;   // "de -50 à +50"
+
 QImage hatch(PixelRGB colour)
 {
     return pixels::newPicture(40, 24, colour);
@@ -87,12 +98,12 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     pgColoriser = named(new QTabWidget(this), "pgColoriser");
-    layout->addWidget(pgColoriser);
+    layout->addWidget(pgColoriser, 1);
     auto* colours = named(new QWidget, "tsCouleurs");
     auto* semes = named(new QWidget, "tsSemes");
     // The side panel is short: each tab scrolls rather than squeezing its controls.
-    for (auto [content, caption] : {std::pair{colours, QStringLiteral("Couleurs")},
-                                    std::pair{semes, QStringLiteral("Semés")}}) {
+    for (auto [content, caption] : {std::pair{colours, text(kColoursTab, "Couleurs")},
+                                    std::pair{semes, text(kSemesTab, "Semés")}}) {
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -108,12 +119,25 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     btFD = named(new QToolButton(this), "btFD");
     btFD->setText(QStringLiteral(">"));
     btCOULok = named(new QToolButton(this), "btCOULok");
-    btCOULok->setText(QStringLiteral("Valider"));
+    btCOULok->setText(text(kValidate, "Valider"));
     bottom->addWidget(btFG);
     bottom->addWidget(btFD);
     bottom->addStretch();
     bottom->addWidget(btCOULok);
     layout->addLayout(bottom);
+    // The editor keeps its own size and scrolls in the short side panel.
+    semePanel = new SemeEditorPanel(m_area, m_tool);
+    semePanel->setMinimumSize(300, 560);
+    semeScroll = new QScrollArea(this);
+    semeScroll->setObjectName(QStringLiteral("scbSemeEditeur"));
+    semeScroll->setWidgetResizable(true);
+    semeScroll->setFrameShape(QFrame::NoFrame);
+    semeScroll->setWidget(semePanel);
+    semeScroll->hide();
+    layout->addWidget(semeScroll, 3);
+    semePanel->semesChanged = [this] { AfficherSemes(); };
+    m_toolOnly = {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
+                  ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok};
     connect(btFG, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImagePrec);
     connect(btFD, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImageSuiv);
     connect(btCOULok, &QToolButton::clicked, &m_tool, &ColouringTool::C_Valider);
@@ -127,6 +151,12 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
         const QSignalBlocker quiet(btC04);
         btC04->setChecked(false);
     };
+}
+
+QString ColouringPage::text(int entry, const char* fallback) const
+{
+    const QString t = m_area.context().text(entry);
+    return t.isEmpty() ? QString::fromUtf8(fallback) : t;
 }
 
 void ColouringPage::buildColoursTab(QWidget* tab)
@@ -159,7 +189,7 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     tsxh_EdLu = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdLu");
     tsxh_EdCs = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdCs");
     for (QLineEdit* e : {tsxh_EdLu, tsxh_EdCs}) {
-        e->setToolTip(QStringLiteral("de -50 à +50"));
+        e->setToolTip(text(kLightRange, "de -50 à +50"));
         colourEdit(e, false);
         e->installEventFilter(this);
     }
@@ -192,11 +222,11 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     connect(tsxh_glTr, &QSlider::valueChanged, this, &ColouringPage::C_EmauxTrspglTol);
     connect(tsxh_glOp, &QSlider::valueChanged, this, &ColouringPage::C_EmauxOpacglTol);
 
-    ckDen = named(new QCheckBox(QStringLiteral("Ensemble"), tab), "ckDen");
-    ckDen->setToolTip(QStringLiteral("Toutes les zones opaques ou 1 seule zone opaque"));
+    ckDen = named(new QCheckBox(text(kTogether, "Ensemble"), tab), "ckDen");
+    ckDen->setToolTip(text(kTogetherHint, "Toutes les zones opaques ou 1 seule zone opaque"));
     ckDen->setChecked(m_tool.state.ToutesZones);
-    tsxw_ckDgr = named(new QCheckBox(QStringLiteral("Contour grisé"), tab), "tsxw_ckDgr");
-    btC04 = toggle("btC04", QStringLiteral("Pipette"), tab);
+    tsxw_ckDgr = named(new QCheckBox(text(kGreyOutline, "Contour grisé"), tab), "tsxw_ckDgr");
+    btC04 = toggle("btC04", text(kPicker, "Pipette"), tab);
     grid->addWidget(ckDen, 8, 0, 1, 2);
     grid->addWidget(tsxw_ckDgr, 8, 2);
     grid->addWidget(btC04, 8, 3);
@@ -220,7 +250,7 @@ void ColouringPage::buildSemesTab(QWidget* tab)
     tsxh_SdLum = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_SdLum");
     tsxh_SdCst = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_SdCst");
     for (QLineEdit* e : {tsxh_SdLum, tsxh_SdCst}) {
-        e->setToolTip(QStringLiteral("de -50 à +50"));
+        e->setToolTip(text(kLightRange, "de -50 à +50"));
         colourEdit(e, false);
         e->installEventFilter(this);
     }
@@ -278,6 +308,7 @@ void ColouringPage::C_SemesChoixClic(int i)
     if (auto* chosen = pgSemes->findChild<ShapeBox*>(QStringLiteral("shpm%1").arg(i)))
         chosen->setPenColour(kRed);
     m_previousSeme = i;
+    semePanel->chosenSeme = m_semes[i];
     {
         const QSignalBlocker quiet(tsxh_tckLS);
         tsxh_tckLS->setValue(0);
@@ -288,6 +319,15 @@ void ColouringPage::C_SemesChoixClic(int i)
     tsxh_SdLum->setText(QStringLiteral("0"));
     tsxh_SdCst->setText(QStringLiteral("0"));
     ChargerApercuSeme(i);
+}
+
+void ColouringPage::showSemeEditor(bool shown)
+{
+    for (QWidget* w : m_toolOnly)
+        w->setVisible(!shown);
+    semeScroll->setVisible(shown);
+    if (shown)
+        semePanel->DimensionnerSeme();
 }
 
 void ColouringPage::C_EmauxigTrsp() { m_tool.setMode(colourmodes::kTransparent); }
@@ -464,12 +504,34 @@ void ColouringPage::AfficherPaletteEmaux(int index)
     QStringList names;
     for (int n = 0; n < 11; ++n)
         names.append(QFileInfo(m_tinctureFiles[n]).completeBaseName().mid(4));
+    QWidget* top = window();
     for (const char* combo : {"tsxh_cbMotif", "tsxh_cbMotifV"})
-        if (QWidget* top = window())
-            if (auto* box = top->findChild<QComboBox*>(QLatin1String(combo))) {
-                box->clear();
-                box->addItems(names);
-            }
+        if (auto* box = top->findChild<QComboBox*>(QLatin1String(combo))) {
+            const QSignalBlocker quiet(box);
+            box->clear();
+            box->addItems(names);
+            box->setCurrentIndex(0);
+        }
+    // Their samples show the first tincture; the drawing page's follows its combo.
+    for (const char* sample : {"imgbtOK", "imgVtgMotif"})
+        showTinctureSample(QLatin1String(sample), 0);
+    if (auto* box = top->findChild<QComboBox*>(QStringLiteral("tsxh_cbMotif")))
+        connect(box, &QComboBox::currentIndexChanged, this, &ColouringPage::PALE_BtOK, Qt::UniqueConnection);
+}
+
+void ColouringPage::PALE_BtOK(int n) { showTinctureSample(QStringLiteral("imgbtOK"), n); }
+
+void ColouringPage::showTinctureSample(const QString& name, int n)
+{
+    auto* sample = window()->findChild<PictureBox*>(name);
+    if (!sample || n < 0 || n >= std::min<qsizetype>(11, m_tinctureFiles.size()))
+        return;
+    const QSize size = sample->size().isEmpty() ? QSize(kSampleWidth, kSampleHeight) : sample->size();
+    QImage picture = pixels::newPicture(size);
+    const pictures::LoadResult loaded = pictures::loadPicture(m_tinctureFiles[n]);
+    if (loaded.ok())
+        pixels::drawOnto(picture, pixels::toSystemPicture(loaded.image));
+    sample->setPicture(picture);
 }
 
 void ColouringPage::AppliquerEmail(const QString& path, int index)

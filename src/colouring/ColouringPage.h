@@ -14,6 +14,7 @@ class QScrollArea;
 class QSlider;
 class QTabWidget;
 class QToolButton;
+class SemeEditorPanel;
 class ShapeBox;
 class TEMLRVB2;
 
@@ -65,6 +66,12 @@ public:
     void AfficherSemes();
     void ChargerApercuSeme(int i);
 
+    // The drawing page's motif combo chose tincture n: its sample imgbtOK shows it.
+    void PALE_BtOK(int n);
+    // The sample picture box `name` (where it exists) shows tincture n of the
+    // palette, drawn unscaled from its corner.
+    void showTinctureSample(const QString& name, int n);
+
     // The tincture files of the board (cells 0..10 then the furs).
     const QStringList& tinctureFiles() const { return m_tinctureFiles; }
 
@@ -86,11 +93,18 @@ public:
     QLineEdit *tsxh_EdLu = nullptr, *tsxh_EdCs = nullptr, *tsxh_SdLum = nullptr, *tsxh_SdCst = nullptr;
     QToolButton *btFG = nullptr, *btFD = nullptr, *btCOULok = nullptr;
     QTabWidget* pgSemes = nullptr;
+    // The semé editor, shown instead of the tool's own controls.
+    SemeEditorPanel* semePanel = nullptr;
+    QScrollArea* semeScroll = nullptr;
+    void showSemeEditor(bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The caption of a text number in the current language (the French text
+    // while the table has none).
+    QString text(int entry, const char* fallback) const;
     void buildColoursTab(QWidget* tab);
     void buildSemesTab(QWidget* tab);
     // The light (or contrast) button of tinctures or semés pressed or released.
@@ -104,6 +118,7 @@ private:
     ColouringTool& m_tool;
     QStringList m_tinctureFiles;
     QStringList m_semes;
+    QList<QWidget*> m_toolOnly;
     QImage m_tinctureCopy, m_semeCopy;
     // The value the shared track bar moves, per sample: 0 none, 1 light, 2 contrast.
     int m_active[2] = {0, 0};

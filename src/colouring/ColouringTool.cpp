@@ -108,6 +108,8 @@ bool ColouringTool::prepare(DocumentWindowInterface& doc, QString& problem)
     m_layer = ColouredLayerFacts{layer.index, layer.kindIn, layer.vector};
     state.ImageColoree = layer.index;
     setMode(state.ModeCouleur);
+    if (fitView)
+        fitView();
     ActiverEntreesImages();
     RecomposerAffichage();
     return true;
@@ -232,6 +234,9 @@ void ColouringTool::C_Valider()
             report(ctx.text(kFileText) + why);
             return;
         }
+        // A vector layer shows what its element list replays.
+        if (m_layer.vector && rerenderVectorLayer && !rerenderVectorLayer(state.ImageColoree, &why) && !why.isEmpty())
+            report(ctx.text(kFileText) + why);
     }
     m_env.LibererBitmapsTravail();
     if (releasePipette)

@@ -37,8 +37,15 @@ public:
     // Set by the main window: the layer rows rebuilt (a module open disables the
     // background's row).
     std::function<void()> refreshLayerRows;
+    // Set by the main window: vector layer `index`, when it is the current one,
+    // rendered again from its drawing and element list (false with the reason
+    // when it cannot be).
+    std::function<bool(int index, QString* error)> rerenderVectorLayer;
+    // Set by the main window: the whole document fitted to its window.
+    std::function<void()> fitView;
 
     bool isOpen() const;
+    MainEnvironment& environment() { return m_env; }
     // The folders of the fill pictures with the palette chosen.
     FillFolders folders() const;
 

@@ -7,7 +7,9 @@
 #include "colouring/ColouringPage.h"
 #include "colouring/ColouringTool.h"
 #include "document/DocumentCanvas.h"
+#include "document/DocumentScrollBox.h"
 #include "document/LayerPanel.h"
+#include "document/ZoomLayout.h"
 #include "support/TestSupport.h"
 #include "widgets/ColourPickerFrame.h"
 
@@ -79,6 +81,16 @@ struct ColouringOnDocument : DocumentWindowFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QStringList stepFiles() { return QDir(window().context().paths.tempcol).entryList(QDir::Files); }
+    // Opening the tool fits the document to its window; the clicks below are
+    // given at 100 %.
+    void openAtFullSize()
+    {
+        tool().OP02_Colorer();
+        const float fitted = zoom::fitDocumentScale(QSize(400, 300), win->ScriM->size());
+        EXPECT_FLOAT_EQ(doc().Echelle, float(zoom::truncatedPercent(fitted) / 100.0));
+        commands().ZOOM_Glisse(100);
+        win->redraw();
+    }
 };
 
 } // namespace
@@ -86,7 +98,7 @@ struct ColouringOnDocument : DocumentWindowFixture {
 TEST_F(ColouringOnDocument, ClickUndoAndValidate)
 {
     doc().Images[2].Visible = 0; // layer 2 would cover layer 1 on the display
-    tool().OP02_Colorer();
+    openAtFullSize();
     ASSERT_EQ(window().context().flags.ModuleCourant, ColouringTool::kModule);
     EXPECT_EQ(tool().history.EtapeCouleur, 0);
     page().ckDen->setChecked(false);
@@ -142,7 +154,7 @@ TEST_F(ColouringOnDocument, ClickUndoAndValidate)
 
 TEST_F(ColouringOnDocument, AnotherLayerCommitsTheFirstAndTheBackgroundNothing)
 {
-    tool().OP02_Colorer();
+    openAtFullSize();
     ASSERT_TRUE(tool().isOpen());
     page().ckDen->setChecked(false);
     chooseColour(200, 30, 30);

@@ -343,7 +343,7 @@ TEST_F(OperationsTest, OperationsMenuKeepsItsOrder)
     for (QAction* item : window().menus().group("d_OP")->actions())
         if (!item->objectName().isEmpty())
             names.append(item->objectName());
-    const QStringList expected{"mnOP01", "mnOP02", "mnOP05", "mnOP06", "mnOP40", "mnOP41", "mnOP42", "mnMA01",
+    const QStringList expected{"mnOP01", "mnOP02", "mnOP03", "mnOP07", "mnOP05", "mnOP06", "mnOP40", "mnOP41", "mnOP42", "mnMA01",
                                "mnMA02", "mnMA04", "mnMA05", "mnOP12", "mnOP13", "mnOP04", "mnOP10"};
     EXPECT_EQ(names, expected);
 }

@@ -1,0 +1,658 @@
+#include "PalettePage.h"
+
+#include "ColouringArea.h"
+#include "ColouringBoards.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/Pixels.h"
+#include "pictures/QtColours.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+#include "widgets/PictureBox.h"
+#include "widgets/PreviewBoard.h"
+#include "widgets/RadioGroup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace palettes;
+
+constexpr int kImage = 45;             // "Image"
+constexpr int kAdd = 417;              // "Ajouter"
+constexpr int kFormats = 618;          // "Formats"
+constexpr int kByCopy = 812;           // "Par copie"
+constexpr int kByStretching = 813;     // "Par étirement"
+constexpr int kNotConformal = 817;     // "non conforme"
+constexpr int kThePalette = 818;       // "La palette"
+constexpr int kExistsContinue = 819;   // "existe. Continuer ?"
+constexpr int kCreatePalette = 820;    // "Création de la Palette"
+constexpr int kAbsent = 821;           // "fichier absent."
+constexpr int kDeletePalette = 822;    // "Supprimer la Palette"
+constexpr int kDelete = 1133;          // "Supprimer"
+constexpr int kModify = 1135;          // "Modifier"
+constexpr int kLoadPictures = 1136;    // "Charger les images"
+constexpr int kAddTab = 1137;          // "Ajouter une Palette"
+constexpr int kModifyTab = 1138;       // "Modifier une Palette"
+constexpr int kDeleteTab = 1139;       // "Supprimer une Palette"
+constexpr int kFolderMissing = 785;
+
+constexpr int kFrameWidth = 154;
+constexpr int kFrameHeight = 116;
+constexpr int kPictureWidth = 70;
+constexpr int kPictureHeight = 105;
+
+// Frame n (from 1): a grid of three columns and four rows whose cell in row 3,
+// column 2 stays empty.
+QPoint framePlace(int n) { return QPoint(((n - 1) % 3) * kFrameWidth + 2, ((n - 1) % 4) * kFrameHeight + 34); }
+
+class Hourglass {
+public:
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+QImage filled(QSize size, ColorRef colour)
+{
+    return pixels::newPicture(size, CouleurVersRGB(colour));
+}
+
+int tabIndex(PalettePage::Tab tab) { return tab == PalettePage::Modify ? 1 : 0; }
+
+} // namespace
+
+// ---- element frame ----------------------------------------------------------------
+
+PaletteElementFrame::PaletteElementFrame(const QString& name, bool withChoices, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    setFixedSize(kFrameWidth - 2, kFrameHeight - 2);
+    picture = new PictureBox(this);
+    picture->setObjectName(name + QStringLiteral("_im"));
+    picture->setStretch(true);
+    picture->setGeometry(2, 4, kPictureWidth, kPictureHeight);
+    picture->installEventFilter(this);
+    connect(picture, &PictureBox::clicked, this, &PaletteElementFrame::colourClicked);
+    load = new QPushButton(QStringLiteral("..."), this);
+    load->setObjectName(name + QStringLiteral("_bt"));
+    load->setGeometry(kPictureWidth + 6, 4, 30, 22);
+    connect(load, &QPushButton::clicked, this, &PaletteElementFrame::loadClicked);
+    tincture = new QComboBox(this);
+    tincture->setObjectName(name + QStringLiteral("_cb"));
+    tincture->setGeometry(kPictureWidth + 6, 30, kFrameWidth - kPictureWidth - 10, 22);
+    if (withChoices) {
+        found = new RadioGroup(this);
+        found->setObjectName(name + QStringLiteral("_rg"));
+        // What the folder gave: an element of the right size, another size, no file.
+        found->setItems({QStringLiteral("OK"), QStringLiteral("\u2260"), QStringLiteral("\u2014")});
+        found->setGeometry(kPictureWidth + 6, 54, kFrameWidth - kPictureWidth - 10, 56);
+        found->setAttribute(Qt::WA_TransparentForMouseEvents);
+        found->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+bool PaletteElementFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture && event->type() == QEvent::MouseButtonPress)
+        emit picturePressed(picture->toPicture(static_cast<QMouseEvent*>(event)->position().toPoint()));
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- page ---------------------------------------------------------------------------
+
+PalettePage::PalettePage(MainEnvironment& env, ColouringArea& area, QWidget* parent)
+    : QWidget(parent), m_env(env), m_area(area)
+{
+    setObjectName(QStringLiteral("p20_Palettes"));
+    defaultPicture = pixels::newPicture(kPictureWidth, kPictureHeight, FaireRGB(192, 192, 192));
+    auto* layout = new QHBoxLayout(this);
+    pgPalet = new QTabWidget(this);
+    pgPalet->setObjectName(QStringLiteral("pgPalet"));
+    layout->addWidget(pgPalet, 1);
+    // Each tab keeps its frames at their places and scrolls on a short screen.
+    const auto scrolled = [](QWidget* content) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(content);
+        return scroll;
+    };
+    pgPalet->addTab(scrolled(buildTab(Add)), text(kAddTab, "Ajouter une Palette"));
+    pgPalet->addTab(scrolled(buildTab(Modify)), text(kModifyTab, "Modifier une Palette"));
+    pgPalet->addTab(scrolled(buildTab(Delete)), text(kDeleteTab, "Supprimer une Palette"));
+
+    auto* side = new QVBoxLayout;
+    cbChxPal = new QComboBox(this);
+    cbChxPal->setObjectName(QStringLiteral("cbChxPal"));
+    side->addWidget(cbChxPal);
+    connect(cbChxPal, &QComboBox::activated, this, [this] { PALE_Visualiser(); });
+    viewer = new PreviewBoard(this);
+    viewer->setObjectName(QStringLiteral("scbPalette"));
+    viewer->setCellSize(QSize(54, 56));
+    BoardSpacing spacing;
+    spacing.origin = QPoint(2, 4);
+    spacing.gap = QSize(2, 6);
+    spacing.columnReserve = 0;
+    viewer->setSpacing(spacing);
+    viewer->setFit([](QSize) { return QSize(54, 56); });
+    viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewer->setFixedWidth(2 * 56 + 4 + 2 * viewer->frameWidth());
+    side->addWidget(viewer, 1);
+    layout->addLayout(side);
+}
+
+QString PalettePage::text(int entry, const char* fallback) const
+{
+    const QString t = m_env.context().text(entry);
+    return t.isEmpty() ? QString::fromUtf8(fallback) : t;
+}
+
+QWidget* PalettePage::buildTab(Tab tab)
+{
+    static const char* const names[] = {"tsxc_PHA", "tsxc_PHM", "tsxc_PHS"};
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(names[tab]));
+    page->setMinimumSize(3 * kFrameWidth + 4, 4 * kFrameHeight + 34 + 120);
+    auto* top = new QHBoxLayout;
+    auto* topBox = new QWidget(page);
+    topBox->setLayout(top);
+    topBox->setGeometry(0, 0, 3 * kFrameWidth + 4, 32);
+    top->setContentsMargins(2, 2, 2, 2);
+    const auto button = [this, top](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        top->addWidget(b);
+        return b;
+    };
+    const auto adaptation = [this, top](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QLatin1String(name));
+        c->addItems({text(kByCopy, "Par copie"), text(kByStretching, "Par étirement")});
+        top->addWidget(c);
+        return c;
+    };
+    if (tab == Add) {
+        cbPALG = new QComboBox(page);
+        cbPALG->setObjectName(QStringLiteral("cbPALG"));
+        for (char c = 'A'; c <= 'Z'; ++c)
+            cbPALG->addItem(QString(QChar(c)));
+        top->addWidget(cbPALG);
+        connect(cbPALG, &QComboBox::activated, this, [this] { PALE_AJChoixNom(); });
+        cnPALEaj = button("cnPALEaj", text(kLoadPictures, "Charger les images"));
+        connect(cnPALEaj, &QPushButton::clicked, this, &PalettePage::PALE_AJChargerImgs);
+        cbAD = adaptation("cbAD");
+        cnPALEajou = button("cnPALEajou", text(kAdd, "Ajouter"));
+        cnPALEajou->setEnabled(false);
+        connect(cnPALEajou, &QPushButton::clicked, this, &PalettePage::PALE_AJAjouter);
+    } else if (tab == Modify) {
+        cbPALM = new QComboBox(page);
+        cbPALM->setObjectName(QStringLiteral("cbPALM"));
+        top->addWidget(cbPALM);
+        connect(cbPALM, &QComboBox::activated, this, [this] { PALE_MOChoixNom(); });
+        cbAD2 = adaptation("cbAD2");
+        cnPALEmod = button("cnPALEmod", text(kModify, "Modifier"));
+        connect(cnPALEmod, &QPushButton::clicked, this, &PalettePage::PALE_MOModifier);
+    } else {
+        cbPALS = new QComboBox(page);
+        cbPALS->setObjectName(QStringLiteral("cbPALS"));
+        top->addWidget(cbPALS);
+        connect(cbPALS, &QComboBox::activated, this, [this] { PALE_SUChoixNom(); });
+        cnPALEsup = button("cnPALEsup", text(kDelete, "Supprimer"));
+        connect(cnPALEsup, &QPushButton::clicked, this, &PalettePage::PALE_SUSupprimer);
+    }
+    top->addStretch();
+
+    for (int n = 1; n <= kElementCount; ++n) {
+        const QPoint place = framePlace(n);
+        if (tab == Delete) {
+            auto* picture = new PictureBox(page);
+            picture->setObjectName(QStringLiteral("gs%1").arg(n));
+            picture->setStretch(true);
+            picture->setGeometry(place.x() + 2, place.y() + 2, kPictureWidth, kPictureHeight);
+            picture->setPicture(defaultPicture);
+            auto* caption = new QLabel(page);
+            caption->setObjectName(QStringLiteral("gs%1_lb").arg(n));
+            caption->setGeometry(place.x() + kPictureWidth + 6, place.y() + 4, kFrameWidth - kPictureWidth - 8, 20);
+            m_deletePictures.append(picture);
+            m_deleteCaptions.append(caption);
+            continue;
+        }
+        const QString name = QLatin1String(tab == Add ? "ga" : "gm") + QString::number(n);
+        auto* frame = new PaletteElementFrame(name, tab == Add, page);
+        frame->move(place);
+        frame->picture->setPicture(defaultPicture);
+        const int i = n - 1;
+        connect(frame, &PaletteElementFrame::colourClicked, this, [this, tab, i] { PALE_ElmChangeCoul(tab, i); });
+        connect(frame, &PaletteElementFrame::picturePressed, this,
+                [this, tab, i](QPoint at) { PALE_ElmChangeColim(tab, i, at); });
+        connect(frame, &PaletteElementFrame::loadClicked, this, [this, tab, i] { PALE_ElmChargerImage(tab, i); });
+        connect(frame->tincture, &QComboBox::activated, this, [this, tab, i] { PALE_ElmChangeNom(tab, i); });
+        m_frames[std::size_t(tabIndex(tab))].append(frame);
+    }
+    if (tab == Add) {
+        tsxc_rgBJG = new RadioGroup(page);
+        tsxc_rgBJG->setObjectName(QStringLiteral("tsxc_rgBJG"));
+        tsxc_rgBJG->setTitle(text(kFormats, "Formats"));
+        tsxc_rgBJG->setItems({QStringLiteral(".BMP"), QStringLiteral(".JPG"), QStringLiteral(".GIF")});
+        tsxc_rgBJG->setItemIndex(0);
+        const QPoint corner = framePlace(12);
+        tsxc_rgBJG->setGeometry(corner.x(), corner.y(), kFrameWidth - 4, 90);
+        memPalette = new QPlainTextEdit(page);
+        memPalette->setObjectName(QStringLiteral("memPalette"));
+        memPalette->setReadOnly(true);
+        memPalette->setGeometry(2, 4 * kFrameHeight + 36, 3 * kFrameWidth, 110);
+    }
+    return page;
+}
+
+PaletteElementFrame* PalettePage::frame(Tab tab, int n) const
+{
+    if (tab == Delete)
+        return nullptr;
+    const auto& frames = m_frames[std::size_t(tabIndex(tab))];
+    return n >= 0 && n < frames.size() ? frames[n] : nullptr;
+}
+
+QImage PalettePage::shownPicture(Tab tab, int n) const
+{
+    if (tab == Delete)
+        return n >= 0 && n < m_deletePictures.size() ? m_deletePictures[n]->picture() : QImage();
+    const PaletteElementFrame* f = frame(tab, n);
+    return f ? f->picture->picture() : QImage();
+}
+
+palettes::ElementFormat PalettePage::format() const
+{
+    switch (tsxc_rgBJG->itemIndex()) {
+    case 1:
+        return ElementFormat::Jpeg;
+    case 2:
+        return ElementFormat::Gif;
+    default:
+        return ElementFormat::Bmp;
+    }
+}
+
+palettes::PaletteFolders PalettePage::foldersOf(const QString& paletteName) const
+{
+    const ProgramPaths& paths = m_env.context().paths;
+    return {joinPath(paths.palettes, paletteName), joinPath(paths.palettesAff, paletteName)};
+}
+
+void PalettePage::setFrame(Tab tab, int n, const ElementSource& source, const QImage& picture)
+{
+    if (PaletteElementFrame* f = frame(tab, n)) {
+        m_sources[std::size_t(tabIndex(tab))][std::size_t(n)] = source;
+        f->picture->setPicture(picture);
+        f->picture->setProperty("tag", source.state());
+    }
+}
+
+void PalettePage::clearFrames(Tab tab)
+{
+    if (tab == Delete) {
+        for (PictureBox* p : m_deletePictures)
+            p->setPicture(defaultPicture);
+        for (QLabel* l : m_deleteCaptions)
+            l->clear();
+        return;
+    }
+    for (int n = 0; n < kElementCount; ++n)
+        setFrame(tab, n, {}, defaultPicture);
+    if (tab == Add)
+        updateAddButton();
+}
+
+void PalettePage::updateAddButton() { cnPALEajou->setEnabled(canAdd(m_sources[0])); }
+
+// ---- start-up ------------------------------------------------------------------------------
+
+void PalettePage::InitialiserPalettes()
+{
+    m_tinctureNames = NomsEmaux(m_env.context().language);
+    InitialiserFenetrePalettes();
+    for (int t = 0; t < 2; ++t) {
+        m_names[std::size_t(t)] = m_tinctureNames;
+        for (int n = 0; n < kElementCount; ++n) {
+            QComboBox* combo = m_frames[std::size_t(t)][n]->tincture;
+            const QSignalBlocker quiet(combo);
+            combo->clear();
+            combo->addItems(m_tinctureNames);
+            combo->setCurrentIndex(n);
+        }
+    }
+    for (int n = 0; n < kElementCount && n < m_deleteCaptions.size(); ++n)
+        m_deleteCaptions[n]->setText(m_tinctureNames.value(n));
+    m_letter = cbPALG->currentText();
+}
+
+void PalettePage::InitialiserFenetrePalettes()
+{
+    AppContext& ctx = m_env.context();
+    for (QComboBox* c : {cbChxPal, cbPALM, cbPALS}) {
+        const QSignalBlocker quiet(c);
+        c->clear();
+    }
+    cbPALM->addItems(m_area.paletteNames);
+    cbPALS->addItems(m_area.paletteNames);
+    const QString furs = ctx.paths.fourrures;
+    if (!QDir(furs).exists()) {
+        m_env.dialogs().showMessage(QDir::toNativeSeparators(furs) + ctx.text(kFolderMissing), DialogKind::Warning);
+        return;
+    }
+    cleanFursFolder(furs);
+    m_area.furs = ListerImagesDossier(furs);
+    cbChxPal->addItems(m_area.paletteNames);
+    const int remembered = std::min<int>(ctx.preferences.defaultPalette, int(m_area.paletteNames.size()) - 1);
+    if (remembered >= 0) {
+        const QSignalBlocker quiet(cbChxPal);
+        cbChxPal->setCurrentIndex(remembered);
+        AfficherPalette(cbChxPal->currentText());
+    }
+}
+
+void PalettePage::chooseFreeLetter()
+{
+    for (int i = 0; i < cbPALG->count(); ++i) {
+        if (!m_area.paletteLetters.contains(cbPALG->itemText(i))) {
+            {
+                const QSignalBlocker quiet(cbPALG);
+                cbPALG->setCurrentIndex(i);
+            }
+            PALE_AJChoixNom();
+            return;
+        }
+    }
+}
+
+void PalettePage::OP04_GestionPalettes()
+{
+    chooseFreeLetter();
+    clearFrames(Add);
+    memPalette->clear();
+    for (PaletteElementFrame* f : m_frames[0])
+        if (f->found)
+            f->found->setItemIndex(-1);
+    m_env.context().flags.CodeOperationGestion = 340;
+    m_env.ConfigurerGestion(340);
+}
+
+// ---- add ------------------------------------------------------------------------------------
+
+void PalettePage::PALE_AJChoixNom()
+{
+    const QString letter = cbPALG->currentText();
+    if (letter == m_letter)
+        return;
+    if (m_area.paletteLetters.contains(letter)) {
+        const AppContext& ctx = m_env.context();
+        const QString question = text(kThePalette, "La palette") + u' ' + letter + u' '
+                                 + text(kExistsContinue, "existe. Continuer ?");
+        if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+            != DialogButton::Yes) {
+            (void)ctx;
+            const QSignalBlocker quiet(cbPALG);
+            cbPALG->setCurrentText(m_letter);
+            return;
+        }
+    }
+    m_letter = letter;
+}
+
+void PalettePage::PALE_AJChargerImgs()
+{
+    m_env.context().flags.CodeOperationGestion = 222;
+    m_env.ConfigurerGestion(222);
+}
+
+void PalettePage::PALE_ElmChargerImage(Tab tab, int frame)
+{
+    m_loadTab = tab;
+    m_loadFrame = frame;
+    m_env.context().flags.CodeOperationGestion = 224;
+    m_env.ConfigurerGestion(224);
+}
+
+void PalettePage::PALE_ElmChangeColim(Tab tab, int n, QPoint at)
+{
+    const QImage picture = shownPicture(tab, n);
+    if (picture.valid(at))
+        m_startColour = fromQColor(QColor(picture.pixel(at)));
+}
+
+void PalettePage::PALE_ElmChangeCoul(Tab tab, int n)
+{
+    ColorRef colour = m_startColour;
+    if (!m_env.dialogs().chooseColour(colour))
+        return;
+    setFrame(tab, n, {ElementSource::Kind::Colour, {}, colour}, filled(QSize(kPictureWidth, kPictureHeight), colour));
+    if (tab == Add)
+        updateAddButton();
+}
+
+void PalettePage::PALE_ElmChangeNom(Tab tab, int n)
+{
+    PaletteElementFrame* changed = frame(tab, n);
+    if (!changed)
+        return;
+    QStringList& names = m_names[std::size_t(tabIndex(tab))];
+    chooseTincture(names, n, changed->tincture->currentText());
+    for (int i = 0; i < kElementCount; ++i) {
+        QComboBox* combo = frame(tab, i)->tincture;
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(m_tinctureNames.indexOf(names[i]));
+    }
+}
+
+void PalettePage::BCOP_PaletteSelect(const QStringList& files)
+{
+    const Hourglass hourglass;
+    setEnabled(false);
+    const AppContext& ctx = m_env.context();
+    const QVector<FolderElement> found =
+        elementsFromFolder(files.mid(0, kElementCount), defaultPicture,
+                           {ctx.text(kImage), text(kNotConformal, "non conforme"), text(kAbsent, "fichier absent.")});
+    QStringList report;
+    for (int n = 0; n < found.size(); ++n) {
+        setFrame(Add, n, found[n].source, found[n].picture);
+        if (PaletteElementFrame* f = frame(Add, n); f && f->found)
+            f->found->setItemIndex(found[n].entry);
+        if (!found[n].report.isEmpty())
+            report.append(found[n].report);
+    }
+    memPalette->setPlainText(report.join(u'\n'));
+    updateAddButton();
+    setEnabled(true);
+}
+
+void PalettePage::BCOP_PaletteChargerImage(const QString& file)
+{
+    const Tab tab = m_loadTab == Modify ? Modify : Add;
+    if (!frame(tab, m_loadFrame))
+        return;
+    const pictures::LoadResult loaded = QFileInfo(file).isFile() ? pictures::loadPicture(file) : pictures::LoadResult{};
+    if (!loaded.ok()) {
+        memPalette->appendPlainText(m_env.context().text(kImage) + u' ' + QString::number(m_loadFrame + 1)
+                                    + QStringLiteral(" : ") + text(kAbsent, "fichier absent."));
+        return;
+    }
+    QImage shown = pixels::newPicture(kPictureWidth, kPictureHeight);
+    {
+        QPainter painter(&shown);
+        painter.drawImage(QRect(0, 0, kPictureWidth, kPictureHeight), pixels::toSystemPicture(loaded.image));
+    }
+    setFrame(tab, m_loadFrame, {ElementSource::Kind::Picture, file, 0}, shown);
+    if (tab == Add)
+        updateAddButton();
+}
+
+void PalettePage::PALE_AJAjouter()
+{
+    const QString letter = cbPALG->currentText();
+    if (letter.size() != 1 || !canAdd(m_sources[0]))
+        return;
+    const QString question = text(kCreatePalette, "Création de la Palette") + u' ' + letter;
+    if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+        != DialogButton::Yes)
+        return;
+    QString why;
+    bool written;
+    {
+        const Hourglass hourglass;
+        written = writePalette(m_sources[0], letter[0], m_names[0], foldersOf(paletteName(letter[0])),
+                               cbAD->currentIndex(), format(), &why);
+    }
+    if (!written)
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    palettesChanged(paletteName(letter[0]));
+}
+
+// ---- modify, delete, view --------------------------------------------------------------------
+
+void PalettePage::AfficherPaletteChoisie(const QString& paletteName, Tab tab)
+{
+    const Hourglass hourglass;
+    const QStringList files = ListerImagesDossier(foldersOf(paletteName).palette);
+    for (int i = 0; i < kElementCount; ++i) {
+        QImage shown = defaultPicture;
+        if (i < files.size()) {
+            const pictures::LoadResult loaded = pictures::loadPicture(files[i]);
+            if (loaded.ok())
+                shown = framePicture(loaded.image);
+        }
+        if (tab == Delete) {
+            m_deletePictures[i]->setPicture(shown);
+            continue;
+        }
+        setFrame(tab, i, {}, shown);
+        if (i >= files.size())
+            continue;
+        m_sources[1][std::size_t(i)].path = files[i];
+        // The frame shows the element's own tincture name.
+        const QString tincture = tinctureOfFile(files[i]);
+        if (m_tinctureNames.contains(tincture)) {
+            chooseTincture(m_names[1], i, tincture);
+            for (int k = 0; k < kElementCount; ++k) {
+                QComboBox* combo = frame(Modify, k)->tincture;
+                const QSignalBlocker quiet(combo);
+                combo->setCurrentIndex(m_tinctureNames.indexOf(m_names[1][k]));
+            }
+        }
+    }
+}
+
+void PalettePage::PALE_MOChoixNom()
+{
+    if (cbPALM->currentIndex() >= 0)
+        AfficherPaletteChoisie(cbPALM->currentText(), Modify);
+}
+
+void PalettePage::PALE_MOModifier()
+{
+    const QString name = cbPALM->currentText();
+    if (name.size() != 9)
+        return;
+    QString why;
+    bool written;
+    {
+        const Hourglass hourglass;
+        written = rewriteChanged(m_sources[1], name[8], m_names[1], foldersOf(name), cbAD2->currentIndex(),
+                                 format(), &why);
+    }
+    if (!written)
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    AfficherPaletteChoisie(name, Modify);
+    palettesChanged(name);
+}
+
+void PalettePage::PALE_SUChoixNom()
+{
+    if (cbPALS->currentIndex() >= 0)
+        AfficherPaletteChoisie(cbPALS->currentText(), Delete);
+}
+
+void PalettePage::PALE_SUSupprimer()
+{
+    const QString name = cbPALS->currentText();
+    if (cbPALS->currentIndex() < 0 || name.isEmpty())
+        return;
+    const QString question = text(kDeletePalette, "Supprimer la Palette") + u' ' + name + QStringLiteral(" ?");
+    if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+        != DialogButton::Yes)
+        return;
+    const ProgramPaths& paths = m_env.context().paths;
+    QString why;
+    if (!deletePalette(paths.palettes, paths.palettesAff, name, &why))
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    clearFrames(Delete);
+    if (cbPALM->currentText() == name)
+        clearFrames(Modify);
+    if (cbPALG->currentText().size() == 1 && paletteName(cbPALG->currentText()[0]) == name)
+        clearFrames(Add);
+    palettesChanged(QString());
+}
+
+void PalettePage::PALE_Visualiser()
+{
+    if (cbChxPal->currentIndex() >= 0)
+        AfficherPalette(cbChxPal->currentText());
+}
+
+void PalettePage::AfficherPalette(const QString& paletteName)
+{
+    const Hourglass hourglass;
+    const QVector<QImage> pictures = tinctureBoardPictures(foldersOf(paletteName).palette + u'/', m_area.furs);
+    QVector<BoardCell> cells;
+    for (int n = 0; n < pictures.size(); ++n) {
+        BoardCell cell;
+        cell.path = QString::number(n);
+        cell.name = QStringLiteral("zz%1").arg(n);
+        cells.append(cell);
+    }
+    viewer->setThumbnailSource([pictures](const QString& index) { return pictures.value(index.toInt()); });
+    viewer->setCells(cells);
+}
+
+void PalettePage::palettesChanged(const QString& shown)
+{
+    m_area.ListerPalettes();
+    const QString modifyShown = cbPALM->currentText();
+    InitialiserFenetrePalettes();
+    if (!shown.isEmpty()) {
+        const int i = m_area.paletteNames.indexOf(shown);
+        if (i >= 0) {
+            const QSignalBlocker quiet(cbChxPal);
+            cbChxPal->setCurrentIndex(i);
+            AfficherPalette(shown);
+            const QSignalBlocker quietLetter(cbPALG);
+            cbPALG->setCurrentText(shown.right(1));
+            m_letter = cbPALG->currentText();
+        }
+    } else if (cbChxPal->count() == 0) {
+        viewer->clear();
+    }
+    if (const int m = m_area.paletteNames.indexOf(modifyShown); m >= 0) {
+        const QSignalBlocker quiet(cbPALM);
+        cbPALM->setCurrentIndex(m);
+    }
+    m_area.refreshPaletteCombo();
+}
