@@ -4,6 +4,7 @@
 #include "pictures/Pixels.h"
 #include "pictures/QtColours.h"
 #include "records/Geometry.h"
+#include "text/Names.h"
 #include "text/Numbers.h"
 
 #include <QFontMetrics>
@@ -82,16 +83,6 @@ FormatTexte lireFormat(const ypol& f)
     r.alignement = std::clamp(field(f, 18), -1, 1);
     r.position = std::clamp(field(f, 19), -1, 1);
     return r;
-}
-
-QString texteNettoye(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (c != u'\t' && c != u'\r' && c != u'\n')
-            out.append(c);
-    return out;
 }
 
 int taillePixels(int points) { return std::max(1, numbers::roundToInt(double(points) * 96.0 / 72.0)); }
@@ -181,7 +172,7 @@ double angleTangente(const Segm& trace, int segment, float t)
 
 int V_MesurerTexte(const Segm& trace, double zoom, bool impression)
 {
-    const QString text = texteNettoye(trace.Texte);
+    const QString text = NettoyerTexte(trace.Texte);
     if (text.isEmpty() || trace.NbPoints <= 0)
         return 0;
     const FormatTexte f = lireFormat(trace.Format);
@@ -211,7 +202,7 @@ std::vector<int> V_MesurerTextes(const Tracet& traces, double zoom, bool impress
 TexteTrace disposerTexte(const Segm& trace, double zoom, bool impression, int largeur)
 {
     TexteTrace out;
-    const QString text = texteNettoye(trace.Texte);
+    const QString text = NettoyerTexte(trace.Texte);
     if (text.isEmpty() || trace.NbPoints <= 0)
         return out;
     const double z = impression ? 1.0 : zoom;
@@ -358,7 +349,7 @@ QImage V_AfficherTextesImpr(const Tracet& traces, int top, int height, int left,
     target.fill(Qt::white);
     QPainter painter(&target);
     for (const Segm& source : traces) {
-        if (texteNettoye(source.Texte).isEmpty() || source.NbPoints <= 0)
+        if (NettoyerTexte(source.Texte).isEmpty() || source.NbPoints <= 0)
             continue;
         // The glyphs stand on the drawing points rounded and shifted to the
         // bounds; lengths and locator work on that same geometry.

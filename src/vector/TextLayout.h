@@ -44,9 +44,6 @@ struct FormatTexte {
 };
 FormatTexte lireFormat(const ypol& format);
 
-// The text of a trace without tabs, CR and LF.
-QString texteNettoye(const QString& text);
-
 // The pixel size of a font of `points` points on a 96-dpi screen.
 int taillePixels(int points);
 

@@ -3,6 +3,7 @@
 #include "DrawingThumbnails.h"
 #include "EditorCanvas.h"
 #include "EditorZoom.h"
+#include "TextPanel.h"
 
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
@@ -153,6 +154,8 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     edTexte->setObjectName(QStringLiteral("edTexte"));
     edTexte->setMaximumHeight(60);
     side->addWidget(edTexte);
+    p30_VtgsMEF = new TextPanel(p00_VtgsG);
+    side->addWidget(p30_VtgsMEF);
 
     pgVTG = new QTabWidget(p00_VtgsG);
     pgVTG->setObjectName(QStringLiteral("pgVTG"));
