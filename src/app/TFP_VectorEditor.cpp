@@ -21,6 +21,8 @@
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
+#include "vector/VectorEditorText.h"
+#include "vector/VectorEditorZoning.h"
 #include "vector/VtgFile.h"
 #include "widgets/UpDown.h"
 
@@ -102,6 +104,20 @@ void TFP::bindVectorEditor()
     connect(addCommand(help, this, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
     connect(addCommand(help, this, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
     connect(addCommand(help, this, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
+
+    // Texts along traces and zoning.
+    TextController* texts = &editor.texts();
+    QMenu* textMenu = m_menus->group(QStringLiteral("u_TXv"));
+    connect(addCommand(textMenu, this, "mnVTX01", 1094), &QAction::triggered, texts, &TextController::V_TX01_InversSens);
+    connect(addCommand(textMenu, this, "mnVTX02", 1093), &QAction::triggered, texts, &TextController::V_TX02M_AffMsq);
+    connect(addCommand(textMenu, this, "mnVTX10", 1095), &QAction::triggered, texts, &TextController::V_TX10_AjoutB);
+    connect(addCommand(textMenu, this, "mnVTX11", 1096), &QAction::triggered, texts, &TextController::V_TX11_SupprB);
+    connect(addCommand(textMenu, this, "mnVTX12", 1097), &QAction::triggered, texts, &TextController::V_TX12_UtiliserB);
+    connect(addCommand(textMenu, this, "mnVTXPol", 1092), &QAction::triggered, texts, &TextController::V_TEXT_ChxPolice);
+    ZoningController* zoning = &editor.zoning();
+    zoning->cursorTable = &m_cursors;
+    connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, zoning,
+            &ZoningController::V_IE10_Zonage);
 }
 
 void TFP::bindEditorEntries()

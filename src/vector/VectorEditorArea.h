@@ -16,6 +16,7 @@ class QComboBox;
 class QWidget;
 class TextController;
 class VectorEditorPage;
+class ZoningController;
 
 // What the vector editor asks of the main window and of the areas beside it;
 // an unset hook is skipped.
@@ -194,6 +195,10 @@ public:
     TextController& texts();
     MainEnvironment& environment() { return m_env; }
 
+    // --- Zoning (VectorEditorZoning.cpp) ---
+    // The zoning page and its handlers, made on first use.
+    ZoningController& zoning();
+
     QStringList personalTexts; // sourcesv/vextexts.txt
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
 
@@ -221,4 +226,5 @@ private:
     bool m_guard = false;      // the library combos are being filled
 
     TextController* m_texts = nullptr; // a child of the area
+    ZoningController* m_zoning = nullptr; // a child of the area
 };
