@@ -16,6 +16,7 @@
 #include "document/LayerMerge.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
 #include "language/Translation.h"
 #include "pictures/PictureWriters.h"
 #include "vector/DrawingThumbnails.h"
@@ -27,6 +28,7 @@
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDir>
 #include <QMenu>
 #include <QTabWidget>
@@ -114,6 +116,25 @@ void TFP::bindVectorEditor()
     connect(addCommand(textMenu, this, "mnVTX11", 1096), &QAction::triggered, texts, &TextController::V_TX11_SupprB);
     connect(addCommand(textMenu, this, "mnVTX12", 1097), &QAction::triggered, texts, &TextController::V_TX12_UtiliserB);
     connect(addCommand(textMenu, this, "mnVTXPol", 1092), &QAction::triggered, texts, &TextController::V_TEXT_ChxPolice);
+    // The text image goes to the output page and the file panel, named after
+    // the drawing or "Texte extrait" numbered to a free name.
+    texts->sortieTexte = [this](int code, const QImage& picture, const QString& name) {
+        const QString proposed = name.isEmpty()
+                                     ? m_filePanel->NomFichierLibre(QString(), QStringLiteral("Texte extrait"), QString())
+                                     : name;
+        m_outputPage->PreparerApercuSortie(proposed, picture, Trans());
+        ConfigurerGestion(code);
+        if (m_filePanel->edNF)
+            m_filePanel->edNF->setText(proposed);
+    };
+    QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
+    // These two captions have no entry in the language table: they stand as they are.
+    auto* saveText = exports->addAction(QStringLiteral("Enregistrer l'image du texte"));
+    saveText->setObjectName(QStringLiteral("mnVIE03"));
+    connect(saveText, &QAction::triggered, texts, &TextController::V_IE03_TextEnrg);
+    auto* printText = exports->addAction(QStringLiteral("Imprimer l'image du texte"));
+    printText->setObjectName(QStringLiteral("mnVIE04"));
+    connect(printText, &QAction::triggered, texts, &TextController::V_IE04_TextImpr);
     ZoningController* zoning = &editor.zoning();
     zoning->cursorTable = &m_cursors;
     connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, zoning,

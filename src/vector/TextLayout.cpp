@@ -1,5 +1,6 @@
 #include "TextLayout.h"
 
+#include "BitmapBounds.h"
 #include "EditorRendering.h"
 #include "pictures/Pixels.h"
 #include "pictures/QtColours.h"
@@ -362,6 +363,47 @@ QImage V_AfficherTextesImpr(const Tracet& traces, int top, int height, int left,
         drawTrace(painter, trace, 1.0, true, V_MesurerTexte(trace, 1.0, true), patterns);
     }
     return target;
+}
+
+bool aUnTexte(const Tracet& traces)
+{
+    return std::any_of(traces.begin(), traces.end(),
+                       [](const Segm& t) { return t.NbPoints > 0 && !NettoyerTexte(t.Texte).isEmpty(); });
+}
+
+QImage imageDuTexte(const Tracet& traces, const ChargeurMotif& patterns)
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    int reach = 0;
+    for (const Segm& t : traces) {
+        const std::size_t n = std::min(t.Points.size(), std::size_t(std::max(t.NbPoints, 0)));
+        for (std::size_t i = 1; i < n; i += 3) {
+            const PointS p = t.Points[i];
+            if (!any) {
+                left = right = p.x;
+                top = bottom = p.y;
+                any = true;
+            }
+            left = std::min(left, double(p.x));
+            right = std::max(right, double(p.x));
+            top = std::min(top, double(p.y));
+            bottom = std::max(bottom, double(p.y));
+        }
+        if (!NettoyerTexte(t.Texte).isEmpty()) {
+            const FormatTexte f = lireFormat(t.Format);
+            reach = std::max(reach, taillePixels(f.taille) * 2 + f.bord);
+        }
+    }
+    if (!any)
+        return {};
+    const int x = numbers::roundToInt(left) - reach;
+    const int y = numbers::roundToInt(top) - reach;
+    const QImage full = V_AfficherTextesImpr(traces, y, numbers::roundToInt(bottom) + reach - y + 1, x,
+                                             numbers::roundToInt(right) + reach - x + 1, patterns);
+    if (full.isNull())
+        return {};
+    return RognerBitmap(full, 0xFFFFFF, 10);
 }
 
 } // namespace textlayout

@@ -143,4 +143,14 @@ void V_AfficherTextes(QImage& picture, const Tracet& traces, double zoom, const 
 QImage V_AfficherTextesImpr(const Tracet& traces, int top, int height, int left, int width,
                             const ChargeurMotif& patterns);
 
+// True when a trace with points carries a text.
+bool aUnTexte(const Tracet& traces);
+
+// The text image of the drawing: the texts laid out at zoom 1 inside the
+// rectangle around every anchor (widened by the tallest glyph cell and its
+// border on each side, so that characters standing on a flat trace are not cut
+// off), then cropped to the non-white content with a white margin of 10
+// pixels. Null when no trace has an anchor or the picture is beyond the budget.
+QImage imageDuTexte(const Tracet& traces, const ChargeurMotif& patterns);
+
 } // namespace textlayout

@@ -19,6 +19,7 @@
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -499,6 +500,36 @@ void TextController::V_AfficherTextes(QImage& picture)
             editorpaint::measureTrace(trace);
     textlayout::V_AfficherTextes(picture, s.DessinVtg.front().Traces, double(s.ZoomVtg),
                                  [this](int i) { return motif(i); });
+}
+
+void TextController::V_ExporterImageTexte(int mode)
+{
+    VectorEditorState& s = m_area.state();
+    if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.empty())
+        return;
+    const Tracet& traces = s.DessinVtg.front().Traces;
+    if (!textlayout::aUnTexte(traces)) {
+        m_env.dialogs().showMessage(m_env.context().text(1263), DialogKind::Warning);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The texts are laid out on the screen points at zoom 1; the zoom comes
+    // back once the image is made.
+    const float zoom = s.ZoomVtg;
+    s.ZoomVtg = 1.0f;
+    s.PointsTracesVersEcran();
+    const QImage picture = textlayout::imageDuTexte(traces, [this](int i) { return motif(i); });
+    s.ZoomVtg = zoom;
+    s.PointsTracesVersEcran();
+    s.ModeRedessin = 0;
+    m_area.V_EnregEtape(0, false);
+    if (!picture.isNull() && sortieTexte) {
+        const int code = mode == 2 ? kPrintTextImage : kSaveTextImage;
+        m_env.context().flags.CodeOperationGestion = code;
+        const QString name = s.DessinVtg.front().Chaines[0];
+        sortieTexte(code, picture, name.isEmpty() ? QString() : NomFichierSansExt(name));
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 TextController& VectorEditorArea::texts()

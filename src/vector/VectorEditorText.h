@@ -79,6 +79,17 @@ public:
     void V_TEXT_AlignD();
     void V_TEXT_SaisieClic();
 
+    // The text image: mode 1 save (file panel operation 231), mode 2 print
+    // (832). Without trace nothing happens; without text message 1263.
+    // Otherwise the image goes to sortieTexte with the operation code and the
+    // drawing's name (header string 0) without extension, empty when it has none.
+    static constexpr int kSaveTextImage = 231;
+    static constexpr int kPrintTextImage = 832;
+    void V_ExporterImageTexte(int mode);
+    void V_IE03_TextEnrg() { V_ExporterImageTexte(1); }
+    void V_IE04_TextImpr() { V_ExporterImageTexte(2); }
+    std::function<void(int operation, const QImage& picture, const QString& name)> sortieTexte;
+
     // Lays the texts out at the editor's zoom and draws them over the picture.
     void V_AfficherTextes(QImage& picture);
 

@@ -264,6 +264,58 @@ TEST_F(VectorTextsTest, ReversingTwiceRestoresTheTrace)
     EXPECT_EQ(traces()[0].PointsEcran, original.PointsEcran);
 }
 
+TEST_F(VectorTextsTest, TextImageIsCroppedWithAWhiteMargin)
+{
+    openEditor();
+    addTrace(200, "");
+    int calls = 0;
+    QImage shown;
+    int code = 0;
+    texts().sortieTexte = [&](int operation, const QImage& picture, const QString&) {
+        ++calls;
+        shown = picture;
+        code = operation;
+    };
+    dialogs().clear();
+    texts().V_IE03_TextEnrg();
+    EXPECT_EQ(dialogs().lastText(), window().context().text(1263));
+    EXPECT_EQ(calls, 0);
+
+    traces()[0].Texte = QStringLiteral("Fortis");
+    page().updZv->setPosition(150);
+    texts().V_IE04_TextImpr();
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(code, TextController::kPrintTextImage);
+    EXPECT_FLOAT_EQ(state().ZoomVtg, 1.5f);
+    ASSERT_FALSE(shown.isNull());
+    auto whiteRow = [&](int y) {
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                return false;
+        return true;
+    };
+    auto whiteColumn = [&](int x) {
+        for (int y = 0; y < shown.height(); ++y)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                return false;
+        return true;
+    };
+    // The crop's margin: 10 free pixels before the content, and after its last
+    // row and column as many as the crop's width (right - left + 2 x 10) leaves.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(whiteRow(i) && whiteColumn(i)) << i;
+        if (i < 9) {
+            EXPECT_TRUE(whiteRow(shown.height() - 1 - i) && whiteColumn(shown.width() - 1 - i)) << i;
+        }
+    }
+    EXPECT_FALSE(whiteRow(10));
+    EXPECT_FALSE(whiteColumn(10));
+    EXPECT_FALSE(whiteRow(shown.height() - 10));
+    EXPECT_FALSE(whiteColumn(shown.width() - 10));
+    // The characters stand above the flat trace: their whole height is there.
+    EXPECT_GT(shown.height() - 20, 30);
+}
+
 TEST_F(VectorTextsTest, ScreenshotOfTheTextPanelWithATextShown)
 {
     openEditor();
