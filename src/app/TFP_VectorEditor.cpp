@@ -9,6 +9,8 @@
 #include "VectorLayerCommands.h"
 
 #include "catalogues/CatalogueArea.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringPage.h"
 #include "catalogues/ThumbnailBoard.h"
 #include "common/DialogService.h"
 #include "document/Document.h"
@@ -116,6 +118,11 @@ void TFP::bindVectorEditor()
     connect(addCommand(textMenu, this, "mnVTX11", 1096), &QAction::triggered, texts, &TextController::V_TX11_SupprB);
     connect(addCommand(textMenu, this, "mnVTX12", 1097), &QAction::triggered, texts, &TextController::V_TX12_UtiliserB);
     connect(addCommand(textMenu, this, "mnVTXPol", 1092), &QAction::triggered, texts, &TextController::V_TEXT_ChxPolice);
+    // The patterns of the texts are the plain tinctures of the colouring page's palette.
+    texts->cheminMotif = [this](int index) {
+        const ColouringPage* colouring = m_colouring ? m_colouring->colouringPage() : nullptr;
+        return colouring ? colouring->tinctureFiles().value(index) : QString();
+    };
     // The text image goes to the output page and the file panel, named after
     // the drawing or "Texte extrait" numbered to a free name.
     texts->sortieTexte = [this](int code, const QImage& picture, const QString& name) {

@@ -1,6 +1,7 @@
 #include "TextPanel.h"
 
 #include "pictures/QtColours.h"
+#include "language/Translation.h"
 #include "text/Numbers.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RadioGroup.h"
@@ -135,8 +136,15 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     tsxc_rgPos->setItems({QStringLiteral("haute"), QStringLiteral("centrée"), QStringLiteral("basse")});
     tsxc_rgPos->setInRow();
     grid->addWidget(tsxc_rgPos, 9, 0, 1, 2);
-    tsxc_ckmf = named(new QCheckBox(QStringLiteral("Mise en forme identique pour tous les tracés"), this), "tsxc_ckmf");
-    grid->addWidget(tsxc_ckmf, 10, 0, 1, 2);
+    // The long caption wraps in a label beside the box.
+    tsxc_ckmf = named(new QCheckBox(this), "tsxc_ckmf");
+    tsxc_labMef = named(new QLabel(QStringLiteral("Mise en forme identique pour tous les tracés"), this), "tsxc_labMef");
+    tsxc_labMef->setWordWrap(true);
+    tsxc_labMef->setBuddy(tsxc_ckmf);
+    auto* sameLook = new QHBoxLayout;
+    sameLook->addWidget(tsxc_ckmf);
+    sameLook->addWidget(tsxc_labMef, 1);
+    grid->addLayout(sameLook, 10, 0, 1, 2);
 
     cb_MT = named(new QComboBox(this), "cb_MT");
     cb_MT->setMaximumWidth(150);
@@ -149,6 +157,13 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     btO2M = button("btO2M", QStringLiteral("✓"), this);
     grid->addWidget(row({cb_DE, btO2M}, this), 12, 0, 1, 2);
 
+    // The captions follow the interface language.
+    translation::setTag(tsxc_ckMoi, 1421);
+    translation::setTag(tsxc_ckFix, 1087);
+    translation::setTag(tsxc_ckMag, 1088);
+    translation::setTag(tsxc_ckEsp, 1089);
+    translation::setTag(tsxc_labMef, 1090);
+    translation::setTag(tsxc_rgPos, 1091);
     afficher(textformat::ValeursPanneau{});
 }
 

@@ -67,6 +67,7 @@ public:
     QToolButton* btaldr;
     RadioGroup* tsxc_rgPos;  // "Position sur la courbe"
     QCheckBox* tsxc_ckmf;    // "Mise en forme identique pour tous les tracés"
+    QLabel* tsxc_labMef;     // its caption
     QToolButton* bttext;     // texts shown
     QToolButton* btinv;      // "Inverser le sens du texte"
     QComboBox* cb_MT;        // personal texts

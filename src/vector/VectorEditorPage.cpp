@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -154,8 +155,16 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     edTexte->setObjectName(QStringLiteral("edTexte"));
     edTexte->setMaximumHeight(60);
     side->addWidget(edTexte);
-    p30_VtgsMEF = new TextPanel(p00_VtgsG);
-    side->addWidget(p30_VtgsMEF);
+    // The text panel scrolls: the side keeps a height a small screen holds.
+    p30_VtgsMEF = new TextPanel;
+    auto* textScroll = new QScrollArea(p00_VtgsG);
+    textScroll->setObjectName(QStringLiteral("scTexte"));
+    textScroll->setWidgetResizable(true);
+    textScroll->setFrameShape(QFrame::NoFrame);
+    textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textScroll->setMinimumHeight(120);
+    textScroll->setWidget(p30_VtgsMEF);
+    side->addWidget(textScroll, 1);
 
     pgVTG = new QTabWidget(p00_VtgsG);
     pgVTG->setObjectName(QStringLiteral("pgVTG"));

@@ -99,7 +99,7 @@ void TextController::prepare()
     m_panel.tsxc_ckFix->setText(ctx.textOr(1087, "angle fixe"));
     m_panel.tsxc_ckMag->setText(ctx.textOr(1088, "marge gauche"));
     m_panel.tsxc_ckEsp->setText(ctx.textOr(1089, "espaces"));
-    m_panel.tsxc_ckmf->setText(ctx.textOr(1090, "Mise en forme identique pour tous les tracés"));
+    m_panel.tsxc_labMef->setText(ctx.textOr(1090, "Mise en forme identique pour tous les tracés"));
     m_panel.btPolice->setToolTip(ctx.textOr(1092, "Choisir la police"));
     m_panel.bttext->setToolTip(ctx.textOr(1093, "Afficher / Masquer les textes"));
     m_panel.btinv->setToolTip(ctx.textOr(1094, "Inverser le sens du texte"));
