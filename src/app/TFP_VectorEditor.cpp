@@ -9,6 +9,8 @@
 #include "VectorLayerCommands.h"
 
 #include "catalogues/CatalogueArea.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringPage.h"
 #include "catalogues/ThumbnailBoard.h"
 #include "common/DialogService.h"
 #include "document/Document.h"
@@ -16,15 +18,19 @@
 #include "document/LayerMerge.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
 #include "language/Translation.h"
 #include "pictures/PictureWriters.h"
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
+#include "vector/VectorEditorText.h"
+#include "vector/VectorEditorZoning.h"
 #include "vector/VtgFile.h"
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDir>
 #include <QMenu>
 #include <QTabWidget>
@@ -102,6 +108,44 @@ void TFP::bindVectorEditor()
     connect(addCommand(help, this, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
     connect(addCommand(help, this, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
     connect(addCommand(help, this, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
+
+    // Texts along traces and zoning.
+    TextController* texts = &editor.texts();
+    QMenu* textMenu = m_menus->group(QStringLiteral("u_TXv"));
+    connect(addCommand(textMenu, this, "mnVTX01", 1094), &QAction::triggered, texts, &TextController::V_TX01_InversSens);
+    connect(addCommand(textMenu, this, "mnVTX02", 1093), &QAction::triggered, texts, &TextController::V_TX02M_AffMsq);
+    connect(addCommand(textMenu, this, "mnVTX10", 1095), &QAction::triggered, texts, &TextController::V_TX10_AjoutB);
+    connect(addCommand(textMenu, this, "mnVTX11", 1096), &QAction::triggered, texts, &TextController::V_TX11_SupprB);
+    connect(addCommand(textMenu, this, "mnVTX12", 1097), &QAction::triggered, texts, &TextController::V_TX12_UtiliserB);
+    connect(addCommand(textMenu, this, "mnVTXPol", 1092), &QAction::triggered, texts, &TextController::V_TEXT_ChxPolice);
+    // The patterns of the texts are the plain tinctures of the colouring page's palette.
+    texts->cheminMotif = [this](int index) {
+        const ColouringPage* colouring = m_colouring ? m_colouring->colouringPage() : nullptr;
+        return colouring ? colouring->tinctureFiles().value(index) : QString();
+    };
+    // The text image goes to the output page and the file panel, named after
+    // the drawing or "Texte extrait" numbered to a free name.
+    texts->sortieTexte = [this](int code, const QImage& picture, const QString& name) {
+        const QString proposed = name.isEmpty()
+                                     ? m_filePanel->NomFichierLibre(QString(), QStringLiteral("Texte extrait"), QString())
+                                     : name;
+        m_outputPage->PreparerApercuSortie(proposed, picture, Trans());
+        ConfigurerGestion(code);
+        if (m_filePanel->edNF)
+            m_filePanel->edNF->setText(proposed);
+    };
+    QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
+    // These two captions have no entry in the language table: they stand as they are.
+    auto* saveText = exports->addAction(QStringLiteral("Enregistrer l'image du texte"));
+    saveText->setObjectName(QStringLiteral("mnVIE03"));
+    connect(saveText, &QAction::triggered, texts, &TextController::V_IE03_TextEnrg);
+    auto* printText = exports->addAction(QStringLiteral("Imprimer l'image du texte"));
+    printText->setObjectName(QStringLiteral("mnVIE04"));
+    connect(printText, &QAction::triggered, texts, &TextController::V_IE04_TextImpr);
+    ZoningController* zoning = &editor.zoning();
+    zoning->cursorTable = &m_cursors;
+    connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, zoning,
+            &ZoningController::V_IE10_Zonage);
 }
 
 void TFP::bindEditorEntries()

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -80,6 +81,18 @@ DialogButton DialogService::ask(const QString& text, DialogKind kind, DialogButt
 }
 
 bool DialogService::chooseColour(ColorRef&) { return false; }
+
+bool DialogService::chooseFont(QFont&) { return false; }
+
+bool MessageBoxDialogService::chooseFont(QFont& font)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent_);
+    if (!ok)
+        return false;
+    font = chosen;
+    return true;
+}
 
 bool MessageBoxDialogService::chooseColour(ColorRef& colour)
 {

@@ -5,6 +5,7 @@
 #include <QFlags>
 #include <QString>
 
+class QFont;
 class QWidget;
 struct LanguageState;
 
@@ -40,6 +41,10 @@ public:
     // the user confirms, false (colour unchanged) otherwise. A service without a
     // colour dialog chooses nothing.
     virtual bool chooseColour(ColorRef& colour);
+    // The font dialog, opened on `font`: true with the choice in `font` when the
+    // user confirms, false (font unchanged) otherwise. A service without a font
+    // dialog chooses nothing.
+    virtual bool chooseFont(QFont& font);
 };
 
 // The button a dialog closed without a choice stands for.
@@ -54,6 +59,7 @@ public:
     DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                  bool& checked, DialogKind kind, DialogButtons buttons) override;
     bool chooseColour(ColorRef& colour) override;
+    bool chooseFont(QFont& font) override;
 
 private:
     QWidget* parent_;

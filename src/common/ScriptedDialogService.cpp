@@ -13,6 +13,17 @@ DialogButton ScriptedDialogService::askWithCheckBox(const QString& text,
     return answers_.takeFirst();
 }
 
+bool ScriptedDialogService::chooseFont(QFont& font)
+{
+    fontsAsked_.append(font);
+    if (fonts_.isEmpty())
+        return false;
+    const std::optional<QFont> answer = fonts_.takeFirst();
+    if (answer)
+        font = *answer;
+    return true;
+}
+
 bool ScriptedDialogService::chooseColour(ColorRef& colour)
 {
     coloursAsked_.append(colour);

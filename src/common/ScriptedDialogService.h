@@ -2,8 +2,11 @@
 
 #include "DialogService.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // A dialog service for tests: records every dialog and answers from a queue of
 // scripted answers (the escape button of the dialog once the queue is empty).
@@ -25,6 +28,12 @@ public:
     void chooseColourNext(ColorRef colour) { colours_.append(colour); }
     // The colour each colour dialog was opened on, in order.
     const QList<ColorRef>& coloursAsked() const { return coloursAsked_; }
+    // The next font dialog is confirmed with this font, or with the font it was
+    // opened on (acceptFontNext); without a scripted answer it is cancelled.
+    void chooseFontNext(const QFont& font) { fonts_.append(font); }
+    void acceptFontNext() { fonts_.append(std::nullopt); }
+    // The font each font dialog was opened on, in order.
+    const QList<QFont>& fontsAsked() const { return fontsAsked_; }
 
     const QList<Shown>& shown() const { return shown_; }
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
@@ -35,11 +44,14 @@ public:
         checkStates_.clear();
         colours_.clear();
         coloursAsked_.clear();
+        fonts_.clear();
+        fontsAsked_.clear();
     }
 
     DialogButton askWithCheckBox(const QString& text, const QString& checkBoxText,
                                  bool& checked, DialogKind kind, DialogButtons buttons) override;
     bool chooseColour(ColorRef& colour) override;
+    bool chooseFont(QFont& font) override;
 
 private:
     QList<Shown> shown_;
@@ -47,4 +59,6 @@ private:
     QList<bool> checkStates_;
     QList<ColorRef> colours_;
     QList<ColorRef> coloursAsked_;
+    QList<std::optional<QFont>> fonts_;
+    QList<QFont> fontsAsked_;
 };

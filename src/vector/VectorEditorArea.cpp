@@ -3,6 +3,7 @@
 #include "DrawingThumbnails.h"
 #include "EditorCanvas.h"
 #include "VectorEditorPage.h"
+#include "VectorEditorText.h"
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
@@ -109,6 +110,7 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     p->ckarp->setText(ctx.text(1035)); // "Afficher l'image de fond"
     p->ckacg->setText(ctx.text(750));  // "Afficher la grille"
     m_state.DessinModifie = false;
+    texts().prepare();
 }
 
 void VectorEditorArea::setDrawingCategories(const QStringList& categories)

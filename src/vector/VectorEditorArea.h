@@ -14,7 +14,9 @@
 class MainEnvironment;
 class QComboBox;
 class QWidget;
+class TextController;
 class VectorEditorPage;
+class ZoningController;
 
 // What the vector editor asks of the main window and of the areas beside it;
 // an unset hook is skipped.
@@ -187,6 +189,16 @@ public:
     // the centre of the picture (TFP.CalculerCentre).
     bool centrageOrigine = false;
 
+    // --- Texts along traces (VectorEditorText.cpp) ---
+    // The text panel's handlers and the drawing of the texts; made with the
+    // page, it fills the text hooks.
+    TextController& texts();
+    MainEnvironment& environment() { return m_env; }
+
+    // --- Zoning (VectorEditorZoning.cpp) ---
+    // The zoning page and its handlers, made on first use.
+    ZoningController& zoning();
+
     QStringList personalTexts; // sourcesv/vextexts.txt
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
 
@@ -212,4 +224,7 @@ private:
     bool m_editorShown = false;
     bool m_busy = false;       // a colour dialog is open
     bool m_guard = false;      // the library combos are being filled
+
+    TextController* m_texts = nullptr; // a child of the area
+    ZoningController* m_zoning = nullptr; // a child of the area
 };

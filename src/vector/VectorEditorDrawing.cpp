@@ -3,6 +3,7 @@
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
 #include "VectorEditorPage.h"
+#include "VectorEditorText.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -48,6 +49,8 @@ void VectorEditorArea::V_NouveauDessin()
     const QString folder = m_env.context().paths.dessins;
     settings.drawingsFolder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
     ::V_NouveauDessin(m_state, settings);
+    if (m_texts)
+        m_texts->V_FormatTexteDefaut();
     m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);
     V_EffacerTravail();
     V_RelacherOutils();

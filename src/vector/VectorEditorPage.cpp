@@ -3,6 +3,7 @@
 #include "DrawingThumbnails.h"
 #include "EditorCanvas.h"
 #include "EditorZoom.h"
+#include "TextPanel.h"
 
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -153,6 +155,16 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     edTexte->setObjectName(QStringLiteral("edTexte"));
     edTexte->setMaximumHeight(60);
     side->addWidget(edTexte);
+    // The text panel scrolls: the side keeps a height a small screen holds.
+    p30_VtgsMEF = new TextPanel;
+    auto* textScroll = new QScrollArea(p00_VtgsG);
+    textScroll->setObjectName(QStringLiteral("scTexte"));
+    textScroll->setWidgetResizable(true);
+    textScroll->setFrameShape(QFrame::NoFrame);
+    textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textScroll->setMinimumHeight(120);
+    textScroll->setWidget(p30_VtgsMEF);
+    side->addWidget(textScroll, 1);
 
     pgVTG = new QTabWidget(p00_VtgsG);
     pgVTG->setObjectName(QStringLiteral("pgVTG"));

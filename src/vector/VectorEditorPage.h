@@ -13,6 +13,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class ShapeBox;
+class TextPanel;
 class UpDown;
 
 // The editor page (page 6 of pgGESTION): the work panel p00_VtgsG with the
@@ -61,6 +62,7 @@ public:
     QComboBox* tsxh_cbRef;
 
     QPlainTextEdit* edTexte; // the text of the current trace
+    TextPanel* p30_VtgsMEF;  // the text panel ("Mise en forme")
 
     QTabWidget* pgVTG;
     QComboBox* tsxh_cbVR;    // drawing folders of the charge library
