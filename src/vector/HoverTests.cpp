@@ -27,8 +27,9 @@ int drawingCount(const Segm& trace)
 
 bool inPointBox(QPoint p, int X, int Y)
 {
-    return X >= p.x() - kBoitePoint && X < p.x() + kBoitePoint && Y >= p.y() - kBoitePoint
-           && Y < p.y() + kBoitePoint;
+    // x - 3 <= X < x + 3 as one unsigned comparison per axis.
+    return std::uint64_t(std::int64_t(X) - p.x() + kBoitePoint) < std::uint64_t(2 * kBoitePoint)
+           && std::uint64_t(std::int64_t(Y) - p.y() + kBoitePoint) < std::uint64_t(2 * kBoitePoint);
 }
 
 // Whether the pointer may lie within `reach` of a sample of the segment P0..P3:
@@ -95,6 +96,7 @@ HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
         return result; // a handle hides every curve
 
     const BezierTables& tables = coefBez();
+    constexpr float kReach = float(ToleranceSurvol) + 0.5f;
     for (std::size_t t = 0; t < traces->size(); ++t) {
         const Segm& trace = (*traces)[t];
         const int n = screenCount(trace);
@@ -105,6 +107,9 @@ HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
                 continue;
             for (int j = 0; j < tables.NbPasBez; ++j) {
                 const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
+                // A sample farther than 2.5 pixels cannot round to within 2.
+                if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
+                    continue;
                 if (std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol
                     && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol) {
                     result.Touche = true;
@@ -171,6 +176,9 @@ PaireSurvol V_TestExtremites(const VectorEditorState& state, PointS P)
     const int px = roundHalfEven(P.x), py = roundHalfEven(P.y);
     const float w = float(std::max(0, state.PrecisionSoudure));
     const auto inWeldBox = [&](PointS a) {
+        // Rounding moves each edge by half a unit at most.
+        if (std::abs(float(px) - a.x) > w + 1.0f || std::abs(float(py) - a.y) > w + 1.0f)
+            return false;
         if (w == 0.0f)
             return px == roundHalfEven(a.x) && py == roundHalfEven(a.y);
         return px >= roundHalfEven(a.x - w) && px < roundHalfEven(a.x + w) && py >= roundHalfEven(a.y - w)

@@ -183,8 +183,8 @@ struct VectorEditorState {
     // index asks this first: a restored step may hold fewer traces.
     bool designe(int trace, int point = -1, int segment = -1) const;
     // Forgets every kept index the drawing no longer has: selected traces,
-    // selected anchors and their working copies, the hover record and the
-    // trace being created.
+    // selected anchors (current and previous) and their working copies, the
+    // hover record, the trace being created and the retained segment.
     void oublierIndexPerimes();
 
     // Recomputes the screen points of every trace of the drawing being edited.
