@@ -15,6 +15,15 @@
 // longer match; code that rewrites entries in place invalidates it.
 class SelectionIndex {
 public:
+    SelectionIndex() = default;
+    // A copy follows other lists: it starts empty and is built on first use.
+    SelectionIndex(const SelectionIndex&) {}
+    SelectionIndex& operator=(const SelectionIndex&)
+    {
+        m_valide = false;
+        return *this;
+    }
+
     // Rebuilds the index when it does not match the lists.
     void suivre(const QStringList& traces, const yN3pts& anchors);
     void invalider() { m_valide = false; }
