@@ -96,4 +96,26 @@ TEST_F(EditorHoverTest, SelectedTracesAnchorsAndTheHoveredSegment)
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-selected-anchors.png"));
 }
 
+TEST_F(EditorHoverTest, PointerOverTouchingEndsAndInnerAnchors)
+{
+    openWithTwoTraces();
+    // The preferences' weld precision (1 by default) reaches the weld test.
+    EXPECT_EQ(state().PrecisionSoudure, window().context().preferences.weldPrecision());
+    Tracet& traces = state().DessinVtg.front().Traces;
+    // Trace 1's first anchor moved onto trace 0's last one.
+    for (int q = 0; q < 3; ++q)
+        traces[1].Points[std::size_t(q)] = traces[0].Points[std::size_t(6 + q)];
+    state().PointsTracesVersEcran();
+    const QPoint end = traces[0].PointsEcran[7];
+    V_TestsSurvol(state(), end.x(), end.y());
+    EXPECT_TRUE(state().SurvolExtremites[0].Touche && state().SurvolExtremites[1].Touche);
+    EXPECT_TRUE(state().SurvolPoints.AncreExtreme);
+    EXPECT_FALSE(state().SurvolPoints.AncreInterieure);
+
+    const QPoint inner = traces[0].PointsEcran[4];
+    V_TestsSurvol(state(), inner.x(), inner.y());
+    EXPECT_FALSE(state().SurvolExtremites[1].Touche);
+    EXPECT_TRUE(state().SurvolPoints.AncreInterieure);
+}
+
 } // namespace
