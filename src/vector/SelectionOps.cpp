@@ -87,7 +87,7 @@ SelectedAnchorDrawing drawingEntry(const Segm& trace, int t, int a)
     return e;
 }
 
-// The walk of a copy, cut or delete: the selected part into `taken`, the
+// The walk of a copy, cut or delete: what is selected goes into `taken`, the
 // rest into `kept`. False when nothing is selected.
 bool splitSelection(const VectorEditorState& state, Tracet& taken, Tracet& kept)
 {
