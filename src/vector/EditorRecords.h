@@ -90,3 +90,6 @@ struct HoverRecord {
     std::int32_t Ancre = -1;
     friend bool operator==(const HoverRecord&, const HoverRecord&) = default;
 };
+
+// The two trace ends found to weld: both filled when a pair was found.
+using PaireSurvol = std::array<HoverRecord, 2>;

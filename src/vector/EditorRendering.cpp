@@ -149,11 +149,15 @@ void paintMarkers(Looks& looks, int index, int kind, ColorRef colour, const Pain
 
 bool traceSelected(const PaintContext& ctx, int trace)
 {
+    if (ctx.selectionIndex)
+        return ctx.selectionIndex->trace(trace);
     return ctx.selectedTraces && ctx.selectedTraces->contains(QString::number(trace));
 }
 
 bool anchorSelected(const PaintContext& ctx, int trace, int point)
 {
+    if (ctx.selectionIndex)
+        return ctx.selectionIndex->ancre(trace, point) >= 0;
     if (!ctx.selectedAnchors)
         return false;
     return std::any_of(ctx.selectedAnchors->begin(), ctx.selectedAnchors->end(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorRecords.h"
+#include "SelectionIndex.h"
 #include "TransformFrame.h"
 
 #include "pictures/Colours.h"
@@ -47,6 +48,8 @@ struct PaintContext {
     HoverRecord hover;             // SurvolVtg
     const QStringList* selectedTraces = nullptr; // TracesSelect
     const yN3pts* selectedAnchors = nullptr;     // AncresSelect
+    // Constant-time membership of the two lists above, when given.
+    const SelectionIndex* selectionIndex = nullptr;
     // The anchor the join tool picked first (or every anchor while a join is pending).
     int joinTrace = -1;
     int joinPoint = -1;

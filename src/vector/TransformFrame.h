@@ -31,3 +31,18 @@ struct CadreTransf {
 // with its screen position at `view`.
 CadreTransf construireCadre(float left, float top, float right, float bottom, const ZoomView& view,
                             PointS pivotOffset = PointS{});
+
+// Whether the drawing point lies inside the frame away from its handles, where
+// a press moves the selection. The frame's body takes no press yet: every
+// point counts as outside.
+bool CurseurCadre(const CadreTransf& frame, PointS point);
+
+// The rotation cursor for a pointer seen from the frame's centre at (dx, dy)
+// (screen, y downwards): 45 to the right, then 48, 47 (below), 46, 44 (left),
+// 41, 42 (above) and 43 by sectors of 45 degrees; 45 when the pointer is on
+// the centre.
+int curseurRotation(float dx, float dy);
+// The resize cursor of a frame handle: 50 the corners (1, 3, 6, 8), 51 the
+// middles of the top and bottom sides (2, 7), 53 those of the left and right
+// sides (4, 5), 49 the centre (9); 0 for any other number.
+int curseurRedimension(int handle);

@@ -1,6 +1,7 @@
 #include "VectorEditorArea.h"
 
 #include "DrawingThumbnails.h"
+#include "EditorClipboard.h"
 #include "EditorCanvas.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
@@ -15,11 +16,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}
+VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env)
+{
+    if (qGuiApp)
+        m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
+}
 
 VectorEditorArea::~VectorEditorArea() = default;
 

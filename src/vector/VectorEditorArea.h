@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class EditorClipboard;
 class MainEnvironment;
 class QComboBox;
 class QWidget;
@@ -185,6 +186,9 @@ public:
 
     // The editor's working state (drawing, zoom and centres, history).
     VectorEditorState& state() { return m_state; }
+    // The clipboard of traces as other programs see it (copy, cut and delete
+    // go through it); null without a GUI application.
+    EditorClipboard* pressePapiers() { return m_pressePapiers; }
     // Set while the editor wants drawings read at the origin rather than about
     // the centre of the picture (TFP.CalculerCentre).
     bool centrageOrigine = false;
@@ -219,6 +223,7 @@ private:
     MainEnvironment& m_env;
     VectorEditorPage* m_page = nullptr;
     VectorEditorState m_state;
+    EditorClipboard* m_pressePapiers = nullptr;
     // The picture of imDV: the work bitmap with grid, traces and markers.
     QImage m_picture;
     bool m_editorShown = false;

@@ -114,6 +114,7 @@ void VectorEditorArea::V_OuvrirEditeur()
     if (hooks.showEditorPage)
         hooks.showEditorPage();
     m_editorShown = true;
+    m_state.PrecisionSoudure = m_env.context().preferences.weldPrecision();
     m_state.TracesTravail.clear();
     if (hooks.V_IMDV_DblClic)
         hooks.V_IMDV_DblClic();

@@ -38,11 +38,22 @@ void VectorEditorState::oublierIndexPerimes()
     TracesSelectPrec.removeIf(gone);
     std::erase_if(AncresSelect, [this](const SelectedAnchorScreen& a) { return !designe(a.trace, a.point); });
     std::erase_if(AncresSelectF, [this](const SelectedAnchorDrawing& a) { return !designe(a.trace, a.point); });
+    std::erase_if(AncresSelectPrec, [this](const SelectedAnchorScreen& a) { return !designe(a.trace, a.point); });
+    std::erase_if(AncresSelectPrecF, [this](const SelectedAnchorDrawing& a) { return !designe(a.trace, a.point); });
     std::erase_if(TracesTravail, [this](const yTrwc& w) { return !designe(w.trace); });
     if (!designe(SurvolVtg.Trace, SurvolVtg.Point))
         SurvolVtg = HoverRecord{};
     if (!designe(TraceEnCreation))
         TraceEnCreation = -1;
+    if (EtatSegment != -1 && !designe(TraceSegment, -1, NoSegment))
+        EtatSegment = -1;
+    m_index.invalider();
+}
+
+const SelectionIndex& VectorEditorState::indexSelection() const
+{
+    m_index.suivre(TracesSelect, AncresSelect);
+    return m_index;
 }
 
 void VectorEditorState::PointsTracesVersEcran() { recomputeScreenPoints(DessinVtg, vue()); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EditorRecords.h"
+#include "SelectionIndex.h"
+#include "TransformFrame.h"
 #include "ZoomView.h"
 
 #include "records/DrawingRecords.h"
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 // Recomputes the screen points of every trace of the drawing from its drawing
 // points at the view's zoom.
@@ -100,6 +103,64 @@ struct VectorEditorState {
     QImage BmpTravailVtg;
     QImage ImageFondVtg;
 
+    // Hover records of the hit tests: at the last pointer move (points, the
+    // retained segment's curve, the retained trace's anchors, the two trace
+    // ends to weld) and at the last press (the retained trace's anchors, the
+    // inflexion handles).
+    HoverRecord SurvolPoints;
+    HoverRecord SurvolCourbe;
+    HoverRecord SurvolAncres;
+    HoverRecord SurvolAncreClic;
+    HoverRecord SurvolPoignee;
+    PaireSurvol SurvolExtremites;
+    // The segment retained by the two-step tools: EtatSegment -1 when none,
+    // 0 when TraceSegment and NoSegment (counted from 1) name one; GenreSegment
+    // 1 for the add-point and cut tools, 0 for the delete and initialise tools.
+    std::int32_t EtatSegment = -1;
+    std::int32_t TraceSegment = -1;
+    std::int32_t NoSegment = -1;
+    std::int32_t GenreSegment = 0;
+    // The trace whose handles the inflexion tools may take and the two handles
+    // (point indexes) they may take; -2 for none.
+    std::int32_t TraceInflexion = -1;
+    std::int32_t PoigneeActive1 = -2;
+    std::int32_t PoigneeActive2 = -2;
+    // The weld precision in drawing units (the preferences' weldPrecision()).
+    std::int32_t PrecisionSoudure = 1;
+
+    // The anchors a transformation moves (trace, point), the selected runs of
+    // anchors with their neighbours and their drawn extent (V_MesurerEncre's
+    // eight values).
+    std::vector<std::pair<std::int32_t, std::int32_t>> PointsTransf;
+    Tracet TracesApercu;
+    std::array<float, 8> BornesSelection{};
+    // The previous anchor selection, kept for re-selection.
+    yN3pts AncresSelectPrec;
+    yF3pts AncresSelectPrecF;
+    // The free-transformation frame, its copy at the start of a drag, the
+    // drag's start point (drawing units) and the pivot's offset from the centre.
+    CadreTransf CadreTransfVtg;
+    CadreTransf CadreTransfSauve;
+    PointS DepartDeplacement;
+    PointS DecalagePivot;
+    // The pointer lies inside the frame, away from its handles.
+    bool DansCadre = false;
+    // The editor works without zoom (cleared when the page opens for the document side).
+    bool ModeSansZoomVtg = false;
+    // What preparing a transformation hands to the transformation panel; an
+    // unset hook is skipped.
+    struct CrochetsTransf {
+        std::function<void()> rafraichirOK;          // refresh btOKv
+        std::function<void()> V_PositionsRelatives;
+        std::function<void()> V_AfficherCadreTransf;
+    } crochetsTransf;
+
+    // Constant-time membership of the current trace and anchor selections,
+    // rebuilt when the lists no longer match it.
+    const SelectionIndex& indexSelection() const;
+    // Code that rewrites selection entries in place (same count) calls this.
+    void selectionChangee() const { m_index.invalider(); }
+
     // The view's zoom and centre as one value.
     ZoomView vue() const { return ZoomView{ZoomVtg, CentreVtgX, CentreVtgY}; }
 
@@ -122,8 +183,8 @@ struct VectorEditorState {
     // index asks this first: a restored step may hold fewer traces.
     bool designe(int trace, int point = -1, int segment = -1) const;
     // Forgets every kept index the drawing no longer has: selected traces,
-    // selected anchors and their working copies, the hover record and the
-    // trace being created.
+    // selected anchors (current and previous) and their working copies, the
+    // hover record, the trace being created and the retained segment.
     void oublierIndexPerimes();
 
     // Recomputes the screen points of every trace of the drawing being edited.
@@ -153,4 +214,7 @@ struct VectorEditorState {
     // caller must then not store the text. The caller refreshes the record's
     // trace and background colours from the editor's colour choices first.
     bool V_EcrireEnregVtg(icVTG& record, QString& text, QString* error = nullptr) const;
+
+private:
+    mutable SelectionIndex m_index;
 };

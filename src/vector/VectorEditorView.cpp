@@ -31,6 +31,7 @@ editorpaint::PaintContext VectorEditorArea::paintContext() const
     ctx.hover = m_state.SurvolVtg;
     ctx.selectedTraces = &m_state.TracesSelect;
     ctx.selectedAnchors = &m_state.AncresSelect;
+    ctx.selectionIndex = &m_state.indexSelection();
     ctx.creatingTrace = m_state.TraceEnCreation;
     return ctx;
 }

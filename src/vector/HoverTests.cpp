@@ -1,0 +1,324 @@
+#include "HoverTests.h"
+
+#include "BezierTables.h"
+
+#include "text/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const Tracet* tracesOf(const VectorEditorState& state)
+{
+    return state.DessinVtg.empty() ? nullptr : &state.DessinVtg.front().Traces;
+}
+
+// The points a test may read: NbPoints, at most the screen points held.
+int screenCount(const Segm& trace)
+{
+    return std::max(0, std::min(trace.NbPoints, int(trace.PointsEcran.size())));
+}
+
+int drawingCount(const Segm& trace)
+{
+    return std::max(0, std::min(trace.NbPoints, int(trace.Points.size())));
+}
+
+bool inPointBox(QPoint p, int X, int Y)
+{
+    // x - 3 <= X < x + 3 as one unsigned comparison per axis.
+    return std::uint64_t(std::int64_t(X) - p.x() + kBoitePoint) < std::uint64_t(2 * kBoitePoint)
+           && std::uint64_t(std::int64_t(Y) - p.y() + kBoitePoint) < std::uint64_t(2 * kBoitePoint);
+}
+
+// Whether the pointer may lie within `reach` of a sample of the segment P0..P3:
+// every sample lies in the box of the four control points, up to the float
+// error of the tables (relative to the coordinates' size), so a pointer out of
+// the box grown by `reach` plus that error and one pixel of rounding cannot
+// hit the segment.
+bool mayHitSegment(const QPoint* p, int X, int Y, float reach)
+{
+    int minX = p[0].x(), maxX = minX, minY = p[0].y(), maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, p[i].x());
+        maxX = std::max(maxX, p[i].x());
+        minY = std::min(minY, p[i].y());
+        maxY = std::max(maxY, p[i].y());
+    }
+    const float size = float(std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY)}));
+    const float grow = reach + 1.0f + size * 1e-5f;
+    return float(X) >= float(minX) - grow && float(X) <= float(maxX) + grow && float(Y) >= float(minY) - grow
+           && float(Y) <= float(maxY) + grow;
+}
+
+// The describing record of a point hit.
+HoverRecord pointHit(const Segm& trace, int t, int i)
+{
+    HoverRecord r;
+    r.Touche = true;
+    r.Trace = t;
+    r.Point = i;
+    if (Segm::estAncre(i)) {
+        r.SurAncre = true;
+        r.Ancre = i;
+    } else {
+        r.SurPoignee = true;
+    }
+    r.AncreExtreme = (i == 1 || i == trace.NbPoints - 2) && trace.Ferme == 0;
+    r.AncreInterieure = i > 3 && i < trace.NbPoints - 4;
+    return r;
+}
+
+int roundHalfEven(float v) { return numbers::roundToInt(double(v)); }
+
+} // namespace
+
+HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
+{
+    HoverRecord result;
+    const Tracet* traces = tracesOf(state);
+    if (!traces || traces->empty())
+        return result;
+    for (std::size_t t = 0; t < traces->size(); ++t) {
+        const Segm& trace = (*traces)[t];
+        const int n = screenCount(trace);
+        const QPoint* p = trace.PointsEcran.data();
+        for (int i = 0; i < n; ++i) {
+            if (!inPointBox(p[i], X, Y))
+                continue;
+            result = pointHit(trace, int(t), i);
+            if (result.SurAncre)
+                return result;
+        }
+    }
+    if (result.Touche)
+        return result; // a handle hides every curve
+
+    const BezierTables& tables = coefBez();
+    constexpr float kReach = float(ToleranceSurvol) + 0.5f;
+    for (std::size_t t = 0; t < traces->size(); ++t) {
+        const Segm& trace = (*traces)[t];
+        const int n = screenCount(trace);
+        const int segments = std::min(trace.NbSegments, (n - 2) / 3);
+        for (int k = 0; k < segments; ++k) {
+            const QPoint* p = trace.PointsEcran.data() + 3 * k + 1;
+            if (!mayHitSegment(p, X, Y, float(ToleranceSurvol)))
+                continue;
+            for (int j = 0; j < tables.NbPasBez; ++j) {
+                const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
+                // A sample farther than 2.5 pixels cannot round to within 2.
+                if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
+                    continue;
+                if (std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol
+                    && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol) {
+                    result.Touche = true;
+                    result.Trace = int(t);
+                    result.Segment = k + 1;
+                    return result;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+HoverRecord V_TestCourbeSegment(const VectorEditorState& state, int X, int Y)
+{
+    HoverRecord result;
+    if (state.EtatSegment == -1 || !state.designe(state.TraceSegment, -1, state.NoSegment))
+        return result;
+    const Segm& trace = state.DessinVtg.front().Traces[std::size_t(state.TraceSegment)];
+    // Segment s runs from anchor 3s - 2 through its handles to anchor 3s + 1.
+    const int first = 3 * state.NoSegment - 2;
+    if (first + 3 >= screenCount(trace))
+        return result;
+    const QPoint* p = trace.PointsEcran.data() + first;
+    if (!mayHitSegment(p, X, Y, ToleranceCourbe))
+        return result;
+    const BezierTables& tables = coefBez();
+    for (int j = 0; j < tables.NbPasBez; ++j) {
+        const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
+        if (std::abs(float(X) - s.x) < ToleranceCourbe && std::abs(float(Y) - s.y) < ToleranceCourbe) {
+            result.Touche = true;
+            result.Trace = state.TraceSegment;
+            result.Segment = state.NoSegment;
+            return result;
+        }
+    }
+    return result;
+}
+
+HoverRecord V_TestAncresTrace(const VectorEditorState& state, int X, int Y)
+{
+    HoverRecord result;
+    if (state.EtatSegment == -1 || !state.designe(state.TraceSegment))
+        return result;
+    const Segm& trace = state.DessinVtg.front().Traces[std::size_t(state.TraceSegment)];
+    const int n = screenCount(trace);
+    for (int i = 1; i < n; i += 3) {
+        if (inPointBox(trace.PointsEcran[std::size_t(i)], X, Y)) {
+            result.Touche = true;
+            result.Trace = state.TraceSegment;
+            result.Ancre = i;
+            return result;
+        }
+    }
+    return result;
+}
+
+PaireSurvol V_TestExtremites(const VectorEditorState& state, PointS P)
+{
+    PaireSurvol pair;
+    const Tracet* traces = tracesOf(state);
+    if (!traces)
+        return pair;
+    const int px = roundHalfEven(P.x), py = roundHalfEven(P.y);
+    const float w = float(std::max(0, state.PrecisionSoudure));
+    const auto inWeldBox = [&](PointS a) {
+        // Rounding moves each edge by half a unit at most.
+        if (std::abs(float(px) - a.x) > w + 1.0f || std::abs(float(py) - a.y) > w + 1.0f)
+            return false;
+        if (w == 0.0f)
+            return px == roundHalfEven(a.x) && py == roundHalfEven(a.y);
+        return px >= roundHalfEven(a.x - w) && px < roundHalfEven(a.x + w) && py >= roundHalfEven(a.y - w)
+               && py < roundHalfEven(a.y + w);
+    };
+    for (std::size_t t = 0; t < traces->size(); ++t) {
+        const Segm& trace = (*traces)[t];
+        const int n = drawingCount(trace);
+        // Only the ends of open traces are welded.
+        if (n < 3 || trace.Ferme != 0)
+            continue;
+        for (const int end : {1, n - 2}) {
+            if (!inWeldBox(trace.Points[std::size_t(end)]))
+                continue;
+            HoverRecord found;
+            found.Touche = true;
+            found.Trace = int(t);
+            found.Ancre = end;
+            if (!pair[0].Touche) {
+                pair[0] = found;
+            } else if (pair[0].Trace != int(t)) {
+                pair[1] = found;
+                return pair;
+            }
+        }
+    }
+    return pair;
+}
+
+HoverRecord V_TestPoigneesInflexion(const VectorEditorState& state, int X, int Y, int trace)
+{
+    HoverRecord result;
+    if (!state.designe(trace))
+        return result;
+    const Segm& s = state.DessinVtg.front().Traces[std::size_t(trace)];
+    const int n = screenCount(s);
+    for (int i = 0; i < n; ++i) {
+        if (Segm::estAncre(i) || (i != state.PoigneeActive1 && i != state.PoigneeActive2))
+            continue;
+        if (inPointBox(s.PointsEcran[std::size_t(i)], X, Y)) {
+            result.Touche = true;
+            result.SurPoignee = true;
+            result.Trace = trace;
+            result.Point = i;
+            return result;
+        }
+    }
+    return result;
+}
+
+HoverRecord V_TestPoigneesInflexionSym(const VectorEditorState& state, int X, int Y, int trace)
+{
+    HoverRecord result = V_TestPoigneesInflexion(state, X, Y, trace);
+    if (!result.Touche)
+        return result;
+    const Segm& s = state.DessinVtg.front().Traces[std::size_t(trace)];
+    const int n = drawingCount(s);
+    const int i = result.Point;
+    // The anchor and the other handle of the handle's anchor.
+    const int anchor = Segm::estPoigneeEntree(i) ? i + 1 : i - 1;
+    const int other = Segm::estPoigneeEntree(i) ? i + 2 : i - 2;
+    if (other < 0 || other >= n)
+        return result;
+    const auto near = [&](int a, int b) {
+        return std::abs(s.Points[std::size_t(a)].x - s.Points[std::size_t(b)].x) < 2.0f
+               && std::abs(s.Points[std::size_t(a)].y - s.Points[std::size_t(b)].y) < 2.0f;
+    };
+    if (near(i, anchor) && near(i, other)) {
+        result.SurPoignee = false;
+        result.Point = anchor;
+    }
+    return result;
+}
+
+int V_IndexPointSelectionne(const VectorEditorState& state, const HoverRecord& record)
+{
+    if (record.Trace < 0 || record.Ancre < 0)
+        return -1;
+    return state.indexSelection().ancre(record.Trace, record.Ancre);
+}
+
+void V_RetenirSegment(VectorEditorState& state, int genre)
+{
+    const HoverRecord& r = state.SurvolPoints;
+    if (r.Trace < 0 || r.Segment < 1 || !state.designe(r.Trace, -1, r.Segment))
+        return;
+    state.EtatSegment = 0;
+    state.TraceSegment = r.Trace;
+    state.NoSegment = r.Segment;
+    state.GenreSegment = genre;
+}
+
+SurvolCadre V_CurseurSurvol(VectorEditorState& state, int X, int Y)
+{
+    const CadreTransf& frame = state.CadreTransfVtg;
+    SurvolCadre result;
+    for (int k = 9; k >= 1; --k) {
+        const PointS s = frame.at(k).ecran;
+        if (std::abs(float(Y) - s.y) <= float(ToleranceSurvol) && std::abs(float(X) - s.x) <= float(ToleranceSurvol)) {
+            result.poignee = k;
+            break;
+        }
+    }
+    const QPoint pointer(X, Y);
+    const PointS inDrawing =
+        state.ModeSansZoomVtg ? VectorEditorState::PointVersReel(pointer) : state.EcranEntierVersImage(pointer);
+    state.DansCadre = CurseurCadre(frame, inDrawing);
+    if (state.DansCadre) {
+        result.poignee = 12;
+        result.compagnon = 40;
+        result.curseur = 16;
+        return result;
+    }
+    const PointS centre = frame.at(9).ecran;
+    result.curseur = curseurRotation(float(X) - centre.x, float(Y) - centre.y);
+    if (result.poignee != 0)
+        result.curseur = curseurRedimension(result.poignee);
+    result.compagnon = 9 - result.poignee;
+    if (result.poignee == 0 || result.poignee == 9)
+        result.compagnon = 0;
+    return result;
+}
+
+editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record)
+{
+    editorpaint::Highlight h;
+    if (!record.Touche || record.Trace < 0)
+        return h;
+    h.trace = record.Trace;
+    if (record.Segment >= 1) {
+        h.kind = 1;
+        h.segment = record.Segment;
+    }
+    return h;
+}
+
+void V_TestsSurvol(VectorEditorState& state, int X, int Y)
+{
+    state.SurvolPoints = V_TestPointsTrace(state, X, Y);
+    state.SurvolCourbe = V_TestCourbeSegment(state, X, Y);
+    state.SurvolAncres = V_TestAncresTrace(state, X, Y);
+    state.SurvolExtremites = V_TestExtremites(state, state.EcranEntierVersImage(QPoint(X, Y)));
+}

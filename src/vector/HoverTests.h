@@ -1,0 +1,76 @@
+#pragma once
+
+#include "EditorRecords.h"
+#include "EditorRendering.h"
+#include "VectorEditorState.h"
+
+#include "records/Geometry.h"
+
+// What lies under the pointer in the vector editor: anchors and handles, the
+// curves of the traces, the retained segment and trace, the two trace ends to
+// weld, the inflexion handles and the handles of the free-transformation frame.
+// The tests only fill hover records; the tool modes run them on pointer moves
+// and presses and choose the cursors from them.
+//
+// Positions X, Y are integer screen positions. A trace, point or segment the
+// drawing lacks counts as none.
+
+// The half-size of the box about a point on the screen: a point's box runs
+// from (x - 3, y - 3) included to (x + 3, y + 3) excluded.
+inline constexpr int kBoitePoint = 3;
+// How near a curve sample must be on both axes: 2 screen pixels (also the frame's handles).
+inline constexpr int ToleranceSurvol = 2;
+// How near a sample of the retained segment must be on both axes.
+inline constexpr float ToleranceCourbe = 0.6f;
+
+// Anchors and handles of every trace, then the curves of every trace.
+// The first anchor hit ends the search and the record describes that anchor
+// only; a handle hit is kept (the last one found) and hides every curve.
+// Without a point hit, the first curve sample within 2 pixels gives the trace
+// and the segment (from 1).
+HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y);
+
+// The curve of the retained segment (NoSegment of TraceSegment): the first
+// sample closer than 0.6 pixel on both axes. Empty when no segment is retained.
+HoverRecord V_TestCourbeSegment(const VectorEditorState& state, int X, int Y);
+
+// The anchors of the retained trace: the first whose box holds the pointer.
+HoverRecord V_TestAncresTrace(const VectorEditorState& state, int X, int Y);
+
+// The end anchors of two different open traces at the drawing point P: both
+// records filled when P (rounded) lies in the weld boxes of an end of one trace
+// and an end of another. The box about an end runs from round(x - w) to
+// round(x + w) (w the weld precision, the far edges excluded); at precision 0
+// it is the end's rounded point.
+PaireSurvol V_TestExtremites(const VectorEditorState& state, PointS P);
+
+// The handles of `trace` the inflexion tools may take (PoigneeActive1 and 2):
+// the first whose box holds the pointer.
+HoverRecord V_TestPoigneesInflexion(const VectorEditorState& state, int X, int Y, int trace);
+// The same; a handle folded onto its anchor (less than 2 drawing units from
+// the anchor and from the other handle on each axis) gives the anchor instead.
+HoverRecord V_TestPoigneesInflexionSym(const VectorEditorState& state, int X, int Y, int trace);
+
+// The index in AncresSelect of the entry of the record's trace and anchor; -1 when none.
+int V_IndexPointSelectionne(const VectorEditorState& state, const HoverRecord& record);
+
+// Retains the segment SurvolPoints found (nothing when it found no curve).
+void V_RetenirSegment(VectorEditorState& state, int genre);
+
+// The frame handle under the pointer and the cursor to show.
+struct SurvolCadre {
+    int poignee = 0;     // 1..8 a handle, 9 the centre, 12 inside the frame, 0 none
+    int compagnon = 0;   // the opposite handle (9 - handle); 40 inside the frame
+    int curseur = 0;     // cursor number for imDV
+};
+// Hover over the free-transformation frame CadreTransfVtg; sets DansCadre.
+// The caller sets the cursor on imDV (CursorTable::setToolMode).
+SurvolCadre V_CurseurSurvol(VectorEditorState& state, int X, int Y);
+
+// The hovered-trace highlight of a hover record: the hit curve's segment
+// (kind 1) or the hit point's trace (kind 0); no trace when nothing was hit.
+editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record);
+
+// The hover tests a pointer move runs, in order, into SurvolPoints,
+// SurvolCourbe, SurvolAncres and SurvolExtremites (at the pointer in drawing units).
+void V_TestsSurvol(VectorEditorState& state, int X, int Y);

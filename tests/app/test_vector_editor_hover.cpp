@@ -1,0 +1,121 @@
+// The vector editor page showing what the hover tests and the selection give:
+// selected traces, selected anchors and the hovered segment highlighted.
+#include "DocumentWindowFixture.h"
+
+#include "support/TestSupport.h"
+#include "vector/BezierTables.h"
+#include "vector/EditorCanvas.h"
+#include "vector/HoverTests.h"
+#include "vector/SelectionOps.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+
+namespace {
+
+struct EditorHoverTest : DocumentWindowFixture {
+    VectorEditorArea& editor() { return window().vectorEditor(); }
+    VectorEditorPage& page() { return *editor().editorPage(); }
+    VectorEditorState& state() { return editor().state(); }
+
+    // Two traces of three anchors (zoom 1: screen and drawing points alike).
+    void openWithTwoTraces()
+    {
+        editor().V_OuvrirEditeur();
+        QCoreApplication::processEvents();
+        editor().V_NouveauDessin();
+        Tracet traces;
+        for (const float y : {170.0f, 310.0f}) {
+            Segm s;
+            for (const float x : {150.0f, 300.0f, 450.0f})
+                for (const float dx : {-40.0f, 0.0f, 40.0f})
+                    s.Points.push_back(PointS{x + dx, y + (dx > 0 ? -50.0f : dx < 0 ? 50.0f : 0.0f)});
+            s.NbPoints = 9;
+            s.NbSegments = 2;
+            s.LongueursSegments = {0, 0};
+            traces.push_back(s);
+        }
+        state().DessinVtg.front().Traces = traces;
+        state().PointsTracesVersEcran();
+    }
+
+    // A point in the middle of segment 2 of trace 1, on the screen.
+    QPoint onSegment()
+    {
+        const Segm& s = state().DessinVtg.front().Traces[1];
+        const QPoint* p = s.PointsEcran.data() + 4;
+        const PointS q = coefBez().point(500, p[0], p[1], p[2], p[3]);
+        return QPoint(int(std::lround(q.x)), int(std::lround(q.y)));
+    }
+
+    // Hover at the pointer, highlight what it finds, repaint by `mode`.
+    QImage hoverAndPaint(QPoint pointer, int mode)
+    {
+        V_TestsSurvol(state(), pointer.x(), pointer.y());
+        editor().highlight = surbrillanceSurvol(state().SurvolPoints);
+        state().ModeRedessin = mode;
+        editor().V_EnregEtape(0, false);
+        return page().imDV->composed();
+    }
+};
+
+TEST_F(EditorHoverTest, SelectedTracesAnchorsAndTheHoveredSegment)
+{
+    openWithTwoTraces();
+    const QPoint pointer = onSegment();
+    const QRgb green = 0x00FF00;
+
+    // Trace 0 selected: its anchors filled; segment 2 of trace 1 in green.
+    state().TracesSelect = {"0"};
+    V_ReconstruireSelection(state());
+    QImage shown = hoverAndPaint(pointer, 10);
+    ASSERT_EQ(state().SurvolPoints.Trace, 1);
+    ASSERT_EQ(state().SurvolPoints.Segment, 2);
+    EXPECT_EQ(shown.pixel(pointer) & 0xFFFFFF, green);
+    const Segm& first = state().DessinVtg.front().Traces[1];
+    const QPoint firstSegment = first.PointsEcran[1] + (first.PointsEcran[4] - first.PointsEcran[1]) / 2;
+    EXPECT_NE(shown.pixel(firstSegment.x(), firstSegment.y() - 1) & 0xFFFFFF, green);
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-selected-traces.png"));
+
+    // Anchors selected instead: the middle anchors of both traces.
+    V_ViderSelectionTraces(state());
+    for (const int t : {0, 1}) {
+        const Segm& s = state().DessinVtg.front().Traces[std::size_t(t)];
+        SelectedAnchorScreen a;
+        a.trace = t;
+        a.point = 4;
+        a.ancre = s.PointsEcran[4];
+        state().AncresSelect.push_back(a);
+        SelectedAnchorDrawing f;
+        f.trace = t;
+        f.point = 4;
+        f.ancre = s.Points[4];
+        state().AncresSelectF.push_back(f);
+    }
+    shown = hoverAndPaint(pointer, 7);
+    EXPECT_EQ(shown.pixel(pointer) & 0xFFFFFF, green);
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-selected-anchors.png"));
+}
+
+TEST_F(EditorHoverTest, PointerOverTouchingEndsAndInnerAnchors)
+{
+    openWithTwoTraces();
+    // The preferences' weld precision (1 by default) reaches the weld test.
+    EXPECT_EQ(state().PrecisionSoudure, window().context().preferences.weldPrecision());
+    Tracet& traces = state().DessinVtg.front().Traces;
+    // Trace 1's first anchor moved onto trace 0's last one.
+    for (int q = 0; q < 3; ++q)
+        traces[1].Points[std::size_t(q)] = traces[0].Points[std::size_t(6 + q)];
+    state().PointsTracesVersEcran();
+    const QPoint end = traces[0].PointsEcran[7];
+    V_TestsSurvol(state(), end.x(), end.y());
+    EXPECT_TRUE(state().SurvolExtremites[0].Touche && state().SurvolExtremites[1].Touche);
+    EXPECT_TRUE(state().SurvolPoints.AncreExtreme);
+    EXPECT_FALSE(state().SurvolPoints.AncreInterieure);
+
+    const QPoint inner = traces[0].PointsEcran[4];
+    V_TestsSurvol(state(), inner.x(), inner.y());
+    EXPECT_FALSE(state().SurvolExtremites[1].Touche);
+    EXPECT_TRUE(state().SurvolPoints.AncreInterieure);
+}
+
+} // namespace
