@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 // Recomputes the screen points of every trace of the drawing from its drawing
@@ -95,6 +96,31 @@ struct VectorEditorState {
     // The last press: its screen position and its point in drawing units.
     QPoint AppuiEcran;
     PointS AppuiDessin;
+
+    // Hover records the hit tests fill: at the last pointer move the points and
+    // curves of every trace, the curve of the retained segment, the anchors of
+    // the retained trace and two trace ends to weld; at the last press the
+    // anchors of the retained trace and the inflexion handles.
+    HoverRecord SurvolPoints;
+    HoverRecord SurvolCourbe;
+    HoverRecord SurvolAncres;
+    HoverRecord SurvolAncreClic;
+    HoverRecord SurvolPoignee;
+    std::array<HoverRecord, 2> SurvolExtremites;
+    // The retained segment of the two-step tools: -1 when none.
+    std::int32_t EtatSegment = -1;
+    std::int32_t TraceSegment = -1;
+    std::int32_t NoSegment = -1;
+    std::int32_t GenreSegment = 0;
+    // The join picks: first trace and point, second trace and point.
+    std::int32_t JonctionTrace1 = -1;
+    std::int32_t JonctionPoint1 = -1;
+    std::int32_t JonctionTrace2 = -1;
+    std::int32_t JonctionPoint2 = -1;
+    bool PremierePrise = false;
+    // The background offsets (header strings 5 and 6) at the press.
+    float FondAppuiX = 0.0f;
+    float FondAppuiY = 0.0f;
 
     // The work bitmap and the background picture (24-bit, Format_RGB32).
     QImage BmpTravailVtg;
