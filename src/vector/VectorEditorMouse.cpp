@@ -492,6 +492,7 @@ void VectorEditorArea::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
     default:
         break;
     }
+    m_deplace = false;
     finirRelachement(c, step, record, mode);
 }
 
@@ -501,7 +502,9 @@ void VectorEditorArea::V_IMDV_Clic()
     if (QWidget* focus = p->focusWidget(); focus && p->p00_VtgsG->isAncestorOf(focus))
         p->imDV->setFocus();
     const int c = curseur();
-    if (c == kTraces && !m_deplace && !m_state.TransfLibreActive && m_state.designe(m_state.SurvolVtg.Trace)) {
+    // The click comes before the release: a drag is still in progress then.
+    const bool dragging = m_geste != Geste::Aucun && m_deplace;
+    if (c == kTraces && !dragging && !m_state.TransfLibreActive && m_state.designe(m_state.SurvolVtg.Trace)) {
         const QSignalBlocker block(p->edTexte);
         p->edTexte->setPlainText(m_state.DessinVtg.front().Traces[std::size_t(m_state.SurvolVtg.Trace)].Texte);
     }
