@@ -354,7 +354,7 @@ TEST_F(EditorToolsTest, RubberBands)
         QTest::mouseMove(surface(), (c.from + c.to) / 2);
         QTest::mouseMove(surface(), c.to);
         EXPECT_TRUE(page().imDV->hasRubberBand());
-        if (c.tool == 15 && c.anchors == 2 && c.from.x() > c.to.x())
+        if (c.tool == 15 && c.anchors == 2 && c.from.x() < c.to.x())
             EXPECT_TRUE(page().imDV->composed().save(testsupport::outputDir() + "/vorn-editor-rubber-band.png"));
         QTest::mouseRelease(surface(), Qt::LeftButton, {}, c.to);
         EXPECT_FALSE(page().imDV->hasRubberBand());
