@@ -309,6 +309,7 @@ private:
     void relacherAutresOutils(QToolButton* own);
     bool aDesTraces(int count = 1) const;
     void appuiTraceEnCreation(PointS p);
+    void deplacerFond(QPoint offset);
     void survolerAuMouvement(QPoint at);
     void finirRelachement(int cursor, int step, bool record, int mode);
 

@@ -4,6 +4,7 @@
 // release ends it with one commit.
 #include "VectorEditorArea.h"
 
+#include "BackgroundPicture.h"
 #include "EditorCanvas.h"
 #include "EditorTools.h"
 #include "VectorEditorPage.h"
@@ -143,22 +144,13 @@ void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
     case Geste::Traces:
     case Geste::Main:
         glisserTraces(m_state, m_tracesDepart, d);
-        if (m_geste == Geste::Main && !m_state.DessinVtg.empty()) {
-            icVTG& record = m_state.DessinVtg.front();
-            if (auto* fixe = p->findChild<QCheckBox*>(QStringLiteral("tsxw_fixe")); fixe && fixe->isChecked()) {
-                record.Chaines[5] = QString::number(std::lround(m_state.FondAppuiX + d.x * m_state.ZoomVtg));
-                record.Chaines[6] = QString::number(std::lround(m_state.FondAppuiY + d.y * m_state.ZoomVtg));
-            }
-        }
+        if (m_geste == Geste::Main)
+            if (auto* fixe = p->findChild<QCheckBox*>(QStringLiteral("tsxw_fixe")); fixe && fixe->isChecked())
+                deplacerFond(at - m_state.AppuiEcran);
         m_state.ModeRedessin = 10;
         break;
     case Geste::Fond:
-        if (!m_state.DessinVtg.empty()) {
-            const QPoint off = at - m_state.AppuiEcran;
-            icVTG& record = m_state.DessinVtg.front();
-            record.Chaines[5] = QString::number(std::lround(m_state.FondAppuiX + off.x()));
-            record.Chaines[6] = QString::number(std::lround(m_state.FondAppuiY + off.y()));
-        }
+        deplacerFond(at - m_state.AppuiEcran);
         break;
     case Geste::Bande:
         m_bandeFin = at;
@@ -166,6 +158,23 @@ void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
         return;
     }
     V_RafraichirVue();
+}
+
+void VectorEditorArea::deplacerFond(QPoint offset)
+{
+    if (m_state.DessinVtg.empty())
+        return;
+    // Strings 5 and 6 hold the background's screen position; FondVtgX and
+    // FondVtgY, which the painter reads, its drawing position.
+    icVTG& record = m_state.DessinVtg.front();
+    const float x = m_state.FondAppuiX + float(offset.x());
+    const float y = m_state.FondAppuiY + float(offset.y());
+    record.Chaines[5] = QString::number(std::lround(x));
+    record.Chaines[6] = QString::number(std::lround(y));
+    const PointS drawing = m_state.EcranVersImage(PointS{x, y});
+    m_state.FondVtgX = drawing.x;
+    m_state.FondVtgY = drawing.y;
+    ::V_DessinerFond(m_state, editorPage()->ckarp->isChecked());
 }
 
 void VectorEditorArea::appuiTraceEnCreation(PointS p)

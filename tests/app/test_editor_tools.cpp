@@ -11,6 +11,7 @@
 #include "vector/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -486,6 +487,28 @@ TEST_F(EditorToolsTest, ArrowKeysRecordPointOrTraceMoves)
     const int count = steps();
     editor().V_DeplacerAuClavier(3, -2);
     EXPECT_EQ(steps(), count);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorToolsTest, TheBackgroundFollowsThePointerWithoutAStep)
+{
+    addTrace({QPoint(100, 100), QPoint(200, 100)});
+    icVTG& record = state().DessinVtg.front();
+    record.Chaines[5] = QStringLiteral("40");
+    record.Chaines[6] = QStringLiteral("60");
+    page().ckarp->setChecked(true);
+    tool(25);
+    const int before = steps();
+    QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(surface(), QPoint(330, 290));
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(330, 290));
+    EXPECT_EQ(record.Chaines[5], QStringLiteral("70"));
+    EXPECT_EQ(record.Chaines[6], QStringLiteral("50"));
+    expectPoint(PointS{state().FondVtgX, state().FondVtgY}, drawing(QPoint(70, 50)), "drawing position");
+    EXPECT_EQ(steps(), before);
 }
 
 } // namespace
