@@ -192,7 +192,8 @@ void tirerPoigneeInflexion(VectorEditorState& state, int trace, int poignee, Poi
     const float d = std::sqrt(vx * vx + vy * vy);
     if (!(d > 0))
         return;
-    placerPoint(state, trace, opposee, PointS{a.x - vx / d * longueurOpposee, a.y - vy / d * longueurOpposee});
+    const float length = longueurOpposee < 0 ? d : longueurOpposee;
+    placerPoint(state, trace, opposee, PointS{a.x - vx / d * length, a.y - vy / d * length});
 }
 
 void glisserPoints(VectorEditorState& state, const yF3pts& depart, PointS d)

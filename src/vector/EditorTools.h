@@ -84,7 +84,8 @@ void placerPoint(VectorEditorState& state, int trace, int i, PointS p);
 
 // The picked handle of an inflexion at p. With `symetrique` the opposite
 // handle of the same anchor turns to stay on the line through the anchor, on
-// the other side, at `longueurOpposee`.
+// the other side, at `longueurOpposee` (negative: at the dragged handle's
+// length, a mirror image).
 void tirerPoigneeInflexion(VectorEditorState& state, int trace, int poignee, PointS p, bool shift, bool symetrique,
                            float longueurOpposee);
 

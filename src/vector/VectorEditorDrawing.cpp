@@ -122,8 +122,11 @@ void VectorEditorArea::V_QuitterEditeur()
 {
     if (hooks.showDocumentPage)
         hooks.showDocumentPage();
-    if (m_page)
+    if (m_page) {
         m_page->p00_VtgsG->hide();
+        definirCurseur(0);
+    }
+    m_state.ModeOutil = 0;
     m_editorShown = false;
 }
 

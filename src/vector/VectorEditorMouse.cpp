@@ -185,7 +185,6 @@ void VectorEditorArea::appuiTraceEnCreation(PointS p)
         trace.NbPoints = 0;
         trace.NbSegments = -1;
         trace.Format = V_FormatTexte();
-        trace.Nom = QStringLiteral("Tr %1").arg(traces.size() + 1);
         traces.push_back(trace);
         m_state.TraceEnCreation = std::int32_t(traces.size()) - 1;
         m_state.NouveauTraceEnAttente = false;
@@ -294,8 +293,10 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
         if (picked.Touche && m_state.designe(picked.Trace, picked.Point)) {
             const Segm& t = record->Traces[std::size_t(picked.Trace)];
             int point = picked.Point;
-            // Folded handles: the anchor was taken; its out-handle is pulled out.
-            if (Segm::estAncre(point) && point + 1 < t.NbPoints)
+            // Folded handles: the anchor was taken; its out-handle is pulled out
+            // and the in-handle mirrors it.
+            const bool folded = Segm::estAncre(point);
+            if (folded && point + 1 < t.NbPoints)
                 point += 1;
             m_tracePrise = picked.Trace;
             m_poigneePrise = point;
@@ -305,7 +306,7 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
             if (opposite >= 0 && opposite < t.NbPoints) {
                 const PointS a = t.Points[std::size_t(anchor)];
                 const PointS o = t.Points[std::size_t(opposite)];
-                m_longueurOpposee = std::hypot(o.x - a.x, o.y - a.y);
+                m_longueurOpposee = folded ? -1.0f : std::hypot(o.x - a.x, o.y - a.y);
             }
             m_geste = Geste::Poignee;
         } else if (c == kInflexionSym && hover.Segment >= 1 && m_state.designe(hover.Trace, -1, hover.Segment)) {
@@ -389,6 +390,11 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
         break;
     case kSouderIci:
         V_SouderTraces(m_state.SurvolExtremites);
+        if (!aDesTraces(2)) {
+            p->btsoud->setChecked(false);
+            definirCurseur(0);
+            m_state.ModeOutil = 0;
+        }
         break;
     case kAjouterCtrl:
     case kDecouperCtrl:

@@ -512,3 +512,24 @@ TEST_F(EditorToolsTest, TheBackgroundFollowsThePointerWithoutAStep)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorToolsTest, ASymmetricInflexionOnAFoldedAnchorPullsBothHandlesOut)
+{
+    addTrace({QPoint(200, 200), QPoint(300, 300)}, false, 0);
+    tool(13);
+    keys(false, false, false);
+    // The hit test gives the anchor when its handles lie on it.
+    state().SurvolPoignee = {true, false, false, false, false, 0, -1, 4, -1};
+    QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(surface(), QPoint(340, 280));
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(340, 280));
+    const Segm& t = traces().front();
+    expectPoint(t.Points[5], drawing(QPoint(340, 280)), "out-handle");
+    expectPoint(t.Points[3], drawing(QPoint(260, 320)), "in-handle mirrored");
+    expectPoint(t.Points[4], drawing(QPoint(300, 300)), "anchor");
+    EXPECT_EQ(lastStep(), 44);
+}
+
+} // namespace
