@@ -6,7 +6,7 @@
 
 #include <QRect>
 
-// The headless part of the editor's tools: the cursor numbers, the choice of
+// The editor's tools without widgets: the cursor numbers, the choice of
 // the cursor under the pointer, the Shift snapping and the drags of the mouse
 // handlers, on the editor state alone.
 namespace editortools {
