@@ -94,7 +94,8 @@ bool MainKeyboard::FormKeyDown(const Key& k)
 void MainKeyboard::FormKeyUp(const Key& k)
 {
     if (inVectorMode()) {
-        if (editor.keyLocked && editor.keyLocked())
+        // Auto-repeat sends releases while the key is still held.
+        if ((editor.keyLocked && editor.keyLocked()) || k.autoRepeat)
             return;
         switch (k.key) {
         case Qt::Key_Control: FacteurCtrl = 1; break;

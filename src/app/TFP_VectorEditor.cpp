@@ -94,6 +94,28 @@ void TFP::bindVectorEditor()
     editor.hooks.showDocumentPage = [this] { m_pages->pgGESTION->setCurrentIndex(0); };
     editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
 
+    // The editor's tools: cursors, the key factors, the keys and wheel, and the
+    // tool commands' menu twins in the drawing group.
+    editor.cursorTable = &m_cursors;
+    editor.hooks.ToucheMaj = [this] { return m_keyboard.FacteurMaj; };
+    editor.hooks.ToucheCtrl = [this] { return m_keyboard.FacteurCtrl; };
+    editor.hooks.ToucheAlt = [this] { return m_keyboard.FacteurAlt; };
+    MainKeyboard::Editor& keys = m_keyboard.editor;
+    keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
+    keys.transforming = [this] { return m_vector->state().TransfLibreActive; };
+    keys.handCursor = [this](bool hand) { m_vector->V_ToucheEspace(hand); };
+    keys.V_DeplacerAuClavier = [this](double dx, double dy) { m_vector->V_DeplacerAuClavier(dx, dy); };
+    keys.moveDrawing = [this](int dx, int dy) { m_vector->V_DeplacerDessinRoulette(dx, dy); };
+    keys.V_ED01_Annuler = [this] { m_vector->V_ED01_Annuler(); };
+    keys.V_ED02_Refaire = [this] { m_vector->V_ED02_Refaire(); };
+    editor.editorPage();
+    QMenu* drawingGroup = m_menus->group(QStringLiteral("u_DEv"));
+    for (QAction* twin : editor.actionsDessinMenu) {
+        if (drawingGroup)
+            drawingGroup->addAction(twin);
+        m_menus->ACT.append(twin);
+    }
+
     QMenu* creation = m_menus->group(QStringLiteral("d_TC"));
     connect(addCommand(creation, this, "mnTC01", 1111), &QAction::triggered, this, &TFP::TC01_Acces);
     connect(addCommand(creation, this, "mnTC02", 1112), &QAction::triggered, this, &TFP::TC02_CreerSurSelection);
@@ -175,12 +197,8 @@ void TFP::bindEditorEntries()
             m_vector->hooks.showEditorPage();
     };
     entries.V_EnregEtape = [this](int code, bool record) { m_vector->V_EnregEtape(code, record); };
-    // The gesture in progress ends as the editor's own double click ends it,
-    // once the editing tools provide that action.
-    entries.V_IMDV_DblClic = [this] {
-        if (m_vector->hooks.V_IMDV_DblClic)
-            m_vector->hooks.V_IMDV_DblClic();
-    };
+    // The gesture in progress ends as the editor's own double click ends it.
+    entries.V_IMDV_DblClic = [this] { m_vector->V_IMDV_DblClic(); };
     entries.V_DessinerVignette = [](const QString& text, int width, int height) {
         return V_DessinerVignette(text, width, height);
     };

@@ -81,6 +81,7 @@ void VectorEditorArea::bindPage()
     });
     // Only a change of the text is a step: keys that change nothing record none.
     connect(p->edTexte, &QPlainTextEdit::textChanged, this, &VectorEditorArea::V_MemoriserTexte);
+    bindTools();
 }
 
 void VectorEditorArea::V_ANEX_PrepaVTG()

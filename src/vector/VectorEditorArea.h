@@ -5,15 +5,21 @@
 #include "EditorRendering.h"
 #include "VectorEditorState.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
+class CursorTable;
 class EditorClipboard;
 class MainEnvironment;
+class QAction;
 class QComboBox;
+class QToolButton;
 class QWidget;
 class TextController;
 class VectorEditorPage;
@@ -44,10 +50,11 @@ struct VectorEditorHooks {
     std::function<void()> focusEdRoul;
     // Lays the texts along their traces out and draws them (texts).
     std::function<void(QImage& picture)> V_AfficherTextes;
-    // Ends a pending gesture as a double click on imDV does (tools).
-    std::function<void()> V_IMDV_DblClic;
-    // The trace-selection tool chosen and the click handling run once (tools).
-    std::function<void()> V_DE02_Selecttrace;
+    // The step factors the main window's keys keep: 5 while Shift (or Caps
+    // Lock), Ctrl or Alt is held, else 1. Unset: 1.
+    std::function<int()> ToucheMaj;
+    std::function<int()> ToucheCtrl;
+    std::function<int()> ToucheAlt;
 };
 
 // The vector editor area of the main window: its page, the drawing being edited,
@@ -184,6 +191,97 @@ public:
     void V_AF20_Listes();
     bool listesDossiers = false;
 
+    // --- Tools and mouse (VectorEditorTools.cpp, VectorEditorMouse.cpp) ---
+    // The cursors of imDV; the number set there is the tool state. Unset: the
+    // number is kept without a cursor picture.
+    const CursorTable* cursorTable = nullptr;
+    int curseur() const;
+    void definirCurseur(int number);
+    // The mouse handlers of imDV, in the order press, click, release (a double
+    // click: double click, press, release); the page's canvas is bound to
+    // them in that order.
+    void V_IMDV_MouseDown(QPoint at, Qt::MouseButton button);
+    void V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons);
+    void V_IMDV_MouseUp(QPoint at, Qt::MouseButton button);
+    void V_IMDV_Clic();
+    void V_IMDV_DblClic();
+    // The common tool switch of the tools 11 to 16.
+    void V_ChoixOutil(int tool, QToolButton* button);
+    // The arrow keys: the selected anchors, else the selected traces, moved by
+    // the offset (drawing units), then a recorded step (36 or 37).
+    void V_DeplacerAuClavier(double dx, double dy);
+    // The selected traces and anchors moved by the offset; no step.
+    void V_TranslaterSelection(double dx, double dy);
+    // The wheel: the whole drawing moved by the offset (drawing units).
+    void V_DeplacerDessinRoulette(int dx, int dy);
+    // The space bar held (the hand cursor 24) or released (the waiting tool).
+    void V_ToucheEspace(bool down);
+    // Appends an anchor at p to the trace being created.
+    void V_AjouterSegment(PointS p);
+    // The tool commands; each toggles nothing itself: its button's state
+    // (clicked, or toggled by the menu twin) chooses.
+    void V_CR01_Debutrace();
+    void V_CR02_Ajoutpoint();
+    void V_CR03_Supprpoint();
+    void V_DE01_Selectpoint();
+    void V_DE02_Selecttrace();
+    void V_DE03_InflexionUnif();
+    void V_DE04_InflexionSelect();
+    void V_DE05_ReunionT();
+    void V_DE06_Scission();
+    void V_DE07_sciplus();
+    void V_DE08_souder();
+    // The actions of the "Dessin" category (the buttons' commands) and their
+    // menu twins, named as the actions with "M" added.
+    QList<QAction*> actionsDessin;
+    QList<QAction*> actionsDessinMenu;
+    // Set when the hover records are given from outside: the pointer's hit
+    // tests are then not run and the records stay as given.
+    bool survolManuel = false;
+
+    // --- Routines of the neighbouring features, called by the tools ---
+    // Stand-ins until their features land (EditorStandIns.cpp): each does
+    // nothing and a hit test finds nothing.
+    // Hit tests and hover.
+    HoverRecord V_TestPointsTrace(int x, int y);
+    HoverRecord V_TestCourbeSegment(int x, int y);
+    HoverRecord V_TestAncresTrace(int x, int y);
+    std::array<HoverRecord, 2> V_TestExtremites(PointS p);
+    HoverRecord V_TestPoigneesInflexion(int x, int y, int trace);
+    HoverRecord V_TestPoigneesInflexionSym(int x, int y, int trace);
+    void V_RetenirSegment(int genre);
+    QPair<int, int> V_CurseurSurvol(int x, int y);
+    // Selection.
+    void V_ViderSelectionTraces();
+    void V_ViderSelectionPoints();
+    void V_GarderSelectionPoints();
+    void V_ReconstruireSelection();
+    void V_ReporterPoints();
+    void V_SelectionnerPoint(const HoverRecord& record, bool shift);
+    void V_SelectionnerTrace(int trace);
+    void V_ViderSelectionCopie();
+    // Trace operations.
+    void V_ScinderTrace(int anchor);
+    void V_InsererPointClic(PointS p);
+    void V_SupprimerPoint(int anchor);
+    void V_InverserTrace(int trace);
+    void V_ReunirTraces();
+    void V_DecouperTrace(PointS p);
+    void V_SouderTraces(const std::array<HoverRecord, 2>& ends);
+    void V_FaireAngle(int anchor);
+    void V_DE09_soudure();
+    void V_DE10_InitPT();
+    void V_DE11_Coord();
+    void V_DE12_Ajust();
+    // Free transformation: the gesture step (phase 0 press, 1 move) and its end.
+    void V_TransfLibreSouris(PointS p, int phase);
+    void V_TerminerTransfLibre();
+    // Text panel.
+    ypol V_FormatTexte();
+    void V_TraceVersFormat(int trace);
+    void V_ActiverPanneauTexte();
+    // --- End of the stand-ins ---
+
     // The editor's working state (drawing, zoom and centres, history).
     VectorEditorState& state() { return m_state; }
     // The clipboard of traces as other programs see it (copy, cut and delete
@@ -219,6 +317,32 @@ private:
     bool edRoulGarde();
     void remplirListesHistorique();
     void bindPage();
+    void bindTools();
+    void creerActionsDessin();
+    bool toucheMaj() const;
+    bool toucheCtrl() const;
+    bool toucheAlt() const;
+    void relacherAutresOutils(QToolButton* own);
+    bool aDesTraces(int count = 1) const;
+    void appuiTraceEnCreation(PointS p);
+    void deplacerFond(QPoint offset);
+    void survolerAuMouvement(QPoint at);
+    void finirRelachement(int cursor, int step, bool record, int mode);
+
+    // The gesture a press started and the drag drives.
+    enum class Geste { Aucun, Creation, Poignee, Segment, Points, Traces, Main, Fond, Bande, Cadre };
+    Geste m_geste = Geste::Aucun;
+    bool m_bouton = false;       // the left button is held on imDV
+    bool m_deplace = false;      // the pointer moved since the press
+    bool m_espace = false;       // the space bar holds the hand cursor
+    bool m_apresDblClic = false; // the next release ends a double click
+    QPoint m_bandeFin;
+    yF3pts m_ancresDepart;       // the selected anchors at the press
+    yTTrwc m_tracesDepart;       // the selected traces at the press
+    int m_tracePrise = -1;       // the inflexion's trace and handle
+    int m_poigneePrise = -1;
+    float m_longueurOpposee = 0;
+    std::array<PointS, 2> m_segmentDepart{}; // the picked segment's handles at the press
 
     MainEnvironment& m_env;
     VectorEditorPage* m_page = nullptr;

@@ -201,8 +201,7 @@ bool VectorEditorArea::V_EditerSurImage()
     miseEnPlaceSurImage = false;
     m_state.ModeRedessin = 0;
     V_EnregEtape(52, true);
-    if (hooks.V_IMDV_DblClic)
-        hooks.V_IMDV_DblClic();
+    V_IMDV_DblClic();
     return true;
 }
 

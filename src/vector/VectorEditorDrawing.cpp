@@ -68,8 +68,7 @@ EqVTG VectorEditorArea::V_NormaliserDessin()
         m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);
     EqVTG copy = ::V_NormaliserDessin(m_state);
     V_EnregEtape(49, true);
-    if (hooks.V_IMDV_DblClic)
-        hooks.V_IMDV_DblClic();
+    V_IMDV_DblClic();
     return copy;
 }
 
@@ -116,10 +115,9 @@ void VectorEditorArea::V_OuvrirEditeur()
     m_editorShown = true;
     m_state.PrecisionSoudure = m_env.context().preferences.weldPrecision();
     m_state.TracesTravail.clear();
-    if (hooks.V_IMDV_DblClic)
-        hooks.V_IMDV_DblClic();
-    if (hooks.V_DE02_Selecttrace)
-        hooks.V_DE02_Selecttrace();
+    V_IMDV_DblClic();
+    V_DE02_Selecttrace();
+    V_IMDV_Clic();
     V_RedimensionnerVue();
     V_RafraichirVue();
 }
@@ -128,8 +126,11 @@ void VectorEditorArea::V_QuitterEditeur()
 {
     if (hooks.showDocumentPage)
         hooks.showDocumentPage();
-    if (m_page)
+    if (m_page) {
         m_page->p00_VtgsG->hide();
+        definirCurseur(0);
+    }
+    m_state.ModeOutil = 0;
     m_editorShown = false;
 }
 
@@ -139,6 +140,9 @@ void VectorEditorArea::V_RelacherOutils()
         return;
     releaseButtons(m_page->toolBP, m_page->btoeil);
     m_state.ModeOutil = 0;
+    definirCurseur(0);
+    m_geste = Geste::Aucun;
+    m_bouton = false;
 }
 
 void VectorEditorArea::V_RelacherOutilsBP()

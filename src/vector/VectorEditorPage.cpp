@@ -123,6 +123,17 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     side->addWidget(toolBP);
     toolBA = new QToolBar(p00_VtgsG);
     toolBA->setObjectName(QStringLiteral("toolBA"));
+    btcrea = toolButton("btcrea", QStringLiteral("✎"), toolBA);
+    btajou = toolButton("btajou", QStringLiteral("+"), toolBA);
+    btsupp = toolButton("btsupp", QStringLiteral("−"), toolBA);
+    btdepl = toolButton("btdepl", QStringLiteral("◆"), toolBA);
+    btinfl = toolButton("btinfl", QStringLiteral("∿"), toolBA);
+    btinfc = toolButton("btinfc", QStringLiteral("⌒"), toolBA);
+    btreun = toolButton("btreun", QStringLiteral("⊃"), toolBA);
+    btscis = toolButton("btscis", QStringLiteral("✂"), toolBA);
+    btdeco = toolButton("btdeco", QStringLiteral("⌿"), toolBA);
+    btsoud = toolButton("btsoud", QStringLiteral("⊕"), toolBA);
+    btinip = toolButton("btinip", QStringLiteral("∠"), toolBA);
     side->addWidget(toolBA);
 
     auto* historyRow = new QWidget(p00_VtgsG);

@@ -54,6 +54,18 @@ public:
     QToolButton* btoeil;
     QToolButton* btmasq;
     QToolButton* btdept;
+    // The editing tools of toolBA.
+    QToolButton* btcrea;
+    QToolButton* btajou;
+    QToolButton* btsupp;
+    QToolButton* btdepl;
+    QToolButton* btinfl;
+    QToolButton* btinfc;
+    QToolButton* btreun;
+    QToolButton* btscis;
+    QToolButton* btdeco;
+    QToolButton* btsoud;
+    QToolButton* btinip;
     // Undo and redo: the buttons and the lists of steps (newest first, nearest
     // first).
     QToolButton* btannu;

@@ -45,6 +45,16 @@ void VectorEditorState::oublierIndexPerimes()
         SurvolVtg = HoverRecord{};
     if (!designe(TraceEnCreation))
         TraceEnCreation = -1;
+    if (!designe(JonctionTrace1, JonctionPoint1)) {
+        JonctionTrace1 = JonctionPoint1 = -1;
+        PremierePrise = false;
+    }
+    if (!designe(JonctionTrace2, JonctionPoint2))
+        JonctionTrace2 = JonctionPoint2 = -1;
+    for (HoverRecord* r : {&SurvolPoints, &SurvolCourbe, &SurvolAncres, &SurvolAncreClic, &SurvolPoignee,
+                           &SurvolExtremites[0], &SurvolExtremites[1]})
+        if (!designe(r->Trace, r->Point))
+            *r = HoverRecord{};
     if (EtatSegment != -1 && !designe(TraceSegment, -1, NoSegment))
         EtatSegment = -1;
     m_index.invalider();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -98,6 +99,16 @@ struct VectorEditorState {
     // The last press: its screen position and its point in drawing units.
     QPoint AppuiEcran;
     PointS AppuiDessin;
+
+    // The join picks: first trace and point, second trace and point.
+    std::int32_t JonctionTrace1 = -1;
+    std::int32_t JonctionPoint1 = -1;
+    std::int32_t JonctionTrace2 = -1;
+    std::int32_t JonctionPoint2 = -1;
+    bool PremierePrise = false;
+    // The background offsets (header strings 5 and 6) at the press.
+    float FondAppuiX = 0.0f;
+    float FondAppuiY = 0.0f;
 
     // The work bitmap and the background picture (24-bit, Format_RGB32).
     QImage BmpTravailVtg;

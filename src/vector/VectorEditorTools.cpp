@@ -1,0 +1,313 @@
+// The editor's tool commands, the tool switch, the cursor state of imDV and
+// the moves made without the mouse (arrow keys, wheel, space bar).
+#include "VectorEditorArea.h"
+
+#include "EditorCanvas.h"
+#include "EditorTools.h"
+#include "VectorEditorPage.h"
+
+#include "widgets/CursorTable.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace editortools;
+
+namespace {
+
+constexpr int kHeld = 5;
+constexpr int kPointsMoved = 36;
+constexpr int kTracesMoved = 37;
+
+// One tool command: its action, caption, button and handler.
+struct ToolCommand {
+    const char* action;
+    const char* caption;
+    QToolButton* VectorEditorPage::*button;
+    void (VectorEditorArea::*handler)();
+};
+
+} // namespace
+
+int VectorEditorArea::curseur() const { return m_page ? CursorTable::toolMode(m_page->imDV) : 0; }
+
+void VectorEditorArea::definirCurseur(int number)
+{
+    static const CursorTable none;
+    (cursorTable ? *cursorTable : none).setToolMode(editorPage()->imDV, number);
+}
+
+bool VectorEditorArea::toucheMaj() const { return hooks.ToucheMaj && hooks.ToucheMaj() == kHeld; }
+bool VectorEditorArea::toucheCtrl() const { return hooks.ToucheCtrl && hooks.ToucheCtrl() == kHeld; }
+bool VectorEditorArea::toucheAlt() const { return hooks.ToucheAlt && hooks.ToucheAlt() == kHeld; }
+
+bool VectorEditorArea::aDesTraces(int count) const
+{
+    return !m_state.DessinVtg.empty() && m_state.DessinVtg.front().Traces.size() >= std::size_t(count);
+}
+
+void VectorEditorArea::relacherAutresOutils(QToolButton* own)
+{
+    VectorEditorPage* p = editorPage();
+    for (QToolButton* button : p->toolBA->findChildren<QToolButton*>())
+        if (button != own && button->isCheckable())
+            button->setChecked(false);
+    if (p->btdept != own)
+        p->btdept->setChecked(false);
+}
+
+void VectorEditorArea::V_ChoixOutil(int tool, QToolButton* button)
+{
+    highlight.trace = -1;
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+    relacherAutresOutils(button);
+    if (!button->isChecked()) {
+        definirCurseur(0);
+        m_state.ModeOutil = 0;
+        m_state.ModeRedessin = 7;
+        V_EnregEtape(0, false);
+        return;
+    }
+    if (!aDesTraces()) {
+        button->setChecked(false);
+        definirCurseur(0);
+        m_state.ModeOutil = 0;
+        return;
+    }
+    definirCurseur(tool);
+    m_state.ModeOutil = std::int16_t(tool);
+}
+
+void VectorEditorArea::V_CR01_Debutrace()
+{
+    VectorEditorPage* p = editorPage();
+    m_state.EtatSegment = -1;
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+    relacherAutresOutils(p->btcrea);
+    const int tool = p->btcrea->isChecked() ? kCreer : kAucun;
+    definirCurseur(tool);
+    m_state.ModeOutil = std::int16_t(tool);
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::V_CR02_Ajoutpoint() { V_ChoixOutil(kAjouter, editorPage()->btajou); }
+void VectorEditorArea::V_CR03_Supprpoint() { V_ChoixOutil(kSupprimer, editorPage()->btsupp); }
+void VectorEditorArea::V_DE01_Selectpoint() { V_ChoixOutil(kPoints, editorPage()->btdepl); }
+void VectorEditorArea::V_DE02_Selecttrace() { V_ChoixOutil(kTraces, editorPage()->btdept); }
+void VectorEditorArea::V_DE03_InflexionUnif() { V_ChoixOutil(kInflexionSym, editorPage()->btinfl); }
+void VectorEditorArea::V_DE04_InflexionSelect() { V_ChoixOutil(kInflexionAsym, editorPage()->btinfc); }
+
+void VectorEditorArea::V_DE05_ReunionT()
+{
+    VectorEditorPage* p = editorPage();
+    relacherAutresOutils(p->btreun);
+    const bool wasSet = m_state.ModeOutil == kJoindre;
+    if (!p->btreun->isChecked() || !aDesTraces(2)) {
+        p->btreun->setChecked(false);
+        definirCurseur(0);
+        m_state.ModeOutil = 0;
+        if (wasSet) {
+            m_state.PremierePrise = false;
+            m_state.ModeRedessin = 7;
+            V_EnregEtape(0, false);
+        }
+        return;
+    }
+    m_state.PremierePrise = false;
+    definirCurseur(kJoindre);
+    m_state.ModeOutil = kJoindre;
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::V_DE06_Scission()
+{
+    VectorEditorPage* p = editorPage();
+    relacherAutresOutils(p->btscis);
+    if (!p->btscis->isChecked() || !aDesTraces()) {
+        const bool redraw = p->btscis->isChecked() || m_state.ModeOutil == kScinder;
+        p->btscis->setChecked(false);
+        definirCurseur(0);
+        m_state.ModeOutil = 0;
+        if (redraw && aDesTraces()) {
+            m_state.ModeRedessin = 7;
+            V_EnregEtape(0, false);
+        }
+        return;
+    }
+    definirCurseur(kScinder);
+    m_state.ModeOutil = kScinder;
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::V_DE07_sciplus()
+{
+    VectorEditorPage* p = editorPage();
+    relacherAutresOutils(p->btdeco);
+    const auto twoAnchors = [this] {
+        for (const Segm& t : m_state.DessinVtg.front().Traces)
+            if (t.NbPoints >= 6)
+                return true;
+        return false;
+    };
+    if (!p->btdeco->isChecked() || !aDesTraces() || !twoAnchors()) {
+        const bool switchedOff = !p->btdeco->isChecked();
+        p->btdeco->setChecked(false);
+        definirCurseur(0);
+        m_state.ModeOutil = 0;
+        if (switchedOff) {
+            m_state.ModeRedessin = 7;
+            V_EnregEtape(0, false);
+        }
+        return;
+    }
+    definirCurseur(kDecouper);
+    m_state.ModeOutil = kDecouper;
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::V_DE08_souder()
+{
+    VectorEditorPage* p = editorPage();
+    m_state.EtatSegment = -1;
+    relacherAutresOutils(p->btsoud);
+    if (!p->btsoud->isChecked() || !aDesTraces(2)) {
+        const bool switchedOff = !p->btsoud->isChecked();
+        p->btsoud->setChecked(false);
+        definirCurseur(0);
+        m_state.ModeOutil = 0;
+        if (switchedOff) {
+            m_state.ModeRedessin = 7;
+            V_EnregEtape(0, false);
+        }
+        return;
+    }
+    definirCurseur(kSouder);
+    m_state.ModeOutil = kSouder;
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::creerActionsDessin()
+{
+    static const ToolCommand commands[] = {
+        {"unCR01_de", "Créer les points", &VectorEditorPage::btcrea, &VectorEditorArea::V_CR01_Debutrace},
+        {"unCR02_aj", "Ajouter un point", &VectorEditorPage::btajou, &VectorEditorArea::V_CR02_Ajoutpoint},
+        {"unCR03_su", "Supprimer un point", &VectorEditorPage::btsupp, &VectorEditorArea::V_CR03_Supprpoint},
+        {"unDE01_se", "Sélection de points", &VectorEditorPage::btdepl, &VectorEditorArea::V_DE01_Selectpoint},
+        {"unDE02_se", "Sélection de tracés", &VectorEditorPage::btdept, &VectorEditorArea::V_DE02_Selecttrace},
+        {"unDE03_in", "Inflexion symétrique", &VectorEditorPage::btinfl, &VectorEditorArea::V_DE03_InflexionUnif},
+        {"unDE04_in", "Inflexion dissymétrique", &VectorEditorPage::btinfc, &VectorEditorArea::V_DE04_InflexionSelect},
+        {"unDE05_re", "Réunion de deux tracés", &VectorEditorPage::btreun, &VectorEditorArea::V_DE05_ReunionT},
+        {"unDE06_sc", "Scinder le tracé", &VectorEditorPage::btscis, &VectorEditorArea::V_DE06_Scission},
+        {"unDE07_de", "Découper le tracé", &VectorEditorPage::btdeco, &VectorEditorArea::V_DE07_sciplus},
+        {"unDE08_so", "Souder les deux tracés", &VectorEditorPage::btsoud, &VectorEditorArea::V_DE08_souder},
+        {"unDE09_so", "Soudure automatique", nullptr, &VectorEditorArea::V_DE09_soudure},
+        {"unDE10_in", "Initialiser un point", &VectorEditorPage::btinip, &VectorEditorArea::V_DE10_InitPT},
+        {"unDE11_co", "Coordonner des points", nullptr, &VectorEditorArea::V_DE11_Coord},
+        {"unDE12_aj", "Ajuster le positionnement", nullptr, &VectorEditorArea::V_DE12_Ajust},
+    };
+    VectorEditorPage* p = editorPage();
+    for (const ToolCommand& c : commands) {
+        auto* action = new QAction(QString::fromUtf8(c.caption), this);
+        action->setObjectName(QLatin1String(c.action));
+        action->setProperty("category", QStringLiteral("Dessin"));
+        const auto handler = c.handler;
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        actionsDessin.append(action);
+        QToolButton* button = c.button ? p->*(c.button) : nullptr;
+        if (button) {
+            button->setToolTip(action->text());
+            connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        }
+        // The menu twin toggles the button first ("Initialiser un point" only runs).
+        auto* twin = new QAction(action->text(), this);
+        twin->setObjectName(QLatin1String(c.action) + u'M');
+        twin->setProperty("category", QStringLiteral("Dessin"));
+        const bool toggles = button && handler != &VectorEditorArea::V_DE10_InitPT;
+        connect(twin, &QAction::triggered, this, [this, button, toggles, handler] {
+            if (toggles)
+                button->setChecked(!button->isChecked());
+            (this->*handler)();
+        });
+        actionsDessinMenu.append(twin);
+    }
+}
+
+void VectorEditorArea::V_ToucheEspace(bool down)
+{
+    if (down) {
+        if (m_state.TransfLibreActive)
+            return;
+        m_espace = true;
+        definirCurseur(kMain);
+        return;
+    }
+    if (!m_espace)
+        return;
+    m_espace = false;
+    definirCurseur(m_state.ModeOutil);
+}
+
+void VectorEditorArea::V_AjouterSegment(PointS p)
+{
+    if (!aDesTraces() || m_state.SurvolVtg.Trace < 0)
+        return;
+    ajouterSegment(m_state, p, toucheMaj());
+    V_ViderSelectionCopie();
+}
+
+void VectorEditorArea::V_TranslaterSelection(double dx, double dy)
+{
+    translaterSelection(m_state, PointS{float(dx), float(dy)});
+}
+
+void VectorEditorArea::V_DeplacerAuClavier(double dx, double dy)
+{
+    if (!aDesTraces())
+        return;
+    if (auto* btdepi = editorPage()->findChild<QToolButton*>(QStringLiteral("btdepi")); btdepi && btdepi->isChecked())
+        return;
+    const bool anchors = !m_state.AncresSelectF.empty();
+    if (!anchors && m_state.TracesSelect.isEmpty())
+        return;
+    const PointS d{float(dx), float(dy)};
+    if (anchors)
+        glisserPoints(m_state, m_state.AncresSelectF, d);
+    else
+        translaterSelection(m_state, d);
+    V_ReporterPoints();
+    V_EnregEtape(0, false);
+    V_EnregEtape(anchors ? kPointsMoved : kTracesMoved, true);
+}
+
+void VectorEditorArea::V_DeplacerDessinRoulette(int dx, int dy)
+{
+    if (!aDesTraces() || m_state.TransfLibreActive)
+        return;
+    m_state.TracesSelect.clear();
+    for (std::size_t i = 0; i < m_state.DessinVtg.front().Traces.size(); ++i)
+        m_state.TracesSelect.append(QString::number(i));
+    const yF3pts anchors = m_state.AncresSelectF;
+    const yN3pts anchorsScreen = m_state.AncresSelect;
+    m_state.AncresSelectF.clear();
+    m_state.AncresSelect.clear();
+    translaterSelection(m_state, PointS{float(dx), float(dy)});
+    // The selection is emptied; the kept anchors follow the moved points.
+    m_state.TracesSelect.clear();
+    m_state.TracesTravail.clear();
+    m_state.AncresSelectF = anchors;
+    m_state.AncresSelect = anchorsScreen;
+    translaterSelection(m_state, PointS{0, 0});
+    if (editorPage()->btoeil->isChecked()) {
+        V_DessinerTracesSeuls();
+        return;
+    }
+    V_EnregEtape(0, false);
+}
