@@ -173,7 +173,7 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     textScroll->setWidgetResizable(true);
     textScroll->setFrameShape(QFrame::NoFrame);
     textScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textScroll->setMinimumHeight(120);
+    textScroll->setMinimumHeight(96);
     textScroll->setWidget(p30_VtgsMEF);
     side->addWidget(textScroll, 1);
 
