@@ -23,6 +23,10 @@ class QMenu;
 class QPlainTextEdit;
 class QWidget;
 class RadioGroup;
+class RegistersPage;
+namespace registers {
+class RegisterIndex;
+}
 
 // The catalogues, libraries, armorials and registers area of the main window:
 // the loaders start-up runs, the word indexes and their searches, and the pages
@@ -121,8 +125,14 @@ public:
     bool ChargerListeDessins();
     // Fills the drawings board for the category chosen in tsxh_cbVR2.
     void LI00_MeubDoss_Vtg();
-    // Loads the register index lists; returns their words (for cbMotsDz).
+    // Loads the register index lists of the registers folder; returns their
+    // words, which the registers page offers in cbMotsDz.
     QStringList ChargerIndexRegistres();
+    // The registers page (page 3 of pgGESTION), made on first use.
+    RegistersPage* registersPage();
+    const registers::RegisterIndex& registerIndex() const { return *m_registers; }
+    // Closes the registers page (the main window's MODU_FermerDHZ).
+    std::function<void()> MODU_FermerDHZ;
     // Stores the armorial entry being edited; false when the user cancelled.
     bool MemoriserArmorial();
     bool armorialEntryEdited() const { return m_armorialEdited; }
@@ -234,4 +244,6 @@ private:
     BlazonBox* m_blazon = nullptr;
     std::unique_ptr<indexwords::FormLookup> m_forms;
     bool m_armorialEdited = false;
+    std::unique_ptr<registers::RegisterIndex> m_registers;
+    RegistersPage* m_registersPage = nullptr;
 };
