@@ -26,6 +26,9 @@ bool isSeparator(QChar c)
     }
 }
 
+// Codes of two characters below 256 are numbered directly.
+constexpr int kNarrowCodes = 256 * 256;
+
 // The most bytes one page picture may take in its volume.
 constexpr qint64 kMaxPageBytes = qint64(64) * 1024 * 1024;
 
@@ -90,21 +93,68 @@ void RegisterIndex::setLists(RegisterLists lists)
 {
     m_lists = std::move(lists);
     m_wordPosition.clear();
-    m_postings.clear();
     m_wordPosition.reserve(m_lists.words.size());
     // The first word of a spelling wins, as a front-to-back lookup finds it.
     for (qsizetype k = m_lists.words.size() - 1; k >= 0; --k)
         m_wordPosition.insert(m_lists.words.at(k).toUpper(), int(k));
 
-    m_postings.reserve(m_lists.codes.size());
+    // Two passes: count the entries of each code, then lay them out one code
+    // after the other. A code twice in one entry counts once.
+    m_wideCodes.clear();
+    std::vector<int> count(kNarrowCodes, 0);
+    std::vector<int> lastEntry(kNarrowCodes, -1);
     for (qsizetype i = 0; i < m_lists.entries.size(); ++i) {
         const QString& run = m_lists.entries.at(i);
         for (qsizetype p = 0; p + 1 < run.size(); p += 2) {
-            std::vector<int>& posting = m_postings[key(run.at(p), run.at(p + 1))];
-            if (posting.empty() || posting.back() != int(i))
-                posting.push_back(int(i));
+            const int id = codeId(run.at(p), run.at(p + 1), true);
+            if (id >= int(count.size())) {
+                count.resize(std::size_t(id) + 1, 0);
+                lastEntry.resize(std::size_t(id) + 1, -1);
+            }
+            if (lastEntry[std::size_t(id)] != int(i)) {
+                lastEntry[std::size_t(id)] = int(i);
+                ++count[std::size_t(id)];
+            }
         }
     }
+    m_postingStart.assign(count.size() + 1, 0);
+    for (std::size_t c = 0; c < count.size(); ++c)
+        m_postingStart[c + 1] = m_postingStart[c] + count[c];
+    m_postingEntries.assign(std::size_t(m_postingStart.back()), 0);
+    std::vector<int> next(m_postingStart.begin(), m_postingStart.end() - 1);
+    std::fill(lastEntry.begin(), lastEntry.end(), -1);
+    for (qsizetype i = 0; i < m_lists.entries.size(); ++i) {
+        const QString& run = m_lists.entries.at(i);
+        for (qsizetype p = 0; p + 1 < run.size(); p += 2) {
+            const std::size_t id = std::size_t(codeId(run.at(p), run.at(p + 1)));
+            if (lastEntry[id] != int(i)) {
+                lastEntry[id] = int(i);
+                m_postingEntries[std::size_t(next[id]++)] = int(i);
+            }
+        }
+    }
+}
+
+int RegisterIndex::codeId(QChar a, QChar b, bool add)
+{
+    if (a.unicode() < 256 && b.unicode() < 256)
+        return a.unicode() << 8 | b.unicode();
+    const quint32 wide = quint32(a.unicode()) << 16 | b.unicode();
+    const auto at = m_wideCodes.constFind(wide);
+    if (at != m_wideCodes.constEnd())
+        return *at;
+    if (!add)
+        return -1;
+    const int id = kNarrowCodes + int(m_wideCodes.size());
+    m_wideCodes.insert(wide, id);
+    return id;
+}
+
+int RegisterIndex::codeId(QChar a, QChar b) const
+{
+    if (a.unicode() < 256 && b.unicode() < 256)
+        return a.unicode() << 8 | b.unicode();
+    return m_wideCodes.value(quint32(a.unicode()) << 16 | b.unicode(), -1);
 }
 
 void RegisterIndex::clear()
@@ -112,7 +162,9 @@ void RegisterIndex::clear()
     m_folder.clear();
     m_lists = {};
     m_wordPosition.clear();
-    m_postings.clear();
+    m_postingStart.clear();
+    m_postingEntries.clear();
+    m_wideCodes.clear();
 }
 
 QueryCodes RegisterIndex::DecouperRequete(const QString& query) const
@@ -143,27 +195,36 @@ QueryCodes RegisterIndex::DecouperRequete(const QString& query) const
 
 std::vector<int> RegisterIndex::ChercherRegistres(const QStringList& queryCodes) const
 {
-    std::vector<const std::vector<int>*> postings;
+    struct Posting {
+        const int* begin;
+        const int* end;
+    };
+    std::vector<Posting> postings;
     for (const QString& code : queryCodes) {
         // A code that is not two characters is never one of an entry's codes.
         if (code.size() != 2)
             return {};
-        const auto at = m_postings.constFind(key(code.at(0), code.at(1)));
-        if (at == m_postings.constEnd())
+        const int id = codeId(code.at(0), code.at(1));
+        if (id < 0 || std::size_t(id) + 1 >= m_postingStart.size())
             return {};
-        postings.push_back(&*at);
+        const int* base = m_postingEntries.data();
+        const Posting posting{base + m_postingStart[std::size_t(id)], base + m_postingStart[std::size_t(id) + 1]};
+        if (posting.begin == posting.end)
+            return {};
+        postings.push_back(posting);
     }
     if (postings.empty())
         return {};
-    std::sort(postings.begin(), postings.end(), [](auto* a, auto* b) { return a->size() < b->size(); });
-    std::vector<int> result = *postings.front();
+    std::sort(postings.begin(), postings.end(),
+              [](const Posting& a, const Posting& b) { return a.end - a.begin < b.end - b.begin; });
+    std::vector<int> result(postings.front().begin, postings.front().end);
     for (std::size_t n = 1; n < postings.size() && !result.empty(); ++n) {
-        const std::vector<int>& other = *postings[n];
-        auto from = other.begin();
+        const int* from = postings[n].begin;
+        const int* const end = postings[n].end;
         std::size_t kept = 0;
         for (const int entry : result) {
-            from = std::lower_bound(from, other.end(), entry);
-            if (from == other.end())
+            from = std::lower_bound(from, end, entry);
+            if (from == end)
                 break;
             if (*from == entry)
                 result[kept++] = entry;
@@ -172,7 +233,6 @@ std::vector<int> RegisterIndex::ChercherRegistres(const QStringList& queryCodes)
     }
     return result;
 }
-
 QImage decodeRegisterPage(const QByteArray& stored)
 {
     QByteArray whole = QByteArrayLiteral("GIF89a");

@@ -67,12 +67,20 @@ public:
     QImage ExtraireImageRegistre(int entry) const;
 
 private:
-    static quint32 key(QChar a, QChar b) { return (quint32(a.unicode()) << 16) | b.unicode(); }
+    // The number of a code in the postings: both characters below 256 give
+    // c0 * 256 + c1, others a number past those, made when `add` is set; -1
+    // for a code no entry holds.
+    int codeId(QChar a, QChar b, bool add);
+    int codeId(QChar a, QChar b) const;
 
     QString m_folder;
     RegisterLists m_lists;
-    QHash<QString, int> m_wordPosition;             // upper-cased word -> first position
-    QHash<quint32, std::vector<int>> m_postings;    // code -> entries holding it, ascending
+    QHash<QString, int> m_wordPosition; // upper-cased word -> first position
+    // The postings: the entries holding code id c, ascending, are
+    // m_postingEntries[m_postingStart[c] .. m_postingStart[c + 1]).
+    std::vector<int> m_postingStart;
+    std::vector<int> m_postingEntries;
+    QHash<quint32, int> m_wideCodes; // codes of characters beyond 255 -> id
 };
 
 // A page picture stored without its six-byte signature, made whole and decoded.

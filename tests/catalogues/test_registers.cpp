@@ -73,7 +73,9 @@ TEST(Registers, PostingsFindWhatAScanOfEveryEntryFinds)
     RegisterLists l;
     for (int k = 0; k < 60; ++k) {
         l.words.append(QStringLiteral("W%1").arg(k));
-        l.codes.append(QString(QChar(u'a' + k / 26)) + QChar(u'a' + k % 26));
+        // Every other code beyond Latin-1.
+        const char16_t first = k % 2 ? char16_t(u'a' + k / 26) : char16_t(0x100 + k / 26);
+        l.codes.append(QString(QChar(first)) + QChar(u'a' + k % 26));
     }
     QRandomGenerator random(41);
     for (int i = 0; i < 800; ++i) {
