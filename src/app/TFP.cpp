@@ -513,6 +513,8 @@ void TFP::fillInterfaceLists()
             hooks.ANEX_ChoixVue(view);
     };
     RemplirListesInterface(m_ctx.language, m_interfaceLists);
+    // The library combo's first item is language text; the libraries follow it.
+    m_catalogues->RemplirComboBibliotheques();
     // The view selector takes the width its labels need in this language.
     tsxc_rgTyp->fitToLabels();
     m_pages->viewSlot->setFixedSize(tsxc_rgTyp->size());
@@ -547,6 +549,7 @@ void TFP::buildFilePanel()
     handlers.add(QStringLiteral("BCOP_PreferSelect"),
                  [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
+    bindLibraries();
     m_filePanel->hooks.showCataloguePage = [this](bool shield) {
         if (shield)
             m_catalogues->LI01_Ecus();

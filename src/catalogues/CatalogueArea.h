@@ -18,6 +18,11 @@ class DocumentWindowInterface;
 class MainEnvironment;
 class PreviewBoard;
 class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTabWidget;
 class QComboBox;
 class QMenu;
 class QPlainTextEdit;
@@ -90,8 +95,52 @@ public:
     void PreparerListeMeubles(int mode, int captionText, const QStringList& names, int group, int category,
                               int hintText);
     void AfficherDossierBibliotheque(const QString& folder);
-    // tsxh_cbBD: "Bibliothèque personnelle" then the name of each library.
+    // tsxh_cbBD: "Bibliothèque personnelle" then the name of each library; the
+    // management combos cbU01, cbS01, cbR01 (once built): name " : " folder.
     void RemplirComboBibliotheques();
+
+    // ---- shield libraries: the management tabs of the file panel --------------
+    // Onglets (Ajouter, Supprimer, Renommer, Actualiser) and pgbib, built once;
+    // the main window places them in p30_GestBIBL.
+    QWidget* librariesManagement();
+    QTabWidget* Onglets = nullptr;
+    QLabel* lbNomB = nullptr;        // the folder to register
+    QCheckBox* tsxc_cxAS = nullptr;  // with its first-level sub-folders
+    QLineEdit* edA01 = nullptr;      // the name of the library to add
+    QCheckBox* tsxc_cxAM = nullptr;  // make its thumbnail archives
+    QComboBox* cbS01 = nullptr;      // the library to delete
+    QComboBox* cbR01 = nullptr;      // the library to rename
+    QLineEdit* edR01 = nullptr;      // its new name
+    QComboBox* cbU01 = nullptr;      // the library to refresh
+    QProgressBar* pgbib = nullptr;
+    // Tidies and saves the list, then refills the combos.
+    void RemplirListesBibliotheques();
+    void OuvrirGestionBibliotheques(int tab);
+    void CreerMiniaturesBibliotheque();
+    void BB01_Personnelle();
+    void BB02_ActualiserBP();
+    void BB03_Ajouter();
+    void BB04_Supprimer();
+    void BB05_Renommer();
+    void BB06_Actualiser();
+    void BB07_CreerIndex();
+    void BB00_Ajouter();
+    void BB00_Supprimer();
+    void BB00_Renommer();
+    void BB00_Actualiser();
+    void BB00_ChoixListe(QComboBox* combo);
+    void BB00_OngSUPshow();
+    void BB00_OngRENshow();
+    void BB00_OngACTshow();
+    // A folder chosen in the file panel while the libraries are managed: its
+    // path in lbNomB, its own name proposed in edA01.
+    void libraryFolderChosen(const QString& folder);
+    // Seams: the file panel's folder list moves to a folder; its cancel button
+    // takes a text; a folder's thumbnail archive is brought in line with its
+    // pictures.
+    std::function<void(const QString& folder)> moveFolderList;
+    std::function<void(const QString& text)> libraryCancelCloses;
+    std::function<void(const QString& folder)> SynchroniserPtb;
     QString DossierBibliotheque;
     QStringList SousDossiersBibliotheque;
 
@@ -219,6 +268,11 @@ public:
     std::function<void()> showListsPage;
 
 private:
+    bool saveLibraryList();
+    bool acceptLibraryName(const QString& name);
+    void libraryDone();
+    void setLibraryPanelShown();
+
     enum class CellKind { None, Catalogue, Picture, Drawing };
     class BusyState;
     friend class BusyState;

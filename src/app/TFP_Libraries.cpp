@@ -1,0 +1,38 @@
+// The shield libraries' management tabs placed in the file panel, and the seams
+// between the libraries and the file panel.
+#include "TFP.h"
+
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/LibrariesLists.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/PanelWidgets.h"
+#include "filepanel/ThumbnailArchiveSync.h"
+
+#include <QFileInfo>
+#include <QLayout>
+#include <QPushButton>
+
+void TFP::bindLibraries()
+{
+    if (QWidget* panel = m_filePanel->control(QStringLiteral("p30_GestBIBL")))
+        if (panel->layout())
+            panel->layout()->addWidget(m_catalogues->librariesManagement());
+    m_filePanel->registry.add(QStringLiteral("RemplirBibliotheques"),
+                              [this] { m_catalogues->RemplirListesBibliotheques(); });
+    m_filePanel->hooks.firstLibraryFolder = [this] {
+        for (const QString& line : m_ctx.lists.ListeBibliotheques) {
+            librarieslists::Library library;
+            if (librarieslists::parseLibrary(line, library) && !library.folder.isEmpty() &&
+                QFileInfo(library.folder).isDir())
+                return library.folder;
+        }
+        return QString();
+    };
+    m_filePanel->hooks.librariesFolderChosen = [this](const QString& folder) {
+        m_catalogues->libraryFolderChosen(folder);
+    };
+    hooks.BB01_Personnelle = [this] { m_catalogues->BB01_Personnelle(); };
+    m_catalogues->moveFolderList = [this](const QString& folder) { m_filePanel->dlDO->setDirectory(folder); };
+    m_catalogues->libraryCancelCloses = [this](const QString& text) { m_filePanel->btAGe->setText(text); };
+    m_catalogues->SynchroniserPtb = [](const QString& folder) { SynchroniserPtb(folder); };
+}
