@@ -99,8 +99,16 @@ TEST_F(ShieldLibrariesTest, AddingMakesThumbnailArchivesAndTheIndexFindsItsPictu
     EXPECT_TRUE(extKeys().contains("lion"));
     EXPECT_TRUE(extKeys().contains("leopard"));
 
-    area().Onglets->setCurrentIndex(1);
-    area().Onglets->parentWidget()->grab().save(testsupport::outputDir() + "/library_tabs.png");
+    // The tabs in the file panel, as the command opens them.
+    window().resize(1280, 860);
+    window().show();
+    area().OuvrirGestionBibliotheques(1);
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 303);
+    QWidget* panel = window().filePanel().control("p30_GestBIBL");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(area().cbS01->currentIndex(), 0);
+    window().filePanel().page()->grab().save(testsupport::outputDir() + "/library_tabs.png");
 
     // Renaming keeps the flag and the folder; " : " is allowed, "¤" refused.
     area().cbR01->setCurrentIndex(1);
