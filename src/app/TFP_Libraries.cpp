@@ -2,6 +2,8 @@
 // between the libraries and the file panel.
 #include "TFP.h"
 
+#include "MainMenus.h"
+
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/LibrariesLists.h"
 #include "filepanel/FilePanel.h"
@@ -10,10 +12,13 @@
 
 #include <QFileInfo>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 
 void TFP::bindLibraries()
 {
+    if (QMenu* libraries = m_menus->group(QStringLiteral("d_BB")))
+        m_catalogues->fillLibrariesMenu(libraries);
     if (QWidget* panel = m_filePanel->control(QStringLiteral("p30_GestBIBL")))
         if (panel->layout())
             panel->layout()->addWidget(m_catalogues->librariesManagement());

@@ -103,6 +103,8 @@ public:
     // Onglets (Ajouter, Supprimer, Renommer, Actualiser) and pgbib, built once;
     // the main window places them in p30_GestBIBL.
     QWidget* librariesManagement();
+    // Puts mnBB01..mnBB07 into the libraries menu and binds them.
+    void fillLibrariesMenu(QMenu* d_BB);
     QTabWidget* Onglets = nullptr;
     QLabel* lbNomB = nullptr;        // the folder to register
     QCheckBox* tsxc_cxAS = nullptr;  // with its first-level sub-folders

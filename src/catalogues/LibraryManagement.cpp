@@ -15,6 +15,7 @@
 #include "text/Names.h"
 #include "text/TextFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -387,4 +389,23 @@ void CatalogueArea::libraryFolderChosen(const QString& folder)
     while (clean.size() > 1 && clean.endsWith(u'/'))
         clean.chop(1);
     edA01->setText(clean.mid(clean.lastIndexOf(u'/') + 1));
+}
+
+void CatalogueArea::fillLibrariesMenu(QMenu* d_BB)
+{
+    const auto add = [this, d_BB](const char* name, const char* caption, void (CatalogueArea::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(caption), d_BB);
+        action->setObjectName(QLatin1String(name));
+        d_BB->addAction(action);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    add("mnBB01", "Accès aux Bibliothèques", &CatalogueArea::BB01_Personnelle);
+    add("mnBB02", "Actualiser la bibliothèque personnelle", &CatalogueArea::BB02_ActualiserBP);
+    d_BB->addSeparator();
+    add("mnBB03", "Ajouter une bibliothèque", &CatalogueArea::BB03_Ajouter);
+    add("mnBB04", "Supprimer une bibliothèque", &CatalogueArea::BB04_Supprimer);
+    add("mnBB05", "Renommer une bibliothèque", &CatalogueArea::BB05_Renommer);
+    add("mnBB06", "Actualiser une bibliothèque", &CatalogueArea::BB06_Actualiser);
+    d_BB->addSeparator();
+    add("mnBB07", "Création de l'index", &CatalogueArea::BB07_CreerIndex);
 }

@@ -9,6 +9,7 @@
 #include "text/TextFile.h"
 #include "filepanel/FilePanel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -102,7 +103,10 @@ TEST_F(ShieldLibrariesTest, AddingMakesThumbnailArchivesAndTheIndexFindsItsPictu
     // The tabs in the file panel, as the command opens them.
     window().resize(1280, 860);
     window().show();
-    area().OuvrirGestionBibliotheques(1);
+    auto* command = window().findChild<QAction*>("mnBB04"); // "Supprimer une bibliothèque"
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    EXPECT_EQ(area().Onglets->currentIndex(), 1);
     EXPECT_EQ(window().context().flags.CodeOperationGestion, 303);
     QWidget* panel = window().filePanel().control("p30_GestBIBL");
     ASSERT_NE(panel, nullptr);
