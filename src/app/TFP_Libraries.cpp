@@ -1,5 +1,5 @@
-// The shield libraries' management tabs placed in the file panel, and the seams
-// between the libraries and the file panel.
+// The shield libraries' management tabs and the armorial format check placed in
+// the file panel, and the seams between them and the file panel.
 #include "TFP.h"
 
 #include "MainMenus.h"
@@ -10,6 +10,7 @@
 #include "filepanel/PanelWidgets.h"
 #include "filepanel/ThumbnailArchiveSync.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
@@ -40,4 +41,16 @@ void TFP::bindLibraries()
     m_catalogues->moveFolderList = [this](const QString& folder) { m_filePanel->dlDO->setDirectory(folder); };
     m_catalogues->libraryCancelCloses = [this](const QString& text) { m_filePanel->btAGe->setText(text); };
     m_catalogues->SynchroniserPtb = [](const QString& folder) { SynchroniserPtb(folder); };
+
+    // The armorial format check in the panel of operation 908.
+    if (QWidget* panel = m_filePanel->control(QStringLiteral("p30_GestARMO")))
+        if (panel->layout())
+            panel->layout()->addWidget(m_catalogues->armorialCheck());
+    m_filePanel->registry.add(QStringLiteral("AR00_ChoixListe"), [this] { m_catalogues->AR00_ChoixListe(); });
+    m_filePanel->registry.add(QStringLiteral("AR00_razTEST"), [this] { m_catalogues->AR00_razTEST(); });
+    m_catalogues->chosenArmorialFile = [this] {
+        const QString name = m_filePanel->flDO->selectedName();
+        return name.isEmpty() ? QString() : QDir(m_filePanel->flDO->directory()).filePath(name);
+    };
+    m_catalogues->enableArmorialCopy = [this](bool enabled) { m_filePanel->btCop->setEnabled(enabled); };
 }

@@ -22,6 +22,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 class QTabWidget;
 class QComboBox;
 class QMenu;
@@ -184,6 +185,26 @@ public:
     const registers::RegisterIndex& registerIndex() const { return *m_registers; }
     // Closes the registers page (the main window's MODU_FermerDHZ).
     std::function<void()> MODU_FermerDHZ;
+    // ---- armorials: the format check in the file panel (p30_GestARMO) --------
+    // tsxh_cbCSC, btTest, memTxarm and lbmess, built once.
+    QWidget* armorialCheck();
+    QComboBox* tsxh_cbCSC = nullptr; // the separator of the five columns
+    QPushButton* btTest = nullptr;   // "Test validité"
+    QPlainTextEdit* memTxarm = nullptr;
+    QLabel* lbmess = nullptr;
+    QString ArmorialFichier;
+    int ErreursArmorial = 0;
+    // A text file chosen in the file panel: its lines shown, the test enabled.
+    void AR00_ChoixListe();
+    // Checks the chosen file with the chosen separator; true when it has the
+    // armorial format.
+    bool AR00_Tester();
+    void AR00_razTEST();
+    // Seams: the file chosen in the file panel (folder and name), and the file
+    // panel's copy button, enabled when the check found no error.
+    std::function<QString()> chosenArmorialFile;
+    std::function<void(bool enabled)> enableArmorialCopy;
+
     // Stores the armorial entry being edited; false when the user cancelled.
     bool MemoriserArmorial();
     bool armorialEntryEdited() const { return m_armorialEdited; }

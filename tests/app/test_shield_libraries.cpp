@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,52 @@ TEST_F(ShieldLibrariesTest, RefreshingAMissingFolderIsTold)
     dialogs().answerNext(DialogButton::No);
     area().BB00_Actualiser();
     EXPECT_EQ(dialogs().shown().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/prog"));
+    StartedWindow started(dir.path() + "/prog");
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    CatalogueArea& area = started.window->catalogues();
+    FilePanel& panel = started.window->filePanel();
+    ASSERT_EQ(area.memTxarm->parentWidget()->parentWidget(), panel.control("p30_GestARMO"));
+
+    const QString good = dir.path() + "/Bretagne.txt";
+    const QString bad = dir.path() + "/Anjou.txt";
+    ASSERT_TRUE(textfile::writeLines(good, {"1$Arvelle$$$Coupé", "2$Brénadec$$$Parti", "3$Cormerais$$$D'or"}));
+    ASSERT_TRUE(textfile::writeLines(bad, {"1$Arvelle$D'or", "2$Brénadec$$$Parti"}));
+    QString chosen;
+    area.chosenArmorialFile = [&chosen] { return chosen; };
+    const struct {
+        const QString* file;
+        const char* separator;
+        const char* verdict;
+        bool copyEnabled;
+    } cases[] = {
+        {&good, "$", "Le texte comporte 3 lignes. Correspond au format VORN.", true},
+        {&bad, "$", "Le texte comporte 2 lignes. Ne correspond pas au format VORN. 2 erreurs comptabilisées.", false},
+        {&good, "#", "Le texte comporte 3 lignes. Ne correspond pas au format VORN. 12 erreurs comptabilisées.", false},
+    };
+    for (const auto& c : cases) {
+        chosen = *c.file;
+        ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
+        EXPECT_TRUE(area.lbmess->text().isEmpty());
+        EXPECT_TRUE(area.memTxarm->toPlainText().startsWith("1$Arvelle$"));
+        ASSERT_TRUE(area.btTest->isEnabled());
+        area.tsxh_cbCSC->setCurrentText(QString::fromUtf8(c.separator));
+        area.btTest->click();
+        EXPECT_EQ(area.lbmess->text(), QString::fromUtf8(c.verdict));
+        EXPECT_EQ(panel.btCop->isEnabled(), c.copyEnabled);
+    }
+    ASSERT_TRUE(panel.registry.run("AR00_razTEST"));
+    EXPECT_TRUE(area.memTxarm->toPlainText().isEmpty());
+    EXPECT_FALSE(area.btTest->isEnabled());
 }
 
 } // namespace
