@@ -25,6 +25,7 @@ public:
     static constexpr int kDocumentsPage = 0;
     static constexpr int kFilePanelPage = 1;
     static constexpr int kPalettesPage = 2;
+    static constexpr int kRegistersPage = 3;
     static constexpr int kPreferencesPage = 4;
     static constexpr int kAboutPage = 5;
     static constexpr int kVectorEditorPage = 6;

@@ -16,6 +16,7 @@
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
+#include "catalogues/RegistersPage.h"
 #include "colouring/ColouringArea.h"
 #include "text/Names.h"
 #include "colouring/PalettePage.h"
@@ -137,6 +138,7 @@ void TFP::buildFrame()
     m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
     MainPages::fillPage(m_pages->pgModules, 0, m_catalogues->page());
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kRegistersPage, m_catalogues->registersPage());
     // The rows of the active document's layers, the width of the side panel
     // between the module pages and the parameter pages.
     m_layerPanel = new LayerPanel(*m_documents);
@@ -232,6 +234,8 @@ void TFP::wireLibrariesPanel()
     m_pages->pgModules->widget(0)->setObjectName(QStringLiteral("tsh_00Mi"));
     if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
         m_catalogues->fillListsMenu(lists);
+    m_catalogues->MODU_FermerDHZ = [this] { MODU_FermerDHZ(); };
+    hooks.showRegistersPage = [this] { m_catalogues->registersPage()->memDhz->setFocus(); };
     m_catalogues->showListsPage = [this] {
         m_pages->tsxc_lbTM->setText(m_ctx.text(921));
         m_pages->pgModules->setCurrentIndex(0);
@@ -541,6 +545,8 @@ void TFP::fillInterfaceLists()
             hooks.ANEX_ChoixVue(view);
     };
     RemplirListesInterface(m_ctx.language, m_interfaceLists);
+    // The library combo's first item is language text; the libraries follow it.
+    m_catalogues->RemplirComboBibliotheques();
     // The view selector takes the width its labels need in this language.
     tsxc_rgTyp->fitToLabels();
     m_pages->viewSlot->setFixedSize(tsxc_rgTyp->size());
@@ -585,6 +591,7 @@ void TFP::buildFilePanel()
     handlers.add(QStringLiteral("BCOP_PreferSelect"),
                  [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
+    bindLibraries();
     m_filePanel->hooks.showCataloguePage = [this](bool shield) {
         if (shield)
             m_catalogues->LI01_Ecus();

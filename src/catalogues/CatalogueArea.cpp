@@ -4,6 +4,8 @@
 #include "CatalogueIndexes.h"
 #include "DrawingsCatalogue.h"
 #include "PictureCatalogue.h"
+#include "RegisterIndex.h"
+#include "RegistersPage.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -37,7 +39,8 @@ constexpr int kProgressWrap = 1000;
 CatalogueArea::CatalogueArea(MainEnvironment& env, QObject* parent)
     : QObject(parent), m_env(env),
       m_forms(std::make_unique<indexwords::FormLookup>(env.context().lists.FormesMotsBase,
-                                                       env.context().lists.FormesMotsFlechies))
+                                                       env.context().lists.FormesMotsFlechies)),
+      m_registers(std::make_unique<registers::RegisterIndex>())
 {
 }
 
@@ -141,7 +144,28 @@ bool CatalogueArea::ChargerListeDessins()
     return result == CatalogueReading::Read || result == CatalogueReading::Missing;
 }
 
-QStringList CatalogueArea::ChargerIndexRegistres() { return {}; }
+QStringList CatalogueArea::ChargerIndexRegistres()
+{
+    // A list that cannot be read stays empty: the search then finds less.
+    m_registers->load(m_env.context().paths.dessins);
+    const QStringList& words = m_registers->lists().words;
+    if (m_registersPage)
+        m_registersPage->setWords(words);
+    return words;
+}
+
+RegistersPage* CatalogueArea::registersPage()
+{
+    if (!m_registersPage) {
+        m_registersPage = new RegistersPage(*m_registers);
+        m_registersPage->setWords(m_registers->lists().words);
+        m_registersPage->closePanel = [this] {
+            if (MODU_FermerDHZ)
+                MODU_FermerDHZ();
+        };
+    }
+    return m_registersPage;
+}
 
 bool CatalogueArea::MemoriserArmorial()
 {

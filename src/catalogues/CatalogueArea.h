@@ -18,11 +18,21 @@ class DocumentWindowInterface;
 class MainEnvironment;
 class PreviewBoard;
 class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
 class QComboBox;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
 class RadioGroup;
+class RegistersPage;
+namespace registers {
+class RegisterIndex;
+}
 
 // The catalogues, libraries, armorials and registers area of the main window:
 // the loaders start-up runs, the word indexes and their searches, and the pages
@@ -86,8 +96,54 @@ public:
     void PreparerListeMeubles(int mode, int captionText, const QStringList& names, int group, int category,
                               int hintText);
     void AfficherDossierBibliotheque(const QString& folder);
-    // tsxh_cbBD: "Bibliothèque personnelle" then the name of each library.
+    // tsxh_cbBD: "Bibliothèque personnelle" then the name of each library; the
+    // management combos cbU01, cbS01, cbR01 (once built): name " : " folder.
     void RemplirComboBibliotheques();
+
+    // ---- shield libraries: the management tabs of the file panel --------------
+    // Onglets (Ajouter, Supprimer, Renommer, Actualiser) and pgbib, built once;
+    // the main window places them in p30_GestBIBL.
+    QWidget* librariesManagement();
+    // Puts mnBB01..mnBB07 into the libraries menu and binds them.
+    void fillLibrariesMenu(QMenu* d_BB);
+    QTabWidget* Onglets = nullptr;
+    QLabel* lbNomB = nullptr;        // the folder to register
+    QCheckBox* tsxc_cxAS = nullptr;  // with its first-level sub-folders
+    QLineEdit* edA01 = nullptr;      // the name of the library to add
+    QCheckBox* tsxc_cxAM = nullptr;  // make its thumbnail archives
+    QComboBox* cbS01 = nullptr;      // the library to delete
+    QComboBox* cbR01 = nullptr;      // the library to rename
+    QLineEdit* edR01 = nullptr;      // its new name
+    QComboBox* cbU01 = nullptr;      // the library to refresh
+    QProgressBar* pgbib = nullptr;
+    // Tidies and saves the list, then refills the combos.
+    void RemplirListesBibliotheques();
+    void OuvrirGestionBibliotheques(int tab);
+    void CreerMiniaturesBibliotheque();
+    void BB01_Personnelle();
+    void BB02_ActualiserBP();
+    void BB03_Ajouter();
+    void BB04_Supprimer();
+    void BB05_Renommer();
+    void BB06_Actualiser();
+    void BB07_CreerIndex();
+    void BB00_Ajouter();
+    void BB00_Supprimer();
+    void BB00_Renommer();
+    void BB00_Actualiser();
+    void BB00_ChoixListe(QComboBox* combo);
+    void BB00_OngSUPshow();
+    void BB00_OngRENshow();
+    void BB00_OngACTshow();
+    // A folder chosen in the file panel while the libraries are managed: its
+    // path in lbNomB, its own name proposed in edA01.
+    void libraryFolderChosen(const QString& folder);
+    // Seams: the file panel's folder list moves to a folder; its cancel button
+    // takes a text; a folder's thumbnail archive is brought in line with its
+    // pictures.
+    std::function<void(const QString& folder)> moveFolderList;
+    std::function<void(const QString& text)> libraryCancelCloses;
+    std::function<void(const QString& folder)> SynchroniserPtb;
     QString DossierBibliotheque;
     QStringList SousDossiersBibliotheque;
 
@@ -121,8 +177,34 @@ public:
     bool ChargerListeDessins();
     // Fills the drawings board for the category chosen in tsxh_cbVR2.
     void LI00_MeubDoss_Vtg();
-    // Loads the register index lists; returns their words (for cbMotsDz).
+    // Loads the register index lists of the registers folder; returns their
+    // words, which the registers page offers in cbMotsDz.
     QStringList ChargerIndexRegistres();
+    // The registers page (page 3 of pgGESTION), made on first use.
+    RegistersPage* registersPage();
+    const registers::RegisterIndex& registerIndex() const { return *m_registers; }
+    // Closes the registers page (the main window's MODU_FermerDHZ).
+    std::function<void()> MODU_FermerDHZ;
+    // ---- armorials: the format check in the file panel (p30_GestARMO) --------
+    // tsxh_cbCSC, btTest, memTxarm and lbmess, built once.
+    QWidget* armorialCheck();
+    QComboBox* tsxh_cbCSC = nullptr; // the separator of the five columns
+    QPushButton* btTest = nullptr;   // "Test validité"
+    QPlainTextEdit* memTxarm = nullptr;
+    QLabel* lbmess = nullptr;
+    QString ArmorialFichier;
+    int ErreursArmorial = 0;
+    // A text file chosen in the file panel: its lines shown, the test enabled.
+    void AR00_ChoixListe();
+    // Checks the chosen file with the chosen separator; true when it has the
+    // armorial format.
+    bool AR00_Tester();
+    void AR00_razTEST();
+    // Seams: the file chosen in the file panel (folder and name), and the file
+    // panel's copy button, enabled when the check found no error.
+    std::function<QString()> chosenArmorialFile;
+    std::function<void(bool enabled)> enableArmorialCopy;
+
     // Stores the armorial entry being edited; false when the user cancelled.
     bool MemoriserArmorial();
     bool armorialEntryEdited() const { return m_armorialEdited; }
@@ -209,6 +291,11 @@ public:
     std::function<void()> showListsPage;
 
 private:
+    bool saveLibraryList();
+    bool acceptLibraryName(const QString& name);
+    void libraryDone();
+    void setLibraryPanelShown();
+
     enum class CellKind { None, Catalogue, Picture, Drawing };
     class BusyState;
     friend class BusyState;
@@ -234,4 +321,6 @@ private:
     BlazonBox* m_blazon = nullptr;
     std::unique_ptr<indexwords::FormLookup> m_forms;
     bool m_armorialEdited = false;
+    std::unique_ptr<registers::RegisterIndex> m_registers;
+    RegistersPage* m_registersPage = nullptr;
 };

@@ -3,6 +3,10 @@
 #include "DrawingsCatalogue.h"
 
 #include "language/CategoryLists.h"
+#include "text/FolderListing.h"
+#include "text/Names.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -89,6 +93,55 @@ bool parseLibrary(const QString& line, Library& library)
     library.name = line.mid(1, mark - 1);
     library.folder = line.mid(mark + 1);
     return true;
+}
+
+void tidyLibraries(QStringList& lines)
+{
+    lines.removeIf([](const QString& line) { return line.size() < 3; });
+}
+
+bool isAcceptableLibraryName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (c == u'\u00A4' || c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            return false;
+    return true;
+}
+
+QString libraryLine(bool withSubFolders, const QString& name, const QString& folder)
+{
+    return QString(withSubFolders ? u'1' : u'0') + name + u'\u00A4' + folder;
+}
+
+QString renamedLibraryLine(const QString& line, const QString& name)
+{
+    const qsizetype mark = line.indexOf(u'\u00A4');
+    if (line.isEmpty() || mark < 1)
+        return line;
+    return line.at(0) + name + line.mid(mark);
+}
+
+QString libraryChoiceText(const Library& library) { return library.name + QStringLiteral(" : ") + library.folder; }
+
+QStringList libraryFolders(const QString& folder, bool withSubFolders)
+{
+    QStringList folders = {folder};
+    if (withSubFolders)
+        for (const QString& name : sortedEntryNames(folder, true))
+            folders.append(joinPath(folder, name));
+    return folders;
+}
+
+QString thumbnailArchiveOf(const QString& folder)
+{
+    QString clean = QDir::fromNativeSeparators(folder);
+    while (clean.size() > 1 && clean.endsWith(u'/'))
+        clean.chop(1);
+    const QString name = clean.mid(clean.lastIndexOf(u'/') + 1);
+    return clean + u'/' + name + QStringLiteral(".ptb");
 }
 
 QString catalogueFolder(const QString& code)

@@ -34,6 +34,24 @@ struct Library {
 };
 // False for a line shorter than 3 characters or without "¤".
 bool parseLibrary(const QString& line, Library& library);
+// Drops the lines shorter than 3 characters (no library), keeping the order.
+void tidyLibraries(QStringList& lines);
+// A library name may hold anything but "¤" (it would move text into the
+// folder) and control characters (a line break would split the line); it may
+// not be empty.
+bool isAcceptableLibraryName(const QString& name);
+// The line of a new library: flag, name, "¤", folder.
+QString libraryLine(bool withSubFolders, const QString& name, const QString& folder);
+// The line renamed: its flag, the new name, then its text from the first "¤" on.
+QString renamedLibraryLine(const QString& line, const QString& name);
+// The text of a library in the refresh, delete and rename combos.
+QString libraryChoiceText(const Library& library);
+// The folders a library's thumbnail archives cover: its folder and, with its
+// sub-folders, each first-level sub-folder in listing order.
+QStringList libraryFolders(const QString& folder, bool withSubFolders);
+// The thumbnail archive of a folder: inside it, named after its own last
+// path component with ".ptb" (Lions/Lions.ptb).
+QString thumbnailArchiveOf(const QString& folder);
 
 // The folder of a catalogue code ("ensemble/meubles/" for "manbo"), relative to
 // sources/plus_aff/ and sources/plus/; empty for a code of no catalogue kind.

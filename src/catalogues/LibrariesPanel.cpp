@@ -390,13 +390,21 @@ void CatalogueArea::RemplirComboBibliotheques()
 {
     page();
     const AppContext& ctx = m_env.context();
+    librarieslists::tidyLibraries(m_env.context().lists.ListeBibliotheques);
     tsxh_cbBD->clear();
     tsxh_cbBD->addItem(ctx.text(kPersonalLibraryText));
-    // One item per line, so that item p is line p - 1.
+    for (QComboBox* combo : {cbU01, cbS01, cbR01})
+        if (combo)
+            combo->clear();
+    // One item per line, so that item p of tsxh_cbBD and item p - 1 of the
+    // management combos are line p - 1.
     for (const QString& line : ctx.lists.ListeBibliotheques) {
         librarieslists::Library library;
         librarieslists::parseLibrary(line, library);
         tsxh_cbBD->addItem(library.name);
+        for (QComboBox* combo : {cbU01, cbS01, cbR01})
+            if (combo)
+                combo->addItem(librarieslists::libraryChoiceText(library));
     }
 }
 

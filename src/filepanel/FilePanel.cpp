@@ -729,6 +729,8 @@ void FilePanel::AP00_ChangeDoss()
     if (code != 908 && !ConfigurationEnCours)
         rebuildBoard();
     doDO->setText(dlDO->directory());
+    if (code == 303 && hooks.librariesFolderChosen)
+        hooks.librariesFolderChosen(dlDO->directory());
     if ((code == 140 || code == 160 || code == 202) && flDO->count() == 0)
         edNF->clear();
     if (code == 140 || code == 400 || code == 420 || code == 908)

@@ -63,6 +63,8 @@ struct FilePanelHooks {
     // LI00_BibleDos: the personal library's folder list re-read after a copy of
     // operation 204.
     std::function<void()> refreshLibraryFolders;
+    // A folder opened while the shield libraries are managed (operation 303).
+    std::function<void(const QString& folder)> librariesFolderChosen;
 };
 
 // What an open by path came to.

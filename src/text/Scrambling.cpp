@@ -86,13 +86,14 @@ const Tables& tables()
     return t;
 }
 
-QString substitute(const QString& text, const Table& table)
+// Substitutes the scrambled positions of the text where it lies (a list's own
+// lines are changed without a copy).
+void substituteInPlace(QString& text, const Table& table)
 {
     if (text.isEmpty())
-        return text;
-    QString out = text;
-    QChar* data = out.data();
-    const qsizetype n = out.size();
+        return;
+    QChar* data = text.data();
+    const qsizetype n = text.size();
     // 0-based index j is 1-based position j + 1: scrambled when j % 4 is 0 or 3.
     for (qsizetype j = 0; j < n; ++j) {
         const qsizetype r = j & 3;
@@ -102,6 +103,12 @@ QString substitute(const QString& text, const Table& table)
         if (u < 256)
             data[j] = QChar(table[u]);
     }
+}
+
+QString substitute(const QString& text, const Table& table)
+{
+    QString out = text;
+    substituteInPlace(out, table);
     return out;
 }
 
@@ -124,6 +131,7 @@ QChar decodeChar(QChar c) { return c.unicode() < 256 ? QChar(tables().decode[c.u
 
 QString code(const QString& text) { return substitute(text, tables().code); }
 QString decode(const QString& text) { return substitute(text, tables().decode); }
+void decodeInPlace(QString& text) { substituteInPlace(text, tables().decode); }
 
 QString codeNameField(const QString& text) { return substituteAll(text, tables().codeName); }
 QString decodeNameField(const QString& text) { return substituteAll(text, tables().decodeName); }
@@ -148,7 +156,7 @@ bool EcrireListeCodee(const QStringList& lines, const QString& path, QString* er
 void DecoderListe(QStringList& lines)
 {
     for (QString& line : lines)
-        line = DecoderTexte(line);
+        scrambling::decodeInPlace(line);
 }
 
 QStringList DecoderListeChamps(const QStringList& lines)

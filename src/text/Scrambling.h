@@ -35,6 +35,8 @@ QChar decodeChar(QChar c);
 // Whole texts coded (plain -> scrambled) and decoded.
 QString code(const QString& text);
 QString decode(const QString& text);
+// The text decoded where it lies.
+void decodeInPlace(QString& text);
 
 // The name field of library pictures (and of the viewer's pictures) is scrambled
 // differently: every character is substituted, not only the scrambled positions,

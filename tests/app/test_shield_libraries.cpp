@@ -1,0 +1,215 @@
+// The shield libraries managed from the file panel's tabs: adding, renaming,
+// deleting and refreshing a library, and the combos that follow the list.
+#include "AppFixture.h"
+
+#include "app/LanguagePage.h"
+#include "catalogues/CatalogueArea.h"
+#include "pictures/PictureWriters.h"
+#include "support/TestSupport.h"
+#include "text/TextFile.h"
+#include "filepanel/FilePanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShieldLibrariesTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<StartedWindow> started;
+    QString lions;
+
+    void SetUp() override
+    {
+        lions = dir.path() + "/images/Lions";
+        ASSERT_TRUE(QDir().mkpath(lions + "/Rampants"));
+        QImage picture(40, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        ASSERT_TRUE(pictures::writeBmp(lions + "/lion.bmp", picture));
+        ASSERT_TRUE(pictures::writeBmp(lions + "/Rampants/leopard.bmp", picture));
+        // A library of an earlier run.
+        ASSERT_TRUE(testsupport::writeFile(dir.path() + "/prog/sources/Bibliotheques.txt",
+                                           QByteArray("0Anciens\xA4") + dir.path().toUtf8() + "/anciens\r\n"));
+        started = std::make_unique<StartedWindow>(dir.path() + "/prog");
+        ASSERT_EQ(started->result, TFP::StartResult::Started);
+        area().librariesManagement();
+        dialogs().clear();
+    }
+    TFP& window() { return *started->window; }
+    CatalogueArea& area() { return window().catalogues(); }
+    ScriptedDialogService& dialogs() { return started->dialogs; }
+    QStringList& list() { return window().context().lists.ListeBibliotheques; }
+    QStringList fileLines()
+    {
+        QStringList lines;
+        textfile::readLines(window().context().paths.libraries, lines);
+        return lines;
+    }
+    QStringList extKeys() { return area().indexes.chosen(wordsearch::kExt).keys; }
+
+    void add(const QString& name, bool subFolders)
+    {
+        area().libraryFolderChosen(lions);
+        area().edA01->setText(name);
+        area().tsxc_cxAS->setChecked(subFolders);
+        area().tsxc_cxAM->setChecked(true);
+        dialogs().answerNext(DialogButton::Yes);
+        area().BB00_Ajouter();
+    }
+};
+
+TEST_F(ShieldLibrariesTest, ALibraryOfAnEarlierRunIsInTheCombosAfterStartAndLanguageChange)
+{
+    EXPECT_EQ(area().tsxh_cbBD->count(), 2);
+    EXPECT_EQ(area().tsxh_cbBD->itemText(1), "Anciens");
+    EXPECT_EQ(area().cbS01->itemText(0), "Anciens : " + dir.path() + "/anciens");
+    window().languagePage()->cnLANGok->trigger();
+    EXPECT_EQ(area().tsxh_cbBD->count(), 2);
+    EXPECT_EQ(area().tsxh_cbBD->itemText(1), "Anciens");
+}
+
+TEST_F(ShieldLibrariesTest, AddingMakesThumbnailArchivesAndTheIndexFindsItsPictures)
+{
+    area().libraryFolderChosen(lions + "/");
+    EXPECT_EQ(area().edA01->text(), "Lions"); // the folder's own name proposed
+
+    // An empty name: asked, nothing registered, the personal library shown.
+    area().DossierBibliotheque = lions;
+    area().edA01->clear();
+    dialogs().answerNext(DialogButton::Yes);
+    area().BB00_Ajouter();
+    EXPECT_EQ(list().size(), 1);
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().shown().first().text, "Effectuer l'opération ?");
+    EXPECT_EQ(area().DossierBibliotheque, window().context().paths.bibliopers);
+
+    add("Lions", true);
+    EXPECT_EQ(fileLines().last(), "1Lions¤" + lions);
+    EXPECT_EQ(area().tsxh_cbBD->itemText(2), "Lions");
+    EXPECT_EQ(dialogs().lastText(), "Opération effectuée.");
+    EXPECT_TRUE(QFileInfo::exists(lions + "/Lions.ptb"));
+    EXPECT_TRUE(QFileInfo::exists(lions + "/Rampants/Rampants.ptb"));
+    EXPECT_TRUE(extKeys().contains("lion"));
+    EXPECT_TRUE(extKeys().contains("leopard"));
+
+    // The tabs in the file panel, as the command opens them.
+    window().resize(1280, 860);
+    window().show();
+    auto* command = window().findChild<QAction*>("mnBB04"); // "Supprimer une bibliothèque"
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    EXPECT_EQ(area().Onglets->currentIndex(), 1);
+    EXPECT_EQ(window().context().flags.CodeOperationGestion, 303);
+    QWidget* panel = window().filePanel().control("p30_GestBIBL");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(area().cbS01->currentIndex(), 0);
+    window().filePanel().page()->grab().save(testsupport::outputDir() + "/library_tabs.png");
+
+    // Renaming keeps the flag and the folder; " : " is allowed, "¤" refused.
+    area().cbR01->setCurrentIndex(1);
+    area().edR01->setText("Fauves : lions");
+    dialogs().answerNext(DialogButton::Yes);
+    area().BB00_Renommer();
+    EXPECT_EQ(fileLines().last(), "1Fauves : lions¤" + lions);
+    area().edR01->setText("a¤b");
+    dialogs().answerNext(DialogButton::Yes);
+    area().BB00_Renommer();
+    EXPECT_EQ(fileLines().last(), "1Fauves : lions¤" + lions);
+    EXPECT_EQ(dialogs().lastText(), "Ce nom contient un caractère interdit.");
+
+    // Deleting removes the archives of the line's folders and the index words.
+    area().cbS01->setCurrentIndex(1);
+    dialogs().answerNext(DialogButton::Yes);
+    area().BB00_Supprimer();
+    EXPECT_EQ(fileLines(), QStringList{"0Anciens¤" + dir.path() + "/anciens"});
+    EXPECT_FALSE(QFileInfo::exists(lions + "/Lions.ptb"));
+    EXPECT_FALSE(QFileInfo::exists(lions + "/Rampants/Rampants.ptb"));
+    EXPECT_TRUE(QFileInfo::exists(lions + "/lion.bmp"));
+    EXPECT_FALSE(extKeys().contains("lion"));
+}
+
+TEST_F(ShieldLibrariesTest, DeletingALibraryWithoutSubFoldersKeepsTheirArchives)
+{
+    add("Lions", true);
+    // The same folder registered again without its sub-folders, then deleted.
+    add("Seul", false);
+    ASSERT_EQ(list().size(), 3);
+    area().cbS01->setCurrentIndex(2);
+    dialogs().answerNext(DialogButton::Yes);
+    area().BB00_Supprimer();
+    EXPECT_FALSE(QFileInfo::exists(lions + "/Lions.ptb"));
+    EXPECT_TRUE(QFileInfo::exists(lions + "/Rampants/Rampants.ptb"));
+}
+
+TEST_F(ShieldLibrariesTest, RefreshingAMissingFolderIsTold)
+{
+    area().cbU01->setCurrentIndex(0);
+    dialogs().answerNext(DialogButton::Yes);
+    area().BB00_Actualiser();
+    EXPECT_EQ(dialogs().lastText(),
+              QDir::toNativeSeparators(dir.path() + "/anciens") + " : dossier inexistant. Accès impossible.");
+    // No: nothing happens.
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::No);
+    area().BB00_Actualiser();
+    EXPECT_EQ(dialogs().shown().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/prog"));
+    StartedWindow started(dir.path() + "/prog");
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    CatalogueArea& area = started.window->catalogues();
+    FilePanel& panel = started.window->filePanel();
+    ASSERT_EQ(area.memTxarm->parentWidget()->parentWidget(), panel.control("p30_GestARMO"));
+
+    const QString good = dir.path() + "/Bretagne.txt";
+    const QString bad = dir.path() + "/Anjou.txt";
+    ASSERT_TRUE(textfile::writeLines(good, {"1$Arvelle$$$Coupé", "2$Brénadec$$$Parti", "3$Cormerais$$$D'or"}));
+    ASSERT_TRUE(textfile::writeLines(bad, {"1$Arvelle$D'or", "2$Brénadec$$$Parti"}));
+    QString chosen;
+    area.chosenArmorialFile = [&chosen] { return chosen; };
+    const struct {
+        const QString* file;
+        const char* separator;
+        const char* verdict;
+        bool copyEnabled;
+    } cases[] = {
+        {&good, "$", "Le texte comporte 3 lignes. Correspond au format VORN.", true},
+        {&bad, "$", "Le texte comporte 2 lignes. Ne correspond pas au format VORN. 2 erreurs comptabilisées.", false},
+        {&good, "#", "Le texte comporte 3 lignes. Ne correspond pas au format VORN. 12 erreurs comptabilisées.", false},
+    };
+    for (const auto& c : cases) {
+        chosen = *c.file;
+        ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
+        EXPECT_TRUE(area.lbmess->text().isEmpty());
+        EXPECT_TRUE(area.memTxarm->toPlainText().startsWith("1$Arvelle$"));
+        ASSERT_TRUE(area.btTest->isEnabled());
+        area.tsxh_cbCSC->setCurrentText(QString::fromUtf8(c.separator));
+        area.btTest->click();
+        EXPECT_EQ(area.lbmess->text(), QString::fromUtf8(c.verdict));
+        EXPECT_EQ(panel.btCop->isEnabled(), c.copyEnabled);
+    }
+    ASSERT_TRUE(panel.registry.run("AR00_razTEST"));
+    EXPECT_TRUE(area.memTxarm->toPlainText().isEmpty());
+    EXPECT_FALSE(area.btTest->isEnabled());
+}
+
+} // namespace
