@@ -10,6 +10,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QTabWidget* makePages(const QString& name, const QString& pagePrefix, int count)
@@ -27,6 +30,61 @@ QTabWidget* makePages(const QString& name, const QString& pagePrefix, int count)
     return pages;
 }
 
+// The captions of the parameter pages' tabs: page, name, text number.
+struct ParamTab {
+    int page;
+    const char* name;
+    int text;
+};
+constexpr ParamTab kParamTabs[] = {
+    {0, "tsxc_2BLA", 1235}, // "Description"
+    {2, "tsxc_3TRF", 1236}, // "Transformation"
+    {3, "tsxc_4DIS", 640},  // "Dispositions"
+    {5, "tsxc_5TAI", 1237}, // "Tailles"
+    {6, "tsxc_6FOR", 618},  // "Formats"
+    {7, "tsxc_7GRI", 290},  // "Grille"
+};
+
+// Moves every item of one page's layout, in order, to the end of another's.
+void moveContent(QWidget* from, QWidget* to)
+{
+    auto* source = static_cast<QBoxLayout*>(from->layout());
+    auto* target = static_cast<QBoxLayout*>(to->layout());
+    while (source->count() > 0) {
+        const int stretch = source->stretch(0);
+        QLayoutItem* item = source->takeAt(0);
+        if (QWidget* widget = item->widget()) {
+            const Qt::Alignment alignment = item->alignment();
+            delete item;
+            target->addWidget(widget, stretch, alignment);
+        } else {
+            target->addItem(item);
+        }
+    }
+}
+
+// Shows the tab bar of the parameter pages, without the tabs of the pages that
+// have no content. Commands still select such a page (page 1 when a document
+// is opened or the last one closed): while one is current it holds the content
+// of page 0, so no blank page is ever shown; the content goes back to page 0
+// when another page is chosen.
+void showParamTabs(QTabWidget* pages)
+{
+    for (const ParamTab& tab : kParamTabs)
+        translation::setNameAndTag(pages->widget(tab.page), QLatin1String(tab.name), tab.text);
+    for (int page : MainPages::kParamsEmptyPages)
+        pages->setTabVisible(page, false);
+    pages->tabBar()->show();
+    QObject::connect(pages, &QTabWidget::currentChanged, pages, [pages](int index) {
+        const auto& empty = MainPages::kParamsEmptyPages;
+        const bool borrows = std::find(std::begin(empty), std::end(empty), index) != std::end(empty);
+        QWidget* holder = pages->widget(borrows ? index : 0);
+        for (int page : {0, empty[0], empty[1]})
+            if (QWidget* other = pages->widget(page); other && other != holder)
+                moveContent(other, holder);
+    });
+}
+
 } // namespace
 
 MainPages::MainPages()
@@ -39,7 +97,6 @@ MainPages::MainPages()
 
     pgModules = makePages(QStringLiteral("pgModules"), QStringLiteral("tsh_Module"), kModulePages);
     pgParams = makePages(QStringLiteral("pgParams"), QStringLiteral("tsh_Param"), kParamPages);
-    pgParams->widget(0)->setObjectName(QStringLiteral("tsxc_2BLA"));
     pgVTG = makePages(QStringLiteral("pgVTG"), QStringLiteral("tsh_Vtg"), kVtgPages);
 
     tsxc_lbTM = new QLabel;
@@ -71,8 +128,9 @@ MainPages::MainPages()
     layout->addWidget(pgParams, 1);
     sidePanel->setMinimumWidth(360);
 
-    for (QTabWidget* pages : {pgGESTION, pgModules, pgParams, pgVTG})
+    for (QTabWidget* pages : {pgGESTION, pgModules, pgVTG})
         MasquerOnglets(pages);
+    showParamTabs(pgParams);
     pgParams->setCurrentWidget(pgParams->findChild<QWidget*>(QStringLiteral("tsxc_2BLA")));
 }
 

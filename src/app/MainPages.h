@@ -33,6 +33,8 @@ public:
     static constexpr int kTransformationPage = 2;
     static constexpr int kSizesPage = 5;
     static constexpr int kFormatsPage = 6;
+    // Parameter pages without content of their own (their tabs are hidden).
+    static constexpr int kParamsEmptyPages[] = {1, 4};
     // Module pages: the reframing of a layer (module 2) and of the document
     // (module 5) share page 2.
     static constexpr int kReframingModulePage = 2;

@@ -56,6 +56,11 @@ QImage catalogueCell(const QByteArray& member, const QString& memberName, QStrin
             *reason = loaded.reason;
         return {};
     }
+    // A picture that fills the cell and is opaque covers the white entirely: it
+    // is the cell as decoded (a quarter of the memory of a 32-bit copy when it
+    // has a colour table), nothing painted.
+    if (loaded.image.size() == cellSize() && !loaded.image.hasAlphaChannel())
+        return loaded.image;
     QImage cell(cellSize(), QImage::Format_RGB32);
     cell.fill(Qt::white);
     QPainter painter(&cell);

@@ -168,9 +168,14 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
     for (auto [upDown, value] : {std::pair{c.upedL, doc.Largeur}, std::pair{c.upedH, doc.Hauteur}})
         if (upDown)
             upDown->setPosition(value);
-    // A document again: its transformation page may be shown.
-    if (c.pgParams && c.tsxc_3TRF)
+    // A document again: its transformation page may be shown. Showing a tab
+    // while the current page's tab is hidden would make it current: the page
+    // shown stays.
+    if (c.pgParams && c.tsxc_3TRF) {
+        const int current = c.pgParams->currentIndex();
         c.pgParams->setTabVisible(c.pgParams->indexOf(c.tsxc_3TRF), true);
+        c.pgParams->setCurrentIndex(current);
+    }
 
     sub->showMaximized();
     m_area->setActiveSubWindow(sub);

@@ -4,16 +4,17 @@
 
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QHash>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRunnable>
 #include <QScrollBar>
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 PreviewBoard::PreviewBoard(QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -26,12 +27,17 @@ PreviewBoard::PreviewBoard(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setSingleStep(m_cell.height() / 4);
     m_cache.setMaxCost(64 * 1024 * 1024);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] {
+        followView();
+        viewport()->update();
+    });
 }
 
 PreviewBoard::~PreviewBoard()
 {
     ++m_generation;
+    if (m_loader)
+        m_loader->cancel();
     m_pool->clear();
     m_pool->waitForDone();
 }
@@ -89,7 +95,14 @@ void PreviewBoard::clear()
 void PreviewBoard::setCells(const QVector<BoardCell>& cells)
 {
     ++m_generation;
+    if (m_loader)
+        m_loader->cancel();
+    m_loader.reset();
     m_pool->clear();
+    // The thumbnails of the cells replaced are released away from the interface
+    // thread: a board of a thousand cells holds tens of megabytes.
+    if (!m_slots.isEmpty())
+        QThreadPool::globalInstance()->start([old = std::exchange(m_slots, {})]() mutable { old.clear(); });
     m_cells = cells;
     m_slots = QVector<Slot>(cells.size());
     m_framed = -1;
@@ -183,7 +196,16 @@ void PreviewBoard::relayout()
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, std::max(0, m_layout.contentHeight() - area.height()));
     bar->setPageStep(std::max(1, area.height()));
+    followView();
     viewport()->update();
+}
+
+void PreviewBoard::followView()
+{
+    if (!m_loader)
+        return;
+    const auto [first, last] = m_layout.cellsBetween(verticalScrollBar()->value(), viewportArea().height());
+    m_loader->setView(first, last);
 }
 
 QSize PreviewBoard::viewportArea() const
@@ -192,97 +214,106 @@ QSize PreviewBoard::viewportArea() const
     return maximumViewportSize();
 }
 
-QString PreviewBoard::cacheKey(const BoardCell& cell) const
+QVector<QString> PreviewBoard::cacheKeys() const
 {
-    const QString& path = cell.path;
-    const QFileInfo info(cell.cacheFile.isEmpty() ? path : cell.cacheFile);
-    return path + QLatin1Char('\n') + cell.cacheFile + QLatin1Char('\n') + QString::number(m_cell.width()) + QLatin1Char('x') +
-           QString::number(m_cell.height()) + QLatin1Char('\n') +
-           QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n') +
-           QString::number(info.size());
+    const QString size = QString::number(m_cell.width()) + QLatin1Char('x') + QString::number(m_cell.height());
+    // Cells read from one archive share its date and size: it is looked at once.
+    QHash<QString, QString> stamps;
+    QVector<QString> keys;
+    keys.reserve(m_cells.size());
+    for (const BoardCell& cell : m_cells) {
+        const QString& file = cell.cacheFile.isEmpty() ? cell.path : cell.cacheFile;
+        auto stamp = stamps.constFind(file);
+        if (stamp == stamps.constEnd()) {
+            const QFileInfo info(file);
+            stamp = stamps.insert(file, QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                                            QLatin1Char('\n') + QString::number(info.size()));
+        }
+        keys.append(cell.path + QLatin1Char('\n') + cell.cacheFile + QLatin1Char('\n') + size + QLatin1Char('\n') +
+                    *stamp);
+    }
+    return keys;
 }
-
-namespace {
-
-class ThumbnailTask : public QRunnable {
-public:
-    ThumbnailTask(std::function<void()> work) : m_work(std::move(work)) {}
-    void run() override { m_work(); }
-
-private:
-    std::function<void()> m_work;
-};
-
-} // namespace
 
 void PreviewBoard::startLoading()
 {
     m_pending = 0;
-    const int generation = m_generation;
-    // Visible cells first, then the rest in board order.
-    const auto [first, last] = m_layout.cellsBetween(verticalScrollBar()->value(), viewportArea().height());
-    QVector<int> order;
-    order.reserve(m_cells.size());
-    for (int n = std::max(0, first); n <= last && n < m_cells.size(); ++n)
-        order.append(n);
-    for (int n = 0; n < m_cells.size(); ++n)
-        if (n < first || n > last)
-            order.append(n);
-
-    for (int n : order) {
+    m_keys = cacheKeys();
+    QVector<QString> paths(m_cells.size());
+    std::vector<bool> skip(std::size_t(m_cells.size()), true);
+    for (int n = 0; n < m_cells.size(); ++n) {
+        Slot& slot = m_slots[n];
         if (m_cells[n].blank) {
-            m_slots[n].ready = true;
+            slot.ready = true;
             continue;
         }
-        const QString path = m_cells[n].path;
-        const QString key = cacheKey(m_cells[n]);
-        if (const QImage* cached = m_cache.object(key)) {
-            Slot& slot = m_slots[n];
+        if (const QImage* cached = m_cache.object(m_keys[n])) {
             slot.picture = *cached;
             slot.ready = true;
             slot.stock = cached->isNull();
             continue;
         }
-        ++m_pending;
-        QPointer<PreviewBoard> self(this);
-        ThumbnailSource source = m_source;
-        auto* task = new ThumbnailTask([self, source, generation, n, path, key] {
-            if (!self)
-                return;
-            const QImage picture = source ? source(path) : QImage();
+        paths[n] = m_cells[n].path;
+        skip[std::size_t(n)] = false;
+    }
+    const int generation = m_generation;
+    auto loader = std::make_shared<BoardLoader>(m_source, std::move(paths), std::move(skip));
+    m_pending = loader->toMake();
+    if (m_pending == 0) {
+        if (!m_cells.isEmpty())
             QMetaObject::invokeMethod(
-                self.data(),
-                [self, generation, n, key, picture] {
-                    if (self)
-                        self->deliver(generation, n, key, picture);
+                this,
+                [this, generation] {
+                    if (generation == m_generation)
+                        emit boardComplete();
                 },
                 Qt::QueuedConnection);
-        });
-        m_pool->start(task);
+        return;
     }
-    if (m_pending == 0 && !m_cells.isEmpty())
+    m_loader = loader;
+    followView();
+    QPointer<PreviewBoard> self(this);
+    std::weak_ptr<BoardLoader> weak = loader;
+    // One core is left to the interface thread, which lays out and paints.
+    loader->start(*m_pool, m_pool->maxThreadCount(), [self, weak] {
         QMetaObject::invokeMethod(
-            this,
-            [this, generation] {
-                if (generation == m_generation)
-                    emit boardComplete();
+            self.data(),
+            [self, weak] {
+                if (auto made = weak.lock(); made && self)
+                    self->takeResults(made);
             },
             Qt::QueuedConnection);
+    });
 }
 
-void PreviewBoard::deliver(int generation, int n, const QString& key, const QImage& picture)
+void PreviewBoard::takeResults(const std::shared_ptr<BoardLoader>& loader)
 {
-    if (generation != m_generation || n < 0 || n >= m_slots.size())
+    if (loader != m_loader)
+        return;
+    for (BoardLoader::Result& result : loader->takeResults()) {
+        deliver(result.cell, result.picture);
+        // A slot of the signals may have rebuilt the board.
+        if (loader != m_loader)
+            return;
+    }
+}
+
+void PreviewBoard::deliver(int n, const QImage& picture)
+{
+    if (n < 0 || n >= m_slots.size())
         return;
     Slot& slot = m_slots[n];
     slot.picture = picture;
     slot.ready = true;
     slot.stock = picture.isNull();
-    m_cache.insert(key, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
+    if (m_cache.maxCost() > 0)
+        m_cache.insert(m_keys[n], new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     viewport()->update(cellPictureRect(n).translated(0, -verticalScrollBar()->value()));
     emit thumbnailReady(n);
-    if (--m_pending == 0)
+    if (--m_pending == 0) {
+        m_loader.reset();
         emit boardComplete();
+    }
 }
 
 void PreviewBoard::frameCell(int n, bool scroll)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardLayout.h"
+#include "BoardLoader.h"
 
 #include <QAbstractScrollArea>
 #include <QCache>
@@ -30,9 +31,10 @@ struct BoardCell {
 // A board of thumbnails painted in one widget: a background, the selection frame
 // (CadreShp) behind the thumbnails, and one fitted thumbnail per cell. The cells
 // are set at once and laid out at once; the thumbnails are then made by worker
-// threads, the visible cells first and the rest in board order. Every result
-// carries the generation of the rebuild that asked for it, so a later rebuild
-// drops it. Thumbnails are kept in a cache (by path, cell size and modification
+// threads (BoardLoader), the cells in view first, those a scroll brings into
+// view next, and the rest in board order. Only the cells in view are painted.
+// Each rebuild has a loader of its own, so a later rebuild drops the results
+// of the one before. Thumbnails are kept in a cache (by path, cell size and modification
 // time, bounded in bytes), so a resize or a return to a folder decodes nothing.
 class PreviewBoard : public QAbstractScrollArea {
     Q_OBJECT
@@ -122,8 +124,14 @@ private:
     };
     void relayout();
     void startLoading();
-    void deliver(int generation, int n, const QString& key, const QImage& picture);
-    QString cacheKey(const BoardCell& cell) const;
+    // Tells the loader which cells are in view.
+    void followView();
+    // Takes what the loader made and shows it.
+    void takeResults(const std::shared_ptr<BoardLoader>& loader);
+    void deliver(int n, const QImage& picture);
+    // The cache keys of the cells: path, cell size and the date and size of the
+    // file (each file looked at once).
+    QVector<QString> cacheKeys() const;
     QPoint toContent(QPoint viewportPoint) const;
     QSize viewportArea() const;
 
@@ -136,6 +144,8 @@ private:
     ThumbnailSource m_source;
     QVector<BoardCell> m_cells;
     QVector<Slot> m_slots;
+    QVector<QString> m_keys;
+    std::shared_ptr<BoardLoader> m_loader;
     BoardLayout m_layout;
     int m_framed = -1;
     int m_generation = 0;

@@ -2,6 +2,8 @@
 // the current layer, applied, refused and deleted.
 #include "DocumentWindowFixture.h"
 
+#include "app/LanguagePage.h"
+
 #include "document/FormatsPage.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
@@ -9,7 +11,11 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -105,6 +111,65 @@ TEST_F(FormatsPageTest, AddApplyRefuseAndDelete)
     EXPECT_EQ(names(), (QStringList{"uf0=Lion"}));
     window().pages().pgParams->setCurrentIndex(MainPages::kFormatsPage);
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/formats_tab.png"));
+}
+
+// The parameter pages show their tab bar: each page with content has a tab
+// captioned in the chosen language, so the "Formats" tab is reached by a click;
+// the pages without content have no tab, and selecting one of them shows the
+// description page's content instead of a blank page.
+TEST_F(FormatsPageTest, ParameterTabsReachTheFormatsTabAndNoPageIsBlank)
+{
+    ASSERT_TRUE(newDocument("Ecu"));
+    settle();
+    QTabWidget* params = window().pages().pgParams;
+    QTabBar* bar = params->tabBar();
+    ASSERT_TRUE(bar->isVisible());
+    const struct {
+        int page;
+        int text;
+        const char* english;
+    } tabs[] = {{0, 1235, "Description"}, {2, 1236, "Transformation"}, {3, 640, "Layout"},
+                {5, 1237, "Sizes"},       {6, 618, "Formats"},         {7, 290, "Grid"}};
+    for (const auto& tab : tabs) {
+        EXPECT_TRUE(bar->isTabVisible(tab.page)) << tab.page;
+        EXPECT_EQ(params->tabText(tab.page), window().context().text(tab.text)) << tab.page;
+    }
+    for (int page : {1, 4})
+        EXPECT_FALSE(bar->isTabVisible(page)) << page;
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(MainPages::kFormatsPage).center());
+    EXPECT_EQ(params->currentIndex(), MainPages::kFormatsPage);
+    EXPECT_TRUE(page().isVisible());
+
+    // A page without content borrows the description page's, in its order, and
+    // gives it back when another page is chosen.
+    QWidget* memText = window().memText;
+    QLayout* first = params->widget(0)->layout();
+    QList<QWidget*> order;
+    for (int i = 0; i < first->count(); ++i)
+        order.append(first->itemAt(i)->widget());
+    for (int page : {1, 4, 0}) {
+        params->setCurrentIndex(page);
+        settle();
+        EXPECT_EQ(params->currentIndex(), page);
+        EXPECT_TRUE(params->widget(page)->isAncestorOf(memText)) << page;
+        EXPECT_TRUE(memText->isVisible()) << page;
+        QLayout* layout = params->widget(page)->layout();
+        ASSERT_EQ(layout->count(), order.size()) << page;
+        for (int i = 0; i < layout->count(); ++i)
+            EXPECT_EQ(layout->itemAt(i)->widget(), order[i]) << page << " " << i;
+    }
+
+    // The captions follow the language choice.
+    LanguagePage* language = window().languagePage();
+    language->cbLG->setCurrentIndex(1);
+    language->ANEX_LangChange(1);
+    language->ANEX_ValidLang();
+    for (const auto& tab : tabs)
+        EXPECT_EQ(params->tabText(tab.page), QString::fromUtf8(tab.english)) << tab.page;
+    params->setCurrentIndex(MainPages::kFormatsPage);
+    settle();
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/parameter_tabs_formats.png"));
 }
 
 } // namespace

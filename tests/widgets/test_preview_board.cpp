@@ -9,7 +9,9 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -147,6 +149,56 @@ TEST(PreviewBoard, VisibleCellsFirstThenTheRest)
         EXPECT_TRUE(QTest::qWaitFor([&] { return board.cellReady(n); }, 20000)) << n;
     EXPECT_FALSE(board.isComplete());
     EXPECT_FALSE(board.cellReady(last + 1));
+    gate.release(1000);
+    EXPECT_TRUE(waitComplete(board));
+}
+
+// A scroll during loading: the cells it brings into view are the next ones
+// made, before the cells between.
+TEST(PreviewBoard, ScrolledToCellsComeBeforeTheRest)
+{
+    PreviewBoard board;
+    board.resize(620, 420);
+    const auto [first, last] = BoardLayout::forBoard({140, 180}, board.visibleSize().width(), 1000)
+                                   .cellsBetween(0, board.visibleSize().height());
+    const int workers = QThread::idealThreadCount();
+    QSemaphore gate;
+    QMutex mutex;
+    QList<int> asked; // in the order the workers take the cells
+    board.setThumbnailSource([&](const QString& path) {
+        const int n = path.mid(1).toInt();
+        {
+            QMutexLocker lock(&mutex);
+            asked.append(n);
+        }
+        if (n > last)
+            gate.acquire();
+        return solid({140, 105}, Qt::blue);
+    });
+    auto askedCount = [&] {
+        QMutexLocker lock(&mutex);
+        return int(asked.size());
+    };
+    board.setCells(cellsNamed("p", 1000));
+    // The first screen is made; every worker then waits at the gate.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return askedCount() == last + 1 + workers; }, 20000));
+    board.verticalScrollBar()->setValue(board.verticalScrollBar()->maximum());
+    const auto [bottomFirst, bottomLast] =
+        board.layout().cellsBetween(board.verticalScrollBar()->value(), board.visibleSize().height());
+    ASSERT_GT(bottomFirst, 900);
+    // Each worker let through takes the next cell: the bottom ones first, then
+    // the board's order again.
+    gate.release(workers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return askedCount() == last + 1 + 2 * workers; }, 20000));
+    QList<int> expected;
+    for (int n = bottomFirst; n <= bottomLast && expected.size() < workers; ++n)
+        expected.append(n);
+    for (int n = last + 1 + workers; expected.size() < workers; ++n)
+        expected.append(n);
+    QList<int> taken = asked.mid(last + 1 + workers);
+    std::sort(taken.begin(), taken.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(taken, expected);
     gate.release(1000);
     EXPECT_TRUE(waitComplete(board));
 }
