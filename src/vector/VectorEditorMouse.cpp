@@ -323,11 +323,19 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
                 m_longueurOpposee = folded ? -1.0f : std::hypot(o.x - a.x, o.y - a.y);
             }
             m_geste = Geste::Poignee;
-        } else if (c == kInflexionSym && hover.Segment >= 1 && m_state.designe(hover.Trace, -1, hover.Segment)) {
-            const Segm& t = record->Traces[std::size_t(hover.Trace)];
-            m_tracePrise = hover.Trace;
-            m_segmentDepart = {t.Points[std::size_t(3 * hover.Segment - 1)], t.Points[std::size_t(3 * hover.Segment)]};
-            m_geste = Geste::Segment;
+        } else if (hover.Segment >= 1 && m_state.designe(hover.Trace, -1, hover.Segment)) {
+            // A press on a curve segment makes its two inner handles the ones
+            // the inflexion tools may take next; the symmetric one drags them.
+            const int s = hover.Segment;
+            m_state.TraceInflexion = hover.Trace;
+            m_state.PoigneeActive1 = 3 * s - 1;
+            m_state.PoigneeActive2 = 3 * s;
+            if (c == kInflexionSym) {
+                const Segm& t = record->Traces[std::size_t(hover.Trace)];
+                m_tracePrise = hover.Trace;
+                m_segmentDepart = {t.Points[std::size_t(3 * s - 1)], t.Points[std::size_t(3 * s)]};
+                m_geste = Geste::Segment;
+            }
         }
         break;
     }

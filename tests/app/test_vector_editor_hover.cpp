@@ -207,4 +207,28 @@ TEST_F(EditorHoverTest, APressSelectsThePointOrTraceUnderThePointer)
     EXPECT_EQ(state().TracesTravail[0].trace, 1);
 }
 
+TEST_F(EditorHoverTest, APressOnASegmentOffersItsHandlesToTheInflexion)
+{
+    openWithTwoTraces();
+    const Segm& t = state().DessinVtg.front().Traces[1];
+    const QPoint handle = t.PointsEcran[5]; // the first inner handle of segment 2
+    const PointS before = t.Points[5];
+    const auto drag = [&](QPoint from) {
+        QTest::mousePress(surface(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(surface(), from + QPoint(10, 12));
+        QTest::mouseRelease(surface(), Qt::LeftButton, {}, from + QPoint(10, 12));
+    };
+    tool(editortools::kInflexionAsym);
+    const int steps = int(state().Historique.size());
+    // No segment picked yet: the handle is not offered and nothing moves.
+    drag(handle);
+    EXPECT_EQ(t.Points[5], before);
+    EXPECT_EQ(int(state().Historique.size()), steps);
+    // A press on segment 2 offers its handles; the handle then follows the pointer.
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, onSegment());
+    drag(handle);
+    EXPECT_EQ(t.Points[5], (PointS{before.x + 10, before.y + 12}));
+    EXPECT_EQ(state().Historique.back().operation, 45);
+}
+
 } // namespace
