@@ -1,5 +1,7 @@
 #include "EditorTools.h"
 
+#include "SelectionOps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -325,6 +327,44 @@ bool selectionnerTracesDansBande(VectorEditorState& state, const QRect& band)
         }
     }
     return found;
+}
+
+void selectionnerPoint(VectorEditorState& state, const HoverRecord& record, bool shift)
+{
+    if (!record.SurAncre && !record.SurPoignee)
+        return;
+    const int anchor = record.SurAncre ? record.Ancre
+                       : Segm::estPoigneeEntree(record.Point) ? record.Point + 1
+                                                              : record.Point - 1;
+    if (!Segm::estAncre(anchor) || !state.designe(record.Trace, anchor + 1)
+        || state.DessinVtg.front().Traces[std::size_t(record.Trace)].PointsEcran.size() <= std::size_t(anchor + 1))
+        return;
+    const int kept = state.indexSelection().ancre(record.Trace, anchor);
+    if (kept >= 0) {
+        if (shift) {
+            state.AncresSelect.erase(state.AncresSelect.begin() + kept);
+            state.AncresSelectF.erase(state.AncresSelectF.begin() + kept);
+            state.selectionChangee();
+        }
+        return;
+    }
+    const Segm& t = state.DessinVtg.front().Traces[std::size_t(record.Trace)];
+    const std::size_t a = std::size_t(anchor);
+    state.AncresSelect.push_back(
+        SelectedAnchorScreen{record.Trace, anchor, t.PointsEcran[a - 1], t.PointsEcran[a], t.PointsEcran[a + 1]});
+    state.AncresSelectF.push_back(
+        SelectedAnchorDrawing{record.Trace, anchor, t.Points[a - 1], t.Points[a], t.Points[a + 1]});
+    state.selectionChangee();
+}
+
+void selectionnerTrace(VectorEditorState& state, int trace)
+{
+    if (!state.designe(trace))
+        return;
+    const QString index = QString::number(trace);
+    if (!state.TracesSelect.contains(index))
+        state.TracesSelect.append(index);
+    V_ReconstruireSelection(state);
 }
 
 } // namespace editortools

@@ -105,4 +105,13 @@ QRect rectangleBande(QPoint a, QPoint b);
 bool selectionnerAncresDansBande(VectorEditorState& state, const QRect& band);
 bool selectionnerTracesDansBande(VectorEditorState& state, const QRect& band);
 
+// A press of the point tool on the anchor or handle of `record` (the handle
+// stands for its anchor): the anchor joins both anchor arrays; with Shift an
+// anchor already selected leaves them instead. Nothing for a record that names
+// no anchor of the drawing.
+void selectionnerPoint(VectorEditorState& state, const HoverRecord& record, bool shift);
+// A press of the trace tool on `trace`: it joins the trace selection unless it
+// is there already, and the working copy is rebuilt.
+void selectionnerTrace(VectorEditorState& state, int trace);
+
 } // namespace editortools

@@ -181,6 +181,14 @@ void V_ViderSelectionPoints(VectorEditorState& state)
     state.selectionChangee();
 }
 
+void V_ViderSelectionCopie(VectorEditorState& state)
+{
+    state.AncresSelect.clear();
+    state.AncresSelectF.clear();
+    state.TracesSelectPrec.clear();
+    state.selectionChangee();
+}
+
 void V_GarderSelectionPoints(VectorEditorState& state)
 {
     if (state.AncresSelect.empty())

@@ -33,6 +33,9 @@ void V_GarderSelectionPoints(VectorEditorState& state);
 // When traces are selected: keeps them as the previous selection, clears the
 // selection and forgets the previous anchors.
 void V_ViderSelectionTraces(VectorEditorState& state);
+// Empties both anchor arrays and the previous trace selection (after a new
+// anchor is added or two traces are welded).
+void V_ViderSelectionCopie(VectorEditorState& state);
 // Restores the previous selection (what the drawing still has of it).
 void V_Reselectionner(VectorEditorState& state);
 // Selects every trace and every anchor once; the working copy is rebuilt once.

@@ -21,6 +21,7 @@ class QAction;
 class QComboBox;
 class QToolButton;
 class QWidget;
+struct SurvolCadre;
 class TextController;
 class VectorEditorPage;
 class ZoningController;
@@ -239,27 +240,14 @@ public:
     // tests are then not run and the records stay as given.
     bool survolManuel = false;
 
+    // The hover over the free-transformation frame (HoverTests.h), which
+    // also sets imDV's cursor. The other hit tests, the selection and the text
+    // panel are reached directly: HoverTests.h, SelectionOps.h, texts().
+    SurvolCadre V_CurseurSurvol(int x, int y);
+
     // --- Routines of the neighbouring features, called by the tools ---
     // Stand-ins until their features land (EditorStandIns.cpp): each does
-    // nothing and a hit test finds nothing.
-    // Hit tests and hover.
-    HoverRecord V_TestPointsTrace(int x, int y);
-    HoverRecord V_TestCourbeSegment(int x, int y);
-    HoverRecord V_TestAncresTrace(int x, int y);
-    std::array<HoverRecord, 2> V_TestExtremites(PointS p);
-    HoverRecord V_TestPoigneesInflexion(int x, int y, int trace);
-    HoverRecord V_TestPoigneesInflexionSym(int x, int y, int trace);
-    void V_RetenirSegment(int genre);
-    QPair<int, int> V_CurseurSurvol(int x, int y);
-    // Selection.
-    void V_ViderSelectionTraces();
-    void V_ViderSelectionPoints();
-    void V_GarderSelectionPoints();
-    void V_ReconstruireSelection();
-    void V_ReporterPoints();
-    void V_SelectionnerPoint(const HoverRecord& record, bool shift);
-    void V_SelectionnerTrace(int trace);
-    void V_ViderSelectionCopie();
+    // nothing.
     // Trace operations.
     void V_ScinderTrace(int anchor);
     void V_InsererPointClic(PointS p);
@@ -276,10 +264,6 @@ public:
     // Free transformation: the gesture step (phase 0 press, 1 move) and its end.
     void V_TransfLibreSouris(PointS p, int phase);
     void V_TerminerTransfLibre();
-    // Text panel.
-    ypol V_FormatTexte();
-    void V_TraceVersFormat(int trace);
-    void V_ActiverPanneauTexte();
     // --- End of the stand-ins ---
 
     // The editor's working state (drawing, zoom and centres, history).

@@ -7,7 +7,10 @@
 #include "BackgroundPicture.h"
 #include "EditorCanvas.h"
 #include "EditorTools.h"
+#include "HoverTests.h"
+#include "SelectionOps.h"
 #include "VectorEditorPage.h"
+#include "VectorEditorText.h"
 
 #include "text/Numbers.h"
 
@@ -78,10 +81,21 @@ void VectorEditorArea::survolerAuMouvement(QPoint at)
 {
     if (survolManuel)
         return;
-    m_state.SurvolPoints = V_TestPointsTrace(at.x(), at.y());
-    m_state.SurvolCourbe = V_TestCourbeSegment(at.x(), at.y());
-    m_state.SurvolAncres = V_TestAncresTrace(at.x(), at.y());
-    m_state.SurvolExtremites = V_TestExtremites(m_state.EcranEntierVersImage(at));
+    V_TestsSurvol(m_state, at.x(), at.y());
+    // The hit curve's segment or the hit point's trace is drawn in the
+    // highlight colour; the view is repainted only when that changes.
+    const editorpaint::Highlight lit = surbrillanceSurvol(m_state.SurvolPoints);
+    if (lit.trace == highlight.trace && lit.kind == highlight.kind && lit.segment == highlight.segment)
+        return;
+    highlight = lit;
+    V_RafraichirVue();
+}
+
+SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)
+{
+    const SurvolCadre hover = ::V_CurseurSurvol(m_state, x, y);
+    definirCurseur(hover.curseur);
+    return hover;
 }
 
 void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
@@ -184,7 +198,7 @@ void VectorEditorArea::appuiTraceEnCreation(PointS p)
         Segm trace;
         trace.NbPoints = 0;
         trace.NbSegments = -1;
-        trace.Format = V_FormatTexte();
+        trace.Format = texts().V_FormatTexte().Format;
         traces.push_back(trace);
         m_state.TraceEnCreation = std::int32_t(traces.size()) - 1;
         m_state.NouveauTraceEnAttente = false;
@@ -201,7 +215,7 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     const int c = curseur();
     if (c == kAucun) {
         if (!p->btoeil->isChecked()) {
-            V_ViderSelectionTraces();
+            V_ViderSelectionTraces(m_state);
             m_state.ModeRedessin = 0;
             V_EnregEtape(0, false);
         }
@@ -225,7 +239,7 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
         m_state.TracesSelect.clear();
         for (std::size_t i = 0; record && i < record->Traces.size(); ++i)
             m_state.TracesSelect.append(QString::number(i));
-        V_ReconstruireSelection();
+        V_ReconstruireSelection(m_state);
         m_tracesDepart.clear();
         for (std::size_t i = 0; record && i < record->Traces.size(); ++i)
             m_tracesDepart.push_back(yTrwc{std::int32_t(i), record->Traces[i].PointsEcran, record->Traces[i].Points});
@@ -247,15 +261,15 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     if (m_state.TransfLibreActive) {
         if (button == Qt::RightButton)
             return;
-        if (V_CurseurSurvol(at.x(), at.y()).first == 0)
+        if (V_CurseurSurvol(at.x(), at.y()).poignee == 0)
             return;
         V_TransfLibreSouris(here, 0);
         m_geste = Geste::Cadre;
         return;
     }
     if (!survolManuel) {
-        m_state.SurvolVtg = V_TestPointsTrace(at.x(), at.y());
-        m_state.SurvolAncreClic = V_TestAncresTrace(at.x(), at.y());
+        m_state.SurvolVtg = V_TestPointsTrace(m_state, at.x(), at.y());
+        m_state.SurvolAncreClic = V_TestAncresTrace(m_state, at.x(), at.y());
     }
     if (c != kCreer && c != kInflexionSym && c != kInflexionAsym && c != kContinuer) {
         const bool onlyHighlight = m_state.ModeOutil == kCreer && ((c == kPoints && toucheAlt()) || c == kTraces);
@@ -274,8 +288,8 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     case kInflexionAsym: {
         if (!survolManuel) {
             const int trace = m_state.ModeOutil == kCreer ? m_state.TraceEnCreation : hover.Trace;
-            m_state.SurvolPoignee = c == kInflexionSym ? V_TestPoigneesInflexionSym(at.x(), at.y(), trace)
-                                                       : V_TestPoigneesInflexion(at.x(), at.y(), trace);
+            m_state.SurvolPoignee = c == kInflexionSym ? V_TestPoigneesInflexionSym(m_state, at.x(), at.y(), trace)
+                                                       : V_TestPoigneesInflexion(m_state, at.x(), at.y(), trace);
         }
         HoverRecord picked = m_state.SurvolPoignee;
         if (!picked.Touche && m_state.ModeOutil == kCreer && m_state.designe(m_state.TraceEnCreation)) {
@@ -309,25 +323,33 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
                 m_longueurOpposee = folded ? -1.0f : std::hypot(o.x - a.x, o.y - a.y);
             }
             m_geste = Geste::Poignee;
-        } else if (c == kInflexionSym && hover.Segment >= 1 && m_state.designe(hover.Trace, -1, hover.Segment)) {
-            const Segm& t = record->Traces[std::size_t(hover.Trace)];
-            m_tracePrise = hover.Trace;
-            m_segmentDepart = {t.Points[std::size_t(3 * hover.Segment - 1)], t.Points[std::size_t(3 * hover.Segment)]};
-            m_geste = Geste::Segment;
+        } else if (hover.Segment >= 1 && m_state.designe(hover.Trace, -1, hover.Segment)) {
+            // A press on a curve segment makes its two inner handles the ones
+            // the inflexion tools may take next; the symmetric one drags them.
+            const int s = hover.Segment;
+            m_state.TraceInflexion = hover.Trace;
+            m_state.PoigneeActive1 = 3 * s - 1;
+            m_state.PoigneeActive2 = 3 * s;
+            if (c == kInflexionSym) {
+                const Segm& t = record->Traces[std::size_t(hover.Trace)];
+                m_tracePrise = hover.Trace;
+                m_segmentDepart = {t.Points[std::size_t(3 * s - 1)], t.Points[std::size_t(3 * s)]};
+                m_geste = Geste::Segment;
+            }
         }
         break;
     }
     case kPoints: {
-        V_ViderSelectionTraces();
+        V_ViderSelectionTraces(m_state);
         const bool onPoint = hover.SurAncre || hover.SurPoignee;
         if (toucheCtrl() && !toucheAlt() && onPoint && m_state.ModeOutil == kPoints) {
             m_state.NouveauTraceEnAttente = true;
             break;
         }
         if (!toucheMaj() && m_state.AncresSelect.size() <= 1)
-            V_ViderSelectionPoints();
+            V_ViderSelectionPoints(m_state);
         if (onPoint) {
-            V_SelectionnerPoint(hover, toucheMaj());
+            selectionnerPoint(m_state, hover, toucheMaj());
             m_ancresDepart = m_state.AncresSelectF;
             m_geste = Geste::Points;
         } else {
@@ -338,8 +360,8 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     }
     case kTraces:
         if (hover.Touche && m_state.designe(hover.Trace)) {
-            V_SelectionnerTrace(hover.Trace);
-            V_TraceVersFormat(hover.Trace);
+            selectionnerTrace(m_state, hover.Trace);
+            texts().V_TraceVersFormat(hover.Trace);
             m_tracesDepart = m_state.TracesTravail;
             m_geste = Geste::Traces;
         } else {
@@ -398,11 +420,11 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
         break;
     case kAjouterCtrl:
     case kDecouperCtrl:
-        V_RetenirSegment(1);
+        V_RetenirSegment(m_state, 1);
         break;
     case kSupprimerCtrl:
     case kInitialiserCtrl:
-        V_RetenirSegment(0);
+        V_RetenirSegment(m_state, 0);
         break;
     case kInitialiserIci:
         V_FaireAngle(m_state.SurvolAncreClic.Ancre);
@@ -447,21 +469,21 @@ void VectorEditorArea::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
     case kTraces:
         if (geste == Geste::Bande) {
             selectionnerTracesDansBande(m_state, rectangleBande(m_state.AppuiEcran, at));
-            V_ReconstruireSelection();
+            V_ReconstruireSelection(m_state);
         } else if (geste == Geste::Traces && moved) {
-            V_ReporterPoints();
+            V_ReporterPoints(m_state);
             step = kTracesMoved;
             record = true;
         }
-        V_ActiverPanneauTexte();
+        texts().V_ActiverPanneauTexte();
         mode = 10;
         break;
     case kPoints:
         if (geste == Geste::Bande) {
             if (selectionnerAncresDansBande(m_state, rectangleBande(m_state.AppuiEcran, at)))
-                V_GarderSelectionPoints();
+                V_GarderSelectionPoints(m_state);
         } else if (geste == Geste::Points && moved) {
-            V_ReporterPoints();
+            V_ReporterPoints(m_state);
             step = kPointsMoved;
             record = true;
         }
@@ -502,7 +524,7 @@ void VectorEditorArea::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
         break;
     case kMain:
     case kFond:
-        V_ReporterPoints();
+        V_ReporterPoints(m_state);
         break;
     default:
         break;

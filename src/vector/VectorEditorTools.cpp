@@ -4,6 +4,7 @@
 
 #include "EditorCanvas.h"
 #include "EditorTools.h"
+#include "SelectionOps.h"
 #include "VectorEditorPage.h"
 
 #include "widgets/CursorTable.h"
@@ -260,7 +261,7 @@ void VectorEditorArea::V_AjouterSegment(PointS p)
     if (!aDesTraces() || m_state.SurvolVtg.Trace < 0)
         return;
     ajouterSegment(m_state, p, toucheMaj());
-    V_ViderSelectionCopie();
+    V_ViderSelectionCopie(m_state);
 }
 
 void VectorEditorArea::V_TranslaterSelection(double dx, double dy)
@@ -282,7 +283,7 @@ void VectorEditorArea::V_DeplacerAuClavier(double dx, double dy)
         glisserPoints(m_state, m_state.AncresSelectF, d);
     else
         translaterSelection(m_state, d);
-    V_ReporterPoints();
+    V_ReporterPoints(m_state);
     V_EnregEtape(0, false);
     V_EnregEtape(anchors ? kPointsMoved : kTracesMoved, true);
 }

@@ -416,15 +416,21 @@ TEST_F(EditorToolsTest, TheClickComesBeforeTheRelease)
     tool(16);
     state().SurvolVtg = {true, true, false, true, false, 0, -1, 1, 1};
     const QSignalBlocker quiet(page().edTexte);
+    // The press loads the trace into the text panel and the release makes the
+    // panel follow the selection; the click between them is looked at alone.
     // A drag is still in progress when the click comes: the memo keeps its text.
-    page().edTexte->setPlainText(QStringLiteral("avant"));
     QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(surface(), QPoint(130, 120));
-    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(130, 120));
+    page().edTexte->setPlainText(QStringLiteral("avant"));
+    editor().V_IMDV_Clic();
     EXPECT_EQ(page().edTexte->toPlainText(), QStringLiteral("avant"));
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(130, 120));
     // A click without a drag shows the trace's text.
-    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(100, 100));
+    page().edTexte->setPlainText(QStringLiteral("avant"));
+    editor().V_IMDV_Clic();
     EXPECT_EQ(page().edTexte->toPlainText(), QStringLiteral("le texte du tracé"));
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(100, 100));
 }
 
 TEST_F(EditorToolsTest, TheSpaceBarHoldsTheHandThroughAutoRepeat)

@@ -1,14 +1,19 @@
 // The vector editor page showing what the hover tests and the selection give:
-// selected traces, selected anchors and the hovered segment highlighted.
+// selected traces, selected anchors and the hovered segment highlighted; the
+// cursors the pointer's hit tests arm and the selection a press makes.
 #include "DocumentWindowFixture.h"
 
 #include "support/TestSupport.h"
 #include "vector/BezierTables.h"
 #include "vector/EditorCanvas.h"
+#include "vector/EditorTools.h"
 #include "vector/HoverTests.h"
 #include "vector/SelectionOps.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
+#include "widgets/CursorTable.h"
+
+#include <QtTest/QTest>
 
 namespace {
 
@@ -47,13 +52,24 @@ struct EditorHoverTest : DocumentWindowFixture {
         return QPoint(int(std::lround(q.x)), int(std::lround(q.y)));
     }
 
-    // Hover at the pointer, highlight what it finds, repaint by `mode`.
+    QWidget* surface() { return page().imDV; }
+    int cursor() { return CursorTable::toolMode(page().imDV); }
+
+    // The waiting tool, as its button would set it.
+    void tool(int number)
+    {
+        state().ModeOutil = std::int16_t(number);
+        editor().definirCurseur(number);
+    }
+
+    // Repaint by `mode`, then move the pointer from an empty place to
+    // `pointer`: the move runs the hit tests and repaints the highlight.
     QImage hoverAndPaint(QPoint pointer, int mode)
     {
-        V_TestsSurvol(state(), pointer.x(), pointer.y());
-        editor().highlight = surbrillanceSurvol(state().SurvolPoints);
         state().ModeRedessin = mode;
         editor().V_EnregEtape(0, false);
+        QTest::mouseMove(surface(), QPoint(5, 5));
+        QTest::mouseMove(surface(), pointer);
         return page().imDV->composed();
     }
 };
@@ -61,6 +77,7 @@ struct EditorHoverTest : DocumentWindowFixture {
 TEST_F(EditorHoverTest, SelectedTracesAnchorsAndTheHoveredSegment)
 {
     openWithTwoTraces();
+    tool(editortools::kAjouter);
     const QPoint pointer = onSegment();
     const QRgb green = 0x00FF00;
 
@@ -116,6 +133,102 @@ TEST_F(EditorHoverTest, PointerOverTouchingEndsAndInnerAnchors)
     V_TestsSurvol(state(), inner.x(), inner.y());
     EXPECT_FALSE(state().SurvolExtremites[1].Touche);
     EXPECT_TRUE(state().SurvolPoints.AncreInterieure);
+}
+
+TEST_F(EditorHoverTest, ThePointerArmsTheWeldAndSplitTools)
+{
+    openWithTwoTraces();
+    Tracet& traces = state().DessinVtg.front().Traces;
+    // Trace 1's first anchor moved onto trace 0's last one.
+    for (int q = 0; q < 3; ++q)
+        traces[1].Points[std::size_t(q)] = traces[0].Points[std::size_t(6 + q)];
+    state().PointsTracesVersEcran();
+    const QPoint touching = traces[0].PointsEcran[7];
+    const QPoint inner = traces[0].PointsEcran[4];
+    const QPoint lonelyEnd = traces[0].PointsEcran[1];
+    const QPoint empty(40, 460);
+
+    const struct {
+        int tool;
+        QPoint pointer;
+        int cursor;
+        const char* what;
+    } cases[] = {
+        {editortools::kSouder, touching, editortools::kSouderIci, "weld over two touching ends"},
+        {editortools::kSouder, lonelyEnd, editortools::kSouder, "weld over an end alone"},
+        {editortools::kSouder, inner, editortools::kSouder, "weld over an inner anchor"},
+        {editortools::kScinder, inner, editortools::kScinderIci, "split over an inner anchor"},
+        {editortools::kScinder, lonelyEnd, editortools::kScinder, "split over an end"},
+        {editortools::kScinder, touching, editortools::kScinder, "split over touching ends"},
+        {editortools::kScinder, empty, editortools::kScinder, "split over nothing"},
+    };
+    for (const auto& c : cases) {
+        tool(c.tool);
+        QTest::mouseMove(surface(), empty + QPoint(1, 0));
+        QTest::mouseMove(surface(), c.pointer);
+        EXPECT_EQ(cursor(), c.cursor) << c.what;
+    }
+}
+
+TEST_F(EditorHoverTest, APressSelectsThePointOrTraceUnderThePointer)
+{
+    openWithTwoTraces();
+    const Tracet& traces = state().DessinVtg.front().Traces;
+    MainKeyboard& keys = window().keyboard();
+    const auto press = [&](QPoint at, bool shift) {
+        keys.FacteurMaj = shift ? 5 : 1;
+        QTest::mouseClick(surface(), Qt::LeftButton, {}, at);
+        keys.FacteurMaj = 1;
+    };
+
+    tool(editortools::kPoints);
+    // The middle anchor of trace 1: both anchor arrays name it.
+    press(traces[1].PointsEcran[4], false);
+    ASSERT_EQ(state().AncresSelect.size(), 1u);
+    EXPECT_TRUE(V_PointSelectionne(state(), 1, 4));
+    EXPECT_EQ(state().AncresSelect[0].ancre, traces[1].PointsEcran[4]);
+    EXPECT_EQ(state().AncresSelectF[0].sortie, traces[1].Points[5]);
+    // The out-handle of trace 0's middle anchor stands for that anchor; Shift keeps the first.
+    press(traces[0].PointsEcran[5], true);
+    EXPECT_TRUE(V_PointSelectionne(state(), 0, 4));
+    EXPECT_TRUE(V_PointSelectionne(state(), 1, 4));
+    // Shift on a selected anchor takes it out.
+    press(traces[1].PointsEcran[4], true);
+    EXPECT_FALSE(V_PointSelectionne(state(), 1, 4));
+    EXPECT_TRUE(V_PointSelectionne(state(), 0, 4));
+    ASSERT_EQ(state().AncresSelectF.size(), 1u);
+    EXPECT_EQ(state().AncresSelectF[0].trace, 0);
+
+    // The trace tool over trace 1's curve selects that trace with its working copy.
+    tool(editortools::kTraces);
+    press(onSegment(), false);
+    EXPECT_EQ(state().TracesSelect, QStringList{"1"});
+    ASSERT_EQ(state().TracesTravail.size(), 1u);
+    EXPECT_EQ(state().TracesTravail[0].trace, 1);
+}
+
+TEST_F(EditorHoverTest, APressOnASegmentOffersItsHandlesToTheInflexion)
+{
+    openWithTwoTraces();
+    const Segm& t = state().DessinVtg.front().Traces[1];
+    const QPoint handle = t.PointsEcran[5]; // the first inner handle of segment 2
+    const PointS before = t.Points[5];
+    const auto drag = [&](QPoint from) {
+        QTest::mousePress(surface(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(surface(), from + QPoint(10, 12));
+        QTest::mouseRelease(surface(), Qt::LeftButton, {}, from + QPoint(10, 12));
+    };
+    tool(editortools::kInflexionAsym);
+    const int steps = int(state().Historique.size());
+    // No segment picked yet: the handle is not offered and nothing moves.
+    drag(handle);
+    EXPECT_EQ(t.Points[5], before);
+    EXPECT_EQ(int(state().Historique.size()), steps);
+    // A press on segment 2 offers its handles; the handle then follows the pointer.
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, onSegment());
+    drag(handle);
+    EXPECT_EQ(t.Points[5], (PointS{before.x + 10, before.y + 12}));
+    EXPECT_EQ(state().Historique.back().operation, 45);
 }
 
 } // namespace

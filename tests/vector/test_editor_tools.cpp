@@ -1,8 +1,9 @@
 // The tools' geometry without widgets: Shift snapping, appending anchors,
-// moving a selection and forgetting stale indexes.
+// moving a selection, selecting by a press and forgetting stale indexes.
 #include "EditorFixtures.h"
 
 #include "vector/EditorTools.h"
+#include "vector/SelectionOps.h"
 #include "vector/VectorEditorState.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,51 @@ TEST(EditorTools, TranslatingMovesEveryPointOnceWhenATraceAndItsAnchorAreSelecte
     VectorEditorState empty;
     empty.DessinVtg.front().Traces = traces;
     EXPECT_FALSE(translaterSelection(empty, PointS{5, 5}));
+}
+
+TEST(EditorTools, APressRecordThatNamesNoAnchorSelectsNothing)
+{
+    using namespace editorfixtures;
+    VectorEditorState state;
+    state.DessinVtg.front().Traces.push_back(trace({flat(10, 10), flat(50, 10)}));
+    const auto record = [](bool anchor, bool handle, int trace, int point) {
+        HoverRecord r;
+        r.Touche = anchor || handle;
+        r.SurAncre = anchor;
+        r.SurPoignee = handle;
+        r.Trace = trace;
+        r.Point = point;
+        r.Ancre = anchor ? point : -1;
+        return r;
+    };
+    const struct {
+        HoverRecord hovered;
+        const char* what;
+    } cases[] = {
+        {record(true, false, 1, 1), "a trace past the last"},
+        {record(true, false, 0, 7), "an anchor past the points"},
+        {record(true, false, 0, 3), "an anchor index that is a handle's"},
+        {record(false, true, 0, -1), "a handle without a point"},
+        {record(false, true, 0, 6), "a handle past the points"},
+        {record(false, false, 0, 1), "a curve"},
+    };
+    for (const auto& c : cases) {
+        selectionnerPoint(state, c.hovered, false);
+        EXPECT_TRUE(state.AncresSelect.empty() && state.AncresSelectF.empty()) << c.what;
+    }
+    // The in-handle of the last anchor stands for it.
+    selectionnerPoint(state, record(false, true, 0, 3), false);
+    EXPECT_TRUE(V_PointSelectionne(state, 0, 4));
+
+    for (const int t : {-1, 1}) {
+        selectionnerTrace(state, t);
+        EXPECT_TRUE(state.TracesSelect.isEmpty()) << t;
+    }
+    // Pressing a selected trace again keeps it once.
+    selectionnerTrace(state, 0);
+    selectionnerTrace(state, 0);
+    EXPECT_EQ(state.TracesSelect, QStringList{"0"});
+    EXPECT_EQ(state.TracesTravail.size(), 1u);
 }
 
 TEST(EditorTools, KeptToolIndexesPastTheTracesCountAsNone)

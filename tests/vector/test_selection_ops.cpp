@@ -69,6 +69,20 @@ TEST(Selection, MembershipFollowsTheLists)
     EXPECT_FALSE(V_TraceSelectionnee(s, 0));
 }
 
+TEST(Selection, ClearingAfterAnAddedAnchorForgetsAnchorsAndPreviousTraces)
+{
+    VectorEditorState s = drawing({fiveAnchors(), fiveAnchors()});
+    selectAnchor(s, 1, 4);
+    s.TracesSelect = {"0"};
+    s.TracesSelectPrec = {"1"};
+    V_ViderSelectionCopie(s);
+    EXPECT_FALSE(V_PointSelectionne(s, 1, 4));
+    EXPECT_TRUE(s.AncresSelectF.empty());
+    EXPECT_TRUE(s.TracesSelectPrec.isEmpty());
+    // The current trace selection stays.
+    EXPECT_TRUE(V_TraceSelectionnee(s, 0));
+}
+
 TEST(Selection, SelectAllAndReselect)
 {
     VectorEditorState empty;
