@@ -16,6 +16,7 @@
 #include "text/Names.h"
 #include "text/Numbers.h"
 #include "widgets/UpDown.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAbstractSlider>
 #include <QAction>
@@ -31,11 +32,6 @@ namespace {
 constexpr int kLoadShield = 160;
 // Parameter pages.
 constexpr int kArrangementPage = 3;
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 int numberIn(const QLineEdit* edit)
 {

@@ -15,6 +15,7 @@
 #include "widgets/CompositionItemFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,11 +40,6 @@ constexpr int kClose = 5;             // "Fermer"
 constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
 constexpr int kColumnWidth = 132;
 constexpr int kRowHeight = 180;
-
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -110,7 +106,7 @@ void SnapshotCommands::HS01_VueCreer()
     QString error;
     bool done = false;
     {
-        Hourglass busy;
+        WaitCursor busy;
         m_env.ActiverMenus(false);
         done = snapshots::memorise(window->document(), &error);
         m_env.ActiverMenus(true);
@@ -190,7 +186,7 @@ bool SnapshotCommands::ChargerComposition(TFD* window, int number)
 {
     Document& doc = window->document();
     DocumentEnvironment& env = m_documents.environment();
-    Hourglass busy;
+    WaitCursor busy;
     if (doc.Modifie) {
         QString error;
         if (!doc.EcrireDossierTravail(&error)) {

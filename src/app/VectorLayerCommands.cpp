@@ -15,6 +15,7 @@
 #include "text/TextFile.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VtgText.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,11 +31,6 @@ constexpr int kPixeliseQuestion = 331;  // "La Pixellisation supprime le caractÃ
 constexpr int kPixeliseMenu = 1066;
 constexpr int kFullFieldMenu = 1067;
 constexpr int kEditCurvesMenu = 1068;
-
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 const QString kFullField = QStringLiteral(":/tables/ChampPlein");
 const QString kSeparator = QString::fromUtf16(kDrawingsFieldSeparator);
@@ -119,7 +115,7 @@ void VectorLayerCommands::addBuiltIn(const QString& plainText)
     QString error;
     int index = -1;
     {
-        Hourglass busy;
+        WaitCursor busy;
         index = m_documents.vectorLayers().AjouterDessinInterne(window->document(), plainText,
                                                                viewCentre(window->document()), &error);
     }

@@ -14,6 +14,7 @@
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,14 +53,6 @@ constexpr int kForbiddenNameText = 1222;
 constexpr int kLibrariesOperation = 303;
 // The file panel's operation that copies pictures into the personal library.
 constexpr int kPersonalCopyOperation = 204;
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

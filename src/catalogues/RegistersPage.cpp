@@ -1,4 +1,5 @@
 #include "RegistersPage.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,15 +26,6 @@ constexpr int kImagesPerRow = 6;
 // cbNombDz: results per page; the last item shows every result.
 const int kPerPage[] = {4, 8, 12, 16, 24};
 constexpr int kStartPerPageItem = 2;
-
-// The hourglass while a search runs, the default cursor after it whatever happens.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QToolButton* actionButton(QAction* action, QWidget* parent)
 {

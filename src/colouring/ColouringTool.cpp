@@ -6,6 +6,7 @@
 #include "common/DialogService.h"
 #include "common/DocumentWindowInterface.h"
 #include "common/MainEnvironment.h"
+#include "widgets/WaitCursor.h"
 
 #include <algorithm>
 
@@ -21,12 +22,6 @@ constexpr int kLayerNotVisible = 166;
 constexpr int kFileText = 292;
 constexpr int kDamagedText = 293;
 constexpr int kTitle = 930;
-
-// The hourglass for the life of the guard.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -120,7 +115,7 @@ void ColouringTool::C_MouseDown(Qt::MouseButton button, QPointF documentPoint)
     DocumentWindowInterface* doc = m_env.DocumentActif();
     if (!doc || !isOpen())
         return;
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     if (state.ModeCouleur == colourmodes::kPipette) {
         const QPoint at(int(documentPoint.x()), int(documentPoint.y()));
         if (colourPicked)
@@ -228,7 +223,7 @@ void ColouringTool::C_Valider()
                                   + std::min<std::ptrdiff_t>(std::max(history.EtapeCouleur, 0),
                                                              std::ptrdiff_t(history.ClicsCouleur.size())));
         QString why;
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         if (!doc->commitColouring(state.ImageColoree, ctx.ImageTravail, m_layer.vector ? clicks : LesClics{},
                                   pruneColouringClicks, &why)) {
             report(ctx.text(kFileText) + why);

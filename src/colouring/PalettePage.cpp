@@ -14,6 +14,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,12 +64,6 @@ constexpr int kPictureHeight = 105;
 // Frame n (from 1): a grid of three columns and four rows whose cell in row 3,
 // column 2 stays empty.
 QPoint framePlace(int n) { return QPoint(((n - 1) % 3) * kFrameWidth + 2, ((n - 1) % 4) * kFrameHeight + 34); }
-
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 QImage filled(QSize size, ColorRef colour)
 {
@@ -465,7 +460,7 @@ void PalettePage::PALE_ElmChangeNom(Tab tab, int n)
 
 void PalettePage::BCOP_PaletteSelect(const QStringList& files)
 {
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     setEnabled(false);
     const AppContext& ctx = m_env.context();
     const QVector<FolderElement> found =
@@ -517,7 +512,7 @@ void PalettePage::PALE_AJAjouter()
     QString why;
     bool written;
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         written = writePalette(m_sources[0], letter[0], m_names[0], foldersOf(paletteName(letter[0])),
                                cbAD->currentIndex(), format(), &why);
     }
@@ -530,7 +525,7 @@ void PalettePage::PALE_AJAjouter()
 
 void PalettePage::AfficherPaletteChoisie(const QString& paletteName, Tab tab)
 {
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     const QStringList files = ListerImagesDossier(foldersOf(paletteName).palette);
     for (int i = 0; i < kElementCount; ++i) {
         QImage shown = defaultPicture;
@@ -574,7 +569,7 @@ void PalettePage::PALE_MOModifier()
     QString why;
     bool written;
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         written = rewriteChanged(m_sources[1], name[8], m_names[1], foldersOf(name), cbAD2->currentIndex(),
                                  format(), &why);
     }
@@ -619,7 +614,7 @@ void PalettePage::PALE_Visualiser()
 
 void PalettePage::AfficherPalette(const QString& paletteName)
 {
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     const QVector<QImage> pictures = tinctureBoardPictures(foldersOf(paletteName).palette + u'/', m_area.furs);
     QVector<BoardCell> cells;
     for (int n = 0; n < pictures.size(); ++n) {

@@ -11,6 +11,7 @@
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "widgets/PreviewBoard.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,12 +40,6 @@ constexpr int kDelete = 1133;      // "Supprimer"
 constexpr int kTaken = 1134;       // "Ce nom existe déjà."
 constexpr int kFrameSide = 80;     // a motif frame's image
 constexpr int kFrameStep = 82;
-
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -182,7 +177,7 @@ QString SemeEditorPanel::currentArchive() const
 
 void SemeEditorPanel::S_ListePrChange()
 {
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     {
         const QSignalBlocker quiet(S_cbM3);
         S_cbM3->clear();
@@ -259,7 +254,7 @@ void SemeEditorPanel::loadMotif(int k)
         m_tool.environment().dialogs().showMessage(text(kInputError, "Erreur de saisie."), DialogKind::Warning);
         return;
     }
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     const AppContext& ctx = m_area.context();
     const QImage motif = ChargerMotifSeme(ctx.paths.motifs, currentArchive(), ctx.paths.semesPers, m_entries[k],
                                           QSize(width, height));
@@ -307,7 +302,7 @@ void SemeEditorPanel::S_Enregistrer()
     QString why;
     semeedit::SaveResult result;
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         result = semeedit::saveUserSeme(m_work, ctx.paths.semesPers, ctx.paths.semesPersAff, name, &why);
     }
     switch (result) {
@@ -376,7 +371,7 @@ void SemeEditorPanel::S_MouseDown(QPoint shown, Qt::MouseButton button)
     const int mode = s.ModeCouleur;
     if (mode != colourmodes::kColour && mode != colourmodes::kTincture && mode != colourmodes::kSeme)
         return;
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     const QImage* fill = nullptr;
     PixelRGB colour = CouleursCles::white;
     if (mode == colourmodes::kColour) {

@@ -17,6 +17,20 @@ using namespace editortools;
 
 namespace {
 
+// The waiting tool: its cursor on imDV and its number in the state.
+void poserOutil(VectorEditorArea& area, int tool)
+{
+    area.definirCurseur(tool);
+    area.state().ModeOutil = std::int16_t(tool);
+}
+
+// A repaint of the markers through the commit, recording no step.
+void repeindreSansEtape(VectorEditorArea& area)
+{
+    area.state().ModeRedessin = 7;
+    area.V_EnregEtape(0, false);
+}
+
 constexpr int kHeld = 5;
 constexpr int kPointsMoved = 36;
 constexpr int kTracesMoved = 37;
@@ -61,38 +75,30 @@ void VectorEditorArea::relacherAutresOutils(QToolButton* own)
 void VectorEditorArea::V_ChoixOutil(int tool, QToolButton* button)
 {
     highlight.trace = -1;
-    m_state.ModeRedessin = 7;
-    V_EnregEtape(0, false);
+    repeindreSansEtape(*this);
     relacherAutresOutils(button);
     if (!button->isChecked()) {
-        definirCurseur(0);
-        m_state.ModeOutil = 0;
-        m_state.ModeRedessin = 7;
-        V_EnregEtape(0, false);
+        poserOutil(*this, 0);
+        repeindreSansEtape(*this);
         return;
     }
     if (!aDesTraces()) {
         button->setChecked(false);
-        definirCurseur(0);
-        m_state.ModeOutil = 0;
+        poserOutil(*this, 0);
         return;
     }
-    definirCurseur(tool);
-    m_state.ModeOutil = std::int16_t(tool);
+    poserOutil(*this, tool);
 }
 
 void VectorEditorArea::V_CR01_Debutrace()
 {
     VectorEditorPage* p = editorPage();
     m_state.EtatSegment = -1;
-    m_state.ModeRedessin = 7;
-    V_EnregEtape(0, false);
+    repeindreSansEtape(*this);
     relacherAutresOutils(p->btcrea);
     const int tool = p->btcrea->isChecked() ? kCreer : kAucun;
-    definirCurseur(tool);
-    m_state.ModeOutil = std::int16_t(tool);
-    m_state.ModeRedessin = 7;
-    V_EnregEtape(0, false);
+    poserOutil(*this, tool);
+    repeindreSansEtape(*this);
 }
 
 void VectorEditorArea::V_CR02_Ajoutpoint() { V_ChoixOutil(kAjouter, editorPage()->btajou); }
@@ -109,20 +115,16 @@ void VectorEditorArea::V_DE05_ReunionT()
     const bool wasSet = m_state.ModeOutil == kJoindre;
     if (!p->btreun->isChecked() || !aDesTraces(2)) {
         p->btreun->setChecked(false);
-        definirCurseur(0);
-        m_state.ModeOutil = 0;
+        poserOutil(*this, 0);
         if (wasSet) {
             m_state.PremierePrise = false;
-            m_state.ModeRedessin = 7;
-            V_EnregEtape(0, false);
+            repeindreSansEtape(*this);
         }
         return;
     }
     m_state.PremierePrise = false;
-    definirCurseur(kJoindre);
-    m_state.ModeOutil = kJoindre;
-    m_state.ModeRedessin = 7;
-    V_EnregEtape(0, false);
+    poserOutil(*this, kJoindre);
+    repeindreSansEtape(*this);
 }
 
 void VectorEditorArea::V_DE06_Scission()
@@ -132,18 +134,14 @@ void VectorEditorArea::V_DE06_Scission()
     if (!p->btscis->isChecked() || !aDesTraces()) {
         const bool redraw = p->btscis->isChecked() || m_state.ModeOutil == kScinder;
         p->btscis->setChecked(false);
-        definirCurseur(0);
-        m_state.ModeOutil = 0;
+        poserOutil(*this, 0);
         if (redraw && aDesTraces()) {
-            m_state.ModeRedessin = 7;
-            V_EnregEtape(0, false);
+            repeindreSansEtape(*this);
         }
         return;
     }
-    definirCurseur(kScinder);
-    m_state.ModeOutil = kScinder;
-    m_state.ModeRedessin = 7;
-    V_EnregEtape(0, false);
+    poserOutil(*this, kScinder);
+    repeindreSansEtape(*this);
 }
 
 void VectorEditorArea::V_DE07_sciplus()
@@ -159,18 +157,14 @@ void VectorEditorArea::V_DE07_sciplus()
     if (!p->btdeco->isChecked() || !aDesTraces() || !twoAnchors()) {
         const bool switchedOff = !p->btdeco->isChecked();
         p->btdeco->setChecked(false);
-        definirCurseur(0);
-        m_state.ModeOutil = 0;
+        poserOutil(*this, 0);
         if (switchedOff) {
-            m_state.ModeRedessin = 7;
-            V_EnregEtape(0, false);
+            repeindreSansEtape(*this);
         }
         return;
     }
-    definirCurseur(kDecouper);
-    m_state.ModeOutil = kDecouper;
-    m_state.ModeRedessin = 7;
-    V_EnregEtape(0, false);
+    poserOutil(*this, kDecouper);
+    repeindreSansEtape(*this);
 }
 
 void VectorEditorArea::V_DE08_souder()
@@ -181,18 +175,14 @@ void VectorEditorArea::V_DE08_souder()
     if (!p->btsoud->isChecked() || !aDesTraces(2)) {
         const bool switchedOff = !p->btsoud->isChecked();
         p->btsoud->setChecked(false);
-        definirCurseur(0);
-        m_state.ModeOutil = 0;
+        poserOutil(*this, 0);
         if (switchedOff) {
-            m_state.ModeRedessin = 7;
-            V_EnregEtape(0, false);
+            repeindreSansEtape(*this);
         }
         return;
     }
-    definirCurseur(kSouder);
-    m_state.ModeOutil = kSouder;
-    m_state.ModeRedessin = 7;
-    V_EnregEtape(0, false);
+    poserOutil(*this, kSouder);
+    repeindreSansEtape(*this);
 }
 
 void VectorEditorArea::creerActionsDessin()
