@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,8 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     : QWidget(parent), m_dialogs(dialogs), m_text(std::move(text))
 {
     setObjectName(QStringLiteral("p00_Armo"));
+    // The page takes the room the side panel gives; it does not widen it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
 
     p30_NomArmo = new QWidget(this);
@@ -73,17 +76,30 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     connect(validName, &QPushButton::clicked, this, [this] { ARME_ValidNom(); });
     connect(ed, &QLineEdit::returnPressed, this, [this] { ARME_ValidNom(); }); // ARME_ValidSaisie
 
+    // The tools two a row, so the panel fits the side panel's width.
     tbAR = new QWidget(this);
     tbAR->setObjectName(QStringLiteral("tbAR"));
-    auto* tools = new QHBoxLayout(tbAR);
+    auto* tools = new QGridLayout(tbAR);
     tools->setContentsMargins(0, 0, 0, 0);
-    connect(button(tbAR, tools, "btARaj", "Ajouter"), &QPushButton::clicked, this, [this] { AR21_Ajouter(); });
-    connect(button(tbAR, tools, "btARsu", "Supprimer"), &QPushButton::clicked, this, [this] { AR22_Supprimer(); });
-    connect(button(tbAR, tools, "btARtr", "Trier par rang"), &QPushButton::clicked, this, [this] { AR10_TriRang(); });
-    connect(button(tbAR, tools, "btARtn", "Trier par nom"), &QPushButton::clicked, this, [this] { AR11_TriNom(); });
-    connect(button(tbAR, tools, "btARtb", "Trier par blason"), &QPushButton::clicked, this,
-            [this] { AR12_TriBlason(); });
-    tools->addStretch(1);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (ArmorialPanel::*handler)();
+    } toolButtons[] = {
+        {"btARaj", "Ajouter", &ArmorialPanel::AR21_Ajouter},
+        {"btARsu", "Supprimer", &ArmorialPanel::AR22_Supprimer},
+        {"btARtr", "Trier par rang", &ArmorialPanel::AR10_TriRang},
+        {"btARtn", "Trier par nom", &ArmorialPanel::AR11_TriNom},
+        {"btARtb", "Trier par blason", &ArmorialPanel::AR12_TriBlason},
+    };
+    int place = 0;
+    for (const auto& t : toolButtons) {
+        auto* b = new QPushButton(QString::fromUtf8(t.caption), tbAR);
+        b->setObjectName(QLatin1String(t.name));
+        tools->addWidget(b, place / 2, place % 2);
+        connect(b, &QPushButton::clicked, this, [this, handler = t.handler] { (this->*handler)(); });
+        ++place;
+    }
     layout->addWidget(tbAR);
 
     auto* middle = new QHBoxLayout;
@@ -123,7 +139,7 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     for (QLabel** image : {&im_ECU, &im_ARM}) {
         *image = new QLabel(this);
         (*image)->setObjectName(image == &im_ECU ? QStringLiteral("im_ECU") : QStringLiteral("im_ARM"));
-        (*image)->setMinimumSize(120, 140);
+        (*image)->setMinimumSize(100, 120);
         (*image)->setAlignment(Qt::AlignCenter);
         (*image)->setFrameShape(QFrame::StyledPanel);
         (*image)->installEventFilter(this);
@@ -135,9 +151,12 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
             [this] { AR17_DessinEcu(); });
     connect(button(this, drawing, "btARda", "Dessiner les armes"), &QPushButton::clicked, this,
             [this] { AR18_DessinArmes(); });
-    connect(button(this, drawing, "btARma", "Masquer l'armorial"), &QPushButton::clicked, this,
-            [this] { AR19_Revenir(); });
     layout->addLayout(drawing);
+    auto* leaving = new QHBoxLayout;
+    leaving->addStretch(1);
+    connect(button(this, leaving, "btARma", "Masquer l'armorial"), &QPushButton::clicked, this,
+            [this] { AR19_Revenir(); });
+    layout->addLayout(leaving);
 }
 
 // ---- boxes, list and pictures --------------------------------------------------
