@@ -73,7 +73,13 @@ void TFP::bindLibraries()
     m_catalogues->enableArmorialCopy = [this](bool enabled) { m_filePanel->btCop->setEnabled(enabled); };
 
     m_filePanel->registry.add(QStringLiteral("BCOP_ArmorValider"),
-                              [this] { m_catalogues->BCOP_ArmorValider(m_filePanel->edNF->text()); });
+                              [this] {
+                                  // Loaded: the file panel closes and the armorial panel shows.
+                                  if (m_catalogues->BCOP_ArmorValider(m_filePanel->edNF->text())) {
+                                      BANN_Modules();
+                                      m_catalogues->armorialPanel()->AR01_Afficher();
+                                  }
+                              });
     bindArmorialPanel();
 }
 

@@ -142,18 +142,18 @@ ArmorialPanel* CatalogueArea::armorialPanel()
     return m_armorialPanel;
 }
 
-void CatalogueArea::BCOP_ArmorValider(const QString& fileNameBox)
+bool CatalogueArea::BCOP_ArmorValider(const QString& fileNameBox)
 {
     if (fileNameBox == QStringLiteral("*.txt"))
-        return;
+        return false;
     const AppContext& ctx = m_env.context();
     if (!AR00_Tester()) {
-        m_env.dialogs().showMessage(ctx.text(kNoFormatText) + u' ' + QString::number(ErreursArmorial) +
-                                        ctx.text(kErrorsCountedText),
-                                    DialogKind::Warning);
-        return;
+        const QString message =
+            ctx.text(kNoFormatText) + u' ' + QString::number(ErreursArmorial) + ctx.text(kErrorsCountedText);
+        m_env.dialogs().showMessage(message.trimmed(), DialogKind::Warning);
+        return false;
     }
-    armorialPanel()->chargerTexte(ArmorialFichier, tsxh_cbCSC->currentText().at(0));
+    return armorialPanel()->chargerTexte(ArmorialFichier, tsxh_cbCSC->currentText().at(0));
 }
 
 void CatalogueArea::fillArmorialsMenu(QMenu* d_AR)

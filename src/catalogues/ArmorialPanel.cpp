@@ -387,6 +387,7 @@ bool ArmorialPanel::chargerTexte(const QString& textFile, QChar separator)
     paths.armsFolder = folderOf(paths.folder, text(kArmsFolderText));
     SeparateurArmorial = separator;
     resplit(lines);
+    EntreeCourante = 0;
     ArmorialOuvert = true;
     ArmorialModifie = false;
     closeAddPanel();

@@ -214,7 +214,8 @@ public:
     // The file panel's validation under operation 908: the chosen text checked
     // with the chosen separator and, without error, loaded. The file name box
     // still holding "*.txt" chooses nothing.
-    void BCOP_ArmorValider(const QString& fileNameBox);
+    // True when the armorial was loaded.
+    bool BCOP_ArmorValider(const QString& fileNameBox);
     // The armorials menu (d_AR).
     void fillArmorialsMenu(QMenu* d_AR);
 
