@@ -38,6 +38,8 @@ public:
     // Module pages: the reframing of a layer (module 2) and of the document
     // (module 5) share page 2.
     static constexpr int kReframingModulePage = 2;
+    // The armorial panel.
+    static constexpr int kArmorialModulePage = 6;
     static constexpr int kGridMarksPage = 7;
 
     MainPages();

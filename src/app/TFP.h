@@ -368,6 +368,7 @@ private:
     void bindDocumentMenus();
     // The shield libraries' tabs in the file panel and their seams.
     void bindLibraries();
+    void bindArmorialPanel();
     // The colouring page and its tool bound to the documents and the layer panel.
     void bindColouring();
     // The help menu (TFP_Help.cpp); the grid and marks menu items, the number

@@ -3,7 +3,12 @@
 #include "TFP.h"
 
 #include "MainMenus.h"
+#include "MainPages.h"
 
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+
+#include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/LibrariesLists.h"
 #include "filepanel/FilePanel.h"
@@ -13,8 +18,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
+
+namespace {
+
+constexpr int kArmorialChoiceOperation = 908;
+// A new shield document's size, as the file panel's new document makes it.
+constexpr int kNewShieldWidth = 840;
+constexpr int kNewShieldHeight = 1080;
+
+} // namespace
 
 void TFP::bindLibraries()
 {
@@ -53,4 +71,51 @@ void TFP::bindLibraries()
         return name.isEmpty() ? QString() : QDir(m_filePanel->flDO->directory()).filePath(name);
     };
     m_catalogues->enableArmorialCopy = [this](bool enabled) { m_filePanel->btCop->setEnabled(enabled); };
+
+    m_filePanel->registry.add(QStringLiteral("BCOP_ArmorValider"),
+                              [this] {
+                                  // Loaded: the file panel closes and the armorial panel shows.
+                                  if (m_catalogues->BCOP_ArmorValider(m_filePanel->edNF->text())) {
+                                      BANN_Modules();
+                                      m_catalogues->armorialPanel()->AR01_Afficher();
+                                  }
+                              });
+    bindArmorialPanel();
+}
+
+void TFP::bindArmorialPanel()
+{
+    ArmorialPanel* panel = m_catalogues->armorialPanel();
+    MainPages::fillPage(m_pages->pgModules, MainPages::kArmorialModulePage, panel);
+    if (QMenu* armorials = m_menus->group(QStringLiteral("d_AR")))
+        m_catalogues->fillArmorialsMenu(armorials);
+    panel->showFilePanel = [this] { ConfigurerGestion(kArmorialChoiceOperation); };
+    panel->showPanel = [this, panel](bool shown) {
+        if (shown) {
+            m_pages->pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
+            m_pages->pgModules->setCurrentIndex(MainPages::kArmorialModulePage);
+            panel->show();
+        } else {
+            panel->hide();
+            if (m_pages->pgModules->currentIndex() == MainPages::kArmorialModulePage)
+                m_pages->pgModules->setCurrentIndex(0);
+        }
+    };
+    panel->enableMenus = [this](bool enabled) { ActiverMenus(enabled); };
+    panel->closeModulePanels = [this] { BANN_Modules(); };
+    panel->reactivateDocument = [this] {
+        if (QMdiSubWindow* sub = m_pages->mdiArea->currentSubWindow())
+            m_pages->mdiArea->setActiveSubWindow(sub);
+    };
+    panel->drawDocument = [this](const QString& path, bool arms, QString* error) {
+        const int width = arms ? m_filePanel->LargeurNouvelles : kNewShieldWidth;
+        const int height = arms ? m_filePanel->HauteurNouvelles : kNewShieldHeight;
+        TFD* window = m_documents->NouveauDocument(path, width, height, !arms, error);
+        // The document already at that path stays until this save replaces it.
+        return window && window->document().EnregistrerDocument(true, error);
+    };
+    panel->openDocument = [this](const QString& path, bool arms) {
+        m_documents->environment().CheminDocumentAOuvrir = path;
+        m_filePanel->OuvrirPtgDepuisImage(arms);
+    };
 }

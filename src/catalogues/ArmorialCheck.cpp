@@ -2,9 +2,12 @@
 // memTxarm, the verdict in lbmess, the separator chosen in tsxh_cbCSC.
 #include "CatalogueArea.h"
 
+#include "ArmorialPanel.h"
 #include "ArmorialText.h"
+#include "BlazonBox.h"
 
 #include "common/AppContext.h"
+#include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "language/Translation.h"
 #include "text/TextFile.h"
@@ -14,6 +17,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,6 +28,8 @@ namespace {
 
 constexpr int kSeparatorText = 245;
 constexpr int kNoFormatText = 374;
+constexpr int kErrorsCountedText = 376;
+constexpr int kArmorialsFolderRecord = 6;
 // An armorial text larger than this is no armorial.
 constexpr qint64 kMaxArmorialBytes = qint64(64) * 1024 * 1024;
 
@@ -106,4 +114,62 @@ bool CatalogueArea::AR00_Tester()
     if (enableArmorialCopy)
         enableArmorialCopy(check.ok());
     return check.ok();
+}
+
+ArmorialPanel* CatalogueArea::armorialPanel()
+{
+    if (m_armorialPanel)
+        return m_armorialPanel;
+    AppContext& ctx = m_env.context();
+    m_armorialPanel = new ArmorialPanel(m_env.dialogs(), [&ctx](int n) { return ctx.text(n); });
+    m_armorialPanel->armorialsFolder = [&ctx] {
+        return ctx.preferences.DossiersPreferences[kArmorialsFolderRecord].DossierEffectif;
+    };
+    m_armorialPanel->showCatalogueBoard = [this](bool arms) {
+        if (arms)
+            LI07_Ornements();
+        else
+            LI01_Ecus();
+    };
+    m_armorialPanel->analyseBlazon = [this](const QString& blazon) {
+        if (!m_blazon || !m_blazon->memText)
+            return;
+        m_blazon->InviteBlason = false;
+        m_blazon->memText->setPlainText(blazon);
+        if (m_blazon->TimMts)
+            m_blazon->TimMts->start();
+    };
+    return m_armorialPanel;
+}
+
+bool CatalogueArea::BCOP_ArmorValider(const QString& fileNameBox)
+{
+    if (fileNameBox == QStringLiteral("*.txt"))
+        return false;
+    const AppContext& ctx = m_env.context();
+    if (!AR00_Tester()) {
+        const QString message =
+            ctx.text(kNoFormatText) + u' ' + QString::number(ErreursArmorial) + ctx.text(kErrorsCountedText);
+        m_env.dialogs().showMessage(message.trimmed(), DialogKind::Warning);
+        return false;
+    }
+    return armorialPanel()->chargerTexte(ArmorialFichier, tsxh_cbCSC->currentText().at(0));
+}
+
+void CatalogueArea::fillArmorialsMenu(QMenu* d_AR)
+{
+    ArmorialPanel* panel = armorialPanel();
+    const auto add = [panel, d_AR](const char* name, const char* caption, void (ArmorialPanel::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(caption), d_AR);
+        action->setObjectName(QLatin1String(name));
+        d_AR->addAction(action);
+        connect(action, &QAction::triggered, panel, [panel, handler] { (panel->*handler)(); });
+    };
+    add("mnAR_Charger", "Charger un armorial", &ArmorialPanel::AR01_ChargerArmorial);
+    add("mnAR_Nouveau", "Nouvel armorial", &ArmorialPanel::AR03_Nouveau);
+    d_AR->addSeparator();
+    add("mnAR_Afficher", "Afficher l'armorial", &ArmorialPanel::AR01_Afficher);
+    add("mnAR_Masquer", "Masquer l'armorial", &ArmorialPanel::AR19_Revenir);
+    add("mnAR_Enregistrer", "Enregistrer l'armorial", &ArmorialPanel::AR02_Enregistrer);
+    add("mnAR_Fermer", "Fermer l'armorial", &ArmorialPanel::AR04_Fermer);
 }

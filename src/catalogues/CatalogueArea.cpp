@@ -1,5 +1,6 @@
 #include "CatalogueArea.h"
 
+#include "ArmorialPanel.h"
 #include "BlazonBox.h"
 #include "CatalogueIndexes.h"
 #include "DrawingsCatalogue.h"
@@ -169,6 +170,10 @@ RegistersPage* CatalogueArea::registersPage()
 
 bool CatalogueArea::MemoriserArmorial()
 {
-    m_armorialEdited = false;
-    return true;
+    return !m_armorialPanel || m_armorialPanel->MemoriserArmorial();
+}
+
+bool CatalogueArea::armorialEntryEdited() const
+{
+    return m_armorialPanel && m_armorialPanel->ArmorialOuvert;
 }

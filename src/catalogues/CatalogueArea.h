@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ArmorialPanel;
 class BlazonBox;
 struct BoardCell;
 class DocumentWindowInterface;
@@ -207,7 +208,16 @@ public:
 
     // Stores the armorial entry being edited; false when the user cancelled.
     bool MemoriserArmorial();
-    bool armorialEntryEdited() const { return m_armorialEdited; }
+    bool armorialEntryEdited() const;
+    // The armorial panel (a page of pgModules), made on first use.
+    ArmorialPanel* armorialPanel();
+    // The file panel's validation under operation 908: the chosen text checked
+    // with the chosen separator and, without error, loaded. The file name box
+    // still holding "*.txt" chooses nothing.
+    // True when the armorial was loaded.
+    bool BCOP_ArmorValider(const QString& fileNameBox);
+    // The armorials menu (d_AR).
+    void fillArmorialsMenu(QMenu* d_AR);
 
     // ---- word indexes and searches ------------------------------------------
     // The term forms (the shared lists FormesMots) looked up by inflected form.
@@ -320,7 +330,7 @@ private:
     QWidget* m_page = nullptr;
     BlazonBox* m_blazon = nullptr;
     std::unique_ptr<indexwords::FormLookup> m_forms;
-    bool m_armorialEdited = false;
+    ArmorialPanel* m_armorialPanel = nullptr;
     std::unique_ptr<registers::RegisterIndex> m_registers;
     RegistersPage* m_registersPage = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "AppFixture.h"
 
 #include "app/LanguagePage.h"
+#include "app/MainPages.h"
+#include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
 #include "pictures/PictureWriters.h"
 #include "support/TestSupport.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -210,6 +213,51 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
     ASSERT_TRUE(panel.registry.run("AR00_razTEST"));
     EXPECT_TRUE(area.memTxarm->toPlainText().isEmpty());
     EXPECT_FALSE(area.btTest->isEnabled());
+}
+
+TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnceSaved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/prog"));
+    StartedWindow started(dir.path() + "/prog");
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    CatalogueArea& area = window.catalogues();
+    FilePanel& panel = window.filePanel();
+    const QString good = dir.path() + "/Bretagne/Bretagne.txt";
+    const QString bad = dir.path() + "/Anjou.txt";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/Bretagne/Ecus"));
+    ASSERT_TRUE(textfile::writeLines(good, {"1$Arvelle$$$Coupé d'azur et d'or", "2$Brénadec$$$Parti"}));
+    ASSERT_TRUE(textfile::writeLines(bad, {"1$Arvelle$D'or", "2$Brénadec$$$Parti"}));
+    QString chosen = bad;
+    area.chosenArmorialFile = [&chosen] { return chosen; };
+    area.tsxh_cbCSC->setCurrentText("$");
+    ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
+    panel.edNF->setText("Anjou.txt");
+    ASSERT_TRUE(panel.registry.run("BCOP_ArmorValider"));
+    EXPECT_EQ(started.dialogs.lastText(), "Ne correspond pas au format VORN. 2 erreurs comptabilisées.");
+    ArmorialPanel& armorial = *area.armorialPanel();
+    EXPECT_FALSE(armorial.ArmorialOuvert);
+
+    chosen = good;
+    ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
+    panel.edNF->setText("Bretagne.txt");
+    ASSERT_TRUE(panel.registry.run("BCOP_ArmorValider"));
+    ASSERT_TRUE(armorial.ArmorialOuvert);
+    EXPECT_EQ(window.pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+    EXPECT_EQ(window.pages().pgModules->currentIndex(), MainPages::kArmorialModulePage);
+    EXPECT_EQ(armorial.lst_AR->count(), 2);
+    EXPECT_EQ(armorial.tsxh_ARno->text(), "Arvelle");
+
+    // Replacing a shield there: the new document takes its place once saved.
+    const QString shield = dir.path() + "/Bretagne/Ecus/Arvelle.ptg";
+    ASSERT_TRUE(textfile::writeBytes(shield, "old"));
+    started.dialogs.answerNext(DialogButton::Yes);
+    armorial.AR17_DessinEcu();
+    const QByteArray drawn = testsupport::readFile(shield);
+    EXPECT_NE(drawn, QByteArray("old"));
+    EXPECT_TRUE(drawn.startsWith("PK"));
+    EXPECT_TRUE(armorial.isHidden());
 }
 
 } // namespace

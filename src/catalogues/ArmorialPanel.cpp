@@ -1,0 +1,679 @@
+#include "ArmorialPanel.h"
+
+#include "common/DialogService.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSaveQuestionText = 378;
+constexpr int kCloseQuestionText = 652;
+constexpr int kShieldsFolderText = 654;
+constexpr int kArmsFolderText = 655;
+constexpr int kFamilyNameText = 656;
+constexpr int kDeleteArmorialText = 962;
+constexpr int kReplaceArmorialText = 963;
+constexpr int kDeleteEntryText = 482;
+constexpr int kOpenExistingText = 866;
+constexpr int kReplaceFileText = 309;
+constexpr int kRefusedNameText = 1223;
+// An armorial text larger than this is no armorial.
+constexpr qint64 kMaxArmorialBytes = qint64(64) * 1024 * 1024;
+
+QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    layout->addWidget(b);
+    return b;
+}
+
+QLineEdit* box(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QString folderOf(const QString& folder, QString name)
+{
+    name.replace(u'\\', u'/');
+    if (!name.endsWith(u'/'))
+        name += u'/';
+    return folder + name;
+}
+
+} // namespace
+
+ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)> text, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_text(std::move(text))
+{
+    setObjectName(QStringLiteral("p00_Armo"));
+    // The page takes the room the side panel gives; it does not widen it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* layout = new QVBoxLayout(this);
+
+    p30_NomArmo = new QWidget(this);
+    p30_NomArmo->setObjectName(QStringLiteral("p30_NomArmo"));
+    auto* nameRow = new QHBoxLayout(p30_NomArmo);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    ed = box(p30_NomArmo, "ed");
+    nameRow->addWidget(ed, 1);
+    QPushButton* validName = button(p30_NomArmo, nameRow, "btValNom", "Valider");
+    p30_NomArmo->hide();
+    layout->addWidget(p30_NomArmo);
+    connect(validName, &QPushButton::clicked, this, [this] { ARME_ValidNom(); });
+    connect(ed, &QLineEdit::returnPressed, this, [this] { ARME_ValidNom(); }); // ARME_ValidSaisie
+
+    // The tools two a row, so the panel fits the side panel's width.
+    tbAR = new QWidget(this);
+    tbAR->setObjectName(QStringLiteral("tbAR"));
+    auto* tools = new QGridLayout(tbAR);
+    tools->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (ArmorialPanel::*handler)();
+    } toolButtons[] = {
+        {"btARaj", "Ajouter", &ArmorialPanel::AR21_Ajouter},
+        {"btARsu", "Supprimer", &ArmorialPanel::AR22_Supprimer},
+        {"btARtr", "Trier par rang", &ArmorialPanel::AR10_TriRang},
+        {"btARtn", "Trier par nom", &ArmorialPanel::AR11_TriNom},
+        {"btARtb", "Trier par blason", &ArmorialPanel::AR12_TriBlason},
+    };
+    int place = 0;
+    for (const auto& t : toolButtons) {
+        auto* b = new QPushButton(QString::fromUtf8(t.caption), tbAR);
+        b->setObjectName(QLatin1String(t.name));
+        tools->addWidget(b, place / 2, place % 2);
+        connect(b, &QPushButton::clicked, this, [this, handler = t.handler] { (this->*handler)(); });
+        ++place;
+    }
+    layout->addWidget(tbAR);
+
+    auto* middle = new QHBoxLayout;
+    lst_AR = new QListWidget(this);
+    lst_AR->setObjectName(QStringLiteral("lst_AR"));
+    middle->addWidget(lst_AR, 1);
+    connect(lst_AR, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        AR00_SelectionListe(lst_AR->row(item));
+    });
+    auto* fields = new QFormLayout;
+    tsxh_ARnu = box(this, "tsxh_ARnu");
+    tsxh_ARno = box(this, "tsxh_ARno");
+    tsxh_ARc1 = box(this, "tsxh_ARc1");
+    tsxh_ARc2 = box(this, "tsxh_ARc2");
+    tsxh_ARbl = box(this, "tsxh_ARbl");
+    fields->addRow(QStringLiteral("N°"), tsxh_ARnu);
+    fields->addRow(QStringLiteral("Nom"), tsxh_ARno);
+    fields->addRow(QStringLiteral("Commentaire 1"), tsxh_ARc1);
+    fields->addRow(QStringLiteral("Commentaire 2"), tsxh_ARc2);
+    fields->addRow(QStringLiteral("Blason"), tsxh_ARbl);
+    middle->addLayout(fields, 2);
+    layout->addLayout(middle, 1);
+
+    p30_D_Armo1 = new QWidget(this);
+    p30_D_Armo1->setObjectName(QStringLiteral("p30_D_Armo1"));
+    auto* add = new QHBoxLayout(p30_D_Armo1);
+    add->setContentsMargins(0, 0, 0, 0);
+    connect(button(p30_D_Armo1, add, "btARva", "Valider"), &QPushButton::clicked, this,
+            [this] { AR24_ValidAjout(); });
+    connect(button(p30_D_Armo1, add, "btARan", "Ajout : annuler"), &QPushButton::clicked, this,
+            [this] { AR25_AnnulerAjout(); });
+    add->addStretch(1);
+    p30_D_Armo1->hide();
+    layout->addWidget(p30_D_Armo1);
+
+    auto* pictures = new QHBoxLayout;
+    for (QLabel** image : {&im_ECU, &im_ARM}) {
+        *image = new QLabel(this);
+        (*image)->setObjectName(image == &im_ECU ? QStringLiteral("im_ECU") : QStringLiteral("im_ARM"));
+        (*image)->setMinimumSize(100, 120);
+        (*image)->setAlignment(Qt::AlignCenter);
+        (*image)->setFrameShape(QFrame::StyledPanel);
+        (*image)->installEventFilter(this);
+        pictures->addWidget(*image, 1);
+    }
+    layout->addLayout(pictures, 1);
+    auto* drawing = new QHBoxLayout;
+    connect(button(this, drawing, "btARde", "Dessiner l'écu"), &QPushButton::clicked, this,
+            [this] { AR17_DessinEcu(); });
+    connect(button(this, drawing, "btARda", "Dessiner les armes"), &QPushButton::clicked, this,
+            [this] { AR18_DessinArmes(); });
+    layout->addLayout(drawing);
+    auto* leaving = new QHBoxLayout;
+    leaving->addStretch(1);
+    connect(button(this, leaving, "btARma", "Masquer l'armorial"), &QPushButton::clicked, this,
+            [this] { AR19_Revenir(); });
+    layout->addLayout(leaving);
+}
+
+// ---- boxes, list and pictures --------------------------------------------------
+
+void ArmorialPanel::setBoxes(const QString& number, const QString& name, const QString& c1, const QString& c2,
+                             const QString& blazon)
+{
+    tsxh_ARnu->setText(number);
+    tsxh_ARno->setText(name);
+    tsxh_ARc1->setText(c1);
+    tsxh_ARc2->setText(c2);
+    tsxh_ARbl->setText(blazon);
+    m_shown = boxes();
+}
+
+QStringList ArmorialPanel::boxes() const
+{
+    return {tsxh_ARnu->text(), tsxh_ARno->text(), tsxh_ARc1->text(), tsxh_ARc2->text(), tsxh_ARbl->text()};
+}
+
+void ArmorialPanel::clearImages()
+{
+    im_ECU->clear();
+    im_ARM->clear();
+    im_ECU->setToolTip({});
+    im_ARM->setToolTip({});
+}
+
+void ArmorialPanel::refillList()
+{
+    const int row = lst_AR->currentRow();
+    lst_AR->clear();
+    lst_AR->addItems(ColonnesArmorial.names);
+    if (row >= 0 && row < lst_AR->count())
+        lst_AR->setCurrentRow(row);
+}
+
+QString ArmorialPanel::entryDocument(bool arms, int n) const
+{
+    if (n < 0 || n >= ColonnesArmorial.size())
+        return {};
+    const QString& name = ColonnesArmorial.names.at(n);
+    return arms ? armorials::armsDocument(paths.folder, text(kArmsFolderText), name)
+                : armorials::shieldDocument(paths.folder, text(kShieldsFolderText), name);
+}
+
+void ArmorialPanel::AfficherImageEntree()
+{
+    clearImages();
+    for (const bool arms : {false, true}) {
+        QLabel* image = arms ? im_ARM : im_ECU;
+        const QString document = entryDocument(arms, EntreeCourante);
+        if (document.isEmpty())
+            continue;
+        const QImage preview = armorials::entryPreview(document, image->contentsRect().size());
+        if (preview.isNull())
+            continue;
+        image->setPixmap(QPixmap::fromImage(preview));
+        image->setToolTip(QFileInfo(document).completeBaseName());
+    }
+}
+
+void ArmorialPanel::AfficherEntreeArmorial(int n)
+{
+    if (n < 0 || n >= ColonnesArmorial.size())
+        return;
+    EntreeCourante = n;
+    lst_AR->setCurrentRow(n);
+    const armorials::ArmorialColumns& c = ColonnesArmorial;
+    setBoxes(c.numbers.at(n), c.names.at(n), c.comments1.at(n), c.comments2.at(n), c.blazons.at(n));
+    AfficherImageEntree();
+}
+
+void ArmorialPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (ArmorialOuvert && !p30_D_Armo1->isVisible())
+        AfficherImageEntree();
+}
+
+bool ArmorialPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == im_ECU)
+            AR00_ImageEcuDbck();
+        else if (watched == im_ARM)
+            AR00_ImageArmesDbck();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the text ----------------------------------------------------------------
+
+bool ArmorialPanel::writeText()
+{
+    QString error;
+    if (textfile::writeLines(paths.textFile, armorials::ArmorialVersTexte(ColonnesArmorial, SeparateurArmorial),
+                             &error))
+        return true;
+    m_dialogs.showMessage(error, DialogKind::Error);
+    return false;
+}
+
+void ArmorialPanel::resplit(const QStringList& lines)
+{
+    ColonnesArmorial = armorials::TexteVersArmorial(lines, SeparateurArmorial);
+    refillList();
+}
+
+bool ArmorialPanel::MemoriserArmorial()
+{
+    if (!ArmorialOuvert || ColonnesArmorial.size() == 0 || EntreeCourante >= ColonnesArmorial.size()) {
+        SauverSansQuestion = false;
+        return true;
+    }
+    const QStringList b = boxes();
+    if (b != m_shown) {
+        ArmorialModifie = true;
+        const bool nameChanged = b.at(1) != ColonnesArmorial.names.at(EntreeCourante);
+        ColonnesArmorial.numbers[EntreeCourante] = b.at(0);
+        ColonnesArmorial.names[EntreeCourante] = b.at(1);
+        ColonnesArmorial.comments1[EntreeCourante] = b.at(2);
+        ColonnesArmorial.comments2[EntreeCourante] = b.at(3);
+        ColonnesArmorial.blazons[EntreeCourante] = b.at(4);
+        m_shown = b;
+        if (nameChanged)
+            refillList();
+    }
+    bool save = false;
+    if (SauverSansQuestion) {
+        SauverSansQuestion = false;
+        save = true;
+    } else if (ArmorialModifie) {
+        if (m_dialogs.ask(text(kSaveQuestionText), DialogKind::Confirmation, DialogButton::Yes | DialogButton::Cancel) !=
+            DialogButton::Yes)
+            return false;
+        save = true;
+    }
+    if (save) {
+        if (!writeText())
+            return false;
+        ArmorialModifie = false;
+    }
+    return true;
+}
+
+// ---- opening and closing -------------------------------------------------------
+
+void ArmorialPanel::AR01_ChargerArmorial()
+{
+    if (ArmorialOuvert) {
+        if (m_dialogs.ask(text(kCloseQuestionText), DialogKind::Confirmation,
+                          DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
+            return;
+        AR04_Fermer();
+        if (ArmorialOuvert)
+            return;
+    }
+    if (showFilePanel)
+        showFilePanel();
+}
+
+void ArmorialPanel::AR03_Nouveau()
+{
+    if (ArmorialOuvert) {
+        if (m_dialogs.ask(text(kCloseQuestionText), DialogKind::Confirmation,
+                          DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
+            return;
+        AR04_Fermer();
+        if (ArmorialOuvert)
+            return;
+    }
+    ed->clear();
+    p30_NomArmo->show();
+    if (showPanel)
+        showPanel(true);
+    ed->setFocus();
+}
+
+void ArmorialPanel::ARME_ValidNom()
+{
+    const QString name = ed->text();
+    if (!armorials::isAcceptableArmorialName(name)) {
+        m_dialogs.showMessage(text(kRefusedNameText), DialogKind::Warning);
+        ed->setFocus();
+        return;
+    }
+    const armorials::ArmorialPaths p = armorials::armorialPaths(armorialsFolder ? armorialsFolder() : QString(), name,
+                                                                text(kShieldsFolderText), text(kArmsFolderText));
+    if (QFileInfo::exists(p.textFile) &&
+        m_dialogs.ask(text(kReplaceArmorialText), DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) !=
+            DialogButton::Yes)
+        return;
+    QString error;
+    if (!armorials::createArmorial(p, &error)) {
+        m_dialogs.showMessage(error, DialogKind::Error);
+        return;
+    }
+    paths = p;
+    NomArmorial = name;
+    ColonnesArmorial = {};
+    lst_AR->clear();
+    ArmorialOuvert = true;
+    ArmorialModifie = false;
+    SeparateurArmorial = armorials::kOwnSeparator;
+    EntreeCourante = 0;
+    p30_NomArmo->hide();
+    if (enableMenus)
+        enableMenus(false);
+    if (showPanel)
+        showPanel(true);
+    AR21_Ajouter();
+}
+
+bool ArmorialPanel::chargerTexte(const QString& textFile, QChar separator)
+{
+    QStringList lines;
+    QString error;
+    if (!textfile::readLines(textFile, lines, &error, kMaxArmorialBytes)) {
+        m_dialogs.showMessage(error, DialogKind::Error);
+        return false;
+    }
+    const QFileInfo info(textFile);
+    NomArmorial = info.completeBaseName();
+    paths.folder = info.absolutePath() + u'/';
+    paths.textFile = info.absoluteFilePath();
+    paths.shieldsFolder = folderOf(paths.folder, text(kShieldsFolderText));
+    paths.armsFolder = folderOf(paths.folder, text(kArmsFolderText));
+    SeparateurArmorial = separator;
+    resplit(lines);
+    EntreeCourante = 0;
+    ArmorialOuvert = true;
+    ArmorialModifie = false;
+    closeAddPanel();
+    if (showPanel)
+        showPanel(true);
+    if (ColonnesArmorial.size() > 0)
+        AfficherEntreeArmorial(0);
+    else
+        openAddPanel(QStringLiteral("1"));
+    return true;
+}
+
+void ArmorialPanel::AR01_Afficher()
+{
+    if (!ArmorialOuvert)
+        return;
+    if (showPanel)
+        showPanel(true);
+    AfficherEntreeArmorial(EntreeCourante);
+    if (enableMenus)
+        enableMenus(false);
+}
+
+void ArmorialPanel::AR19_Revenir()
+{
+    if (showPanel)
+        showPanel(false);
+    if (enableMenus)
+        enableMenus(true);
+    if (reactivateDocument)
+        reactivateDocument();
+}
+
+void ArmorialPanel::AR02_Enregistrer()
+{
+    SauverSansQuestion = true;
+    if (ArmorialOuvert && (ArmorialModifie || boxes() != m_shown))
+        MemoriserArmorial();
+    SauverSansQuestion = false;
+}
+
+void ArmorialPanel::freeLists()
+{
+    ColonnesArmorial = {};
+    lst_AR->clear();
+    setBoxes({}, {}, {}, {}, {});
+    clearImages();
+    ArmorialOuvert = false;
+    ArmorialModifie = false;
+    EntreeCourante = 0;
+    NomArmorial.clear();
+    p30_D_Armo1->hide();
+    lst_AR->setEnabled(true);
+    tbAR->setEnabled(true);
+}
+
+void ArmorialPanel::deleteArmorial()
+{
+    if (!armorials::SupprimerArmorial(paths))
+        m_dialogs.showMessage(paths.textFile, DialogKind::Error);
+    freeLists();
+    if (showPanel)
+        showPanel(false);
+    if (closeModulePanels)
+        closeModulePanels();
+}
+
+void ArmorialPanel::AR04_Fermer()
+{
+    if (!ArmorialOuvert)
+        return;
+    if (ColonnesArmorial.size() == 0) {
+        // Documents drawn for entries since deleted would go with it: ask
+        // unless nothing but an empty text file and empty folders is left.
+        if (!armorials::holdsNothing(paths) &&
+            m_dialogs.ask(text(kDeleteArmorialText), DialogKind::Confirmation,
+                          DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
+            return;
+        deleteArmorial();
+        if (showCatalogueBoard)
+            showCatalogueBoard(false);
+        return;
+    }
+    if ((ArmorialModifie || boxes() != m_shown) && !MemoriserArmorial())
+        return;
+    freeLists();
+    if (showPanel)
+        showPanel(false);
+    if (showCatalogueBoard)
+        showCatalogueBoard(false);
+}
+
+// ---- entries -------------------------------------------------------------------
+
+void ArmorialPanel::openAddPanel(const QString& number)
+{
+    lst_AR->setEnabled(false);
+    tbAR->setEnabled(false);
+    p30_D_Armo1->show();
+    setBoxes(number, {}, {}, {}, {});
+    clearImages();
+}
+
+void ArmorialPanel::closeAddPanel()
+{
+    p30_D_Armo1->hide();
+    lst_AR->setEnabled(true);
+    tbAR->setEnabled(true);
+}
+
+void ArmorialPanel::AR21_Ajouter()
+{
+    if (!ArmorialOuvert)
+        return;
+    if (ColonnesArmorial.size() > 0 && !MemoriserArmorial())
+        return;
+    ProchainNumero = armorials::ProchainNumero(ColonnesArmorial);
+    openAddPanel(QString::number(ProchainNumero));
+}
+
+void ArmorialPanel::AR24_ValidAjout()
+{
+    if (ProchainNumero > 1 && tsxh_ARno->text().isEmpty()) {
+        m_dialogs.showMessage(text(kFamilyNameText));
+        return;
+    }
+    const QStringList b = boxes();
+    armorials::ArmorialColumns added = ColonnesArmorial;
+    added.append(b.at(0), b.at(1), b.at(2), b.at(3), b.at(4));
+    const QStringList lines = armorials::ArmorialVersTexte(added, SeparateurArmorial);
+    QString error;
+    if (!textfile::writeLines(paths.textFile, lines, &error)) {
+        m_dialogs.showMessage(error, DialogKind::Error);
+        return;
+    }
+    resplit(lines);
+    closeAddPanel();
+    AfficherEntreeArmorial(int(ColonnesArmorial.size() - 1));
+}
+
+void ArmorialPanel::AR25_AnnulerAjout()
+{
+    if (ColonnesArmorial.size() == 0) {
+        if (m_dialogs.ask(text(kDeleteArmorialText), DialogKind::Confirmation,
+                          DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
+            return;
+        deleteArmorial();
+        return;
+    }
+    closeAddPanel();
+    AfficherEntreeArmorial(0);
+}
+
+void ArmorialPanel::AR22_Supprimer()
+{
+    const int row = lst_AR->currentRow();
+    if (!ArmorialOuvert || row < 0 || row >= ColonnesArmorial.size())
+        return;
+    if (m_dialogs.ask(text(kDeleteEntryText).replace(QStringLiteral("%s"), ColonnesArmorial.names.at(row)),
+                      DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
+        return;
+    armorials::ArmorialColumns left = ColonnesArmorial;
+    left.removeAt(row);
+    const QStringList lines = armorials::ArmorialVersTexte(left, SeparateurArmorial);
+    QString error;
+    if (!textfile::writeLines(paths.textFile, lines, &error)) {
+        m_dialogs.showMessage(error, DialogKind::Error);
+        return;
+    }
+    resplit(lines);
+    ArmorialModifie = true;
+    EntreeCourante = 0;
+    if (ColonnesArmorial.size() == 0) {
+        ProchainNumero = 1;
+        openAddPanel(QStringLiteral("1"));
+    } else {
+        closeAddPanel();
+        AfficherEntreeArmorial(0);
+    }
+}
+
+void ArmorialPanel::AR00_SelectionListe(int index)
+{
+    clearImages();
+    if (index < 0 || index >= ColonnesArmorial.size())
+        return;
+    if (EntreeCourante < ColonnesArmorial.size() && boxes() != m_shown) {
+        const QStringList b = boxes();
+        const bool nameChanged = b.at(1) != ColonnesArmorial.names.at(EntreeCourante);
+        ColonnesArmorial.numbers[EntreeCourante] = b.at(0);
+        ColonnesArmorial.names[EntreeCourante] = b.at(1);
+        ColonnesArmorial.comments1[EntreeCourante] = b.at(2);
+        ColonnesArmorial.comments2[EntreeCourante] = b.at(3);
+        ColonnesArmorial.blazons[EntreeCourante] = b.at(4);
+        ArmorialModifie = true;
+        if (nameChanged) {
+            lst_AR->blockSignals(true);
+            refillList();
+            lst_AR->setCurrentRow(index);
+            lst_AR->blockSignals(false);
+        }
+    }
+    AfficherEntreeArmorial(index);
+}
+
+void ArmorialPanel::sortBy(int by)
+{
+    if (!ArmorialOuvert)
+        return;
+    if (ColonnesArmorial.size() > 0 && boxes() != m_shown && EntreeCourante < ColonnesArmorial.size())
+        AR00_SelectionListe(EntreeCourante);
+    armorials::sortEntries(ColonnesArmorial, by);
+    refillList();
+    if (ColonnesArmorial.size() > 0)
+        AfficherEntreeArmorial(0);
+}
+
+void ArmorialPanel::AR10_TriRang() { sortBy(0); }
+void ArmorialPanel::AR11_TriNom() { sortBy(1); }
+void ArmorialPanel::AR12_TriBlason() { sortBy(2); }
+
+// ---- drawing -------------------------------------------------------------------
+
+void ArmorialPanel::draw(bool arms)
+{
+    if (!ArmorialOuvert || EntreeCourante < 0 || EntreeCourante >= ColonnesArmorial.size())
+        return;
+    if (!MemoriserArmorial())
+        return;
+    const QString name = ColonnesArmorial.names.at(EntreeCourante);
+    if (name.isEmpty()) {
+        m_dialogs.showMessage(text(kFamilyNameText));
+        return;
+    }
+    const QString document = entryDocument(arms, EntreeCourante);
+    if (document.isEmpty()) {
+        m_dialogs.showMessage(text(kRefusedNameText), DialogKind::Warning);
+        return;
+    }
+    // An existing document is kept until the new one is saved in its place.
+    if (QFileInfo::exists(document) &&
+        m_dialogs.ask(text(kOpenExistingText) + u'\n' + text(kReplaceFileText) + u' ' +
+                          QFileInfo(document).fileName(),
+                      DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
+        return;
+    QDir().mkpath(QFileInfo(document).absolutePath());
+    if (showPanel)
+        showPanel(false);
+    QString error;
+    if (!drawDocument || !drawDocument(document, arms, &error)) {
+        m_dialogs.showMessage(error.isEmpty() ? document : error, DialogKind::Error);
+        if (showPanel)
+            showPanel(true);
+        return;
+    }
+    if (showCatalogueBoard)
+        showCatalogueBoard(arms);
+    if (analyseBlazon)
+        analyseBlazon(ColonnesArmorial.blazons.at(EntreeCourante));
+    if (enableMenus)
+        enableMenus(true);
+}
+
+void ArmorialPanel::AR17_DessinEcu() { draw(false); }
+void ArmorialPanel::AR18_DessinArmes() { draw(true); }
+
+void ArmorialPanel::AR00_ImageEcuDbck()
+{
+    const QString document = entryDocument(false, EntreeCourante);
+    if (!document.isEmpty() && QFileInfo::exists(document) && openDocument) {
+        if (showPanel)
+            showPanel(false);
+        openDocument(document, false);
+    } else {
+        AR17_DessinEcu();
+    }
+}
+
+void ArmorialPanel::AR00_ImageArmesDbck()
+{
+    const QString document = entryDocument(true, EntreeCourante);
+    if (!document.isEmpty() && QFileInfo::exists(document) && openDocument) {
+        if (showPanel)
+            showPanel(false);
+        openDocument(document, true);
+    } else {
+        AR18_DessinArmes();
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ArmorialFolder.h"
+#include "ArmorialText.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class DialogService;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The armorial panel of the main window (a page of pgModules): the entries of
+// the open armorial, the five boxes of the entry shown, its shield and arms,
+// the add panel and the commands of the armorials menu. The text and the
+// folder on disk go through ArmorialText and ArmorialFolder.
+class ArmorialPanel : public QWidget {
+public:
+    ArmorialPanel(DialogService& dialogs, std::function<QString(int)> text, QWidget* parent = nullptr);
+
+    // ---- menu commands ---------------------------------------------------------
+    void AR01_ChargerArmorial();
+    void AR03_Nouveau();
+    void ARME_ValidNom();
+    void AR01_Afficher();
+    void AR19_Revenir();
+    void AR02_Enregistrer();
+    void AR04_Fermer();
+    // ---- panel commands ------------------------------------------------------
+    void AR10_TriRang();
+    void AR11_TriNom();
+    void AR12_TriBlason();
+    void AR21_Ajouter();
+    void AR24_ValidAjout();
+    void AR25_AnnulerAjout();
+    void AR22_Supprimer();
+    void AR00_SelectionListe(int index);
+    void AR17_DessinEcu();
+    void AR18_DessinArmes();
+    void AR00_ImageEcuDbck();
+    void AR00_ImageArmesDbck();
+
+    // Loads a checked armorial text (the file panel's validation under 908).
+    bool chargerTexte(const QString& textFile, QChar separator);
+    // Stores the boxes into the entry shown and saves after the question;
+    // false when the user cancelled.
+    bool MemoriserArmorial();
+    void AfficherEntreeArmorial(int n);
+    // Shows the shield and arms of the entry shown again (after a resize).
+    void AfficherImageEntree();
+
+    bool ArmorialOuvert = false;
+    bool ArmorialModifie = false;
+    bool SauverSansQuestion = false;
+    int EntreeCourante = 0;
+    int ProchainNumero = 0;
+    QString NomArmorial;
+    QChar SeparateurArmorial = armorials::kOwnSeparator;
+    armorials::ArmorialPaths paths;
+    armorials::ArmorialColumns ColonnesArmorial;
+
+    QListWidget* lst_AR = nullptr;
+    QLineEdit* tsxh_ARnu = nullptr;
+    QLineEdit* tsxh_ARno = nullptr;
+    QLineEdit* tsxh_ARc1 = nullptr;
+    QLineEdit* tsxh_ARc2 = nullptr;
+    QLineEdit* tsxh_ARbl = nullptr;
+    QLabel* im_ECU = nullptr;
+    QLabel* im_ARM = nullptr;
+    QWidget* p30_D_Armo1 = nullptr; // the add panel
+    QWidget* tbAR = nullptr;        // the tool bar
+    QWidget* p30_NomArmo = nullptr; // the name entry
+    QLineEdit* ed = nullptr;
+
+    // ---- seams the main window fills ------------------------------------------
+    std::function<QString()> armorialsFolder;          // preference record 6
+    std::function<void()> showFilePanel;               // operation 908
+    std::function<void(bool shown)> showPanel;         // the panel's page
+    std::function<void(bool enabled)> enableMenus;
+    std::function<void()> closeModulePanels;
+    std::function<void()> reactivateDocument;
+    std::function<void(bool arms)> showCatalogueBoard; // shields or ornaments
+    // Makes and saves a new document of that path; false with the reason when
+    // the save failed (the document already there is then kept).
+    std::function<bool(const QString& path, bool arms, QString* error)> drawDocument;
+    std::function<void(const QString& path, bool arms)> openDocument;
+    // The blazon box takes the entry's blazon and analyses it.
+    std::function<void(const QString& blazon)> analyseBlazon;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString text(int n) const { return m_text(n); }
+    void setBoxes(const QString& number, const QString& name, const QString& c1, const QString& c2,
+                  const QString& blazon);
+    QStringList boxes() const;
+    void clearImages();
+    void refillList();
+    void openAddPanel(const QString& number);
+    void closeAddPanel();
+    bool writeText();
+    void resplit(const QStringList& lines);
+    void freeLists();
+    void deleteArmorial();
+    void sortBy(int by);
+    void draw(bool arms);
+    QString entryDocument(bool arms, int n) const;
+
+    DialogService& m_dialogs;
+    std::function<QString(int)> m_text;
+    QStringList m_shown; // the five boxes as last shown
+};
