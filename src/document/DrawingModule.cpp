@@ -12,6 +12,7 @@
 #include "text/Numbers.h"
 #include "widgets/ColourPickerFrame.h"
 #include "widgets/LayerRowFrame.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,12 +36,6 @@ using namespace documenttexts;
 
 constexpr int kDefaultPenWidth = 3;
 constexpr int kLargestPen = 200;
-
-// The hourglass for the length of a scope.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QToolButton* buttonFor(QAction* action, QWidget* parent)
 {

@@ -22,6 +22,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -36,11 +37,6 @@ constexpr int kSaveLayer = 212;
 constexpr int kPrintLayer = 812;
 constexpr ColorRef kWhite = 16777215;
 
-// The hourglass for the length of a scope.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 // ---- new field, memory picture -----------------------------------------------------

@@ -14,6 +14,7 @@
 #include "document/TFD.h"
 #include "document/WorkingFolders.h"
 #include "text/Names.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,11 +31,6 @@ constexpr int kAlreadyOpen = 606;    // "Ce fichier est déjà ouvert ou …"
 constexpr int kNameInUse = 857;      // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kDocumentsKey = 0;
 const QString kCrLf = QStringLiteral("\r\n");
-
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -80,7 +76,7 @@ void FilePanel::FI10_EnregistrerCopiePTG()
         QString error;
         bool saved = false;
         {
-            Hourglass busy;
+            WaitCursor busy;
             saved = doc.EnregistrerDocument(true, &error);
         }
         if (!saved) {
@@ -110,7 +106,7 @@ void FilePanel::NomParDefaut()
 
 bool FilePanel::FI00_OuverturePTGdepuisAnciens(const QString& path)
 {
-    Hourglass busy;
+    WaitCursor busy;
     DocumentEnvironment& documents = m_documents.environment();
     documents.CheminDocumentAOuvrir = path;
     ctx().preferences.DossiersPreferences[kDocumentsKey].DossierDefaut = QFileInfo(path).absolutePath() + u'/';
@@ -140,7 +136,7 @@ bool FilePanel::FI00_OuverturePTGdepuisAnciens(const QString& path)
 
 OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
 {
-    Hourglass busy;
+    WaitCursor busy;
     DocumentEnvironment& documents = m_documents.environment();
     const QString path = documents.CheminDocumentAOuvrir;
     const QString name = NomSansExtension(path);

@@ -16,6 +16,7 @@
 #include "text/FileCopy.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,12 +50,6 @@ QString withSlash(const QString& folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
-
-// The hourglass while a validation works, whatever way it ends.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -122,7 +117,7 @@ void FilePanel::BCOP_EcuEnregSousCV()
     QString error;
     bool done = false;
     {
-        Hourglass busy;
+        WaitCursor busy;
         switch (ctx().flags.CodeOperationGestion) {
         case 120:
             done = doc.EnregistrerCopie(target, &error);
@@ -225,7 +220,7 @@ void FilePanel::BCOP_FichValiderNouv()
         }
     }
     QString error;
-    Hourglass busy;
+    WaitCursor busy;
     TFD* window = m_documents.NouveauDocument(target, width, height, NouvelEcu, &error);
     if (!window) {
         message(error);
@@ -310,7 +305,7 @@ void FilePanel::BCOP_EcuOuvrir()
             }
         } else if (code == 160) {
             if (m_documents.DocumentActif()) {
-                Hourglass busy;
+                WaitCursor busy;
                 const QString folder = withSlash(DossierCourant);
                 records[kShieldsKey].DossierEffectif = folder;
                 m_documents.environment().CheminDocumentAOuvrir = folder + flDO->selectedName();

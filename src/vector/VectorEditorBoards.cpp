@@ -11,6 +11,7 @@
 #include "records/ElementList.h"
 #include "text/Scrambling.h"
 #include "widgets/PreviewBoard.h"
+#include "widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,12 +24,6 @@ namespace {
 
 constexpr QStringView kFieldSeparator = u"$!!$";
 constexpr int kCannotOpen = 143; // "Ouverture impossible : "
-
-// An override cursor for the length of a scope.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 QString withoutLast(const QString& text, int count)
 {
@@ -88,7 +83,7 @@ void VectorEditorArea::V_MeubSsdo()
 void VectorEditorArea::V_AfficherVignettes(const QStringList& entries)
 {
     VectorEditorPage* p = editorPage();
-    const BusyCursor busy;
+    const WaitCursor busy;
     const bool unblock = m_editorShown && m_state.TransfLibreActive;
     if (unblock && hooks.BloquerInterface)
         hooks.BloquerInterface(true);
