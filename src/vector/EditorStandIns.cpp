@@ -21,14 +21,7 @@ void VectorEditorArea::V_SelectionnerPoint(const HoverRecord&, bool) {}
 void VectorEditorArea::V_SelectionnerTrace(int) {}
 void VectorEditorArea::V_ViderSelectionCopie() {}
 
-void VectorEditorArea::V_ScinderTrace(int) {}
-void VectorEditorArea::V_InsererPointClic(PointS) {}
-void VectorEditorArea::V_SupprimerPoint(int) {}
 void VectorEditorArea::V_InverserTrace(int) {}
-void VectorEditorArea::V_ReunirTraces() {}
-void VectorEditorArea::V_DecouperTrace(PointS) {}
-void VectorEditorArea::V_SouderTraces(const std::array<HoverRecord, 2>&) {}
-void VectorEditorArea::V_FaireAngle(int) {}
 void VectorEditorArea::V_DE09_soudure() {}
 void VectorEditorArea::V_DE10_InitPT() {}
 void VectorEditorArea::V_DE11_Coord() {}

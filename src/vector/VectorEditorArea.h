@@ -239,6 +239,17 @@ public:
     // tests are then not run and the records stay as given.
     bool survolManuel = false;
 
+    // --- Trace editing (VectorEditorTraces.cpp) ---
+    // Each runs the operation on the drawing and commits its step; the anchor
+    // arguments are point indexes.
+    void V_ScinderTrace(int anchor);
+    void V_InsererPointClic(PointS p);
+    void V_SupprimerPoint(int anchor);
+    void V_ReunirTraces();
+    void V_DecouperTrace(PointS p);
+    void V_SouderTraces(const std::array<HoverRecord, 2>& ends);
+    void V_FaireAngle(int anchor);
+
     // --- Routines of the neighbouring features, called by the tools ---
     // Stand-ins until their features land (EditorStandIns.cpp): each does
     // nothing and a hit test finds nothing.
@@ -261,14 +272,7 @@ public:
     void V_SelectionnerTrace(int trace);
     void V_ViderSelectionCopie();
     // Trace operations.
-    void V_ScinderTrace(int anchor);
-    void V_InsererPointClic(PointS p);
-    void V_SupprimerPoint(int anchor);
     void V_InverserTrace(int trace);
-    void V_ReunirTraces();
-    void V_DecouperTrace(PointS p);
-    void V_SouderTraces(const std::array<HoverRecord, 2>& ends);
-    void V_FaireAngle(int anchor);
     void V_DE09_soudure();
     void V_DE10_InitPT();
     void V_DE11_Coord();

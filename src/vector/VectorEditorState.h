@@ -106,6 +106,10 @@ struct VectorEditorState {
     std::int32_t JonctionTrace2 = -1;
     std::int32_t JonctionPoint2 = -1;
     bool PremierePrise = false;
+    // The last insertion found no curve point near the pointer; the last
+    // deletion removed an anchor.
+    bool InsertionEchouee = false;
+    bool PointSupprime = false;
     // The background offsets (header strings 5 and 6) at the press.
     float FondAppuiX = 0.0f;
     float FondAppuiY = 0.0f;
