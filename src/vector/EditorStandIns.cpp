@@ -22,10 +22,6 @@ void VectorEditorArea::V_SelectionnerTrace(int) {}
 void VectorEditorArea::V_ViderSelectionCopie() {}
 
 void VectorEditorArea::V_InverserTrace(int) {}
-void VectorEditorArea::V_DE09_soudure() {}
-void VectorEditorArea::V_DE10_InitPT() {}
-void VectorEditorArea::V_DE11_Coord() {}
-void VectorEditorArea::V_DE12_Ajust() {}
 
 void VectorEditorArea::V_TransfLibreSouris(PointS, int) {}
 void VectorEditorArea::V_TerminerTransfLibre() {}

@@ -249,6 +249,13 @@ public:
     void V_DecouperTrace(PointS p);
     void V_SouderTraces(const std::array<HoverRecord, 2>& ends);
     void V_FaireAngle(int anchor);
+    // The automatic weld (after a count and a confirmation) and the commands
+    // on the selected anchors: fold their handles, gather them, snap them onto
+    // the nearest curve.
+    void V_DE09_soudure();
+    void V_DE10_InitPT();
+    void V_DE11_Coord();
+    void V_DE12_Ajust();
 
     // --- Routines of the neighbouring features, called by the tools ---
     // Stand-ins until their features land (EditorStandIns.cpp): each does
@@ -273,10 +280,6 @@ public:
     void V_ViderSelectionCopie();
     // Trace operations.
     void V_InverserTrace(int trace);
-    void V_DE09_soudure();
-    void V_DE10_InitPT();
-    void V_DE11_Coord();
-    void V_DE12_Ajust();
     // Free transformation: the gesture step (phase 0 press, 1 move) and its end.
     void V_TransfLibreSouris(PointS p, int phase);
     void V_TerminerTransfLibre();

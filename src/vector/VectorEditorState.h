@@ -142,6 +142,11 @@ struct VectorEditorState {
     std::int32_t PoigneeActive2 = -2;
     // The weld precision in drawing units (the preferences' weldPrecision()).
     std::int32_t PrecisionSoudure = 1;
+    // The end pairs the last automatic weld scan found (the painter marks
+    // them) and its counts of welds and closings.
+    std::vector<CandidatSoudure> CandidatsSoudure;
+    std::int32_t NbSoudures = 0;
+    std::int32_t NbFermetures = 0;
 
     // The anchors a transformation moves (trace, point), the selected runs of
     // anchors with their neighbours and their drawn extent (V_MesurerEncre's

@@ -2,9 +2,16 @@
 // and commits the step it returns.
 #include "VectorEditorArea.h"
 
+#include "AnchorCommands.h"
+#include "AutoWeld.h"
+#include "DrawingOperations.h"
 #include "EditorTools.h"
 #include "TraceEditing.h"
 #include "VectorEditorPage.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
 
 #include <QToolButton>
 
@@ -46,3 +53,90 @@ void VectorEditorArea::V_SouderTraces(const std::array<HoverRecord, 2>& ends)
 }
 
 void VectorEditorArea::V_FaireAngle(int anchor) { engager(*this, traceediting::V_FaireAngle(m_state, anchor)); }
+
+void VectorEditorArea::V_DE09_soudure()
+{
+    if (!aDesTraces())
+        return;
+    autoweld::V_CompterSoudures(m_state);
+    V_EnregEtape(0, false);
+    const AppContext& ctx = m_env.context();
+    if (m_state.NbSoudures == 0 && m_state.NbFermetures == 0) {
+        m_env.dialogs().showMessage(ctx.text(1278), DialogKind::Information);
+        return;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    const QString question = ctx.text(1275) + crlf + crlf + QString::number(m_state.NbSoudures) +
+                             QStringLiteral(" soudure(s)") + crlf + crlf + QString::number(m_state.NbFermetures) +
+                             QStringLiteral(" fermeture(s)");
+    if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) !=
+        DialogButton::Yes)
+        return;
+    // Each weld is a step of the history; the view is painted once, at the end.
+    autoweld::V_SouderTout(m_state, [this](const Engagement& e) {
+        compterEtape(m_state, e.operation, caption(e.operation));
+        V_PhotoEtape(m_state.EtapeCourante);
+    });
+    m_state.CandidatsSoudure.clear();
+    remplirListesHistorique();
+    m_state.ModeRedessin = 8;
+    V_EnregEtape(0, false);
+    m_env.dialogs().showMessage(ctx.text(1276), DialogKind::Information);
+    if (plainView()) {
+        V_DessinerTracesSeuls();
+    } else {
+        m_state.ModeRedessin = 0;
+        V_EnregEtape(56, true);
+    }
+}
+
+void VectorEditorArea::V_DE10_InitPT()
+{
+    VectorEditorPage* p = editorPage();
+    m_state.EtatSegment = -1;
+    switch (anchorcommands::initialiserPoints(m_state)) {
+    case anchorcommands::Initialise::Ancres:
+        p->btdepl->setChecked(true);
+        V_ChoixOutil(editortools::kPoints, p->btdepl);
+        m_state.ModeRedessin = 7;
+        V_EnregEtape(57, true);
+        return;
+    case anchorcommands::Initialise::Traces:
+        p->btdept->setChecked(true);
+        V_ChoixOutil(editortools::kTraces, p->btdept);
+        m_state.ModeRedessin = 10;
+        V_EnregEtape(57, true);
+        return;
+    case anchorcommands::Initialise::Rien:
+        break;
+    }
+    // Nothing selected: the button chooses the initialise-point tool like the other tools.
+    relacherAutresOutils(p->btinip);
+    if (!p->btinip->isChecked() || !aDesTraces()) {
+        const bool redraw = p->btinip->isChecked() || m_state.ModeOutil == editortools::kInitialiser;
+        p->btinip->setChecked(false);
+        definirCurseur(0);
+        m_state.ModeOutil = 0;
+        if (redraw && aDesTraces()) {
+            m_state.ModeRedessin = 7;
+            V_EnregEtape(0, false);
+        }
+        return;
+    }
+    definirCurseur(editortools::kInitialiser);
+    m_state.ModeOutil = editortools::kInitialiser;
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(0, false);
+}
+
+void VectorEditorArea::V_DE11_Coord()
+{
+    if (aDesTraces())
+        engager(*this, anchorcommands::V_DE11_Coord(m_state));
+}
+
+void VectorEditorArea::V_DE12_Ajust()
+{
+    if (aDesTraces())
+        engager(*this, anchorcommands::V_DE12_Ajust(m_state));
+}
