@@ -42,25 +42,28 @@ bool ouvert(const Segm& t)
 }
 
 // The ends of the open traces, by cells of their rounded positions. A cell is
-// wider than a weld box, so a box meets at most two cells on each axis.
+// wider than a weld box, so a box meets at most two cells on each axis. Traces
+// are known by a number that outlives welds: removing a trace renumbers the
+// later traces' indexes only, and a welded trace's ends are listed again.
 class IndexFins {
 public:
     IndexFins(const Tracet& traces, int precision)
         : m_w(std::max(0, precision)), m_cellule(2 * std::clamp(precision, 0, kBorne / 4) + 2)
     {
-        for (std::size_t t = 0; t < traces.size(); ++t) {
-            const Segm& s = traces[t];
-            if (!ouvert(s))
-                continue;
-            ajouter(int(t), 1, s.Points[1]);
-            if (s.NbPoints > 3)
-                ajouter(int(t), s.NbPoints - 2, s.Points[std::size_t(s.NbPoints - 2)]);
+        const int n = int(traces.size());
+        m_ids.resize(std::size_t(n));
+        m_pos.resize(std::size_t(n));
+        m_version.assign(std::size_t(n), 0);
+        for (int t = 0; t < n; ++t) {
+            m_ids[std::size_t(t)] = t;
+            m_pos[std::size_t(t)] = t;
+            ajouterTrace(traces, t);
         }
     }
 
-    // Calls f for every listed end that may lie in the weld box about centre.
+    // Calls f(trace, point) for every end that may lie in the weld box about centre.
     template <typename F>
-    void visiter(PointS centre, F&& f) const
+    void visiter(const Tracet& traces, PointS centre, F&& f) const
     {
         const double w = double(m_w) + 1.0;
         const auto borne = [](double v) { return int(std::clamp(v, double(-kBorne), double(kBorne))); };
@@ -69,22 +72,64 @@ public:
         const int y0 = floorDiv(borne(std::floor(centre.y - w)), m_cellule);
         const int y1 = floorDiv(borne(std::ceil(centre.y + w)), m_cellule);
         for (int cx = x0; cx <= x1; ++cx)
-            for (int cy = y0; cy <= y1; ++cy)
-                if (const auto it = m_cellules.find(cle(cx, cy)); it != m_cellules.end())
-                    for (const Fin& fin : it->second)
-                        f(fin);
+            for (int cy = y0; cy <= y1; ++cy) {
+                const auto it = m_cellules.find(cle(cx, cy));
+                if (it == m_cellules.end())
+                    continue;
+                for (const Entree& e : it->second) {
+                    if (m_version[std::size_t(e.id)] != e.version)
+                        continue;
+                    const int t = m_pos[std::size_t(e.id)];
+                    const Segm& s = traces[std::size_t(t)];
+                    f(Fin{t, e.dernier ? s.NbPoints - 2 : 1});
+                }
+            }
+    }
+
+    // Trace `absorbee` was welded onto trace `soudee` (an earlier one) and removed.
+    void souder(const Tracet& traces, int soudee, int absorbee)
+    {
+        const int gone = m_ids[std::size_t(absorbee)];
+        ++m_version[std::size_t(gone)];
+        m_pos[std::size_t(gone)] = -1;
+        m_ids.erase(m_ids.begin() + absorbee);
+        for (std::size_t k = std::size_t(absorbee); k < m_ids.size(); ++k)
+            m_pos[std::size_t(m_ids[k])] = int(k);
+        ++m_version[std::size_t(m_ids[std::size_t(soudee)])];
+        ajouterTrace(traces, soudee);
     }
 
 private:
-    void ajouter(int trace, int point, PointS p)
+    struct Entree {
+        int id;
+        int version;
+        bool dernier;
+    };
+
+    void ajouterTrace(const Tracet& traces, int t)
+    {
+        const Segm& s = traces[std::size_t(t)];
+        if (!ouvert(s))
+            return;
+        ajouter(t, false, s.Points[1]);
+        if (s.NbPoints > 3)
+            ajouter(t, true, s.Points[std::size_t(s.NbPoints - 2)]);
+    }
+
+    void ajouter(int trace, bool dernier, PointS p)
     {
         const QPoint r = arrondi(p);
-        m_cellules[cle(floorDiv(r.x(), m_cellule), floorDiv(r.y(), m_cellule))].push_back(Fin{trace, point});
+        const int id = m_ids[std::size_t(trace)];
+        m_cellules[cle(floorDiv(r.x(), m_cellule), floorDiv(r.y(), m_cellule))].push_back(
+            Entree{id, m_version[std::size_t(id)], dernier});
     }
 
     int m_w;
     int m_cellule;
-    std::unordered_map<Cle, std::vector<Fin>> m_cellules;
+    std::vector<int> m_ids;     // index -> number
+    std::vector<int> m_pos;     // number -> index, -1 once removed
+    std::vector<int> m_version; // entries of an older version are stale
+    std::unordered_map<Cle, std::vector<Entree>> m_cellules;
 };
 
 // What trace i finds: the closing of its own ends, else the first later open
@@ -108,7 +153,7 @@ std::optional<CandidatSoudure> chercher(const Tracet& traces, int i, const Index
             continue;
         const PointS centre = t.Points[std::size_t(bout)];
         std::optional<Fin> meilleur;
-        index.visiter(centre, [&](const Fin& f) {
+        index.visiter(traces, centre, [&](const Fin& f) {
             if (f.trace <= i || (meilleur && (f.trace > meilleur->trace ||
                                                (f.trace == meilleur->trace && f.point >= meilleur->point))))
                 return;
@@ -167,13 +212,11 @@ void V_SouderTout(VectorEditorState& state, const std::function<void(const Engag
     if (state.DessinVtg.empty())
         return;
     const auto jamais = [](int, int) { return false; };
-    std::optional<IndexFins> index;
+    IndexFins index(state.DessinVtg.front().Traces, state.PrecisionSoudure);
     for (int i = 0; i < int(state.DessinVtg.front().Traces.size()); ++i) {
         for (;;) {
             Tracet& traces = state.DessinVtg.front().Traces;
-            if (!index)
-                index.emplace(traces, state.PrecisionSoudure);
-            const auto c = chercher(traces, i, *index, state.PrecisionSoudure, jamais);
+            const auto c = chercher(traces, i, index, state.PrecisionSoudure, jamais);
             if (!c)
                 break;
             if (!c->EstSoudure) {
@@ -194,9 +237,9 @@ void V_SouderTout(VectorEditorState& state, const std::function<void(const Engag
             r2.Trace = c->trace2;
             r2.Ancre = c->point2;
             const Engagement e = traceediting::V_SouderTraces(state, {r1, r2});
-            index.reset();
             if (e.operation == 0)
                 break;
+            index.souder(state.DessinVtg.front().Traces, c->trace1, c->trace2);
             if (engagerSoudure)
                 engagerSoudure(e);
             if (++state.NbSoudures > kMaxSoudures) {
