@@ -340,7 +340,7 @@ Engagement V_ScinderTrace(VectorEditorState& state, int i)
     const Segm t = traces[std::size_t(T)];
     const int k = i / 3;
     const int m = t.NbPoints / 3 - 1;
-    // Only an inner anchor splits: at an end one a part would have no anchor.
+    // Only an inner anchor splits: at an end anchor one piece would have no anchor.
     if (k < 1 || k >= m)
         return {};
     Segm first = morceau(t, 0, 3 * k, longueurs(t, 0, k - 1));

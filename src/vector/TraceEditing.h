@@ -50,7 +50,7 @@ Engagement V_SupprimerPoint(VectorEditorState& state, int i);
 void V_SupprimerTrace(VectorEditorState& state, int trace);
 
 // Splits trace SurvolVtg.Trace at inner anchor i (point index): the anchor and
-// its two segments are dropped, the part after it appended as a new trace.
+// its two segments are dropped, the piece after it appended as a new trace.
 Engagement V_ScinderTrace(VectorEditorState& state, int i);
 
 // Joins the picked traces (JonctionTrace1/2, JonctionPoint1/2) by a new segment
