@@ -93,3 +93,15 @@ struct HoverRecord {
 
 // The two trace ends found to weld: both filled when a pair was found.
 using PaireSurvol = std::array<HoverRecord, 2>;
+
+// One end pair found by the automatic weld scan: the first trace and its end
+// anchor's point index, the second trace and its end anchor's point index;
+// EstSoudure true for a weld of two traces, false for the closing of one.
+struct CandidatSoudure {
+    std::int32_t trace1 = -1;
+    std::int32_t point1 = -1;
+    std::int32_t trace2 = -1;
+    std::int32_t point2 = -1;
+    bool EstSoudure = false;
+    friend bool operator==(const CandidatSoudure&, const CandidatSoudure&) = default;
+};

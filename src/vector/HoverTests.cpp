@@ -167,23 +167,27 @@ HoverRecord V_TestAncresTrace(const VectorEditorState& state, int X, int Y)
     return result;
 }
 
+bool dansBoiteSoudure(PointS centre, QPoint tested, int precision)
+{
+    const float w = float(std::max(0, precision));
+    const int px = tested.x(), py = tested.y();
+    // Rounding moves each edge by half a unit at most.
+    if (std::abs(float(px) - centre.x) > w + 1.0f || std::abs(float(py) - centre.y) > w + 1.0f)
+        return false;
+    if (w == 0.0f)
+        return px == roundHalfEven(centre.x) && py == roundHalfEven(centre.y);
+    return px >= roundHalfEven(centre.x - w) && px < roundHalfEven(centre.x + w) && py >= roundHalfEven(centre.y - w)
+           && py < roundHalfEven(centre.y + w);
+}
+
 PaireSurvol V_TestExtremites(const VectorEditorState& state, PointS P)
 {
     PaireSurvol pair;
     const Tracet* traces = tracesOf(state);
     if (!traces)
         return pair;
-    const int px = roundHalfEven(P.x), py = roundHalfEven(P.y);
-    const float w = float(std::max(0, state.PrecisionSoudure));
-    const auto inWeldBox = [&](PointS a) {
-        // Rounding moves each edge by half a unit at most.
-        if (std::abs(float(px) - a.x) > w + 1.0f || std::abs(float(py) - a.y) > w + 1.0f)
-            return false;
-        if (w == 0.0f)
-            return px == roundHalfEven(a.x) && py == roundHalfEven(a.y);
-        return px >= roundHalfEven(a.x - w) && px < roundHalfEven(a.x + w) && py >= roundHalfEven(a.y - w)
-               && py < roundHalfEven(a.y + w);
-    };
+    const QPoint tested(roundHalfEven(P.x), roundHalfEven(P.y));
+    const auto inWeldBox = [&](PointS a) { return dansBoiteSoudure(a, tested, state.PrecisionSoudure); };
     for (std::size_t t = 0; t < traces->size(); ++t) {
         const Segm& trace = (*traces)[t];
         const int n = drawingCount(trace);

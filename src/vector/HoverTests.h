@@ -37,6 +37,10 @@ HoverRecord V_TestCourbeSegment(const VectorEditorState& state, int X, int Y);
 // The anchors of the retained trace: the first whose box holds the pointer.
 HoverRecord V_TestAncresTrace(const VectorEditorState& state, int X, int Y);
 
+// Whether the rounded end `tested` lies in the weld box of half-side
+// `precision` (drawing units) about `centre`; at precision 0 both round alike.
+bool dansBoiteSoudure(PointS centre, QPoint tested, int precision);
+
 // The end anchors of two different open traces at the drawing point P: both
 // records filled when P (rounded) lies in the weld boxes of an end of one trace
 // and an end of another. The box about an end runs from round(x - w) to

@@ -245,22 +245,30 @@ public:
     // panel are reached directly: HoverTests.h, SelectionOps.h, texts().
     SurvolCadre V_CurseurSurvol(int x, int y);
 
-    // --- Routines of the neighbouring features, called by the tools ---
-    // Stand-ins until their features land (EditorStandIns.cpp): each does
-    // nothing.
-    // Trace operations.
+    // --- Trace editing (VectorEditorTraces.cpp) ---
+    // Each runs the operation on the drawing and commits its step; the anchor
+    // arguments are point indexes.
     void V_ScinderTrace(int anchor);
     void V_InsererPointClic(PointS p);
     void V_SupprimerPoint(int anchor);
-    void V_InverserTrace(int trace);
     void V_ReunirTraces();
     void V_DecouperTrace(PointS p);
     void V_SouderTraces(const std::array<HoverRecord, 2>& ends);
     void V_FaireAngle(int anchor);
+    // Reverses the trace's direction (continuing it from its first anchor);
+    // the gesture's own commit records the step.
+    void V_InverserTrace(int trace);
+    // The automatic weld (after a count and a confirmation) and the commands
+    // on the selected anchors: fold their handles, gather them, snap them onto
+    // the nearest curve.
     void V_DE09_soudure();
     void V_DE10_InitPT();
     void V_DE11_Coord();
     void V_DE12_Ajust();
+
+    // --- Routines of the neighbouring features, called by the tools ---
+    // Stand-ins until their features land (EditorStandIns.cpp): each does
+    // nothing.
     // Free transformation: the gesture step (phase 0 press, 1 move) and its end.
     void V_TransfLibreSouris(PointS p, int phase);
     void V_TerminerTransfLibre();

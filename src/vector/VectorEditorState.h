@@ -106,6 +106,10 @@ struct VectorEditorState {
     std::int32_t JonctionTrace2 = -1;
     std::int32_t JonctionPoint2 = -1;
     bool PremierePrise = false;
+    // The last insertion found no curve point near the pointer; the last
+    // deletion removed an anchor.
+    bool InsertionEchouee = false;
+    bool PointSupprime = false;
     // The background offsets (header strings 5 and 6) at the press.
     float FondAppuiX = 0.0f;
     float FondAppuiY = 0.0f;
@@ -138,6 +142,11 @@ struct VectorEditorState {
     std::int32_t PoigneeActive2 = -2;
     // The weld precision in drawing units (the preferences' weldPrecision()).
     std::int32_t PrecisionSoudure = 1;
+    // The end pairs the last automatic weld scan found (the painter marks
+    // them) and its counts of welds and closings.
+    std::vector<CandidatSoudure> CandidatsSoudure;
+    std::int32_t NbSoudures = 0;
+    std::int32_t NbFermetures = 0;
 
     // The anchors a transformation moves (trace, point), the selected runs of
     // anchors with their neighbours and their drawn extent (V_MesurerEncre's

@@ -223,7 +223,9 @@ void VectorEditorArea::creerActionsDessin()
         twin->setProperty("category", QStringLiteral("Dessin"));
         const bool toggles = button && handler != &VectorEditorArea::V_DE10_InitPT;
         connect(twin, &QAction::triggered, this, [this, button, toggles, handler] {
-            if (toggles)
+            // With nothing selected "Initialiser un point" chooses its tool, so its twin toggles too.
+            const bool nothingSelected = m_state.AncresSelect.empty() && m_state.TracesSelect.isEmpty();
+            if (toggles || (button && nothingSelected))
                 button->setChecked(!button->isChecked());
             (this->*handler)();
         });
