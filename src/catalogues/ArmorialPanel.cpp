@@ -305,30 +305,30 @@ bool ArmorialPanel::MemoriserArmorial()
 
 // ---- opening and closing -------------------------------------------------------
 
+// Closes the open armorial once the user agrees; false when one stays open.
+bool ArmorialPanel::fermerArmorialOuvert()
+{
+    if (!ArmorialOuvert)
+        return true;
+    if (m_dialogs.ask(text(kCloseQuestionText), DialogKind::Confirmation,
+                      DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
+        return false;
+    AR04_Fermer();
+    return !ArmorialOuvert;
+}
+
 void ArmorialPanel::AR01_ChargerArmorial()
 {
-    if (ArmorialOuvert) {
-        if (m_dialogs.ask(text(kCloseQuestionText), DialogKind::Confirmation,
-                          DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
-            return;
-        AR04_Fermer();
-        if (ArmorialOuvert)
-            return;
-    }
+    if (!fermerArmorialOuvert())
+        return;
     if (showFilePanel)
         showFilePanel();
 }
 
 void ArmorialPanel::AR03_Nouveau()
 {
-    if (ArmorialOuvert) {
-        if (m_dialogs.ask(text(kCloseQuestionText), DialogKind::Confirmation,
-                          DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
-            return;
-        AR04_Fermer();
-        if (ArmorialOuvert)
-            return;
-    }
+    if (!fermerArmorialOuvert())
+        return;
     ed->clear();
     p30_NomArmo->show();
     if (showPanel)

@@ -98,6 +98,7 @@ protected:
 
 private:
     QString text(int n) const { return m_text(n); }
+    bool fermerArmorialOuvert();
     void setBoxes(const QString& number, const QString& name, const QString& c1, const QString& c2,
                   const QString& blazon);
     QStringList boxes() const;
