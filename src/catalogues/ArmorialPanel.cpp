@@ -654,26 +654,19 @@ void ArmorialPanel::draw(bool arms)
 void ArmorialPanel::AR17_DessinEcu() { draw(false); }
 void ArmorialPanel::AR18_DessinArmes() { draw(true); }
 
-void ArmorialPanel::AR00_ImageEcuDbck()
-{
-    const QString document = entryDocument(false, EntreeCourante);
-    if (!document.isEmpty() && QFileInfo::exists(document) && openDocument) {
-        if (showPanel)
-            showPanel(false);
-        openDocument(document, false);
-    } else {
-        AR17_DessinEcu();
-    }
-}
+void ArmorialPanel::AR00_ImageEcuDbck() { ouvrirOuDessiner(false); }
+void ArmorialPanel::AR00_ImageArmesDbck() { ouvrirOuDessiner(true); }
 
-void ArmorialPanel::AR00_ImageArmesDbck()
+// A double click on an entry's picture opens its document, or draws one when
+// the entry has none yet.
+void ArmorialPanel::ouvrirOuDessiner(bool arms)
 {
-    const QString document = entryDocument(true, EntreeCourante);
+    const QString document = entryDocument(arms, EntreeCourante);
     if (!document.isEmpty() && QFileInfo::exists(document) && openDocument) {
         if (showPanel)
             showPanel(false);
-        openDocument(document, true);
+        openDocument(document, arms);
     } else {
-        AR18_DessinArmes();
+        draw(arms);
     }
 }

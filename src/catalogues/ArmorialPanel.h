@@ -99,6 +99,7 @@ protected:
 private:
     QString text(int n) const { return m_text(n); }
     bool fermerArmorialOuvert();
+    void ouvrirOuDessiner(bool arms);
     void setBoxes(const QString& number, const QString& name, const QString& c1, const QString& c2,
                   const QString& blazon);
     QStringList boxes() const;

@@ -93,8 +93,11 @@ bool readListMember(SafeZip& zip, const QString& name, qint64 cap, QStringList& 
     return true;
 }
 
-// A layer picture of the working folder with the bytes it was read from.
-bool loadPicture(const QString& folder, const QString& name, QImage& picture, QByteArray* bytes, QString& why)
+// A layer picture of the working folder with the bytes it was read from. A
+// file holding the very bytes of `like` (the layer's cl file) is that
+// picture, shared rather than decoded again.
+bool loadPicture(const QString& folder, const QString& name, QImage& picture, QByteArray* bytes, QString& why,
+                 const QByteArray& like = {}, const QImage& likePicture = {})
 {
     QByteArray data;
     const pictures::LoadError read = pictures::readWholeFile(joinPath(folder, name), data, &why);
@@ -103,41 +106,20 @@ bool loadPicture(const QString& folder, const QString& name, QImage& picture, QB
             why = QStringLiteral("%1 cannot be read").arg(name);
         return false;
     }
-    // Layer pictures are the system's own bitmaps: any other format under
-    // these names is a damaged document, and no general decoder is reached.
-    const pictures::LoadResult loaded = pictures::decodeSystemBitmap(data);
-    if (!loaded.ok()) {
-        why = QStringLiteral("%1: %2").arg(name, loaded.reason);
-        return false;
+    if (!like.isEmpty() && data == like) {
+        picture = likePicture;
+    } else {
+        // Layer pictures are the system's own bitmaps: any other format under
+        // these names is a damaged document, and no general decoder is reached.
+        const pictures::LoadResult loaded = pictures::decodeSystemBitmap(data);
+        if (!loaded.ok()) {
+            why = QStringLiteral("%1: %2").arg(name, loaded.reason);
+            return false;
+        }
+        picture = loaded.image;
     }
-    picture = loaded.image;
     if (bytes)
         *bytes = std::move(data);
-    return true;
-}
-
-// A further picture of a layer: a file holding the very bytes of the layer's cl
-// file is that picture, shared rather than decoded again.
-bool loadPictureLike(const QString& folder, const QString& name, const QByteArray& clBytes, const QImage& clPicture,
-                     QImage& picture, QString& why)
-{
-    QByteArray data;
-    const pictures::LoadError read = pictures::readWholeFile(joinPath(folder, name), data, &why);
-    if (read != pictures::LoadError::None) {
-        if (why.isEmpty())
-            why = QStringLiteral("%1 cannot be read").arg(name);
-        return false;
-    }
-    if (!clBytes.isEmpty() && data == clBytes) {
-        picture = clPicture;
-        return true;
-    }
-    const pictures::LoadResult loaded = pictures::decodeSystemBitmap(data);
-    if (!loaded.ok()) {
-        why = QStringLiteral("%1: %2").arg(name, loaded.reason);
-        return false;
-    }
-    picture = loaded.image;
     return true;
 }
 
@@ -187,7 +169,7 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
     layer.ImageSv = layer.Image;
     if (index >= 1 && QFileInfo::exists(joinPath(folder, names.sv))) {
         QImage sv;
-        if (!loadPictureLike(folder, names.sv, clBytes, layer.Image, sv, why))
+        if (!loadPicture(folder, names.sv, sv, nullptr, why, clBytes, layer.Image))
             return false;
         layer.ImageSv = onSize(sv, size);
     }
@@ -201,7 +183,7 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
             return false;
     } else if (index >= 1 && QFileInfo::exists(joinPath(folder, names.at))) {
         QImage at;
-        if (!loadPictureLike(folder, names.at, clBytes, layer.Image, at, why))
+        if (!loadPicture(folder, names.at, at, nullptr, why, clBytes, layer.Image))
             return false;
         layer.ImageAt = at;
     }

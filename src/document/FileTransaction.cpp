@@ -19,6 +19,16 @@ bool moveOver(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// Writes a staged file; the reason when it fails, the partial file removed.
+QString writeStaged(const QString& path, const QByteArray& bytes)
+{
+    QString why;
+    if (textfile::writeBytes(path, bytes, &why))
+        return QString();
+    QFile::remove(path);
+    return why.isEmpty() ? QStringLiteral("a file could not be written") : why;
+}
+
 } // namespace
 
 FileTransaction::FileTransaction(QString folder)
@@ -49,13 +59,7 @@ bool FileTransaction::stage(const QString& name, const QByteArray& bytes)
         return false;
     }
     // The bytes are shared with the caller, not copied; the thread keeps them.
-    entry.written = std::async(std::launch::async, [path = entry.staged, bytes] {
-        QString why;
-        if (textfile::writeBytes(path, bytes, &why))
-            return QString();
-        QFile::remove(path);
-        return why.isEmpty() ? QStringLiteral("a file could not be written") : why;
-    });
+    entry.written = std::async(std::launch::async, [path = entry.staged, bytes] { return writeStaged(path, bytes); });
     m_entries.push_back(std::move(entry));
     return true;
 }
@@ -80,11 +84,7 @@ bool FileTransaction::stageSameAs(const QString& name, const QString& sameAs, co
         QFile::remove(path);
         if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path).constData()) == 0)
             return QString();
-        QString why;
-        if (textfile::writeBytes(path, bytes, &why))
-            return QString();
-        QFile::remove(path);
-        return why.isEmpty() ? QStringLiteral("a file could not be written") : why;
+        return writeStaged(path, bytes);
     });
     m_entries.push_back(std::move(entry));
     return true;
