@@ -208,9 +208,24 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     lbRaccourcis->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     shortcutLayout->addWidget(lbRaccourcis, 1);
     pgVTG->addTab(shortcuts, QString());
+    for (int index = kTransformPage; index <= kAlignPage; ++index)
+        pgVTG->addTab(new QWidget(pgVTG), QString());
     side->addWidget(pgVTG, 1);
 
     layout->addWidget(p00_VtgsG);
     imDV = new EditorCanvas(this);
     layout->addWidget(imDV, 1);
+}
+
+void VectorEditorPage::placeVtgPage(int index, QWidget* content)
+{
+    QWidget* standIn = pgVTG->widget(index);
+    if (standIn == content)
+        return;
+    const bool wasCurrent = pgVTG->currentIndex() == index;
+    pgVTG->removeTab(index);
+    delete standIn;
+    pgVTG->insertTab(index, content, QString());
+    if (wasCurrent)
+        pgVTG->setCurrentIndex(index);
 }

@@ -19,7 +19,9 @@ class UpDown;
 // The editor page (page 6 of pgGESTION): the work panel p00_VtgsG with the
 // header controls, the tool bars, the memo of the current trace's text and the
 // pages of pgVTG (0: the charge folders and the thumbnail panel scbVTG,
-// 1: the keyboard shortcuts), and the drawing surface imDV. It holds the
+// 1: the keyboard shortcuts, 2: transformation, 3: zoning, 4: alignment; the
+// last three are empty until their controllers place them), and the drawing
+// surface imDV. It holds the
 // controls only; the vector editor binds its handlers to them.
 class VectorEditorPage : public QWidget {
     Q_OBJECT
@@ -28,6 +30,13 @@ public:
 
     static constexpr int kFoldersPage = 0;
     static constexpr int kShortcutsPage = 1;
+    static constexpr int kTransformPage = 2;
+    static constexpr int kZoningPage = 3;
+    static constexpr int kAlignPage = 4;
+
+    // Puts `content` on page `index` of pgVTG in place of its empty stand-in
+    // (pages 2 to 4), so the controllers may place their pages in any order.
+    void placeVtgPage(int index, QWidget* content);
 
     QWidget* p00_VtgsG;
     QWidget* p30_Vgts1; // shown with the plain view

@@ -60,10 +60,7 @@ ZoningController::ZoningController(VectorEditorArea& area, MainEnvironment& env)
     btAnnuler = button("btAnnuler", ctx.textOr(195, "Annuler"));
     btEnregistrer = button("btEnregistrer", ctx.textOr(199, "Enregistrer"));
     layout->addStretch(1);
-    // The zoning page is page 3 of pgVTG whatever pages come before it.
-    while (page->pgVTG->count() < kZoningPage)
-        page->pgVTG->addTab(new QWidget(page->pgVTG), QString());
-    page->pgVTG->insertTab(kZoningPage, tsVtgZonage, QString());
+    page->placeVtgPage(kZoningPage, tsVtgZonage);
 
     connect(imZT, &QToolButton::clicked, this, &ZoningController::V_ZonageT);
     connect(imZO, &QToolButton::clicked, this, &ZoningController::V_ZonageO);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VectorEditorPage.h"
 #include "Zoning.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ class VectorEditorArea;
 class ZoningController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kZoningPage = 3;
+    static constexpr int kZoningPage = VectorEditorPage::kZoningPage;
 
     ZoningController(VectorEditorArea& area, MainEnvironment& env);
 
