@@ -236,10 +236,8 @@ void VectorEditorArea::V_AF07_Raccourcis()
 void VectorEditorArea::V_AF20_Disp()
 {
     QTabWidget* pages = editorPage()->pgVTG;
-    constexpr int kAlignPage = 4;
-    if (pages->count() <= kAlignPage)
-        return;
-    pages->setCurrentIndex(pages->currentIndex() == kAlignPage ? VectorEditorPage::kFoldersPage : kAlignPage);
+    const int align = VectorEditorPage::kAlignPage;
+    pages->setCurrentIndex(pages->currentIndex() == align ? VectorEditorPage::kFoldersPage : align);
 }
 
 void VectorEditorArea::V_AF20_Listes()
