@@ -4,3 +4,5 @@
 
 void VectorEditorArea::V_TransfLibreSouris(PointS, int) {}
 void VectorEditorArea::V_TerminerTransfLibre() {}
+void VectorEditorArea::V_DemarrerTransfLibre() {}
+void VectorEditorArea::V_AppliquerTransfParam(const TransfParam&) {}

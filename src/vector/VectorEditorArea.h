@@ -4,6 +4,7 @@
 #include "EditorGrid.h"
 #include "EditorRendering.h"
 #include "VectorEditorState.h"
+#include "TransformParams.h"
 
 #include <QList>
 #include <QObject>
@@ -272,6 +273,9 @@ public:
     // Free transformation: the gesture step (phase 0 press, 1 move) and its end.
     void V_TransfLibreSouris(PointS p, int phase);
     void V_TerminerTransfLibre();
+    // Opens a free transformation over the selection; applies a numeric one.
+    void V_DemarrerTransfLibre();
+    void V_AppliquerTransfParam(const TransfParam& param);
     // --- End of the stand-ins ---
 
     // The editor's working state (drawing, zoom and centres, history).
