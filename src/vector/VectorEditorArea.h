@@ -3,8 +3,8 @@
 #include "BackgroundPicture.h"
 #include "EditorGrid.h"
 #include "EditorRendering.h"
-#include "VectorEditorState.h"
 #include "TransformParams.h"
+#include "VectorEditorState.h"
 
 #include <QList>
 #include <QObject>
