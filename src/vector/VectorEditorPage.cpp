@@ -121,7 +121,7 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     btmasq = toolButton("btmasq", QStringLiteral("◌"), toolBP);
     btdept = toolButton("btdept", QStringLiteral("⬚"), toolBP);
     budbfl = toolButton("budbfl", QStringLiteral("✥"), toolBP);
-    btdepi = toolButton("btdepi", QStringLiteral("⧉"), toolBP);
+    btdepi = toolButton("btdepi", QStringLiteral("▣"), toolBP);
     side->addWidget(toolBP);
     // Takes the focus away from the boxes after a command (never shown).
     edTemp = new QLineEdit(p00_VtgsG);
