@@ -2,6 +2,9 @@
 // file panel's validations of the drawing operations.
 #include "DocumentWindowFixture.h"
 
+#include "app/TransformationPage.h"
+#include "widgets/UpDown.h"
+
 #include "support/TestSupport.h"
 #include "vector/DrawingFiles.h"
 #include "vector/EditorClipboard.h"
@@ -236,6 +239,16 @@ TEST_F(EditorCommandsTest, ClosingAfterACancelledSaveAsAsksAgain)
     EXPECT_TRUE(state().DessinModifie);
 }
 
+TEST_F(EditorCommandsTest, ClosingWithANamedDrawingSavesItAndCloses)
+{
+    draw("Lion.vtg");
+    dialogs().answerNext(DialogButton::Yes);
+    window().close();
+    EXPECT_TRUE(QFile::exists(drawings() + "/Lion.vtg"));
+    EXPECT_FALSE(state().DessinModifie);
+    EXPECT_FALSE(window().isVisible());
+}
+
 TEST_F(EditorCommandsTest, OpeningADrawingSelectsItInItsTransformation)
 {
     const QString background = dir.path() + "/fond.bmp";
@@ -295,6 +308,14 @@ TEST_F(EditorCommandsTest, AddingADrawingToTheDrawingTheDocumentOrItsBackground)
     EXPECT_NE(doc->document().Modifie, 0);
     EXPECT_EQ(state().ZoomVtg, 2.0f);
     state().ZoomVtg = 1.0f;
+    // Rescaled by the percentages of the transformation page.
+    const int fullWidth = doc->document().currentLayer()->width();
+    window().transformationPage()->upe4xe->setPosition(50);
+    window().transformationPage()->upe4ye->setPosition(50);
+    choose(430, "Lion.vtg");
+    panel().registry.run("BCOP_EVExtAjout");
+    ASSERT_EQ(doc->document().DerniereImage(), layers + 2);
+    EXPECT_LT(doc->document().currentLayer()->width(), fullWidth * 3 / 4);
 
     // 240: the background, step 52, shown.
     const QString background = drawings() + "/fond.bmp";
