@@ -304,6 +304,15 @@ public:
     bool TC04_CreerSurAssociees();
     bool TC05_CreerSurDessin();
     void TC06_VtgExtAjout();
+    // The file panel's validations of the drawing operations
+    // (TFP_DrawingFiles.cpp): open in the editor (400), save the drawing under
+    // the typed name (410), add to the edited drawing (420), add to the active
+    // document as a vector layer (430), the editor's background picture (240).
+    void BCOP_VExtOuvrir();
+    void BCOP_VEnregSous();
+    void BCOP_VExtAjout();
+    void BCOP_EVExtAjout();
+    void ImporterFondVtg();
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
 
@@ -364,6 +373,8 @@ private:
     void bindVectorEditor();
     // The vector layer commands reach the editor's page, drawing and history.
     void bindEditorEntries();
+    // The editor's file, edit and export commands: menus, hooks, validations.
+    void bindDrawingFiles();
     bool ouvrirEditeurSurImage();
     void bindDocumentMenus();
     // The shield libraries' tabs in the file panel and their seams.

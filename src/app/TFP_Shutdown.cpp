@@ -4,6 +4,7 @@
 
 #include "AppTexts.h"
 #include "InstanceLock.h"
+#include "MainPages.h"
 
 #include "catalogues/CatalogueArea.h"
 #include "common/DialogService.h"
@@ -16,6 +17,7 @@
 namespace {
 constexpr int kLineP = 15;
 constexpr int kLineQ = 16;
+constexpr int kSaveDrawingAs = 410;
 }
 
 QString TFP::ComposerLigneGrille() const
@@ -80,19 +82,30 @@ void TFP::closeEvent(QCloseEvent* event)
         const DialogButton answer = m_dialogs->ask(
             question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == DialogButton::Yes) {
-            // The save ends by closing the window again once the drawing is saved.
-            m_vector->V_FH06_enregT();
-            return;
-        }
-        if (answer != DialogButton::No) {
+            // Saved now: the close goes on. Under the save-as panel the panel
+            // closes the window again once it is validated or cancelled, and
+            // that close asks again while the drawing is unsaved. A save that
+            // failed (reported) leaves the window open.
+            if (!m_vector->V_FH06_enregT()) {
+                const bool panelShown = m_ctx.flags.CodeOperationGestion == kSaveDrawingAs
+                                        && m_pages->pgGESTION->currentIndex() == MainPages::kFilePanelPage;
+                if (!panelShown) {
+                    m_ctx.flags.FermerApresEnregistrement = false;
+                    m_ctx.flags.FermetureEnCours = false;
+                }
+                return;
+            }
+            m_ctx.flags.FermerApresEnregistrement = false;
+        } else if (answer != DialogButton::No) {
             m_ctx.flags.FermerApresEnregistrement = false;
             m_ctx.flags.FermetureEnCours = false;
             return;
+        } else {
+            // No: the program ends without its clean-up; the next start purges.
+            m_closing = true;
+            event->accept();
+            return;
         }
-        // No: the program ends without its clean-up; the next start purges.
-        m_closing = true;
-        event->accept();
-        return;
     }
 
     // 6. Nothing left to ask: the working folders go.

@@ -168,6 +168,7 @@ void TFP::bindVectorEditor()
     zoning->cursorTable = &m_cursors;
     connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, zoning,
             &ZoningController::V_IE10_Zonage);
+    bindDrawingFiles();
 }
 
 void TFP::bindEditorEntries()

@@ -42,6 +42,7 @@ VectorEditorPage* VectorEditorArea::editorPage()
         tsxh_cbVS = m_page->tsxh_cbVS;
         cbVNDXn = m_page->cbVNDXn;
         bindPage();
+        bindCommands();
     }
     return m_page;
 }

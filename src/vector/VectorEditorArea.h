@@ -17,6 +17,7 @@
 
 class CursorTable;
 class EditorClipboard;
+struct Engagement;
 class MainEnvironment;
 class QAction;
 class QComboBox;
@@ -57,6 +58,19 @@ struct VectorEditorHooks {
     std::function<int()> ToucheMaj;
     std::function<int()> ToucheCtrl;
     std::function<int()> ToucheAlt;
+    // The file panel: the name box gets a name; the first free "base n" among
+    // the folder's files of the mask.
+    std::function<void(const QString& name)> proposerNomFichier;
+    std::function<QString(const QString& folder, const QString& base, const QString& mask)> NomFichierLibre;
+    // The drawing image goes to the output page and the file panel under the
+    // operation (233 save, 834 print) with the proposed name.
+    std::function<void(int operation, const QImage& picture, const QString& name)> sortieDessin;
+    // The active document: whether there is one; a picture file added to it as
+    // a new image; a drawing (read back from its text) added as a new vector
+    // layer. The adders say whether the document took it.
+    std::function<bool()> documentActif;
+    std::function<bool(const QString& path)> ajouterImageDocument;
+    std::function<bool(const EqVTG& drawing)> ajouterDessinDocument;
 };
 
 // The vector editor area of the main window: its page, the drawing being edited,
@@ -157,6 +171,50 @@ public:
     // Saves the drawing being edited; false when it is not saved (yet).
     bool V_FH06_enregT();
     bool editorShown() const { return m_editorShown; }
+
+    // --- Drawing files (VectorEditorFiles.cpp) ---
+    // New, open and save as go through the file panel (ConfigurerGestion);
+    // new and open first ask about a modified drawing and go on only when it
+    // was discarded or is saved now.
+    void V_FH01_nouveauT();
+    void V_FH02_OuvrirT();
+    void V_FH07_enregsousT();
+    // Back to the document page, the return-to-drawing flag set.
+    void V_FH99_RetourDess();
+    // The question about a modified drawing: true when the command may go on.
+    bool V_QuestionDessinModifie();
+    // The file panel's validations, on the file it chose: open (400), add to
+    // the drawing (420), save under that path (410; true when written) and the
+    // background picture (240).
+    void V_OuvrirFichierVtg(const QString& path, const QString& name);
+    void V_AjouterFichierVtg(const QString& path);
+    bool V_EnregistrerSous(const QString& path);
+    void ImporterFondVtg(const QString& path);
+    // Set when a command brings the document page back after the file panel
+    // (the panel's cancel then returns there too).
+    bool retourDessin = false;
+    // The path of the drawing while it waits for a name under the save-as panel.
+    QString cheminEnAttente;
+
+    // --- Edit, move, grid and exports (VectorEditorCommands.cpp) ---
+    void V_ED03_Couper();
+    void V_ED04_Copier();
+    void V_ED05_Coller();
+    void V_ED06_Deplacer();
+    void V_ED06M_dbfl();
+    void V_ED07_DepImage();
+    void V_ED07M_depi();
+    void V_ED08_Supprimer();
+    void V_GRIL_AF03_Afficher();
+    void V_IE01_AjoutTrace();
+    void V_IE02_ImportImage();
+    void V_IE05_DessEnrg() { V_ImageDuTrace(3); }
+    void V_IE06_DessImpr() { V_ImageDuTrace(4); }
+    // The drawing image: mode 3 save (operation 233), mode 4 print (834).
+    void V_ImageDuTrace(int mode);
+    void V_IE07_ExportTXT();
+    void V_IE08_ExportDES();
+    void V_IE09_AffMasqFond();
 
     // --- Library, thumbnails, background, help (VectorEditorBoards.cpp) ---
     // Fills the charge board for the category chosen in tsxh_cbVR.
@@ -301,6 +359,16 @@ public:
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
 
 private:
+    // Drawing files and commands (VectorEditorFiles.cpp, VectorEditorCommands.cpp).
+    QString dossierDessins() const;
+    void configurerPanneau(int code);
+    bool enregistrerVers(const QString& path);
+    void reinitialiserApresEnregistrement(bool saved);
+    void entrerInsertion();
+    void bindCommands();
+    void engagerCommande(const Engagement& e);
+    void zoomUn();
+
     editorpaint::PaintContext paintContext() const;
     EditorGridSettings gridSettings() const;
     void showPicture();

@@ -235,5 +235,3 @@ void VectorEditorArea::V_TRAC_EpaisDTracVal()
     if (plainView())
         V_DessinerTracesSeuls();
 }
-
-bool VectorEditorArea::V_FH06_enregT() { return !m_state.DessinModifie; }

@@ -120,7 +120,14 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     btoeil = toolButton("btoeil", QStringLiteral("◉"), toolBP);
     btmasq = toolButton("btmasq", QStringLiteral("◌"), toolBP);
     btdept = toolButton("btdept", QStringLiteral("⬚"), toolBP);
+    budbfl = toolButton("budbfl", QStringLiteral("✥"), toolBP);
+    btdepi = toolButton("btdepi", QStringLiteral("▣"), toolBP);
     side->addWidget(toolBP);
+    // Takes the focus away from the boxes after a command (never shown).
+    edTemp = new QLineEdit(p00_VtgsG);
+    edTemp->setObjectName(QStringLiteral("edTemp"));
+    edTemp->setFixedSize(1, 1);
+    edTemp->move(-10, -10);
     toolBA = new QToolBar(p00_VtgsG);
     toolBA->setObjectName(QStringLiteral("toolBA"));
     btcrea = toolButton("btcrea", QStringLiteral("✎"), toolBA);

@@ -63,6 +63,9 @@ public:
     QToolButton* btoeil;
     QToolButton* btmasq;
     QToolButton* btdept;
+    QToolButton* budbfl; // move the whole drawing
+    QToolButton* btdepi; // move the background picture
+    QLineEdit* edTemp;   // the hidden box that takes the focus after a command
     // The editing tools of toolBA.
     QToolButton* btcrea;
     QToolButton* btajou;

@@ -94,6 +94,8 @@ struct VectorEditorState {
     std::int32_t TraceEnCreation = -1;
     // A free transformation frame is active and takes the mouse.
     bool TransfLibreActive = false;
+    // Pasted or imported traces wait in their free transformation.
+    bool InsertionEnCours = false;
     // What lies under the pointer at the last press.
     HoverRecord SurvolVtg;
     // The last press: its screen position and its point in drawing units.

@@ -117,12 +117,14 @@ TEST_F(ModulePages, BusyTwiceThenRestoredKeepsTheCommandsState)
     window().ActiverMenus(false);
     window().ActiverMenus(true);
     QMenu* editorFile = window().menus().group("u_FHv");
-    EXPECT_FALSE(editorFile->actions()[0]->isEnabled()) << "hidden groups wait until they are shown";
+    // The three items SetUp added come after the group's own commands.
+    const QList<QAction*> added = editorFile->actions().mid(editorFile->actions().size() - 3);
+    EXPECT_FALSE(added[0]->isEnabled()) << "hidden groups wait until they are shown";
     window().AfficherGroupeMenu("u");
     EXPECT_TRUE(editorFile->menuAction()->isVisible());
     EXPECT_FALSE(window().menus().group("d_FI")->menuAction()->isVisible());
-    EXPECT_TRUE(editorFile->actions()[0]->isEnabled());
-    EXPECT_FALSE(editorFile->actions()[1]->isEnabled());
+    EXPECT_TRUE(added[0]->isEnabled());
+    EXPECT_FALSE(added[1]->isEnabled());
 }
 
 TEST_F(ModulePages, GridModuleEnablesOnlyTheGridControls)

@@ -1,0 +1,285 @@
+// The vector editor's drawing files, edit and export commands in the main
+// window: their menu items, the hooks that reach the file panel, the output
+// page and the active document, and the file panel's validations of the
+// drawing operations.
+#include "TFP.h"
+
+#include "MainMenus.h"
+#include "MainPages.h"
+#include "TransformationPage.h"
+#include "VectorLayerCommands.h"
+
+#include "common/DialogService.h"
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "document/VectorLayers.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/FolderBoard.h"
+#include "filepanel/OutputPage.h"
+#include "filepanel/PanelWidgets.h"
+#include "records/ElementList.h"
+#include "text/Names.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+#include "vector/VtgFile.h"
+#include "vector/VtgText.h"
+#include "widgets/UpDown.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kReplaceFile = 309;      // "Remplacement du fichier :"
+constexpr int kUnreadableFile = 1295;  // "Fichier vide ou format non reconnu"
+constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
+
+// A command of the editor's menus whose caption has no entry in the language
+// table: it stands as it is.
+QAction* addEditorCommand(QMenu* menu, QObject* owner, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QLatin1String(name));
+    if (menu)
+        menu->addAction(action);
+    return action;
+}
+
+// The view's centre of a document, in document units.
+QPointF documentCentre(const Document& doc)
+{
+    const QSize shown = doc.Fond.isNull() ? QSize(doc.Largeur, doc.Hauteur) : doc.Fond.size();
+    return {shown.width() / 2.0, shown.height() / 2.0};
+}
+
+} // namespace
+
+void TFP::bindDrawingFiles()
+{
+    VectorEditorArea* editor = m_vector;
+    VectorEditorHooks& h = editor->hooks;
+    h.proposerNomFichier = [this](const QString& name) { m_filePanel->edNF->setText(name); };
+    h.NomFichierLibre = [this](const QString& folder, const QString& base, const QString& mask) {
+        return m_filePanel->NomFichierLibre(folder, base, mask);
+    };
+    // The drawing image goes to the output page; the name box gets the first
+    // free numbered name of the output folder.
+    h.sortieDessin = [this](int code, const QImage& picture, const QString& base) {
+        m_outputPage->PreparerApercuSortie(base, picture, Trans());
+        ConfigurerGestion(code);
+        m_filePanel->edNF->setText(m_filePanel->NomFichierLibre(QString(), base, QString()));
+    };
+    h.documentActif = [this] { return m_documents->DocumentActif() != nullptr; };
+    h.ajouterImageDocument = [this](const QString& path) { return m_documents->InsererImageFichier(path); };
+    h.ajouterDessinDocument = [this](const EqVTG& drawing) {
+        TFD* active = m_documents->DocumentActif();
+        if (!active || drawing.empty())
+            return false;
+        VectorLayers& layers = m_documents->vectorLayers();
+        layers.DessinCalque = CopierVtg(drawing);
+        layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
+        layers.InitialiserElementsVtg(&active->document());
+        return m_vectorCommands->AjouterImageVtg();
+    };
+    // The panel's cancel returns to the document page when a command asked for it.
+    hooks.editorStateFlag = [editor] { return editor->retourDessin; };
+    hooks.editorOwnCancel = [editor] {
+        if (editor->hooks.showDocumentPage)
+            editor->hooks.showDocumentPage();
+    };
+    hooks.pendingDrawingPath = [editor] { return editor->cheminEnAttente; };
+
+    HandlerRegistry& handlers = m_filePanel->registry;
+    handlers.add(QStringLiteral("BCOP_VExtOuvrir"), [this] { BCOP_VExtOuvrir(); });
+    handlers.add(QStringLiteral("BCOP_VEnregSous"), [this] { BCOP_VEnregSous(); });
+    handlers.add(QStringLiteral("BCOP_VExtAjout"), [this] { BCOP_VExtAjout(); });
+    handlers.add(QStringLiteral("BCOP_EVExtAjout"), [this] { BCOP_EVExtAjout(); });
+    handlers.add(QStringLiteral("ImporterFondVtg"), [this] { ImporterFondVtg(); });
+
+    MainKeyboard::Editor& keys = m_keyboard.editor;
+    keys.V_ED03_Couper = [editor] { editor->V_ED03_Couper(); };
+    keys.V_ED04_Copier = [editor] { editor->V_ED04_Copier(); };
+    keys.V_ED05_Coller = [editor] { editor->V_ED05_Coller(); };
+    keys.V_SupprimerSelection = [editor] { editor->V_ED08_Supprimer(); };
+
+    QMenu* files = m_menus->group(QStringLiteral("u_FHv"));
+    const auto add = [this](QMenu* menu, const char* name, const QString& caption, auto slot) {
+        QAction* action = addEditorCommand(menu, this, name, caption);
+        connect(action, &QAction::triggered, m_vector, slot);
+        return action;
+    };
+    add(files, "mnVFH01", QStringLiteral("Nouveau dessin (.vtg)"), &VectorEditorArea::V_FH01_nouveauT);
+    add(files, "mnVFH02", QStringLiteral("Ouvrir un dessin (.vtg)"), &VectorEditorArea::V_FH02_OuvrirT);
+    add(files, "mnVFH06", QStringLiteral("Enregistrer le dessin (.vtg)"), &VectorEditorArea::V_FH06_enregT);
+    add(files, "mnVFH07", QStringLiteral("Enregistrer le dessin (.vtg) sous ..."),
+        &VectorEditorArea::V_FH07_enregsousT);
+    add(files, "mnVFH99", QStringLiteral("Revenir au dessin"), &VectorEditorArea::V_FH99_RetourDess);
+    add(files, "mnVFH09", QStringLiteral("Fermer"), &VectorEditorArea::V_FH01_nouveauT);
+    QMenu* edit = m_menus->group(QStringLiteral("u_Edv"));
+    add(edit, "mnVED03", QStringLiteral("Couper"), &VectorEditorArea::V_ED03_Couper);
+    add(edit, "mnVED04", QStringLiteral("Copier"), &VectorEditorArea::V_ED04_Copier);
+    add(edit, "mnVED05", QStringLiteral("Coller"), &VectorEditorArea::V_ED05_Coller);
+    add(edit, "mnVED08", QStringLiteral("Supprimer les points"), &VectorEditorArea::V_ED08_Supprimer);
+    add(edit, "mnVED06", QStringLiteral("Déplacement"), &VectorEditorArea::V_ED06M_dbfl);
+    add(edit, "mnVED07", QStringLiteral("Déplacer l'image de fond"), &VectorEditorArea::V_ED07M_depi);
+    // The grid's command follows the grid box of the editor's header.
+    QAction* grid = addEditorCommand(edit, this, "mnVGRIL03", QStringLiteral("Grille"));
+    grid->setCheckable(true);
+    connect(grid, &QAction::triggered, this, [this](bool on) {
+        m_vector->editorPage()->ckacg->setChecked(on);
+        m_vector->V_GRIL_AF03_Afficher();
+    });
+    QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
+    add(exports, "mnVIE01", QStringLiteral("Ajouter un dessin vtg"), &VectorEditorArea::V_IE01_AjoutTrace);
+    add(exports, "mnVIE02", QStringLiteral("Ajouter une image de fond"), &VectorEditorArea::V_IE02_ImportImage);
+    add(exports, "mnVIE05", QStringLiteral("Enregistrer l'image du tracé"), &VectorEditorArea::V_IE05_DessEnrg);
+    add(exports, "mnVIE06", QStringLiteral("Imprimer l'image du tracé"), &VectorEditorArea::V_IE06_DessImpr);
+    add(exports, "mnVIE07", QStringLiteral("Utiliser le texte dans le dessin"), &VectorEditorArea::V_IE07_ExportTXT);
+    add(exports, "mnVIE08", QStringLiteral("Utiliser le tracé dans le dessin"), &VectorEditorArea::V_IE08_ExportDES);
+    add(exports, "mnVIE09", QStringLiteral("Afficher l'image de fond"), &VectorEditorArea::V_IE09_AffMasqFond);
+}
+
+namespace {
+
+// The drawing board's entry of the file list's selection: its index in the
+// board's lists, or -1 when there is none.
+int drawingEntry(FilePanel& panel, const QString& name)
+{
+    const FolderBoard* board = panel.folderBoard();
+    return board && !name.isEmpty() ? int(board->NomsDessins.indexOf(name)) : -1;
+}
+
+bool validDrawing(FilePanel& panel, int n)
+{
+    const FolderBoard* board = panel.folderBoard();
+    return board && n >= 0 && board->DessinsValides.value(n) == QLatin1String("1");
+}
+
+} // namespace
+
+void TFP::BCOP_VExtOuvrir()
+{
+    const QString name = m_filePanel->flDO->selectedName();
+    if (name.isEmpty()) {
+        m_dialogs->showMessage(m_ctx.text(kUnreadableFile), DialogKind::Warning);
+        return;
+    }
+    const int n = drawingEntry(*m_filePanel, name);
+    if (!validDrawing(*m_filePanel, n))
+        return;
+    showControl("CadreShp", false);
+    showControl("p00_MiniatG", false);
+    m_vector->V_OuvrirFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n), name);
+    enableControl("p30_Vtgs3", false);
+    BloquerInterface(true);
+    ActiverActionsAutor(true);
+}
+
+void TFP::BCOP_VExtAjout()
+{
+    const QString name = m_filePanel->flDO->selectedName();
+    const int n = drawingEntry(*m_filePanel, name);
+    if (!validDrawing(*m_filePanel, n))
+        return;
+    showControl("CadreShp", false);
+    showControl("p00_MiniatG", false);
+    m_vector->V_AjouterFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n));
+    BloquerInterface(true);
+}
+
+void TFP::BCOP_VEnregSous()
+{
+    const QString name = m_filePanel->edNF->text();
+    if (name.isEmpty()) {
+        // A close that waits on this save asks again: the drawing is not saved.
+        if (m_ctx.flags.FermerApresEnregistrement)
+            close();
+        return;
+    }
+    if (!isSafeFileName(name)) {
+        m_dialogs->showMessage(m_ctx.text(kCannotWriteFile) + name, DialogKind::Warning);
+        return;
+    }
+    QString path = joinPath(m_filePanel->dlDO->directory(), name);
+    if (!path.endsWith(QLatin1String(".vtg")))
+        path += QLatin1String(".vtg");
+    // Yes replaces the file only through the save's own atomic write: a failed
+    // write keeps the old file.
+    if (QFileInfo::exists(path)
+        && m_dialogs->ask(m_ctx.text(kReplaceFile) + QLatin1String("\n ") + path + QLatin1String(" ?"),
+                          DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
+        return;
+    if (!m_vector->V_EnregistrerSous(path))
+        return;
+    BANN_VAnnuler();
+    setWindowTitle(m_ctx.text(0) + u' ' + path);
+}
+
+void TFP::BCOP_EVExtAjout()
+{
+    const QString name = m_filePanel->flDO->selectedName();
+    const int n = drawingEntry(*m_filePanel, name);
+    TFD* active = m_documents->DocumentActif();
+    if (!validDrawing(*m_filePanel, n) || !active)
+        return;
+    const QString path = m_filePanel->folderBoard()->CheminsDessins.value(n);
+    BasculerModules(true, 0);
+    QString text;
+    if (!readVtgFileText(path, text)) {
+        m_dialogs->showMessage(m_ctx.text(kUnreadableFile), DialogKind::Warning);
+        return;
+    }
+    vtgtext::ReadSettings reading;
+    reading.keepPenWidth = false;
+    reading.maxRecords = 1;
+    EqVTG drawing = vtgtext::readDrawing(text, reading);
+    if (drawing.empty() || drawing.front().Traces.empty()) {
+        m_dialogs->showMessage(m_ctx.text(kUnreadableFile), DialogKind::Warning);
+        return;
+    }
+    Document& doc = active->document();
+    VectorLayers& layers = m_documents->vectorLayers();
+    // The layers render at zoom 1: the editor's own zoom comes back after.
+    VectorEditorState& editorState = m_vector->state();
+    const float editorZoom = editorState.ZoomVtg;
+    layers.DessinCalque = drawing;
+    layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
+    layers.InitialiserElementsVtg(&doc);
+    QString error;
+    const int index = layers.AjouterImageVtg(doc, documentCentre(doc), path, &error);
+    if (index >= 0) {
+        const Insv& layer = doc.Images[std::size_t(index)];
+        const double sx = m_transformation ? m_transformation->upe4xe->position() : 100;
+        const double sy = m_transformation ? m_transformation->upe4ye->position() : 100;
+        const int width = int(std::trunc(layer.width() * sx / 100));
+        const int height = int(std::trunc(layer.height() * sy / 100));
+        layers.RedimensionnerDessin(&doc, layers.DessinCalque, width, height);
+        if (!layers.RendreImageVtg(&doc, &error))
+            m_dialogs->showMessage(error, DialogKind::Error);
+        if (m_documents->hooks.AfficherImagesDocument)
+            m_documents->hooks.AfficherImagesDocument();
+        doc.Modifie = 1;
+        active->redraw();
+    } else {
+        m_dialogs->showMessage(error, DialogKind::Error);
+    }
+    editorState.ZoomVtg = editorZoom;
+    editorState.PointsTracesVersEcran();
+}
+
+void TFP::ImporterFondVtg()
+{
+    const QString name = m_filePanel->edNF->text();
+    const QString path = isSafeFileName(name) ? joinPath(m_filePanel->dlDO->directory(), name) : QString();
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        m_filePanel->DossierCourant = folderPart(path) + u'/';
+    m_vector->ImporterFondVtg(path);
+    BloquerInterface(true);
+}

@@ -1,0 +1,70 @@
+#include "DrawingFiles.h"
+
+#include "DrawingOperations.h"
+#include "DrawingThumbnails.h"
+#include "VtgFile.h"
+
+#include "text/Names.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool dessinSansNom(const QString& path)
+{
+    return fileNamePart(path).startsWith(QLatin1String("En attente"));
+}
+
+QString nomEnTeteApresEnregistrement(const QString& current, const QString& path)
+{
+    const QString base = NomSansExtension(path);
+    const bool hasFolder = current.contains(u'/') || current.contains(u'\\');
+    return !hasFolder && current != base ? base : current;
+}
+
+EqVTG copieNormalisee(const VectorEditorState& state)
+{
+    VectorEditorState scratch = state;
+    return V_NormaliserDessin(scratch);
+}
+
+namespace {
+
+// The copy's record text at the state's zoom; false with the reason.
+bool texteDuDessin(const VectorEditorState& state, EqVTG& copy, QString& text, QString* error)
+{
+    if (copy.empty())
+        copy.resize(1);
+    icVTG& record = copy.front();
+    record.CoulTrace = state.CouleurTraceVtg;
+    record.CoulFond = state.CouleurFondVtg;
+    return state.V_EcrireEnregVtg(record, text, error);
+}
+
+} // namespace
+
+bool ecrireDessin(const VectorEditorState& state, EqVTG copy, const QString& path, QString* error)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("the folder %1 cannot be made").arg(folder);
+        return false;
+    }
+    QString text;
+    if (!texteDuDessin(state, copy, text, error))
+        return false;
+    return V_EcrireVtgCode(QStringList{text}, path, error);
+}
+
+QImage imageDuDessin(const VectorEditorState& state, EqVTG copy)
+{
+    if (copy.empty() || copy.front().Traces.empty())
+        return {};
+    QString text;
+    if (!texteDuDessin(state, copy, text, nullptr))
+        return {};
+    const CadreVtg box = LireCadreVtg(copy);
+    if (box.largeur <= 0 || box.hauteur <= 0)
+        return {};
+    return V_DessinerVignetteEchelle(text, 1.0f, box.largeur, box.hauteur);
+}

@@ -1,0 +1,304 @@
+// The drawing's file commands: new, open, save and save as, the return to the
+// document, and the editor's side of the file panel's validations.
+#include "VectorEditorArea.h"
+
+#include "DrawingFiles.h"
+#include "DrawingOperations.h"
+#include "EditorCanvas.h"
+#include "SelectionOps.h"
+#include "VectorEditorPage.h"
+#include "VtgFile.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "text/Names.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
+constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
+constexpr int kUnreadableFile = 1295; // "Fichier vide ou format non reconnu"
+constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
+constexpr int kOpenDrawing = 400;
+constexpr int kSaveDrawingAs = 410;
+constexpr int kAddDrawing = 420;
+constexpr int kBackgroundPicture = 240;
+constexpr int kOpenStep = 1;
+constexpr int kInsertStep = 58;
+constexpr int kBackgroundStep = 52;
+constexpr int kBackgroundKey = 11; // preference L: the editor's pictures
+
+} // namespace
+
+QString VectorEditorArea::dossierDessins() const
+{
+    const QString folder = m_env.context().paths.dessins;
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void VectorEditorArea::configurerPanneau(int code)
+{
+    m_env.context().flags.CodeOperationGestion = code;
+    m_env.ConfigurerGestion(code);
+}
+
+bool VectorEditorArea::V_QuestionDessinModifie()
+{
+    if (!m_state.DessinModifie)
+        return true;
+    const QString question = m_env.context().text(kSaveFile) + QLatin1String(" ?");
+    switch (m_env.dialogs().ask(question, DialogKind::Confirmation,
+                                DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
+    case DialogButton::No:
+        return true;
+    case DialogButton::Yes:
+        // Only a drawing saved now lets the command go on; an unnamed one
+        // stays under the save-as panel.
+        return V_FH06_enregT();
+    default:
+        return false;
+    }
+}
+
+void VectorEditorArea::V_FH01_nouveauT()
+{
+    if (!m_editorShown || !V_QuestionDessinModifie())
+        return;
+    m_state.ImageFondVtg = QImage();
+    V_NouveauDessin();
+}
+
+void VectorEditorArea::V_FH02_OuvrirT()
+{
+    if (!V_QuestionDessinModifie())
+        return;
+    configurerPanneau(kOpenDrawing);
+}
+
+void VectorEditorArea::reinitialiserApresEnregistrement(bool saved)
+{
+    m_geste = Geste::Aucun;
+    m_bouton = false;
+    if (m_page)
+        definirCurseur(m_state.ModeOutil);
+    m_state.TransfLibreActive = false;
+    m_state.InsertionEnCours = false;
+    m_state.PointsTransf.clear();
+    m_state.TracesApercu.clear();
+    if (m_page)
+        m_page->p20_VtgsD->setEnabled(true);
+    if (saved)
+        m_state.DessinModifie = false;
+}
+
+bool VectorEditorArea::enregistrerVers(const QString& path)
+{
+    icVTG& record = m_state.DessinVtg.front();
+    const QString headerName = record.Chaines[0];
+    record.Chaines[0] = nomEnTeteApresEnregistrement(headerName, path);
+    const EqVTG copy = V_NormaliserDessin();
+    QString error;
+    if (!ecrireDessin(m_state, copy, path, &error)) {
+        m_state.DessinVtg.front().Chaines[0] = headerName;
+        m_env.dialogs().showMessage(m_env.context().text(kCannotWriteFile) + path + u'\n' + error,
+                                    DialogKind::Error);
+        return false;
+    }
+    m_state.NomDessinVtg = path;
+    cheminEnAttente.clear();
+    m_state.DessinModifie = false;
+    if (retourDessin && hooks.showDocumentPage)
+        hooks.showDocumentPage();
+    if (m_page)
+        m_page->edTemp->setFocus();
+    if (QWidget* window = m_env.window())
+        window->setWindowTitle(m_env.context().text(0) + u' ' + path);
+    V_RafraichirVue();
+    return true;
+}
+
+bool VectorEditorArea::V_FH06_enregT()
+{
+    bool saved = false;
+    if (!aDesTraces()) {
+        m_env.dialogs().showMessage(m_env.context().text(kNoTraceToSave), DialogKind::Information);
+    } else {
+        if (m_state.NomDessinVtg.isEmpty())
+            m_state.NomDessinVtg = dossierDessins() + kPendingDrawingName;
+        if (dessinSansNom(m_state.NomDessinVtg))
+            V_FH07_enregsousT();
+        else
+            saved = enregistrerVers(m_state.NomDessinVtg);
+    }
+    reinitialiserApresEnregistrement(saved);
+    return saved;
+}
+
+void VectorEditorArea::V_FH07_enregsousT()
+{
+    if (!aDesTraces()) {
+        m_env.dialogs().showMessage(m_env.context().text(kNoTraceToSave), DialogKind::Information);
+        return;
+    }
+    if (m_state.NomDessinVtg.isEmpty())
+        m_state.NomDessinVtg = dossierDessins() + kPendingDrawingName;
+    cheminEnAttente = m_state.NomDessinVtg;
+    const QString header = m_state.DessinVtg.front().Chaines[0];
+    QString name;
+    if (!header.isEmpty())
+        name = NomFichierSansExt(header);
+    else if (hooks.NomFichierLibre)
+        name = hooks.NomFichierLibre(dossierDessins(), QStringLiteral("VTG DESSIN"), QStringLiteral("*.vtg"));
+    configurerPanneau(kSaveDrawingAs);
+    if (hooks.proposerNomFichier)
+        hooks.proposerNomFichier(name);
+}
+
+void VectorEditorArea::V_FH99_RetourDess()
+{
+    retourDessin = true;
+    m_env.context().flags.GroupeMenus = QStringLiteral("d");
+    if (hooks.showDocumentPage)
+        hooks.showDocumentPage();
+}
+
+bool VectorEditorArea::V_EnregistrerSous(const QString& path)
+{
+    if (!aDesTraces()) {
+        m_env.dialogs().showMessage(m_env.context().text(kNoTraceToSave), DialogKind::Information);
+        return false;
+    }
+    const bool saved = enregistrerVers(path);
+    reinitialiserApresEnregistrement(saved);
+    return saved;
+}
+
+namespace {
+
+// The drawing of a file, read at the current zoom and reading centre; empty
+// (the reason in `error`) when the file holds no trace.
+bool lireFichier(VectorEditorState& state, const QString& path)
+{
+    QString text;
+    if (!readVtgFileText(path, text))
+        return false;
+    state.V_LireVtg(text, true);
+    if (state.EqVtgLu.empty() || state.EqVtgLu.front().Traces.empty())
+        return false;
+    state.DessinImporte = CopierVtg(state.EqVtgLu);
+    return true;
+}
+
+} // namespace
+
+void VectorEditorArea::entrerInsertion()
+{
+    VectorEditorPage* p = editorPage();
+    p->btdept->setChecked(true);
+    m_state.InsertionEnCours = true;
+    V_DemarrerTransfLibre();
+}
+
+void VectorEditorArea::V_OuvrirFichierVtg(const QString& path, const QString& name)
+{
+    VectorEditorPage* p = editorPage();
+    V_OuvrirEditeur();
+    // Read aside first: a file that does not read leaves the drawing as it is.
+    VectorEditorState probe = m_state;
+    probe.ZoomVtg = 1.0f;
+    probe.CalculerCentreImage(p->imDV->size(), true);
+    if (!lireFichier(probe, path)) {
+        m_env.dialogs().showMessage(m_env.context().text(kUnreadableFile), DialogKind::Warning);
+        return;
+    }
+    V_NouveauDessin();
+    // The full path: a later save writes where the drawing came from.
+    m_state.NomDessinVtg = path;
+    if (QWidget* window = m_env.window())
+        window->setWindowTitle(m_env.context().text(0) + u' ' + name);
+    m_state.CalculerCentreImage(p->imDV->size(), true);
+    m_state.DessinImporte = probe.DessinImporte;
+    V_FusionnerDessin(true, true, true);
+    V_ReconstruireSelection(m_state);
+    V_EffacerTravail();
+    const QString background = m_state.DessinVtg.front().Chaines[0];
+    if (!background.isEmpty())
+        V_ChargerFond(background, false);
+    p->btoeil->setChecked(false);
+    V_RelacherOutils();
+    p->btdept->setChecked(true);
+    m_state.ModeOutil = 16;
+    definirCurseur(16);
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(kOpenStep, true);
+    V_EnregEtape(kInsertStep, true);
+    V_SelectionnerTout(m_state);
+    entrerInsertion();
+    // The drawing is what the file holds.
+    m_state.DessinModifie = false;
+}
+
+void VectorEditorArea::V_AjouterFichierVtg(const QString& path)
+{
+    VectorEditorPage* p = editorPage();
+    V_ViderSelectionPoints(m_state);
+    p->p30_Vgts1->hide();
+    p->p00_VtgsG->show();
+    if (hooks.showEditorPage)
+        hooks.showEditorPage();
+    definirCurseur(16);
+    m_state.CalculerCentreImage(p->imDV->size(), true);
+    if (!lireFichier(m_state, path)) {
+        m_env.dialogs().showMessage(m_env.context().text(kUnreadableFile), DialogKind::Warning);
+        return;
+    }
+    // The added traces are selected: the transformation frame goes around them.
+    V_FusionnerDessin(true, true, false);
+    V_ReconstruireSelection(m_state);
+    m_state.ModeRedessin = 7;
+    V_EnregEtape(kInsertStep, true);
+    entrerInsertion();
+}
+
+void VectorEditorArea::ImporterFondVtg(const QString& path)
+{
+    VectorEditorPage* p = editorPage();
+    if (QFileInfo(path).isFile()) {
+        AppContext& ctx = m_env.context();
+        auto& records = ctx.preferences.DossiersPreferences;
+        if (std::size_t(kBackgroundKey) < records.size())
+            records[std::size_t(kBackgroundKey)].DossierEffectif = folderPart(path) + u'/';
+        if (m_state.DessinVtg.empty())
+            m_state.DessinVtg.resize(1);
+        m_state.DessinVtg.front().Chaines[0] = path;
+        if (V_ChargerFond(path, false)) {
+            m_state.ModeRedessin = 0;
+            V_EnregEtape(kBackgroundStep, true);
+        }
+        V_RelacherOutils();
+    }
+    p->ckarp->setChecked(true);
+    V_OuvrirEditeur();
+}
+
+void VectorEditorArea::V_IE01_AjoutTrace()
+{
+    if (m_editorShown)
+        configurerPanneau(kAddDrawing);
+}
+
+void VectorEditorArea::V_IE02_ImportImage()
+{
+    if (!m_editorShown)
+        return;
+    // The background's panel returns through the modules' close, not the editor's.
+    m_editorShown = false;
+    configurerPanneau(kBackgroundPicture);
+}
