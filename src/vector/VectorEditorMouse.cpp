@@ -9,6 +9,7 @@
 #include "EditorTools.h"
 #include "HoverTests.h"
 #include "SelectionOps.h"
+#include "TransformPanel.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
 
@@ -561,6 +562,10 @@ void VectorEditorArea::V_IMDV_DblClic()
     else if (m_state.ModeOutil == kTraces)
         p->btdept->setChecked(true);
     m_state.TransfLibreActive = false;
+    m_state.PanneauTransfOuvert = false;
+    m_state.CouleurCadreTransf = editorpaint::kRed;
+    if (m_transf)
+        m_transf->setEnabled(false);
     m_geste = Geste::Aucun;
     m_bouton = false;
     p->p20_VtgsD->setEnabled(true);
