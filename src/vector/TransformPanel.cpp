@@ -27,7 +27,6 @@ constexpr int kMoveText = 205;
 constexpr int kDimensionsText = 206;
 constexpr int kScaleText = 207;
 constexpr int kRotationText = 131;
-constexpr int kKeepProportionsText = 647;
 constexpr int kApplyText = 796;
 
 bool lireEntier(const QLineEdit* edit, std::int32_t& value)
@@ -45,9 +44,9 @@ TransformPanel::TransformPanel(const AppContext& ctx, QWidget* parent) : QWidget
 {
     setObjectName(QStringLiteral("p30_Vtgs13"));
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
     int row = 0;
 
     const auto box = [&](const char* name, int tag, const char* caption) {
@@ -69,15 +68,18 @@ TransformPanel::TransformPanel(const AppContext& ctx, QWidget* parent) : QWidget
     };
     // One group: its box (with a second box on its right) above a row of
     // label, edit, up-down pairs and a unit.
+    // A group of one field keeps it on the row of its box.
     const auto group = [&](Groupe& g, QCheckBox* b, QCheckBox* extra,
                            std::initializer_list<std::pair<QString, std::pair<QLineEdit*, UpDown*>>> fields,
                            const QString& unit) {
         g.box = b;
-        grid->addWidget(b, row, 0, 1, extra ? 3 : 7);
+        const bool oneRow = fields.size() == 1;
+        grid->addWidget(b, row, 0, 1, extra || oneRow ? 3 : 7);
         if (extra)
             grid->addWidget(extra, row, 3, 1, 4);
-        ++row;
-        int column = 0;
+        if (!oneRow)
+            ++row;
+        int column = oneRow ? 3 : 0;
         for (const auto& [caption, field] : fields) {
             QLabel* l = label(caption);
             grid->addWidget(l, row, column++, Qt::AlignRight);
@@ -99,8 +101,11 @@ TransformPanel::TransformPanel(const AppContext& ctx, QWidget* parent) : QWidget
     tsxc_c3v = box("tsxc_c3v", kDimensionsText, "Dimensions");
     tsxc_c4v = box("tsxc_c4v", kScaleText, "Echelle");
     tsxc_c5v = box("tsxc_c5v", kRotationText, "Rotation");
-    tsxc_cp3v = box("tsxc_cp3v", kKeepProportionsText, "conserver prop.");
-    tsxc_cp4v = box("tsxc_cp4v", kKeepProportionsText, "conserver prop.");
+    // The short caption keeps the panel narrow; it has no entry of its own.
+    for (QCheckBox** keep : {&tsxc_cp3v, &tsxc_cp4v})
+        *keep = new QCheckBox(QStringLiteral("conserver prop."), this);
+    tsxc_cp3v->setObjectName(QStringLiteral("tsxc_cp3v"));
+    tsxc_cp4v->setObjectName(QStringLiteral("tsxc_cp4v"));
     e1xv = edit("e1xv", ud1xv, "ud1xv", -1000, 1000);
     e1yv = edit("e1yv", ud1yv, "ud1yv", -1000, 1000);
     e2xv = edit("e2xv", ud2xv, "ud2xv", -1000, 1000);

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,9 +58,14 @@ void VectorEditorArea::creerPanneauTransf()
     m_tsh_VTrsf->setObjectName(QStringLiteral("tsh_VTrsf"));
     auto* layout = new QVBoxLayout(m_tsh_VTrsf);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_transf = new TransformPanel(m_env.context(), m_tsh_VTrsf);
+    // The panel scrolls rather than make the page taller on a small screen.
+    auto* scroll = new QScrollArea(m_tsh_VTrsf);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_transf = new TransformPanel(m_env.context(), scroll);
     m_transf->setEnabled(false);
-    layout->addWidget(m_transf);
+    scroll->setWidget(m_transf);
+    layout->addWidget(scroll);
     m_page->placeVtgPage(VectorEditorPage::kTransformPage, m_tsh_VTrsf);
     // V_Transff: Return in an edit applies, as the button does.
     connect(m_transf, &TransformPanel::appliquer, this, &VectorEditorArea::V_TR00_Appliquer);
