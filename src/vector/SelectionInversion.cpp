@@ -31,6 +31,8 @@ bool V_InverserSelection(VectorEditorState& state)
             if (V_TraceSelectionnee(state, t))
                 before.insert(t);
         V_ViderSelectionTraces(state);
+        // Anchors selected with the traces (select-all) go with them.
+        V_ViderSelectionPoints(state);
         for (int t = 0; t < count; ++t)
             if (!before.contains(t))
                 state.TracesSelect.append(QString::number(t));

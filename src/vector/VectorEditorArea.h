@@ -400,6 +400,5 @@ private:
     ZoningController* m_zoning = nullptr; // a child of the area
     TransformPanel* m_transf = nullptr;   // on page 2 of pgVTG
     QWidget* m_tsh_VTrsf = nullptr;       // the page that holds it
-    bool m_tracesMasques = false;         // "Afficher / Masquer les tracés"
     bool m_textesAvantVue = false;        // bttext before the plain view
 };

@@ -554,6 +554,7 @@ void VectorEditorArea::V_IMDV_DblClic()
 {
     VectorEditorPage* p = editorPage();
     const bool active = m_state.TransfLibreActive;
+    const bool locked = active || m_state.PanneauTransfOuvert;
     if (active)
         V_TerminerTransfLibre();
     definirCurseur(m_state.ModeOutil);
@@ -569,6 +570,9 @@ void VectorEditorArea::V_IMDV_DblClic()
     m_geste = Geste::Aucun;
     m_bouton = false;
     p->p20_VtgsD->setEnabled(true);
+    // The frame or the panel locked the rest of the interface.
+    if (locked && hooks.BloquerInterface)
+        hooks.BloquerInterface(true);
     if (active) {
         m_state.ModeRedessin = 7;
         V_EnregEtape(kTransformed, true);

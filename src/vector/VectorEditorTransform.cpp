@@ -70,7 +70,11 @@ void VectorEditorArea::creerPanneauTransf()
     // V_Transff: Return in an edit applies, as the button does.
     connect(m_transf, &TransformPanel::appliquer, this, &VectorEditorArea::V_TR00_Appliquer);
     connect(m_transf->btOKv, &QPushButton::clicked, this, &VectorEditorArea::V_TR00_Appliquer);
-    connect(m_page->btmasq, &QToolButton::clicked, this, &VectorEditorArea::V_TR01_AffMsqtrace);
+    // The button's click has toggled it already; the command decides.
+    connect(m_page->btmasq, &QToolButton::clicked, this, [this](bool down) {
+        m_page->btmasq->setChecked(!down);
+        V_TR01_AffMsqtrace();
+    });
     connect(m_page->btoeil, &QToolButton::clicked, this, &VectorEditorArea::V_TR02_AffichTrac);
     brancherCrochetsTransf();
     creerActionsTransf();
@@ -284,10 +288,9 @@ void VectorEditorArea::V_TR00_Appliquer()
 void VectorEditorArea::V_TR01_AffMsqtrace()
 {
     VectorEditorPage* p = editorPage();
+    const bool hidden = p->btmasq->isChecked();
     V_RelacherOutils();
-    if (aDesTraces())
-        m_tracesMasques = !m_tracesMasques;
-    p->btmasq->setChecked(m_tracesMasques);
+    p->btmasq->setChecked(aDesTraces() ? !hidden : hidden);
     if (aDesTraces())
         V_EnregEtape(0, false);
 }

@@ -105,8 +105,17 @@ TEST_F(VectorTransformTest, TheParamPanelOpensInBlueOverASelectionItCanMove)
     // The frame is painted in blue: the handle of corner 8 is a blue disc.
     EXPECT_EQ(editor().picture().pixel(300, 200) & 0xFFFFFF, 0x0000FFu);
 
-    // The double click closes it: the panel is off and the frame red again.
+    // The rest of the interface is locked but for the transformations.
+    QAction* selectAll = window().findChild<QAction*>(QStringLiteral("unTR03_Ts"));
+    QAction* turn = window().findChild<QAction*>(QStringLiteral("unTF07_pd"));
+    ASSERT_TRUE(selectAll && turn);
+    EXPECT_FALSE(selectAll->isEnabled());
+    EXPECT_TRUE(turn->isEnabled());
+
+    // The double click closes it: the panel is off, the frame red again and
+    // the interface free.
     editor().V_IMDV_DblClic();
+    EXPECT_TRUE(selectAll->isEnabled());
     EXPECT_FALSE(panel().isEnabled());
     EXPECT_FALSE(state().PanneauTransfOuvert);
     EXPECT_EQ(state().CouleurCadreTransf, editorpaint::kRed);
@@ -199,6 +208,37 @@ TEST_F(VectorTransformTest, TheMenuCommandsReleaseTheToolsAndRecordTheirSteps)
         }
         state().TransfLibreActive = false;
     }
+}
+
+TEST_F(VectorTransformTest, TheTraceMenuHidesShowsAndSelects)
+{
+    addTrace({{100, 100}, {300, 200}});
+    addTrace({{400, 120}, {420, 300}});
+    const auto run = [this](const char* name) {
+        QAction* action = window().findChild<QAction*>(QLatin1String(name));
+        ASSERT_TRUE(action) << name;
+        action->trigger();
+    };
+    page().btmasq->click();
+    EXPECT_TRUE(page().btmasq->isChecked());
+    run("unTR01_mq");
+    EXPECT_FALSE(page().btmasq->isChecked());
+
+    run("unTR02M_af");
+    EXPECT_TRUE(page().btoeil->isChecked());
+    EXPECT_FALSE(page().p20_VtgsD->isEnabled());
+    run("unTR02M_af");
+    EXPECT_FALSE(page().btoeil->isChecked());
+    EXPECT_TRUE(page().p20_VtgsD->isEnabled());
+
+    run("unTR03_Ts");
+    EXPECT_EQ(state().TracesSelect, (QStringList{"0", "1"}));
+    EXPECT_TRUE(page().btdept->isChecked());
+    run("unTR04_Is");
+    EXPECT_TRUE(state().TracesSelect.isEmpty());
+    run("unTR05_re");
+    EXPECT_EQ(state().TracesSelect, (QStringList{"0", "1"}));
+    EXPECT_TRUE(page().btdept->isChecked());
 }
 
 TEST_F(VectorTransformTest, ScreenshotOfTheFilledPanel)

@@ -233,6 +233,12 @@ TEST_F(SymmetryTest, InvertingTheSelection)
     EXPECT_EQ(state.TracesSelectPrec, (QStringList{"1"}));
 
     reset();
+    V_SelectionnerTout(state); // traces and their anchors
+    ASSERT_TRUE(V_InverserSelection(state));
+    EXPECT_TRUE(state.TracesSelect.isEmpty());
+    EXPECT_TRUE(state.AncresSelect.empty() && state.AncresSelectF.empty());
+
+    reset();
     state.AncresSelectF.push_back(SelectedAnchorDrawing{1, 4, {10, 20}, {10, 20}, {10, 20}});
     state.AncresSelect.push_back(SelectedAnchorScreen{1, 4, {10, 20}, {10, 20}, {10, 20}});
     state.selectionChangee();
