@@ -116,6 +116,23 @@ void TFP::bindVectorEditor()
         m_menus->ACT.append(twin);
     }
 
+    // The transformation menu and the trace menu; the panel's "Appliquer"
+    // action stays off the menus.
+    editor.hooks.V_TF09_Transformer = [this] { m_vector->V_TF09_Transformer(); };
+    editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };
+    keys.V_TF10_TransfParam = [this] { m_vector->V_TF10_TransfParam(); };
+    keys.V_TR03_TtSelect = [this] { m_vector->V_TR03_TtSelect(); };
+    const auto addEditorActions = [this](const char* groupName, const QList<QAction*>& actions) {
+        QMenu* menu = m_menus->group(QLatin1String(groupName));
+        for (QAction* action : actions) {
+            if (menu && action->objectName().startsWith(QLatin1String("un")))
+                menu->addAction(action);
+            m_menus->ACT.append(action);
+        }
+    };
+    addEditorActions("u_TFv", editor.actionsTransf);
+    addEditorActions("u_TRv", editor.actionsTraces);
+
     QMenu* creation = m_menus->group(QStringLiteral("d_TC"));
     connect(addCommand(creation, this, "mnTC01", 1111), &QAction::triggered, this, &TFP::TC01_Acces);
     connect(addCommand(creation, this, "mnTC02", 1112), &QAction::triggered, this, &TFP::TC02_CreerSurSelection);

@@ -41,6 +41,7 @@ void V_NouveauDessin(VectorEditorState& state, const NewDrawingSettings& setting
     state.NouveauTraceEnAttente = true;
     state.TraceEnCreation = -1;
     state.TransfLibreActive = false;
+    state.PanneauTransfOuvert = false;
     state.ModeRedessin = 0;
 }
 
@@ -88,6 +89,7 @@ EqVTG V_NormaliserDessin(VectorEditorState& state)
     state.AncresSelectF.clear();
     state.ModeRedessin = 7;
     state.TransfLibreActive = false;
+    state.PanneauTransfOuvert = false;
     return copy;
 }
 

@@ -354,7 +354,7 @@ void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool 
         }
     }
     if (ctx.frame)
-        paintTransformFrame(painter, *ctx.frame, kRed);
+        paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
 }
 
 void paintMode(QPainter& painter, const PaintContext& ctx, int mode)

@@ -56,6 +56,7 @@ struct PaintContext {
     bool joinPending = false;
     int creatingTrace = -1;        // the trace being created (kind 13)
     const CadreTransf* frame = nullptr; // the free-transformation frame when active
+    ColorRef frameColour = kRed;        // blue while the transformation panel is open
 };
 
 bool traceSelected(const PaintContext& ctx, int trace);
@@ -72,7 +73,7 @@ void paintTraces(QPainter& painter, const PaintContext& ctx);
 void V_DessinerTraces(QPainter& painter, int index, int kind, ColorRef colour, const PaintContext& ctx);
 
 // V_Redessiner: every trace, with the selection flag the anchors of the
-// selected traces (filled or hollow), then the frame in red when active.
+// selected traces (filled or hollow), then the frame in its colour when active.
 void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool selection);
 // The mode painter: every trace, then the markers of the redraw mode.
 void paintMode(QPainter& painter, const PaintContext& ctx, int mode);

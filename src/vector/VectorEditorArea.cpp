@@ -62,13 +62,6 @@ void VectorEditorArea::bindPage()
     connect(p->updZv100, &UpDown::stepped, this, &VectorEditorArea::V_ZOOM_100);
     connect(p->ckarp, &QCheckBox::clicked, this, &VectorEditorArea::V_ANEX_ArrierePlan);
     connect(p->ckacg, &QCheckBox::clicked, this, [this] { V_EnregEtape(0, false); });
-    connect(p->btmasq, &QToolButton::clicked, this, [this] { V_EnregEtape(0, false); });
-    connect(p->btoeil, &QToolButton::clicked, this, [this](bool down) {
-        if (down)
-            V_DessinerTracesSeuls();
-        else
-            V_EnregEtape(0, false);
-    });
     connect(p->btannu, &QToolButton::clicked, this, &VectorEditorArea::V_ED01_Annuler);
     connect(p->btrefa, &QToolButton::clicked, this, &VectorEditorArea::V_ED02_Refaire);
     connect(p->tsxh_cbAnn, &QComboBox::activated, this, &VectorEditorArea::V_ED01_AnnulerListe);
@@ -83,6 +76,7 @@ void VectorEditorArea::bindPage()
     // Only a change of the text is a step: keys that change nothing record none.
     connect(p->edTexte, &QPlainTextEdit::textChanged, this, &VectorEditorArea::V_MemoriserTexte);
     bindTools();
+    creerPanneauTransf();
 }
 
 void VectorEditorArea::V_ANEX_PrepaVTG()
@@ -95,6 +89,7 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
 
     VectorEditorPage* p = editorPage();
     m_state = VectorEditorState{};
+    brancherCrochetsTransf();
     m_state.Historique.assign(1, yT3TracD{});
     m_state.EtapeCourante = 0;
     p->tsxh_CoT->setBrushColour(ctx.preferences.traceColour);

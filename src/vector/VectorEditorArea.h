@@ -25,6 +25,7 @@ class QToolButton;
 class QWidget;
 struct SurvolCadre;
 class TextController;
+class TransformPanel;
 class VectorEditorPage;
 class ZoningController;
 
@@ -47,6 +48,9 @@ struct VectorEditorHooks {
     std::function<void(bool)> BloquerInterface;
     // The appended traces enter a free transformation (transformations).
     std::function<void()> V_TF09_Transformer;
+    // Enables the actions a transformation leaves usable (category "Autor";
+    // TFP.ActiverActionsAutor).
+    std::function<void(bool)> ActiverActionsAutor;
     // True while the in-use flag of the edit box edRoul is set; the undo and
     // redo commands then only give that box the focus (focusEdRoul).
     std::function<bool()> edRoulEnCours;
@@ -325,6 +329,41 @@ public:
     void V_DE11_Coord();
     void V_DE12_Ajust();
 
+    // --- Symmetries and transformation commands (VectorEditorTransform.cpp) ---
+    // The transformation menu: joint and non-joint symmetries, flips, quarter
+    // turns, the free transformation and the transformation panel. All but
+    // the last release the tools of toolBA first.
+    void V_TF01_SymHjoint();
+    void V_TF02_SymVjoint();
+    void V_TF03_SymHNjoint();
+    void V_TF04_SymVNjoint();
+    void V_TF05_RetournH();
+    void V_TF06_RetournV();
+    void V_TF07_PivotD();
+    void V_TF08_PivotG();
+    void V_TF09_Transformer();
+    void V_TF10_TransfParam();
+    // The trace menu: apply the panel, hide the traces, plain view (the menu
+    // twin toggles btoeil first), select all, invert, reselect, centre.
+    void V_TR00_Appliquer();
+    void V_TR01_AffMsqtrace();
+    void V_TR02_AffichTrac();
+    void V_TR02M_affich();
+    void V_TR03_TtSelect();
+    void V_TR04_InvSel();
+    void V_TR05_Reselect();
+    void V_TR06_Centrer();
+    // Moves all traces so that their frame is centred on the drawing surface.
+    void V_CentrerTraces();
+    // The frame's position and size into the transformation panel.
+    void V_AfficherCadreTransf();
+    // The transformation panel p30_Vtgs13 (page 2 of pgVTG), made with the page.
+    TransformPanel& panneauTransf();
+    // The actions of the transformation menu (unTF01_sh ...) and of the trace
+    // menu (unTR01_mq ..., cnTRSF_Vok).
+    QList<QAction*> actionsTransf;
+    QList<QAction*> actionsTraces;
+
     // --- Routines of the neighbouring features, called by the tools ---
     // Stand-ins until their features land (EditorStandIns.cpp): each does
     // nothing.
@@ -383,6 +422,13 @@ private:
     void bindPage();
     void bindTools();
     void creerActionsDessin();
+    void creerPanneauTransf();
+    void brancherCrochetsTransf();
+    void creerActionsTransf();
+    void retournerPivoter(int kind);
+    void verrouillerPourPanneau();
+    bool transformable() const;
+    PointS centreSurface() const;
     bool toucheMaj() const;
     bool toucheCtrl() const;
     bool toucheAlt() const;
@@ -420,4 +466,7 @@ private:
 
     TextController* m_texts = nullptr; // a child of the area
     ZoningController* m_zoning = nullptr; // a child of the area
+    TransformPanel* m_transf = nullptr;   // on page 2 of pgVTG
+    QWidget* m_tsh_VTrsf = nullptr;       // the page that holds it
+    bool m_textesAvantVue = false;        // bttext before the plain view
 };

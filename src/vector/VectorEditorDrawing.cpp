@@ -2,6 +2,7 @@
 
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
+#include "TransformPanel.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
 
@@ -49,6 +50,8 @@ void VectorEditorArea::V_NouveauDessin()
     const QString folder = m_env.context().paths.dessins;
     settings.drawingsFolder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
     ::V_NouveauDessin(m_state, settings);
+    if (m_transf)
+        m_transf->setEnabled(false);
     if (m_texts)
         m_texts->V_FormatTexteDefaut();
     m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);

@@ -9,6 +9,7 @@
 #include "EditorTools.h"
 #include "HoverTests.h"
 #include "SelectionOps.h"
+#include "TransformPanel.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
 
@@ -553,6 +554,7 @@ void VectorEditorArea::V_IMDV_DblClic()
 {
     VectorEditorPage* p = editorPage();
     const bool active = m_state.TransfLibreActive;
+    const bool locked = active || m_state.PanneauTransfOuvert;
     if (active)
         V_TerminerTransfLibre();
     definirCurseur(m_state.ModeOutil);
@@ -561,9 +563,16 @@ void VectorEditorArea::V_IMDV_DblClic()
     else if (m_state.ModeOutil == kTraces)
         p->btdept->setChecked(true);
     m_state.TransfLibreActive = false;
+    m_state.PanneauTransfOuvert = false;
+    m_state.CouleurCadreTransf = editorpaint::kRed;
+    if (m_transf)
+        m_transf->setEnabled(false);
     m_geste = Geste::Aucun;
     m_bouton = false;
     p->p20_VtgsD->setEnabled(true);
+    // The frame or the panel locked the rest of the interface.
+    if (locked && hooks.BloquerInterface)
+        hooks.BloquerInterface(true);
     if (active) {
         m_state.ModeRedessin = 7;
         V_EnregEtape(kTransformed, true);

@@ -96,6 +96,11 @@ struct VectorEditorState {
     bool TransfLibreActive = false;
     // Pasted or imported traces wait in their free transformation.
     bool InsertionEnCours = false;
+    // The transformation panel is open over the frame (the frame is drawn).
+    bool PanneauTransfOuvert = false;
+    // The frame's colour: red (255) in a free transformation, blue
+    // (16711680) when the transformation panel opened it.
+    ColorRef CouleurCadreTransf = 255;
     // What lies under the pointer at the last press.
     HoverRecord SurvolVtg;
     // The last press: its screen position and its point in drawing units.

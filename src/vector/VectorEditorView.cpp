@@ -33,6 +33,9 @@ editorpaint::PaintContext VectorEditorArea::paintContext() const
     ctx.selectedAnchors = &m_state.AncresSelect;
     ctx.selectionIndex = &m_state.indexSelection();
     ctx.creatingTrace = m_state.TraceEnCreation;
+    if (m_state.TransfLibreActive || m_state.PanneauTransfOuvert)
+        ctx.frame = &m_state.CadreTransfVtg;
+    ctx.frameColour = m_state.CouleurCadreTransf;
     return ctx;
 }
 
