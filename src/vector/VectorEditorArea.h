@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+class AlignController;
 class CursorTable;
 class EditorClipboard;
 class MainEnvironment;
@@ -297,6 +298,10 @@ public:
     // The zoning page and its handlers, made on first use.
     ZoningController& zoning();
 
+    // --- Alignment (VectorEditorAlign.cpp) ---
+    // The alignment page, its buttons and the position panel, made on first use.
+    AlignController& alignement();
+
     QStringList personalTexts; // sourcesv/vextexts.txt
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
 
@@ -352,4 +357,5 @@ private:
 
     TextController* m_texts = nullptr; // a child of the area
     ZoningController* m_zoning = nullptr; // a child of the area
+    AlignController* m_alignement = nullptr; // a child of the area
 };
