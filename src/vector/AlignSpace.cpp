@@ -287,7 +287,7 @@ void V_EspacerTraces(VectorEditorState& state, int code)
     terminerTraces(state, traces);
 }
 
-Issue V_AlignerEspacer(VectorEditorState& state, int code)
+Resultat V_AlignerEspacer(VectorEditorState& state, int code)
 {
     if (!codeConnu(code) || state.DessinVtg.empty())
         return {};
@@ -296,12 +296,12 @@ Issue V_AlignerEspacer(VectorEditorState& state, int code)
     if (!state.AncresSelect.empty()) {
         state.ModeRedessin = kRedessinPoints;
         if (int(pointsSelectionnes(state).size()) < needed)
-            return Issue{tooFew, Engagement{kOperation, false}};
+            return Resultat{tooFew, Engagement{kOperation, false}};
         if (estEspacement(code))
             V_EspacerPoints(state, code);
         else
             V_AlignerPoints(state, code);
-        return Issue{0, Engagement{kOperation, true}};
+        return Resultat{0, Engagement{kOperation, true}};
     }
     const std::vector<int> traces = tracesSelectionnees(state);
     if (traces.empty())
@@ -314,17 +314,17 @@ Issue V_AlignerEspacer(VectorEditorState& state, int code)
     }
     if (anchors < needed) {
         state.ModeRedessin = kRedessinTraces;
-        return Issue{tooFew, Engagement{kOperation, false}};
+        return Resultat{tooFew, Engagement{kOperation, false}};
     }
     // Refused as a whole before any trace moves.
     if (closed)
-        return Issue{kTracesNonFermes, {}};
+        return Resultat{kTracesNonFermes, {}};
     state.ModeRedessin = kRedessinTraces;
     if (estEspacement(code))
         V_EspacerTraces(state, code);
     else
         V_AlignerTraces(state, code);
-    return Issue{0, Engagement{kOperation, true}};
+    return Resultat{0, Engagement{kOperation, true}};
 }
 
 Engagement V_PositionnerPoints(VectorEditorState& state, const Position& position)

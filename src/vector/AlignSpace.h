@@ -82,10 +82,10 @@ void V_EspacerTraces(VectorEditorState& state, int code);
 
 // What a command did: the message to show (a language-table entry, 0 none)
 // and what to commit.
-struct Issue {
+struct Resultat {
     int message = 0;
     Engagement engagement;
-    friend bool operator==(const Issue&, const Issue&) = default;
+    friend bool operator==(const Resultat&, const Resultat&) = default;
 };
 
 // The command of an alignment button: with selected anchors they are lined up
@@ -94,7 +94,7 @@ struct Issue {
 // traces). Too few gives its message and a repaint without step; a closed
 // selected trace gives message 534 and nothing moves; an unknown code or
 // nothing selected does nothing. Otherwise step 61.
-Issue V_AlignerEspacer(VectorEditorState& state, int code);
+Resultat V_AlignerEspacer(VectorEditorState& state, int code);
 
 // The typed place of the selected anchors: the anchor, and the in-handle and
 // out-handle unless they move with it (`identique`).

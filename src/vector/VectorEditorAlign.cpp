@@ -200,14 +200,14 @@ void AlignController::alignerEspacer(const QObject* source)
     const int code = ok ? alignspace::codeDuTag(tag) : -1;
     if (code < 0)
         return;
-    const alignspace::Issue issue = alignspace::V_AlignerEspacer(m_area.state(), code);
-    if (issue.message != 0)
-        m_env.dialogs().showMessage(m_env.context().text(issue.message), DialogKind::Information);
-    if (issue.engagement.operation == 0)
+    const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(m_area.state(), code);
+    if (resultat.message != 0)
+        m_env.dialogs().showMessage(m_env.context().text(resultat.message), DialogKind::Information);
+    if (resultat.engagement.operation == 0)
         return;
-    m_area.V_EnregEtape(issue.engagement.operation, issue.engagement.enregistrer);
+    m_area.V_EnregEtape(resultat.engagement.operation, resultat.engagement.enregistrer);
     // The arrow keys go back to the drawing.
-    if (issue.engagement.enregistrer)
+    if (resultat.engagement.enregistrer)
         m_area.editorPage()->imDV->setFocus();
 }
 

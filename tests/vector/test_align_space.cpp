@@ -140,9 +140,9 @@ TEST(AlignSpace, CommandsOnPointsAndTraces)
             s.TracesSelect.append(QString::number(t));
         const Tracet before = traces(s);
 
-        const alignspace::Issue issue = alignspace::V_AlignerEspacer(s, c.code);
-        EXPECT_EQ(issue.message, c.message) << c.name;
-        EXPECT_EQ(issue.engagement, c.engagement) << c.name;
+        const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(s, c.code);
+        EXPECT_EQ(resultat.message, c.message) << c.name;
+        EXPECT_EQ(resultat.engagement, c.engagement) << c.name;
         if (c.expected.empty()) {
             EXPECT_EQ(traces(s), before) << c.name;
             continue;
@@ -165,8 +165,8 @@ TEST(AlignSpace, AWholeClosedRingIsSpacedOverItsDistinctAnchorsAndStaysClosed)
         traces(s).push_back(trace(ring, true));
         for (int k = 0; k <= int(ring.size()); ++k) // the closing anchor too
             selectAnchor(s, 0, k);
-        const alignspace::Issue issue = alignspace::V_AlignerEspacer(s, code);
-        EXPECT_EQ(issue.engagement, kRecorded) << code;
+        const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(s, code);
+        EXPECT_EQ(resultat.engagement, kRecorded) << code;
         const Segm& t = traces(s)[0];
         EXPECT_EQ(t.Ferme, 1);
         for (int k = 0; k < 3; ++k)
@@ -196,8 +196,8 @@ TEST(AlignSpace, SpacingTracesOfThreeThreeAndOneAnchorsLeavesTheLoneAnchor)
     const Segm lone = traces(s)[2];
     for (int t : {0, 1, 2})
         s.TracesSelect.append(QString::number(t));
-    const alignspace::Issue issue = alignspace::V_AlignerEspacer(s, 12);
-    EXPECT_EQ(issue, (alignspace::Issue{0, kRecorded}));
+    const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(s, 12);
+    EXPECT_EQ(resultat, (alignspace::Resultat{0, kRecorded}));
     expectAnchors(traces(s)[0], {{0, 0}, {50, 25}, {100, 50}}, "first");
     expectAnchors(traces(s)[1], {{10, 200}, {25, 230}, {40, 260}}, "second");
     EXPECT_EQ(traces(s)[2], lone);
