@@ -22,6 +22,7 @@
 #include "language/Translation.h"
 #include "pictures/PictureWriters.h"
 #include "vector/DrawingThumbnails.h"
+#include "vector/VectorEditorAlign.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
@@ -186,6 +187,14 @@ void TFP::bindVectorEditor()
     connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, zoning,
             &ZoningController::V_IE10_Zonage);
     bindDrawingFiles();
+
+    // Alignment: the buttons' menu twins under the position group.
+    QMenu* positions = m_menus->group(QStringLiteral("u_Pos"));
+    for (QAction* twin : editor.alignement().actionsMenu) {
+        if (positions)
+            positions->addAction(twin);
+        m_menus->ACT.append(twin);
+    }
 }
 
 void TFP::bindEditorEntries()

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+class AlignController;
 class CursorTable;
 class EditorClipboard;
 struct Engagement;
@@ -394,6 +395,10 @@ public:
     // The zoning page and its handlers, made on first use.
     ZoningController& zoning();
 
+    // --- Alignment (VectorEditorAlign.cpp) ---
+    // The alignment page, its buttons and the position panel, made on first use.
+    AlignController& alignement();
+
     QStringList personalTexts; // sourcesv/vextexts.txt
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
 
@@ -469,4 +474,5 @@ private:
     TransformPanel* m_transf = nullptr;   // on page 2 of pgVTG
     QWidget* m_tsh_VTrsf = nullptr;       // the page that holds it
     bool m_textesAvantVue = false;        // bttext before the plain view
+    AlignController* m_alignement = nullptr; // a child of the area
 };

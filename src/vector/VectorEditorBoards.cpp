@@ -235,6 +235,7 @@ void VectorEditorArea::V_AF07_Raccourcis()
 
 void VectorEditorArea::V_AF20_Disp()
 {
+    alignement();
     QTabWidget* pages = editorPage()->pgVTG;
     const int align = VectorEditorPage::kAlignPage;
     pages->setCurrentIndex(pages->currentIndex() == align ? VectorEditorPage::kFoldersPage : align);
