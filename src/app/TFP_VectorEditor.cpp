@@ -93,6 +93,7 @@ void TFP::bindVectorEditor()
     };
     editor.hooks.showDocumentPage = [this] { m_pages->pgGESTION->setCurrentIndex(0); };
     editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
+    editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };
 
     // The editor's tools: cursors, the key factors, the keys and wheel, and the
     // tool commands' menu twins in the drawing group.

@@ -56,6 +56,7 @@ struct PaintContext {
     bool joinPending = false;
     int creatingTrace = -1;        // the trace being created (kind 13)
     const CadreTransf* frame = nullptr; // the free-transformation frame when active
+    ColorRef frameColour = 255;         // red in a free transformation
 };
 
 bool traceSelected(const PaintContext& ctx, int trace);
@@ -72,12 +73,12 @@ void paintTraces(QPainter& painter, const PaintContext& ctx);
 void V_DessinerTraces(QPainter& painter, int index, int kind, ColorRef colour, const PaintContext& ctx);
 
 // V_Redessiner: every trace, with the selection flag the anchors of the
-// selected traces (filled or hollow), then the frame in red when active.
+// selected traces (filled or hollow), then the frame when active.
 void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool selection);
 // The mode painter: every trace, then the markers of the redraw mode.
 void paintMode(QPainter& painter, const PaintContext& ctx, int mode);
 // The repaint of a commit: 0 full redraw hollow, 2 full redraw filled, any other
-// mode the mode painter.
+// mode the mode painter; the frame over them when active.
 void paintByRedrawMode(QPainter& painter, const PaintContext& ctx, int mode);
 
 // V_DessinerTracesSeuls: every trace with a curve in `colour`, `width` wide; no marker.

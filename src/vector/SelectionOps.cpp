@@ -1,6 +1,7 @@
 #include "SelectionOps.h"
 
 #include "EditorHistory.h"
+#include "TransformEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,8 +343,7 @@ void V_PreparerTransf(VectorEditorState& state, bool avecPositions)
     const VectorEditorState::CrochetsTransf hooks = state.crochetsTransf;
     if (hooks.rafraichirOK)
         hooks.rafraichirOK();
-    if (hooks.V_PositionsRelatives)
-        hooks.V_PositionsRelatives();
+    V_PositionsRelatives(state);
     if (avecPositions && hooks.V_AfficherCadreTransf)
         hooks.V_AfficherCadreTransf();
 }
@@ -424,6 +424,9 @@ void V_MilieuxCadre(VectorEditorState& state)
 void V_TournerPointsSelect(VectorEditorState& state, float angle)
 {
     const PointS centre = state.CadreTransfVtg.at(9).dessin;
+    // One sine and cosine for the whole turn: every point is turned by the
+    // same matrix about the centre.
+    const double c = std::cos(double(angle)), s = std::sin(double(angle));
     Tracet& traces = tracesOf(state);
     for (const auto& [t, i] : state.PointsTransf) {
         if (!state.designe(t, i + 1) || i < 1)
@@ -434,11 +437,8 @@ void V_TournerPointsSelect(VectorEditorState& state, float angle)
             const std::size_t uq = std::size_t(q);
             const PointS from = saved && uq < saved->Points.size() ? saved->Points[uq] : trace.Points[uq];
             const double vx = double(from.x) - double(centre.x), vy = double(from.y) - double(centre.y);
-            const double r = std::hypot(vx, vy);
-            // The direction over the full circle; a point on the centre stays there.
-            const double direction = r == 0.0 ? 0.0 : std::atan2(vy, vx);
-            const PointS to{float(double(centre.x) + r * std::cos(direction + double(angle))),
-                            float(double(centre.y) + r * std::sin(direction + double(angle)))};
+            const PointS to{float(double(centre.x) + vx * c - vy * s),
+                            float(double(centre.y) + vx * s + vy * c)};
             trace.Points[uq] = to;
             if (uq < trace.PointsEcran.size())
                 trace.PointsEcran[uq] = state.ImageVersEcran(to);

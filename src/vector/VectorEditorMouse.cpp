@@ -261,7 +261,15 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     if (m_state.TransfLibreActive) {
         if (button == Qt::RightButton)
             return;
-        if (V_CurseurSurvol(at.x(), at.y()).poignee == 0)
+        // The cursor under the pointer says what the press takes: a rotation
+        // cursor (41 to 48, anywhere outside the frame) turns it, the centre
+        // (49) moves the pivot, a handle scales or stretches, the inside (16)
+        // drags the selection.
+        const SurvolCadre hover = V_CurseurSurvol(at.x(), at.y());
+        m_state.PoigneeTransf = hover.poignee;
+        m_state.ModeRotation = hover.curseur >= 41 && hover.curseur <= 48;
+        m_state.DeplacementCentre = hover.poignee == 9;
+        if (hover.poignee == 0 && !m_state.ModeRotation)
             return;
         V_TransfLibreSouris(here, 0);
         m_geste = Geste::Cadre;

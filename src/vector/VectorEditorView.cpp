@@ -33,6 +33,7 @@ editorpaint::PaintContext VectorEditorArea::paintContext() const
     ctx.selectedAnchors = &m_state.AncresSelect;
     ctx.selectionIndex = &m_state.indexSelection();
     ctx.creatingTrace = m_state.TraceEnCreation;
+    ctx.frame = m_state.TransfLibreActive ? &m_state.CadreTransfVtg : nullptr;
     return ctx;
 }
 
