@@ -358,18 +358,19 @@ void V_TerminerEtapeTransf(VectorEditorState& state)
 bool V_TransfLibreSouris(VectorEditorState& state, PointS p, int phase, TouchesTransf keys)
 {
     const int h = state.PoigneeTransf;
+    if (phase == 0) {
+        // Every gesture starts from the drawing as it is now: rotations turn
+        // the points from this copy and a drag moves the selected anchors from
+        // their working copy, so neither undoes an earlier step.
+        history::copierTraces(state);
+        rafraichirAncres(state);
+    }
     if (h == 12) {
         // Inside the frame: the selection and the frame are dragged together.
         V_DeplacerSelection(state, p, phase);
-        if (phase != 0)
-            rafraichirAncres(state);
         return phase != 0;
     }
     if (phase == 0) {
-        // Every gesture starts from the drawing as it is now: rotations turn
-        // the points from this copy, so a turn after a scaling keeps it.
-        history::copierTraces(state);
-        rafraichirAncres(state);
         if (state.DeplacementCentre) {
             state.CadreTransfSauve = state.CadreTransfVtg;
             state.DepartDeplacement = p;

@@ -182,6 +182,26 @@ TEST(TransformEngine, MovingTheCentreMovesThePivot)
     expectNear(traces(s)[0].Points[1], {150, 100}, "turned about the pivot", 1e-2f);
 }
 
+TEST(TransformEngine, DragsInsideTheFrameFollowEarlierSteps)
+{
+    // The anchor selected alone (not its trace): each drag starts from where
+    // the previous step left it.
+    VectorEditorState s = square();
+    s.AncresSelect.push_back(SelectedAnchorScreen{0, 1, {}, {50, 50}, {}});
+    s.AncresSelectF.push_back(SelectedAnchorDrawing{0, 1, {}, {50, 50}, {}});
+    const auto inside = [&](PointS from, PointS to) {
+        s.PoigneeTransf = 12;
+        V_TransfLibreSouris(s, from, 0, {});
+        V_TransfLibreSouris(s, to, 1, {});
+    };
+    inside({30, 30}, {40, 30});
+    expectNear(traces(s)[0].Points[1], {60, 50}, "first drag");
+    drag(s, 8, {160, 150});
+    expectNear(traces(s)[0].Points[1], {85, 75}, "scaled");
+    inside({30, 30}, {30, 40});
+    expectFrame(s, {{{10, 10}, {160, 10}, {10, 160}, {160, 160}}}, {85, 85}, "second drag");
+}
+
 TEST(TransformEngine, AVerticalLineWithShiftStaysFinite)
 {
     // A frame of zero width round a vertical line of two anchors.
