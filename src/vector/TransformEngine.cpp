@@ -22,7 +22,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool coordonneeSaine(double v) { return std::isfinite(v) && std::abs(v) <= double(kLimiteCoordonnee); }
+// Also false for infinities and NaN, which compare false.
+bool coordonneeSaine(double v) { return std::abs(v) <= double(kLimiteCoordonnee); }
 bool pointSain(PointS p) { return coordonneeSaine(p.x) && coordonneeSaine(p.y); }
 
 bool cadreSain(const CadreTransf& frame)
@@ -83,21 +84,25 @@ void placerSelection(VectorEditorState& state)
     const double ux = f.at(3).dessin.x - x1, uy = f.at(3).dessin.y - y1;
     const double vx = f.at(6).dessin.x - x1, vy = f.at(6).dessin.y - y1;
     const ZoomView view = state.vue();
+    // The records come trace by trace: the trace is looked up when it changes.
+    std::int32_t current = -1;
+    Segm* trace = nullptr;
     for (const PositionRelative& r : state.PositionsRelatives) {
-        if (r.trace < 0 || std::size_t(r.trace) >= traces.size())
-            continue;
-        Segm& trace = traces[std::size_t(r.trace)];
+        if (r.trace != current) {
+            current = r.trace;
+            trace = r.trace >= 0 && std::size_t(r.trace) < traces.size() ? &traces[std::size_t(r.trace)] : nullptr;
+        }
         const std::size_t q = std::size_t(r.point);
-        if (r.point < 0 || q >= trace.Points.size())
+        if (!trace || r.point < 0 || q >= trace->Points.size())
             continue;
         const double x = x1 + r.u * ux + r.v * vx;
         const double y = y1 + r.u * uy + r.v * vy;
         if (!coordonneeSaine(x) || !coordonneeSaine(y))
             continue;
         const PointS to{float(x), float(y)};
-        trace.Points[q] = to;
-        if (q < trace.PointsEcran.size())
-            trace.PointsEcran[q] = view.ImageVersEcran(to);
+        trace->Points[q] = to;
+        if (q < trace->PointsEcran.size())
+            trace->PointsEcran[q] = view.ImageVersEcran(to);
     }
 }
 
@@ -359,10 +364,11 @@ bool V_TransfLibreSouris(VectorEditorState& state, PointS p, int phase, TouchesT
 {
     const int h = state.PoigneeTransf;
     if (phase == 0) {
-        // Every gesture starts from the drawing as it is now: rotations turn
-        // the points from this copy and a drag moves the selected anchors from
-        // their working copy, so neither undoes an earlier step.
-        history::copierTraces(state);
+        // Every gesture starts from the drawing as it is now: a rotation turns
+        // the points from a copy taken here and a drag moves the selected
+        // anchors from their working copy, so neither undoes an earlier step.
+        if (state.ModeRotation && h != 12)
+            history::copierTraces(state);
         rafraichirAncres(state);
     }
     if (h == 12) {

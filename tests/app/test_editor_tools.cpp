@@ -481,6 +481,9 @@ TEST_F(EditorToolsTest, FrameGesturesThenADoubleClickRecordOneStep)
     gesture(screen(8), screen(8) + QPoint(40, 30));
     EXPECT_EQ(screen(1), corner1);
     EXPECT_EQ(state().PoigneeTransf, 8);
+    // The release repaints the selected traces' markers and the frame over them.
+    EXPECT_EQ(state().ModeRedessin, 10);
+    EXPECT_EQ(editor().picture().pixel(screen(2).x() + 6, screen(2).y()) & 0xFFFFFF, 0xFF0000u);
     // A quarter turn from the right of the frame to below it.
     const QPoint centre = screen(9);
     gesture(centre + QPoint(300, 0), centre + QPoint(0, 300));
