@@ -101,6 +101,7 @@ void TFP::bindVectorEditor()
     editor.hooks.ToucheMaj = [this] { return m_keyboard.FacteurMaj; };
     editor.hooks.ToucheCtrl = [this] { return m_keyboard.FacteurCtrl; };
     editor.hooks.ToucheAlt = [this] { return m_keyboard.FacteurAlt; };
+    editor.hooks.relacherTouches = [this] { m_keyboard.FacteurMaj = m_keyboard.FacteurCtrl = m_keyboard.FacteurAlt = 1; };
     MainKeyboard::Editor& keys = m_keyboard.editor;
     keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
     keys.transforming = [this] { return m_vector->state().TransfLibreActive; };

@@ -60,6 +60,9 @@ struct VectorEditorHooks {
     std::function<int()> ToucheMaj;
     std::function<int()> ToucheCtrl;
     std::function<int()> ToucheAlt;
+    // Puts the three key factors back to 1 (a transformation starts with no
+    // key taken as held).
+    std::function<void()> relacherTouches;
 };
 
 // The vector editor area of the main window: its page, the drawing being edited,

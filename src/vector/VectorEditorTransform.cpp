@@ -13,6 +13,8 @@
 void VectorEditorArea::V_DemarrerTransfLibre()
 {
     VectorEditorState& s = m_state;
+    if (hooks.relacherTouches)
+        hooks.relacherTouches();
     if (s.DessinVtg.empty())
         return;
     // Something to frame: a selected trace or two selected points, and not

@@ -428,7 +428,6 @@ TEST_F(EditorToolsTest, OpeningAFreeTransformation)
         addTrace({QPoint(100, 100), QPoint(200, 150), QPoint(300, 100)});
         addTrace({QPoint(400, 300)});
         tool(15);
-        keys(false, false, false);
         const auto selectAnchor = [&](int point) {
             state().AncresSelect.push_back(SelectedAnchorScreen{0, point, {}, traces()[0].PointsEcran[std::size_t(point)], {}});
             state().AncresSelectF.push_back(SelectedAnchorDrawing{0, point, {}, traces()[0].Points[std::size_t(point)], {}});
@@ -441,7 +440,10 @@ TEST_F(EditorToolsTest, OpeningAFreeTransformation)
         case OneTrace: state().TracesSelect = {"0"}; break;
         }
         state().selectionChangee();
+        keys(true, true, true);
         editor().V_DemarrerTransfLibre();
+        EXPECT_EQ(window().keyboard().FacteurMaj + window().keyboard().FacteurCtrl + window().keyboard().FacteurAlt, 3)
+            << c.what;
         EXPECT_EQ(state().TransfLibreActive, c.opens) << c.what;
         EXPECT_EQ(cursor(), c.opens ? 16 : 15) << c.what;
         EXPECT_EQ(state().ModeOutil, c.opens ? 16 : 15) << c.what;
