@@ -73,6 +73,6 @@ void V_TerminerEtapeTransf(VectorEditorState& state);
 // the press took. Returns whether anything moved.
 bool V_TransfLibreSouris(VectorEditorState& state, PointS p, int phase, TouchesTransf keys);
 
-// Applies the ticked parts of a numeric transformation, in the order
-// dimensions, scale, rotation, position, move. Returns whether a part ran.
+// Applies the ticked groups of a numeric transformation, in the order
+// dimensions, scale, rotation, position, move. Returns whether any ran.
 bool V_AppliquerTransfParam(VectorEditorState& state, const TransfParam& param);
