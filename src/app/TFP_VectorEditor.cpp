@@ -94,6 +94,7 @@ void TFP::bindVectorEditor()
     };
     editor.hooks.showDocumentPage = [this] { m_pages->pgGESTION->setCurrentIndex(0); };
     editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
+    editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };
 
     // The editor's tools: cursors, the key factors, the keys and wheel, and the
     // tool commands' menu twins in the drawing group.
@@ -101,6 +102,7 @@ void TFP::bindVectorEditor()
     editor.hooks.ToucheMaj = [this] { return m_keyboard.FacteurMaj; };
     editor.hooks.ToucheCtrl = [this] { return m_keyboard.FacteurCtrl; };
     editor.hooks.ToucheAlt = [this] { return m_keyboard.FacteurAlt; };
+    editor.hooks.relacherTouches = [this] { m_keyboard.FacteurMaj = m_keyboard.FacteurCtrl = m_keyboard.FacteurAlt = 1; };
     MainKeyboard::Editor& keys = m_keyboard.editor;
     keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
     keys.transforming = [this] { return m_vector->state().TransfLibreActive; };
@@ -120,7 +122,6 @@ void TFP::bindVectorEditor()
     // The transformation menu and the trace menu; the panel's "Appliquer"
     // action stays off the menus.
     editor.hooks.V_TF09_Transformer = [this] { m_vector->V_TF09_Transformer(); };
-    editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };
     keys.V_TF10_TransfParam = [this] { m_vector->V_TF10_TransfParam(); };
     keys.V_TR03_TtSelect = [this] { m_vector->V_TR03_TtSelect(); };
     const auto addEditorActions = [this](const char* groupName, const QList<QAction*>& actions) {

@@ -409,8 +409,11 @@ void paintByRedrawMode(QPainter& painter, const PaintContext& ctx, int mode)
         V_Redessiner(painter, ctx, false, true);
     else if (mode == 2)
         V_Redessiner(painter, ctx, true, true);
-    else
+    else {
         paintMode(painter, ctx, mode);
+        if (ctx.frame)
+            paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
+    }
 }
 
 void V_DessinerTracesSeuls(QPainter& painter, const Tracet& traces, ColorRef colour, int width)

@@ -78,7 +78,7 @@ void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool 
 // The mode painter: every trace, then the markers of the redraw mode.
 void paintMode(QPainter& painter, const PaintContext& ctx, int mode);
 // The repaint of a commit: 0 full redraw hollow, 2 full redraw filled, any other
-// mode the mode painter.
+// mode the mode painter; the frame over them when active.
 void paintByRedrawMode(QPainter& painter, const PaintContext& ctx, int mode);
 
 // V_DessinerTracesSeuls: every trace with a curve in `colour`, `width` wide; no marker.

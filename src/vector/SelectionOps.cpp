@@ -1,6 +1,7 @@
 #include "SelectionOps.h"
 
 #include "EditorHistory.h"
+#include "TransformEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,8 +343,7 @@ void V_PreparerTransf(VectorEditorState& state, bool avecPositions)
     const VectorEditorState::CrochetsTransf hooks = state.crochetsTransf;
     if (hooks.rafraichirOK)
         hooks.rafraichirOK();
-    if (hooks.V_PositionsRelatives)
-        hooks.V_PositionsRelatives();
+    V_PositionsRelatives(state);
     if (avecPositions && hooks.V_AfficherCadreTransf)
         hooks.V_AfficherCadreTransf();
 }
@@ -424,24 +424,35 @@ void V_MilieuxCadre(VectorEditorState& state)
 void V_TournerPointsSelect(VectorEditorState& state, float angle)
 {
     const PointS centre = state.CadreTransfVtg.at(9).dessin;
+    // One sine and cosine for the whole turn: every point is turned by the
+    // same matrix about the centre.
+    const double c = std::cos(double(angle)), s = std::sin(double(angle));
+    const double cx = centre.x, cy = centre.y;
+    const ZoomView view = state.vue();
     Tracet& traces = tracesOf(state);
+    // The anchors come trace by trace: the trace and its saved copy are
+    // looked up when the trace changes.
+    std::int32_t current = -1;
+    Segm* trace = nullptr;
+    const Segm* saved = nullptr;
     for (const auto& [t, i] : state.PointsTransf) {
-        if (!state.designe(t, i + 1) || i < 1)
+        if (t != current) {
+            current = t;
+            trace = t >= 0 && std::size_t(t) < traces.size() ? &traces[std::size_t(t)] : nullptr;
+            saved = t >= 0 && std::size_t(t) < state.TracesSauvees.size() ? &state.TracesSauvees[std::size_t(t)] : nullptr;
+        }
+        const std::size_t last = std::size_t(i + 1);
+        if (!trace || i < 1 || i + 1 >= trace->NbPoints || last >= trace->Points.size())
             continue;
-        Segm& trace = traces[std::size_t(t)];
-        const Segm* saved = std::size_t(t) < state.TracesSauvees.size() ? &state.TracesSauvees[std::size_t(t)] : nullptr;
-        for (int q = i - 1; q <= i + 1; ++q) {
-            const std::size_t uq = std::size_t(q);
-            const PointS from = saved && uq < saved->Points.size() ? saved->Points[uq] : trace.Points[uq];
-            const double vx = double(from.x) - double(centre.x), vy = double(from.y) - double(centre.y);
-            const double r = std::hypot(vx, vy);
-            // The direction over the full circle; a point on the centre stays there.
-            const double direction = r == 0.0 ? 0.0 : std::atan2(vy, vx);
-            const PointS to{float(double(centre.x) + r * std::cos(direction + double(angle))),
-                            float(double(centre.y) + r * std::sin(direction + double(angle)))};
-            trace.Points[uq] = to;
-            if (uq < trace.PointsEcran.size())
-                trace.PointsEcran[uq] = state.ImageVersEcran(to);
+        const bool fromSaved = saved && last < saved->Points.size();
+        const bool withScreen = last < trace->PointsEcran.size();
+        for (std::size_t q = last - 2; q <= last; ++q) {
+            const PointS from = fromSaved ? saved->Points[q] : trace->Points[q];
+            const double vx = double(from.x) - cx, vy = double(from.y) - cy;
+            const PointS to{float(cx + vx * c - vy * s), float(cy + vx * s + vy * c)};
+            trace->Points[q] = to;
+            if (withScreen)
+                trace->PointsEcran[q] = view.ImageVersEcran(to);
         }
     }
 }

@@ -57,9 +57,10 @@ void V_CopierTraceProfonde(const VectorEditorState& state, const Segm& source, S
 // Prepares a transformation of the selection: PointsTransf (the anchors
 // moved), TracesApercu (the selected runs of anchors with their unselected
 // neighbours, or every selected trace when fewer than two anchors are
-// selected), their extent BornesSelection and the frame CadreTransfVtg built
-// on it; then the transformation panel's hooks run (the frame shown when
-// `avecPositions`). Nothing to move leaves the lists empty and the frame as it was.
+// selected), their extent BornesSelection, the frame CadreTransfVtg built
+// on it and the moved points' places in it (PositionsRelatives); then the
+// transformation panel's hooks run (the frame shown when `avecPositions`).
+// Nothing to move leaves the lists empty and the frame as it was.
 void V_PreparerTransf(VectorEditorState& state, bool avecPositions);
 
 // Refreshes the working copies from the traces.
@@ -76,5 +77,5 @@ void V_DeplacerSelection(VectorEditorState& state, PointS P, int phase);
 void V_MilieuxCadre(VectorEditorState& state);
 // Rotates the anchors of PointsTransf and their handles by `angle` radians
 // about the frame's centre, from the saved traces (TracesSauvees) when they
-// hold them; screen points recomputed.
+// hold them, every point by one rotation matrix; screen points recomputed.
 void V_TournerPointsSelect(VectorEditorState& state, float angle);

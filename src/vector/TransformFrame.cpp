@@ -18,7 +18,27 @@ CadreTransf construireCadre(float left, float top, float right, float bottom, co
     return frame;
 }
 
-bool CurseurCadre(const CadreTransf&, PointS) { return false; }
+bool CurseurCadre(const CadreTransf& frame, PointS point)
+{
+    for (const CadreTransfPoint& record : frame.points)
+        if (std::abs(point.x - record.dessin.x) <= 2.0f && std::abs(point.y - record.dessin.y) <= 2.0f)
+            return false;
+    // Strictly on the same side of the four sides taken round the frame
+    // (1, 3, 8, 6): a parallelogram in any orientation, and no point at all
+    // for a frame flattened onto a line.
+    static constexpr int kRound[4] = {1, 3, 8, 6};
+    int positive = 0, negative = 0;
+    for (int k = 0; k < 4; ++k) {
+        const PointS a = frame.at(kRound[k]).dessin;
+        const PointS b = frame.at(kRound[(k + 1) % 4]).dessin;
+        const double cross = (double(b.x) - a.x) * (double(point.y) - a.y) - (double(b.y) - a.y) * (double(point.x) - a.x);
+        if (cross > 0)
+            ++positive;
+        else if (cross < 0)
+            ++negative;
+    }
+    return positive == 4 || negative == 4;
+}
 
 int curseurRotation(float dx, float dy)
 {

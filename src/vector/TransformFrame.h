@@ -5,6 +5,7 @@
 #include "records/Geometry.h"
 
 #include <array>
+#include <cstdint>
 
 // The free-transformation frame: nine records, each a point in drawing units and
 // its screen position (not rounded). Records 1 to 8 are the handles, 9 the
@@ -26,15 +27,37 @@ struct CadreTransf {
     friend bool operator==(const CadreTransf&, const CadreTransf&) = default;
 };
 
+// The slope marking a vertical line (its intercept takes the same value).
+inline constexpr float kPenteVerticale = 1000000.0f;
+
+// A line of the frame as y = pente * x + ordonnee; a vertical line has both
+// fields kPenteVerticale, a horizontal one the slope 0 and its y.
+struct DroiteCadre {
+    float pente = 0.0f;
+    float ordonnee = 0.0f;
+    friend bool operator==(const DroiteCadre&, const DroiteCadre&) = default;
+};
+
+// A point moved by a transformation (trace and point index) and its place in
+// the frame: u along side 1-3, v along side 1-6, both 0 at corner 1 and 1 at
+// the far corners.
+struct PositionRelative {
+    std::int32_t trace = 0;
+    std::int32_t point = 0;
+    float u = 0.0f;
+    float v = 0.0f;
+    friend bool operator==(const PositionRelative&, const PositionRelative&) = default;
+};
+
 // The frame of a rectangle in drawing units: corners, side middles and centre,
 // the centre shifted by `pivotOffset` (when the pivot was moved), every record
 // with its screen position at `view`.
 CadreTransf construireCadre(float left, float top, float right, float bottom, const ZoomView& view,
                             PointS pivotOffset = PointS{});
 
-// Whether the drawing point lies inside the frame away from its handles, where
-// a press moves the selection. The frame's body takes no press yet: every
-// point counts as outside.
+// Whether the drawing point lies strictly inside the frame's quadrilateral and
+// more than 2 drawing units (on either axis) from each of its nine records:
+// there a press moves the selection. A frame without area has no inside.
 bool CurseurCadre(const CadreTransf& frame, PointS point);
 
 // The rotation cursor for a pointer seen from the frame's centre at (dx, dy)

@@ -47,11 +47,11 @@ struct VectorEditorHooks {
     // Unblocks (true) or blocks (false) the interface around a rebuild of the
     // thumbnail panel during a free transformation (TFP.BloquerInterface).
     std::function<void(bool)> BloquerInterface;
+    // Enables (true) or disables the actions of category 'Autor' and the flip
+    // and rotate menu items (TFP.ActiverActionsAutor).
+    std::function<void(bool)> ActiverActionsAutor;
     // The appended traces enter a free transformation (transformations).
     std::function<void()> V_TF09_Transformer;
-    // Enables the actions a transformation leaves usable (category "Autor";
-    // TFP.ActiverActionsAutor).
-    std::function<void(bool)> ActiverActionsAutor;
     // True while the in-use flag of the edit box edRoul is set; the undo and
     // redo commands then only give that box the focus (focusEdRoul).
     std::function<bool()> edRoulEnCours;
@@ -76,6 +76,9 @@ struct VectorEditorHooks {
     std::function<bool()> documentActif;
     std::function<bool(const QString& path)> ajouterImageDocument;
     std::function<bool(const EqVTG& drawing)> ajouterDessinDocument;
+    // Puts the three key factors back to 1 (a transformation starts with no
+    // key taken as held).
+    std::function<void()> relacherTouches;
 };
 
 // The vector editor area of the main window: its page, the drawing being edited,
@@ -365,16 +368,17 @@ public:
     QList<QAction*> actionsTransf;
     QList<QAction*> actionsTraces;
 
-    // --- Routines of the neighbouring features, called by the tools ---
-    // Stand-ins until their features land (EditorStandIns.cpp): each does
-    // nothing.
-    // Free transformation: the gesture step (phase 0 press, 1 move) and its end.
+    // --- Free and numeric transformation (VectorEditorFreeTransform.cpp) ---
+    // The gesture step of a free transformation (phase 0 press, 1 move; the
+    // press set PoigneeTransf and ModeRotation) and its end.
     void V_TransfLibreSouris(PointS p, int phase);
     void V_TerminerTransfLibre();
-    // Opens a free transformation over the selection; applies a numeric one.
+    // Opens a free transformation over the selection: nothing without a
+    // selection of two points or a trace, nor over a lone one-anchor trace.
     void V_DemarrerTransfLibre();
+    // Applies a numeric transformation to the frame and the selection (no
+    // step recorded: the panel's command commits).
     void V_AppliquerTransfParam(const TransfParam& param);
-    // --- End of the stand-ins ---
 
     // The editor's working state (drawing, zoom and centres, history).
     VectorEditorState& state() { return m_state; }

@@ -128,6 +128,8 @@ void VectorEditorArea::V_AjoutImageListe(int n)
     }
     m_state.ModeRedessin = 10;
     V_EnregEtape(58, true);
+    // The added traces are placed through the frame opened over them.
+    m_state.InsertionEnCours = true;
     if (hooks.V_TF09_Transformer)
         hooks.V_TF09_Transformer();
 }

@@ -271,6 +271,10 @@ void VectorEditorArea::ImporterFondVtg(const QString& path)
 {
     VectorEditorPage* p = editorPage();
     if (QFileInfo(path).isFile()) {
+        // Traces still being placed are put down first, so their step comes
+        // before the background's.
+        if (m_state.TransfLibreActive)
+            V_IMDV_DblClic();
         AppContext& ctx = m_env.context();
         auto& records = ctx.preferences.DossiersPreferences;
         if (std::size_t(kBackgroundKey) < records.size())

@@ -262,7 +262,15 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     if (m_state.TransfLibreActive) {
         if (button == Qt::RightButton)
             return;
-        if (V_CurseurSurvol(at.x(), at.y()).poignee == 0)
+        // The cursor under the pointer says what the press takes: a rotation
+        // cursor (41 to 48, anywhere outside the frame) turns it, the centre
+        // (49) moves the pivot, a handle scales or stretches, the inside (16)
+        // drags the selection.
+        const SurvolCadre hover = V_CurseurSurvol(at.x(), at.y());
+        m_state.PoigneeTransf = hover.poignee;
+        m_state.ModeRotation = hover.curseur >= 41 && hover.curseur <= 48;
+        m_state.DeplacementCentre = hover.poignee == 9;
+        if (hover.poignee == 0 && !m_state.ModeRotation)
             return;
         V_TransfLibreSouris(here, 0);
         m_geste = Geste::Cadre;
@@ -554,7 +562,9 @@ void VectorEditorArea::V_IMDV_DblClic()
 {
     VectorEditorPage* p = editorPage();
     const bool active = m_state.TransfLibreActive;
-    const bool locked = active || m_state.PanneauTransfOuvert;
+    // Ending a free transformation unlocks the interface; a panel open
+    // without one locked it too.
+    const bool panelOnly = !active && m_state.PanneauTransfOuvert;
     if (active)
         V_TerminerTransfLibre();
     definirCurseur(m_state.ModeOutil);
@@ -570,8 +580,7 @@ void VectorEditorArea::V_IMDV_DblClic()
     m_geste = Geste::Aucun;
     m_bouton = false;
     p->p20_VtgsD->setEnabled(true);
-    // The frame or the panel locked the rest of the interface.
-    if (locked && hooks.BloquerInterface)
+    if (panelOnly && hooks.BloquerInterface)
         hooks.BloquerInterface(true);
     if (active) {
         m_state.ModeRedessin = 7;

@@ -94,8 +94,6 @@ struct VectorEditorState {
     std::int32_t TraceEnCreation = -1;
     // A free transformation frame is active and takes the mouse.
     bool TransfLibreActive = false;
-    // Pasted or imported traces wait in their free transformation.
-    bool InsertionEnCours = false;
     // The transformation panel is open over the frame (the frame is drawn).
     bool PanneauTransfOuvert = false;
     // The frame's colour: red (255) in a free transformation, blue
@@ -172,13 +170,30 @@ struct VectorEditorState {
     PointS DecalagePivot;
     // The pointer lies inside the frame, away from its handles.
     bool DansCadre = false;
+    // The free transformation's gesture: the handle taken at the press (0
+    // none, 1 to 8 the handles, 9 the centre, 12 inside the frame), a
+    // rotation rather than a scaling, the centre being dragged; traces just
+    // inserted are being placed; the dragged handle's four side lines (a-b,
+    // b-c, c-d, d-a of TablePoignees) and the slope that keeps proportions;
+    // the pointer's start direction and the current turn (radians).
+    std::int32_t PoigneeTransf = 0;
+    bool ModeRotation = false;
+    bool DeplacementCentre = false;
+    bool InsertionEnCours = false;
+    std::array<DroiteCadre, 4> DroitesCadre{};
+    float PenteDiagonale = 0.0f;
+    float AngleDepart = 0.0f;
+    float AngleRotation = 0.0f;
+    // The moved points' places in the frame (three per anchor: in-handle,
+    // anchor, out-handle) and their copy.
+    std::vector<PositionRelative> PositionsRelatives;
+    std::vector<PositionRelative> PositionsRelativesSauve;
     // The editor works without zoom (cleared when the page opens for the document side).
     bool ModeSansZoomVtg = false;
     // What preparing a transformation hands to the transformation panel; an
     // unset hook is skipped.
     struct CrochetsTransf {
         std::function<void()> rafraichirOK;          // refresh btOKv
-        std::function<void()> V_PositionsRelatives;
         std::function<void()> V_AfficherCadreTransf;
     } crochetsTransf;
 

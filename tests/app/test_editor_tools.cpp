@@ -409,6 +409,109 @@ TEST_F(EditorToolsTest, ADoubleClickRecordsOnlyWhenItEndsATransformation)
     }
 }
 
+TEST_F(EditorToolsTest, OpeningAFreeTransformation)
+{
+    enum Selection { Nothing, LoneAnchorTrace, OneAnchor, TwoAnchors, OneTrace };
+    const struct {
+        const char* what;
+        Selection selection;
+        bool opens;
+    } cases[] = {
+        {"nothing selected", Nothing, false},
+        {"a trace of one anchor", LoneAnchorTrace, false},
+        {"one anchor", OneAnchor, false},
+        {"two anchors", TwoAnchors, true},
+        {"a trace", OneTrace, true},
+    };
+    for (const auto& c : cases) {
+        editor().V_NouveauDessin();
+        addTrace({QPoint(100, 100), QPoint(200, 150), QPoint(300, 100)});
+        addTrace({QPoint(400, 300)});
+        tool(15);
+        const auto selectAnchor = [&](int point) {
+            state().AncresSelect.push_back(SelectedAnchorScreen{0, point, {}, traces()[0].PointsEcran[std::size_t(point)], {}});
+            state().AncresSelectF.push_back(SelectedAnchorDrawing{0, point, {}, traces()[0].Points[std::size_t(point)], {}});
+        };
+        switch (c.selection) {
+        case Nothing: break;
+        case LoneAnchorTrace: state().TracesSelect = {"1"}; break;
+        case OneAnchor: selectAnchor(4); break;
+        case TwoAnchors: selectAnchor(1); selectAnchor(4); break;
+        case OneTrace: state().TracesSelect = {"0"}; break;
+        }
+        state().selectionChangee();
+        keys(true, true, true);
+        editor().V_DemarrerTransfLibre();
+        EXPECT_EQ(window().keyboard().FacteurMaj + window().keyboard().FacteurCtrl + window().keyboard().FacteurAlt, 3)
+            << c.what;
+        EXPECT_EQ(state().TransfLibreActive, c.opens) << c.what;
+        EXPECT_EQ(cursor(), c.opens ? 16 : 15) << c.what;
+        EXPECT_EQ(state().ModeOutil, c.opens ? 16 : 15) << c.what;
+        if (!c.opens)
+            continue;
+        // The frame is painted in red over the drawing: the middle of its top side.
+        const PointS top = state().CadreTransfVtg.at(2).ecran;
+        EXPECT_EQ(editor().picture().pixel(int(std::lround(top.x)) + 6, int(std::lround(top.y))) & 0xFFFFFF, 0xFF0000u)
+            << c.what;
+        EXPECT_EQ(state().PositionsRelatives.size(), c.selection == TwoAnchors ? 6u : 9u) << c.what;
+        editor().V_IMDV_DblClic();
+    }
+}
+
+TEST_F(EditorToolsTest, FrameGesturesThenADoubleClickRecordOneStep)
+{
+    addTrace({QPoint(100, 100), QPoint(200, 150), QPoint(300, 100)});
+    tool(16);
+    keys(false, false, false);
+    state().TracesSelect = {"0"};
+    state().selectionChangee();
+    editor().V_DemarrerTransfLibre();
+    ASSERT_TRUE(state().TransfLibreActive);
+    const int before = steps();
+    const auto screen = [&](int record) {
+        const PointS p = state().CadreTransfVtg.at(record).ecran;
+        return QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
+    };
+    const auto gesture = [&](QPoint from, QPoint to) {
+        QTest::mouseMove(surface(), from);
+        QTest::mousePress(surface(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(surface(), to);
+        QTest::mouseRelease(surface(), Qt::LeftButton, {}, to);
+    };
+    // Corner 8 outwards: corner 1 stays.
+    const QPoint corner1 = screen(1);
+    gesture(screen(8), screen(8) + QPoint(40, 30));
+    EXPECT_EQ(screen(1), corner1);
+    EXPECT_EQ(state().PoigneeTransf, 8);
+    // The release repaints the selected traces' markers and the frame over them.
+    EXPECT_EQ(state().ModeRedessin, 10);
+    EXPECT_EQ(editor().picture().pixel(screen(2).x() + 6, screen(2).y()) & 0xFFFFFF, 0xFF0000u);
+    // A quarter turn from the right of the frame to below it.
+    const QPoint centre = screen(9);
+    gesture(centre + QPoint(300, 0), centre + QPoint(0, 300));
+    EXPECT_NEAR(state().AngleRotation, M_PI / 2, 1e-3);
+    const Segm& t = traces()[0];
+    EXPECT_NEAR(t.Points[4].x - state().CadreTransfVtg.at(9).dessin.x,
+                -(state().TracesSauvees[0].Points[4].y - state().CadreTransfVtg.at(9).dessin.y), 1e-2);
+    // A further turn of about 30 degrees, looked at.
+    gesture(centre + QPoint(300, 0), centre + QPoint(260, 150));
+    EXPECT_NEAR(state().AngleRotation, M_PI / 6, 1e-2);
+    EXPECT_TRUE(page().imDV->composed().save(testsupport::outputDir() + "/vorn-editor-turned-frame.png"));
+    // A drag inside the frame moves the selection and the frame.
+    const PointS anchorBefore = t.Points[4];
+    gesture(centre + QPoint(12, 12), centre + QPoint(32, 2));
+    EXPECT_NEAR(t.Points[4].x - anchorBefore.x, 20, 1e-3);
+    EXPECT_NEAR(t.Points[4].y - anchorBefore.y, -10, 1e-3);
+    EXPECT_EQ(screen(9), centre + QPoint(20, -10));
+    EXPECT_EQ(steps(), before);
+
+    QTest::mouseDClick(surface(), Qt::LeftButton, {}, QPoint(600, 500));
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(lastStep(), 49);
+    EXPECT_FALSE(state().TransfLibreActive);
+    EXPECT_TRUE(state().PointsTransf.empty());
+}
+
 TEST_F(EditorToolsTest, TheClickComesBeforeTheRelease)
 {
     addTrace({QPoint(100, 100), QPoint(200, 100)});

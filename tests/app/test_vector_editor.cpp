@@ -219,6 +219,7 @@ TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
                                   QStringLiteral("pal.vtg$!!$") + CoderTexte(drawingText(-40, -100, 40, 100))});
     editor().V_AjoutImageListe(0);
     editor().V_AjoutImageListe(1);
+    editor().V_IMDV_DblClic(); // the inserted traces are put down
     // Trace 0 hovered (its second segment-less highlight: the whole trace), the
     // anchors of trace 1 selected.
     editor().highlight = editorpaint::Highlight{0, 0, 0};
