@@ -443,6 +443,8 @@ private:
     bool toucheAlt() const;
     void relacherAutresOutils(QToolButton* own);
     bool aDesTraces(int count = 1) const;
+    // The exports to the active document may go on (VectorEditorCommands.cpp).
+    bool exportVersDocumentPossible();
     void appuiTraceEnCreation(PointS p);
     void deplacerFond(QPoint offset);
     void survolerAuMouvement(QPoint at);

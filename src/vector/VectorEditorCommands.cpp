@@ -185,15 +185,24 @@ void VectorEditorArea::V_ImageDuTrace(int mode)
         hooks.sortieDessin(code, picture, base);
 }
 
-void VectorEditorArea::V_IE07_ExportTXT()
+// Both exports to the document: the menus go back to the document's group;
+// nothing without an active document, and a message without traces.
+bool VectorEditorArea::exportVersDocumentPossible()
 {
     m_env.context().flags.GroupeMenus = QStringLiteral("d");
     if (!hooks.documentActif || !hooks.documentActif())
-        return;
+        return false;
     if (!aDesTraces()) {
         m_env.dialogs().showMessage(m_env.context().text(kNoTrace), DialogKind::Information);
-        return;
+        return false;
     }
+    return true;
+}
+
+void VectorEditorArea::V_IE07_ExportTXT()
+{
+    if (!exportVersDocumentPossible())
+        return;
     Sablier busy;
     const Tracet& traces = m_state.DessinVtg.front().Traces;
     if (!textlayout::aUnTexte(traces)) {
@@ -224,13 +233,8 @@ void VectorEditorArea::V_IE07_ExportTXT()
 
 void VectorEditorArea::V_IE08_ExportDES()
 {
-    m_env.context().flags.GroupeMenus = QStringLiteral("d");
-    if (!hooks.documentActif || !hooks.documentActif())
+    if (!exportVersDocumentPossible())
         return;
-    if (!aDesTraces()) {
-        m_env.dialogs().showMessage(m_env.context().text(kNoTrace), DialogKind::Information);
-        return;
-    }
     const float zoom = m_state.ZoomVtg;
     zoomUn();
     EqVTG copy = copieNormalisee(m_state);
