@@ -101,8 +101,11 @@ void showArchive(const std::function<bool(PreviewBoard&)>& done)
     catalogue.ArchiveAffichage = fixture().archive;
     catalogue.ArchiveSource = QStringLiteral("manbo.zip");
     catalogue.AfficherVignettesListe();
+    // Waits as the program's event loop does: asleep until the workers post
+    // their results (a time limit would turn the wait into a busy loop that
+    // takes a core from them).
     while (!done(*catalogue.scbIMG))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool firstScreenReady(PreviewBoard& board)

@@ -22,6 +22,14 @@ bool ThumbnailArchive::open(const QString& path)
     m_path = path;
     m_members.clear();
     m_made.clear();
+    m_zip.discard();
+    m_zipTried = false;
+    if (m_directory.open(path)) {
+        m_open = true;
+        m_members = QSet<QString>(m_directory.memberNames().begin(), m_directory.memberNames().end());
+        return true;
+    }
+    m_zipTried = true;
     m_open = m_zip.open(path, SafeZip::OpenMode::ReadOnly);
     if (m_open) {
         const QStringList names = m_zip.memberNames();
@@ -32,8 +40,17 @@ bool ThumbnailArchive::open(const QString& path)
 
 bool ThumbnailArchive::readMember(const QString& member, QByteArray& out)
 {
+    if (m_directory.isOpen()) {
+        const ZipDirectory::Read read = m_directory.read(member, out, kMaxMemberBytes);
+        if (read != ZipDirectory::Read::Unhandled)
+            return read == ZipDirectory::Read::Done;
+    }
     QMutexLocker lock(&m_mutex);
-    return m_open && m_zip.read(member, out, kMaxMemberBytes);
+    if (!m_zipTried) {
+        m_zipTried = true;
+        m_zip.open(m_path, SafeZip::OpenMode::ReadOnly);
+    }
+    return m_open && m_zip.isOpen() && m_zip.read(member, out, kMaxMemberBytes);
 }
 
 void ThumbnailArchive::keepMade(const QString& member, const QByteArray& bmp)

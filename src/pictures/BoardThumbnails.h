@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/SafeZip.h"
+#include "archive/ZipDirectory.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,7 +15,8 @@
 namespace thumbnails {
 
 // The thumbnail archive (.ptb) of a folder, open for the workers of one board.
-// Members are read into memory, one thread at a time; thumbnails the workers make
+// Members are read into memory, by many threads at once for a plain archive
+// (ZipDirectory), otherwise one thread at a time; thumbnails the workers make
 // for pictures without a member are collected for one archive update when the
 // board is complete. Nothing is ever extracted to a folder.
 class ThumbnailArchive {
@@ -32,8 +34,10 @@ public:
     QHash<QString, QByteArray> made() const;
 
 private:
+    ZipDirectory m_directory; // set once in open(), then only read
     mutable QMutex m_mutex;
-    SafeZip m_zip;
+    SafeZip m_zip; // members the directory leaves to it; opened when first needed
+    bool m_zipTried = false;
     QString m_path;
     bool m_open = false;
     QSet<QString> m_members;

@@ -1,5 +1,7 @@
 #include "BoardLoader.h"
 
+#include "CellPictureStore.h"
+
 #include <QMutexLocker>
 #include <QRunnable>
 #include <QThreadPool>
@@ -53,7 +55,7 @@ int BoardLoader::next()
 void BoardLoader::work()
 {
     for (int n = next(); n >= 0; n = next()) {
-        Result result{n, m_source ? m_source(m_paths[n]) : QImage()};
+        Result result{n, m_source ? cellstore::keep(m_source(m_paths[n])) : QImage()};
         bool tell = false;
         {
             QMutexLocker lock(&m_mutex);

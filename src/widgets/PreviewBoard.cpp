@@ -238,7 +238,8 @@ QVector<QString> PreviewBoard::cacheKeys() const
 void PreviewBoard::startLoading()
 {
     m_pending = 0;
-    m_keys = cacheKeys();
+    // Without a cache the keys would never be used.
+    m_keys = m_cache.maxCost() > 0 ? cacheKeys() : QVector<QString>();
     QVector<QString> paths(m_cells.size());
     std::vector<bool> skip(std::size_t(m_cells.size()), true);
     for (int n = 0; n < m_cells.size(); ++n) {
@@ -247,7 +248,7 @@ void PreviewBoard::startLoading()
             slot.ready = true;
             continue;
         }
-        if (const QImage* cached = m_cache.object(m_keys[n])) {
+        if (const QImage* cached = n < m_keys.size() ? m_cache.object(m_keys[n]) : nullptr) {
             slot.picture = *cached;
             slot.ready = true;
             slot.stock = cached->isNull();
@@ -306,7 +307,7 @@ void PreviewBoard::deliver(int n, const QImage& picture)
     slot.picture = picture;
     slot.ready = true;
     slot.stock = picture.isNull();
-    if (m_cache.maxCost() > 0)
+    if (m_cache.maxCost() > 0 && n < m_keys.size())
         m_cache.insert(m_keys[n], new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     viewport()->update(cellPictureRect(n).translated(0, -verticalScrollBar()->value()));
     emit thumbnailReady(n);
