@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <mutex>
 
 namespace pictures {
@@ -73,6 +74,18 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
                                        .arg(full.height()));
     if (!complete)
         return LoadResult::failure(LoadError::Corrupt, damage);
+    if (format == PictureFormat::Gif) {
+        // The decoder paints on the logical screen, which may be larger than
+        // the size it reports (the first image's).
+        const DeclaredSize screen = declaredGifScreen(data);
+        if (!gifSizeFitsStream(screen.width, screen.height, data.size())
+            || !gifSizeFitsStream(full.width(), full.height(), data.size()))
+            return LoadResult::failure(LoadError::Corrupt,
+                                       QStringLiteral("%1 x %2 pixels from a GIF stream of %3 bytes")
+                                           .arg(std::max<qint64>(screen.width, full.width()))
+                                           .arg(std::max<qint64>(screen.height, full.height()))
+                                           .arg(data.size()));
+    }
 
     QSize target = full;
     if (fit) {

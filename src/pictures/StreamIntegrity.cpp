@@ -198,3 +198,23 @@ bool isCompleteGif(const QByteArray& data, QString* reason)
 }
 
 } // namespace pictures
+
+namespace pictures {
+
+bool gifSizeFitsStream(qint64 width, qint64 height, qint64 bytes)
+{
+    constexpr qint64 kAlwaysAccepted = qint64(8) * 1024 * 1024;
+    constexpr qint64 kPixelsPerByte = 2731; // 4096 pixels per 1.5-byte code
+    const qint64 pixels = width * height;
+    return pixels <= kAlwaysAccepted || pixels <= bytes * kPixelsPerByte;
+}
+
+DeclaredSize declaredGifScreen(const QByteArray& data)
+{
+    if (data.size() < 10)
+        return {};
+    const auto byte = [&data](int i) { return qint64(static_cast<unsigned char>(data[i])); };
+    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
+}
+
+} // namespace pictures

@@ -25,5 +25,13 @@ struct DeclaredSize {
 DeclaredSize declaredBmpSize(const QByteArray& data);
 // The header, colour tables and the first image's data blocks complete.
 bool isCompleteGif(const QByteArray& data, QString* reason = nullptr);
+// Whether a GIF stream of `bytes` bytes can hold a picture of width x height:
+// one 12-bit LZW code gives at most 4096 pixels, so a stream gives at most
+// about 2731 pixels a byte. A few bytes declaring a huge screen would make the
+// decoder allocate the whole canvas before finding nothing to fill it with;
+// pictures up to 8 million pixels are always let through.
+bool gifSizeFitsStream(qint64 width, qint64 height, qint64 bytes);
+// The logical screen a GIF header declares; both 0 when the header is short.
+DeclaredSize declaredGifScreen(const QByteArray& data);
 
 } // namespace pictures

@@ -339,6 +339,14 @@ TEST(PictureLoader, DamagedAndForeignFilesAreRefusedWithAReason)
     absurdBmp[23] = char(0x86);
     absurdBmp[24] = char(0x01);
 
+    // A whole GIF whose screen claims 16000 x 16000 pixels: its few bytes could
+    // never fill such a canvas.
+    QByteArray hugeScreenGif = gif;
+    for (const int at : {6, 8}) {
+        hugeScreenGif[at] = char(16000 & 0xFF);
+        hugeScreenGif[at + 1] = char(16000 >> 8);
+    }
+
     QByteArray hugeCel = animatorFixture();
     hugeCel[2] = char(0xFF);
     hugeCel[3] = char(0xFF);
@@ -359,6 +367,7 @@ TEST(PictureLoader, DamagedAndForeignFilesAreRefusedWithAReason)
         {"truncated.bmp", bmp.left(bmp.size() - 100), LoadError::Corrupt},
         {"absurd.bmp", absurdBmp, LoadError::TooLarge},
         {"truncated.gif", gif.left(gif.size() / 2), LoadError::Corrupt},
+        {"huge-screen.gif", hugeScreenGif, LoadError::Corrupt},
         {"truncated.tif", writeWithMagick(big, "TIFF").left(400), LoadError::Corrupt},
         {"garbage.tga", QByteArray(64, '\x7F'), LoadError::Corrupt},
         {"truncated.psd", photoshopFixture(true).left(photoshopFixture(true).size() / 2), LoadError::Corrupt},
