@@ -125,9 +125,7 @@ void TFP::bindNumberBoxes()
 
 void TFP::bindPageKeys()
 {
-    pagekeys::bind(
-        m_preferencesPage, [this] { m_preferencesPage->cnPREFok->trigger(); },
-        [this] { m_preferencesPage->cnPREFan->trigger(); });
+    // The preferences page binds its keys when it is built.
     pagekeys::bind(
         m_languagePage->p30_Apro3, [this] { m_languagePage->cnLANGok->trigger(); }, [this] { MODU_FermerAPR(); });
 }

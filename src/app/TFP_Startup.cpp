@@ -331,7 +331,8 @@ TFP::StartResult TFP::FormCreate()
             m_colouring->InitialiserColoration();
             m_colouring->AppliquerEmail(0);
             m_colouring->S_ListePrChange();
-            m_preferencesPage->RemplirPreferences();
+            if (m_preferencesPage)
+                m_preferencesPage->RemplirPreferences();
             m_colouring->InitialiserPalettes();
             return filterProblem;
         });
