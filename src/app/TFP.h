@@ -287,7 +287,8 @@ public:
     TransformOptions& transformOptions() { return *m_transformOptions; }
     TransformOptions* transformOptions() const { return m_transformOptions; }
     TransformationPage* transformationPage() const { return m_transformation; }
-    DrawingModule* drawingModule() const { return m_drawing; }
+    // Built the first time it opens or is asked for.
+    DrawingModule* drawingModule();
     ShieldEditCommands* shieldEditCommands() const { return m_shieldEdit; }
     ArrangementPage* arrangementPage() const { return m_arrangement; }
 

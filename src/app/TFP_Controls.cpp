@@ -168,8 +168,10 @@ void TFP::FormResize()
 void TFP::bindResizeAndShieldHooks()
 {
     hooks.V_FormResize = [this] { m_vector->V_RedimensionnerVue(); };
-    if (m_drawing)
-        hooks.showDrawingOverlays = [this] { m_drawing->ComposerCalquesDessin(); };
+    hooks.showDrawingOverlays = [this] {
+        if (m_drawing)
+            m_drawing->ComposerCalquesDessin();
+    };
     if (m_shieldEdit)
         hooks.LireTailleCopieArmes = [this] { m_shieldEdit->LireTailleCopieArmes(); };
 }

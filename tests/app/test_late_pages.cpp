@@ -4,9 +4,11 @@
 #include "AppFixture.h"
 
 #include "app/LanguagePage.h"
+#include "app/MainPages.h"
 #include "app/PreferencesPage.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/PalettePage.h"
+#include "document/DrawingModule.h"
 #include "language/Translation.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace {
 
@@ -96,4 +99,39 @@ TEST(LatePages, PalettePageListsFollowTheLanguage)
     ASSERT_EQ(palettes->cbAD->count(), 2);
     EXPECT_EQ(palettes->cbAD->itemText(0), window.context().text(812));
     EXPECT_EQ(palettes->cbAD2->itemText(1), window.context().text(813));
+}
+
+// Showing a page builds its content, which shows at once; asking again gives the
+// same content.
+TEST(LatePages, ShowingThePageBuildsItsContentOnce)
+{
+    struct Case {
+        const char* name;
+        QTabWidget* MainPages::*pages;
+        int index;
+    };
+    const Case cases[] = {
+        {"tsh_PREFER", &MainPages::pgGESTION, MainPages::kPreferencesPage},
+        {"p20_Palettes", &MainPages::pgGESTION, MainPages::kPalettesPage},
+        {"p30_DessBO", &MainPages::pgModules, DrawingModule::kModulePage},
+    };
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(window.findChild<QWidget*>(c.name), nullptr) << "built at start";
+        QTabWidget* pages = window.pages().*c.pages;
+        pages->setCurrentIndex(c.index);
+        auto* content = window.findChild<QWidget*>(c.name);
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->isVisible());
+        EXPECT_TRUE(pages->widget(c.index)->isAncestorOf(content));
+        pages->setCurrentIndex(0);
+        pages->setCurrentIndex(c.index);
+        EXPECT_EQ(window.findChildren<QWidget*>(c.name).size(), 1);
+    }
+    EXPECT_EQ(window.drawingModule(), window.findChild<DrawingModule*>());
 }
