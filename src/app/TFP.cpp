@@ -143,7 +143,10 @@ void TFP::buildFrame()
     m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
     MainPages::fillPage(m_pages->pgModules, 0, m_catalogues->page());
-    MainPages::fillPage(m_pages->pgGESTION, MainPages::kRegistersPage, m_catalogues->registersPage());
+    // The registers page and its index lists, read when the page first shows.
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kRegistersPage, [this] {
+        placeBuiltPage(m_pages->pgGESTION, MainPages::kRegistersPage, m_catalogues->registersPage());
+    });
     // The rows of the active document's layers, the width of the side panel
     // between the module pages and the parameter pages.
     m_layerPanel = new LayerPanel(*m_documents);
@@ -282,7 +285,10 @@ void TFP::wireLibrariesPanel()
     if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
         m_catalogues->fillListsMenu(lists);
     m_catalogues->MODU_FermerDHZ = [this] { MODU_FermerDHZ(); };
-    hooks.showRegistersPage = [this] { m_catalogues->registersPage()->memDhz->setFocus(); };
+    hooks.showRegistersPage = [this] {
+        m_lazyPages->build(m_pages->pgGESTION, MainPages::kRegistersPage);
+        m_catalogues->registersPage()->memDhz->setFocus();
+    };
     m_catalogues->showListsPage = [this] {
         m_pages->tsxc_lbTM->setText(m_ctx.text(921));
         m_pages->pgModules->setCurrentIndex(0);

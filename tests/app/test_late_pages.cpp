@@ -6,10 +6,13 @@
 #include "app/LanguagePage.h"
 #include "app/MainPages.h"
 #include "app/PreferencesPage.h"
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/RegistersPage.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/PalettePage.h"
 #include "document/DrawingModule.h"
 #include "language/Translation.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,7 @@ TEST(LatePages, ShowingThePageBuildsItsContentOnce)
         {"tsh_PREFER", &MainPages::pgGESTION, MainPages::kPreferencesPage},
         {"p20_Palettes", &MainPages::pgGESTION, MainPages::kPalettesPage},
         {"p30_DessBO", &MainPages::pgModules, DrawingModule::kModulePage},
+        {"p30_QELV", &MainPages::pgGESTION, MainPages::kRegistersPage},
     };
     QTemporaryDir dir;
     StartedWindow started(dir.path());
@@ -134,4 +138,20 @@ TEST(LatePages, ShowingThePageBuildsItsContentOnce)
         EXPECT_EQ(window.findChildren<QWidget*>(c.name).size(), 1);
     }
     EXPECT_EQ(window.drawingModule(), window.findChild<DrawingModule*>());
+}
+
+// The register indexes are read when their page first shows, not at start: a
+// word list put in place after start is the one the page offers.
+TEST(LatePages, RegisterIndexesAreReadWhenTheirPageFirstShows)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    ASSERT_TRUE(testsupport::writeFile(window.context().paths.dessins + "/x098_a25", "ALPHA\r\nBETA\r\n"));
+    window.AD05_RegistresDquelvard();
+    QComboBox* words = window.catalogues().registersPage()->cbMotsDz;
+    ASSERT_EQ(words->count(), 2);
+    EXPECT_EQ(words->itemText(0), "ALPHA");
+    EXPECT_EQ(window.context().lists.registerWords, QStringList({"ALPHA", "BETA"}));
 }
