@@ -8,6 +8,7 @@
 #include "GridMarksCommands.h"
 #include "GridMarksPage.h"
 #include "InstanceLock.h"
+#include "LazyPages.h"
 #include "MainKeyPreview.h"
 #include "PreferencesPage.h"
 #include "ResourceStore.h"
@@ -38,6 +39,7 @@
 #include "document/TFD.h"
 #include "document/VectorLayers.h"
 #include "widgets/MarkFrame.h"
+#include "widgets/PageKeys.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/UpDown.h"
 #include "document/ZoomBar.h"
@@ -76,7 +78,9 @@
 TFP::TFP(const StartOptions& options, QWidget* parent) : QMainWindow(parent), m_options(options)
 {
     setObjectName(QStringLiteral("FP"));
-    setWindowIcon(programicon::icon(programicon::Program::Vorn));
+    // The program's icon once drawn for the application is the window's too.
+    const QIcon appIcon = QApplication::windowIcon();
+    setWindowIcon(appIcon.isNull() ? programicon::icon(programicon::Program::Vorn) : appIcon);
     m_ctx.paths = ProgramPaths::forBase(options.programFolder);
     startProgram = companions::detachedStarter();
     if (options.dialogs) {
@@ -100,6 +104,7 @@ void TFP::buildFrame()
     connect(m_menus->mnFI99, &QAction::triggered, this, &QWidget::close);
 
     m_pages = std::make_unique<MainPages>();
+    m_lazyPages = new LazyPages(this);
     setCentralWidget(m_pages->pgGESTION);
     auto* dock = new QDockWidget(this);
     dock->setObjectName(QStringLiteral("dkSide"));
@@ -138,7 +143,10 @@ void TFP::buildFrame()
     m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
     MainPages::fillPage(m_pages->pgModules, 0, m_catalogues->page());
-    MainPages::fillPage(m_pages->pgGESTION, MainPages::kRegistersPage, m_catalogues->registersPage());
+    // The registers page and its index lists, read when the page first shows.
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kRegistersPage, [this] {
+        placeBuiltPage(m_pages->pgGESTION, MainPages::kRegistersPage, m_catalogues->registersPage());
+    });
     // The rows of the active document's layers, the width of the side panel
     // between the module pages and the parameter pages.
     m_layerPanel = new LayerPanel(*m_documents);
@@ -188,11 +196,8 @@ void TFP::buildFrame()
     MainPages::fillPage(m_pages->pgParams, MainPages::kGridMarksPage, m_gridMarks);
     m_sizes = new SizesPage;
     MainPages::fillPage(m_pages->pgParams, MainPages::kSizesPage, m_sizes);
-    m_preferencesPage = new PreferencesPage(*this);
-    MainPages::fillPage(m_pages->pgGESTION, MainPages::kPreferencesPage, m_preferencesPage);
-    for (QAction* action : {m_preferencesPage->cnPREFok, m_preferencesPage->cnPREFan})
-        m_menus->ACTL.append(action);
-    connect(m_menus->mnFI15, &QAction::triggered, m_preferencesPage, &PreferencesPage::FI15_Preferences);
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kPreferencesPage, [this] { buildPreferencesPage(); });
+    connect(m_menus->mnFI15, &QAction::triggered, this, [this] { preferencesPage()->FI15_Preferences(); });
     buildViewSelector();
     buildDocumentControls();
     buildFilePanel();
@@ -219,6 +224,51 @@ void TFP::buildFrame()
     fitSidePanelWidth();
 }
 
+void TFP::placeBuiltPage(QTabWidget* pages, int index, QWidget* content)
+{
+    QWidget* page = pages->widget(index);
+    MainPages::fillPage(pages, index, content);
+    // The captions the window took at its last change of language.
+    TraduireFiche(m_ctx.language.TextesLangue, page);
+    // Built because its page was just shown: it shows now, not at the next turn
+    // of the event loop.
+    if (page->isVisible())
+        content->show();
+}
+
+PreferencesPage* TFP::preferencesPage()
+{
+    m_lazyPages->build(m_pages->pgGESTION, MainPages::kPreferencesPage);
+    return m_preferencesPage;
+}
+
+void TFP::buildPreferencesPage()
+{
+    m_preferencesPage = new PreferencesPage(*this);
+    // Its two actions follow the language with the window's others.
+    const QList<QAction*> actions = {m_preferencesPage->cnPREFok, m_preferencesPage->cnPREFan};
+    m_menus->ACTL.append(actions);
+    TraduireActions(m_ctx.language.TextesLangue, actions);
+    pagekeys::bind(
+        m_preferencesPage, [this] { m_preferencesPage->cnPREFok->trigger(); },
+        [this] { m_preferencesPage->cnPREFan->trigger(); });
+    m_preferencesPage->RemplirPreferences();
+    placeBuiltPage(m_pages->pgGESTION, MainPages::kPreferencesPage, m_preferencesPage);
+}
+
+void TFP::buildPalettePage()
+{
+    PalettePage* palettes = m_colouring->createPalettePage();
+    m_colouring->InitialiserPalettes();
+    // Its copy-mode lists and free letter, as the language last set them.
+    InterfaceLists lists;
+    lists.cbAD = palettes->cbAD;
+    lists.cbAD2 = palettes->cbAD2;
+    lists.choosePalette = [palettes] { palettes->chooseFreeLetter(); };
+    RemplirListesInterface(m_ctx.language, lists);
+    placeBuiltPage(m_pages->pgGESTION, MainPages::kPalettesPage, palettes);
+}
+
 void TFP::fitSidePanelWidth()
 {
     // The panel keeps the width its pages need, with room for its scroll bar.
@@ -235,7 +285,10 @@ void TFP::wireLibrariesPanel()
     if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
         m_catalogues->fillListsMenu(lists);
     m_catalogues->MODU_FermerDHZ = [this] { MODU_FermerDHZ(); };
-    hooks.showRegistersPage = [this] { m_catalogues->registersPage()->memDhz->setFocus(); };
+    hooks.showRegistersPage = [this] {
+        m_lazyPages->build(m_pages->pgGESTION, MainPages::kRegistersPage);
+        m_catalogues->registersPage()->memDhz->setFocus();
+    };
     m_catalogues->showListsPage = [this] {
         m_pages->tsxc_lbTM->setText(m_ctx.text(921));
         m_pages->pgModules->setCurrentIndex(0);
@@ -358,7 +411,8 @@ void TFP::bindColouring()
     // display's mouse while the module is open, the layer panel's refresh and
     // commit, the image entries, Ctrl+M, the menu and popup items.
     MainPages::fillPage(m_pages->pgModules, ColouringTool::kModule, m_colouring->createColouringPage());
-    MainPages::fillPage(m_pages->pgGESTION, MainPages::kPalettesPage, m_colouring->createPalettePage());
+    m_colouring->buildPalettePage = [this] { m_lazyPages->build(m_pages->pgGESTION, MainPages::kPalettesPage); };
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kPalettesPage, [this] { buildPalettePage(); });
     ColouringTool& tool = m_colouring->tool();
     tool.refreshLayerRows = [this] {
         if (m_layerPanel)
@@ -535,7 +589,7 @@ void TFP::fillInterfaceLists()
     m_interfaceLists.memText = memText;
     m_interfaceLists.tsxc_rgDN = m_layerPanel->tsxc_rgDN;
     m_interfaceLists.tsxc_rgFTA = m_filePanel->page()->findChild<RadioGroup*>(QStringLiteral("tsxc_rgFTA"));
-    if (PalettePage* palettes = m_colouring->palettePage()) {
+    if (PalettePage* palettes = m_colouring->palettePageIfBuilt()) {
         m_interfaceLists.cbAD = palettes->cbAD;
         m_interfaceLists.cbAD2 = palettes->cbAD2;
         m_interfaceLists.choosePalette = [palettes] { palettes->chooseFreeLetter(); };
@@ -589,7 +643,7 @@ void TFP::buildFilePanel()
         m_pages->pgGESTION->setCurrentIndex(MainPages::kPalettesPage);
     });
     handlers.add(QStringLiteral("BCOP_PreferSelect"),
-                 [this] { m_preferencesPage->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
+                 [this] { preferencesPage()->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
     bindLibraries();
     m_filePanel->hooks.showCataloguePage = [this](bool shield) {

@@ -42,6 +42,7 @@ class RadioGroup;
 class TEMLVUES;
 class InstanceLock;
 class LayerPanel;
+class LazyPages;
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -52,6 +53,7 @@ class TransformOptions;
 class TransformationPage;
 class ArrangementPage;
 class QLabel;
+class QTabWidget;
 class TFAIDEX;
 class TFCHG;
 class TFPX;
@@ -238,7 +240,8 @@ public:
     QCheckBox* tsxc_ckFGN = nullptr; // the general filter kept for the next drawings
     QPlainTextEdit* memText = nullptr; // the blazon box
     SizesPage* sizesPage() const { return m_sizes; }
-    PreferencesPage* preferencesPage() const { return m_preferencesPage; }
+    // Built the first time it is shown or asked for.
+    PreferencesPage* preferencesPage();
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
     GridMarksCommands* gridMarksCommands() const { return m_gridMarksCommands; }
     AboutPanel* aboutPanel() const { return m_about; }
@@ -284,7 +287,8 @@ public:
     TransformOptions& transformOptions() { return *m_transformOptions; }
     TransformOptions* transformOptions() const { return m_transformOptions; }
     TransformationPage* transformationPage() const { return m_transformation; }
-    DrawingModule* drawingModule() const { return m_drawing; }
+    // Built the first time it opens or is asked for.
+    DrawingModule* drawingModule();
     ShieldEditCommands* shieldEditCommands() const { return m_shieldEdit; }
     ArrangementPage* arrangementPage() const { return m_arrangement; }
 
@@ -342,6 +346,12 @@ private:
     void languageChoiceDone() override { MODU_FermerAPR(); }
 
     void buildFrame();
+    // Pages built when first shown: each puts its content into its page with
+    // the captions of the current language (LazyPages).
+    void placeBuiltPage(QTabWidget* pages, int index, QWidget* content);
+    void buildPreferencesPage();
+    void buildPalettePage();
+    LazyPages* m_lazyPages = nullptr;
     // The side panel's scroll box takes the width the panel's pages need.
     void fitSidePanelWidth();
     class QScrollArea* m_sideScroll = nullptr;

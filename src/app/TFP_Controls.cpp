@@ -125,9 +125,7 @@ void TFP::bindNumberBoxes()
 
 void TFP::bindPageKeys()
 {
-    pagekeys::bind(
-        m_preferencesPage, [this] { m_preferencesPage->cnPREFok->trigger(); },
-        [this] { m_preferencesPage->cnPREFan->trigger(); });
+    // The preferences page binds its keys when it is built.
     pagekeys::bind(
         m_languagePage->p30_Apro3, [this] { m_languagePage->cnLANGok->trigger(); }, [this] { MODU_FermerAPR(); });
 }
@@ -170,8 +168,10 @@ void TFP::FormResize()
 void TFP::bindResizeAndShieldHooks()
 {
     hooks.V_FormResize = [this] { m_vector->V_RedimensionnerVue(); };
-    if (m_drawing)
-        hooks.showDrawingOverlays = [this] { m_drawing->ComposerCalquesDessin(); };
+    hooks.showDrawingOverlays = [this] {
+        if (m_drawing)
+            m_drawing->ComposerCalquesDessin();
+    };
     if (m_shieldEdit)
         hooks.LireTailleCopieArmes = [this] { m_shieldEdit->LireTailleCopieArmes(); };
 }

@@ -1,5 +1,6 @@
 #include "TFP.h"
 
+#include "LazyPages.h"
 #include "MainMenus.h"
 #include "MainPages.h"
 #include "ShieldEditCommands.h"
@@ -13,6 +14,12 @@
 #include <QAction>
 #include <QMenu>
 
+DrawingModule* TFP::drawingModule()
+{
+    m_lazyPages->build(m_pages->pgModules, DrawingModule::kModulePage);
+    return m_drawing;
+}
+
 void TFP::bindEditShieldAndDrawing()
 {
     m_shieldEdit = new ShieldEditCommands(*m_documents, *this, *m_pages, *m_sizes, *m_filePanel, this);
@@ -25,17 +32,24 @@ void TFP::bindEditShieldAndDrawing()
     // The drawing module on module page 3: Ctrl+D, the picture popup's
     // "Dessiner" and the operations menu open it; the layer panel's refreshes go
     // through its overlays while it is open.
-    m_drawing = new DrawingModule(*m_documents);
-    MainPages::fillPage(m_pages->pgModules, DrawingModule::kModulePage, m_drawing);
-    m_documents->hooks.OP01_Dessiner = [this] { m_drawing->OP01_Dessiner(); };
-    connect(m_documents->mpop10, &QAction::triggered, m_drawing, &DrawingModule::OP01_Dessiner);
+    // The module is built the first time it opens; until then there are no
+    // drawing layers to show.
+    m_lazyPages->add(m_pages->pgModules, DrawingModule::kModulePage, [this] {
+        m_drawing = new DrawingModule(*m_documents);
+        placeBuiltPage(m_pages->pgModules, DrawingModule::kModulePage, m_drawing);
+    });
+    m_documents->hooks.OP01_Dessiner = [this] { drawingModule()->OP01_Dessiner(); };
+    connect(m_documents->mpop10, &QAction::triggered, this, [this] { drawingModule()->OP01_Dessiner(); });
     if (m_layerPanel)
-        m_layerPanel->hooks.AfficherCalquesDessin = [this] { m_drawing->AfficherCalquesDessin(); };
+        m_layerPanel->hooks.AfficherCalquesDessin = [this] {
+            if (m_drawing)
+                m_drawing->AfficherCalquesDessin();
+        };
     if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
         auto* mnOP01 = new QAction(QStringLiteral("Dessiner"), operations);
         mnOP01->setObjectName(QStringLiteral("mnOP01"));
         operations->insertAction(operations->actions().value(0), mnOP01);
         m_menus->ACTL.append(mnOP01);
-        connect(mnOP01, &QAction::triggered, m_drawing, &DrawingModule::OP01_Dessiner);
+        connect(mnOP01, &QAction::triggered, this, [this] { drawingModule()->OP01_Dessiner(); });
     }
 }

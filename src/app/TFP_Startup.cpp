@@ -278,10 +278,10 @@ TFP::StartResult TFP::FormCreate()
         // 18. The title.
         setWindowTitle(m_ctx.text(0));
         QApplication::setApplicationDisplayName(m_ctx.text(0));
-        // 19. Register markers and indexes.
+        // 19. Register markers; the register indexes are read when their page
+        // first shows.
         runStep("VerifierMarqueursVer", [this] {
             m_ctx.lists.registerMarkerMissing = registerMarkerMissing(m_ctx.paths.dessins);
-            m_ctx.lists.registerWords = m_catalogues->ChargerIndexRegistres();
             return QString();
         });
         // 20. The general filter's combos.
@@ -331,7 +331,8 @@ TFP::StartResult TFP::FormCreate()
             m_colouring->InitialiserColoration();
             m_colouring->AppliquerEmail(0);
             m_colouring->S_ListePrChange();
-            m_preferencesPage->RemplirPreferences();
+            if (m_preferencesPage)
+                m_preferencesPage->RemplirPreferences();
             m_colouring->InitialiserPalettes();
             return filterProblem;
         });

@@ -149,6 +149,7 @@ QStringList CatalogueArea::ChargerIndexRegistres()
 {
     // A list that cannot be read stays empty: the search then finds less.
     m_registers->load(m_env.context().paths.dessins);
+    m_registersLoaded = true;
     const QStringList& words = m_registers->lists().words;
     if (m_registersPage)
         m_registersPage->setWords(words);
@@ -158,6 +159,8 @@ QStringList CatalogueArea::ChargerIndexRegistres()
 RegistersPage* CatalogueArea::registersPage()
 {
     if (!m_registersPage) {
+        if (!m_registersLoaded)
+            m_env.context().lists.registerWords = ChargerIndexRegistres();
         m_registersPage = new RegistersPage(*m_registers);
         m_registersPage->setWords(m_registers->lists().words);
         m_registersPage->closePanel = [this] {

@@ -181,7 +181,8 @@ public:
     // Loads the register index lists of the registers folder; returns their
     // words, which the registers page offers in cbMotsDz.
     QStringList ChargerIndexRegistres();
-    // The registers page (page 3 of pgGESTION), made on first use.
+    // The registers page (page 3 of pgGESTION), made on first use; the index
+    // lists are loaded then unless they were already.
     RegistersPage* registersPage();
     const registers::RegisterIndex& registerIndex() const { return *m_registers; }
     // Closes the registers page (the main window's MODU_FermerDHZ).
@@ -333,4 +334,5 @@ private:
     ArmorialPanel* m_armorialPanel = nullptr;
     std::unique_ptr<registers::RegisterIndex> m_registers;
     RegistersPage* m_registersPage = nullptr;
+    bool m_registersLoaded = false;
 };

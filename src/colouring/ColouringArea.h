@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class ColouringPage;
 class ColouringTool;
 class PalettePage;
@@ -49,7 +51,16 @@ public:
     ColouringPage* colouringPage() const { return m_page; }
     // The palettes page (page 2 of pgGESTION), made once.
     PalettePage* createPalettePage();
-    PalettePage* palettePage() const { return m_palettes; }
+    // The palettes page, built on first use through buildPalettePage (the
+    // window places it); palettePageIfBuilt() never builds it.
+    PalettePage* palettePage() const
+    {
+        if (!m_palettes && buildPalettePage)
+            buildPalettePage();
+        return m_palettes;
+    }
+    PalettePage* palettePageIfBuilt() const { return m_palettes; }
+    std::function<void()> buildPalettePage;
     // "Colorer l'image" (Ctrl+M).
     void OP02_Colorer();
     AppContext& context();

@@ -1,0 +1,157 @@
+// Pages built the first time they are shown or asked for come up as they would
+// have at start: captions in the language chosen meanwhile, and following the
+// later changes of language.
+#include "AppFixture.h"
+
+#include "app/LanguagePage.h"
+#include "app/MainPages.h"
+#include "app/PreferencesPage.h"
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/RegistersPage.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/PalettePage.h"
+#include "document/DrawingModule.h"
+#include "language/Translation.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+void chooseLanguage(TFP& window, int n)
+{
+    LanguagePage* page = window.languagePage();
+    page->cbLG->setCurrentIndex(n - 1);
+    page->ANEX_LangChange(n - 1);
+    page->ANEX_ValidLang();
+}
+
+QString caption(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    return {};
+}
+
+// The captions under root ("tsxc" widgets with a text) that are not their text
+// in the current language; `checked` counts those compared.
+QStringList wrongCaptions(TFP& window, const QWidget* root, int& checked)
+{
+    QStringList wrong;
+    checked = 0;
+    for (const QWidget* widget : root->findChildren<QWidget*>()) {
+        qint64 tag = 0;
+        if (!widget->objectName().startsWith(QLatin1String("tsxc")) || !translation::tagOf(widget, tag))
+            continue;
+        const QString expected = window.context().text(int(tag));
+        if (expected.isEmpty() || !(qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+                                    || qobject_cast<const QGroupBox*>(widget)))
+            continue;
+        ++checked;
+        if (caption(widget) != expected)
+            wrong.append(widget->objectName() + ": " + caption(widget) + " / " + expected);
+    }
+    return wrong;
+}
+
+} // namespace
+
+TEST(LatePages, PreferencesPageTakesTheLanguageChosenBeforeAndAfterItIsBuilt)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    EXPECT_EQ(window.findChild<QWidget*>("tsh_PREFER"), nullptr) << "built at start";
+
+    chooseLanguage(window, 3);
+    PreferencesPage* page = window.preferencesPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(window.preferencesPage(), page) << "built once";
+    int checked = 0;
+    QStringList wrong = wrongCaptions(window, page, checked);
+    EXPECT_GT(checked, 10);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+    EXPECT_EQ(page->cnPREFok->text(), window.context().text(int(page->cnPREFok->property("tag").toLongLong())));
+
+    chooseLanguage(window, 5);
+    wrong = wrongCaptions(window, page, checked);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+}
+
+TEST(LatePages, PalettePageListsFollowTheLanguage)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    EXPECT_EQ(window.findChild<QWidget*>("p20_Palettes"), nullptr) << "built at start";
+    chooseLanguage(window, 4);
+    PalettePage* palettes = window.colouring().palettePage();
+    ASSERT_NE(palettes, nullptr);
+    ASSERT_EQ(palettes->cbAD->count(), 2);
+    EXPECT_EQ(palettes->cbAD->itemText(0), window.context().text(812));
+    EXPECT_EQ(palettes->cbAD2->itemText(1), window.context().text(813));
+}
+
+// Showing a page builds its content, which shows at once; asking again gives the
+// same content.
+TEST(LatePages, ShowingThePageBuildsItsContentOnce)
+{
+    struct Case {
+        const char* name;
+        QTabWidget* MainPages::*pages;
+        int index;
+    };
+    const Case cases[] = {
+        {"tsh_PREFER", &MainPages::pgGESTION, MainPages::kPreferencesPage},
+        {"p20_Palettes", &MainPages::pgGESTION, MainPages::kPalettesPage},
+        {"p30_DessBO", &MainPages::pgModules, DrawingModule::kModulePage},
+        {"p30_QELV", &MainPages::pgGESTION, MainPages::kRegistersPage},
+    };
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(window.findChild<QWidget*>(c.name), nullptr) << "built at start";
+        QTabWidget* pages = window.pages().*c.pages;
+        pages->setCurrentIndex(c.index);
+        auto* content = window.findChild<QWidget*>(c.name);
+        ASSERT_NE(content, nullptr);
+        EXPECT_TRUE(content->isVisible());
+        EXPECT_TRUE(pages->widget(c.index)->isAncestorOf(content));
+        pages->setCurrentIndex(0);
+        pages->setCurrentIndex(c.index);
+        EXPECT_EQ(window.findChildren<QWidget*>(c.name).size(), 1);
+    }
+    EXPECT_EQ(window.drawingModule(), window.findChild<DrawingModule*>());
+}
+
+// The register indexes are read when their page first shows, not at start: a
+// word list put in place after start is the one the page offers.
+TEST(LatePages, RegisterIndexesAreReadWhenTheirPageFirstShows)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    ASSERT_TRUE(testsupport::writeFile(window.context().paths.dessins + "/x098_a25", "ALPHA\r\nBETA\r\n"));
+    window.AD05_RegistresDquelvard();
+    QComboBox* words = window.catalogues().registersPage()->cbMotsDz;
+    ASSERT_EQ(words->count(), 2);
+    EXPECT_EQ(words->itemText(0), "ALPHA");
+    EXPECT_EQ(window.context().lists.registerWords, QStringList({"ALPHA", "BETA"}));
+}
