@@ -302,6 +302,21 @@ TEST_F(VectorTransformTest, TheFlipsAndTheParamPanelStartWithNoKeyHeld)
     }
 }
 
+TEST_F(VectorTransformTest, AfterAFlipTheSelectedAnchorsFollowTheirTraces)
+{
+    addTrace({{100, 100}, {300, 200}}, 20);
+    editor().V_TR03_TtSelect();
+    ASSERT_EQ(state().AncresSelectF.size(), 2u);
+    window().findChild<QAction*>(QStringLiteral("unTF07_pd"))->trigger();
+    for (const SelectedAnchorDrawing& a : state().AncresSelectF) {
+        const Segm& t = traces()[std::size_t(a.trace)];
+        EXPECT_EQ(a.entree, t.Points[std::size_t(a.point - 1)]);
+        EXPECT_EQ(a.ancre, t.Points[std::size_t(a.point)]);
+        EXPECT_EQ(a.sortie, t.Points[std::size_t(a.point + 1)]);
+    }
+    EXPECT_EQ(state().AncresSelect.front().ancre, traces()[0].PointsEcran[1]);
+}
+
 TEST_F(VectorTransformTest, TheFreeTransformationOpensARedFrameAndFillsThePanel)
 {
     addTrace({{100, 100}, {300, 250}});
