@@ -17,6 +17,7 @@
 #include "document/DocumentCommands.h"
 #include "document/LayerMerge.h"
 #include "document/TFD.h"
+#include "document/VectorLayers.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "language/Translation.h"
@@ -103,6 +104,7 @@ void TFP::bindVectorEditor()
     editor.hooks.ToucheCtrl = [this] { return m_keyboard.FacteurCtrl; };
     editor.hooks.ToucheAlt = [this] { return m_keyboard.FacteurAlt; };
     editor.hooks.relacherTouches = [this] { m_keyboard.FacteurMaj = m_keyboard.FacteurCtrl = m_keyboard.FacteurAlt = 1; };
+    editor.hooks.modeElementsDocument = [this] { return m_documents->vectorLayers().ModeElementsDocument; };
     MainKeyboard::Editor& keys = m_keyboard.editor;
     keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
     keys.transforming = [this] { return m_vector->state().TransfLibreActive; };

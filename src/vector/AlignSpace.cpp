@@ -44,30 +44,6 @@ std::vector<int> tracesSelectionnees(const VectorEditorState& state)
     return traces;
 }
 
-// The stored copies of the selected anchors follow their anchors.
-void rafraichirSelection(VectorEditorState& state)
-{
-    for (SelectedAnchorDrawing& a : state.AncresSelectF) {
-        if (!state.designe(a.trace, a.point + 1) || !Segm::estAncre(a.point))
-            continue;
-        const Segm& s = traceAt(state, a.trace);
-        a.entree = s.Points[std::size_t(a.point - 1)];
-        a.ancre = s.Points[std::size_t(a.point)];
-        a.sortie = s.Points[std::size_t(a.point + 1)];
-    }
-    for (SelectedAnchorScreen& a : state.AncresSelect) {
-        if (!state.designe(a.trace, a.point + 1) || !Segm::estAncre(a.point))
-            continue;
-        const Segm& s = traceAt(state, a.trace);
-        if (s.PointsEcran.size() <= std::size_t(a.point + 1))
-            continue;
-        a.entree = s.PointsEcran[std::size_t(a.point - 1)];
-        a.ancre = s.PointsEcran[std::size_t(a.point)];
-        a.sortie = s.PointsEcran[std::size_t(a.point + 1)];
-    }
-    state.selectionChangee();
-}
-
 void remesurer(VectorEditorState& state, const std::vector<int>& traces)
 {
     for (int t : traces) {
@@ -93,8 +69,7 @@ void terminerPoints(VectorEditorState& state, const PointsChoisis& points)
     const std::vector<int> traces = tracesDesPoints(points);
     for (int t : traces)
         V_RefermerAnneau(state, t);
-    rafraichirSelection(state);
-    V_ReconstruireSelection(state);
+    V_RecalculerTraces(state);
     remesurer(state, traces);
 }
 

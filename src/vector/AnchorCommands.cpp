@@ -35,29 +35,6 @@ void deplacerAncre(VectorEditorState& state, int t, int i, PointS depuis, PointS
     editortools::placerPoint(state, t, i + 1, PointS{out.x + d.x, out.y + d.y});
 }
 
-// The selection's stored positions follow the anchors it names.
-void rafraichirSelection(VectorEditorState& state)
-{
-    for (SelectedAnchorDrawing& a : state.AncresSelectF) {
-        if (!ancreValide(state, a))
-            continue;
-        const Segm& s = traceAt(state, a.trace);
-        a.entree = s.Points[std::size_t(a.point - 1)];
-        a.ancre = s.Points[std::size_t(a.point)];
-        a.sortie = s.Points[std::size_t(a.point + 1)];
-    }
-    for (SelectedAnchorScreen& a : state.AncresSelect) {
-        if (!state.designe(a.trace, a.point + 1) || !Segm::estAncre(a.point))
-            continue;
-        const Segm& s = traceAt(state, a.trace);
-        if (s.PointsEcran.size() <= std::size_t(a.point + 1))
-            continue;
-        a.entree = s.PointsEcran[std::size_t(a.point - 1)];
-        a.ancre = s.PointsEcran[std::size_t(a.point)];
-        a.sortie = s.PointsEcran[std::size_t(a.point + 1)];
-    }
-    state.selectionChangee();
-}
 
 void plier(VectorEditorState& state, int t, int i)
 {
@@ -89,8 +66,7 @@ Initialise initialiserPoints(VectorEditorState& state)
         for (const SelectedAnchorDrawing& a : state.AncresSelectF)
             if (ancreValide(state, a))
                 plier(state, a.trace, a.point);
-        rafraichirSelection(state);
-        V_ReconstruireSelection(state);
+        V_RecalculerTraces(state);
         return Initialise::Ancres;
     }
     if (!state.TracesSelect.isEmpty()) {
@@ -128,8 +104,7 @@ Engagement V_DE11_Coord(VectorEditorState& state)
     for (const SelectedAnchorDrawing& a : state.AncresSelectF)
         if (ancreValide(state, a))
             deplacerAncre(state, a.trace, a.point, a.ancre, c);
-    rafraichirSelection(state);
-    V_ReconstruireSelection(state);
+    V_RecalculerTraces(state);
     state.ModeRedessin = 7;
     return Engagement{kCoordonner, true};
 }
@@ -182,8 +157,7 @@ Engagement V_DE12_Ajust(VectorEditorState& state)
     }
     if (!moved)
         return {};
-    rafraichirSelection(state);
-    V_ReconstruireSelection(state);
+    V_RecalculerTraces(state);
     state.ModeRedessin = 7;
     return Engagement{kAjuster, true};
 }

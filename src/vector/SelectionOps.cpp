@@ -359,6 +359,44 @@ void V_ReporterPoints(VectorEditorState& state)
     }
 }
 
+namespace {
+
+// Entries naming no anchor with both handles are left as they are.
+void suivreAncres(const VectorEditorState& state, yN3pts& screen, yF3pts& drawing)
+{
+    const auto valide = [&state](int trace, int point) {
+        return state.designe(trace, point + 1) && Segm::estAncre(point);
+    };
+    for (SelectedAnchorDrawing& a : drawing) {
+        if (!valide(a.trace, a.point))
+            continue;
+        const Segm& s = state.DessinVtg.front().Traces[std::size_t(a.trace)];
+        a.entree = s.Points[std::size_t(a.point - 1)];
+        a.ancre = s.Points[std::size_t(a.point)];
+        a.sortie = s.Points[std::size_t(a.point + 1)];
+    }
+    for (SelectedAnchorScreen& a : screen) {
+        if (!valide(a.trace, a.point))
+            continue;
+        const Segm& s = state.DessinVtg.front().Traces[std::size_t(a.trace)];
+        if (s.PointsEcran.size() <= std::size_t(a.point + 1))
+            continue;
+        a.entree = s.PointsEcran[std::size_t(a.point - 1)];
+        a.ancre = s.PointsEcran[std::size_t(a.point)];
+        a.sortie = s.PointsEcran[std::size_t(a.point + 1)];
+    }
+}
+
+} // namespace
+
+void V_RecalculerTraces(VectorEditorState& state)
+{
+    suivreAncres(state, state.AncresSelect, state.AncresSelectF);
+    suivreAncres(state, state.AncresSelectPrec, state.AncresSelectPrecF);
+    state.selectionChangee();
+    V_ReconstruireSelection(state);
+}
+
 void V_SauverCopieTraces(VectorEditorState& state)
 {
     state.PointsTracesVersEcran();

@@ -65,6 +65,11 @@ void V_PreparerTransf(VectorEditorState& state, bool avecPositions);
 
 // Refreshes the working copies from the traces.
 void V_ReporterPoints(VectorEditorState& state);
+// After the traces' points changed: the stored positions of the selected
+// anchors and of the kept selection follow the anchors they name, and the
+// working copies of the selected traces are rebuilt. The curves' control
+// points are derived from the points when painted: nothing else to recompute.
+void V_RecalculerTraces(VectorEditorState& state);
 // Recomputes the screen points of every trace and copies the traces into TracesSauvees.
 void V_SauverCopieTraces(VectorEditorState& state);
 // Drag of the selection by the frame, P in drawing units. Phase 0 keeps the

@@ -79,6 +79,9 @@ struct VectorEditorHooks {
     // Puts the three key factors back to 1 (a transformation starts with no
     // key taken as held).
     std::function<void()> relacherTouches;
+    // True while the vector tools work on a vector layer of the active
+    // document rather than on the editor page. Unset: false.
+    std::function<bool()> modeElementsDocument;
 };
 
 // The vector editor area of the main window: its page, the drawing being edited,
@@ -441,6 +444,8 @@ private:
     bool toucheMaj() const;
     bool toucheCtrl() const;
     bool toucheAlt() const;
+    void relacherTouches();
+    bool modeElementsDocument() const;
     void relacherAutresOutils(QToolButton* own);
     bool aDesTraces(int count = 1) const;
     // The exports to the active document may go on (VectorEditorCommands.cpp).

@@ -13,8 +13,7 @@
 void VectorEditorArea::V_DemarrerTransfLibre()
 {
     VectorEditorState& s = m_state;
-    if (hooks.relacherTouches)
-        hooks.relacherTouches();
+    relacherTouches();
     if (s.DessinVtg.empty())
         return;
     // Something to frame: a selected trace or two selected points, and not
@@ -33,7 +32,12 @@ void VectorEditorArea::V_DemarrerTransfLibre()
         return;
     s.ModeOutil = editortools::kTraces;
     definirCurseur(editortools::kTraces);
-    s.PointsTracesVersEcran();
+    // On a document's vector layer only the screen points are recomputed; on
+    // the editor page the zoom routine places the background as well.
+    if (modeElementsDocument())
+        s.PointsTracesVersEcran();
+    else
+        V_AppliquerZoom();
     V_ReconstruireSelection(s);
     s.PoigneeTransf = 0;
     s.ModeRotation = s.DeplacementCentre = false;

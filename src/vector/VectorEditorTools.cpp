@@ -57,6 +57,14 @@ bool VectorEditorArea::toucheMaj() const { return hooks.ToucheMaj && hooks.Touch
 bool VectorEditorArea::toucheCtrl() const { return hooks.ToucheCtrl && hooks.ToucheCtrl() == kHeld; }
 bool VectorEditorArea::toucheAlt() const { return hooks.ToucheAlt && hooks.ToucheAlt() == kHeld; }
 
+void VectorEditorArea::relacherTouches()
+{
+    if (hooks.relacherTouches)
+        hooks.relacherTouches();
+}
+
+bool VectorEditorArea::modeElementsDocument() const { return hooks.modeElementsDocument && hooks.modeElementsDocument(); }
+
 bool VectorEditorArea::aDesTraces(int count) const
 {
     return !m_state.DessinVtg.empty() && m_state.DessinVtg.front().Traces.size() >= std::size_t(count);

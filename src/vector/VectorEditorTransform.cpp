@@ -181,6 +181,8 @@ void VectorEditorArea::retournerPivoter(int kind)
     V_RelacherOutilsBA();
     if (!V_RetournerPivoter(m_state, kind))
         return;
+    relacherTouches();
+    V_RecalculerTraces(m_state);
     if (m_state.TransfLibreActive) {
         // The frame turned with the traces; the double click that closes it
         // records the step.
@@ -188,7 +190,8 @@ void VectorEditorArea::retournerPivoter(int kind)
         return;
     }
     m_state.ModeRedessin = 2;
-    V_EnregEtape(kFlipFirst + kind - 1, true);
+    // A document's vector layer keeps no editor history.
+    V_EnregEtape(kFlipFirst + kind - 1, !modeElementsDocument());
 }
 
 void VectorEditorArea::V_TF05_RetournH() { retournerPivoter(1); }
@@ -234,7 +237,10 @@ void VectorEditorArea::V_TF09_Transformer()
     V_DemarrerTransfLibre();
     if (!m_state.TransfLibreActive)
         return;
+    // Opening the frame locked the interface, the panel's sheet with it: the
+    // panel stays usable beside the frame.
     m_transf->setEnabled(true);
+    m_tsh_VTrsf->setEnabled(true);
     p->p20_VtgsD->setEnabled(false);
     p->btdept->setChecked(true);
     V_AfficherCadreTransf();
@@ -245,6 +251,7 @@ void VectorEditorArea::V_TF10_TransfParam()
 {
     if (!transformable())
         return;
+    relacherTouches();
     V_PreparerTransf(m_state, true);
     if (m_state.TracesApercu.empty())
         return;
@@ -276,8 +283,20 @@ void VectorEditorArea::V_TR00_Appliquer()
     V_AppliquerTransfParam(param);
     m_state.TransfLibreActive = true;
     V_SauverCopieTraces(m_state);
-    m_state.ModeRedessin = 8;
-    V_EnregEtape(kTransformed, true);
+    if (m_state.InsertionEnCours) {
+        // Inserted traces being placed: the frame follows them, red as in a
+        // free transformation; the step is recorded when the frame closes.
+        V_PreparerTransf(m_state, false);
+        m_state.PointsTracesVersEcran();
+        V_ReconstruireSelection(m_state);
+        m_state.CouleurCadreTransf = editorpaint::kRed;
+        m_state.ModeRedessin = 7;
+        V_EnregEtape(0, false);
+    } else {
+        m_state.ModeRedessin = 8;
+        // A document's vector layer keeps no editor history.
+        V_EnregEtape(kTransformed, !modeElementsDocument());
+    }
     if (auto* edTemp = editorPage()->window()->findChild<QWidget*>(QStringLiteral("edTemp")))
         edTemp->setFocus();
     verrouillerPourPanneau();

@@ -4,7 +4,11 @@
 // own tests; here the commands and their steps.
 #include "DocumentWindowFixture.h"
 
+#include "app/MainKeyboard.h"
+#include "document/DocumentCommands.h"
+#include "document/VectorLayers.h"
 #include "support/TestSupport.h"
+#include "vector/EditorCanvas.h"
 #include "vector/EditorRendering.h"
 #include "vector/SelectionOps.h"
 #include "vector/TransformPanel.h"
@@ -19,6 +23,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,6 +72,29 @@ struct VectorTransformTest : DocumentWindowFixture {
     }
     int steps() { return int(state().Historique.size()); }
     int lastStep() { return state().Historique.back().operation; }
+    void holdAllKeys()
+    {
+        MainKeyboard& k = window().keyboard();
+        k.FacteurMaj = k.FacteurCtrl = k.FacteurAlt = 5;
+    }
+    int keyFactors()
+    {
+        const MainKeyboard& k = window().keyboard();
+        return k.FacteurMaj + k.FacteurCtrl + k.FacteurAlt;
+    }
+    QPoint screen(int record)
+    {
+        const PointS p = state().CadreTransfVtg.at(record).ecran;
+        return QPoint(qRound(p.x), qRound(p.y));
+    }
+    void gesture(QPoint from, QPoint to)
+    {
+        QWidget* surface = page().imDV;
+        QTest::mouseMove(surface, from);
+        QTest::mousePress(surface, Qt::LeftButton, {}, from);
+        QTest::mouseMove(surface, to);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    }
 };
 
 TEST_F(VectorTransformTest, TheParamPanelOpensInBlueOverASelectionItCanMove)
@@ -210,6 +240,141 @@ TEST_F(VectorTransformTest, TheMenuCommandsReleaseTheToolsAndRecordTheirSteps)
     }
 }
 
+TEST_F(VectorTransformTest, OnADocumentLayerTheFlipsAndTheApplyRecordNoStep)
+{
+    struct Case {
+        const char* action;
+        bool documentLayer;
+        int step; // 0: none recorded
+    };
+    const Case cases[] = {
+        {"unTF05_re", true, 0},   {"unTF08_pg", true, 0},  {"cnTRSF_Vok", true, 0},
+        {"unTF06_re", false, 13}, {"cnTRSF_Vok", false, 49},
+    };
+    bool& documentLayer = window().documents().vectorLayers().ModeElementsDocument;
+    for (const Case& c : cases) {
+        editor().V_NouveauDessin();
+        addTrace({{100, 100}, {300, 200}});
+        select({0});
+        documentLayer = c.documentLayer;
+        if (QLatin1String(c.action) == QLatin1String("cnTRSF_Vok")) {
+            editor().V_TF10_TransfParam();
+            if (!panel().tsxc_c2v->isChecked())
+                panel().tsxc_c2v->click();
+            panel().e2xv->setText("40");
+        }
+        const Tracet before = traces();
+        const int stepsBefore = steps();
+        auto* action = window().findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_TRUE(action) << c.action;
+        action->trigger();
+        EXPECT_NE(traces(), before) << c.action << " " << c.documentLayer;
+        EXPECT_EQ(steps(), stepsBefore + (c.step ? 1 : 0)) << c.action << " " << c.documentLayer;
+        if (c.step) {
+            EXPECT_EQ(lastStep(), c.step) << c.action;
+        }
+        editor().V_IMDV_DblClic();
+    }
+    documentLayer = false;
+}
+
+TEST_F(VectorTransformTest, TheFlipsAndTheParamPanelStartWithNoKeyHeld)
+{
+    struct Case {
+        const char* action;
+        bool selected;
+    };
+    const Case cases[] = {
+        {"unTF05_re", true}, {"unTF07_pd", true}, {"unTF10_pa", true}, {"unTF06_re", false}, {"unTF10_pa", false},
+    };
+    for (const Case& c : cases) {
+        editor().V_NouveauDessin();
+        addTrace({{100, 100}, {300, 200}});
+        if (c.selected)
+            select({0});
+        holdAllKeys();
+        auto* action = window().findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_TRUE(action) << c.action;
+        action->trigger();
+        // Nothing to turn or frame: the keys are left alone.
+        EXPECT_EQ(keyFactors(), c.selected ? 3 : 15) << c.action << " " << c.selected;
+        editor().V_IMDV_DblClic();
+    }
+}
+
+TEST_F(VectorTransformTest, AfterAFlipTheSelectedAnchorsFollowTheirTraces)
+{
+    addTrace({{100, 100}, {300, 200}}, 20);
+    editor().V_TR03_TtSelect();
+    ASSERT_EQ(state().AncresSelectF.size(), 2u);
+    window().findChild<QAction*>(QStringLiteral("unTF07_pd"))->trigger();
+    for (const SelectedAnchorDrawing& a : state().AncresSelectF) {
+        const Segm& t = traces()[std::size_t(a.trace)];
+        EXPECT_EQ(a.entree, t.Points[std::size_t(a.point - 1)]);
+        EXPECT_EQ(a.ancre, t.Points[std::size_t(a.point)]);
+        EXPECT_EQ(a.sortie, t.Points[std::size_t(a.point + 1)]);
+    }
+    EXPECT_EQ(state().AncresSelect.front().ancre, traces()[0].PointsEcran[1]);
+}
+
+TEST_F(VectorTransformTest, TheFreeTransformationOpensARedFrameAndFillsThePanel)
+{
+    addTrace({{100, 100}, {300, 250}});
+    select({0});
+    holdAllKeys();
+    editor().V_TF09_Transformer();
+    ASSERT_TRUE(state().TransfLibreActive);
+    EXPECT_EQ(keyFactors(), 3);
+    EXPECT_EQ(state().CouleurCadreTransf, editorpaint::kRed);
+    EXPECT_TRUE(panel().isEnabled());
+    EXPECT_FALSE(page().p20_VtgsD->isEnabled());
+    EXPECT_TRUE(page().btdept->isChecked());
+    const PointS c1 = state().CadreTransfVtg.at(1).dessin;
+    EXPECT_EQ(panel().e3xv->text(), "200");
+    EXPECT_EQ(panel().e3yv->text(), "150");
+    EXPECT_EQ(panel().e1xv->text().toInt(), qRound(c1.x - state().CentreVtgX));
+    EXPECT_EQ(panel().e1yv->text().toInt(), qRound(c1.y - state().CentreVtgY));
+    // The frame is painted in red: the middle of its top side.
+    EXPECT_EQ(editor().picture().pixel(screen(2).x() + 6, screen(2).y()) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(VectorTransformTest, ApplyingOverAnInsertionFramesTheTracesAgainWithoutAStep)
+{
+    struct Case {
+        bool insertion;
+        bool upright; // the frame after a turn of 30 degrees
+        int steps;
+    };
+    const Case cases[] = {{true, true, 0}, {false, false, 1}};
+    for (const Case& c : cases) {
+        editor().V_NouveauDessin();
+        addTrace({{100, 100}, {300, 250}});
+        select({0});
+        editor().V_TF09_Transformer();
+        state().InsertionEnCours = c.insertion;
+        if (!panel().tsxc_c5v->isChecked())
+            panel().tsxc_c5v->click();
+        panel().e5av->setText("30");
+        const int before = steps();
+        panel().btOKv->click();
+        EXPECT_EQ(steps(), before + c.steps) << c.insertion;
+        EXPECT_TRUE(state().TransfLibreActive) << c.insertion;
+        EXPECT_EQ(state().CouleurCadreTransf, editorpaint::kRed) << c.insertion;
+        const CadreTransf& frame = state().CadreTransfVtg;
+        EXPECT_EQ(std::abs(frame.at(1).dessin.y - frame.at(3).dessin.y) < 0.01f, c.upright) << c.insertion;
+        if (c.insertion) {
+            // The frame is the box of the turned trace.
+            const Segm& t = traces()[0];
+            float top = t.Points[0].y;
+            for (const PointS& p : t.Points)
+                top = std::min(top, p.y);
+            EXPECT_NEAR(frame.at(1).dessin.y, top, 1.0f);
+        }
+        editor().V_IMDV_DblClic();
+        state().InsertionEnCours = false;
+    }
+}
+
 TEST_F(VectorTransformTest, TheTraceMenuHidesShowsAndSelects)
 {
     addTrace({{100, 100}, {300, 200}});
@@ -250,6 +415,25 @@ TEST_F(VectorTransformTest, ScreenshotOfTheFilledPanel)
     panel().e5av->setText("-22,5");
     QCoreApplication::processEvents();
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-transform-panel.png"));
+}
+
+TEST_F(VectorTransformTest, ScreenshotOfARotatedFrame)
+{
+    addTrace({{250, 170}, {420, 230}, {360, 380}}, 40);
+    select({0});
+    editor().V_TF09_Transformer();
+    ASSERT_TRUE(state().TransfLibreActive);
+    // A turn by the pointer, from the right of the centre to below-right of it.
+    const QPoint centre = screen(9);
+    gesture(centre + QPoint(250, 0), centre + QPoint(217, 125));
+    EXPECT_NEAR(state().AngleRotation, M_PI / 6, 0.01);
+    EXPECT_GT(std::abs(state().CadreTransfVtg.at(1).dessin.y - state().CadreTransfVtg.at(3).dessin.y), 10.0f);
+    editor().V_AfficherCadreTransf();
+    EXPECT_EQ(panel().e3xv->text().toInt(),
+              qRound(state().CadreTransfVtg.at(3).dessin.x - state().CadreTransfVtg.at(1).dessin.x));
+    page().pgVTG->setCurrentIndex(VectorEditorPage::kTransformPage);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-rotated-frame.png"));
 }
 
 } // namespace

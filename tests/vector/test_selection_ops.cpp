@@ -123,6 +123,42 @@ TEST(Selection, SelectAllAndReselect)
     EXPECT_TRUE(V_PointSelectionne(s, 0, 4));
 }
 
+TEST(Selection, RecalculatingTheTracesMovesTheStoredSelectionWithThem)
+{
+    VectorEditorState s = drawing({fiveAnchors(), trace({flat(0, 50), flat(50, 50)})});
+    selectAnchor(s, 0, 4);
+    V_GarderSelectionPoints(s); // kept for re-selection too
+    selectAnchor(s, 1, 4);
+    selectAnchor(s, 0, 5); // names a handle: left alone
+    s.TracesSelect = {"1"};
+    V_ReconstruireSelection(s);
+    s.AncresSelectF.push_back(SelectedAnchorDrawing{}); // names no trace
+    s.AncresSelectF.back().trace = 9;
+    s.AncresSelectF.back().point = 1;
+    const PointS handleBefore = s.AncresSelectF[2].ancre;
+    for (Segm& t : traces(s))
+        for (std::size_t i = 0; i < t.Points.size(); ++i) {
+            t.Points[i].y += 7;
+            t.PointsEcran[i].ry() += 7;
+        }
+    V_RecalculerTraces(s);
+    const auto follows = [&](const SelectedAnchorDrawing& a) {
+        const Segm& t = traces(s)[std::size_t(a.trace)];
+        return a.entree == t.Points[std::size_t(a.point - 1)] && a.ancre == t.Points[std::size_t(a.point)]
+               && a.sortie == t.Points[std::size_t(a.point + 1)];
+    };
+    EXPECT_TRUE(follows(s.AncresSelectF[0]));
+    EXPECT_TRUE(follows(s.AncresSelectF[1]));
+    EXPECT_EQ(s.AncresSelectF[2].ancre, handleBefore);
+    EXPECT_EQ(s.AncresSelectF[3].ancre, PointS{});
+    EXPECT_EQ(s.AncresSelect[1].ancre, traces(s)[1].PointsEcran[4]);
+    ASSERT_EQ(s.AncresSelectPrecF.size(), 1u);
+    EXPECT_TRUE(follows(s.AncresSelectPrecF[0]));
+    EXPECT_EQ(s.AncresSelectPrec[0].ancre, traces(s)[0].PointsEcran[4]);
+    ASSERT_EQ(s.TracesTravail.size(), 1u);
+    EXPECT_EQ(s.TracesTravail[0].Points, traces(s)[1].Points);
+}
+
 TEST(Selection, CopyCutAndDelete)
 {
     // Two separate runs of one trace: two clipboard traces, the drawing unchanged.
