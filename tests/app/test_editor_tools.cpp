@@ -2,7 +2,7 @@
 // under the pointer, the drags and their steps, the band, the join, the double
 // click, the keys. The hover records are set by the tests; the hit tests do not
 // run.
-#include "DocumentWindowFixture.h"
+#include "EditorPageFixture.h"
 
 #include "support/TestSupport.h"
 #include "vector/EditorCanvas.h"
@@ -22,47 +22,13 @@ using namespace editortools;
 
 namespace {
 
-struct EditorToolsTest : DocumentWindowFixture {
-    VectorEditorArea& editor() { return window().vectorEditor(); }
-    VectorEditorPage& page() { return *editor().editorPage(); }
-    VectorEditorState& state() { return editor().state(); }
-    Tracet& traces() { return state().DessinVtg.front().Traces; }
-    QWidget* surface() { return page().imDV; }
-    int cursor() { return CursorTable::toolMode(page().imDV); }
-
-    void SetUp() override
-    {
-        DocumentWindowFixture::SetUp();
-        editor().V_OuvrirEditeur();
-        QCoreApplication::processEvents();
-        editor().V_NouveauDessin();
-        editor().survolManuel = true;
-        window().context().flags.ModeVectoriel = true;
-    }
-
+struct EditorToolsTest : EditorPageFixture {
     void keys(bool shift, bool ctrl, bool alt)
     {
         MainKeyboard& k = window().keyboard();
         k.FacteurMaj = shift ? 5 : 1;
         k.FacteurCtrl = ctrl ? 5 : 1;
         k.FacteurAlt = alt ? 5 : 1;
-    }
-
-    // A trace through the given anchors (screen points), handles `reach` across.
-    void addTrace(std::initializer_list<QPoint> anchors, bool closed = false, int reach = 20)
-    {
-        Segm s;
-        for (const QPoint a : anchors)
-            for (const QPoint p : {a - QPoint(reach, 0), a, a + QPoint(reach, 0)}) {
-                s.Points.push_back(state().EcranEntierVersImage(p));
-                s.PointsEcran.push_back(p);
-            }
-        s.NbPoints = int(s.Points.size());
-        s.NbSegments = int(anchors.size()) - 1;
-        s.LongueursSegments.assign(std::size_t(s.NbSegments), 0);
-        s.Ferme = closed ? 1 : 0;
-        s.Nom = QStringLiteral("Tr %1").arg(traces().size() + 1);
-        traces().push_back(s);
     }
 
     void tool(int number)
@@ -288,7 +254,7 @@ TEST_F(EditorToolsTest, InflexionOnAClosedTraceMovesTheFirstAndLastHandlesTogeth
     for (const auto& c : cases) {
         editor().V_NouveauDessin();
         // Closed: the last anchor lies on the first.
-        addTrace({QPoint(200, 200), QPoint(300, 300), QPoint(200, 200)}, true);
+        addTrace({QPoint(200, 200), QPoint(300, 300), QPoint(200, 200)}, -1, true);
         const Segm& t = traces().front();
         ASSERT_EQ(t.NbPoints, 9);
         tool(c.tool);
@@ -626,7 +592,7 @@ namespace {
 
 TEST_F(EditorToolsTest, ASymmetricInflexionOnAFoldedAnchorPullsBothHandlesOut)
 {
-    addTrace({QPoint(200, 200), QPoint(300, 300)}, false, 0);
+    addTrace({QPoint(200, 200), QPoint(300, 300)}, 0);
     tool(13);
     keys(false, false, false);
     // The hit test gives the anchor when its handles lie on it.

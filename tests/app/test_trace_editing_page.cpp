@@ -1,7 +1,7 @@
 // The trace editing operations from the editor page: a press of an armed tool
 // splits or welds, the automatic weld asks first and reports, and the page
 // after a cut, a split and a weld count. The hover records are set by the tests.
-#include "DocumentWindowFixture.h"
+#include "EditorPageFixture.h"
 
 #include "support/TestSupport.h"
 #include "vector/EditorCanvas.h"
@@ -15,40 +15,7 @@
 
 namespace {
 
-struct TraceEditingPageTest : DocumentWindowFixture {
-    VectorEditorArea& editor() { return window().vectorEditor(); }
-    VectorEditorPage& page() { return *editor().editorPage(); }
-    VectorEditorState& state() { return editor().state(); }
-    Tracet& traces() { return state().DessinVtg.front().Traces; }
-    QWidget* surface() { return page().imDV; }
-    int cursor() { return CursorTable::toolMode(page().imDV); }
-
-    void SetUp() override
-    {
-        DocumentWindowFixture::SetUp();
-        editor().V_OuvrirEditeur();
-        QCoreApplication::processEvents();
-        editor().V_NouveauDessin();
-        editor().survolManuel = true;
-        window().context().flags.ModeVectoriel = true;
-    }
-
-    // A trace through the given anchors (screen points), handles `reach` across.
-    void addTrace(std::initializer_list<QPoint> anchors, int reach = 20)
-    {
-        Segm s;
-        for (const QPoint a : anchors)
-            for (const QPoint p : {a - QPoint(reach, 0), a, a + QPoint(reach, 0)}) {
-                s.Points.push_back(state().EcranEntierVersImage(p));
-                s.PointsEcran.push_back(p);
-            }
-        s.NbPoints = int(s.Points.size());
-        s.NbSegments = int(anchors.size()) - 1;
-        s.LongueursSegments.assign(std::size_t(s.NbSegments), 0);
-        s.Nom = QStringLiteral("Tr %1").arg(traces().size() + 1);
-        traces().push_back(s);
-    }
-
+struct TraceEditingPageTest : EditorPageFixture {
     int lastStep() { return state().Historique.back().operation; }
 };
 

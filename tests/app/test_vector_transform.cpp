@@ -2,7 +2,7 @@
 // over the selection, applying it, centring, and the steps the symmetries and
 // turns record. The numbers the panel hands over are checked in the panel's
 // own tests; here the commands and their steps.
-#include "DocumentWindowFixture.h"
+#include "EditorPageFixture.h"
 
 #include "app/MainKeyboard.h"
 #include "document/DocumentCommands.h"
@@ -31,38 +31,15 @@ namespace {
 
 constexpr int kInputError = 161;
 
-struct VectorTransformTest : DocumentWindowFixture {
-    VectorEditorArea& editor() { return window().vectorEditor(); }
-    VectorEditorPage& page() { return *editor().editorPage(); }
-    VectorEditorState& state() { return editor().state(); }
+struct VectorTransformTest : EditorPageFixture {
     TransformPanel& panel() { return editor().panneauTransf(); }
-    Tracet& traces() { return state().DessinVtg.front().Traces; }
 
     void SetUp() override
     {
-        DocumentWindowFixture::SetUp();
-        editor().V_OuvrirEditeur();
-        QCoreApplication::processEvents();
-        editor().V_NouveauDessin();
-        editor().survolManuel = true;
-        window().context().flags.ModeVectoriel = true;
+        EditorPageFixture::SetUp();
+        handleReach = 0;
     }
 
-    // A trace through the given anchors (screen points), handles `reach` across.
-    void addTrace(std::initializer_list<QPoint> anchors, int reach = 0)
-    {
-        Segm s;
-        for (const QPoint a : anchors)
-            for (const QPoint p : {a - QPoint(reach, 0), a, a + QPoint(reach, 0)}) {
-                s.Points.push_back(state().EcranEntierVersImage(p));
-                s.PointsEcran.push_back(p);
-            }
-        s.NbPoints = int(s.Points.size());
-        s.NbSegments = int(anchors.size()) - 1;
-        s.LongueursSegments.assign(std::size_t(s.NbSegments), 0);
-        s.Nom = QStringLiteral("Tr %1").arg(traces().size() + 1);
-        traces().push_back(s);
-    }
     void select(std::initializer_list<int> indexes)
     {
         state().TracesSelect.clear();
