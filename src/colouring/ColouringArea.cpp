@@ -226,9 +226,13 @@ void ColouringArea::AfficherPaletteEmaux(int number)
     }
     if (m_page)
         m_page->AfficherPaletteEmaux(number);
+    fillTinctureCombos();
+}
+
+void ColouringArea::fillTinctureCombos()
+{
     if (tinctureFiles.isEmpty())
         return;
-    // The plain tinctures also fill the motif combos of the drawing pages.
     QStringList names;
     for (int n = 0; n < kPlainTinctures; ++n)
         names.append(QFileInfo(tinctureFiles[n]).completeBaseName().mid(4));

@@ -82,9 +82,12 @@ public:
     QStringList motifArchiveNames, motifArchiveTitles;
     // Shows palette `number` (an index of paletteNames) on the colouring tool's
     // tincture board; nothing for a palette that does not exist. Its plain
-    // tinctures fill the motif combos of the drawing pages, whose samples show
-    // the first one.
+    // tinctures fill the motif combos of the drawing pages (fillTinctureCombos).
     void AfficherPaletteEmaux(int number);
+    // The plain tinctures of the palette shown fill the motif combos of the
+    // drawing pages that exist, whose samples show the first one; nothing
+    // without tinctures. A drawing page built later calls it again.
+    void fillTinctureCombos();
     // The tincture files of the palette shown (cells 0..10 then the furs);
     // empty when it lacks its eleven pictures.
     QStringList tinctureFiles;
