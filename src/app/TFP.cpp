@@ -410,7 +410,13 @@ void TFP::bindColouring()
     // The colouring page (module page 7), its tool on the active document: the
     // display's mouse while the module is open, the layer panel's refresh and
     // commit, the image entries, Ctrl+M, the menu and popup items.
-    MainPages::fillPage(m_pages->pgModules, ColouringTool::kModule, m_colouring->createColouringPage());
+    // The page itself is built when it first shows or is asked for.
+    m_colouring->buildColouringPage = [this] { m_lazyPages->build(m_pages->pgModules, ColouringTool::kModule); };
+    m_lazyPages->add(m_pages->pgModules, ColouringTool::kModule, [this] {
+        ColouringPage* page = m_colouring->createColouringPage();
+        m_colouring->fillColouringPage();
+        placeBuiltPage(m_pages->pgModules, ColouringTool::kModule, page);
+    });
     m_colouring->buildPalettePage = [this] { m_lazyPages->build(m_pages->pgGESTION, MainPages::kPalettesPage); };
     m_lazyPages->add(m_pages->pgGESTION, MainPages::kPalettesPage, [this] { buildPalettePage(); });
     ColouringTool& tool = m_colouring->tool();

@@ -163,8 +163,7 @@ void TFP::bindVectorEditor()
     connect(addCommand(textMenu, this, "mnVTXPol", 1092), &QAction::triggered, texts, &TextController::V_TEXT_ChxPolice);
     // The patterns of the texts are the plain tinctures of the colouring page's palette.
     texts->cheminMotif = [this](int index) {
-        const ColouringPage* colouring = m_colouring ? m_colouring->colouringPage() : nullptr;
-        return colouring ? colouring->tinctureFiles().value(index) : QString();
+        return m_colouring ? m_colouring->tinctureFiles.value(index) : QString();
     };
     // The text image goes to the output page and the file panel, named after
     // the drawing or "Texte extrait" numbered to a free name.

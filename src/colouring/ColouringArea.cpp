@@ -19,7 +19,23 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "pictures/PictureLoader.h"
+#include "pictures/Pixels.h"
+#include "widgets/PictureBox.h"
 #include "widgets/RadioGroup.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPlainTinctures = 11;
+// The size a tincture sample takes while its box has none yet.
+constexpr int kSampleWidth = 80;
+constexpr int kSampleHeight = 60;
+
+} // namespace
 
 ColouringArea::ColouringArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}
 
@@ -139,18 +155,9 @@ void ColouringArea::InitialiserColoration()
         furs = ListerImagesDossier(fursFolder);
     }
     semeMotifs = ListerDossier(ctx.paths.motifs, QStringLiteral("Fichiers"));
-    if (m_page) {
-        const QSignalBlocker quiet(m_page->tsxh_cbPalet);
-        m_page->tsxh_cbPalet->clear();
-        m_page->tsxh_cbPalet->addItems(paletteNames);
-        const int remembered = ctx.preferences.defaultPalette;
-        const int chosen = remembered >= 0 && remembered < paletteNames.size() ? remembered : 0;
-        m_page->tsxh_cbPalet->setCurrentIndex(chosen);
-        AfficherPaletteEmaux(chosen);
-    }
+    const int remembered = ctx.preferences.defaultPalette;
+    AfficherPaletteEmaux(remembered >= 0 && remembered < paletteNames.size() ? remembered : 0);
     makeSemeDisplayCopies(ctx.paths.semesPers, ctx.paths.semesPersAff);
-    if (m_page)
-        m_page->AfficherSemes();
     motifArchiveNames.clear();
     motifArchiveTitles.clear();
     constexpr int kOwnSemes = 1129; // "Semés pers."
@@ -159,41 +166,114 @@ void ColouringArea::InitialiserColoration()
         const QString own = archive.name.isEmpty() ? ctx.text(kOwnSemes) : QString();
         motifArchiveTitles.append(own.isEmpty() ? archive.title : own);
     }
-    if (auto* combo = m_env.window()->findChild<QComboBox*>(QStringLiteral("tsxh_S_cbM"))) {
-        const QSignalBlocker quiet(combo);
-        combo->clear();
-        combo->addItems(motifArchiveTitles);
-        combo->setCurrentIndex(0);
+    if (m_page) {
+        fillPaletteCombo();
+        m_page->AfficherSemes();
+        fillMotifArchiveCombo();
     }
+}
+
+void ColouringArea::fillPaletteCombo()
+{
+    const QSignalBlocker quiet(m_page->tsxh_cbPalet);
+    m_page->tsxh_cbPalet->clear();
+    m_page->tsxh_cbPalet->addItems(paletteNames);
+    m_page->tsxh_cbPalet->setCurrentIndex(paletteShown);
+}
+
+void ColouringArea::fillMotifArchiveCombo()
+{
+    QComboBox* combo = m_page->semePanel->tsxh_S_cbM;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(motifArchiveTitles);
+    combo->setCurrentIndex(0);
+}
+
+void ColouringArea::fillColouringPage()
+{
+    if (!m_page)
+        return;
+    fillPaletteCombo();
+    m_page->AfficherPaletteEmaux(paletteShown);
+    if (!m_sampleFile.isEmpty())
+        m_page->AppliquerEmail(m_sampleFile, m_sampleTincture);
+    m_page->AfficherSemes();
+    fillMotifArchiveCombo();
+    m_page->semePanel->S_ListePrChange();
 }
 
 void ColouringArea::AppliquerEmail(int tincture)
 {
-    if (m_page && tincture >= 0 && tincture < m_page->tinctureFiles().size())
-        m_page->AppliquerEmail(m_page->tinctureFiles()[tincture], tincture);
+    if (tincture < 0 || tincture >= tinctureFiles.size())
+        return;
+    m_sampleFile = tinctureFiles[tincture];
+    m_sampleTincture = tincture;
+    if (m_page)
+        m_page->AppliquerEmail(m_sampleFile, tincture);
 }
 
 void ColouringArea::AfficherPaletteEmaux(int number)
 {
-    if (number >= 0 && number < paletteNames.size())
+    tinctureFiles.clear();
+    if (number >= 0 && number < paletteNames.size()) {
         paletteShown = number;
+        m_paletteShownName = paletteNames[number];
+        const QString folder = joinPath(m_env.context().paths.palettes, paletteNames[number]) + u'/';
+        const QStringList plain = ListerImagesDossier(folder);
+        if (plain.size() == kPlainTinctures)
+            tinctureFiles = plain + furs;
+    }
     if (m_page)
         m_page->AfficherPaletteEmaux(number);
+    fillTinctureCombos();
+}
+
+void ColouringArea::fillTinctureCombos()
+{
+    if (tinctureFiles.isEmpty())
+        return;
+    QStringList names;
+    for (int n = 0; n < kPlainTinctures; ++n)
+        names.append(QFileInfo(tinctureFiles[n]).completeBaseName().mid(4));
+    QWidget* top = m_env.window();
+    for (const char* combo : {"tsxh_cbMotif", "tsxh_cbMotifV"})
+        if (auto* box = top->findChild<QComboBox*>(QLatin1String(combo))) {
+            const QSignalBlocker quiet(box);
+            box->clear();
+            box->addItems(names);
+            box->setCurrentIndex(0);
+        }
+    // Their samples show the first tincture; the drawing page's follows its combo.
+    for (const char* sample : {"imgbtOK", "imgVtgMotif"})
+        showTinctureSample(QLatin1String(sample), 0);
+    if (auto* box = top->findChild<QComboBox*>(QStringLiteral("tsxh_cbMotif")))
+        connect(box, &QComboBox::currentIndexChanged, this, &ColouringArea::PALE_BtOK, Qt::UniqueConnection);
+}
+
+void ColouringArea::PALE_BtOK(int n) { showTinctureSample(QStringLiteral("imgbtOK"), n); }
+
+void ColouringArea::showTinctureSample(const QString& name, int n)
+{
+    auto* sample = m_env.window()->findChild<PictureBox*>(name);
+    if (!sample || n < 0 || n >= std::min<qsizetype>(kPlainTinctures, tinctureFiles.size()))
+        return;
+    const QSize size = sample->size().isEmpty() ? QSize(kSampleWidth, kSampleHeight) : sample->size();
+    QImage picture = pixels::newPicture(size);
+    const pictures::LoadResult loaded = pictures::loadPicture(tinctureFiles[n]);
+    if (loaded.ok())
+        pixels::drawOnto(picture, pixels::toSystemPicture(loaded.image));
+    sample->setPicture(picture);
 }
 
 void ColouringArea::refreshPaletteCombo()
 {
-    if (!m_page)
-        return;
-    QComboBox* combo = m_page->tsxh_cbPalet;
-    const QString shown = combo->currentText();
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    combo->addItems(paletteNames);
+    const QString shown = m_page ? m_page->tsxh_cbPalet->currentText() : m_paletteShownName;
     const int kept = paletteNames.indexOf(shown);
     const int chosen = kept >= 0 ? kept : (paletteNames.isEmpty() ? -1 : 0);
-    combo->setCurrentIndex(chosen);
     paletteShown = chosen;
+    if (m_page)
+        fillPaletteCombo();
     AfficherPaletteEmaux(chosen);
 }
 
@@ -207,7 +287,7 @@ void ColouringArea::OP03_CreerSemes()
 {
     constexpr int kSemesTitle = 142; // "CRÉATION SEMÉS ET AUTRES"
     constexpr int kClose = 5;        // "Fermer"
-    ColouringPage* page = createColouringPage();
+    ColouringPage* page = colouringPage();
     page->semePanel->closed = [this, page] {
         page->showSemeEditor(false);
         m_env.BasculerModules(true, 0);

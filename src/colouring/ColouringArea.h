@@ -48,7 +48,20 @@ public:
     // The colouring tool and its page (module page 7), made once.
     ColouringTool& tool();
     ColouringPage* createColouringPage();
-    ColouringPage* colouringPage() const { return m_page; }
+    // The colouring page, built on first use through buildColouringPage (the
+    // window places it); colouringPageIfBuilt() never builds it.
+    ColouringPage* colouringPage() const
+    {
+        if (!m_page && buildColouringPage)
+            buildColouringPage();
+        return m_page;
+    }
+    ColouringPage* colouringPageIfBuilt() const { return m_page; }
+    std::function<void()> buildColouringPage;
+    // A page built after start-up takes the palette combo, the tincture board,
+    // the tincture sample, the semé board and the semé editor's motif lists
+    // from the state above; nothing while the page is not built.
+    void fillColouringPage();
     // The palettes page (page 2 of pgGESTION), made once.
     PalettePage* createPalettePage();
     // The palettes page, built on first use through buildPalettePage (the
@@ -68,8 +81,21 @@ public:
     // The motif archives the semé editor offers (titles of tsxh_S_cbM).
     QStringList motifArchiveNames, motifArchiveTitles;
     // Shows palette `number` (an index of paletteNames) on the colouring tool's
-    // tincture board; nothing for a palette that does not exist.
+    // tincture board; nothing for a palette that does not exist. Its plain
+    // tinctures fill the motif combos of the drawing pages (fillTinctureCombos).
     void AfficherPaletteEmaux(int number);
+    // The plain tinctures of the palette shown fill the motif combos of the
+    // drawing pages that exist, whose samples show the first one; nothing
+    // without tinctures. A drawing page built later calls it again.
+    void fillTinctureCombos();
+    // The tincture files of the palette shown (cells 0..10 then the furs);
+    // empty when it lacks its eleven pictures.
+    QStringList tinctureFiles;
+    // The sample picture box `name` (where it exists) shows tincture n of the
+    // palette, drawn unscaled from its corner.
+    void showTinctureSample(const QString& name, int n);
+    // The drawing page's motif combo chose tincture n: its sample imgbtOK shows it.
+    void PALE_BtOK(int n);
     // "Création semés et autres": module page 7 with the semé editor instead of
     // the colouring tool's own controls.
     void OP03_CreerSemes();
@@ -92,9 +118,19 @@ public:
     int paletteShown = -1; // the palette on the tincture board, -1 none
 
 private:
+    // The page's palette combo (current: the palette shown) and the semé
+    // editor's motif archive combo; the page must be built.
+    void fillPaletteCombo();
+    void fillMotifArchiveCombo();
+
     MainEnvironment& m_env;
     FiltersPanel* m_filtersPanel = nullptr;
     ColouringTool* m_tool = nullptr;
     ColouringPage* m_page = nullptr;
     PalettePage* m_palettes = nullptr;
+    // The palette shown, by name: kept when the palettes are listed again.
+    QString m_paletteShownName;
+    // The picture and tincture number the colouring sample shows (AppliquerEmail).
+    QString m_sampleFile;
+    int m_sampleTincture = -1;
 };

@@ -276,12 +276,12 @@ void ColouringPage::C_EmauxUnis() { m_tool.setMode(colourmodes::kColour); }
 
 void ColouringPage::C_EmauxImClic(int n)
 {
-    if (n < 0 || n >= m_tinctureFiles.size())
+    if (n < 0 || n >= tinctureFiles().size())
         return;
     m_tool.setMode(colourmodes::kTincture);
     ColouringState& s = m_tool.state;
     s.IndexEmail = n;
-    s.FichierEmail = m_tinctureFiles[n];
+    s.FichierEmail = tinctureFiles()[n];
     {
         const QSignalBlocker quiet(tsxh_tckLC);
         tsxh_tckLC->setValue(0);
@@ -294,7 +294,7 @@ void ColouringPage::C_EmauxImClic(int n)
 
 void ColouringPage::C_EmauxPaletteChg(int index)
 {
-    AfficherPaletteEmaux(index);
+    m_area.AfficherPaletteEmaux(index);
     m_area.paletteShown = index;
 }
 
@@ -463,13 +463,15 @@ void ColouringPage::redrawSample(bool semes)
 
 // ---- boards and samples ----------------------------------------------------------------
 
+const QStringList& ColouringPage::tinctureFiles() const { return m_area.tinctureFiles; }
+
 void ColouringPage::AfficherPaletteEmaux(int index)
 {
     QWidget* board = scbEmaux->widget();
     qDeleteAll(board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     scbEmaux->verticalScrollBar()->setValue(0);
-    m_tinctureFiles.clear();
-    if (index < 0 || index >= m_area.paletteNames.size()) {
+    const QStringList& files = tinctureFiles();
+    if (index < 0 || index >= m_area.paletteNames.size() || files.isEmpty()) {
         board->resize(0, 0);
         return;
     }
@@ -479,7 +481,6 @@ void ColouringPage::AfficherPaletteEmaux(int index)
         board->resize(0, 0);
         return;
     }
-    m_tinctureFiles = ListerImagesDossier(folder) + m_area.furs;
     int bottom = 0;
     for (int n = 0; n < cells.size(); ++n) {
         const TinctureCellPlace place = tinctureCellPlace(n);
@@ -492,7 +493,7 @@ void ColouringPage::AfficherPaletteEmaux(int index)
         image->setGeometry(place.image);
         image->setPicture(cells[n]);
         image->setProperty("index", n);
-        const QString file = m_tinctureFiles.value(n);
+        const QString file = files.value(n);
         image->setToolTip(QFileInfo(file).completeBaseName().mid(4));
         connect(image, &PictureBox::clicked, this, [this, n] { C_EmauxImClic(n); });
         bevel->show();
@@ -500,38 +501,6 @@ void ColouringPage::AfficherPaletteEmaux(int index)
         bottom = std::max(bottom, place.frame.bottom() + 2);
     }
     board->resize(3 * 88 + 8, bottom);
-    // The plain tinctures also fill the motif combos of the drawing pages.
-    QStringList names;
-    for (int n = 0; n < 11; ++n)
-        names.append(QFileInfo(m_tinctureFiles[n]).completeBaseName().mid(4));
-    QWidget* top = window();
-    for (const char* combo : {"tsxh_cbMotif", "tsxh_cbMotifV"})
-        if (auto* box = top->findChild<QComboBox*>(QLatin1String(combo))) {
-            const QSignalBlocker quiet(box);
-            box->clear();
-            box->addItems(names);
-            box->setCurrentIndex(0);
-        }
-    // Their samples show the first tincture; the drawing page's follows its combo.
-    for (const char* sample : {"imgbtOK", "imgVtgMotif"})
-        showTinctureSample(QLatin1String(sample), 0);
-    if (auto* box = top->findChild<QComboBox*>(QStringLiteral("tsxh_cbMotif")))
-        connect(box, &QComboBox::currentIndexChanged, this, &ColouringPage::PALE_BtOK, Qt::UniqueConnection);
-}
-
-void ColouringPage::PALE_BtOK(int n) { showTinctureSample(QStringLiteral("imgbtOK"), n); }
-
-void ColouringPage::showTinctureSample(const QString& name, int n)
-{
-    auto* sample = window()->findChild<PictureBox*>(name);
-    if (!sample || n < 0 || n >= std::min<qsizetype>(11, m_tinctureFiles.size()))
-        return;
-    const QSize size = sample->size().isEmpty() ? QSize(kSampleWidth, kSampleHeight) : sample->size();
-    QImage picture = pixels::newPicture(size);
-    const pictures::LoadResult loaded = pictures::loadPicture(m_tinctureFiles[n]);
-    if (loaded.ok())
-        pixels::drawOnto(picture, pixels::toSystemPicture(loaded.image));
-    sample->setPicture(picture);
 }
 
 void ColouringPage::AppliquerEmail(const QString& path, int index)

@@ -56,7 +56,7 @@ public:
 
     // ---- boards and samples -------------------------------------------------
     // The tincture board of palette `index` (empty for a palette without its
-    // eleven pictures).
+    // eleven pictures), from the area's tincture files.
     void AfficherPaletteEmaux(int index);
     // The tincture sample of the picture (index above 10: a fur, tiled 6 x 6).
     void AppliquerEmail(const QString& path, int index);
@@ -66,14 +66,8 @@ public:
     void AfficherSemes();
     void ChargerApercuSeme(int i);
 
-    // The drawing page's motif combo chose tincture n: its sample imgbtOK shows it.
-    void PALE_BtOK(int n);
-    // The sample picture box `name` (where it exists) shows tincture n of the
-    // palette, drawn unscaled from its corner.
-    void showTinctureSample(const QString& name, int n);
-
     // The tincture files of the board (cells 0..10 then the furs).
-    const QStringList& tinctureFiles() const { return m_tinctureFiles; }
+    const QStringList& tinctureFiles() const;
 
     TEMLRVB2* C_colors = nullptr;
     QTabWidget* pgColoriser = nullptr;
@@ -116,7 +110,6 @@ private:
 
     ColouringArea& m_area;
     ColouringTool& m_tool;
-    QStringList m_tinctureFiles;
     QStringList m_semes;
     QList<QWidget*> m_toolOnly;
     QImage m_tinctureCopy, m_semeCopy;

@@ -2,6 +2,7 @@
 // have at start: captions in the language chosen meanwhile, and following the
 // later changes of language.
 #include "AppFixture.h"
+#include "ColouringFixtures.h"
 
 #include "app/LanguagePage.h"
 #include "app/MainPages.h"
@@ -9,18 +10,26 @@
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/RegistersPage.h"
 #include "colouring/ColouringArea.h"
+#include "colouring/ColouringPage.h"
+#include "colouring/ColouringTool.h"
+#include "colouring/SemeEditorPanel.h"
 #include "colouring/PalettePage.h"
 #include "document/DrawingModule.h"
 #include "language/Translation.h"
 #include "support/TestSupport.h"
+#include "widgets/PictureBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -118,6 +127,7 @@ TEST(LatePages, ShowingThePageBuildsItsContentOnce)
         {"p20_Palettes", &MainPages::pgGESTION, MainPages::kPalettesPage},
         {"p30_DessBO", &MainPages::pgModules, DrawingModule::kModulePage},
         {"p30_QELV", &MainPages::pgGESTION, MainPages::kRegistersPage},
+        {"p70_Coloriser", &MainPages::pgModules, ColouringTool::kModule},
     };
     QTemporaryDir dir;
     StartedWindow started(dir.path());
@@ -154,4 +164,62 @@ TEST(LatePages, RegisterIndexesAreReadWhenTheirPageFirstShows)
     ASSERT_EQ(words->count(), 2);
     EXPECT_EQ(words->itemText(0), "ALPHA");
     EXPECT_EQ(window.context().lists.registerWords, QStringList({"ALPHA", "BETA"}));
+}
+
+// The colouring page built late shows the palette chosen meanwhile, its
+// tincture board and sample, the semés and the motif archives, with the
+// captions of the language of the moment.
+TEST(LatePages, ColouringPageTakesTheStateAndLanguageOfTheMoment)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    ColouringArea& area = window.colouring();
+    const ProgramPaths& paths = window.context().paths;
+    prepareColouringFolders(area, paths);
+    // A second palette, shown, then the first one removed: the palettes are
+    // listed again and the one shown is kept by name.
+    const QString first = paths.palettes + QStringLiteral("Palette A/");
+    const QString second = paths.palettes + QStringLiteral("Palette B/");
+    ASSERT_TRUE(QDir().mkpath(second));
+    for (const QString& name : QDir(first).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(first + name, second + name));
+    area.ListerPalettes();
+    area.AfficherPaletteEmaux(1);
+    ASSERT_TRUE(QDir(first).removeRecursively());
+    area.ListerPalettes();
+    area.refreshPaletteCombo();
+    area.AppliquerEmail(0);
+    EXPECT_EQ(area.paletteShown, 0);
+    EXPECT_EQ(area.tinctureFiles.size(), 13);
+    EXPECT_TRUE(area.tinctureFiles.value(0).startsWith(second));
+    EXPECT_EQ(area.colouringPageIfBuilt(), nullptr) << "built at start";
+    EXPECT_EQ(window.findChild<QWidget*>("p70_Coloriser"), nullptr) << "built at start";
+
+    chooseLanguage(window, 3);
+    ColouringPage* page = area.colouringPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(area.colouringPage(), page) << "built once";
+    EXPECT_TRUE(window.pages().pgModules->widget(ColouringTool::kModule)->isAncestorOf(page));
+    ASSERT_EQ(page->tsxh_cbPalet->count(), 1);
+    EXPECT_EQ(page->tsxh_cbPalet->currentText(), QStringLiteral("Palette B"));
+    EXPECT_NE(page->scbEmaux->widget()->findChild<QWidget*>(QStringLiteral("zz12")), nullptr);
+    EXPECT_FALSE(page->C_iE->picture().isNull()) << "the tincture sample";
+    EXPECT_EQ(page->pgSemes->count(), 1);
+    EXPECT_NE(page->pgSemes->findChild<QWidget*>(QStringLiteral("zs2")), nullptr);
+    EXPECT_EQ(page->semePanel->tsxh_S_cbM->count(), area.motifArchiveTitles.size());
+    EXPECT_GT(page->semePanel->tsxh_S_cbM->count(), 0);
+    const struct {
+        QString shown;
+        int entry;
+    } captions[] = {
+        {page->pgColoriser->tabText(0), 929},
+        {page->btCOULok->text(), 343},
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_FALSE(window.context().text(c.entry).isEmpty());
+        EXPECT_EQ(c.shown, window.context().text(c.entry));
+    }
 }
