@@ -193,7 +193,7 @@ void TFP::bindVectorEditor()
 
     // Alignment: the buttons' menu twins under the position group.
     QMenu* positions = m_menus->group(QStringLiteral("u_Pos"));
-    for (QAction* twin : editor.alignement().actionsMenu) {
+    for (QAction* twin : AlignController::creerActionsMenu(editor)) {
         if (positions)
             positions->addAction(twin);
         m_menus->ACT.append(twin);

@@ -13,6 +13,9 @@
 #include "document/DrawingModule.h"
 #include "language/Translation.h"
 #include "support/TestSupport.h"
+#include "vector/VectorEditorAlign.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace {
@@ -154,4 +158,35 @@ TEST(LatePages, RegisterIndexesAreReadWhenTheirPageFirstShows)
     ASSERT_EQ(words->count(), 2);
     EXPECT_EQ(words->itemText(0), "ALPHA");
     EXPECT_EQ(window.context().lists.registerWords, QStringList({"ALPHA", "BETA"}));
+}
+
+// The editor's alignment page is made when it is first shown; its menu twins
+// are in the position menu from the start.
+TEST(LatePages, AlignmentPageIsBuiltWhenFirstShown)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    EXPECT_EQ(window.findChild<QWidget*>("tsVtgAlignement"), nullptr) << "built at start";
+    EXPECT_EQ(window.findChild<AlignController*>(), nullptr) << "built at start";
+    auto* menu = window.findChild<QMenu*>("u_Pos");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(window.findChild<QAction*>("znDAHOm")));
+
+    chooseLanguage(window, 3);
+    VectorEditorArea& editor = window.vectorEditor();
+    editor.V_AF20_Disp();
+    auto* page = window.findChild<QWidget*>("tsVtgAlignement");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(editor.editorPage()->pgVTG->currentWidget(), page);
+    int checked = 0;
+    const QStringList wrong = wrongCaptions(window, page, checked);
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+
+    editor.V_AF20_Disp();
+    editor.V_AF20_Disp();
+    EXPECT_EQ(window.findChildren<QWidget*>("tsVtgAlignement").size(), 1);
+    EXPECT_EQ(window.findChildren<AlignController*>().size(), 1);
 }
