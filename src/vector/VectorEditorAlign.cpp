@@ -247,6 +247,7 @@ void AlignController::V_IM00_PositionPoints()
 
 AlignController& VectorEditorArea::alignement()
 {
+    editorPage();
     if (!m_alignement)
         m_alignement = new AlignController(*this, m_env);
     return *m_alignement;
