@@ -141,7 +141,10 @@ void TFP::buildFrame()
     m_catalogues = new CatalogueArea(*this, this);
     m_colouring = new ColouringArea(*this, this);
     m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
-    MainPages::fillPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
+    // The vector editor's page, made when first shown or asked for.
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kVectorEditorPage, [this] {
+        placeBuiltPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
+    });
     MainPages::fillPage(m_pages->pgModules, 0, m_catalogues->page());
     // The registers page and its index lists, read when the page first shows.
     m_lazyPages->add(m_pages->pgGESTION, MainPages::kRegistersPage, [this] {
@@ -213,7 +216,6 @@ void TFP::buildFrame()
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.
     m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
-    m_catalogues->cbVNDXn = m_vector->cbVNDXn;
     m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->V_AfficherVignettes(entries); };
     m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
     m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };

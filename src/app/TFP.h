@@ -381,6 +381,8 @@ private:
     void buildFilePanel();
     // The vector editor's hooks, thumbnails, help and document-side commands.
     void bindVectorEditor();
+    // What the window gives the editor's page and its panels once it is made.
+    void wireBuiltEditorPage();
     // The vector layer commands reach the editor's page, drawing and history.
     void bindEditorEntries();
     // The editor's file, edit and export commands: menus, hooks, validations.

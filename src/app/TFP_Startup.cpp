@@ -271,7 +271,6 @@ TFP::StartResult TFP::FormCreate()
             m_vector->setDrawingCategories(m_ctx.lists.drawingNames);
             if (!usable)
                 m_dialogs->showMessage(QString::fromUtf8(kDrawingsUnusable), DialogKind::Warning);
-            m_vector->V_MeubDoss();
             m_catalogues->LI00_MeubDoss_Vtg();
             return QString();
         });

@@ -4,6 +4,7 @@
 #include "TFP.h"
 
 #include "ExerciseHelpWindow.h"
+#include "LazyPages.h"
 #include "AppTexts.h"
 #include "MainPages.h"
 #include "VectorLayerCommands.h"
@@ -113,7 +114,6 @@ void TFP::bindVectorEditor()
     keys.moveDrawing = [this](int dx, int dy) { m_vector->V_DeplacerDessinRoulette(dx, dy); };
     keys.V_ED01_Annuler = [this] { m_vector->V_ED01_Annuler(); };
     keys.V_ED02_Refaire = [this] { m_vector->V_ED02_Refaire(); };
-    editor.editorPage();
     QMenu* drawingGroup = m_menus->group(QStringLiteral("u_DEv"));
     for (QAction* twin : editor.actionsDessinMenu) {
         if (drawingGroup)
@@ -152,15 +152,46 @@ void TFP::bindVectorEditor()
     connect(addCommand(help, this, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
     connect(addCommand(help, this, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
 
-    // Texts along traces and zoning.
-    TextController* texts = &editor.texts();
+    // Texts along traces and zoning: their menu commands make the editor's
+    // page when it is not made yet; their hooks are given as it is made.
     QMenu* textMenu = m_menus->group(QStringLiteral("u_TXv"));
-    connect(addCommand(textMenu, this, "mnVTX01", 1094), &QAction::triggered, texts, &TextController::V_TX01_InversSens);
-    connect(addCommand(textMenu, this, "mnVTX02", 1093), &QAction::triggered, texts, &TextController::V_TX02M_AffMsq);
-    connect(addCommand(textMenu, this, "mnVTX10", 1095), &QAction::triggered, texts, &TextController::V_TX10_AjoutB);
-    connect(addCommand(textMenu, this, "mnVTX11", 1096), &QAction::triggered, texts, &TextController::V_TX11_SupprB);
-    connect(addCommand(textMenu, this, "mnVTX12", 1097), &QAction::triggered, texts, &TextController::V_TX12_UtiliserB);
-    connect(addCommand(textMenu, this, "mnVTXPol", 1092), &QAction::triggered, texts, &TextController::V_TEXT_ChxPolice);
+    const auto addTextCommand = [this, textMenu](const char* name, int text, void (TextController::*command)()) {
+        connect(addCommand(textMenu, this, name, text), &QAction::triggered, this,
+                [this, command] { (m_vector->texts().*command)(); });
+    };
+    addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens);
+    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq);
+    addTextCommand("mnVTX10", 1095, &TextController::V_TX10_AjoutB);
+    addTextCommand("mnVTX11", 1096, &TextController::V_TX11_SupprB);
+    addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB);
+    addTextCommand("mnVTXPol", 1092, &TextController::V_TEXT_ChxPolice);
+    QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
+    // These two captions have no entry in the language table: they stand as they are.
+    auto* saveText = exports->addAction(QStringLiteral("Enregistrer l'image du texte"));
+    saveText->setObjectName(QStringLiteral("mnVIE03"));
+    connect(saveText, &QAction::triggered, this, [this] { m_vector->texts().V_IE03_TextEnrg(); });
+    auto* printText = exports->addAction(QStringLiteral("Imprimer l'image du texte"));
+    printText->setObjectName(QStringLiteral("mnVIE04"));
+    connect(printText, &QAction::triggered, this, [this] { m_vector->texts().V_IE04_TextImpr(); });
+    connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, this,
+            [this] { m_vector->zoning().V_IE10_Zonage(); });
+    editor.hooks.pageBuilt = [this] { wireBuiltEditorPage(); };
+    bindDrawingFiles();
+
+    // Alignment: the buttons' menu twins under the position group.
+    QMenu* positions = m_menus->group(QStringLiteral("u_Pos"));
+    for (QAction* twin : AlignController::creerActionsMenu(editor)) {
+        if (positions)
+            positions->addAction(twin);
+        m_menus->ACT.append(twin);
+    }
+}
+
+void TFP::wireBuiltEditorPage()
+{
+    // Made by code that needs it before it was shown: it goes in its place now.
+    m_lazyPages->build(m_pages->pgGESTION, MainPages::kVectorEditorPage);
+    TextController* texts = &m_vector->texts();
     // The patterns of the texts are the plain tinctures of the colouring page's palette.
     texts->cheminMotif = [this](int index) {
         return m_colouring ? m_colouring->tinctureFiles.value(index) : QString();
@@ -176,27 +207,10 @@ void TFP::bindVectorEditor()
         if (m_filePanel->edNF)
             m_filePanel->edNF->setText(proposed);
     };
-    QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
-    // These two captions have no entry in the language table: they stand as they are.
-    auto* saveText = exports->addAction(QStringLiteral("Enregistrer l'image du texte"));
-    saveText->setObjectName(QStringLiteral("mnVIE03"));
-    connect(saveText, &QAction::triggered, texts, &TextController::V_IE03_TextEnrg);
-    auto* printText = exports->addAction(QStringLiteral("Imprimer l'image du texte"));
-    printText->setObjectName(QStringLiteral("mnVIE04"));
-    connect(printText, &QAction::triggered, texts, &TextController::V_IE04_TextImpr);
-    ZoningController* zoning = &editor.zoning();
-    zoning->cursorTable = &m_cursors;
-    connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, zoning,
-            &ZoningController::V_IE10_Zonage);
-    bindDrawingFiles();
-
-    // Alignment: the buttons' menu twins under the position group.
-    QMenu* positions = m_menus->group(QStringLiteral("u_Pos"));
-    for (QAction* twin : editor.alignement().actionsMenu) {
-        if (positions)
-            positions->addAction(twin);
-        m_menus->ACT.append(twin);
-    }
+    m_vector->zoning().cursorTable = &m_cursors;
+    // The index words the catalogues loaded go in the page's word combo.
+    m_catalogues->cbVNDXn = m_vector->cbVNDXn;
+    m_catalogues->remplirMotsVtg();
 }
 
 void TFP::bindEditorEntries()

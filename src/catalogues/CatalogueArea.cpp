@@ -86,11 +86,16 @@ void CatalogueArea::ChargerCatalogues()
     } catch (const std::exception&) {
         // Out of memory while rebuilding: what was built stays, start-up goes on.
     }
-    if (cbVNDXn) {
-        cbVNDXn->clear();
-        cbVNDXn->addItems(indexes.chosen(wordsearch::kVtg).keys);
-    }
+    remplirMotsVtg();
     RemplirListeMotsIndex();
+}
+
+void CatalogueArea::remplirMotsVtg()
+{
+    if (!cbVNDXn)
+        return;
+    cbVNDXn->clear();
+    cbVNDXn->addItems(indexes.chosen(wordsearch::kVtg).keys);
 }
 
 void CatalogueArea::CreerIndexCodification()

@@ -283,6 +283,8 @@ public:
     // The vector editor's index word combo (cbVNDXn), filled with the drawings
     // index's keys; null until the editor hands it over.
     QComboBox* cbVNDXn = nullptr;
+    // Fills cbVNDXn, when there is one, with the drawings index's keys.
+    void remplirMotsVtg();
     // The thumbnail of a drawing (plain .vtg text) drawn in 83 x 107
     // (V_DessinerVignette); runs on the board's worker threads.
     std::function<QImage(const QString& vtgText)> V_DessinerVignette;

@@ -94,11 +94,6 @@ AlignController::AlignController(VectorEditorArea& area, MainEnvironment& env)
         action->setIcon(iconeAlignement(alignspace::codeDuTag(c.tag)));
         connect(action, &QAction::triggered, this, &AlignController::V_IM00_AlignerEspacer);
         actions.append(action);
-        QString twinName = name;
-        twinName[0] = u'z';
-        QAction* twin = commandAction(this, twinName + u'm', c);
-        connect(twin, &QAction::triggered, this, &AlignController::V_IM00_AlignerEspacer);
-        actionsMenu.append(twin);
 
         auto* button = new QToolButton(content);
         button->setObjectName(QStringLiteral("bt") + name.mid(2));
@@ -190,6 +185,19 @@ AlignController::AlignController(VectorEditorArea& area, MainEnvironment& env)
 
 void AlignController::V_IM00_AlignerEspacer() { alignerEspacer(sender()); }
 
+QList<QAction*> AlignController::creerActionsMenu(VectorEditorArea& area)
+{
+    QList<QAction*> twins;
+    for (const AlignCommand& c : kCommands) {
+        QString twinName = QLatin1String(c.name);
+        twinName[0] = u'z';
+        QAction* twin = commandAction(&area, twinName + u'm', c);
+        QObject::connect(twin, &QAction::triggered, &area, [&area, twin] { area.alignement().alignerEspacer(twin); });
+        twins.append(twin);
+    }
+    return twins;
+}
+
 void AlignController::alignerEspacer(const QObject* source)
 {
     const auto* action = qobject_cast<const QAction*>(source);
@@ -239,6 +247,7 @@ void AlignController::V_IM00_PositionPoints()
 
 AlignController& VectorEditorArea::alignement()
 {
+    editorPage();
     if (!m_alignement)
         m_alignement = new AlignController(*this, m_env);
     return *m_alignement;

@@ -28,9 +28,12 @@ public:
     AlignController(VectorEditorArea& area, MainEnvironment& env);
 
     QWidget* tsVtgAlignement; // page 4 of pgVTG
-    // The button actions in the order of their tags, and their menu twins.
+    // The button actions in the order of their tags.
     QList<QAction*> actions;
-    QList<QAction*> actionsMenu;
+    // The buttons' menu twins, owned by `area`. They are made without the page:
+    // the menus hold them from the start, and the page (with this controller)
+    // is made the first time one is used.
+    static QList<QAction*> creerActionsMenu(VectorEditorArea& area);
 
     QLineEdit* epX;
     QLineEdit* epY;

@@ -21,10 +21,19 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+namespace {
+
+constexpr int kEpaisseurDepart = 3; // the trace width of a new drawing
+
+} // namespace
+
 VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env)
 {
     if (qGuiApp)
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
+    // The commands are in the menus from the start; their buttons come with the page.
+    creerActionsDessin();
+    creerActionsTransf();
 }
 
 VectorEditorArea::~VectorEditorArea() = default;
@@ -43,8 +52,25 @@ VectorEditorPage* VectorEditorArea::editorPage()
         cbVNDXn = m_page->cbVNDXn;
         bindPage();
         bindCommands();
+        remplirPageFaite();
+        if (hooks.pageBuilt)
+            hooks.pageBuilt();
     }
     return m_page;
+}
+
+void VectorEditorArea::remplirPageFaite()
+{
+    if (m_categories) {
+        tsxh_cbVR->addItems(*m_categories);
+        tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
+        // As at start: the lists filled, the thumbnails not drawn, no focus taken.
+        m_rejeu = true;
+        V_MeubDoss();
+        m_rejeu = false;
+    }
+    if (m_preparation)
+        appliquerPreparation();
 }
 
 void VectorEditorArea::bindPage()
@@ -87,41 +113,54 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     if (textfile::readLines(ctx.paths.vexdevis, coded))
         mottos = DecoderListeChamps(coded);
 
-    VectorEditorPage* p = editorPage();
     m_state = VectorEditorState{};
     brancherCrochetsTransf();
     m_state.Historique.assign(1, yT3TracD{});
     m_state.EtapeCourante = 0;
-    p->tsxh_CoT->setBrushColour(ctx.preferences.traceColour);
-    p->tsxh_CoF->setBrushColour(ctx.preferences.workAreaColour);
-    p->tsxh_CoV->setBrushColour(ctx.preferences.previewColour);
-    {
-        const QSignalBlocker block(p->edEpvu);
-        p->updV->setPosition(3);
-    }
+    // The colours of the preferences as they are now, for the page made later.
+    m_preparation = Preparation{ctx.preferences.traceColour, ctx.preferences.workAreaColour,
+                                ctx.preferences.previewColour};
     icVTG& record = m_state.DessinVtg.front();
-    record.Epaisseur = p->updV->position();
-    record.CoulTrace = p->tsxh_CoT->brushColour();
-    record.CoulFond = p->tsxh_CoF->brushColour();
-    record.CoulVue = p->tsxh_CoV->brushColour();
+    record.Epaisseur = kEpaisseurDepart;
+    record.CoulTrace = m_preparation->trace;
+    record.CoulFond = m_preparation->fond;
+    record.CoulVue = m_preparation->vue;
     m_state.CouleurTraceVtg = record.CoulTrace;
     m_state.CouleurFondVtg = record.CoulFond;
+    m_state.DessinModifie = false;
+    if (m_page)
+        appliquerPreparation();
+}
+
+void VectorEditorArea::appliquerPreparation()
+{
+    const AppContext& ctx = m_env.context();
+    VectorEditorPage* p = m_page;
+    p->tsxh_CoT->setBrushColour(m_preparation->trace);
+    p->tsxh_CoF->setBrushColour(m_preparation->fond);
+    p->tsxh_CoV->setBrushColour(m_preparation->vue);
+    {
+        const QSignalBlocker block(p->edEpvu);
+        p->updV->setPosition(kEpaisseurDepart);
+    }
     {
         const QSignalBlocker block(p->edTexte);
         p->edTexte->setPlainText(ctx.text(1181));
     }
     p->ckarp->setText(ctx.text(1035)); // "Afficher l'image de fond"
     p->ckacg->setText(ctx.text(750));  // "Afficher la grille"
-    m_state.DessinModifie = false;
     texts().prepare();
 }
 
 void VectorEditorArea::setDrawingCategories(const QStringList& categories)
 {
-    editorPage();
+    m_categories = categories;
+    if (!m_page)
+        return;
     tsxh_cbVR->clear();
     tsxh_cbVR->addItems(categories);
     tsxh_cbVR->setCurrentIndex(categories.isEmpty() ? -1 : 0);
+    V_MeubDoss();
 }
 
 void VectorEditorArea::V_ANEX_Index()

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class AlignController;
 class CursorTable;
@@ -82,6 +83,8 @@ struct VectorEditorHooks {
     // True while the vector tools work on a vector layer of the active
     // document rather than on the editor page. Unset: false.
     std::function<bool()> modeElementsDocument;
+    // Called once, when the editor page has just been made and filled.
+    std::function<void()> pageBuilt;
 };
 
 // The vector editor area of the main window: its page, the drawing being edited,
@@ -93,16 +96,20 @@ public:
     explicit VectorEditorArea(MainEnvironment& env, QObject* parent = nullptr);
     ~VectorEditorArea() override;
 
-    // The editor page (page 6 of pgGESTION).
+    // The editor page (page 6 of pgGESTION), made on first use: what start-up
+    // put in it before then (colours, texts, the charge folders) is put in it
+    // as it is made.
     QWidget* page();
     VectorEditorPage* editorPage();
+    bool hasPage() const { return m_page != nullptr; }
     QComboBox* tsxh_cbVR = nullptr; // drawing categories of the charge board
     QComboBox* tsxh_cbVS = nullptr; // their sub-folders
     QComboBox* cbVNDXn = nullptr;   // the words of the drawings index
 
     VectorEditorHooks hooks;
 
-    // Prepares the editor once at start-up (page, colours, texts of sourcesv/).
+    // Prepares the editor once at start-up (drawing, colours, texts of
+    // sourcesv/); the page takes them now or when it is made.
     void V_ANEX_PrepaVTG();
 
     // --- Rendering (VectorEditorView.cpp) ---
@@ -434,6 +441,9 @@ private:
     void bindPage();
     void bindTools();
     void creerActionsDessin();
+    void lierBoutonsDessin();
+    void remplirPageFaite();
+    void appliquerPreparation();
     void creerPanneauTransf();
     void brancherCrochetsTransf();
     void creerActionsTransf();
@@ -472,6 +482,13 @@ private:
 
     MainEnvironment& m_env;
     VectorEditorPage* m_page = nullptr;
+    // Start-up's fill of the page, kept until the page is made.
+    std::optional<QStringList> m_categories; // setDrawingCategories
+    struct Preparation {
+        ColorRef trace, fond, vue;
+    };
+    std::optional<Preparation> m_preparation; // V_ANEX_PrepaVTG
+    bool m_rejeu = false; // the page is being filled as start-up would have
     VectorEditorState m_state;
     EditorClipboard* m_pressePapiers = nullptr;
     // The picture of imDV: the work bitmap with grid, traces and markers.

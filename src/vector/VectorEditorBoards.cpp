@@ -51,7 +51,7 @@ void VectorEditorArea::V_MeubDoss()
     tsxh_cbVS->setCurrentIndex(subFolders.isEmpty() ? -1 : 0);
     m_guard = false;
     V_MeubSsdo();
-    if (!m_env.context().flags.interfaceBusy && !m_env.context().flags.DemarrageEnCours)
+    if (!m_rejeu && !m_env.context().flags.interfaceBusy && !m_env.context().flags.DemarrageEnCours)
         tsxh_cbVR->setFocus();
 }
 
@@ -76,7 +76,7 @@ void VectorEditorArea::V_MeubSsdo()
     vignettes = entries;
     m_guard = false;
     const AppFlags& flags = m_env.context().flags;
-    if (!flags.interfaceBusy && !flags.DemarrageEnCours)
+    if (!m_rejeu && !flags.interfaceBusy && !flags.DemarrageEnCours)
         V_AfficherVignettes(entries);
 }
 

@@ -59,7 +59,7 @@ bool waitingForHover(int tool)
 void VectorEditorArea::bindTools()
 {
     VectorEditorPage* p = m_page;
-    creerActionsDessin();
+    lierBoutonsDessin();
     // Qt gives press, release, double click, release; the handlers expect press,
     // click, release and, for a double click, double click, press, release.
     connect(p->imDV, &EditorCanvas::pressed, this,

@@ -534,8 +534,9 @@ void TextController::V_ExporterImageTexte(int mode)
 
 TextController& VectorEditorArea::texts()
 {
+    // Making the page may make the controller (the page's hook asks for it).
+    VectorEditorPage* page = editorPage();
     if (!m_texts) {
-        VectorEditorPage* page = editorPage();
         m_texts = new TextController(*this, m_env, *page->p30_VtgsMEF);
         hooks.V_AfficherTextes = [this](QImage& picture) { m_texts->V_AfficherTextes(picture); };
         // While the memo is being typed in, undo and redo leave the drawing alone.

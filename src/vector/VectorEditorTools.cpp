@@ -43,6 +43,24 @@ struct ToolCommand {
     void (VectorEditorArea::*handler)();
 };
 
+const ToolCommand kToolCommands[] = {
+    {"unCR01_de", "Créer les points", &VectorEditorPage::btcrea, &VectorEditorArea::V_CR01_Debutrace},
+    {"unCR02_aj", "Ajouter un point", &VectorEditorPage::btajou, &VectorEditorArea::V_CR02_Ajoutpoint},
+    {"unCR03_su", "Supprimer un point", &VectorEditorPage::btsupp, &VectorEditorArea::V_CR03_Supprpoint},
+    {"unDE01_se", "Sélection de points", &VectorEditorPage::btdepl, &VectorEditorArea::V_DE01_Selectpoint},
+    {"unDE02_se", "Sélection de tracés", &VectorEditorPage::btdept, &VectorEditorArea::V_DE02_Selecttrace},
+    {"unDE03_in", "Inflexion symétrique", &VectorEditorPage::btinfl, &VectorEditorArea::V_DE03_InflexionUnif},
+    {"unDE04_in", "Inflexion dissymétrique", &VectorEditorPage::btinfc, &VectorEditorArea::V_DE04_InflexionSelect},
+    {"unDE05_re", "Réunion de deux tracés", &VectorEditorPage::btreun, &VectorEditorArea::V_DE05_ReunionT},
+    {"unDE06_sc", "Scinder le tracé", &VectorEditorPage::btscis, &VectorEditorArea::V_DE06_Scission},
+    {"unDE07_de", "Découper le tracé", &VectorEditorPage::btdeco, &VectorEditorArea::V_DE07_sciplus},
+    {"unDE08_so", "Souder les deux tracés", &VectorEditorPage::btsoud, &VectorEditorArea::V_DE08_souder},
+    {"unDE09_so", "Soudure automatique", nullptr, &VectorEditorArea::V_DE09_soudure},
+    {"unDE10_in", "Initialiser un point", &VectorEditorPage::btinip, &VectorEditorArea::V_DE10_InitPT},
+    {"unDE11_co", "Coordonner des points", nullptr, &VectorEditorArea::V_DE11_Coord},
+    {"unDE12_aj", "Ajuster le positionnement", nullptr, &VectorEditorArea::V_DE12_Ajust},
+};
+
 } // namespace
 
 int VectorEditorArea::curseur() const { return m_page ? CursorTable::toolMode(m_page->imDV) : 0; }
@@ -195,42 +213,22 @@ void VectorEditorArea::V_DE08_souder()
 
 void VectorEditorArea::creerActionsDessin()
 {
-    static const ToolCommand commands[] = {
-        {"unCR01_de", "Créer les points", &VectorEditorPage::btcrea, &VectorEditorArea::V_CR01_Debutrace},
-        {"unCR02_aj", "Ajouter un point", &VectorEditorPage::btajou, &VectorEditorArea::V_CR02_Ajoutpoint},
-        {"unCR03_su", "Supprimer un point", &VectorEditorPage::btsupp, &VectorEditorArea::V_CR03_Supprpoint},
-        {"unDE01_se", "Sélection de points", &VectorEditorPage::btdepl, &VectorEditorArea::V_DE01_Selectpoint},
-        {"unDE02_se", "Sélection de tracés", &VectorEditorPage::btdept, &VectorEditorArea::V_DE02_Selecttrace},
-        {"unDE03_in", "Inflexion symétrique", &VectorEditorPage::btinfl, &VectorEditorArea::V_DE03_InflexionUnif},
-        {"unDE04_in", "Inflexion dissymétrique", &VectorEditorPage::btinfc, &VectorEditorArea::V_DE04_InflexionSelect},
-        {"unDE05_re", "Réunion de deux tracés", &VectorEditorPage::btreun, &VectorEditorArea::V_DE05_ReunionT},
-        {"unDE06_sc", "Scinder le tracé", &VectorEditorPage::btscis, &VectorEditorArea::V_DE06_Scission},
-        {"unDE07_de", "Découper le tracé", &VectorEditorPage::btdeco, &VectorEditorArea::V_DE07_sciplus},
-        {"unDE08_so", "Souder les deux tracés", &VectorEditorPage::btsoud, &VectorEditorArea::V_DE08_souder},
-        {"unDE09_so", "Soudure automatique", nullptr, &VectorEditorArea::V_DE09_soudure},
-        {"unDE10_in", "Initialiser un point", &VectorEditorPage::btinip, &VectorEditorArea::V_DE10_InitPT},
-        {"unDE11_co", "Coordonner des points", nullptr, &VectorEditorArea::V_DE11_Coord},
-        {"unDE12_aj", "Ajuster le positionnement", nullptr, &VectorEditorArea::V_DE12_Ajust},
-    };
-    VectorEditorPage* p = editorPage();
-    for (const ToolCommand& c : commands) {
+    for (const ToolCommand& c : kToolCommands) {
         auto* action = new QAction(QString::fromUtf8(c.caption), this);
         action->setObjectName(QLatin1String(c.action));
         action->setProperty("category", QStringLiteral("Dessin"));
         const auto handler = c.handler;
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         actionsDessin.append(action);
-        QToolButton* button = c.button ? p->*(c.button) : nullptr;
-        if (button) {
-            button->setToolTip(action->text());
-            connect(button, &QToolButton::clicked, action, &QAction::trigger);
-        }
-        // The menu twin toggles the button first ("Initialiser un point" only runs).
+        // The menu twin toggles the button first ("Initialiser un point" only
+        // runs); the page is made for it when the menu comes first.
         auto* twin = new QAction(action->text(), this);
         twin->setObjectName(QLatin1String(c.action) + u'M');
         twin->setProperty("category", QStringLiteral("Dessin"));
-        const bool toggles = button && handler != &VectorEditorArea::V_DE10_InitPT;
-        connect(twin, &QAction::triggered, this, [this, button, toggles, handler] {
+        const auto member = c.button;
+        const bool toggles = member && handler != &VectorEditorArea::V_DE10_InitPT;
+        connect(twin, &QAction::triggered, this, [this, member, toggles, handler] {
+            QToolButton* button = member ? editorPage()->*member : nullptr;
             // With nothing selected "Initialiser un point" chooses its tool, so its twin toggles too.
             const bool nothingSelected = m_state.AncresSelect.empty() && m_state.TracesSelect.isEmpty();
             if (toggles || (button && nothingSelected))
@@ -238,6 +236,19 @@ void VectorEditorArea::creerActionsDessin()
             (this->*handler)();
         });
         actionsDessinMenu.append(twin);
+    }
+}
+
+void VectorEditorArea::lierBoutonsDessin()
+{
+    for (std::size_t k = 0; k < std::size(kToolCommands); ++k) {
+        const ToolCommand& c = kToolCommands[k];
+        QToolButton* button = c.button ? m_page->*(c.button) : nullptr;
+        if (!button)
+            continue;
+        QAction* action = actionsDessin.value(qsizetype(k));
+        button->setToolTip(action->text());
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
     }
 }
 

@@ -77,7 +77,6 @@ void VectorEditorArea::creerPanneauTransf()
     });
     connect(m_page->btoeil, &QToolButton::clicked, this, &VectorEditorArea::V_TR02_AffichTrac);
     brancherCrochetsTransf();
-    creerActionsTransf();
 }
 
 void VectorEditorArea::brancherCrochetsTransf()

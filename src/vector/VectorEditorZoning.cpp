@@ -227,6 +227,8 @@ void ZoningController::V_ZonageOK()
 
 ZoningController& VectorEditorArea::zoning()
 {
+    // Making the page may make the controller (the page's hook asks for it).
+    editorPage();
     if (!m_zoning)
         m_zoning = new ZoningController(*this, m_env);
     return *m_zoning;

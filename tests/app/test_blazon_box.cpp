@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "widgets/RadioGroup.h"
 
 #include <QApplication>
@@ -233,7 +234,7 @@ TEST_F(BlazonBoxTest, AWordOfTheDrawingsIndexGivesTheEditorItsDrawings)
     window().context().lists.ListeDessins = {
         "A$!!$F$!!$Lion 02.vtg$!!$T2", "A$!!$F$!!$Lion 03.vtg$!!$T3", "A$!!$F$!!$Lion 01.vtg$!!$T1",
         "A$!!$O$!!$Aigle 01.vtg$!!$T4"};
-    QComboBox* words = window().vectorEditor().cbVNDXn;
+    QComboBox* words = window().vectorEditor().editorPage()->cbVNDXn;
     ASSERT_TRUE(words);
     words->clear();
     words->addItems(area().indexes.chosen(wordsearch::kVtg).keys);
@@ -254,8 +255,8 @@ TEST(BlazonBoxStart, StartUpFillsTheWordListsAndKeepsTheIndexFiles)
     QStringList vtgKeys;
     ASSERT_TRUE(textfile::readLines(QStringLiteral(":/tables/UINF0008"), vtgKeys));
     QStringList combo;
-    for (int i = 0; i < window.vectorEditor().cbVNDXn->count(); ++i)
-        combo.append(window.vectorEditor().cbVNDXn->itemText(i));
+    for (int i = 0; i < window.vectorEditor().editorPage()->cbVNDXn->count(); ++i)
+        combo.append(window.vectorEditor().editorPage()->cbVNDXn->itemText(i));
     EXPECT_EQ(combo, vtgKeys);
     CatalogueArea& area = window.catalogues();
     EXPECT_FALSE(area.indexes.chosen(wordsearch::kInt).keys.isEmpty());

@@ -3,7 +3,6 @@
 // later changes of language.
 #include "AppFixture.h"
 #include "ColouringFixtures.h"
-
 #include "app/LanguagePage.h"
 #include "app/MainPages.h"
 #include "app/PreferencesPage.h"
@@ -12,22 +11,30 @@
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringPage.h"
 #include "colouring/ColouringTool.h"
-#include "colouring/SemeEditorPanel.h"
 #include "colouring/PalettePage.h"
+#include "colouring/SemeEditorPanel.h"
 #include "document/DrawingModule.h"
 #include "language/Translation.h"
 #include "support/TestSupport.h"
+#include "vector/VectorEditorAlign.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ShapeBox.h"
+#include "widgets/UpDown.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QScrollArea>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -128,6 +135,7 @@ TEST(LatePages, ShowingThePageBuildsItsContentOnce)
         {"p30_DessBO", &MainPages::pgModules, DrawingModule::kModulePage},
         {"p30_QELV", &MainPages::pgGESTION, MainPages::kRegistersPage},
         {"p70_Coloriser", &MainPages::pgModules, ColouringTool::kModule},
+        {"tsh_Vtg", &MainPages::pgGESTION, MainPages::kVectorEditorPage},
     };
     QTemporaryDir dir;
     StartedWindow started(dir.path());
@@ -222,4 +230,84 @@ TEST(LatePages, ColouringPageTakesTheStateAndLanguageOfTheMoment)
         ASSERT_FALSE(window.context().text(c.entry).isEmpty());
         EXPECT_EQ(c.shown, window.context().text(c.entry));
     }
+}
+
+// The editor's alignment page is made when it is first shown; its menu twins
+// are in the position menu from the start.
+TEST(LatePages, AlignmentPageIsBuiltWhenFirstShown)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    EXPECT_EQ(window.findChild<QWidget*>("tsVtgAlignement"), nullptr) << "built at start";
+    EXPECT_EQ(window.findChild<AlignController*>(), nullptr) << "built at start";
+    auto* menu = window.findChild<QMenu*>("u_Pos");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(window.findChild<QAction*>("znDAHOm")));
+
+    chooseLanguage(window, 3);
+    VectorEditorArea& editor = window.vectorEditor();
+    editor.V_AF20_Disp();
+    auto* page = window.findChild<QWidget*>("tsVtgAlignement");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(editor.editorPage()->pgVTG->currentWidget(), page);
+    int checked = 0;
+    const QStringList wrong = wrongCaptions(window, page, checked);
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+
+    editor.V_AF20_Disp();
+    editor.V_AF20_Disp();
+    EXPECT_EQ(window.findChildren<QWidget*>("tsVtgAlignement").size(), 1);
+    EXPECT_EQ(window.findChildren<AlignController*>().size(), 1);
+}
+
+// The vector editor's page comes up as start-up left it: its captions, the
+// texts start-up gives it and its commands' buttons, in the language chosen
+// meanwhile; code that asks for it first puts it in its place.
+TEST(LatePages, VectorEditorPageIsBuiltWithTheLanguageChosenMeanwhile)
+{
+    QTemporaryDir dir;
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    TFP& window = *started.window;
+    window.resize(1366 - 10, 768 - 35);
+    window.show();
+    VectorEditorArea& editor = window.vectorEditor();
+    EXPECT_FALSE(editor.hasPage()) << "built at start";
+    EXPECT_EQ(window.findChild<QWidget*>("tsh_Vtg"), nullptr) << "built at start";
+    auto* menu = window.findChild<QMenu*>("u_DEv");
+    ASSERT_NE(menu, nullptr);
+    QAction* selectTraces = window.findChild<QAction*>("unDE02_seM");
+    ASSERT_NE(selectTraces, nullptr);
+    EXPECT_TRUE(menu->actions().contains(selectTraces));
+
+    chooseLanguage(window, 3);
+    VectorEditorPage* page = editor.editorPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(window.pages().pgGESTION->widget(MainPages::kVectorEditorPage)->isAncestorOf(page));
+    int checked = 0;
+    const QStringList wrong = wrongCaptions(window, page, checked);
+    EXPECT_GT(checked, 3);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+    EXPECT_EQ(page->ckacg->text(), window.context().text(750));
+    EXPECT_EQ(page->updV->position(), editor.state().DessinVtg.front().Epaisseur);
+    EXPECT_EQ(page->tsxh_CoT->brushColour(), editor.state().DessinVtg.front().CoulTrace);
+
+    // The tool buttons, made after their commands, run them.
+    auto* command = window.findChild<QAction*>("unDE02_se");
+    ASSERT_NE(command, nullptr);
+    int runs = 0;
+    QObject::connect(command, &QAction::triggered, &window, [&runs] { ++runs; });
+    page->btdept->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(page->btdept->toolTip(), command->text());
+
+    window.pages().pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_LE(window.height(), 768 - 35) << "the window fits a small screen";
+    EXPECT_EQ(editor.editorPage(), page);
+    EXPECT_EQ(window.findChildren<VectorEditorPage*>().size(), 1);
 }

@@ -10,6 +10,7 @@
 #include "text/TextFile.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST(Startup, LibraryListDrawingsCatalogueAndLeftovers)
     QStringList libraries;
     textfile::readLines(base + "/sources/Bibliotheques.txt", libraries);
     EXPECT_EQ(libraries, QStringList({QString::fromUtf8("Mes écus¤/x/y"), QString::fromUtf8("Autre¤/z")}));
-    QComboBox* combo = started.window->vectorEditor().tsxh_cbVR;
+    QComboBox* combo = started.window->vectorEditor().editorPage()->tsxh_cbVR;
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "Aigles");
     EXPECT_EQ(combo->itemText(1), "Lions");
@@ -222,7 +223,7 @@ TEST(Startup, UnusableDrawingsCatalogueIsReportedAndStartGoesOn)
     EXPECT_EQ(started.result, TFP::StartResult::Started);
     ASSERT_EQ(started.dialogs.shown().size(), 1);
     EXPECT_EQ(started.dialogs.lastText(), "Fichier des dessins inexploitable");
-    EXPECT_EQ(started.window->vectorEditor().tsxh_cbVR->count(), 0);
+    EXPECT_EQ(started.window->vectorEditor().editorPage()->tsxh_cbVR->count(), 0);
     EXPECT_TRUE(QFileInfo::exists(dir.path() + "/sources/Bibliotheques.txt"));
 }
 
