@@ -211,6 +211,9 @@ void TFP::wireBuiltEditorPage()
     // The index words the catalogues loaded go in the page's word combo.
     m_catalogues->cbVNDXn = m_vector->cbVNDXn;
     m_catalogues->remplirMotsVtg();
+    // The text panel's patterns: the plain tinctures of the palette shown.
+    if (m_colouring)
+        m_colouring->fillTinctureCombo(QStringLiteral("tsxh_cbMotifV"), QStringLiteral("imgVtgMotif"));
 }
 
 void TFP::bindEditorEntries()

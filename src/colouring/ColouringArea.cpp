@@ -231,23 +231,30 @@ void ColouringArea::AfficherPaletteEmaux(int number)
 
 void ColouringArea::fillTinctureCombos()
 {
+    fillTinctureCombo(QStringLiteral("tsxh_cbMotif"), QStringLiteral("imgbtOK"));
+    fillTinctureCombo(QStringLiteral("tsxh_cbMotifV"), QStringLiteral("imgVtgMotif"));
+}
+
+void ColouringArea::fillTinctureCombo(const QString& combo, const QString& sample)
+{
     if (tinctureFiles.isEmpty())
+        return;
+    QWidget* top = m_env.window();
+    auto* box = top->findChild<QComboBox*>(combo);
+    if (!box)
         return;
     QStringList names;
     for (int n = 0; n < kPlainTinctures; ++n)
         names.append(QFileInfo(tinctureFiles[n]).completeBaseName().mid(4));
-    QWidget* top = m_env.window();
-    for (const char* combo : {"tsxh_cbMotif", "tsxh_cbMotifV"})
-        if (auto* box = top->findChild<QComboBox*>(QLatin1String(combo))) {
-            const QSignalBlocker quiet(box);
-            box->clear();
-            box->addItems(names);
-            box->setCurrentIndex(0);
-        }
-    // Their samples show the first tincture; the drawing page's follows its combo.
-    for (const char* sample : {"imgbtOK", "imgVtgMotif"})
-        showTinctureSample(QLatin1String(sample), 0);
-    if (auto* box = top->findChild<QComboBox*>(QStringLiteral("tsxh_cbMotif")))
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(names);
+        box->setCurrentIndex(0);
+    }
+    // The sample shows the first tincture; the colouring page's follows its combo.
+    showTinctureSample(sample, 0);
+    if (combo == QLatin1String("tsxh_cbMotif"))
         connect(box, &QComboBox::currentIndexChanged, this, &ColouringArea::PALE_BtOK, Qt::UniqueConnection);
 }
 

@@ -86,8 +86,11 @@ public:
     void AfficherPaletteEmaux(int number);
     // The plain tinctures of the palette shown fill the motif combos of the
     // drawing pages that exist, whose samples show the first one; nothing
-    // without tinctures. A drawing page built later calls it again.
+    // without tinctures. A drawing page built later fills its own combo.
     void fillTinctureCombos();
+    // The same for one combo and its sample (the text panel's tsxh_cbMotifV
+    // and imgVtgMotif when the editor page is built).
+    void fillTinctureCombo(const QString& combo, const QString& sample);
     // The tincture files of the palette shown (cells 0..10 then the furs);
     // empty when it lacks its eleven pictures.
     QStringList tinctureFiles;

@@ -230,6 +230,13 @@ TEST(LatePages, ColouringPageTakesTheStateAndLanguageOfTheMoment)
         ASSERT_FALSE(window.context().text(c.entry).isEmpty());
         EXPECT_EQ(c.shown, window.context().text(c.entry));
     }
+
+    // The editor page built after it offers the same tinctures to its texts.
+    VectorEditorPage* editor = window.vectorEditor().editorPage();
+    ASSERT_NE(editor, nullptr);
+    auto* motifs = editor->findChild<QComboBox*>(QStringLiteral("tsxh_cbMotifV"));
+    ASSERT_NE(motifs, nullptr);
+    EXPECT_EQ(motifs->count(), 11) << "the palette's plain tinctures";
 }
 
 // The editor's alignment page is made when it is first shown; its menu twins
