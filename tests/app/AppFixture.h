@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/LanguagePage.h"
 #include "app/TFP.h"
 #include "common/ScriptedDialogService.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -27,3 +29,13 @@ struct StartedWindow {
         result = window->FormCreate();
     }
 };
+
+// Chooses language n (1 to 8) on the language page and validates it, as a user
+// picking it in the list would.
+inline void chooseLanguage(TFP& window, int n)
+{
+    LanguagePage* page = window.languagePage();
+    page->cbLG->setCurrentIndex(n - 1);
+    page->ANEX_LangChange(n - 1);
+    page->ANEX_ValidLang();
+}

@@ -161,10 +161,7 @@ TEST_F(FormatsPageTest, ParameterTabsReachTheFormatsTabAndNoPageIsBlank)
     }
 
     // The captions follow the language choice.
-    LanguagePage* language = window().languagePage();
-    language->cbLG->setCurrentIndex(1);
-    language->ANEX_LangChange(1);
-    language->ANEX_ValidLang();
+    chooseLanguage(window(), 2);
     for (const auto& tab : tabs)
         EXPECT_EQ(params->tabText(tab.page), QString::fromUtf8(tab.english)) << tab.page;
     params->setCurrentIndex(MainPages::kFormatsPage);

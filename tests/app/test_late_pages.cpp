@@ -40,14 +40,6 @@
 
 namespace {
 
-void chooseLanguage(TFP& window, int n)
-{
-    LanguagePage* page = window.languagePage();
-    page->cbLG->setCurrentIndex(n - 1);
-    page->ANEX_LangChange(n - 1);
-    page->ANEX_ValidLang();
-}
-
 QString caption(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))

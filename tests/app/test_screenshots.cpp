@@ -46,10 +46,7 @@ TEST(Screenshots, MainWindowInFrenchAndEnglish)
 
     // The first start shows the language choice; validating it returns to the documents.
     EXPECT_EQ(window.pages().pgGESTION->currentIndex(), MainPages::kAboutPage);
-    LanguagePage* page = window.languagePage();
-    page->cbLG->setCurrentIndex(1);
-    page->ANEX_LangChange(1);
-    page->ANEX_ValidLang();
+    chooseLanguage(window, 2);
     EXPECT_EQ(window.pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
     const QStringList english = visibleMenuTitles(window.menuBar());
     EXPECT_EQ(english.first(), "&File");

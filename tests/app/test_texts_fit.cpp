@@ -16,14 +16,6 @@
 
 namespace {
 
-void chooseLanguage(TFP& window, int n)
-{
-    LanguagePage* page = window.languagePage();
-    page->cbLG->setCurrentIndex(n - 1);
-    page->ANEX_LangChange(n - 1);
-    page->ANEX_ValidLang();
-}
-
 } // namespace
 
 TEST(TextsFit, MainWindowAndPagesInEveryLanguage)
