@@ -274,13 +274,7 @@ bool ArmorialPanel::MemoriserArmorial()
     }
     const QStringList b = boxes();
     if (b != m_shown) {
-        ArmorialModifie = true;
-        const bool nameChanged = b.at(1) != ColonnesArmorial.names.at(EntreeCourante);
-        ColonnesArmorial.numbers[EntreeCourante] = b.at(0);
-        ColonnesArmorial.names[EntreeCourante] = b.at(1);
-        ColonnesArmorial.comments1[EntreeCourante] = b.at(2);
-        ColonnesArmorial.comments2[EntreeCourante] = b.at(3);
-        ColonnesArmorial.blazons[EntreeCourante] = b.at(4);
+        const bool nameChanged = storeBoxes(b);
         m_shown = b;
         if (nameChanged)
             refillList();
@@ -569,21 +563,27 @@ void ArmorialPanel::AR22_Supprimer()
     }
 }
 
+// The five boxes written into the current entry, the armorial then modified;
+// whether the name changed (the list shows names).
+bool ArmorialPanel::storeBoxes(const QStringList& b)
+{
+    const bool nameChanged = b.at(1) != ColonnesArmorial.names.at(EntreeCourante);
+    ColonnesArmorial.numbers[EntreeCourante] = b.at(0);
+    ColonnesArmorial.names[EntreeCourante] = b.at(1);
+    ColonnesArmorial.comments1[EntreeCourante] = b.at(2);
+    ColonnesArmorial.comments2[EntreeCourante] = b.at(3);
+    ColonnesArmorial.blazons[EntreeCourante] = b.at(4);
+    ArmorialModifie = true;
+    return nameChanged;
+}
+
 void ArmorialPanel::AR00_SelectionListe(int index)
 {
     clearImages();
     if (index < 0 || index >= ColonnesArmorial.size())
         return;
     if (EntreeCourante < ColonnesArmorial.size() && boxes() != m_shown) {
-        const QStringList b = boxes();
-        const bool nameChanged = b.at(1) != ColonnesArmorial.names.at(EntreeCourante);
-        ColonnesArmorial.numbers[EntreeCourante] = b.at(0);
-        ColonnesArmorial.names[EntreeCourante] = b.at(1);
-        ColonnesArmorial.comments1[EntreeCourante] = b.at(2);
-        ColonnesArmorial.comments2[EntreeCourante] = b.at(3);
-        ColonnesArmorial.blazons[EntreeCourante] = b.at(4);
-        ArmorialModifie = true;
-        if (nameChanged) {
+        if (storeBoxes(boxes())) {
             lst_AR->blockSignals(true);
             refillList();
             lst_AR->setCurrentRow(index);

@@ -103,6 +103,7 @@ private:
     void setBoxes(const QString& number, const QString& name, const QString& c1, const QString& c2,
                   const QString& blazon);
     QStringList boxes() const;
+    bool storeBoxes(const QStringList& boxes);
     void clearImages();
     void refillList();
     void openAddPanel(const QString& number);

@@ -14,18 +14,8 @@ void VectorEditorArea::V_DemarrerTransfLibre()
 {
     VectorEditorState& s = m_state;
     relacherTouches();
-    if (s.DessinVtg.empty())
+    if (!transformable())
         return;
-    // Something to frame: a selected trace or two selected points, and not
-    // a single trace of one anchor (a frame of no size).
-    if (s.TracesSelect.isEmpty() && s.AncresSelect.size() < 2)
-        return;
-    if (s.TracesSelect.size() == 1) {
-        bool ok = false;
-        const int t = s.TracesSelect.front().toInt(&ok);
-        if (ok && s.designe(t) && s.DessinVtg.front().Traces[std::size_t(t)].nombreAncres() == 1)
-            return;
-    }
     V_CopierTraces();
     V_PreparerTransf(s, false);
     if (s.PointsTransf.empty())

@@ -202,11 +202,13 @@ void VectorEditorArea::V_TF08_PivotG() { retournerPivoter(4); }
 
 bool VectorEditorArea::transformable() const
 {
+    // Something to frame: a selected trace or two selected points, and not a
+    // single trace of one anchor (a frame of no size).
     if (!aDesTraces())
         return false;
     if (m_state.TracesSelect.isEmpty() && m_state.AncresSelect.size() < 2)
         return false;
-    if (m_state.TracesSelect.size() == 1 && m_state.AncresSelect.size() < 2) {
+    if (m_state.TracesSelect.size() == 1) {
         const int t = m_state.TracesSelect.front().toInt();
         if (m_state.designe(t) && m_state.DessinVtg.front().Traces[std::size_t(t)].nombreAncres() <= 1)
             return false;

@@ -14,10 +14,6 @@
 #include <QSet>
 #include <QTabWidget>
 
-namespace {
-
-} // namespace
-
 TEST(TextsFit, MainWindowAndPagesInEveryLanguage)
 {
     QTemporaryDir dir;
