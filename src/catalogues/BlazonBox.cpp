@@ -88,7 +88,11 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     connect(tsxw_rgTx, &RadioGroup::clicked, this, &BlazonBox::TEXT_ChxInEx);
     connect(cbINDX, &QComboBox::activated, this, &BlazonBox::TEXT_OuvreListe);
     memText->installEventFilter(this);
-    memText->viewport()->installEventFilter(this);
+    // Kept at installation: the filter compares pointers only and never calls the
+    // box, which may be mid-destruction when its last events arrive.
+    QWidget* viewport = memText->viewport();
+    viewport->installEventFilter(this);
+    m_viewport = viewport;
 }
 
 int BlazonBox::indexChoice() const
@@ -134,7 +138,7 @@ bool BlazonBox::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::KeyRelease) {
             TEXT_KeyUp();
         }
-    } else if (watched == memText->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    } else if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease) {
         TEXT_SaisieClic();
         TEXT_MouseUp();
     } else if (event->type() == QEvent::MouseButtonRelease) {

@@ -71,4 +71,5 @@ private:
     AppContext& m_ctx;
     QWidget* m_tab = nullptr;
     QWidget* m_labels = nullptr; // the scroll box's content
+    const QObject* m_viewport = nullptr; // memText's viewport, compared, never called
 };

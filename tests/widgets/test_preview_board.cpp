@@ -132,8 +132,10 @@ TEST(PreviewBoard, VisibleCellsFirstThenTheRest)
 {
     PreviewBoard board;
     board.resize(620, 420);
-    const auto [first, last] = BoardLayout::forBoard({140, 180}, board.visibleSize().width(), 1000)
-                                   .cellsBetween(0, board.visibleSize().height());
+    const std::pair<int, int> firstScreen = BoardLayout::forBoard({140, 180}, board.visibleSize().width(), 1000)
+                                                .cellsBetween(0, board.visibleSize().height());
+    const int first = firstScreen.first;
+    const int last = firstScreen.second;
     ASSERT_EQ(first, 0);
     QSemaphore gate;
     board.setThumbnailSource([&gate, last](const QString& path) {
@@ -159,8 +161,9 @@ TEST(PreviewBoard, ScrolledToCellsComeBeforeTheRest)
 {
     PreviewBoard board;
     board.resize(620, 420);
-    const auto [first, last] = BoardLayout::forBoard({140, 180}, board.visibleSize().width(), 1000)
-                                   .cellsBetween(0, board.visibleSize().height());
+    const int last = BoardLayout::forBoard({140, 180}, board.visibleSize().width(), 1000)
+                         .cellsBetween(0, board.visibleSize().height())
+                         .second;
     const int workers = QThread::idealThreadCount();
     QSemaphore gate;
     QMutex mutex;
@@ -183,8 +186,10 @@ TEST(PreviewBoard, ScrolledToCellsComeBeforeTheRest)
     // The first screen is made; every worker then waits at the gate.
     ASSERT_TRUE(QTest::qWaitFor([&] { return askedCount() == last + 1 + workers; }, 20000));
     board.verticalScrollBar()->setValue(board.verticalScrollBar()->maximum());
-    const auto [bottomFirst, bottomLast] =
+    const std::pair<int, int> bottom =
         board.layout().cellsBetween(board.verticalScrollBar()->value(), board.visibleSize().height());
+    const int bottomFirst = bottom.first;
+    const int bottomLast = bottom.second;
     ASSERT_GT(bottomFirst, 900);
     // Each worker let through takes the next cell: the bottom ones first, then
     // the board's order again.
