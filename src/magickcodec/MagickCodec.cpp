@@ -73,14 +73,15 @@ void vornMagickInitialise(qint64 maxSide, qint64 maxPixels)
     });
 }
 
-int vornMagickDecode(const QByteArray* data, const char* magick, bool firstOnly, QImage* picture,
-                     QString* reason)
+namespace {
+
+// The reading settings of a format imposed ("TGA:" affirms it): a file is never
+// handed to a coder that its contents would pick.
+std::unique_ptr<ImageInfo, ImageInfoDeleter> imposedFormat(const char* magick, bool firstOnly)
 {
-    const std::unique_ptr<ImageInfo, ImageInfoDeleter> info(CloneImageInfo(nullptr));
+    std::unique_ptr<ImageInfo, ImageInfoDeleter> info(CloneImageInfo(nullptr));
     if (!info)
-        return fail(reason, VornMagickTooLarge, QStringLiteral("out of memory"));
-    // The format is imposed ("TGA:" affirms it): a file is never handed to a coder
-    // that its contents would pick.
+        return info;
     std::snprintf(info->filename, sizeof(info->filename), "%s:", magick);
     std::snprintf(info->magick, sizeof(info->magick), "%s", magick);
     info->affirm = MagickTrue;
@@ -88,6 +89,33 @@ int vornMagickDecode(const QByteArray* data, const char* magick, bool firstOnly,
         info->subimage = 0;
         info->subrange = 1;
     }
+    return info;
+}
+
+} // namespace
+
+bool vornMagickPing(const QByteArray* data, const char* magick, bool firstOnly, qint64* width, qint64* height)
+{
+    const std::unique_ptr<ImageInfo, ImageInfoDeleter> info = imposedFormat(magick, firstOnly);
+    if (!info)
+        return false;
+    Exception exception;
+    const std::unique_ptr<Image, ImageDeleter> image(
+        PingBlob(info.get(), data->constData(), std::size_t(data->size()), exception.get()));
+    if (!image)
+        return false;
+    *width = qint64(image->columns);
+    *height = qint64(image->rows);
+    return *width > 0 && *height > 0 && *width <= g_maxSide && *height <= g_maxSide
+        && *width * *height <= g_maxPixels;
+}
+
+int vornMagickDecode(const QByteArray* data, const char* magick, bool firstOnly, QImage* picture,
+                     QString* reason)
+{
+    const std::unique_ptr<ImageInfo, ImageInfoDeleter> info = imposedFormat(magick, firstOnly);
+    if (!info)
+        return fail(reason, VornMagickTooLarge, QStringLiteral("out of memory"));
 
     Exception exception;
     const std::unique_ptr<Image, ImageDeleter> image(

@@ -25,6 +25,12 @@ enum VornMagickOutcome { VornMagickDecoded = 0, VornMagickTooLarge = 1, VornMagi
 // format imposed. `firstOnly` keeps the first picture of a multi-picture file.
 // On success the picture is a Format_RGB32 picture, any alpha laid onto white;
 // otherwise `reason` says why.
+// The size the bytes declare as the named format, read from their header
+// without decoding the pixels (some coders read further). False when the header
+// is unreadable or the size beyond the limits.
+Q_DECL_EXPORT bool vornMagickPing(const QByteArray* data, const char* magickName, bool firstOnly, qint64* width,
+                                  qint64* height);
+
 Q_DECL_EXPORT int vornMagickDecode(const QByteArray* data, const char* magickName, bool firstOnly,
                                    QImage* picture, QString* reason);
 }

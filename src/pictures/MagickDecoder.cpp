@@ -2,7 +2,9 @@
 // (see src/magickcodec/MagickCodec.h).
 #include "PictureDecoders.h"
 
+#include "DecodeBudget.h"
 #include "Pixels.h"
+#include "StreamIntegrity.h"
 
 #include "magickcodec/MagickCodec.h"
 
@@ -16,10 +18,12 @@ namespace pictures {
 namespace {
 
 using InitialiseFunction = void (*)(qint64, qint64);
+using PingFunction = bool (*)(const QByteArray*, const char*, bool, qint64*, qint64*);
 using DecodeFunction = int (*)(const QByteArray*, const char*, bool, QImage*, QString*);
 
 struct MagickModule {
     InitialiseFunction initialise = nullptr;
+    PingFunction ping = nullptr;
     DecodeFunction decode = nullptr;
     QString problem;
 };
@@ -42,8 +46,9 @@ const MagickModule& magickModule()
                 continue;
             }
             module.initialise = reinterpret_cast<InitialiseFunction>(library.resolve("vornMagickInitialise"));
+            module.ping = reinterpret_cast<PingFunction>(library.resolve("vornMagickPing"));
             module.decode = reinterpret_cast<DecodeFunction>(library.resolve("vornMagickDecode"));
-            if (module.initialise && module.decode) {
+            if (module.initialise && module.ping && module.decode) {
                 module.initialise(pixels::kMaxSide, pixels::kMaxPixels);
                 module.problem.clear();
                 return;
@@ -90,6 +95,19 @@ LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format)
     // first-picture setting would choose the resolution: left alone, its base
     // picture (768 x 512) is read.
     const bool firstOnly = format != PictureFormat::PhotoCd;
+    // The decoder's pixels (16 bits a channel, four channels) and the system
+    // picture, reserved from the size the header declares.
+    qint64 width = 0;
+    qint64 height = 0;
+    if (!module.ping(&data, magick, firstOnly, &width, &height))
+        width = height = 0;
+    if (!sizeFitsStream(width, height, data.size(), kPackedPixelsPerByte))
+        return LoadResult::failure(LoadError::Corrupt, QStringLiteral("%1 x %2 pixels from a %3 stream of %4 bytes")
+                                                           .arg(width)
+                                                           .arg(height)
+                                                           .arg(QLatin1String(magick))
+                                                           .arg(data.size()));
+    const DecodeReservation reservation(width * height * (8 + 4));
     QImage picture;
     QString reason;
     switch (module.decode(&data, magick, firstOnly, &picture, &reason)) {

@@ -1,5 +1,6 @@
 #include "PictureDecoders.h"
 
+#include "DecodeBudget.h"
 #include "Pixels.h"
 #include "StreamIntegrity.h"
 
@@ -74,17 +75,32 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
                                        .arg(full.height()));
     if (!complete)
         return LoadResult::failure(LoadError::Corrupt, damage);
+    // The pixels the decoder allocates before it fills any.
+    qint64 decoderPixels = qint64(full.width()) * full.height();
+    if ((format == PictureFormat::Jpeg || (format == PictureFormat::Bmp && isRunLengthBmp(data)))
+        && !sizeFitsStream(full.width(), full.height(), data.size(), kPackedPixelsPerByte))
+        return LoadResult::failure(LoadError::Corrupt, QStringLiteral("%1 x %2 pixels from a %3 stream of %4 bytes")
+                                                           .arg(full.width())
+                                                           .arg(full.height())
+                                                           .arg(formatName(format))
+                                                           .arg(data.size()));
     if (format == PictureFormat::Gif) {
-        // The decoder paints on the logical screen, which may be larger than
-        // the size it reports (the first image's).
-        const DeclaredSize screen = declaredGifScreen(data);
-        if (!gifSizeFitsStream(screen.width, screen.height, data.size())
-            || !gifSizeFitsStream(full.width(), full.height(), data.size()))
+        // The decoder paints on a canvas that may be larger than the size it
+        // reports (the first image's): the logical screen, or the image's offset
+        // plus its size where the screen gives 0.
+        const DeclaredSize canvas = declaredGifCanvas(data);
+        const qint64 width = std::max<qint64>(canvas.width, full.width());
+        const qint64 height = std::max<qint64>(canvas.height, full.height());
+        if (!pixels::isAcceptableSize(width, height))
+            return LoadResult::failure(LoadError::TooLarge,
+                                       QStringLiteral("%1 x %2 pixels is beyond the limits").arg(width).arg(height));
+        if (!sizeFitsStream(width, height, data.size(), kGifPixelsPerByte))
             return LoadResult::failure(LoadError::Corrupt,
                                        QStringLiteral("%1 x %2 pixels from a GIF stream of %3 bytes")
-                                           .arg(std::max<qint64>(screen.width, full.width()))
-                                           .arg(std::max<qint64>(screen.height, full.height()))
+                                           .arg(width)
+                                           .arg(height)
                                            .arg(data.size()));
+        decoderPixels = width * height;
     }
 
     QSize target = full;
@@ -94,7 +110,12 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
             return LoadResult::failure(LoadError::Corrupt, QStringLiteral("no size to decode at"));
         if (target != full)
             reader.setScaledSize(target);
+        // A JPEG scaled by its decoder is made at the scaled size.
+        if (format == PictureFormat::Jpeg)
+            decoderPixels = std::min(decoderPixels, qint64(target.width()) * target.height());
     }
+    // The decoder's picture and the system picture made from it, 4 bytes a pixel.
+    const DecodeReservation reservation(4 * (decoderPixels + qint64(target.width()) * target.height()));
     QImage image = reader.read();
     if (image.isNull())
         return LoadResult::failure(LoadError::Corrupt,

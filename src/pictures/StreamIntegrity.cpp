@@ -201,20 +201,51 @@ bool isCompleteGif(const QByteArray& data, QString* reason)
 
 namespace pictures {
 
-bool gifSizeFitsStream(qint64 width, qint64 height, qint64 bytes)
+bool sizeFitsStream(qint64 width, qint64 height, qint64 bytes, qint64 pixelsPerByte)
 {
     constexpr qint64 kAlwaysAccepted = qint64(8) * 1024 * 1024;
-    constexpr qint64 kPixelsPerByte = 2731; // 4096 pixels per 1.5-byte code
+    constexpr qint64 kLargestSide = 0x7FFFFFFF; // keeps the product within 64 bits
+    if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide)
+        return false;
     const qint64 pixels = width * height;
-    return pixels <= kAlwaysAccepted || pixels <= bytes * kPixelsPerByte;
+    return pixels <= kAlwaysAccepted || pixels / pixelsPerByte <= bytes;
 }
 
-DeclaredSize declaredGifScreen(const QByteArray& data)
+bool isRunLengthBmp(const QByteArray& data)
 {
-    if (data.size() < 10)
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    if (data.size() < 34 || p[0] != 'B' || p[1] != 'M' || le32(p + 14) < 40)
+        return false;
+    const std::uint32_t compression = le32(p + 30);
+    return compression == 1 || compression == 2;
+}
+
+DeclaredSize declaredGifCanvas(const QByteArray& data)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 13)
         return {};
-    const auto byte = [&data](int i) { return qint64(static_cast<unsigned char>(data[i])); };
-    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
+    const qint64 screenWidth = le16(p + 6);
+    const qint64 screenHeight = le16(p + 8);
+    qsizetype i = 13;
+    if (p[10] & 0x80)
+        i += 3 * (qsizetype(1) << ((p[10] & 7) + 1));
+    // Extensions are skipped up to the first image descriptor.
+    while (i < n && p[i] == 0x21) {
+        i += 2; // introducer and label
+        while (i < n && p[i] != 0)
+            i += qsizetype(p[i]) + 1;
+        ++i; // block terminator
+    }
+    if (i >= n || p[i] != 0x2C || i + 9 >= n)
+        return {};
+    const uchar* descriptor = p + i + 1;
+    const qint64 left = le16(descriptor);
+    const qint64 top = le16(descriptor + 2);
+    const qint64 width = le16(descriptor + 4);
+    const qint64 height = le16(descriptor + 6);
+    return {screenWidth > 0 ? screenWidth : left + width, screenHeight > 0 ? screenHeight : top + height};
 }
 
 } // namespace pictures

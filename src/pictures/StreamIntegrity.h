@@ -25,13 +25,24 @@ struct DeclaredSize {
 DeclaredSize declaredBmpSize(const QByteArray& data);
 // The header, colour tables and the first image's data blocks complete.
 bool isCompleteGif(const QByteArray& data, QString* reason = nullptr);
-// Whether a GIF stream of `bytes` bytes can hold a picture of width x height:
-// one 12-bit LZW code gives at most 4096 pixels, so a stream gives at most
-// about 2731 pixels a byte. A few bytes declaring a huge screen would make the
-// decoder allocate the whole canvas before finding nothing to fill it with;
-// pictures up to 8 million pixels are always let through.
-bool gifSizeFitsStream(qint64 width, qint64 height, qint64 bytes);
-// The logical screen a GIF header declares; both 0 when the header is short.
-DeclaredSize declaredGifScreen(const QByteArray& data);
+// Whether a stream of `bytes` bytes can hold a picture of width x height when
+// each byte gives at most `pixelsPerByte` pixels. A few bytes declaring a huge
+// picture would make a decoder allocate all of it before finding nothing to
+// fill it with; pictures up to 8 million pixels are always let through.
+bool sizeFitsStream(qint64 width, qint64 height, qint64 bytes, qint64 pixelsPerByte);
+// GIF: one 12-bit LZW code gives at most 4096 pixels, about 2731 a byte.
+inline constexpr qint64 kGifPixelsPerByte = 2731;
+// Run-length, LZW and deflate streams of the other formats, and JPEG (at least
+// one bit for each 8 x 8 block of a grey picture, about 512 pixels a byte), at
+// no more than this. Flat pictures beyond it are refused past 8 million pixels.
+inline constexpr qint64 kPackedPixelsPerByte = 1024;
+// True for a BMP whose pixels are run-length coded (the decoder allocates the
+// whole picture whatever the runs hold).
+bool isRunLengthBmp(const QByteArray& data);
+// The canvas Qt's GIF reader allocates for the stream: the logical screen, where
+// a side of 0 becomes the first image's offset plus its size on that side (as
+// the reader does). Both 0 when the stream ends before the first image's
+// descriptor (the reader then allocates nothing).
+DeclaredSize declaredGifCanvas(const QByteArray& data);
 
 } // namespace pictures

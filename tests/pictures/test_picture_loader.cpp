@@ -347,6 +347,32 @@ TEST(PictureLoader, DamagedAndForeignFilesAreRefusedWithAReason)
         hugeScreenGif[at + 1] = char(16000 >> 8);
     }
 
+    // Streams whose few bytes declare 16000 x 16000 pixels: a JPEG's frame, a
+    // run-length BMP that ends at once, a Targa picture.
+    QByteArray hugeJpeg = jpeg;
+    const qsizetype frame = hugeJpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    for (const int at : {5, 7}) {
+        hugeJpeg[frame + at] = char(16000 >> 8);
+        hugeJpeg[frame + at + 1] = char(16000 & 0xFF);
+    }
+    QByteArray hugeRleBmp = bmp.left(54) + QByteArray("\x00\x01", 2);
+    hugeRleBmp[2] = char(hugeRleBmp.size());
+    hugeRleBmp[3] = hugeRleBmp[4] = hugeRleBmp[5] = 0;
+    hugeRleBmp[10] = 54;
+    for (const int at : {18, 22}) {
+        hugeRleBmp[at] = char(16000 & 0xFF);
+        hugeRleBmp[at + 1] = char(16000 >> 8);
+        hugeRleBmp[at + 2] = hugeRleBmp[at + 3] = 0;
+    }
+    hugeRleBmp[28] = 8; // 8 bits a pixel, run-length coded
+    hugeRleBmp[30] = 1;
+    QByteArray hugeTga = writeWithMagick(big, "TGA");
+    for (const int at : {12, 14}) {
+        hugeTga[at] = char(16000 & 0xFF);
+        hugeTga[at + 1] = char(16000 >> 8);
+    }
+
     QByteArray hugeCel = animatorFixture();
     hugeCel[2] = char(0xFF);
     hugeCel[3] = char(0xFF);
@@ -368,6 +394,9 @@ TEST(PictureLoader, DamagedAndForeignFilesAreRefusedWithAReason)
         {"absurd.bmp", absurdBmp, LoadError::TooLarge},
         {"truncated.gif", gif.left(gif.size() / 2), LoadError::Corrupt},
         {"huge-screen.gif", hugeScreenGif, LoadError::Corrupt},
+        {"huge.jpg", hugeJpeg, LoadError::Corrupt},
+        {"huge-rle.bmp", hugeRleBmp, LoadError::Corrupt},
+        {"huge.tga", hugeTga, LoadError::Corrupt},
         {"truncated.tif", writeWithMagick(big, "TIFF").left(400), LoadError::Corrupt},
         {"garbage.tga", QByteArray(64, '\x7F'), LoadError::Corrupt},
         {"truncated.psd", photoshopFixture(true).left(photoshopFixture(true).size() / 2), LoadError::Corrupt},
