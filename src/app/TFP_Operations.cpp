@@ -16,6 +16,7 @@
 #include "filepanel/FilePanel.h"
 #include "language/Translation.h"
 #include "text/Names.h"
+#include "text/SaveFileWrite.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -195,7 +196,8 @@ void TFP::OP30_Fendrake()
     const QString name = isSafeFileName(layer->Nom) ? layer->Nom : QStringLiteral("image");
     const QString path = joinPath(m_ctx.paths.temp, name + QStringLiteral(".png"));
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && layer->Image.save(&file, "PNG") && file.commit();
+    const bool written =
+        savefile::open(file, nullptr) && layer->Image.save(&file, "PNG") && savefile::commit(file, nullptr);
     if (!written || !shellOpen || !shellOpen(path))
         m_dialogs->showMessage(unavailable);
 }

@@ -3,6 +3,7 @@
 #include "archive/SafeZip.h"
 #include "text/FileCopy.h"
 #include "text/Names.h"
+#include "text/SaveFileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +115,7 @@ void extractPreviews(const FileManagementRequest& request, const QString& destin
             continue;
         }
         QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        if (!savefile::open(out, nullptr) || !savefile::write(out, bytes, nullptr) || !savefile::commit(out, nullptr))
             outcome.failed.append(name);
     }
 }

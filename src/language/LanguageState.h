@@ -50,5 +50,9 @@ constexpr int kLastCategoryText = 1869;
 // Entries the shared code reads by number.
 constexpr int kConfirmOperationText = 429; // "Effectuer l'opération ?"
 constexpr int kBlazonPromptText = 125;
+// The system's reasons a user can act on (see text/SystemReason.h).
+constexpr int kNoSpaceText = 1341;      // "plus de place sur le disque"
+constexpr int kReadOnlyText = 1342;     // "le fichier, le dossier ou le disque est en lecture seule"
+constexpr int kNoPermissionText = 1343; // "permission refusée"
 
 } // namespace language

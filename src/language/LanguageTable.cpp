@@ -2,6 +2,7 @@
 
 #include "text/Names.h"
 #include "text/Numbers.h"
+#include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
 
@@ -103,6 +104,8 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
             state.TextesLangue.append(languageVariant(line, n));
         }
     }
+    systemreason::setTexts(state.text(language::kNoSpaceText), state.text(language::kReadOnlyText),
+                           state.text(language::kNoPermissionText));
 }
 
 QString languageNumberPath(const QString& dossierBase)

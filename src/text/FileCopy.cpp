@@ -1,5 +1,7 @@
 #include "FileCopy.h"
 
+#include "SaveFileWrite.h"
+
 #include <QFileInfo>
 
 #include "Names.h"
@@ -20,8 +22,8 @@ bool CopierFichier(const QString& source, const QString& target, QString* error)
     if (!in.open(QIODevice::ReadOnly))
         return fail(in.errorString());
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
+    if (!savefile::open(out, error))
+        return false;
     QByteArray chunk;
     while (!in.atEnd()) {
         chunk = in.read(1 << 20);
@@ -29,13 +31,11 @@ bool CopierFichier(const QString& source, const QString& target, QString* error)
             out.cancelWriting();
             return fail(in.errorString());
         }
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return fail(out.errorString());
-        }
+        if (!savefile::write(out, chunk, error))
+            return false;
     }
-    if (!out.commit())
-        return fail(out.errorString());
+    if (!savefile::commit(out, error))
+        return false;
     QFile::setPermissions(target, in.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }

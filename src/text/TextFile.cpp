@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "SaveFileWrite.h"
 #include "TextCodec.h"
 
 #include <QFile>
@@ -113,23 +114,7 @@ bool readLines(const QString& path, QStringList& lines, QString* error, qint64 m
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return savefile::open(file, error) && savefile::write(file, bytes, error) && savefile::commit(file, error);
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

@@ -2,6 +2,7 @@
 
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
+#include "text/SystemReason.h"
 #include "text/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <cerrno>
 
 // The language table as the program ships it: read byte for byte from the
 // resource, then through the program's own reader.
@@ -221,3 +224,17 @@ TEST(LanguageTable, BlazonPromptIsRecognisedInEveryLanguage)
 }
 
 } // namespace
+
+// The system's reasons a user can act on follow the language the texts are
+// built in; a reason without words of the table keeps the system's.
+TEST(LanguageTableFile, SystemReasonsSpeakTheLanguageOfTheTexts)
+{
+    LanguageState state;
+    ASSERT_TRUE(readLanguageTable(state.TableLangues));
+    ConstruireTextesLangue(state, 4, QString());
+    EXPECT_EQ(systemreason::text(ENOSPC), QString::fromUtf8("kein Platz mehr auf dem Datenträger"));
+    EXPECT_EQ(systemreason::text(EACCES), QString::fromUtf8("Zugriff verweigert"));
+    ConstruireTextesLangue(state, 2, QString());
+    EXPECT_EQ(systemreason::text(EROFS), QString::fromUtf8("the file, folder or disk is read-only"));
+    EXPECT_FALSE(systemreason::text(EIO).isEmpty());
+}

@@ -25,4 +25,23 @@ struct RawMember {
 };
 QByteArray storedZip(const QList<RawMember>& members);
 
+// A disk of its own, small, for what a full disk does: a memory file system
+// mounted on a temporary folder (where the test may mount one; otherwise
+// available() is false and the test skips), unmounted when the object goes.
+class SmallDisk {
+public:
+    explicit SmallDisk(int kilobytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool available() const { return m_mounted; }
+    QString path() const { return m_path; }
+    // Writes a filler file until no byte more fits.
+    void fill();
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
 } // namespace testsupport

@@ -1,4 +1,5 @@
 #include "text/TextCodec.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
 #include "support/TestSupport.h"
 
@@ -7,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace {
 
@@ -133,3 +136,24 @@ TEST(TextCodec, EveryWindows1252ByteRoundTrips)
 }
 
 } // namespace
+
+// On a full disk a write fails with the system's reason and leaves the old file
+// as it was, whether the bytes fit in the writer's buffer (the failure then
+// comes at the flush, which the save-file alone would let pass and rename an
+// empty file over the old one) or not.
+TEST(TextFile, AWriteOnAFullDiskFailsAndKeepsTheOldFile)
+{
+    testsupport::SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no disk of our own can be mounted here";
+    const QString path = disk.path() + "/keep.txt";
+    ASSERT_TRUE(textfile::writeBytes(path, "the old text"));
+    disk.fill();
+    for (const qsizetype size : {qsizetype(100), qsizetype(1024 * 1024)}) {
+        QString error;
+        EXPECT_FALSE(textfile::writeBytes(path, QByteArray(size, 'n'), &error)) << size;
+        EXPECT_EQ(error, systemreason::text(ENOSPC)) << size;
+        EXPECT_EQ(testsupport::readFile(path), "the old text") << size;
+    }
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), (QStringList{"filler", "keep.txt"})) << "no scratch left";
+}
