@@ -10,106 +10,215 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <filesystem>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 
 namespace {
 
-void setAside(const QString& packPath, const QString& why, PackReport& report)
+// A member or entry name as a message shows it: control characters as "?", and
+// no longer than a line (a hostile pack may name a member with kilobytes).
+QString shortened(const QString& name)
+{
+    constexpr qsizetype kKept = 30;
+    QString shown = name;
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    if (shown.size() > 2 * kKept + 1)
+        shown = shown.left(kKept) + QChar(0x2026) + shown.right(kKept);
+    return shown;
+}
+
+void fail(PackReport& report, const QString& name, PackProblem problem, const QString& subject = {},
+          int systemError = 0)
+{
+    report.failures.append({name, problem, shortened(subject), systemError});
+}
+
+void setAside(const QString& packPath, PackProblem problem, const QString& subject, PackReport& report)
 {
     QString aside = packPath + QLatin1String(".bad");
-    for (int n = 1; QFileInfo::exists(aside); ++n)
+    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = packPath + QLatin1String(".bad") + QString::number(n);
     // The report names the pack as the user will find it.
     const bool renamed = QFile::rename(packPath, aside);
     if (renamed)
         report.setAside.append(aside);
-    report.fail(fileNamePart(renamed ? aside : packPath), why);
+    fail(report, fileNamePart(renamed ? aside : packPath), problem, subject);
 }
 
-// Removes a scratch folder and everything in it (links removed, never followed).
-void removeTree(const QString& folder)
+PackProblem packProblem(ZipProblem problem)
 {
-    std::error_code ec;
-    std::filesystem::remove_all(QFile::encodeName(folder).toStdString(), ec);
+    switch (problem) {
+    case ZipProblem::Damaged: return PackProblem::Damaged;
+    case ZipProblem::TooManyMembers: return PackProblem::TooManyMembers;
+    case ZipProblem::TooLarge: return PackProblem::TooLarge;
+    case ZipProblem::UnsafeMember: return PackProblem::UnsafeMember;
+    case ZipProblem::CannotWrite: return PackProblem::CannotWrite;
+    case ZipProblem::None:
+    case ZipProblem::Unreadable: break;
+    }
+    return PackProblem::Unreadable;
 }
 
-// Moves every entry of `from` into `to` (made when missing): files replace the
-// files of the same name, folders are merged. An entry of the target that stands
-// in the way of a folder or file (a link, a file where a folder goes) is removed
-// first, never followed. False with the reason when a move fails.
-bool moveInto(const QString& from, const QString& to, QString& why)
+// The first entry of `from` (the unpacked pack) that would take the place of an
+// entry of another kind in `to`: a link, a file where a folder goes, a folder
+// (or anything but a plain file) where a file goes. `relative` names `to` in the
+// message. Empty when the pack fits.
+QString firstClash(const QString& from, const QString& to, const QString& relative)
 {
-    if (!QFileInfo(to).isDir() || QFileInfo(to).isSymLink()) {
-        if (QFileInfo(to).isSymLink() || QFileInfo::exists(to))
-            QFile::remove(to);
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-        if (ec)
-            why = QStringLiteral("cannot move %1: %2").arg(to, QString::fromStdString(ec.message()));
-        return !ec;
+    const QFileInfo target(to);
+    if (target.isSymLink())
+        return relative;
+    if (!target.exists())
+        return {}; // nothing stands there: the whole folder moves in
+    if (!target.isDir())
+        return relative;
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString name = relative.isEmpty() ? entry.fileName() : relative + u'/' + entry.fileName();
+        const QString there = to + u'/' + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            const QString clash = firstClash(entry.filePath(), there, name);
+            if (!clash.isEmpty())
+                return clash;
+            continue;
+        }
+        const QFileInfo existing(there);
+        if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
+            return name;
+    }
+    return {};
+}
+
+// Renames without ever replacing what stands at `to`: false with errno set
+// (EEXIST when something is there).
+bool renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: look, then rename.
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(source.constData(), target.constData()) == 0;
+}
+
+// Moves every entry of `from` into `to`: a folder missing there moves whole,
+// folders met are merged, files replace plain files of the same name. Nothing of
+// `to` is removed: an entry that is no longer of the kind firstClash() found
+// (changed meanwhile) stops the move. False with the entry and errno.
+bool moveInto(const QString& from, const QString& to, QString& failed, int& systemError)
+{
+    const auto failure = [&](const QString& path) {
+        failed = path;
+        systemError = errno;
+        return false;
+    };
+    const QFileInfo target(to);
+    if (!target.exists() && !target.isSymLink())
+        return renameNoReplace(from, to) || failure(to);
+    if (target.isSymLink() || !target.isDir()) {
+        errno = EEXIST;
+        return failure(to);
     }
     const QFileInfoList entries =
         QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        const QString target = to + u'/' + entry.fileName();
+        const QString there = to + u'/' + entry.fileName();
         if (entry.isDir() && !entry.isSymLink()) {
-            if (!moveInto(entry.filePath(), target, why))
+            if (!moveInto(entry.filePath(), there, failed, systemError))
                 return false;
             continue;
         }
-        const QFileInfo existing(target);
-        if (existing.isDir() && !existing.isSymLink())
-            removeTree(target);
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(entry.filePath()).toStdString(),
-                                QFile::encodeName(target).toStdString(), ec);
-        if (ec) {
-            why = QStringLiteral("cannot move %1: %2").arg(target, QString::fromStdString(ec.message()));
-            return false;
+        const QFileInfo existing(there);
+        if (existing.isSymLink() || (existing.exists() && !existing.isFile())) {
+            errno = EEXIST;
+            return failure(there);
         }
+        if (std::rename(QFile::encodeName(entry.filePath()).constData(), QFile::encodeName(there).constData()) != 0)
+            return failure(there);
     }
     return true;
+}
+
+ZipLimits packLimits(const QString& packPath)
+{
+    ZipLimits limits;
+    limits.maxMembers = kPackMaxMembers;
+    const qint64 packed = QFileInfo(packPath).size();
+    const qint64 byRatio = packed > kPackMaxBytes / kPackMaxRatio ? kPackMaxBytes : packed * kPackMaxRatio;
+    limits.maxTotalBytes = std::min(kPackMaxBytes, std::max(kPackFreeBytes, byRatio));
+    return limits;
 }
 
 } // namespace
 
 bool installPack(const QString& packPath, const QString& folder, PackReport& report)
 {
+    const QString packName = fileNamePart(packPath);
     // The pack is unpacked into a scratch folder beside its target (inside the
     // target when that is there already, e.g. the program folder itself) and
     // moved in only once complete: a refused or truncated pack leaves nothing
     // behind but itself, set aside.
     const QString target = QDir::cleanPath(folder);
-    const bool targetExists = QFileInfo(target).isDir();
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink() || (targetInfo.exists() && !targetInfo.isDir())) {
+        setAside(packPath, PackProblem::Clash, fileNamePart(target), report);
+        return false;
+    }
+    const bool targetExists = targetInfo.exists();
     const QString scratchParent = targetExists ? target : folderPart(target);
     if (!QFileInfo(scratchParent).isDir()) {
-        QString error;
-        if (!VerifierDossier(scratchParent, &error)) {
-            report.fail(fileNamePart(packPath), scratchParent);
+        QString failed;
+        if (!VerifierDossier(scratchParent, &failed)) {
+            fail(report, packName, PackProblem::CannotWrite, scratchParent, errno);
             return false;
         }
     }
     QTemporaryDir scratch(scratchParent + QStringLiteral("/.pack-XXXXXX"));
     if (!scratch.isValid()) {
-        report.fail(fileNamePart(packPath), scratch.errorString());
+        fail(report, packName, PackProblem::CannotWrite, scratchParent, errno);
         return false;
     }
     // It may become the target itself: the permissions of an ordinary folder.
     QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    const ZipExtraction result = SafeZip::extractArchive(packPath, scratch.path());
-    if (!result.ok || !result.refused.isEmpty()) {
-        QString why = result.error;
-        if (!result.refused.isEmpty())
-            why = (why.isEmpty() ? QString() : why + QLatin1String("; ")) + result.refused.join(QLatin1String(", "));
+    const ZipExtraction result = SafeZip::extractArchive(packPath, scratch.path(), packLimits(packPath));
+    if (!result.ok) {
         scratch.remove();
-        setAside(packPath, why, report);
+        const PackProblem problem = packProblem(result.problem);
+        // A full disk or a folder that cannot be written is not the pack's
+        // fault: it stays where it is and is tried again at the next start.
+        if (problem == PackProblem::CannotWrite)
+            fail(report, packName, problem, joinPath(target, result.subject), result.systemError);
+        else
+            setAside(packPath, problem, result.subject, report);
         return false;
     }
-    QString why;
-    if (!moveInto(scratch.path(), target, why)) {
+    // Everything is checked before anything moves.
+    const QString clash = firstClash(scratch.path(), target, QString());
+    if (!clash.isEmpty()) {
         scratch.remove();
-        report.fail(fileNamePart(packPath), why);
+        setAside(packPath, PackProblem::Clash, clash, report);
+        return false;
+    }
+    QString failed;
+    int systemError = 0;
+    if (!moveInto(scratch.path(), target, failed, systemError)) {
+        scratch.remove();
+        if (systemError == EEXIST)
+            fail(report, packName, PackProblem::Clash, QDir(target).relativeFilePath(failed));
+        else
+            fail(report, packName, PackProblem::CannotWrite, failed, systemError);
         return false;
     }
     scratch.remove();

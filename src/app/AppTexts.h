@@ -31,6 +31,15 @@ constexpr int kCannotWriteFile = 1330;
 constexpr int kGeneralFilter = 1331;
 constexpr int kGeneralFilterStrength = 1332;
 constexpr int kGeneralFilterProfile = 1333;
+constexpr int kPackNotInstalled = 1334;  // "Paquet non installé, il sera repris au prochain démarrage : "
+constexpr int kPackUnreadable = 1335;    // "Ce n'est pas une archive lisible."
+constexpr int kPackDamaged = 1336;       // "L'archive est endommagée : "
+constexpr int kPackUnsafeMember = 1337;  // "Un élément sortirait de son dossier ou est un lien : "
+constexpr int kPackTooManyMembers = 1338; // "Il compte plus d'éléments que permis, au plus : "
+constexpr int kPackTooLarge = 1339;      // "Il occuperait trop de place une fois décompressé."
+constexpr int kPackClash = 1340;         // "Il prendrait la place d'un dossier, d'un fichier ou d'un lien déjà présent : "
+constexpr int kWorkingBaseNotPurged = 1344; // "Dossier de travail non vidé : c'est un lien ou …"
+
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
 

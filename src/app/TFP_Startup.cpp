@@ -13,6 +13,7 @@
 #include "StartupFiles.h"
 #include "VectorLayerCommands.h"
 
+#include "archive/SafeZip.h"
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
 #include "common/DialogService.h"
@@ -21,6 +22,7 @@
 #include "widgets/LoadingWindow.h"
 #include "text/Names.h"
 #include "common/Resources.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
 #include "document/DocumentCommands.h"
 #include "document/FormatsPage.h"
@@ -131,11 +133,50 @@ QString TFP::installPacks(int which)
         installFirstRunPack(m_ctx.paths.sources, report);
     else
         installSourcePacks(m_ctx.paths.sources, report);
-    // The sentence and the pack's name, then the reason as a detail.
+    // The sentence and the pack's name, then the reason.
     QStringList lines;
-    for (const PackReport::Failure& failure : report.failures)
-        lines.append(earlyText(apptexts::kPackSetAside, QStringLiteral("Paquet refusé, mis de côté sous le nom : ")) +
-                     failure.name + u'\n' + failure.reason);
+    for (const PackReport::Failure& failure : report.failures) {
+        QString reason;
+        switch (failure.problem) {
+        case PackProblem::Unreadable:
+            reason = earlyText(apptexts::kPackUnreadable, QStringLiteral("Ce n'est pas une archive lisible."));
+            break;
+        case PackProblem::Damaged:
+            reason = earlyText(apptexts::kPackDamaged, QStringLiteral("L'archive est endommagée : ")) + failure.subject;
+            break;
+        case PackProblem::UnsafeMember:
+            reason = earlyText(apptexts::kPackUnsafeMember,
+                               QStringLiteral("Un élément sortirait de son dossier ou est un lien : "))
+                   + failure.subject;
+            break;
+        case PackProblem::TooManyMembers:
+            reason = earlyText(apptexts::kPackTooManyMembers,
+                               QStringLiteral("Il compte plus d'éléments que permis, au plus : "))
+                   + QString::number(kPackMaxMembers);
+            break;
+        case PackProblem::TooLarge:
+            reason = earlyText(apptexts::kPackTooLarge,
+                               QStringLiteral("Il occuperait trop de place une fois décompressé."));
+            break;
+        case PackProblem::Clash:
+            reason = earlyText(apptexts::kPackClash, QStringLiteral("Il prendrait la place d'un dossier, d'un "
+                                                                    "fichier ou d'un lien déjà présent : "))
+                   + failure.subject;
+            break;
+        case PackProblem::CannotWrite:
+            reason = earlyText(apptexts::kCannotWriteFile, QStringLiteral("Impossible d'écrire le fichier : "))
+                   + failure.subject;
+            if (failure.systemError != 0)
+                reason += u'\n' + systemreason::text(failure.systemError);
+            break;
+        }
+        const bool setAside = failure.problem != PackProblem::CannotWrite;
+        const QString sentence =
+            setAside ? earlyText(apptexts::kPackSetAside, QStringLiteral("Paquet refusé, mis de côté sous le nom : "))
+                     : earlyText(apptexts::kPackNotInstalled,
+                                 QStringLiteral("Paquet non installé, il sera repris au prochain démarrage : "));
+        lines.append(sentence + failure.name + u'\n' + reason);
+    }
     return lines.join(u'\n');
 }
 
@@ -247,6 +288,10 @@ TFP::StartResult TFP::FormCreate()
         });
         runStep("ChargerAnciens", [this] {
             ChargerAnciens();
+            // A save interrupted in an earlier run (the program killed, the
+            // machine stopped) left its scratch file beside the document.
+            for (const QString& path : std::as_const(m_ctx.lists.ListeAnciens))
+                SafeZip::removeInterruptedWrites(path);
             return QString();
         });
         // 13. The word forms.
@@ -308,10 +353,15 @@ TFP::StartResult TFP::FormCreate()
             return fileProblemText(m_ctx, m_ctx.paths.libraries, problem);
         });
         // 25. Working folders left by an earlier run (this copy holds the lock).
-        runStep("PurgerDossiersTravail", [this] {
-            PurgerDossiersTravail(m_ctx.paths);
-            return QString();
-        });
+        runStep(
+            "PurgerDossiersTravail",
+            [this] {
+                QStringList lines;
+                for (const QString& base : PurgerDossiersTravail(m_ctx.paths))
+                    lines.append(m_ctx.text(apptexts::kWorkingBaseNotPurged) + base);
+                return lines.join(u'\n');
+            },
+            true);
         // 26. Cursors, the catalogue category lists and the personal motif lists.
         runStep("ChargerCurseurs", [this] {
             m_cursors.ChargerCurseurs();

@@ -1,6 +1,7 @@
 #include "SafeZip.h"
 
 #include "text/FileCopy.h"
+#include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
 
@@ -12,6 +13,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <sys/stat.h>
@@ -115,12 +118,19 @@ SafeZip::~SafeZip() { discard(); }
 bool SafeZip::fail(const QString& why)
 {
     m_error = why;
+    m_systemError = 0;
     return false;
 }
 
 bool SafeZip::failFromZip(const QString& what)
 {
-    return fail(QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(zip_strerror(m_zip))));
+    // A failure of the system (a full disk, a read-only folder) in its words.
+    zip_error_t* error = zip_get_error(m_zip);
+    const int system = error && zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+    fail(QStringLiteral("%1: %2").arg(what, system != 0 ? systemreason::text(system)
+                                                        : QString::fromLocal8Bit(zip_strerror(m_zip))));
+    m_systemError = system;
+    return false;
 }
 
 bool SafeZip::open(const QString& path, OpenMode mode)
@@ -136,11 +146,18 @@ bool SafeZip::open(const QString& path, OpenMode mode)
     if (mode != OpenMode::ReadOnly && QFileInfo(path).isDir())
         return fail(QStringLiteral("%1 is a folder").arg(path));
     int code = 0;
+    errno = 0;
     zip_t* za = zip_open(QFile::encodeName(path).constData(), flags, &code);
+    const int openErrno = errno;
     if (!za) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
-        m_error = QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(zip_error_strerror(&error)));
+        // zip_open gives the code only; the system's reason is in errno.
+        const int system = zip_error_system_type(&error) == ZIP_ET_SYS ? openErrno : 0;
+        m_error = QStringLiteral("cannot open %1: %2")
+                      .arg(path, system != 0 ? systemreason::text(system)
+                                             : QString::fromLocal8Bit(zip_error_strerror(&error)));
+        m_systemError = system;
         zip_error_fini(&error);
         return false;
     }
@@ -411,16 +428,19 @@ QString readFailure(zip_file_t* file, const QString& member)
 ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, const ZipMemberCap& capOf)
 {
     ZipExtraction result;
-    const auto stop = [&](const QString& why) {
+    const auto stop = [&](ZipProblem problem, const QString& subject, const QString& why) {
         result.ok = false;
+        result.problem = problem;
+        result.subject = subject;
         result.error = why;
         m_error = why;
         return result;
     };
     if (!m_zip)
-        return stop(QStringLiteral("the archive is not open"));
+        return stop(ZipProblem::Unreadable, {}, QStringLiteral("the archive is not open"));
     if (!m_duplicates.isEmpty())
-        return stop(QStringLiteral("the archive is damaged: two members are named \"%1\"").arg(m_duplicates.first()));
+        return stop(ZipProblem::Damaged, m_duplicates.first(),
+                    QStringLiteral("the archive is damaged: two members are named \"%1\"").arg(m_duplicates.first()));
 
     struct Entry {
         zip_uint64_t index;
@@ -440,14 +460,16 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
             continue;
         Entry e{zip_uint64_t(i), decodedName(m_zip, zip_uint64_t(i)), {}, false, 0, false};
         if (!(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(std::numeric_limits<qint64>::max()))
-            return stop(QStringLiteral("the member \"%1\" gives no usable size").arg(e.stored));
+            return stop(ZipProblem::Damaged, e.stored,
+                        QStringLiteral("the member \"%1\" gives no usable size").arg(e.stored));
         e.size = qint64(st.size);
         e.folder = e.stored.endsWith(u'/') || e.stored.endsWith(u'\\');
         e.refused = isLink(m_zip, e.index) || !safeRelativePath(e.stored, e.relative);
         if (!e.refused && !e.folder && !e.relative.isEmpty()) {
             // "a/b" and "a\b" or "./a/b" land on one file: the archive is damaged.
             if (relatives.contains(e.relative))
-                return stop(QStringLiteral("the archive is damaged: two members land on \"%1\"").arg(e.relative));
+                return stop(ZipProblem::Damaged, e.stored,
+                            QStringLiteral("the archive is damaged: two members land on \"%1\"").arg(e.relative));
             relatives.insert(e.relative);
         }
         if (capOf && !e.refused && !e.folder) {
@@ -457,29 +479,35 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
                 continue;
             }
             if (e.size > cap)
-                return stop(QStringLiteral("the member \"%1\" announces %2 bytes, more than the %3 it may hold")
+                return stop(ZipProblem::TooLarge, e.stored,
+                            QStringLiteral("the member \"%1\" announces %2 bytes, more than the %3 it may hold")
                                 .arg(e.stored)
                                 .arg(e.size)
                                 .arg(cap));
         }
         if (e.size > limits.maxTotalBytes)
-            return stop(QStringLiteral("the member \"%1\" announces %2 bytes, beyond the limit of %3")
+            return stop(ZipProblem::TooLarge, e.stored,
+                        QStringLiteral("the member \"%1\" announces %2 bytes, beyond the limit of %3")
                             .arg(e.stored)
                             .arg(e.size)
                             .arg(limits.maxTotalBytes));
         total += e.size;
         entries.push_back(e);
         if (qint64(entries.size()) > limits.maxMembers)
-            return stop(QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers));
+            return stop(ZipProblem::TooManyMembers, {},
+                        QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers));
         if (total > limits.maxTotalBytes)
-            return stop(QStringLiteral("the archive unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
+            return stop(ZipProblem::TooLarge, {},
+                        QStringLiteral("the archive unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
     }
 
-    if (!QDir().mkpath(folder))
-        return stop(QStringLiteral("cannot create %1").arg(folder));
+    if (!QDir().mkpath(folder)) {
+        result.systemError = errno;
+        return stop(ZipProblem::CannotWrite, {}, QStringLiteral("cannot create %1").arg(folder));
+    }
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty())
-        return stop(QStringLiteral("cannot reach %1").arg(folder));
+        return stop(ZipProblem::CannotWrite, {}, QStringLiteral("cannot reach %1").arg(folder));
 
     std::vector<char> buffer(std::size_t(256) * 1024);
     qint64 unpacked = 0;
@@ -506,18 +534,23 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
 
         zip_file_t* file = zip_fopen_index(m_zip, e.index, 0);
         if (!file)
-            return stop(QStringLiteral("the member \"%1\" cannot be opened: %2")
+            return stop(ZipProblem::Damaged, e.stored,
+                        QStringLiteral("the member \"%1\" cannot be opened: %2")
                             .arg(e.stored, QString::fromLocal8Bit(zip_strerror(m_zip))));
         // The scratch file is made anew beside the target (O_EXCL): an existing
         // file or link is never opened, whatever its name.
         const QString targetFolder = slash < 0 ? root : root + u'/' + e.relative.left(slash);
         QTemporaryFile out(targetFolder + QStringLiteral("/.unzip-XXXXXX.part~"));
         if (!out.open()) {
+            const int openError = errno;
             zip_fclose(file);
-            return stop(QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
+            result.systemError = openError;
+            return stop(ZipProblem::CannotWrite, e.relative,
+                        QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
         }
         qint64 written = 0;
         QString failure;
+        ZipProblem problem = ZipProblem::Damaged;
         while (true) {
             const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
             if (n < 0) {
@@ -533,6 +566,8 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
                 break;
             }
             if (out.write(buffer.data(), n) != n) {
+                result.systemError = systemreason::errorNumberOf(out, errno);
+                problem = ZipProblem::CannotWrite;
                 failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
                 break;
             }
@@ -543,8 +578,11 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
                           .arg(written)
                           .arg(e.size);
         zip_fclose(file);
-        if (failure.isEmpty() && !out.flush())
+        if (failure.isEmpty() && !out.flush()) {
+            result.systemError = systemreason::errorNumberOf(out, errno);
+            problem = ZipProblem::CannotWrite;
             failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
+        }
         const QString partPath = out.fileName();
         out.close();
         // The permissions an ordinary new file gets (the scratch file is private).
@@ -553,16 +591,22 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
         if (failure.isEmpty()) {
             std::filesystem::rename(QFile::encodeName(partPath).toStdString(),
                                     QFile::encodeName(target).toStdString(), ec);
-            if (ec)
+            if (ec) {
+                result.systemError = ec.value();
+                problem = ZipProblem::CannotWrite;
                 failure = QStringLiteral("cannot write %1: %2").arg(e.relative, QString::fromStdString(ec.message()));
-            else
+            } else
                 out.setAutoRemove(false); // it has become the target
         }
         if (!failure.isEmpty())
-            return stop(failure);
+            return stop(problem, problem == ZipProblem::CannotWrite ? e.relative : e.stored, failure);
         result.written.append(e.relative);
     }
     result.ok = result.refused.isEmpty();
+    if (!result.ok) {
+        result.problem = ZipProblem::UnsafeMember;
+        result.subject = result.refused.first();
+    }
     if (!result.ok)
         m_error = QStringLiteral("unsafe members refused: %1").arg(result.refused.join(QStringLiteral(", ")));
     return result;
@@ -609,12 +653,81 @@ void SafeZip::discard()
     m_readOnly = false;
 }
 
+namespace {
+
+// True for what an interrupted archive write leaves: an empty file, or one that
+// starts as an archive (a member's local header) and lacks the end-of-central-
+// directory record, whose comment would reach exactly to the end, that a write
+// run to its end adds.
+bool isUnfinishedArchive(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // unreadable: not ours to judge, left alone
+    constexpr qint64 kRecord = 22;
+    constexpr qint64 kMaxComment = 65535;
+    const qint64 size = file.size();
+    if (size == 0)
+        return true;
+    if (file.read(4) != QByteArrayLiteral("PK\x03\x04"))
+        return false;
+    if (size < kRecord)
+        return true;
+    const qint64 start = std::max<qint64>(0, size - kRecord - kMaxComment);
+    if (!file.seek(start))
+        return false;
+    const QByteArray tail = file.read(size - start);
+    for (qint64 at = tail.size() - kRecord; at >= 0; --at) {
+        const auto* p = reinterpret_cast<const uchar*>(tail.constData() + at);
+        if (p[0] != 'P' || p[1] != 'K' || p[2] != 5 || p[3] != 6)
+            continue;
+        const qint64 comment = qint64(p[20]) | (qint64(p[21]) << 8);
+        if (at + kRecord + comment == tail.size())
+            return false;
+    }
+    return true;
+}
+
+bool isScratchSuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    for (QChar c : suffix)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int SafeZip::removeInterruptedWrites(const QString& archivePath)
+{
+    const QFileInfo archive(archivePath);
+    const QString prefix = archive.fileName() + u'.';
+    if (archive.fileName().isEmpty())
+        return 0;
+    int removed = 0;
+    // Listed whole and compared by hand: the document's name may hold wildcards.
+    const QFileInfoList entries = archive.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (!name.startsWith(prefix) || !isScratchSuffix(QStringView(name).mid(prefix.size())))
+            continue;
+        if (entry.isSymLink() || !entry.isFile() || !isUnfinishedArchive(entry.filePath()))
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 ZipExtraction SafeZip::extractArchive(const QString& archivePath, const QString& folder,
                                       const ZipLimits& limits)
 {
     SafeZip zip;
     if (!zip.open(archivePath, OpenMode::ReadOnly)) {
         ZipExtraction result;
+        result.problem = ZipProblem::Unreadable;
         result.error = zip.errorString();
         return result;
     }

@@ -41,8 +41,26 @@ struct ZipMember {
     bool folder = false; // a folder entry (its name ends in "/")
 };
 
+// What stopped an extraction or refused its members, for a message of the caller's.
+enum class ZipProblem {
+    None,
+    Unreadable,     // the archive cannot be opened or read
+    Damaged,        // two members of one name, a checksum, a short or oversized member
+    TooManyMembers, // beyond ZipLimits::maxMembers
+    TooLarge,       // beyond ZipLimits::maxTotalBytes, or a member beyond its cap
+    UnsafeMember,   // members refused (see `refused`)
+    CannotWrite,    // the target folder or a file in it cannot be made or written
+};
+
 struct ZipExtraction {
     bool ok = false;
+    ZipProblem problem = ZipProblem::None;
+    // The member or file the problem is about, as named in the archive or (for
+    // CannotWrite) relative to the target folder; empty when it concerns the
+    // whole archive or the target folder itself.
+    QString subject;
+    // The system's error number of a failed write (0 when none).
+    int systemError = 0;
     // What failed or stopped the extraction; empty when only members were refused.
     QString error;
     // Members refused as unsafe (absolute, drive letter, "..", link, control
@@ -77,6 +95,9 @@ public:
     QString path() const { return m_path; }
     // The reason of the last failure.
     const QString& errorString() const { return m_error; }
+    // The system's error number behind the last failure; 0 when the failure was
+    // not the system's (a damaged archive, a refused name).
+    int systemError() const { return m_systemError; }
 
     // Members in archive order (deleted ones left out).
     std::vector<ZipMember> members() const;
@@ -134,6 +155,14 @@ public:
     static ZipExtraction extractArchive(const QString& archivePath, const QString& folder,
                                         const ZipLimits& limits = {});
 
+    // Removes what an interrupted write of the archive left beside it: the
+    // scratch file the archive library writes ("<archive name>.XXXXXX", six
+    // letters or digits), a plain file that is empty or starts as an archive and
+    // has no end (a write run to its end was renamed into place). Nothing else
+    // is touched: not a link, not a complete archive, not a file of other
+    // contents or of any other name. Returns the number of files removed.
+    static int removeInterruptedWrites(const QString& archivePath);
+
     // True when the name may be stored as a member: relative, "/" separated, no
     // empty, "." or ".." component, no "\", no drive letter, no control character.
     static bool isSafeMemberName(const QString& name);
@@ -148,6 +177,7 @@ private:
     zip* m_zip = nullptr;
     QString m_path;
     QString m_error;
+    int m_systemError = 0;
     bool m_readOnly = false;
     bool m_changed = false;
     // Decoded member name -> libzip index (libzip keeps indexes stable until close).

@@ -20,6 +20,7 @@
 #include "archive/SafeZip.h"
 #include "text/Scrambling.h"
 #include "text/TextCodec.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -356,8 +357,10 @@ memorybudget::Footprint footprintOf(const ReadArchive& read)
 // companions, each capped by what the descriptor implies: the lists, and the
 // pictures of each picture layer (a vector layer is rendered from its drawing).
 // Other members are not written.
+// A file that could not be written there (a full disk) gives `unwritten`: its
+// path and the system's reason.
 bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const ReadArchive& read, bool macro,
-                 QString& why)
+                 QString& why, QString& unwritten)
 {
     QHash<QString, qint64> caps;
     caps.insert(ptgmembers::descriptor(n), kMaxDescriptorBytes);
@@ -383,6 +386,9 @@ bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const Re
         zip.extractSelected(folder, [&caps](const QString& name) { return caps.value(name, -1); });
     if (!extraction.ok) {
         why = extraction.error.isEmpty() ? zip.errorString() : extraction.error;
+        if (extraction.problem == ZipProblem::CannotWrite)
+            unwritten = joinPath(folder, extraction.subject) + u'\n'
+                      + (extraction.systemError != 0 ? systemreason::text(extraction.systemError) : why);
         return false;
     }
     return true;
@@ -537,8 +543,13 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     // One memory budget per document: nothing is unpacked for one that would not fit.
     if (!memorybudget::fits(env, footprintOf(read), &why))
         return fail(cannotOpen + u'\n' + why);
-    if (!unpackNamed(zip, folder, n, read, macro, why))
-        return fail(extractionError + why);
+    QString unwritten;
+    if (!unpackNamed(zip, folder, n, read, macro, why, unwritten))
+        return fail(unwritten.isEmpty() ? extractionError + why
+                                        : cannotOpen + u'\n'
+                                              + documenttexts::text(language, documenttexts::kCannotWriteFile,
+                                                                    u"Impossible d'écrire le fichier : ")
+                                              + unwritten);
     zip.discard();
     if (!readWorkingFolder(folder, n, macro, read, why))
         return fail(cannotOpen + u'\n' + why);

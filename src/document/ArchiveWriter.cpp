@@ -13,6 +13,7 @@
 #include "text/Names.h"
 #include "pictures/PictureWriters.h"
 #include "archive/SafeZip.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
 #include "pictures/Thumbnails.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <new>
 
 namespace {
@@ -38,7 +40,7 @@ public:
 
     void list(const QString& name) { m_listed.append(name); }
 
-    // The outcome of writing one file of the working folder.
+    // The outcome of a step that is not a file's own write.
     bool wrote(bool ok, const QString& why)
     {
         if (!ok && m_error.isEmpty())
@@ -47,27 +49,35 @@ public:
                 + why;
         return ok;
     }
+    // The outcome of writing one file: the message names it, then says why.
+    bool wrote(bool ok, const QString& path, const QString& why)
+    {
+        return wrote(ok, path + u'\n' + why);
+    }
     bool writeLines(const QString& name, const QStringList& lines)
     {
         QString why;
-        return wrote(textfile::writeLines(joinPath(m_folder, name), lines, &why), why);
+        const QString path = joinPath(m_folder, name);
+        return wrote(textfile::writeLines(path, lines, &why), path, why);
     }
     bool writeBmp(const QString& name, const QImage& picture)
     {
         QString why;
-        return wrote(pictures::writeBmp(joinPath(m_folder, name), picture, &why), why);
+        const QString path = joinPath(m_folder, name);
+        return wrote(pictures::writeBmp(path, picture, &why), path, why);
     }
     bool writeBytes(const QString& name, const QByteArray& bytes)
     {
         QString why;
-        return wrote(!bytes.isEmpty() && textfile::writeBytes(joinPath(m_folder, name), bytes, &why),
+        const QString path = joinPath(m_folder, name);
+        return wrote(!bytes.isEmpty() && textfile::writeBytes(path, bytes, &why), path,
                      bytes.isEmpty() ? QStringLiteral("%1: nothing to write").arg(name) : why);
     }
     bool writeMask(const QString& name, const Insv& layer)
     {
         QString why;
-        return wrote(MasqueVersBitmap(layer.height(), layer.width(), joinPath(m_folder, name), layer.Masque, &why),
-                     why);
+        const QString path = joinPath(m_folder, name);
+        return wrote(MasqueVersBitmap(layer.height(), layer.width(), path, layer.Masque, &why), path, why);
     }
     // Renders the composite (the filters the display shows) and writes it with
     // its preview, listing both when `listed`.
@@ -95,6 +105,15 @@ public:
         fail(documenttexts::text(m_language, documenttexts::kCompressionError, u"Erreur de compression")
              + u'\n' + why);
     }
+    // The archive could not be written: a reason the user can act on (a full
+    // disk, a read-only folder, no permission) with the archive's name.
+    void failPacking(const SafeZip& zip, const QString& target, const QString& why = {})
+    {
+        if (why.isEmpty() && systemreason::classify(zip.systemError()) != systemreason::Kind::Other)
+            wrote(false, target, systemreason::text(zip.systemError()));
+        else
+            failPacking(why.isEmpty() ? zip.errorString() : why);
+    }
 
     // Packs the listed files into a new archive that replaces `target` once
     // complete; the members are then renamed after `newPrefix` when one is given.
@@ -109,9 +128,11 @@ public:
             done = zip.addFile(joinPath(m_folder, m_listed[i]));
         if (done && !newPrefix.isEmpty())
             done = ptgmembers::renameAfter(zip, oldPrefixLength, newPrefix, &why);
+        // What an interrupted save of this archive left beside it goes first.
+        SafeZip::removeInterruptedWrites(target);
         done = done && zip.commit();
         if (!done)
-            failPacking(why.isEmpty() ? zip.errorString() : why);
+            failPacking(zip, target, why);
         return done;
     }
 
@@ -145,7 +166,7 @@ bool refusedReadOnly(const LanguageState* language, const QString& target, QStri
     if (!isReadOnlyFile(target))
         return false;
     report(error, documenttexts::text(language, documenttexts::kCannotWriteFile, u"Impossible d'écrire le fichier : ")
-                      + target + QStringLiteral("\n(read-only)"));
+                      + target + u'\n' + systemreason::text(EROFS));
     return true;
 }
 
@@ -173,7 +194,7 @@ try {
     if (run.writeLines(ptgmembers::generalFilter(n), ListeFge))
         run.list(ptgmembers::generalFilter(n));
     QString why;
-    if (run.wrote(EcrireDescripteur(&why), why))
+    if (run.wrote(EcrireDescripteur(&why), joinPath(DossierTravail, ptgmembers::descriptor(NomDocument)), why))
         run.list(ptgmembers::descriptor(n));
 
     QStringList drawings;
@@ -237,7 +258,7 @@ try {
     EcrireListeFge();
     SaveRun run(language, DossierTravail);
     QString why;
-    run.wrote(EcrireDescripteur(&why), why);
+    run.wrote(EcrireDescripteur(&why), joinPath(DossierTravail, ptgmembers::descriptor(NomDocument)), why);
     for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
         const Insv& layer = Images[std::size_t(i)];
         const WorkFileNames names = workFileNames(NomDocument, layer.Nom);
@@ -289,8 +310,9 @@ try {
     bool done = zip.open(CheminPtg, SafeZip::OpenMode::Update);
     for (qsizetype i = 0; done && i < run.listed().size(); ++i)
         done = zip.addFile(joinPath(folder, run.listed()[i]));
+    SafeZip::removeInterruptedWrites(CheminPtg);
     if (!(done && zip.commit())) {
-        run.failPacking(zip.errorString());
+        run.failPacking(zip, CheminPtg);
         return report(error, run.error());
     }
     return true;
@@ -314,7 +336,7 @@ try {
         return report(error, run.error());
     }
     QString why;
-    run.wrote(EcrireDescripteur(&why), why);
+    run.wrote(EcrireDescripteur(&why), joinPath(DossierTravail, ptgmembers::descriptor(NomDocument)), why);
     if (!run.ok())
         return report(error, run.error());
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(CheminPtg).absoluteFilePath())
@@ -325,6 +347,11 @@ try {
     const QString part = joinPath(folderPart(QFileInfo(target).absoluteFilePath()),
                                   QStringLiteral(".") + fileNamePart(target) + QStringLiteral(".part~"));
     bool done = CopierFichier(CheminPtg, part, &why);
+    if (!done) {
+        QFile::remove(part);
+        run.wrote(false, target, why);
+        return report(error, run.error());
+    }
     if (done) {
         SafeZip zip;
         done = zip.open(part, SafeZip::OpenMode::Update)

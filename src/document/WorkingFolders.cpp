@@ -29,8 +29,24 @@ QString workingFileMask()
     return QStringLiteral("*.bmp;*.gif;*.hqm;*.tmp;*.fil;*.fge;*.fvt;*.html;*.jpg;*.ptg");
 }
 
+namespace {
+
+// The folder's path without its trailing "/": a link must be looked at, not
+// through.
+QString withoutTrailingSlash(const QString& folder)
+{
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
 void ViderDossier(const QString& folder)
 {
+    if (QFileInfo(withoutTrailingSlash(folder)).isSymLink())
+        return;
     const QString mask = workingFileMask();
     const QStringList names = sortedEntryNames(folder, false);
     for (qsizetype i = names.size() - 1; i >= 0; --i)
@@ -141,11 +157,31 @@ bool SupprimerSousDossierTravail(const QString& workingBase, const QString& name
     return QDir(root).rmdir(folderName);
 }
 
-void PurgerDossiersTravail(const ProgramPaths& paths)
+bool isPurgeableWorkingBase(const QString& base, const QString& programFolder)
 {
-    ViderDossier(paths.DossierTemporaire);
-    for (const QString& name : sortedEntryNames(paths.DossierTemporaire, true))
-        SupprimerDossierTravail(paths.DossierTemporaire, name);
-    ViderDossier(paths.tempcol);
-    ViderDossier(paths.temparm);
+    const QString path = withoutTrailingSlash(base);
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return false;
+    if (!info.exists())
+        return true; // nothing to purge
+    const QString program = QFileInfo(programFolder).canonicalFilePath();
+    const QString resolved = info.canonicalFilePath();
+    return !program.isEmpty() && resolved.startsWith(program + u'/');
+}
+
+QStringList PurgerDossiersTravail(const ProgramPaths& paths)
+{
+    QStringList refused;
+    for (const QString& base : {paths.DossierTemporaire, paths.tempcol, paths.temparm}) {
+        if (!isPurgeableWorkingBase(base, paths.DossierBase)) {
+            refused.append(withoutTrailingSlash(base));
+            continue;
+        }
+        ViderDossier(base);
+        if (base == paths.DossierTemporaire)
+            for (const QString& name : sortedEntryNames(base, true))
+                SupprimerDossierTravail(base, name);
+    }
+    return refused;
 }

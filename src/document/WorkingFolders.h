@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct ProgramPaths;
 
@@ -18,8 +19,13 @@ QString compositionFolder(const QString& workingBase, const QString& name, int n
 QString workingFileMask();
 
 // Deletes every ordinary file of the folder matching workingFileMask(). Other
-// files and sub-folders stay.
+// files and sub-folders stay. A folder that is itself a link is left alone: its
+// target is never emptied.
 void ViderDossier(const QString& folder);
+
+// True when the working base (temp/, tempcol/, temparm/) may be purged: it is
+// not a link and, resolved, lies inside the program folder.
+bool isPurgeableWorkingBase(const QString& base, const QString& programFolder);
 
 // Empties and removes the working folder of the document `name` under the
 // working base, with its snapshot sub-folders: every file in them goes, whatever
@@ -49,5 +55,6 @@ bool copyCompositionFiles(const QString& source, const QString& target, const QS
                           const QString& newName = {}, QString* error = nullptr);
 
 // Removes every document working folder under the working base, then empties the
-// colouring and armorial work folders.
-void PurgerDossiersTravail(const ProgramPaths& paths);
+// colouring and armorial work folders. A base that isPurgeableWorkingBase()
+// refuses is left whole; the refused bases are returned.
+QStringList PurgerDossiersTravail(const ProgramPaths& paths);

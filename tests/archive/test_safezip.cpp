@@ -484,3 +484,39 @@ TEST(SafeZip, AReadOnlyArchiveIsNeverReplaced)
 }
 
 } // namespace
+
+// What an interrupted write left beside an archive goes; nothing else of a
+// similar name or of other contents does.
+TEST(SafeZip, WhatAnInterruptedWriteLeftIsRemovedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("Lion.ptg");
+    writeArchive(archive, {{"a.bmp", QByteArray(5000, 'a')}, {"b.bmp", QByteArray(5000, 'b')}});
+    const QByteArray complete = readFile(archive);
+    const QByteArray unfinished = complete.left(complete.size() / 2);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Lion.ptg.aB3xYz", unfinished, true},
+        {"Lion.ptg.q1w2e3", QByteArray(), true},
+        {"Lion.ptg.backup", complete, false},       // a whole archive the user keeps
+        {"Lion.ptg.notes1", "my notes", false},     // not an archive
+        {"Lion.ptg.toolong", unfinished, false},    // not the scratch pattern
+        {"Lion.ptg.ab-cde", unfinished, false},
+        {"Other.ptg.aB3xYz", unfinished, false},    // another document's
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(writeFile(dir.filePath(c.name), c.bytes));
+    ASSERT_TRUE(writeFile(dir.filePath("elsewhere/part"), unfinished));
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere/part"), dir.filePath("Lion.ptg.link12")));
+
+    EXPECT_EQ(SafeZip::removeInterruptedWrites(archive), 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(dir.filePath("Lion.ptg.link12")).isSymLink());
+    EXPECT_EQ(readFile(dir.filePath("elsewhere/part")), unfinished);
+    EXPECT_EQ(readFile(archive), complete);
+}

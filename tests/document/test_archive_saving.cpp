@@ -95,7 +95,11 @@ TEST(ArchiveSaving, AFailedSaveKeepsThePreviousArchiveAndTheModifiedFlag)
         }
         c.after(f, *doc);
         EXPECT_FALSE(saved) << c.what;
-        EXPECT_TRUE(error.startsWith("Erreur de compression")) << c.what << ": " << error.toStdString();
+        // A folder the user may not write is named with that reason.
+        const QString expected = std::string(c.what) == "a folder that cannot be written"
+                                     ? "Impossible d'écrire le fichier : " + doc->CheminPtg + "\n"
+                                     : QString("Erreur de compression");
+        EXPECT_TRUE(error.startsWith(expected)) << c.what << ": " << error.toStdString();
         EXPECT_EQ(testsupport::readFile(doc->CheminPtg), previous) << c.what;
         EXPECT_EQ(QDir(f.docs()).entryList(QDir::Files | QDir::Hidden), folderBefore) << c.what;
         EXPECT_EQ(doc->Modifie, 1) << c.what;

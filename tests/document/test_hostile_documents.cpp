@@ -13,7 +13,10 @@
 #include "pictures/PictureArt.h"
 #include "pictures/PictureWriters.h"
 #include "text/Scrambling.h"
+#include "text/SystemReason.h"
 #include "text/TextFile.h"
+
+#include <cerrno>
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -440,7 +443,7 @@ TEST(HostileDocuments, AReadOnlyArchiveIsNeverReplaced)
     doc->Modifie = 1;
     QString error;
     EXPECT_FALSE(doc->EnregistrerDocument(true, &error));
-    EXPECT_EQ(error, "Impossible d'écrire le fichier : " + doc->CheminPtg + "\n(read-only)");
+    EXPECT_EQ(error, "Impossible d'écrire le fichier : " + doc->CheminPtg + "\n" + systemreason::text(EROFS));
     EXPECT_EQ(doc->Modifie, 1);
     EXPECT_FALSE(doc->MettreAJourFiltresPtg(&error));
     EXPECT_EQ(testsupport::readFile(doc->CheminPtg), before);
@@ -453,4 +456,55 @@ TEST(HostileDocuments, AReadOnlyArchiveIsNeverReplaced)
     EXPECT_EQ(testsupport::readFile(copy), "mine");
     QFile::setPermissions(doc->CheminPtg, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(doc->EnregistrerDocument(true, &error)) << error.toStdString();
+}
+
+// The scratch file a save killed half-way left beside the document goes at the
+// next save of that document.
+TEST(HostileDocuments, TheNextSaveRemovesWhatAnInterruptedSaveLeft)
+{
+    ArchiveFixture f;
+    auto doc = f.savedTwoLayers();
+    const QByteArray saved = testsupport::readFile(doc->CheminPtg);
+    const QString scratch = doc->CheminPtg + ".Xy12ab";
+    ASSERT_TRUE(testsupport::writeFile(scratch, saved.left(saved.size() / 3)));
+    ASSERT_TRUE(testsupport::writeFile(doc->CheminPtg + ".notes", "mine"));
+    doc->Modifie = 1;
+    QString error;
+    ASSERT_TRUE(doc->EnregistrerDocument(true, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(scratch));
+    EXPECT_EQ(testsupport::readFile(doc->CheminPtg + ".notes"), "mine");
+}
+
+// A full disk: the save and the opening say which file could not be written
+// and why, in the system's reason a user can act on, and lose nothing.
+TEST(HostileDocuments, AFullDiskIsNamedWithItsReasonOnSaveAndOnOpen)
+{
+    testsupport::SmallDisk disk(1024);
+    if (!disk.available())
+        GTEST_SKIP() << "no disk of our own can be mounted here";
+    ArchiveFixture f;
+    auto doc = f.savedTwoLayers();
+    const QString onDisk = disk.path() + "/Lion.ptg";
+    ASSERT_TRUE(QFile::copy(doc->CheminPtg, onDisk));
+    const QByteArray before = testsupport::readFile(onDisk);
+    doc->CheminPtg = onDisk;
+    disk.fill();
+
+    doc->TexteBlason = "De gueules plain";
+    doc->Modifie = 1;
+    QString error;
+    EXPECT_FALSE(doc->EnregistrerDocument(true, &error));
+    EXPECT_EQ(error, "Impossible d'écrire le fichier : " + onDisk + "\n" + systemreason::text(ENOSPC));
+    EXPECT_EQ(testsupport::readFile(onDisk), before);
+    EXPECT_EQ(doc->Modifie, 1);
+
+    // Opening unpacks into a working base on the full disk.
+    f.close(doc);
+    f.env.DossierTemporaire = disk.path() + "/temp/";
+    ASSERT_TRUE(QDir().mkpath(f.env.DossierTemporaire));
+    EXPECT_EQ(f.read(f.docs() + "Lion.ptg"), nullptr);
+    const QString shown = f.dialogs.lastText();
+    EXPECT_TRUE(shown.startsWith("Ouverture impossible : " + f.docs() + "Lion.ptg\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("\n" + systemreason::text(ENOSPC))) << shown.toStdString();
+    EXPECT_TRUE(QDir(f.env.DossierTemporaire).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }

@@ -35,8 +35,9 @@ const Unpacked& unpacked()
         installProgramPacks(u.base, report);
         installFirstRunPack(sources, report);
         u.setAside = report.setAside;
-        if (!report.reasons.isEmpty())
-            u.error = report.reasons.join(u'\n');
+        for (const PackReport::Failure& failure : report.failures)
+            u.error += failure.name + QStringLiteral(": problem %1 with ").arg(int(failure.problem)) + failure.subject
+                       + u'\n';
         return u;
     }();
     return folder;

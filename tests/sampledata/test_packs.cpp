@@ -67,7 +67,7 @@ TEST(SamplePacks, TwoRunsGiveIdenticalPacksWithinTheirBudget)
     PackReport report;
     installProgramPacks(program, report);
     installFirstRunPack(program + QStringLiteral("/sources"), report);
-    ASSERT_EQ(report.extracted.size(), 2) << report.reasons.join(u'\n').toStdString();
+    ASSERT_EQ(report.extracted.size(), 2) << report.failures.size() << " packs failed";
     generate(program, first + QStringLiteral("/staging"));
     EXPECT_FALSE(QFileInfo::exists(sourcesPack));
     EXPECT_FALSE(QFileInfo::exists(rozPack));
