@@ -1,7 +1,7 @@
-// Hostile register lists and queries. The input is cut at NUL bytes into the
-// word list, the code list, the entry list and the queries (one a line), each
-// read as a list loaded from its file is read; what follows a fourth NUL is one
-// stored page picture. Properties: every query finds, in ascending order, the
+// Hostile register lists and queries. The input is cut at its first four NUL
+// bytes into the word list, the code list, the entry list and the queries (one
+// a line), each read as a list loaded from its file is read; all that follows
+// the fourth NUL is one stored page picture. Properties: every query finds, in ascending order, the
 // entries a scan of every entry's codes finds for the same codes; a page
 // picture decodes or is refused without harm.
 
@@ -22,9 +22,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 64 * 1024)
         return 0;
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    QList<QByteArray> parts = input.split('\0');
-    while (parts.size() < 5)
+    // Four lists cut at the first four NUL bytes; the page picture is all that
+    // follows, NUL bytes included.
+    QList<QByteArray> parts;
+    qsizetype start = 0;
+    while (parts.size() < 4) {
+        const qsizetype nul = input.indexOf('\0', start);
+        if (nul < 0) {
+            parts.append(input.mid(start));
+            start = input.size();
+            break;
+        }
+        parts.append(input.mid(start, nul - start));
+        start = nul + 1;
+    }
+    while (parts.size() < 4)
         parts.append(QByteArray());
+    parts.append(input.mid(start));
     const auto lines = [&](int n) { return textfile::splitLines(textcodec::decode(parts.at(n))); };
 
     registers::RegisterLists lists;
