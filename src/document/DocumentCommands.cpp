@@ -86,8 +86,18 @@ void DocumentCommands::prepareEnvironment(const QImage& shieldPattern, const QIm
 
 TFD* DocumentCommands::DocumentActif() const
 {
+    if (m_activated && subWindowOf(m_activated))
+        return m_activated;
     QMdiSubWindow* sub = m_area ? m_area->currentSubWindow() : nullptr;
     return sub ? qobject_cast<TFD*>(sub->widget()) : nullptr;
+}
+
+void DocumentCommands::windowClosing(const TFD* window)
+{
+    if (m_activated == window)
+        m_activated = nullptr;
+    if (DernierDocumentActif == window)
+        DernierDocumentActif = nullptr;
 }
 
 QList<TFD*> DocumentCommands::documentWindows() const

@@ -90,9 +90,13 @@ public:
     // reported, when it does not fit; false without a document.
     bool AjouterImageCatalogue(const QImage& picture, const QString& label);
 
-    // The active document window (the MDI area's current one, which stays while
-    // the main window itself is inactive); none when no document is open.
+    // The active document window: the one last activated, remembered (cleared
+    // when it closes), so that a command run while a page hides the document
+    // area, which then has no current window, acts on the document that was
+    // active when it started; none when no document is open.
     TFD* DocumentActif() const;
+    // A window closes: it is no longer the active one or the last one.
+    void windowClosing(const TFD* window);
     QList<TFD*> documentWindows() const;
     QMdiSubWindow* subWindowOf(const TFD* window) const;
 

@@ -86,8 +86,7 @@ void TFD::FormClose()
     // The working folder with its compositions.
     if (!doc.NomDocument.isEmpty() && QFileInfo::exists(doc.rootFolder()))
         SupprimerDossierTravail(env.DossierTemporaire, doc.NomDocument);
-    if (commands.DernierDocumentActif == this)
-        commands.DernierDocumentActif = nullptr;
+    commands.windowClosing(this);
     if (commands.zoomShownFor == this)
         commands.zoomShownFor = nullptr;
     if (hooks.clearLayerRows)
