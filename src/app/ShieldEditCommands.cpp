@@ -133,9 +133,11 @@ void ShieldEditCommands::refresh()
 }
 
 namespace {
+// The document of a command the user asked for; none, with the message that
+// says so, when no document is open.
 Document* activeDocument(DocumentCommands& documents)
 {
-    TFD* w = documents.DocumentActif();
+    TFD* w = documents.documentForCommand();
     return w ? &w->document() : nullptr;
 }
 } // namespace
@@ -227,7 +229,7 @@ void ShieldEditCommands::ED32_CollerArmes()
 
 void ShieldEditCommands::EC02_ChargerEcu()
 {
-    if (!m_documents.DocumentActif())
+    if (!m_documents.documentForCommand())
         return;
     m_env.ConfigurerGestion(kLoadShield);
 }
@@ -246,7 +248,7 @@ void ShieldEditCommands::EC04_ImageTransparente()
 
 void ShieldEditCommands::EC05_ImageAjouter()
 {
-    if (!m_documents.DocumentActif())
+    if (!m_documents.documentForCommand())
         return;
     m_pages.pgGESTION->setCurrentIndex(0);
     m_pages.pgParams->setCurrentIndex(MainPages::kSizesPage);
@@ -274,7 +276,7 @@ void ShieldEditCommands::EC08_FusionAssociees()
 
 void ShieldEditCommands::EC09_Dispositions()
 {
-    if (!m_documents.DocumentActif())
+    if (!m_documents.documentForCommand())
         return;
     m_pages.pgGESTION->setCurrentIndex(0);
     m_pages.pgParams->setCurrentIndex(kArrangementPage);

@@ -100,7 +100,7 @@ bool SnapshotCommands::boardShown() const
 
 void SnapshotCommands::HS01_VueCreer()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     QString error;
@@ -123,7 +123,7 @@ void SnapshotCommands::HS01_VueCreer()
 
 void SnapshotCommands::HS02_VuePrecedente()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     const int number = std::max(0, window->document().NumeroVue - 1);
@@ -133,7 +133,7 @@ void SnapshotCommands::HS02_VuePrecedente()
 
 void SnapshotCommands::HS03_VueSuivante()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     const Document& doc = window->document();
@@ -144,7 +144,7 @@ void SnapshotCommands::HS03_VueSuivante()
 
 void SnapshotCommands::HS04_VueSelection()
 {
-    if (!m_documents.DocumentActif())
+    if (!m_documents.documentForCommand())
         return;
     if (m_title)
         m_title->setText(m_env.context().text(kBoardTitle));
@@ -155,7 +155,7 @@ void SnapshotCommands::HS04_VueSelection()
 
 void SnapshotCommands::HS05_VuesPurger()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     if (m_env.dialogs().ask(m_env.context().text(kPurgeQuestion), DialogKind::Confirmation,
@@ -175,7 +175,7 @@ void SnapshotCommands::HS05_VuesPurger()
 
 void SnapshotCommands::HS06_EnregistrerCopieVue()
 {
-    if (!m_documents.DocumentActif())
+    if (!m_documents.documentForCommand())
         return;
     m_env.context().flags.CodeOperationGestion = 130;
     if (NomParDefaut)
@@ -294,7 +294,7 @@ void SnapshotCommands::HS00_Choix(TEMLCOMP* chosen)
 
 void SnapshotCommands::HS00_Utiliser()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window || NomCadreChoisi.isEmpty())
         return;
     auto* frame = m_board->findChild<TEMLCOMP*>(NomCadreChoisi, Qt::FindDirectChildrenOnly);

@@ -453,7 +453,6 @@ private:
     void bindEditShieldAndDrawing();
     SizesPage* m_sizes = nullptr;
     InterfaceLists m_interfaceLists;
-    QPointer<QMdiSubWindow> m_documentActif;
     CursorTable m_cursors;
     std::unique_ptr<TFPX> m_fpx;
     TFAIDEX* m_faidex = nullptr;

@@ -73,7 +73,7 @@ void TFP::FI20_Impression() { prepareDocumentOutput(kPrintDocument, false); }
 
 void TFP::prepareDocumentOutput(int code, bool clearName)
 {
-    TFD* window = m_documents->DocumentActif();
+    TFD* window = m_documents->documentForCommand();
     if (!window)
         return;
     m_ctx.flags.CodeOperationGestion = code;
@@ -88,7 +88,7 @@ void TFP::prepareDocumentOutput(int code, bool clearName)
 
 void TFP::FI04_Fermer()
 {
-    TFD* window = m_documents->DocumentActif();
+    TFD* window = m_documents->documentForCommand();
     if (!window)
         return;
     QMdiSubWindow* sub = m_documents->subWindowOf(window);
@@ -102,7 +102,7 @@ void TFP::FI04_Fermer()
 
 void TFP::FI07_EnregistrerPTG()
 {
-    TFD* window = m_documents->DocumentActif();
+    TFD* window = m_documents->documentForCommand();
     if (!window)
         return;
     ActiverMenus(false);

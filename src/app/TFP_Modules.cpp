@@ -11,6 +11,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
 #include "document/DocumentCommands.h"
+#include "document/TFD.h"
 #include "document/WorkingFolders.h"
 #include "filepanel/FilePanel.h"
 #include "vector/VectorEditorArea.h"
@@ -87,7 +88,11 @@ void TFP::enableControl(const char* name, bool enabled)
 
 DocumentWindowInterface* TFP::DocumentActif() const
 {
-    QMdiSubWindow* sub = m_documentActif ? m_documentActif.data() : m_pages->mdiArea->currentSubWindow();
+    // The documents' own remembered window first; any other kind of document
+    // window the area holds after it.
+    if (TFD* window = m_documents->DocumentActif())
+        return window;
+    QMdiSubWindow* sub = m_pages->mdiArea->currentSubWindow();
     return sub ? dynamic_cast<DocumentWindowInterface*>(sub->widget()) : nullptr;
 }
 
@@ -128,7 +133,6 @@ void TFP::BasculerModules(bool enable, int module)
     }
 
     // 3. The active document.
-    m_documentActif = m_pages->mdiArea->currentSubWindow();
     DocumentWindowInterface* document = DocumentActif();
 
     // 4. The menus.

@@ -70,7 +70,7 @@ void TFP::bindTransformation()
 void TFP::TR00_PivoterRetourner(int tag)
 {
     AfficherMemoire();
-    TFD* window = m_documents->DocumentActif();
+    TFD* window = m_documents->documentForCommand();
     if (!window)
         return;
     ::TR00_PivoterRetourner(&window->document(), tag, *m_dialogs, [this, window](int code) {
@@ -80,7 +80,7 @@ void TFP::TR00_PivoterRetourner(int tag)
 
 void TFP::TR05_TrsfParam()
 {
-    if (!m_documents->DocumentActif())
+    if (!m_documents->documentForCommand())
         return;
     m_pages->pgGESTION->setCurrentIndex(0);
     m_pages->pgParams->setCurrentIndex(MainPages::kTransformationPage);

@@ -258,7 +258,7 @@ void TFP::bindEditorEntries()
 
 void TFP::TC01_Acces()
 {
-    if (!m_documents->DocumentActif())
+    if (!m_documents->documentForCommand())
         return;
     AfficherGroupeMenu(QStringLiteral("u"));
     m_ctx.flags.GroupeMenus = QStringLiteral("u");
@@ -364,7 +364,7 @@ bool TFP::TC05_CreerSurDessin()
 
 void TFP::TC06_VtgExtAjout()
 {
-    if (!m_documents->DocumentActif())
+    if (!m_documents->documentForCommand())
         return;
     m_ctx.flags.CodeOperationGestion = kImportDrawingOperation;
     ConfigurerGestion(kImportDrawingOperation);

@@ -83,7 +83,7 @@ QStringList VectorLayerCommands::builtInEntries(const QStringList& catalogueLine
 
 void VectorLayerCommands::E_ChampVTG()
 {
-    if (!m_documents.DocumentActif())
+    if (!m_documents.documentForCommand())
         return;
     QStringList stored;
     if (!textfile::readLines(kFullField, stored) || stored.isEmpty())
@@ -150,7 +150,7 @@ bool VectorLayerCommands::showAdded(TFD* window, int index, const QString& error
 
 void VectorLayerCommands::E_Pixelliser()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     Document& doc = window->document();
@@ -177,7 +177,7 @@ void VectorLayerCommands::E_Pixelliser()
 
 void VectorLayerCommands::E_TC08_ModifierVtg()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     const Document& doc = window->document();

@@ -39,8 +39,10 @@ pictures::LoadResult readCataloguePicture(const QString& archivePath, const QStr
 
 void CatalogueArea::LI00_AjouterImageInterne(int tag)
 {
-    if (!activeDocument || !activeDocument())
+    if (!activeDocument || !activeDocument()) {
+        m_env.reportNoDocument();
         return;
+    }
     QString archive;
     QString member;
     if (tag < 0 || tag >= VignettesTrouvees.size() ||
@@ -70,8 +72,10 @@ void CatalogueArea::LI00_AjouterImageInterne(int tag)
 
 void CatalogueArea::LI00_AjouterImageExterne(int tag)
 {
-    if (!activeDocument || !activeDocument())
+    if (!activeDocument || !activeDocument()) {
+        m_env.reportNoDocument();
         return;
+    }
     if (tag < 0 || tag >= VignettesTrouvees.size())
         return;
     if (InsererImageFichier)

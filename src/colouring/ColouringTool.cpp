@@ -61,7 +61,7 @@ void ColouringTool::OP02_Colorer()
 {
     history.setFolder(m_env.context().paths.tempcol);
     history.clear();
-    DocumentWindowInterface* doc = m_env.DocumentActif();
+    DocumentWindowInterface* doc = m_env.documentForCommand();
     WorkLayerSource layer;
     if (!doc || !doc->currentLayerForWork(layer))
         return;

@@ -243,7 +243,7 @@ void FilterModelsPage::MODL_Tester(int index)
 
 void FilterModelsPage::OP42_ModelAppliquer()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     tryCodes(window, ModeleTeste);
@@ -275,7 +275,7 @@ void FilterModelsPage::MODL_Annuler()
 
 void FilterModelsPage::OP40_ModelAjouter()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     Document& doc = window->document();

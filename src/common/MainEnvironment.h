@@ -43,4 +43,12 @@ public:
 
     // The active document window; none when no document is open.
     virtual DocumentWindowInterface* DocumentActif() const { return nullptr; }
+
+    // The active document window for a command the user asked for: when no
+    // document is open, a message says so (text kNoDocumentText) and none is
+    // given, so that the command never ends without a word.
+    DocumentWindowInterface* documentForCommand();
+    // The message of a command that needs a document when none is open.
+    void reportNoDocument();
+    static constexpr int kNoDocumentText = 1345; // "Aucun document n'est ouvert : …"
 };

@@ -92,6 +92,14 @@ TFD* DocumentCommands::DocumentActif() const
     return sub ? qobject_cast<TFD*>(sub->widget()) : nullptr;
 }
 
+TFD* DocumentCommands::documentForCommand() const
+{
+    TFD* window = DocumentActif();
+    if (!window)
+        m_env.reportNoDocument();
+    return window;
+}
+
 void DocumentCommands::windowClosing(const TFD* window)
 {
     if (m_activated == window)

@@ -97,6 +97,9 @@ public:
     TFD* DocumentActif() const;
     // A window closes: it is no longer the active one or the last one.
     void windowClosing(const TFD* window);
+    // The active document window for a command the user asked for; when none is
+    // open, a message says so and none is given.
+    TFD* documentForCommand() const;
     QList<TFD*> documentWindows() const;
     QMdiSubWindow* subWindowOf(const TFD* window) const;
 

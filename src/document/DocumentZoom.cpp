@@ -72,7 +72,7 @@ void DocumentCommands::ZOOM_Par100(int direction)
 
 void DocumentCommands::ZOOM_TailleEcran()
 {
-    TFD* window = DocumentActif();
+    TFD* window = documentForCommand();
     if (!window)
         return;
     ZoomBar& bar = *m_zoomBar;

@@ -166,7 +166,7 @@ TFD* DrawingModule::workingWindow() const
 
 void DrawingModule::OP01_Dessiner()
 {
-    TFD* w = m_commands.DocumentActif();
+    TFD* w = m_commands.documentForCommand();
     if (!w)
         return;
     Document& doc = w->document();

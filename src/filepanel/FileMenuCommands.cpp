@@ -55,7 +55,7 @@ void FilePanel::FI02_NouvellesArmes(int tag)
 
 void FilePanel::FI08_EnregistrerSousPTG()
 {
-    if (!m_documents.DocumentActif())
+    if (!m_documents.documentForCommand())
         return;
     ctx().flags.CodeOperationGestion = 109;
     NomParDefaut();
@@ -63,7 +63,7 @@ void FilePanel::FI08_EnregistrerSousPTG()
 
 void FilePanel::FI10_EnregistrerCopiePTG()
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
     Document& doc = window->document();
@@ -101,7 +101,9 @@ void FilePanel::NomParDefaut()
     const QString name = panelrules::proposedDocumentName(doc.CheminPtg, code, doc.NumeroVue, files);
     if (!ConfigurerGestion(code))
         return;
+    // The proposed name selected in the focused box: a name typed replaces it.
     edNF->setText(name);
+    focusNameBox();
 }
 
 bool FilePanel::FI00_OuverturePTGdepuisAnciens(const QString& path)

@@ -59,8 +59,10 @@ QString FilePanel::targetFromName(bool* stop)
 {
     *stop = true;
     const QString name = edNF->text();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        message(text(kInputError));
         return QString();
+    }
     // Pasted text never met the key filter: a name that cannot be one file name,
     // or one that leaves the document no name (".ptg"), is refused here.
     QString target = withSlash(dlDO->directory()) + name;
@@ -106,8 +108,8 @@ void FilePanel::closePanel()
 
 void FilePanel::BCOP_EcuEnregSousCV()
 {
-    TFD* window = m_documents.DocumentActif();
-    if (!window || edNF->text().isEmpty())
+    TFD* window = m_documents.documentForCommand();
+    if (!window)
         return;
     bool stop = false;
     const QString target = targetFromName(&stop);

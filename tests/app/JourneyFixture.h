@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -117,7 +119,8 @@ struct Journey : ::testing::Test {
     {
         if (!button || !button->isVisible() || !button->isEnabled()) {
             ADD_FAILURE() << "the button " << (button ? button->text().toStdString() : std::string("(none)"))
-                          << " cannot be clicked";
+                          << " cannot be clicked: "
+                          << (!button ? "missing" : !button->isVisible() ? "hidden" : "greyed");
             return false;
         }
         QTest::mouseClick(button, Qt::LeftButton);
@@ -132,6 +135,32 @@ struct Journey : ::testing::Test {
             if (b->isVisible() && b->text().remove(u'&') == text)
                 return b;
         return nullptr;
+    }
+
+    // Clicks (or double-clicks) the row of a list that shows the text, as the
+    // user clicks it: in the row's middle, on the list's viewport.
+    bool clickRow(QAbstractItemView* list, const QString& text, bool twice = false)
+    {
+        if (!list || !list->isVisible() || !list->isEnabled()) {
+            ADD_FAILURE() << "the list cannot be used";
+            return false;
+        }
+        QAbstractItemModel* model = list->model();
+        for (int row = 0; model && row < model->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, list->rootIndex());
+            if (index.data().toString() != text)
+                continue;
+            list->scrollTo(index);
+            const QPoint at = list->visualRect(index).center();
+            if (twice)
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            settle();
+            return true;
+        }
+        ADD_FAILURE() << "no row \"" << text.toStdString() << "\" in the list";
+        return false;
     }
 
     // Types into the widget that has the focus (replacing its selection).

@@ -5,6 +5,7 @@
 #include "archive/SafeZip.h"
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/DrawingsCatalogue.h"
+#include "common/MainEnvironment.h"
 #include "pictures/LibraryPicture.h"
 #include "pictures/PictureWriters.h"
 #include "support/TestSupport.h"
@@ -119,9 +120,11 @@ TEST_F(LibrariesPanelTest, ChargesBoardAddsTheChargeInTheChosenSize)
     EXPECT_EQ(cell.pixelColor(60, 80), QColor(Qt::white));
     EXPECT_EQ(board().cellPictureRect(1), board().layout().cellRect(1));
 
-    // Without a document a click does nothing.
+    // Without a document a click adds nothing and says why.
     click(0);
-    EXPECT_TRUE(dialogs().shown().isEmpty());
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), window().context().text(MainEnvironment::kNoDocumentText));
+    dialogs().clear();
 
     // LI00_MeubDos acts only while the board shows charges.
     panel().ModeVignettes = 0;

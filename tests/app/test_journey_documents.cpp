@@ -1,0 +1,142 @@
+// A document's road as a user walks it through the menus and the file panel:
+// arms made, a field and a picture added, saved, saved under a new name, closed,
+// opened again from the File menu and from the recent files.
+#include "JourneyFixture.h"
+
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/PanelWidgets.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
+#include "widgets/LayerRowFrame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+struct DocumentJourney : Journey {
+    QPushButton* panelButton() { return window().findChild<QPushButton*>(QStringLiteral("btCop")); }
+    FileList* panelFiles() { return window().findChild<FileList*>(QStringLiteral("flDO")); }
+    QString documents() const { return programFolder() + QStringLiteral("/imgptg/"); }
+
+    // The layers as the layer list shows them, top to bottom.
+    QStringList layersListed()
+    {
+        QList<TEMLIMAG*> rows;
+        for (TEMLIMAG* row : window().findChildren<TEMLIMAG*>())
+            if (row->isVisible())
+                rows.append(row);
+        std::sort(rows.begin(), rows.end(), [](const TEMLIMAG* a, const TEMLIMAG* b) {
+            return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+        });
+        QStringList names;
+        for (const TEMLIMAG* row : rows)
+            names.append(row->lbCALQ->text());
+        return names;
+    }
+
+    // What the user sees of the active document: its title, its layers and
+    // where they stand, its picture.
+    struct Seen {
+        QString path;
+        QStringList layers;
+        QList<QPoint> positions;
+        QImage picture;
+    };
+    Seen seen()
+    {
+        Seen s;
+        TFD* active = window().documents().DocumentActif();
+        if (!active)
+            return s;
+        const Document& doc = active->document();
+        s.path = doc.CheminPtg;
+        s.layers = layersListed();
+        for (int i = 0; i <= doc.DerniereImage(); ++i)
+            s.positions.append(QPoint(doc.Images[std::size_t(i)].X, doc.Images[std::size_t(i)].Y));
+        s.picture = doc.Fond; // the composited picture, at the document's size
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
+{
+    start(2);
+    ASSERT_TRUE(pictures::writeBmp(programFolder() + "/images/Lion rampant.bmp",
+                                   pixels::newPicture(60, 80, FaireRGB(200, 30, 40))));
+
+    // New arms named "Lion".
+    ASSERT_TRUE(choose({"File", "New Arms"}));
+    type("Lion");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    // A full field, then a picture imported from the pictures folder.
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Lion rampant.bmp"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    const QStringList layers = layersListed();
+    ASSERT_EQ(layers.size(), 3) << layers.join(" | ").toStdString();
+
+    // Saved, then saved under a new name: the first file stays as it was saved.
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    const QByteArray firstSave = testsupport::readFile(documents() + "Lion.ptg");
+    ASSERT_FALSE(firstSave.isEmpty());
+    ASSERT_TRUE(choose({"File", "Save as... (.ptg)"}));
+    type("Lion azure");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(documents() + "Lion azure.ptg"));
+    EXPECT_EQ(testsupport::readFile(documents() + "Lion.ptg"), firstSave);
+    const Seen saved = seen();
+    EXPECT_EQ(saved.path, documents() + "Lion azure.ptg");
+    EXPECT_EQ(saved.layers, layers);
+
+    // Closed, then opened from the File menu: the same layers where they were,
+    // the same picture.
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_TRUE(window().documents().documentWindows().isEmpty());
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Lion azure.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    const Seen opened = seen();
+    EXPECT_EQ(opened.path, saved.path);
+    EXPECT_EQ(opened.layers, saved.layers);
+    EXPECT_EQ(opened.positions, saved.positions);
+    EXPECT_EQ(opened.picture, saved.picture);
+
+    // And from the recent files.
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_TRUE(choose({"File", "Recent files", "Lion azure.ptg"}));
+    const Seen recent = seen();
+    EXPECT_EQ(recent.path, saved.path);
+    EXPECT_EQ(recent.layers, saved.layers);
+    EXPECT_EQ(recent.positions, saved.positions);
+    EXPECT_EQ(recent.picture, saved.picture);
+    EXPECT_EQ(testsupport::readFile(documents() + "Lion.ptg"), firstSave);
+}
+
+// Commands that need a document say so when none is open.
+TEST_F(DocumentJourney, CommandsThatNeedADocumentSaySoWhenNoneIsOpen)
+{
+    start(2);
+    for (const QStringList& road : {QStringList{"File", "Save (.ptg)"}, QStringList{"File", "Save as... (.ptg)"},
+                                    QStringList{"d_EC", "mnEC03"}, QStringList{"d_ED", "mnED01"}}) {
+        dialogs().clear();
+        ASSERT_TRUE(choose(road)) << road.join(" > ").toStdString();
+        ASSERT_EQ(dialogs().shown().size(), 1) << road.join(" > ").toStdString();
+        EXPECT_EQ(dialogs().lastText(), "No document is open: create or open a document first.");
+    }
+}
