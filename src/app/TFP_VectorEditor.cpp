@@ -89,12 +89,21 @@ void TFP::bindVectorEditor()
     };
     editor.hooks.helpPageShown = [this, helpPage] { return m_faidex && m_faidex->isVisible() ? *helpPage : -1; };
     editor.hooks.OuvrirDocumentBase = [this](const QString& name) { OuvrirDocumentBase(name); };
+    // While the editor's page is the active module the keys, the modifiers and
+    // the wheel are the editor's; back on the document page the document's
+    // menus and keys return.
     editor.hooks.showEditorPage = [this] {
         m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
         showControl("p00_MiniatG", false);
         showControl("CadreShp", false);
+        m_ctx.flags.ModeVectoriel = true;
     };
-    editor.hooks.showDocumentPage = [this] { m_pages->pgGESTION->setCurrentIndex(0); };
+    editor.hooks.showDocumentPage = [this] {
+        m_pages->pgGESTION->setCurrentIndex(0);
+        m_ctx.flags.ModeVectoriel = false;
+        m_ctx.flags.GroupeMenus = QStringLiteral("d");
+        AfficherGroupeMenu(m_ctx.flags.GroupeMenus);
+    };
     editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
     editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };
 

@@ -1,5 +1,6 @@
 #include "VectorEditorArea.h"
 
+#include "DrawingOperations.h"
 #include "DrawingThumbnails.h"
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
@@ -61,6 +62,7 @@ VectorEditorPage* VectorEditorArea::editorPage()
 
 void VectorEditorArea::remplirPageFaite()
 {
+    remplirListesHistorique();
     if (m_categories) {
         tsxh_cbVR->addItems(*m_categories);
         tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
@@ -115,8 +117,6 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
 
     m_state = VectorEditorState{};
     brancherCrochetsTransf();
-    m_state.Historique.assign(1, yT3TracD{});
-    m_state.EtapeCourante = 0;
     // The colours of the preferences as they are now, for the page made later.
     m_preparation = Preparation{ctx.preferences.traceColour, ctx.preferences.workAreaColour,
                                 ctx.preferences.previewColour};
@@ -127,6 +127,15 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     record.CoulVue = m_preparation->vue;
     m_state.CouleurTraceVtg = record.CoulTrace;
     m_state.CouleurFondVtg = record.CoulFond;
+    // The history starts as a new drawing's does: its start step, with its
+    // caption in the undo list (one caption per step, or an undo would pass
+    // two steps and the newest could not be redone).
+    m_state.Historique.clear();
+    m_state.EtapeCourante = -1;
+    m_state.ListeAnnuler.clear();
+    m_state.ListeRefaire.clear();
+    compterEtape(m_state, 1, caption(1));
+    V_PhotoEtape(m_state.EtapeCourante);
     m_state.DessinModifie = false;
     if (m_page)
         appliquerPreparation();

@@ -12,8 +12,8 @@
 
 #include <initializer_list>
 
-// The shown main window with the vector editor open on a new drawing, the
-// hover tests run by hand and the window in vector mode.
+// The shown main window with the vector editor open on a new drawing and the
+// hover tests run by hand; opening the editor puts the window in vector mode.
 struct EditorPageFixture : DocumentWindowFixture {
     VectorEditorArea& editor() { return window().vectorEditor(); }
     VectorEditorPage& page() { return *editor().editorPage(); }
@@ -32,7 +32,6 @@ struct EditorPageFixture : DocumentWindowFixture {
         QCoreApplication::processEvents();
         editor().V_NouveauDessin();
         editor().survolManuel = true;
-        window().context().flags.ModeVectoriel = true;
     }
 
     // Appends a trace through the given anchors (screen points), each with its

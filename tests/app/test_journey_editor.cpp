@@ -1,0 +1,85 @@
+// The vector editor as an artist reaches it: from the Drawings menu of a shield,
+// a trace drawn with the mouse, undone and redone with the keys, then used on
+// the shield, and back to the document's menus.
+#include "JourneyFixture.h"
+
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "vector/EditorCanvas.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+struct EditorJourney : Journey {
+    VectorEditorPage& page() { return *window().vectorEditor().editorPage(); }
+    QWidget* canvas() { return page().imDV; }
+    // The drawing as the canvas shows it: the anchors of each trace.
+    QList<int> anchorsPerTrace()
+    {
+        QList<int> anchors;
+        for (const Segm& trace : window().vectorEditor().state().DessinVtg.front().Traces)
+            anchors.append(trace.NbSegments + 1);
+        return anchors;
+    }
+    bool groupShown(const char* name)
+    {
+        const QMenu* group = window().menus().group(QString::fromLatin1(name));
+        return group && group->menuAction()->isVisible();
+    }
+    void newShield(const QString& name)
+    {
+        ASSERT_TRUE(choose({"File", "New Shield"}));
+        type(name);
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+        ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    }
+    // A press and a release at the point of the canvas, the pointer moved there first.
+    void pressAt(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseMove(canvas(), at);
+        QTest::mousePress(canvas(), Qt::LeftButton, modifiers, at);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, modifiers, at);
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
+{
+    start(2);
+    newShield("Etoile");
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    EXPECT_TRUE(groupShown("u_FHv"));
+    EXPECT_FALSE(groupShown("d_EC"));
+
+    // Three anchors with the creation tool.
+    ASSERT_TRUE(click(page().btcrea));
+    canvas()->setFocus();
+    for (const QPoint at : {QPoint(200, 200), QPoint(320, 180), QPoint(420, 260)})
+        pressAt(at);
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+
+    // Ctrl+Z three times, then Ctrl+Q three times: the same drawing back.
+    for (int n = 0; n < 3; ++n)
+        key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(anchorsPerTrace().isEmpty()) << anchorsPerTrace().size() << " traces left";
+    for (int n = 0; n < 3; ++n)
+        key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(anchorsPerTrace(), QList<int>{3});
+
+    // Used on the shield: a new layer, and the document's menus back.
+    TFD* shield = window().documents().DocumentActif();
+    ASSERT_TRUE(shield);
+    const int layers = shield->document().DerniereImage();
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE08"}));
+    EXPECT_EQ(shield->document().DerniereImage(), layers + 1);
+    EXPECT_TRUE(groupShown("d_EC"));
+    EXPECT_FALSE(groupShown("u_FHv"));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"})) << "the document's commands are reachable again";
+}
