@@ -101,7 +101,7 @@ void TFP::buildFrame()
 {
     resize(1280, 860);
     m_menus = std::make_unique<MainMenus>(menuBar());
-    connect(m_menus->mnFI99, &QAction::triggered, this, &QWidget::close);
+    connect(m_menus->mnFI30, &QAction::triggered, this, &QWidget::close);
 
     m_pages = std::make_unique<MainPages>();
     m_lazyPages = new LazyPages(this);
