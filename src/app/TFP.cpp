@@ -14,6 +14,7 @@
 #include "ResourceStore.h"
 #include "SizesPage.h"
 #include "TransformOptions.h"
+#include "WindowsMenu.h"
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
@@ -141,6 +142,8 @@ void TFP::buildFrame()
     m_catalogues = new CatalogueArea(*this, this);
     m_colouring = new ColouringArea(*this, this);
     m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
+    if (QMenu* windows = m_menus->group(QStringLiteral("d_FE")))
+        new WindowsMenu(*windows, *m_pages->mdiArea, this);
     // The vector editor's page, made when first shown or asked for.
     m_lazyPages->add(m_pages->pgGESTION, MainPages::kVectorEditorPage, [this] {
         placeBuiltPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
