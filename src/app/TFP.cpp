@@ -161,6 +161,8 @@ void TFP::buildFrame()
     if (QMenu* images = m_menus->group(QStringLiteral("d_IM")))
         images->addActions({m_layerPanel->mnIM02, m_layerPanel->mnIM40, m_layerPanel->mnIM10, m_layerPanel->mnIM05,
                             m_layerPanel->mnIM06, m_layerPanel->mnIM07, m_layerPanel->mnIM08});
+    // The uniform colouring takes its tinctures from the palette shown.
+    m_layerPanel->colouring.tinctureFiles = [this] { return m_colouring->tinctureFiles; };
     m_layerPanel->hooks.enableView6 = [this](bool enabled) {
         if (QRadioButton* rb6 = tsxc_rgTyp ? tsxc_rgTyp->radio(TEMLVUES::kViews - 1) : nullptr)
             rb6->setEnabled(enabled);
