@@ -422,6 +422,9 @@ void TFP::bindColouring()
     m_lazyPages->add(m_pages->pgModules, ColouringTool::kModule, [this] {
         ColouringPage* page = m_colouring->createColouringPage();
         m_colouring->fillColouringPage();
+        // Its action follows the language with the window's others.
+        m_menus->ACTL.append(page->cnCOULok);
+        TraduireActions(m_ctx.language.TextesLangue, {page->cnCOULok});
         placeBuiltPage(m_pages->pgModules, ColouringTool::kModule, page);
     });
     m_colouring->buildPalettePage = [this] { m_lazyPages->build(m_pages->pgGESTION, MainPages::kPalettesPage); };
