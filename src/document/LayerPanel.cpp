@@ -90,6 +90,9 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     tincture->addWidget(imgbtOK);
     tincture->addWidget(tsxc_btOK);
     layout->addLayout(tincture);
+    // While a module works on the document the layer entries are disabled: the
+    // uniform colouring waits with them.
+    Scbi->installEventFilter(this);
 
     cnIMAG = command(this, "cnIMAG", QStringLiteral("Valider"));
     mnIM02 = command(this, "mnIM02", QStringLiteral("Importer une image / dossier"));
@@ -384,6 +387,10 @@ void LayerPanel::IM00_ClicDesAssoc(int k)
 
 bool LayerPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Scbi && event->type() == QEvent::EnabledChange) {
+        tsxh_cbMotif->setEnabled(Scbi->isEnabled());
+        tsxc_btOK->setEnabled(Scbi->isEnabled());
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     auto* row = edit ? qobject_cast<TEMLIMAG*>(edit->parentWidget()) : nullptr;
     if (row && m_rows.contains(row)) {

@@ -286,6 +286,7 @@ TEST_F(DocumentJourney, EachPageCommandRunsFromItsButton)
          [&] {
              ASSERT_TRUE(choose({"d_IM", "mnIM08"}));
              ASSERT_TRUE(reframing.isVisible());
+             EXPECT_FALSE(layers().tsxc_btOK->isEnabled()) << "no uniform colouring while a page works on the layer";
              width = reframing.edTELrc->text().toInt();
          },
          [&] { click(reframing.btDE); },
@@ -299,6 +300,7 @@ TEST_F(DocumentJourney, EachPageCommandRunsFromItsButton)
              EXPECT_EQ(dialogs().lastText(), text(286));
              EXPECT_FALSE(reframing.isVisible());
              EXPECT_TRUE(menuItem({"d_FI", "mnFI04"}));
+             EXPECT_TRUE(layers().tsxc_btOK->isEnabled());
          }},
         {"cnCOULok",
          [&] {
