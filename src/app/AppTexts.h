@@ -20,7 +20,6 @@ constexpr int kMarksChanged = 673;    // "Les repères ont été modifiés. …"
 constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
 constexpr int kMenuCaptionsFirst = 1300; // d_FI … d_AD, then u_FHv … u_ADv
 constexpr int kRecentFilesMenu = 1323;
-constexpr int kQuit = 1324;
 constexpr int kAlreadyRunning = 1325;
 constexpr int kPackSetAside = 1326;
 constexpr int kStartupStepFailed = 1327;

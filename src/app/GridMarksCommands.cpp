@@ -68,14 +68,12 @@ GridMarksCommands::GridMarksCommands(GridMarksPage& page, AppContext& context, D
     connect(m_page.ckGRL, &QCheckBox::toggled, this, [this] { GRIL_Afficher(); });
     connect(m_page.ckGGN, &QCheckBox::toggled, this, [this] { GRIL_General(); });
     connect(m_page.btGrDef, &QPushButton::clicked, this, [this] { GRIL_ParDefaut(); });
-    connect(m_page.ckMagnG, &QCheckBox::toggled, this, [this] { GRIL_Magnetisme(); });
     connect(m_page.xCoG, &ShapeBox::pressed, this, [this] { GRIL_Couleur(); });
     QLineEdit* edits[] = {m_page.edGril, m_page.edGauc, m_page.edDroi, m_page.edHaut, m_page.edBass};
     for (int k = 0; k < 5; ++k)
         connect(edits[k], &QLineEdit::textChanged, this, [this, k] { GRIL_Change(k); });
 
     connect(m_page.ckRep, &QCheckBox::toggled, this, [this] { REPE_Afficher(); });
-    connect(m_page.ckMagn, &QCheckBox::toggled, this, [this] { REPE_Magnetisme(); });
     connect(m_page.xCoR, &ShapeBox::pressed, this, [this] { REPE_Couleur(); });
     connect(m_page.bt_SRp, &QPushButton::clicked, this, [this] { REPE_Supprimer(); });
     connect(&m_page, &GridMarksPage::rowsMade, this, [this](const QList<TEMLREPE*>& rows) {

@@ -60,11 +60,8 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     file->addSeparator();
     mnFI20 = item("mnFI20", 11);
     file->addSeparator();
-    mnFI99 = new QAction(file);
-    translation::setNameAndTag(mnFI99, QStringLiteral("mnFI99"), apptexts::kQuit);
-    mnFI99->setShortcut(QKeySequence::Quit);
-    file->addAction(mnFI99);
-    ACTL.append(mnFI99);
+    mnFI30 = item("mnFI30", 12);
+    mnFI30->setShortcut(QKeySequence::Quit);
 }
 
 QAction* MainMenus::addItem(QMenu* group, const char* name, int tag)

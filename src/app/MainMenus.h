@@ -36,7 +36,7 @@ public:
     // "Préférences": opens the preferences page.
     QAction* mnFI15 = nullptr;
     // The last item of the file group: it stays enabled while the program is busy.
-    QAction* mnFI99 = nullptr;
+    QAction* mnFI30 = nullptr;
 
     // The action lists: ACTL (general) and ACT (the editing actions).
     QList<QAction*> ACTL;

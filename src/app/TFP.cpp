@@ -14,6 +14,7 @@
 #include "ResourceStore.h"
 #include "SizesPage.h"
 #include "TransformOptions.h"
+#include "WindowsMenu.h"
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
@@ -101,7 +102,7 @@ void TFP::buildFrame()
 {
     resize(1280, 860);
     m_menus = std::make_unique<MainMenus>(menuBar());
-    connect(m_menus->mnFI99, &QAction::triggered, this, &QWidget::close);
+    connect(m_menus->mnFI30, &QAction::triggered, this, &QWidget::close);
 
     m_pages = std::make_unique<MainPages>();
     m_lazyPages = new LazyPages(this);
@@ -141,6 +142,8 @@ void TFP::buildFrame()
     m_catalogues = new CatalogueArea(*this, this);
     m_colouring = new ColouringArea(*this, this);
     m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
+    if (QMenu* windows = m_menus->group(QStringLiteral("d_FE")))
+        new WindowsMenu(*windows, *m_pages->mdiArea, this);
     // The vector editor's page, made when first shown or asked for.
     m_lazyPages->add(m_pages->pgGESTION, MainPages::kVectorEditorPage, [this] {
         placeBuiltPage(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page());
@@ -158,6 +161,8 @@ void TFP::buildFrame()
     if (QMenu* images = m_menus->group(QStringLiteral("d_IM")))
         images->addActions({m_layerPanel->mnIM02, m_layerPanel->mnIM40, m_layerPanel->mnIM10, m_layerPanel->mnIM05,
                             m_layerPanel->mnIM06, m_layerPanel->mnIM07, m_layerPanel->mnIM08});
+    // The uniform colouring takes its tinctures from the palette shown.
+    m_layerPanel->colouring.tinctureFiles = [this] { return m_colouring->tinctureFiles; };
     m_layerPanel->hooks.enableView6 = [this](bool enabled) {
         if (QRadioButton* rb6 = tsxc_rgTyp ? tsxc_rgTyp->radio(TEMLVUES::kViews - 1) : nullptr)
             rb6->setEnabled(enabled);
@@ -417,6 +422,9 @@ void TFP::bindColouring()
     m_lazyPages->add(m_pages->pgModules, ColouringTool::kModule, [this] {
         ColouringPage* page = m_colouring->createColouringPage();
         m_colouring->fillColouringPage();
+        // Its action follows the language with the window's others.
+        m_menus->ACTL.append(page->cnCOULok);
+        TraduireActions(m_ctx.language.TextesLangue, {page->cnCOULok});
         placeBuiltPage(m_pages->pgModules, ColouringTool::kModule, page);
     });
     m_colouring->buildPalettePage = [this] { m_lazyPages->build(m_pages->pgGESTION, MainPages::kPalettesPage); };

@@ -36,6 +36,7 @@ constexpr int kHideMarks = 851;         // "Masquer les repères"
 constexpr int kDeleteMarks = 629;       // "Supprimer les repères"
 constexpr int kMarksMagnetismOn = 670;
 constexpr int kGridMagnetismOn = 713;
+constexpr int kMagnetism = 639;         // "Magnétisme"
 
 } // namespace
 
@@ -61,6 +62,12 @@ void TFP::bindGridMarksMenu()
     item("mnAF32", kDeleteMarks, &GridMarksCommands::REPE_Supprimer);
     // The marks page's delete button runs its action and shows its hint.
     QAction* deleteButton = item("hnAF32", kDeleteMarks, &GridMarksCommands::REPE_Supprimer);
+    // Each magnetism box runs its action whenever it turns over, by a click or
+    // by its menu item: the action gives the item the caption of the box's state.
+    QAction* cnAF35 = item("cnAF35", kMagnetism, &GridMarksCommands::GRIL_Magnetisme);
+    connect(m_gridMarks->ckMagnG, &QCheckBox::toggled, cnAF35, &QAction::trigger);
+    QAction* cnAF33 = item("cnAF33", kMagnetism, &GridMarksCommands::REPE_Magnetisme);
+    connect(m_gridMarks->ckMagn, &QCheckBox::toggled, cnAF33, &QAction::trigger);
     QPushButton* bt_SRp = m_gridMarks->bt_SRp;
     bt_SRp->disconnect(commands);
     connect(bt_SRp, &QPushButton::clicked, deleteButton, &QAction::trigger);

@@ -2,6 +2,8 @@
 // pages, bound to the layer panel and the document windows.
 #include "TFP.h"
 
+#include "MainMenus.h"
+
 #include "document/DocumentCommands.h"
 #include "document/FormatsPage.h"
 #include "document/LayerPanel.h"
@@ -20,6 +22,7 @@ void TFP::bindReframingAndFormats()
 {
     m_reframing = new ReframingPage(*m_documents, m_pages->tsxc_lbTM);
     MainPages::fillPage(m_pages->pgModules, MainPages::kReframingModulePage, m_reframing);
+    m_menus->ACTL.append({m_reframing->cnRECAfg, m_reframing->cnRECAok});
     // The document windows place the borders again after a zoom or a move.
     DocumentHooks& hooks = m_documents->hooks;
     hooks.PlacerBordsImage = [this] { m_reframing->PlacerBords(true); };
@@ -34,4 +37,5 @@ void TFP::bindReframingAndFormats()
     translation::setNameAndTag(tab, QStringLiteral("tsxc_6FOR"), kFormatsTab);
     m_formats = new FormatsPage(*m_documents, m_ctx.paths.formats);
     MainPages::fillPage(m_pages->pgParams, MainPages::kFormatsPage, m_formats);
+    m_menus->ACTL.append({m_formats->cnFOR3, m_formats->cnFOR4});
 }

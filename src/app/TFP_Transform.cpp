@@ -36,6 +36,7 @@ void TFP::bindTransformation()
     m_transformation->vectors = &m_documents->vectorLayers();
     m_transformation->declined = [this] { BasculerModules(true, 0); };
     MainPages::fillPage(m_pages->pgParams, MainPages::kTransformationPage, m_transformation);
+    m_menus->ACTL.append(m_transformation->cnTRAP);
     m_arrangement = new ArrangementPage;
     m_arrangement->activeDocument = active;
     m_arrangement->dialogs = m_dialogs;

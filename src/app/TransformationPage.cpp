@@ -10,6 +10,7 @@
 #include "widgets/NumberFields.h"
 #include "widgets/UpDown.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QMap>
@@ -92,8 +93,12 @@ TransformationPage::TransformationPage(QWidget* parent) : QWidget(parent)
         if (QCheckBox* keep = keeps.value(row.first()))
             grid->addWidget(keep, line++, 1, 1, -1);
     }
+    // The button runs the action "Appliquer" and shows its caption.
+    cnTRAP = new QAction(this);
+    translation::setNameAndTag(cnTRAP, QStringLiteral("cnTRAP"), kApply);
     btOkT = new QPushButton(this);
     translation::setNameAndTag(btOkT, QStringLiteral("btOkT"), kApply);
+    connect(cnTRAP, &QAction::changed, btOkT, [this] { btOkT->setText(cnTRAP->text()); });
     grid->addWidget(btOkT, line, 0);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(line + 1, 1);
@@ -110,7 +115,7 @@ TransformationPage::TransformationPage(QWidget* parent) : QWidget(parent)
     for (QLineEdit* edit : {e1xe, e1ye, e2xe, e2ye, e3xe, e3ye, e4xe, e4ye, e5ae}) {
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { edited(edit); });
         // Enter in any field applies.
-        connect(edit, &QLineEdit::returnPressed, this, &TransformationPage::TRSF_Appliquer);
+        connect(edit, &QLineEdit::returnPressed, cnTRAP, &QAction::trigger);
     }
     // The arrows of the size and scale up-downs copy the number into the partner.
     const auto copyArrow = [this](UpDown* from, QLineEdit* to, QCheckBox* keep) {
@@ -123,7 +128,8 @@ TransformationPage::TransformationPage(QWidget* parent) : QWidget(parent)
     copyArrow(upe3ye, e3xe, tsxc_cp3e);
     copyArrow(upe4xe, e4ye, tsxc_cp4e);
     copyArrow(upe4ye, e4xe, tsxc_cp4e);
-    connect(btOkT, &QPushButton::clicked, this, &TransformationPage::TRSF_Appliquer);
+    connect(btOkT, &QPushButton::clicked, cnTRAP, &QAction::trigger);
+    connect(cnTRAP, &QAction::triggered, this, &TransformationPage::TRSF_Appliquer);
     showOptions();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 class DialogService;
+class QAction;
 class Document;
 class QCheckBox;
 class QLabel;
@@ -57,6 +58,8 @@ public:
     UpDown* upe4ye;
     UpDown* upe5ae;
     QPushButton* btOkT;
+    // "Appliquer": what btOkT and Enter in a field run.
+    QAction* cnTRAP;
 
     int SaisieTransformation = 0;
     int LargeurReference = 0;

@@ -6,6 +6,7 @@
 #include "SemeEditorPanel.h"
 
 #include "common/AppContext.h"
+#include "language/Translation.h"
 #include "pictures/FurRecolouring.h"
 #include "pictures/LightContrast.h"
 #include "pictures/PictureLoader.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,7 +142,11 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
                   ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok};
     connect(btFG, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImagePrec);
     connect(btFD, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImageSuiv);
-    connect(btCOULok, &QToolButton::clicked, &m_tool, &ColouringTool::C_Valider);
+    // "Valider" runs its action, which commits the colouring.
+    cnCOULok = new QAction(btCOULok->text(), this);
+    translation::setNameAndTag(cnCOULok, QStringLiteral("cnCOULok"), kValidate);
+    connect(btCOULok, &QToolButton::clicked, cnCOULok, &QAction::trigger);
+    connect(cnCOULok, &QAction::triggered, &m_tool, &ColouringTool::C_Valider);
 
     m_tool.plainColour = [this] { return C_colors->couleurRGB(); };
     m_tool.currentPalette = [this] { return tsxh_cbPalet->currentText(); };

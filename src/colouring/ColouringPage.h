@@ -7,6 +7,7 @@
 class ColouringArea;
 class ColouringTool;
 class PictureBox;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -86,6 +87,8 @@ public:
     QSlider *tsxh_tckLC = nullptr, *tsxh_tckLS = nullptr;
     QLineEdit *tsxh_EdLu = nullptr, *tsxh_EdCs = nullptr, *tsxh_SdLum = nullptr, *tsxh_SdCst = nullptr;
     QToolButton *btFG = nullptr, *btFD = nullptr, *btCOULok = nullptr;
+    // "Valider": the action btCOULok runs.
+    QAction* cnCOULok = nullptr;
     QTabWidget* pgSemes = nullptr;
     // The semé editor, shown instead of the tool's own controls.
     SemeEditorPanel* semePanel = nullptr;

@@ -8,6 +8,7 @@
 #include "document/TFD.h"
 #include "language/Translation.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,11 +69,21 @@ FormatsPage::FormatsPage(DocumentCommands& commands, const QString& file, QWidge
     auto button = [&](QPushButton*& b, const char* name, void (FormatsPage::*handler)()) {
         b = new QPushButton;
         b->setObjectName(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, handler);
+        if (handler)
+            connect(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);
     };
-    button(btAjo, "btAjo", &FormatsPage::FORM_Ajouter);
-    button(btApp, "btApp", &FormatsPage::FORM_Appliquer);
+    // Add and Apply run their actions.
+    const auto action = [this](QAction*& a, const char* name, int n, QPushButton* b, void (FormatsPage::*handler)()) {
+        a = new QAction(text(n), this);
+        translation::setNameAndTag(a, QLatin1String(name), n);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    button(btAjo, "btAjo", nullptr);
+    action(cnFOR3, "cnFOR3", kAdd, btAjo, &FormatsPage::FORM_Ajouter);
+    button(btApp, "btApp", nullptr);
+    action(cnFOR4, "cnFOR4", kApply, btApp, &FormatsPage::FORM_Appliquer);
     button(btSup1, "btSup1", &FormatsPage::FORM_Supprimer);
     button(btSupT, "btSupT", &FormatsPage::FORM_SupprimerTous);
     layout->addLayout(buttons);

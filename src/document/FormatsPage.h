@@ -7,6 +7,7 @@
 #include <vector>
 
 class DocumentCommands;
+class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +49,9 @@ public:
     QPushButton* btApp = nullptr;
     QPushButton* btSup1 = nullptr;
     QPushButton* btSupT = nullptr;
+    // The actions of Add and Apply (their buttons run them).
+    QAction* cnFOR3 = nullptr;
+    QAction* cnFOR4 = nullptr;
 
 private:
     void addRow(const Forma& preset);

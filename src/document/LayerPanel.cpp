@@ -11,6 +11,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/Translation.h"
 #include "widgets/KeyFilterInstaller.h"
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PictureBox.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +34,10 @@
 
 namespace {
 using namespace layerpaneltexts;
+
+// The tincture sample beside the tincture list.
+constexpr int kSampleWidth = 40;
+constexpr int kSampleHeight = 22;
 
 QAction* command(QObject* owner, const char* name, const QString& caption)
 {
@@ -66,6 +72,27 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     tsxc_rgDN->setItemIndex(0);
     field->addWidget(tsxc_rgDN, 1);
     layout->addLayout(field);
+
+    // The uniform colouring: a tincture of the palette shown, its sample, and
+    // the button that colours the current layer (and its group) with it.
+    auto* tincture = new QHBoxLayout;
+    tsxh_cbMotif = new QComboBox(this);
+    tsxh_cbMotif->setObjectName(QStringLiteral("tsxh_cbMotif"));
+    imgbtOK = new PictureBox(this);
+    imgbtOK->setObjectName(QStringLiteral("imgbtOK"));
+    imgbtOK->setFixedSize(kSampleWidth, kSampleHeight);
+    imgbtOK->setStretch(true);
+    tsxc_btOK = new QToolButton(this);
+    translation::setNameAndTag(tsxc_btOK, QStringLiteral("tsxc_btOK"), kColourLayer);
+    tsxc_btOK->setText(text(kColourLayer));
+    connect(tsxc_btOK, &QToolButton::clicked, this, &LayerPanel::IM00_PaletteOK);
+    tincture->addWidget(tsxh_cbMotif, 1);
+    tincture->addWidget(imgbtOK);
+    tincture->addWidget(tsxc_btOK);
+    layout->addLayout(tincture);
+    // While a module works on the document the layer entries are disabled: the
+    // uniform colouring waits with them.
+    Scbi->installEventFilter(this);
 
     cnIMAG = command(this, "cnIMAG", QStringLiteral("Valider"));
     mnIM02 = command(this, "mnIM02", QStringLiteral("Importer une image / dossier"));
@@ -360,6 +387,10 @@ void LayerPanel::IM00_ClicDesAssoc(int k)
 
 bool LayerPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Scbi && event->type() == QEvent::EnabledChange) {
+        tsxh_cbMotif->setEnabled(Scbi->isEnabled());
+        tsxc_btOK->setEnabled(Scbi->isEnabled());
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     auto* row = edit ? qobject_cast<TEMLIMAG*>(edit->parentWidget()) : nullptr;
     if (row && m_rows.contains(row)) {

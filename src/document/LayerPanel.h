@@ -15,8 +15,11 @@
 
 class Document;
 class DocumentCommands;
+class PictureBox;
 class QAction;
+class QComboBox;
 class QScrollArea;
+class QToolButton;
 class RadioGroup;
 class TEMLIMAG;
 class TFD;
@@ -42,11 +45,10 @@ struct LayerPanelHooks {
 };
 
 // What the uniform colouring takes from the colouring area: the tincture files
-// of its tincture list (tsxh_cbMotif), the item chosen (-1 none) and the zone
+// of the palette shown (tsxh_cbMotif lists the first of them) and the zone
 // colours.
 struct UniformColouringSource {
-    QStringList tinctureFiles;
-    int tinctureIndex = -1;
+    std::function<QStringList()> tinctureFiles;
     ColouringColours colours;
 };
 
@@ -110,6 +112,11 @@ public:
     // "Opaque") and the commands, for the main window to place.
     QScrollArea* Scbi;
     RadioGroup* tsxc_rgDN;
+    // The uniform colouring: the tincture chosen, its sample and the button
+    // that colours the current layer with it (IM00_PaletteOK).
+    QComboBox* tsxh_cbMotif;
+    PictureBox* imgbtOK;
+    QToolButton* tsxc_btOK;
     QAction* cnIMAG;
     QAction* mnIM02;
     QAction* mnIM40;

@@ -25,6 +25,7 @@
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QSignalBlocker>
 
@@ -94,7 +95,8 @@ void LayerPanel::IM00_PaletteOK()
         message(kShieldNotColoured);
         return;
     }
-    const int tincture = colouring.tinctureIndex;
+    const int tincture = tsxh_cbMotif->currentIndex();
+    const QStringList tinctureFiles = colouring.tinctureFiles ? colouring.tinctureFiles() : QStringList();
     if (tincture >= 0 && !noticeColouringOff) {
         bool off = noticeColouringOff;
         const DialogButton answer = dialogs.askWithCheckBox(text(kColourEvenly), text(kDoNotShowAgain), off,
@@ -104,7 +106,7 @@ void LayerPanel::IM00_PaletteOK()
         if (answer != DialogButton::Ok)
             return;
     }
-    if (tincture < 0 || tincture >= colouring.tinctureFiles.size())
+    if (tincture < 0 || tincture >= tinctureFiles.size())
         return;
 
     ListeTravail = layergroups::nonFreeLinks(*doc.currentLayer());
@@ -122,7 +124,7 @@ void LayerPanel::IM00_PaletteOK()
                                  DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
         return;
 
-    const pictures::LoadResult loaded = ChargerImage(colouring.tinctureFiles.at(tincture), false);
+    const pictures::LoadResult loaded = ChargerImage(tinctureFiles.at(tincture), false);
     if (!loaded.ok()) {
         dialogs.showMessage(loaded.reason, DialogKind::Warning);
         return;

@@ -10,6 +10,7 @@ constexpr int kDoNotShowAgain = 505;   // "Ne plus afficher ce message"
 constexpr int kGroupedFixed = 596;     // "L'image associée à un groupe ne peut être déplacée."
 constexpr int kColourEvenly = 598;     // "L'image (ou les images associées) sera colorée uniformément. Continuer ?"
 constexpr int kNameTaken = 607;        // "Ce nom est déjà utilisé."
+constexpr int kColourLayer = 796;      // "Appliquer": the tincture to the current layer
 constexpr int kLetterFirst = 867;      // "Le nom doit commencer par une lettre sans accent."
 constexpr int kShieldNotReframed = 920; // "L'écu ne peut être recadré."
 constexpr int kReframingTitle = 924;   // "RECADRAGE D'UNE IMAGE"

@@ -14,6 +14,7 @@
 
 #include <tuple>
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ constexpr int kKeepChanges = 286;
 constexpr int kCancel = 195;
 constexpr int kValidate = 343;
 constexpr int kSizeNow = 621;
+constexpr int kShowBorders = 635; // "Afficher"
 constexpr int kAddedPixels = 783;
 constexpr int kArmsTitle = 923;
 
@@ -84,6 +86,14 @@ ReframingPage::ReframingPage(DocumentCommands& commands, QLabel* moduleTitle, QW
 }
 
 QString ReframingPage::text(int n) const { return m_commands.context().text(n); }
+
+QAction* ReframingPage::action(const char* name, int tag, void (ReframingPage::*handler)())
+{
+    auto* a = new QAction(text(tag), this);
+    translation::setNameAndTag(a, QLatin1String(name), tag);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
 
 void ReframingPage::build()
 {
@@ -131,9 +141,10 @@ void ReframingPage::build()
     up_edRAM->associate(tsxh_edRm);
     up_edRAM->setPosition(kStartMargin);
     connect(tsxh_edRm, &QLineEdit::textEdited, this, &ReframingPage::RECA_cbFrange);
-    btDE = new QPushButton(QStringLiteral("Définir"));
-    btDE->setObjectName(QStringLiteral("btDE"));
-    connect(btDE, &QPushButton::clicked, this, &ReframingPage::RECA_Frange);
+    // The button shows the borders the margin puts around the content found.
+    btDE = named(new QPushButton, "tsxc_btDE", kShowBorders, text(kShowBorders));
+    cnRECAfg = action("cnRECAfg", kShowBorders, &ReframingPage::RECA_Frange);
+    connect(btDE, &QPushButton::clicked, cnRECAfg, &QAction::trigger);
     auto* margin = new QHBoxLayout;
     margin->setSpacing(1);
     margin->addWidget(tsxh_edRm);
@@ -177,7 +188,8 @@ void ReframingPage::build()
     btAnnuler = named(new QPushButton, "tsxc_btRECAan", kCancel, text(kCancel));
     btValider = named(new QPushButton, "tsxc_btRECAok", kValidate, text(kValidate));
     connect(btAnnuler, &QPushButton::clicked, this, &ReframingPage::RECA_Annuler);
-    connect(btValider, &QPushButton::clicked, this, &ReframingPage::RECA_Valider);
+    cnRECAok = action("cnRECAok", kValidate, &ReframingPage::RECA_Valider);
+    connect(btValider, &QPushButton::clicked, cnRECAok, &QAction::trigger);
     buttons->addStretch(1);
     buttons->addWidget(btAnnuler);
     buttons->addWidget(btValider);

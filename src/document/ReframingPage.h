@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class DocumentCommands;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -44,7 +45,7 @@ public:
     void RECA_Increment();
     // The margin box: empty or "0" becomes "1".
     void RECA_cbFrange();
-    // "Définir": the borders keep the margin around the content found.
+    // The borders keep the margin around the content found.
     void RECA_Frange();
     // "Valider": asks, then applies the frame (Yes) or closes the page (No).
     void RECA_Valider();
@@ -71,10 +72,15 @@ public:
     QLineEdit* edTELrc = nullptr;
     QPushButton* btAnnuler = nullptr;
     QPushButton* btValider = nullptr;
+    // The actions the buttons run: the borders around the content (btDE) and
+    // the validation (btValider).
+    QAction* cnRECAfg = nullptr;
+    QAction* cnRECAok = nullptr;
 
 private:
     void build();
     QString text(int n) const;
+    QAction* action(const char* name, int tag, void (ReframingPage::*handler)());
     int module() const;
     // Borders back at 0 with the chosen step, then the module opened and the
     // guides shown.

@@ -35,27 +35,31 @@ constexpr int kHandle1 = 1232;         // "Poignée 1"
 constexpr int kHandle2 = 1233;         // "Poignée 2"
 constexpr int kSameHandleMove = 1234;  // "déplacement identique des poignées"
 
+// A button's action, its menu twin, the operation tag both carry (their data)
+// and the text of the family and move they name: the button's hint, the
+// twin's caption.
 struct AlignCommand {
     const char* name;
+    const char* twin;
     qint64 tag;
-    const char* hint;
+    int text;
 };
 
 constexpr AlignCommand kCommands[] = {
-    {"ynDAHO", 130101, "Projection / Horizontal"},
-    {"ynDAVE", 130202, "Projection / Verticale"},
-    {"ynDAINH", 130303, "Projection / Incliné / Horiz."},
-    {"ynDAINL", 130404, "Projection / Incliné / Perpend."},
-    {"ynDAINV", 130505, "Projection / Incliné / Verti."},
-    {"ynDEHO", 130611, "Alignement et Espacement / Horiz."},
-    {"ynDEINL", 130712, "Alignement et Espacement / Perpend."},
-    {"ynDEVE", 130813, "Alignement et Espacement / Verti."},
+    {"ynDAHO", "znDAHOm", 130101, 1200},   // "Projection / Horizontal"
+    {"ynDAVE", "znDAVEm", 130202, 1201},   // "Projection / Verticale"
+    {"ynDAINH", "znDAINHm", 130303, 1202}, // "Projection / Incliné / Horiz."
+    {"ynDAINL", "znDAINLm", 130404, 1203}, // "Projection / Incliné / Perpend."
+    {"ynDAINV", "znDAINVm", 130505, 1204}, // "Projection / Incliné / Verti."
+    {"ynDEHO", "znDEHOm", 130611, 1205},   // "Alignement et Espacement / Horiz."
+    {"ynDEINL", "znDEINLm", 130712, 1206}, // "Alignement et Espacement / Perpend."
+    {"ynDEVE", "znDEVEm", 130813, 1207},   // "Alignement et Espacement / Verti."
 };
 constexpr int kProjectionCount = 5;
 
 QAction* commandAction(QObject* owner, const QString& name, const AlignCommand& c)
 {
-    auto* action = new QAction(QString::fromUtf8(c.hint), owner);
+    auto* action = new QAction(owner);
     action->setObjectName(name);
     action->setData(c.tag);
     action->setProperty("category", QStringLiteral("Dispositions"));
@@ -92,6 +96,10 @@ AlignController::AlignController(VectorEditorArea& area, MainEnvironment& env)
         const QString name = QLatin1String(c.name);
         QAction* action = commandAction(this, name, c);
         action->setIcon(iconeAlignement(alignspace::codeDuTag(c.tag)));
+        // The hint is the twin's caption, in the language the menus show.
+        action->setText(ctx.text(c.text));
+        if (QAction* twin = m_area.findChild<QAction*>(QLatin1String(c.twin)))
+            connect(twin, &QAction::changed, action, [action, twin] { action->setText(twin->text()); });
         connect(action, &QAction::triggered, this, &AlignController::V_IM00_AlignerEspacer);
         actions.append(action);
 
@@ -189,9 +197,9 @@ QList<QAction*> AlignController::creerActionsMenu(VectorEditorArea& area)
 {
     QList<QAction*> twins;
     for (const AlignCommand& c : kCommands) {
-        QString twinName = QLatin1String(c.name);
-        twinName[0] = u'z';
-        QAction* twin = commandAction(&area, twinName + u'm', c);
+        QAction* twin = commandAction(&area, QLatin1String(c.twin), c);
+        // A "z" action's caption is the text its tag's first four digits number.
+        translation::setTag(twin, c.text);
         QObject::connect(twin, &QAction::triggered, &area, [&area, twin] { area.alignement().alignerEspacer(twin); });
         twins.append(twin);
     }

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr int kIcon = 16;
@@ -157,12 +159,20 @@ void TEMLIMAG::setAssociated(bool associated)
 bool TEMLIMAG::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lbCALQ) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_doubleClicked = false;
         if (event->type() == QEvent::MouseButtonDblClick) {
+            m_doubleClicked = true;
             lbCALQDblClick();
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::MouseButtonRelease) {
+            // The release that ends a double click leaves the rename edit open:
+            // the row was selected by the first click already.
+            if (std::exchange(m_doubleClicked, false))
+                return true;
             emit rowClicked(m_identifier);
+        }
     } else if (watched == edCALQ && event->type() == QEvent::FocusOut) {
         FrameExit();
     }

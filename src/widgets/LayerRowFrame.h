@@ -68,4 +68,6 @@ private:
     int m_identifier = -1;
     bool m_associated = false;
     bool m_selected = false;
+    // A double click on the name is under way: its release selects nothing.
+    bool m_doubleClicked = false;
 };

@@ -16,6 +16,7 @@
 #include "widgets/UpDown.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -306,8 +307,8 @@ TEST_F(LayerPanelTest, UniformColouringAsksAndColours)
 {
     const QString tincture = dir.path() + "/gueules.bmp";
     ASSERT_TRUE(plain(4, 4, QColor(200, 0, 10)).save(tincture));
-    panel->colouring.tinctureFiles = {tincture};
-    panel->colouring.tinctureIndex = 0;
+    panel->colouring.tinctureFiles = [tincture] { return QStringList{tincture}; };
+    panel->tsxh_cbMotif->addItem(QStringLiteral("gueules"));
 
     // The shield cannot be coloured.
     panel->IM00_PaletteOK();

@@ -94,7 +94,7 @@ TEST_F(ModulePages, OpeningAModuleShowsItsPageAndSetsTheMenusBusy)
             EXPECT_TRUE(groups[g]->menuAction()->isEnabled()) << "the groups themselves stay enabled";
         }
     }
-    EXPECT_TRUE(window().menus().mnFI99->isEnabled());
+    EXPECT_TRUE(window().menus().mnFI30->isEnabled());
 
     window().BasculerModules(true, 0);
     EXPECT_EQ(itemStates(), before) << "every item takes back its command's state";

@@ -98,7 +98,7 @@ TEST_F(PreferencesPageTest, OpeningAndCancellingRestoresEveryValueAndLeavesTheFi
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);
     EXPECT_EQ(window().context().flags.CodeOperationGestion, 325);
     EXPECT_FALSE(window().menus().mnFI15->isEnabled()) << "the menus are busy while the page is open";
-    EXPECT_TRUE(window().menus().mnFI99->isEnabled());
+    EXPECT_TRUE(window().menus().mnFI30->isEnabled());
 
     // Every control changed by the user.
     QTest::mouseClick(page().ckdos[5], Qt::LeftButton);

@@ -116,6 +116,58 @@ TEST_F(VectorAlignTest, ButtonsAndMenuTwinsRunTheirOperationAndRecordOneStep)
     }
 }
 
+// Each button's twin stands in the position menu under its own caption, shows
+// it in the language chosen, and moves the points as its button does.
+TEST_F(VectorAlignTest, EachMenuTwinStandsInThePositionMenuAndMovesAsItsButton)
+{
+    const struct {
+        const char* twin;
+        const char* button;
+        int caption;
+    } twins[] = {
+        {"znDAHOm", "btDAHO", 1200},   {"znDAVEm", "btDAVE", 1201},   {"znDAINHm", "btDAINH", 1202},
+        {"znDAINLm", "btDAINL", 1203}, {"znDAINVm", "btDAINV", 1204}, {"znDEHOm", "btDEHO", 1205},
+        {"znDEINLm", "btDEINL", 1206}, {"znDEVEm", "btDEVE", 1207},
+    };
+    chooseLanguage(window(), 4);
+    editor().V_AF20_Disp();
+    auto* menu = window().findChild<QMenu*>("u_Pos");
+    ASSERT_TRUE(menu);
+    // Three anchors off a line, selected in order.
+    const auto fresh = [this] {
+        traces().clear();
+        state().AncresSelect.clear();
+        state().AncresSelectF.clear();
+        addTrace({{100, 100}, {150, 130}, {260, 90}, {300, 170}});
+        for (int point : {1, 4, 7, 10})
+            selectAnchor(0, point);
+    };
+    for (const auto& t : twins) {
+        SCOPED_TRACE(t.twin);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == text(t.caption))
+                item = a;
+        ASSERT_TRUE(item) << "no item captioned " << text(t.caption).toStdString();
+        EXPECT_EQ(item->objectName(), QLatin1String(t.twin));
+        EXPECT_TRUE(item->isVisible());
+        auto* button = align().tsVtgAlignement->findChild<QToolButton*>(QLatin1String(t.button));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->toolTip(), text(t.caption));
+
+        fresh();
+        button->click();
+        const Tracet byButton = traces();
+        fresh();
+        const Tracet unmoved = traces();
+        EXPECT_NE(byButton, unmoved) << "the button moved nothing";
+        const std::size_t before = steps();
+        item->trigger();
+        EXPECT_EQ(steps(), before + 1);
+        EXPECT_EQ(traces(), byButton);
+    }
+}
+
 TEST_F(VectorAlignTest, AClosedTraceIsRefusedAndNothingIsRecorded)
 {
     addTrace({{100, 100}, {150, 130}, {200, 90}});

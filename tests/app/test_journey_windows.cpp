@@ -1,0 +1,337 @@
+// Journeys through the documents and their layers, as a user makes them: two
+// shields made from the file menu and found again through the windows menu and
+// Ctrl+Tab; a layer renamed by a double click on its name; a layer coloured
+// with a tincture of the layer page.
+#include "JourneyFixture.h"
+
+#include "app/GridMarksPage.h"
+#include "app/MainPages.h"
+#include "app/TransformationPage.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringPage.h"
+#include "document/Document.h"
+#include "document/FormatsPage.h"
+#include "document/ReframingPage.h"
+#include "document/DocumentCommands.h"
+#include "document/LayerPanel.h"
+#include "document/TFD.h"
+#include "widgets/LayerRowFrame.h"
+#include "widgets/PictureBox.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/UpDown.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+struct WindowJourney : Journey {
+    // File > New Shield, then the panel's button: the shield named as proposed.
+    void newShield()
+    {
+        ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    }
+
+    LayerPanel& layers() { return *window().layerPanel(); }
+    TFD* active() { return window().documents().DocumentActif(); }
+
+    // The layer page's "new field" made opaque: a white layer over the shield.
+    void newOpaqueField()
+    {
+        // A radio button answers on its round and its caption, at its left.
+        QRadioButton* opaque = layers().tsxc_rgDN->button(1);
+        ASSERT_TRUE(opaque->isVisible() && opaque->isEnabled());
+        QTest::mouseClick(opaque, Qt::LeftButton, {}, QPoint(8, opaque->height() / 2));
+        settle();
+        ASSERT_TRUE(opaque->isChecked());
+        ASSERT_TRUE(click(layers().findChild<QToolButton*>(QStringLiteral("btIMAG"))));
+    }
+
+    // The captions of the windows menu's items.
+    QStringList windowItems()
+    {
+        QStringList captions;
+        if (QAction* menu = menuItem({"d_FE"}))
+            for (QAction* item : menu->menu()->actions())
+                if (item->isVisible() && !item->isSeparator())
+                    captions.append(caption(item));
+        return captions;
+    }
+
+    // A double click of the mouse on the widget, as the window receives it:
+    // press, release, press, release, the second press read as a double click.
+    void doubleClick(QWidget* widget)
+    {
+        const QPoint at = widget->mapTo(&window(), widget->rect().center());
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
+        settle();
+    }
+
+    // Brings a tab of the parameter pages forward as a user does: the tab
+    // bar's arrows scroll the tabs until it is in view, then a click on it.
+    void showParameterPage(int index)
+    {
+        QTabWidget* pages = window().pages().pgParams;
+        QTabBar* tabs = pages->tabBar();
+        QToolButton* left = nullptr;
+        QToolButton* right = nullptr;
+        for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
+            (arrow->arrowType() == Qt::LeftArrow ? left : right) = arrow;
+        for (int k = 0; k < 20 && !tabs->rect().contains(tabs->tabRect(index)); ++k) {
+            QToolButton* arrow = tabs->tabRect(index).left() < 0 ? left : right;
+            ASSERT_TRUE(arrow && click(arrow)) << "tab " << index << " cannot be brought in view";
+        }
+        ASSERT_TRUE(tabs->rect().contains(tabs->tabRect(index))) << "tab " << index << " out of view";
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        settle();
+        ASSERT_EQ(pages->currentIndex(), index);
+    }
+
+    // Selects the whole text of the focused box and types over it.
+    void retype(QLineEdit* box, const QString& text)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+    }
+
+    int currentLayerX() { return active() ? active()->document().currentLayer()->X : -1; }
+
+    // The colour shown at the middle of the active document's display.
+    QColor shownColour()
+    {
+        TFD* document = active();
+        if (!document)
+            return {};
+        const QImage shown = document->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    }
+};
+
+// Two shields made one after the other: the windows menu lists both under their
+// names, choosing one brings it forward, and Ctrl+Tab in it goes to the other.
+TEST_F(WindowJourney, TheWindowsMenuAndCtrlTabGoFromDocumentToDocument)
+{
+    start(2);
+    EXPECT_TRUE(windowItems().isEmpty());
+    newShield();
+    newShield();
+    ASSERT_EQ(window().documents().documentWindows().size(), 2);
+    EXPECT_EQ(windowItems(), QStringList({"DESSIN 1", "DESSIN 2"}));
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 2.ptg"))) << window().windowTitle().toStdString();
+    QAction* second = menuItem({"d_FE", "DESSIN 2"});
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isChecked()) << "the active document is ticked";
+
+    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 1.ptg"))) << window().windowTitle().toStdString();
+    EXPECT_TRUE(menuItem({"d_FE", "DESSIN 1"})->isChecked());
+    EXPECT_FALSE(menuItem({"d_FE", "DESSIN 2"})->isChecked());
+
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 2.ptg"))) << window().windowTitle().toStdString();
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 1.ptg"))) << window().windowTitle().toStdString();
+
+    // A document closed leaves the menu.
+    ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
+    EXPECT_EQ(windowItems(), QStringList({"DESSIN 2"}));
+}
+
+// A double click on a layer's name opens its edit with the name, keeping the
+// focus; Return renames the layer, Escape leaves its name as it was.
+TEST_F(WindowJourney, ALayerIsRenamedByADoubleClickOnItsName)
+{
+    start(2);
+    newShield();
+    newOpaqueField();
+    TEMLIMAG* row = layers().rowOf(1);
+    ASSERT_TRUE(row);
+    const QString before = row->lbCALQ->text();
+
+    doubleClick(row->lbCALQ);
+    row = layers().rowOf(1);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->edCALQ->isVisible()) << "the edit stays open after the double click";
+    EXPECT_EQ(QApplication::focusWidget(), row->edCALQ);
+    EXPECT_EQ(row->edCALQ->text(), before);
+    type(QStringLiteral("Lion"));
+    key(Qt::Key_Return);
+    row = layers().rowOf(1);
+    EXPECT_EQ(row->lbCALQ->text(), QStringLiteral("Lion"));
+    EXPECT_FALSE(row->edCALQ->isVisible());
+    EXPECT_TRUE(dialogs().shown().isEmpty());
+
+    doubleClick(row->lbCALQ);
+    row = layers().rowOf(1);
+    EXPECT_TRUE(row->edCALQ->isVisible());
+    EXPECT_EQ(row->edCALQ->text(), QStringLiteral("Lion"));
+    type(QStringLiteral("Griffon"));
+    key(Qt::Key_Escape);
+    row = layers().rowOf(1);
+    EXPECT_EQ(row->lbCALQ->text(), QStringLiteral("Lion"));
+    EXPECT_FALSE(row->edCALQ->isVisible());
+}
+
+// A tincture chosen in the layer page's list colours the white field it shows
+// in the document, after the notice.
+TEST_F(WindowJourney, ALayerIsColouredWithATinctureOfTheLayerPage)
+{
+    start(2);
+    newShield();
+    newOpaqueField();
+    const QColor white = shownColour();
+    EXPECT_EQ(white, QColor(Qt::white));
+
+    // The second tincture of the list, chosen in its popup.
+    QComboBox* tinctures = layers().tsxh_cbMotif;
+    ASSERT_TRUE(tinctures->isVisible());
+    ASSERT_GE(tinctures->count(), 2);
+    QTest::mouseClick(tinctures, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(tinctures->view()->isVisible());
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(tinctures->currentIndex(), 2);
+    const QImage sample = layers().imgbtOK->picture();
+    const QColor tincture = sample.pixelColor(sample.width() / 2, sample.height() / 2);
+
+    dialogs().answerNext(DialogButton::Ok);
+    ASSERT_TRUE(click(layers().tsxc_btOK));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().shown()[0].text, window().context().text(598));
+    const QColor shown = shownColour();
+    EXPECT_NE(shown, white);
+    EXPECT_LE(std::abs(shown.red() - tincture.red()) + std::abs(shown.green() - tincture.green())
+                  + std::abs(shown.blue() - tincture.blue()),
+              60)
+        << shown.name().toStdString() << " against the sample's " << tincture.name().toStdString();
+}
+
+// The buttons and boxes of the pages run the commands named for them, each
+// from where it stands, and the user sees its work.
+TEST_F(WindowJourney, EachPageCommandRunsFromItsButton)
+{
+    start(2);
+    newShield();
+    newOpaqueField();
+    const LanguageState& language = window().context().language;
+    const auto text = [&language](int n) { return language.text(n); };
+    GridMarksPage& grid = *window().gridMarksPage();
+    TransformationPage& transformation = *window().transformationPage();
+    FormatsPage& formats = *window().formatsPage();
+    ReframingPage& reframing = *window().reframingPage();
+
+    // Where the control stands (brought in view), the control used there, and
+    // what the user sees of the command's work.
+    struct Road {
+        const char* action;
+        std::function<void()> reach;
+        std::function<void()> use;
+        std::function<void()> seen;
+    };
+    int width = 0;
+    std::size_t presets = 0;
+    const Road roads[] = {
+        {"cnAF35", [&] { showParameterPage(MainPages::kGridMarksPage); }, [&] { click(grid.ckMagnG); },
+         [&] { EXPECT_EQ(caption(menuItem({"d_AF", "mnAF35"})), text(714)); }},
+        {"cnAF33", [] {}, [&] { click(grid.ckMagn); },
+         [&] { EXPECT_EQ(caption(menuItem({"d_AF", "mnAF33"})), text(671)); }},
+        {"cnTRAP",
+         [&] {
+             showParameterPage(MainPages::kTransformationPage);
+             click(transformation.tsxc_c1e);
+             type(QStringLiteral("25"));
+         },
+         [&] {
+             dialogs().answerNext(DialogButton::Yes);
+             click(transformation.btOkT);
+         },
+         [&] {
+             EXPECT_EQ(dialogs().lastText(), text(286));
+             EXPECT_EQ(currentLayerX(), 25);
+         }},
+        {"cnFOR3",
+         [&] {
+             showParameterPage(MainPages::kFormatsPage);
+             presets = formats.rows().size();
+         },
+         [&] { click(formats.btAjo); },
+         [&] {
+             ASSERT_EQ(formats.rows().size(), presets + 1);
+             EXPECT_EQ(formats.rows().back().xFORM->text(), QStringLiteral("25"));
+             const QByteArray file = testsupport::readFile(programFolder() + QStringLiteral("/sources/Formats.txt"));
+             EXPECT_EQ(file.count("\r\n"), qsizetype(presets + 1));
+         }},
+        {"cnFOR4",
+         [&] {
+             retype(formats.rows().back().xFORM, QStringLiteral("40"));
+             click(formats.rows().back().tsxh_kFORM);
+         },
+         [&] { click(formats.btApp); }, [&] { EXPECT_EQ(currentLayerX(), 40); }},
+        {"cnRECAfg",
+         [&] {
+             ASSERT_TRUE(choose({"d_IM", "mnIM08"}));
+             ASSERT_TRUE(reframing.isVisible());
+             EXPECT_FALSE(layers().tsxc_btOK->isEnabled()) << "no uniform colouring while a page works on the layer";
+             width = reframing.edTELrc->text().toInt();
+         },
+         [&] { click(reframing.btDE); },
+         [&] { EXPECT_EQ(reframing.edTELrc->text().toInt(), width + 2 * reframing.up_edRAM->position()); }},
+        {"cnRECAok", [] {},
+         [&] {
+             dialogs().answerNext(DialogButton::No);
+             click(reframing.btValider);
+         },
+         [&] {
+             EXPECT_EQ(dialogs().lastText(), text(286));
+             EXPECT_FALSE(reframing.isVisible());
+             EXPECT_TRUE(menuItem({"d_FI", "mnFI04"}));
+             EXPECT_TRUE(layers().tsxc_btOK->isEnabled());
+         }},
+        {"cnCOULok",
+         [&] {
+             ASSERT_TRUE(choose({"d_OP", "mnOP02"}));
+             ColouringPage* page = window().colouring().colouringPageIfBuilt();
+             ASSERT_TRUE(page && page->isVisible());
+         },
+         [&] { click(window().colouring().colouringPageIfBuilt()->btCOULok); },
+         [&] {
+             EXPECT_FALSE(window().colouring().colouringPageIfBuilt()->isVisible());
+             EXPECT_TRUE(menuItem({"d_FI", "mnFI04"}));
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.action);
+        road.reach();
+        auto* action = window().findChild<QAction*>(QLatin1String(road.action));
+        ASSERT_TRUE(action);
+        QSignalSpy runs(action, &QAction::triggered);
+        road.use();
+        EXPECT_EQ(runs.size(), 1);
+        road.seen();
+    }
+}
+
+// File > Quit closes the program.
+TEST_F(WindowJourney, QuitClosesTheProgram)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI30"}));
+    EXPECT_FALSE(window().isVisible());
+}
+
+} // namespace
