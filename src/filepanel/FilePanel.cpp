@@ -409,6 +409,7 @@ void FilePanel::reset()
     dlDO->onChange = [this] { AP00_ChangeDoss(); };
     dlDO->onDoubleClick = nullptr;
     dlDD->setEnabled(true);
+    dcDD->setEnabled(true);
     setNameBox(false);
 }
 

@@ -204,8 +204,9 @@ public:
     void GEST_Select();
     // Back from the panel to the normal window, the preferences page left.
     void GEST_Annuler();
-    // The destination block of 150 and 999: the destination list keeps its folder
-    // (the source folder when it has none) and the box shows it.
+    // The destination block of 150 and 999: 150 opens on the destination last
+    // chosen for 150 or 999, 999 on the documents folder; a destination list
+    // without a folder takes the source folder. The box shows it.
     void PreparerDestination();
     // Operation 204: the destination is the personal library, its list locked.
     void PreparerBibliothequePersonnelle();
@@ -306,5 +307,6 @@ private:
     const operations::Row* m_row = nullptr;
     FolderBoard* m_folderBoard = nullptr;
     int m_gestionVisible = 0;
+    QString m_destinationChosen; // the destination last chosen for 150 or 999
     QString m_pending326; // the chosen preference's folder, given after the layout
 };

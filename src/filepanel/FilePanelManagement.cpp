@@ -102,7 +102,14 @@ void FilePanel::GEST_FLDDchange()
 
 void FilePanel::GEST_DOchange() { tsxc_ckTs->setChecked(false); }
 
-void FilePanel::GEST_DDchange() { tsxh_edGC->setText(QDir::toNativeSeparators(dlDD->directory())); }
+void FilePanel::GEST_DDchange()
+{
+    tsxh_edGC->setText(QDir::toNativeSeparators(dlDD->directory()));
+    // The personal library's own destination is not the user's choice.
+    const int code = ctx().flags.CodeOperationGestion;
+    if (code == 150 || code == 999)
+        m_destinationChosen = dlDD->directory();
+}
 
 void FilePanel::GEST_FLDOchange()
 {
@@ -170,7 +177,9 @@ void FilePanel::GEST_Annuler()
 
 void FilePanel::PreparerDestination()
 {
-    if (dlDD->directory().isEmpty())
+    if (!m_destinationChosen.isEmpty() && ctx().flags.CodeOperationGestion == 150)
+        dlDD->setDirectory(m_destinationChosen);
+    else if (dlDD->directory().isEmpty())
         dlDD->setDirectory(dlDO->directory());
     else
         GEST_DDchange();
@@ -183,4 +192,5 @@ void FilePanel::PreparerBibliothequePersonnelle()
     QDir().mkpath(library);
     dlDD->setDirectory(library);
     dlDD->setEnabled(false);
+    dcDD->setEnabled(false);
 }

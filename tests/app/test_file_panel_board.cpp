@@ -230,18 +230,20 @@ TEST_F(FilePanelBoardTest, DestinationOfEveryCopyingOperation)
     const QString base = QDir::cleanPath(window().context().paths.DossierBase);
     const QString elsewhere = dir.path() + "/elsewhere";
     QDir().mkpath(elsewhere);
+    // Each operation opens, then the destination folder "elsewhere" is chosen
+    // where the list is free; the personal library's does not stay for 150.
     const struct {
         int code;
-        QString destination; // empty: the destination list's own folder
+        QString destination;
         bool listLocked;
-    } cases[] = {{999, docs(), false}, {150, {}, false}, {204, library, true}, {150, {}, false}};
+    } cases[] = {{999, docs(), false}, {150, elsewhere, false}, {204, library, true}, {150, elsewhere, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         panel().ConfigurerGestion(c.code);
-        const QString expected = c.destination.isEmpty() ? panel().dlDD->directory() : c.destination;
-        EXPECT_FALSE(expected.isEmpty());
-        EXPECT_EQ(panel().tsxh_edGC->text(), expected);
+        EXPECT_EQ(panel().tsxh_edGC->text(), c.destination);
+        EXPECT_EQ(panel().dlDD->directory(), c.destination);
         EXPECT_EQ(panel().dlDD->isEnabled(), !c.listLocked);
+        EXPECT_EQ(panel().dcDD->isEnabled(), !c.listLocked);
         if (!c.listLocked) {
             panel().dlDD->setDirectory(elsewhere);
             EXPECT_EQ(panel().tsxh_edGC->text(), elsewhere);
