@@ -205,8 +205,8 @@ public:
     // Back from the panel to the normal window, the preferences page left.
     void GEST_Annuler();
     // The destination block of 150 and 999: 150 opens on the destination last
-    // chosen for 150 or 999, 999 on the documents folder; a destination list
-    // without a folder takes the source folder. The box shows it.
+    // chosen for 150 or 999 (at first on its source folder), 999 on the
+    // documents folder. The box shows it.
     void PreparerDestination();
     // Operation 204: the destination is the personal library, its list locked.
     void PreparerBibliothequePersonnelle();

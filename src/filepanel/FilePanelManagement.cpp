@@ -177,8 +177,8 @@ void FilePanel::GEST_Annuler()
 
 void FilePanel::PreparerDestination()
 {
-    if (!m_destinationChosen.isEmpty() && ctx().flags.CodeOperationGestion == 150)
-        dlDD->setDirectory(m_destinationChosen);
+    if (ctx().flags.CodeOperationGestion == 150)
+        dlDD->setDirectory(m_destinationChosen.isEmpty() ? dlDO->directory() : m_destinationChosen);
     else if (dlDD->directory().isEmpty())
         dlDD->setDirectory(dlDO->directory());
     else

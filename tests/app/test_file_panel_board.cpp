@@ -236,7 +236,8 @@ TEST_F(FilePanelBoardTest, DestinationOfEveryCopyingOperation)
         int code;
         QString destination;
         bool listLocked;
-    } cases[] = {{999, docs(), false}, {150, elsewhere, false}, {204, library, true}, {150, elsewhere, false}};
+    } cases[] = {{204, library, true}, {150, docs(), false}, {999, docs(), false},
+                 {150, elsewhere, false}, {204, library, true}, {150, elsewhere, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         panel().ConfigurerGestion(c.code);
