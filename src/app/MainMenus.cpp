@@ -8,6 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+constexpr int kFileManagementMenu = 1252; // "Gestion de fichiers"
+constexpr int kPreviewsCopyMenu = 1253;   // "Copie des aperçus"
+} // namespace
+
 const QStringList& MainMenus::documentGroupNames()
 {
     static const QStringList names = {"d_FI", "d_ED", "d_HT", "d_AR", "d_EC", "d_IM", "d_TC",
@@ -55,6 +60,9 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     mnFI10 = item("mnFI10", 790);
     file->addSeparator();
     mnFI09 = item("mnFI09", 10);
+    file->addSeparator();
+    mnAP05 = item("mnAP05", kFileManagementMenu);
+    cnAP03 = item("cnAP03", kPreviewsCopyMenu);
     file->addSeparator();
     mnFI15 = item("mnFI15", apptexts::kPreferencesMenu);
     file->addSeparator();

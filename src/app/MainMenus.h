@@ -20,8 +20,8 @@ public:
     QList<QMenu*> groups() const;
 
     // The file group, top to bottom: new shield, new arms, close, the recent
-    // files, open, save, save as, save a copy, save as picture, preferences,
-    // print, quit.
+    // files, open, save, save as, save a copy, save as picture, file management,
+    // copy of the previews, preferences, print, quit.
     QAction* mnFI03 = nullptr;
     QAction* mnFI02 = nullptr;
     QAction* mnFI04 = nullptr;
@@ -33,6 +33,10 @@ public:
     QAction* mnFI20 = nullptr;
     // The recent-files menu of the file group.
     QMenu* tsxc_mn_FI16 = nullptr;
+    // File management and the copy of the documents' previews (the file panel's
+    // operations 999 and 150).
+    QAction* mnAP05 = nullptr;
+    QAction* cnAP03 = nullptr;
     // "Préférences": opens the preferences page.
     QAction* mnFI15 = nullptr;
     // The last item of the file group: it stays enabled while the program is busy.

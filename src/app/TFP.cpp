@@ -658,8 +658,14 @@ void TFP::buildFilePanel()
             joinPath(m_filePanel->dlDO->directory(), m_filePanel->edNF->text()));
         m_pages->pgGESTION->setCurrentIndex(MainPages::kPalettesPage);
     });
-    handlers.add(QStringLiteral("BCOP_PreferSelect"),
-                 [this] { preferencesPage()->BCOP_PreferSelect(m_filePanel->dlDO->directory()); });
+    // Operation 326: the panel hands its folder to the preference being chosen.
+    handlers.add(QStringLiteral("BCOP_PreferSelect"), [this] { m_filePanel->GEST_Select(); });
+    m_filePanel->hooks.preferenceFolderChosen = [this](const QString& folder) {
+        preferencesPage()->BCOP_PreferSelect(folder);
+    };
+    // The file-management buttons' actions follow the language with the window's.
+    m_menus->ACTL.append(m_filePanel->actions());
+    TraduireActions(m_ctx.language.TextesLangue, m_filePanel->actions());
     m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
     bindLibraries();
     m_filePanel->hooks.showCataloguePage = [this](bool shield) {
@@ -703,6 +709,7 @@ void TFP::buildFilePanel()
     // take their heights back.
     hooks.restoreFilePanelAfterPalettes = [this] {
         m_filePanel->boundCancel = QStringLiteral("BANN_Modules");
+        m_filePanel->dlDO->onChange = [this] { m_filePanel->GEST_DOchange(); };
         m_filePanel->AjusterHauteursPanneaux();
     };
 }

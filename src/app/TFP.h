@@ -389,6 +389,8 @@ private:
     void bindDrawingFiles();
     bool ouvrirEditeurSurImage();
     void bindDocumentMenus();
+    // The tool bar's button of the copy of previews (hnAP03st).
+    void buildPreviewsCopyButton();
     // The shield libraries' tabs in the file panel and their seams.
     void bindLibraries();
     void bindArmorialPanel();

@@ -1,5 +1,6 @@
 // The main window's file menu (new documents, close, open, the saves of the
-// document archive), and the binding of the snapshot and vector layer commands.
+// document archive, file management and the copy of previews), and the binding
+// of the snapshot and vector layer commands.
 #include "TFP.h"
 
 #include "SnapshotCommands.h"
@@ -7,6 +8,7 @@
 #include "VectorLayerCommands.h"
 
 #include "common/DialogService.h"
+#include "language/Translation.h"
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
@@ -17,9 +19,37 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kPreviewsCopyHint = 1254; // "Copier les aperçus des fichiers PTG dans un dossier"
+
+// The copy of previews: a document's preview going out into a folder.
+QIcon previewsCopyIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(QColor(250, 250, 250));
+    painter.drawRect(1, 1, 9, 11);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 90, 220));
+    painter.drawRect(3, 3, 6, 5);
+    painter.setBrush(QColor(200, 150, 40));
+    painter.drawRect(8, 10, 7, 5);
+    painter.drawRect(8, 9, 3, 1);
+    return QIcon(picture);
+}
+
+} // namespace
 
 
 void TFP::bindDocumentMenus()
@@ -34,6 +64,9 @@ void TFP::bindDocumentMenus()
     connect(m.mnFI10, &QAction::triggered, this, [this] { m_filePanel->FI10_EnregistrerCopiePTG(); });
     connect(m.mnFI09, &QAction::triggered, this, [this] { FI09_EnregistrerAutresFormats(); });
     connect(m.mnFI20, &QAction::triggered, this, [this] { FI20_Impression(); });
+    connect(m.mnAP05, &QAction::triggered, this, [this] { m_filePanel->AP05_CopierFichiers(); });
+    connect(m.cnAP03, &QAction::triggered, this, [this] { m_filePanel->AP03_CopierApercus(); });
+    buildPreviewsCopyButton();
     DocumentHooks& documentHooks = m_documents->hooks;
     m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
     MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
@@ -47,6 +80,30 @@ void TFP::bindDocumentMenus()
     documentHooks.openRecentFile = [this](const QString& path) {
         return m_filePanel->FI00_OuverturePTGdepuisAnciens(path);
     };
+}
+
+void TFP::buildPreviewsCopyButton()
+{
+    // The tool bar's button of the copy of previews: usable when its menu item
+    // is, and only while the document menus show.
+    auto* hnAP03st = new QAction(previewsCopyIcon(), QString(), this);
+    translation::setNameAndTag(hnAP03st, QStringLiteral("hnAP03st"), kPreviewsCopyHint);
+    connect(hnAP03st, &QAction::triggered, this, [this] { m_filePanel->AP03_CopierApercus(); });
+    m_menus->ACTL.append(hnAP03st);
+    QAction* menuItem = m_menus->cnAP03;
+    QAction* fileGroup = m_menus->group(QStringLiteral("d_FI"))->menuAction();
+    const auto follow = [hnAP03st, menuItem, fileGroup] {
+        hnAP03st->setEnabled(menuItem->isEnabled() && fileGroup->isVisible());
+    };
+    connect(menuItem, &QAction::changed, hnAP03st, follow);
+    connect(fileGroup, &QAction::changed, hnAP03st, follow);
+    auto* bar = addToolBar(QStringLiteral("tbFichiers"));
+    bar->setObjectName(QStringLiteral("tbFichiers"));
+    bar->setMovable(false);
+    auto* btAP03 = new QToolButton(bar);
+    btAP03->setObjectName(QStringLiteral("btAP03"));
+    btAP03->setDefaultAction(hnAP03st);
+    bar->addWidget(btAP03);
 }
 
 void TFP::FI05_ConfigurerOuverture()

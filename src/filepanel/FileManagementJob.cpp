@@ -154,15 +154,15 @@ FileManagementOutcome TraiterFichiersGestion(const FileManagementRequest& reques
             return outcome;
     } else {
         const QString destination = request.destination;
-        const QString badName = QStringLiteral("Le nom du dossier est incorrect.");
+        const QString badName = textOf(dialogs, kBadFolderText);
         // A relative name would land in the process's current folder.
         if (destination.isEmpty() || QDir::isRelativePath(destination)) {
             tell(dialogs, badName);
             return outcome;
         }
         if (!QFileInfo(destination).isDir()) {
-            const QString question = QStringLiteral("Le dossier ") + destination + QStringLiteral(" n'existe pas.") +
-                                     QStringLiteral("\r\n\r\n") + QStringLiteral("Souhaitez-vous le créer ?");
+            const QString question = textOf(dialogs, kMissingFolderText).replace(QStringLiteral("%s"), destination) +
+                                     QStringLiteral("\r\n\r\n") + textOf(dialogs, kCreateFolderText);
             if (!ask(dialogs, question))
                 return outcome;
             if (!QDir().mkpath(destination) || !QFileInfo(destination).isDir()) {
@@ -193,6 +193,8 @@ FileManagementOutcome TraiterFichiersGestion(const FileManagementRequest& reques
     outcome.processed = true;
     outcome.refreshLibrary = refreshable;
     outcome.closingMessage = closingMessage(dialogs, outcome);
+    if (dialogs.processed)
+        dialogs.processed();
     tell(dialogs, outcome.closingMessage);
     return outcome;
 }

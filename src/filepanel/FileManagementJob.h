@@ -17,6 +17,9 @@ inline constexpr int kSelectFirstText = 899;  // "Sélectionnez les fichiers ava
 inline constexpr int kReplaceText = 902;      // "Remplacer les fichiers existants ?"
 // The closing message when some files failed or were left alone; the files follow.
 inline constexpr int kNotDoneText = 1057;
+inline constexpr int kBadFolderText = 1255;     // "Le nom du dossier est incorrect."
+inline constexpr int kMissingFolderText = 1256; // "Le dossier %s n'existe pas."
+inline constexpr int kCreateFolderText = 1257;  // "Souhaitez-vous le créer ?"
 } // namespace filemanagement
 
 struct FileManagementRequest {
@@ -30,10 +33,13 @@ struct FileManagementRequest {
 };
 
 // What the processing asks and tells; an unset question is answered No.
+// `processed` runs once the files were processed, before the closing message
+// (the lists shown are read again there).
 struct FileManagementDialogs {
     std::function<bool(const QString& text)> confirm;
     std::function<void(const QString& text)> inform;
     std::function<QString(int entry)> text;
+    std::function<void()> processed;
 };
 
 struct FileManagementOutcome {

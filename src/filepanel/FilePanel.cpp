@@ -18,6 +18,7 @@
 #include "widgets/PreviewBoard.h"
 #include "widgets/RadioGroup.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -38,6 +39,10 @@ namespace {
 
 constexpr int kAnnuler = 195;
 constexpr int kCopier = 282;
+constexpr int kDestinationFolder = 300;  // "Dossier de destination :"
+constexpr int kMove = 1250;             // "Déplacer"
+constexpr int kSameFolder = 1251;       // "Même dossier"
+constexpr int kDelete = 1217;           // "Supprimer"
 constexpr int kOutputSizes = 356;       // " Tailles (pixels)  "
 constexpr int kPictureSize = 621;       // "Dim. (LxH) :"
 constexpr int kPercentage = 198;        // "En pourcentage :"
@@ -107,7 +112,11 @@ FilePanel::FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidg
 {
     build();
     buildBoard();
-    registry.add(QStringLiteral("BCOP_GestionCopier"), [this] { BCOP_GestionCopier(); });
+    registry.add(QStringLiteral("BCOP_GestionCopier"), [this] { cnGESTco->trigger(); });
+    registry.add(QStringLiteral("PreparerDestination"), [this] { PreparerDestination(); });
+    registry.add(QStringLiteral("PreparerBibliothequePersonnelle"), [this] { PreparerBibliothequePersonnelle(); });
+    registry.add(QStringLiteral("GEST_Select"), [this] { GEST_Select(); });
+    registry.add(QStringLiteral("GEST_Annuler"), [this] { GEST_Annuler(); });
     registry.add(QStringLiteral("AP00_SelImage"), [this] { AP00_SelImage(); });
     registry.add(QStringLiteral("BCOP_EcuEnregSousCV"), [this] { BCOP_EcuEnregSousCV(); });
     registry.add(QStringLiteral("BCOP_FichValiderNouv"), [this] { BCOP_FichValiderNouv(); });
@@ -162,8 +171,7 @@ void FilePanel::build()
 
     // Destination block.
     auto* destLayout = new QGridLayout;
-    tsxc_lb203 = make<QLabel>("tsxc_lb203", 203);
-    tsxc_lb203->setText(QStringLiteral("Dossier de destination :"));
+    tsxc_lb203 = make<QLabel>("tsxc_lb203", kDestinationFolder);
     dcDD = make<DriveBox>("dcDD");
     dlDD = make<FolderList>("dlDD");
     flDD = make<FileList>("flDD");
@@ -243,9 +251,7 @@ void FilePanel::build()
     // The right column.
     auto* rightLayout = new QVBoxLayout;
     tsxc_ckAm = make<QCheckBox>("tsxc_ckAm", 86);
-    tsxc_ckAm->setText(QStringLiteral("Afficher Miniatures"));
     tsxc_ckTs = make<QCheckBox>("tsxc_ckTs", 510);
-    tsxc_ckTs->setText(QStringLiteral("Tous les fichiers"));
     auto* formats = new RadioGroup;
     named(formats, QStringLiteral("tsxc_rgFTA"), 877);
     auto* importLayout = new QHBoxLayout;
@@ -264,13 +270,23 @@ void FilePanel::build()
     btCop = make<QPushButton>("btCop");
     btAGe = make<QPushButton>("btAGe", kAnnuler);
     auto* btMm = make<QPushButton>("btMm");
-    btMm->setText(QStringLiteral("Même dossier"));
     auto* btDep = make<QPushButton>("btDep");
-    btDep->setText(QStringLiteral("Déplacer"));
-    btSup->setText(QStringLiteral("Supprimer"));
-    connect(btMm, &QPushButton::clicked, this, [this] { GEST_MemeDoss(); });
-    connect(btDep, &QPushButton::clicked, this, [this] { GEST_Deplacer(); });
-    connect(btSup, &QPushButton::clicked, this, [this] { GEST_Supprimer(); });
+    // The file-management buttons run their actions and show their captions;
+    // btCop's caption is the operation's, its copy runs cnGESTco.
+    const auto action = [this](const char* name, qint64 tag, void (FilePanel::*handler)()) {
+        auto* made = new QAction(this);
+        translation::setNameAndTag(made, QLatin1String(name), tag);
+        connect(made, &QAction::triggered, this, handler);
+        return made;
+    };
+    cnGESTco = action("cnGESTco", kCopier, &FilePanel::BCOP_GestionCopier);
+    cnGESTdp = action("cnGESTdp", kMove, &FilePanel::GEST_Deplacer);
+    cnGESTmd = action("cnGESTmd", kSameFolder, &FilePanel::GEST_MemeDoss);
+    cnGESTsupp = action("cnGESTsupp", kDelete, &FilePanel::GEST_Supprimer);
+    for (auto [button, own] : {std::pair{btDep, cnGESTdp}, std::pair{btMm, cnGESTmd}, std::pair{btSup, cnGESTsupp}}) {
+        connect(button, &QPushButton::clicked, own, &QAction::trigger);
+        connect(own, &QAction::changed, button, [button, own] { button->setText(own->text()); });
+    }
     connect(tsxc_ckTs, &QCheckBox::clicked, this, [this] { GEST_TousFich(); });
     for (QPushButton* button : {btMm, btDep})
         buttonsLayout->addWidget(button);
@@ -295,21 +311,17 @@ void FilePanel::build()
     pageLayout->addWidget(miniat, 2);
 
     // Wiring: drives open in their folder list, a folder list leads its file list.
+    dcDO->onClick = [this] { GEST_dcDOclic(); };
+    dcDD->onClick = [this] { GEST_dcDDclic(); };
     dcDO->chosen = [this](const QString& root) { dlDO->setDirectory(root); };
     dcDD->chosen = [this](const QString& root) { dlDD->setDirectory(root); };
     dlDO->follow = [this](const QString& folder) { flDO->setDirectory(folder); };
-    dlDD->follow = [this](const QString& folder) {
-        flDD->setDirectory(folder);
-        GEST_FLDDchange();
-    };
-    fcbGC->onChange = [this](const QString& mask) {
-        flDO->setMask(mask);
-        if (!ConfigurationEnCours) {
-            // The cells follow the list: cell n is the list's file n.
-            ListerCheminsDossier();
-            rebuildBoard();
-        }
-    };
+    dlDD->follow = [this](const QString& folder) { flDD->setDirectory(folder); };
+    dlDD->onChange = [this] { GEST_DDchange(); };
+    flDO->onChange = [this] { GEST_FLDOchange(); };
+    flDD->onChange = [this] { GEST_FLDDchange(); };
+    fcbGC->onChange = [this](const QString&) { GEST_FiltresChange(); };
+    m_page->installEventFilter(this);
     connect(btCop, &QPushButton::clicked, this, [this] { runNamed(boundButton); });
     connect(btAGe, &QPushButton::clicked, this, [this] { runNamed(boundCancel); });
     connect(edNF, &QLineEdit::textChanged, this, [this] { FI00_edNFChange(); });
@@ -397,6 +409,7 @@ void FilePanel::reset()
     dlDO->onChange = [this] { AP00_ChangeDoss(); };
     dlDO->onDoubleClick = nullptr;
     dlDD->setEnabled(true);
+    dcDD->setEnabled(true);
     setNameBox(false);
 }
 
@@ -569,12 +582,6 @@ QString FilePanel::layOut(const operations::Row& row)
     }
 
     // The special steps.
-    if (row.code == 150 || row.code == 999 || row.code == 204) {
-        if (hooks.destinationFolder)
-            tsxh_edGC->setText(hooks.destinationFolder());
-        if (row.code == 204)
-            dlDD->setEnabled(false);
-    }
     if (row.code == 190)
         AfficherProcedureMacro();
     if (row.code == 326) {
@@ -718,7 +725,6 @@ void FilePanel::ListerCheminsDossier()
     CheminsDossier.reserve(flDO->count());
     for (const QString& name : flDO->names())
         CheminsDossier.append(base + name);
-    lbnbDO->setText(QString::number(flDO->count()) + u' ' + text(891));
 }
 
 void FilePanel::AP00_ChangeDoss()

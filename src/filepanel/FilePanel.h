@@ -21,6 +21,7 @@ class FolderBoard;
 class FolderList;
 class MainEnvironment;
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -49,8 +50,8 @@ struct FilePanelHooks {
     std::function<QString()> armorialPictureFolder;
     // The library list refilled: the folder of its first line whose folder exists.
     std::function<QString()> firstLibraryFolder;
-    // The destination of the copies (tsxh_edGC) for 150, 204 and 999.
-    std::function<QString()> destinationFolder;
+    // GEST_Select: the folder chosen for the preference of operation 326.
+    std::function<void(const QString& folder)> preferenceFolderChosen;
     // The catalogue page shown after a new document: shields or ornaments.
     std::function<void(bool shield)> showCataloguePage;
     // The recent-files list was rewritten: its sub-menu is rebuilt from it.
@@ -164,15 +165,51 @@ public:
     static QString boardDoubleClickHandler(int kind);
 
     // ---- file management (operations 150, 204, 999) ----------------------------
+    // The buttons' actions: copy (btCop's own), move, same folder, delete.
+    QAction* cnGESTco = nullptr;
+    QAction* cnGESTdp = nullptr;
+    QAction* cnGESTmd = nullptr;
+    QAction* cnGESTsupp = nullptr;
+    // The panel's actions, for the window's translated action list.
+    QList<QAction*> actions() const;
     void BCOP_GestionCopier();
     void GEST_Deplacer();
     void GEST_Supprimer();
     void GEST_MemeDoss();
     void GEST_TousFich();
+    // The source folder changed with the palettes' handler gone: "Tous les
+    // fichiers" unchecked.
+    void GEST_DOchange();
+    // The destination folder chosen: it becomes the destination box's text.
+    void GEST_DDchange();
+    // The source list re-read: its count + " fichiers"; the chosen thumbnail
+    // framed outside the file-management and output operations.
+    void GEST_FLDOchange();
     // The destination list re-read: its count + " fichiers", no selection.
     void GEST_FLDDchange();
-    // 1 while the panel's page shows for a file-management operation.
-    int GestionVisible() const;
+    // Another file type chosen: the frame hidden, the list, its paths and the
+    // board follow.
+    void GEST_FiltresChange();
+    // A drive chosen that is not ready sends its box back to the first drive.
+    void GEST_dcDOclic();
+    void GEST_dcDDclic();
+    // "Afficher Miniatures" clicked: the board is built again (or emptied).
+    void GEST_AffMiniatures();
+    // The panel's page shown or hidden: GestionVisible follows.
+    void GEST_GC2Show();
+    void GEST_GC2Hide();
+    // 1 while the panel's page shows.
+    int GestionVisible() const { return m_gestionVisible; }
+    // The source folder handed to the preference being chosen (operation 326).
+    void GEST_Select();
+    // Back from the panel to the normal window, the preferences page left.
+    void GEST_Annuler();
+    // The destination block of 150 and 999: 150 opens on the destination last
+    // chosen for 150 or 999 (at first on its source folder), 999 on the
+    // documents folder. The box shows it.
+    void PreparerDestination();
+    // Operation 204: the destination is the personal library, its list locked.
+    void PreparerBibliothequePersonnelle();
 
     // ---- state ------------------------------------------------------------------
     QString DossierCourant;
@@ -223,6 +260,10 @@ public:
     // Asks whether the existing file may be replaced; true on Yes only.
     bool confirmReplace(const QString& target) const;
 
+protected:
+    // The page's show and hide run GEST_GC2Show and GEST_GC2Hide.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     AppContext& ctx() const;
@@ -265,5 +306,7 @@ private:
     QWidget* m_gest2 = nullptr;
     const operations::Row* m_row = nullptr;
     FolderBoard* m_folderBoard = nullptr;
+    int m_gestionVisible = 0;
+    QString m_destinationChosen; // the destination last chosen for 150 or 999
     QString m_pending326; // the chosen preference's folder, given after the layout
 };

@@ -76,8 +76,7 @@ void FilePanel::buildBoard()
     };
     m_folderBoard->setHooks(std::move(h));
     tsxc_ckAm->setChecked(true);
-    // GEST_AffMiniatures: unchecked, the board is emptied and the frame hidden.
-    connect(tsxc_ckAm, &QCheckBox::clicked, this, [this] { rebuildBoard(); });
+    connect(tsxc_ckAm, &QCheckBox::clicked, this, [this] { GEST_AffMiniatures(); });
 
     hooks.AfficherPlancheDossier = [this] { AfficherPlancheDossier(); };
     hooks.V_AfficherMiniatures = [this] { V_AfficherMiniatures(); };
@@ -102,6 +101,8 @@ void FilePanel::selectBoardCell(int n, bool toggle)
     if (hooks.EncadrerMiniature)
         hooks.EncadrerMiniature();
 }
+
+void FilePanel::GEST_AffMiniatures() { rebuildBoard(); }
 
 void FilePanel::AfficherPlancheDossier()
 {

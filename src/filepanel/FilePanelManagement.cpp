@@ -2,18 +2,30 @@
 // buttons run the processing of FileManagementJob on the panel's own lists.
 #include "FileManagementJob.h"
 #include "FilePanel.h"
+#include "FolderBoard.h"
 #include "PanelWidgets.h"
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "widgets/RadioGroup.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+constexpr int kPreferencesPage = 4; // the preferences' page of pgGESTION
+} // namespace
 
 void FilePanel::TraiterFichiersGestion(int mode, int second)
 {
@@ -35,23 +47,27 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     };
     dialogs.inform = [this](const QString& message) { m_env.dialogs().showMessage(message, DialogKind::Information); };
     dialogs.text = [this](int n) { return text(n); };
-
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileManagementOutcome outcome = ::TraiterFichiersGestion(request, dialogs);
-    QGuiApplication::restoreOverrideCursor();
-    if (outcome.processed) {
+    // The lists show what was done before the closing message says it.
+    dialogs.processed = [this, &request] {
         btAGe->setText(text(filemanagement::kCloseText));
-        if (mode != 3 && QFileInfo(request.destination).isDir())
+        if (request.mode != 3 && QFileInfo(request.destination).isDir())
             dlDD->setDirectory(request.destination);
         else
             flDD->reread();
-        GEST_FLDDchange();
         ListerCheminsDossier();
         rebuildBoard();
-    }
+        QGuiApplication::restoreOverrideCursor();
+    };
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const FileManagementOutcome outcome = ::TraiterFichiersGestion(request, dialogs);
+    if (!outcome.processed)
+        QGuiApplication::restoreOverrideCursor();
     if (outcome.refreshLibrary && hooks.refreshLibraryFolders)
         hooks.refreshLibraryFolders();
 }
+
+QList<QAction*> FilePanel::actions() const { return {cnGESTco, cnGESTdp, cnGESTmd, cnGESTsupp}; }
 
 void FilePanel::BCOP_GestionCopier()
 {
@@ -68,7 +84,6 @@ void FilePanel::GEST_Supprimer() { TraiterFichiersGestion(3, 0); }
 void FilePanel::GEST_MemeDoss()
 {
     dlDD->setDirectory(dlDO->directory());
-    tsxh_edGC->setText(dlDD->directory());
 }
 
 void FilePanel::GEST_TousFich()
@@ -85,7 +100,97 @@ void FilePanel::GEST_FLDDchange()
     flDD->clearSelection();
 }
 
-int FilePanel::GestionVisible() const
+void FilePanel::GEST_DOchange() { tsxc_ckTs->setChecked(false); }
+
+void FilePanel::GEST_DDchange()
 {
-    return m_page && m_page->isVisible() ? 1 : 0;
+    tsxh_edGC->setText(QDir::toNativeSeparators(dlDD->directory()));
+    // The personal library's own destination is not the user's choice.
+    const int code = ctx().flags.CodeOperationGestion;
+    if (code == 150 || code == 999)
+        m_destinationChosen = dlDD->directory();
+}
+
+void FilePanel::GEST_FLDOchange()
+{
+    lbnbDO->setText(QString::number(flDO->count()) + u' ' + text(891));
+    // Framing the chosen thumbnail has no meaning where several files are chosen
+    // or where the board shows an output.
+    static constexpr int kNoFrame[] = {150, 204, 212, 231, 233, 303, 326, 832, 834, 999};
+    const int code = ctx().flags.CodeOperationGestion;
+    if (std::find(std::begin(kNoFrame), std::end(kNoFrame), code) == std::end(kNoFrame) && flDO->count() > 0
+        && hooks.EncadrerMiniature)
+        hooks.EncadrerMiniature();
+}
+
+void FilePanel::GEST_FiltresChange()
+{
+    if (m_folderBoard)
+        m_folderBoard->EncadrerMiniature(-1, false);
+    flDO->setMask(fcbGC->mask());
+    if (!ConfigurationEnCours) {
+        // The cells follow the list: cell n is the list's file n.
+        ListerCheminsDossier();
+        rebuildBoard();
+    }
+}
+
+void FilePanel::GEST_dcDOclic()
+{
+    if (!dcDO->chosenDriveReady())
+        dcDO->backToFirstDrive();
+}
+
+void FilePanel::GEST_dcDDclic()
+{
+    if (!dcDD->chosenDriveReady())
+        dcDD->backToFirstDrive();
+}
+
+void FilePanel::GEST_GC2Show() { m_gestionVisible = 1; }
+
+void FilePanel::GEST_GC2Hide() { m_gestionVisible = 0; }
+
+bool FilePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_page) {
+        if (event->type() == QEvent::Show)
+            GEST_GC2Show();
+        else if (event->type() == QEvent::Hide)
+            GEST_GC2Hide();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FilePanel::GEST_Select()
+{
+    if (hooks.preferenceFolderChosen)
+        hooks.preferenceFolderChosen(dlDO->directory());
+}
+
+void FilePanel::GEST_Annuler()
+{
+    if (m_pgGESTION)
+        m_pgGESTION->setCurrentIndex(kPreferencesPage);
+    m_env.BasculerModules(true, 0);
+}
+
+void FilePanel::PreparerDestination()
+{
+    if (ctx().flags.CodeOperationGestion == 150)
+        dlDD->setDirectory(m_destinationChosen.isEmpty() ? dlDO->directory() : m_destinationChosen);
+    else if (dlDD->directory().isEmpty())
+        dlDD->setDirectory(dlDO->directory());
+    else
+        GEST_DDchange();
+}
+
+void FilePanel::PreparerBibliothequePersonnelle()
+{
+    const QString library = ctx().paths.bibliopers;
+    // The folder is made at start; a user may have removed it since.
+    QDir().mkpath(library);
+    dlDD->setDirectory(library);
+    dlDD->setEnabled(false);
+    dcDD->setEnabled(false);
 }

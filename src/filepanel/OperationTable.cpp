@@ -323,6 +323,7 @@ std::map<int, Row> buildTable()
         r.createFolder = false;
         r.filter = Filter::Management;
         r.multipleSelection = true;
+        r.sourceLabel = 141; // "Dossier source", above its destination
         r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("tsxc_ckTs"), QStringLiteral("btMm"),
                    QStringLiteral("btSup"), QStringLiteral("btDep")};
         r.buttonText = 282;

@@ -7,16 +7,24 @@
 
 DriveBox::DriveBox(QWidget* parent) : QComboBox(parent)
 {
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        // A volume that is not ready sends the box back to its first drive.
-        if (index > 0 && !QStorageInfo(itemData(index).toString()).isReady()) {
-            setCurrentIndex(0);
-            update();
-            return;
-        }
-        if (chosen && index >= 0)
-            chosen(itemData(index).toString());
+    connect(this, &QComboBox::activated, this, [this] {
+        if (onClick)
+            onClick();
+        if (chosen && currentIndex() >= 0)
+            chosen(itemData(currentIndex()).toString());
     });
+}
+
+bool DriveBox::chosenDriveReady() const
+{
+    const int index = currentIndex();
+    return index <= 0 || QStorageInfo(itemData(index).toString()).isReady();
+}
+
+void DriveBox::backToFirstDrive()
+{
+    setCurrentIndex(0);
+    update();
 }
 
 void DriveBox::refresh()
@@ -93,6 +101,8 @@ void FileList::reread()
     m_names = m_folder.isEmpty() ? QStringList() : foldermodel::listFiles(m_folder, m_mask);
     m_model->setStringList(m_names);
     clearSelection();
+    if (onChange)
+        onChange();
 }
 
 void FileList::clearSelection()

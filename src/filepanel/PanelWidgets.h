@@ -13,13 +13,19 @@
 // the folder model, synchronous, each change handler a function the panel's
 // configuration binds (or clears).
 
-// Lists the home folder and the mounted file systems; choosing one opens it in
-// the folder list.
+// Lists the home folder and the mounted file systems; choosing one runs the
+// click handler, then opens the drive it leaves chosen in the folder list.
 class DriveBox : public QComboBox {
     Q_OBJECT
 public:
     explicit DriveBox(QWidget* parent = nullptr);
     void refresh();
+    // False when the chosen drive's volume is not ready (the first, the home
+    // folder, always is).
+    bool chosenDriveReady() const;
+    // Back to the first drive, repainted.
+    void backToFirstDrive();
+    std::function<void()> onClick;
     std::function<void(const QString& root)> chosen;
 };
 
@@ -66,6 +72,8 @@ public:
     void clearSelection();
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
+    // Runs after every reading of the folder.
+    std::function<void()> onChange;
 
 private:
     QStringListModel* m_model;

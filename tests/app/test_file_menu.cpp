@@ -49,7 +49,7 @@ TEST_F(FileMenuTest, ItemsInOrder)
         if (!a->isSeparator())
             names.append(a->menu() ? a->menu()->objectName() : a->objectName());
     EXPECT_EQ(names, QStringList({"mnFI03", "mnFI02", "mnFI04", "tsxc_mn_FI16", "mnFI05", "mnFI07", "mnFI08",
-                                  "mnFI10", "mnFI09", "mnFI15", "mnFI20", "mnFI30"}));
+                                  "mnFI10", "mnFI09", "mnAP05", "cnAP03", "mnFI15", "mnFI20", "mnFI30"}));
 }
 
 TEST_F(FileMenuTest, NewDocumentsProposeFreeNames)

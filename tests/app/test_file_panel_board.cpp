@@ -3,6 +3,8 @@
 // documents, the copy onto the same folder, and the Delete key left to the panel.
 #include "DocumentWindowFixture.h"
 
+#include "app/MainMenus.h"
+
 #include "archive/SafeZip.h"
 #include "filepanel/BoardHandlers.h"
 #include "filepanel/FilePanel.h"
@@ -13,7 +15,10 @@
 #include "support/TestSupport.h"
 #include "widgets/PreviewBoard.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +179,119 @@ TEST_F(FilePanelBoardTest, MoveThenSameFolderLeavesTheFilesAlone)
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-file-management.png"));
+}
+
+// The file-management buttons run their actions, whose captions they show; with
+// nothing chosen the processing asks for a selection first.
+TEST_F(FilePanelBoardTest, ManagementButtonsRunTheirActions)
+{
+    QDir().mkpath(docs());
+    panel().ConfigurerGestion(999);
+    const AppContext& ctx = window().context();
+    const struct {
+        const char* button;
+        QAction* action;
+        const char* name;
+        int caption; // 0: the operation's own caption
+    } cases[] = {
+        {"btCop", panel().cnGESTco, "cnGESTco", 0},
+        {"btDep", panel().cnGESTdp, "cnGESTdp", 1250},
+        {"btMm", panel().cnGESTmd, "cnGESTmd", 1251},
+        {"btSup", panel().cnGESTsupp, "cnGESTsupp", 1217},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(c.action);
+        EXPECT_EQ(c.action->objectName(), c.name);
+        EXPECT_TRUE(window().menus().ACTL.contains(c.action)) << "translated with the window's actions";
+        auto* button = panel().page()->findChild<QPushButton*>(QLatin1String(c.button));
+        ASSERT_TRUE(button && button->isVisible());
+        EXPECT_EQ(button->text(), ctx.text(c.caption ? c.caption : 282));
+        if (c.caption)
+            EXPECT_EQ(c.action->text(), ctx.text(c.caption));
+        QSignalSpy ran(c.action, &QAction::triggered);
+        dialogs().clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(ran.size(), 1);
+        if (c.action == panel().cnGESTmd)
+            EXPECT_EQ(panel().tsxh_edGC->text(), docs());
+        else
+            EXPECT_EQ(dialogs().lastText(), ctx.text(899));
+    }
+}
+
+// The destination of every copying operation is filled when the panel opens and
+// follows the destination folder chosen; the personal library's update copies
+// into the personal library.
+TEST_F(FilePanelBoardTest, DestinationOfEveryCopyingOperation)
+{
+    QDir().mkpath(docs());
+    const QString library = QDir::cleanPath(window().context().paths.bibliopers);
+    const QString base = QDir::cleanPath(window().context().paths.DossierBase);
+    const QString elsewhere = dir.path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    // Each operation opens, then the destination folder "elsewhere" is chosen
+    // where the list is free; the personal library's does not stay for 150.
+    const struct {
+        int code;
+        QString destination;
+        bool listLocked;
+    } cases[] = {{204, library, true}, {150, docs(), false}, {999, docs(), false},
+                 {150, elsewhere, false}, {204, library, true}, {150, elsewhere, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        panel().ConfigurerGestion(c.code);
+        EXPECT_EQ(panel().tsxh_edGC->text(), c.destination);
+        EXPECT_EQ(panel().dlDD->directory(), c.destination);
+        EXPECT_EQ(panel().dlDD->isEnabled(), !c.listLocked);
+        EXPECT_EQ(panel().dcDD->isEnabled(), !c.listLocked);
+        if (!c.listLocked) {
+            panel().dlDD->setDirectory(elsewhere);
+            EXPECT_EQ(panel().tsxh_edGC->text(), elsewhere);
+        }
+    }
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(pictures::writeBmp(base + "/motif.bmp", picture));
+    panel().ConfigurerGestion(204);
+    ASSERT_TRUE(panel().flDO->selectName("motif.bmp"));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    QTest::mouseClick(panel().btCop, Qt::LeftButton);
+    EXPECT_EQ(dialogs().lastText(), window().context().text(431));
+    EXPECT_TRUE(QFileInfo::exists(library + "/motif.bmp"));
+}
+
+// The filter, the drives and the leaving of the panel by their handlers.
+TEST_F(FilePanelBoardTest, FilterDrivesAndLeaving)
+{
+    QDir().mkpath(docs());
+    for (const char* name : {"a.ptg", "b.bmp", "c.jpg", "d.vtg"})
+        ASSERT_TRUE(testsupport::writeFile(docs() + "/" + name, name));
+    panel().ConfigurerGestion(999);
+    const QString files = " " + window().context().text(891);
+    EXPECT_EQ(panel().lbnbDO->text(), "1" + files);
+    panel().fcbGC->setCurrentIndex(2); // every picture type
+    EXPECT_EQ(panel().flDO->names(), (QStringList{"b.bmp", "c.jpg"}));
+    EXPECT_EQ(panel().lbnbDO->text(), "2" + files);
+    EXPECT_EQ(panel().CheminsDossier.size(), 2);
+
+    // A drive that is not there sends its box back to the first drive.
+    for (DriveBox* drive : {panel().dcDO, panel().dcDD}) {
+        drive->addItem("/no/such/volume", "/no/such/volume");
+        drive->setCurrentIndex(drive->count() - 1);
+        emit drive->activated(drive->count() - 1);
+        EXPECT_EQ(drive->currentIndex(), 0);
+        drive->removeItem(drive->count() - 1);
+    }
+    EXPECT_EQ(panel().dlDO->directory(), QDir::cleanPath(panel().dcDO->itemData(0).toString()));
+    EXPECT_EQ(panel().dlDD->directory(), QDir::cleanPath(panel().dcDD->itemData(0).toString()));
+
+    ASSERT_TRUE(panel().registry.run("GEST_Annuler"));
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+    EXPECT_TRUE(window().findChild<QAction*>("mnFI05")->isEnabled());
+    EXPECT_EQ(panel().GestionVisible(), 0);
 }
 
 // The destination box takes letters, digits, blanks, "-" and ".", and no "0"

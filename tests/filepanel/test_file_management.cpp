@@ -25,7 +25,8 @@ struct Dialogs {
                     return answers.isEmpty() || answers.takeFirst() == "Yes";
                 },
                 .inform = [this](const QString& m) { told.append(m); },
-                .text = [](int n) { return "T" + QString::number(n); }};
+                // The folder question shows where the folder goes.
+                .text = [](int n) { return "T" + QString::number(n) + (n == 1256 ? "(%s)" : ""); }};
     }
 };
 
@@ -71,7 +72,7 @@ TEST(FileManagement, CopyMoveAndDeleteCases)
         {"No to the operation", 1, 1, {"a.jpg"}, {}, {"No"}, "dst", {t(429)}, {}, {"a.jpg", "b.jpg"}, {}, false},
         {"missing folder created", 1, 2, {"a.jpg"}, {}, {}, "new/deep", {}, {t(431)},
          {"a.jpg", "b.jpg"}, {}, true},
-        {"relative destination refused", 1, 2, {"a.jpg"}, {}, {}, "abc", {}, {"Le nom du dossier est incorrect."},
+        {"relative destination refused", 1, 2, {"a.jpg"}, {}, {}, "abc", {}, {t(1255)},
          {"a.jpg", "b.jpg"}, {}, false},
         {"delete", 3, 0, {"a.jpg"}, {}, {}, "dst", {t(429)}, {t(431)}, {"b.jpg"}, {}, true},
         {"delete answered No", 3, 0, {"a.jpg"}, {}, {"No"}, "dst", {t(429)}, {}, {"a.jpg", "b.jpg"}, {}, false},
@@ -94,8 +95,7 @@ TEST(FileManagement, CopyMoveAndDeleteCases)
         request.destination = c.destination == "abc" ? c.destination : f.root.path() + "/" + c.destination;
         QStringList expectedAsked = c.asked;
         if (QString(c.name) == "missing folder created")
-            expectedAsked = {"Le dossier " + request.destination + " n'existe pas.\r\n\r\nSouhaitez-vous le créer ?",
-                             t(429)};
+            expectedAsked = {t(1256) + "(" + request.destination + ")\r\n\r\n" + t(1257), t(429)};
         const FileManagementOutcome outcome = TraiterFichiersGestion(request, dialogs.hooks());
         EXPECT_EQ(dialogs.asked, expectedAsked) << c.name;
         EXPECT_EQ(dialogs.told, c.told) << c.name;
@@ -110,6 +110,24 @@ TEST(FileManagement, CopyMoveAndDeleteCases)
             EXPECT_EQ(testsupport::readFile(dest + "/a.jpg"), "aaaa") << c.name;
     }
     EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/abc/a.jpg"));
+}
+
+// The lists are read again once the files are processed, before the closing
+// message; a processing stopped by a No reads nothing.
+TEST(FileManagement, ProcessedBeforeTheClosingMessage)
+{
+    for (const QString& answer : {QString("Yes"), QString("No")}) {
+        Folders f;
+        testsupport::writeFile(f.source + "/a.jpg", "aaaa");
+        Dialogs dialogs;
+        dialogs.answers = {answer};
+        FileManagementDialogs hooks = dialogs.hooks();
+        hooks.processed = [&dialogs] { dialogs.told.append("processed"); };
+        TraiterFichiersGestion({.mode = 1, .second = 2, .sourceFolder = f.source, .selected = {"a.jpg"},
+                                .destination = f.target},
+                               hooks);
+        EXPECT_EQ(dialogs.told, answer == "Yes" ? QStringList({"processed", t(431)}) : QStringList()) << answer.toStdString();
+    }
 }
 
 // "Même dossier" makes every target its own source: nothing is touched, every

@@ -1,0 +1,280 @@
+// Journeys through the file panel's file management: files copied, moved and
+// deleted from the tab, the previews of documents copied out, and pictures
+// copied into the personal library, each question answered as a user would.
+#include "JourneyFixture.h"
+
+#include "archive/SafeZip.h"
+#include "pictures/PictureWriters.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QToolButton>
+
+namespace {
+
+struct FilesJourney : Journey {
+    QString work() const { return programFolder() + QStringLiteral("/travail"); }
+    QString source() const { return work() + QStringLiteral("/source"); }
+    QString target() const { return work() + QStringLiteral("/cible"); }
+
+    // A document whose archive carries its composition (84 x 108) and the
+    // preview of it (42 x 54), of that colour.
+    static void layDocument(const QString& folder, const QString& name, QColor colour)
+    {
+        QImage composition(84, 108, QImage::Format_RGB32);
+        composition.fill(colour);
+        QByteArray bmp, jpeg;
+        ASSERT_TRUE(pictures::encodeBmp(composition, bmp));
+        ASSERT_TRUE(pictures::encodeJpeg(composition.scaled(42, 54), 90, jpeg));
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(folder + u'/' + name + QStringLiteral(".ptg"), SafeZip::OpenMode::Replace));
+        ASSERT_TRUE(zip.addData((name + QStringLiteral("ap.bmp")).toUtf8(), bmp));
+        ASSERT_TRUE(zip.addData((name + QStringLiteral("ap.jpg")).toUtf8(), jpeg));
+        ASSERT_TRUE(zip.commit());
+    }
+
+    // Three documents in a folder under the program folder, an empty folder
+    // beside it; then the program starts.
+    void startWithDocuments(int language)
+    {
+        QDir().mkpath(programFolder());
+        QDir().mkpath(source());
+        QDir().mkpath(target());
+        layDocument(source(), QStringLiteral("a"), Qt::red);
+        layDocument(source(), QStringLiteral("b"), Qt::green);
+        layDocument(source(), QStringLiteral("c"), Qt::blue);
+        start(language);
+    }
+
+    template <class T>
+    T* shown(const char* name)
+    {
+        T* widget = window().findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(widget && widget->isVisible()) << name << " is not shown";
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+
+    // Opens a folder of a folder list by double clicking its line (the folder
+    // with its ancestors, then its sub-folders, each indented by its depth).
+    bool openFolderLine(const char* list, const QString& name)
+    {
+        auto* folders = shown<QListWidget>(list);
+        if (!folders)
+            return false;
+        for (int row = 0; row < folders->count(); ++row) {
+            QListWidgetItem* line = folders->item(row);
+            if (line->text().trimmed() != name)
+                continue;
+            folders->scrollToItem(line);
+            const QPoint at = folders->visualItemRect(line).center();
+            QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+            settle();
+            return true;
+        }
+        ADD_FAILURE() << "no folder line \"" << name.toStdString() << "\" in " << list;
+        return false;
+    }
+
+    // Opens the folder under the program folder, line by line from the program
+    // folder's own line.
+    void openFolder(const char* list, const QStringList& road)
+    {
+        ASSERT_TRUE(openFolderLine(list, QStringLiteral("Vorn")));
+        for (const QString& step : road)
+            ASSERT_TRUE(openFolderLine(list, step));
+    }
+
+    // The names a file list shows.
+    QStringList listed(const char* list)
+    {
+        auto* files = shown<QAbstractItemView>(list);
+        QStringList names;
+        if (!files)
+            return names;
+        for (int row = 0; row < files->model()->rowCount(); ++row)
+            names.append(files->model()->index(row, 0).data().toString());
+        return names;
+    }
+
+    // Clicks a file of a file list (with Ctrl to add it to the chosen ones).
+    void clickFile(const char* list, const QString& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        auto* files = shown<QAbstractItemView>(list);
+        ASSERT_TRUE(files);
+        const int row = int(listed(list).indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
+        const QModelIndex index = files->model()->index(row, 0);
+        files->scrollTo(index);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, modifiers, files->visualRect(index).center());
+        settle();
+    }
+
+    // True when the menu item named is greyed, as a user sees it in its menu.
+    bool greyedOut(const char* name)
+    {
+        const QAction* item = window().findChild<QAction*>(QLatin1String(name));
+        EXPECT_TRUE(item) << name;
+        return item && !item->isEnabled();
+    }
+
+    QStringList filesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files, QDir::Name);
+    }
+
+    // Clicks the button of that caption, the next question answered.
+    void clickAnswering(const QString& caption, DialogButton answer)
+    {
+        dialogs().clear();
+        dialogs().answerNext(answer);
+        ASSERT_TRUE(click(button(caption)));
+    }
+};
+
+TEST_F(FilesJourney, FileManagementCopiesMovesAndDeletesWithTheQuestionAnswered)
+{
+    startWithDocuments(2);
+    ASSERT_TRUE(choose({"File", "File management"}));
+    auto* title = shown<QLabel>("tsxc_lbTG");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "FILE MANAGEMENT");
+    EXPECT_TRUE(greyedOut("mnFI05")) << "the menus are busy while the tab shows";
+
+    // The source: the documents; the destination: the empty folder.
+    openFolder("dlDO", {"travail", "source"});
+    EXPECT_EQ(listed("flDO"), (QStringList{"a.ptg", "b.ptg", "c.ptg"}));
+    EXPECT_EQ(shown<QLabel>("lbnbDO")->text(), "3 files");
+    openFolder("dlDD", {"travail", "cible"});
+    EXPECT_EQ(QDir::cleanPath(shown<QLineEdit>("tsxh_edGC")->text()), QDir::cleanPath(target()));
+    EXPECT_EQ(shown<QLabel>("lbnbDD")->text(), "0 files");
+
+    // Copy two documents.
+    clickFile("flDO", "a.ptg");
+    clickFile("flDO", "b.ptg", Qt::ControlModifier);
+    clickAnswering("Copy", DialogButton::Yes);
+    ASSERT_FALSE(dialogs().shown().isEmpty());
+    EXPECT_EQ(dialogs().shown().first().text, "Carry out the operation?");
+    EXPECT_EQ(dialogs().lastText(), "Operation done.");
+    EXPECT_EQ(filesIn(target()), (QStringList{"a.ptg", "b.ptg"}));
+    EXPECT_EQ(filesIn(source()), (QStringList{"a.ptg", "b.ptg", "c.ptg"}));
+    EXPECT_EQ(listed("flDD"), (QStringList{"a.ptg", "b.ptg"}));
+    EXPECT_EQ(shown<QLabel>("lbnbDD")->text(), "2 files");
+    EXPECT_TRUE(button("Close")) << "after a processing Cancel reads Close";
+
+    // The same copy again: replacing is refused, nothing changes.
+    clickFile("flDO", "a.ptg");
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(button("Copy")));
+    ASSERT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(dialogs().lastText(), "Replace the existing files?");
+    EXPECT_EQ(filesIn(target()), (QStringList{"a.ptg", "b.ptg"}));
+
+    // Move the third.
+    clickFile("flDO", "c.ptg");
+    clickAnswering("Move", DialogButton::Yes);
+    EXPECT_EQ(dialogs().lastText(), "Operation done.");
+    EXPECT_EQ(filesIn(target()), (QStringList{"a.ptg", "b.ptg", "c.ptg"}));
+    EXPECT_EQ(filesIn(source()), (QStringList{"a.ptg", "b.ptg"}));
+    EXPECT_EQ(listed("flDO"), (QStringList{"a.ptg", "b.ptg"}));
+    EXPECT_EQ(shown<QLabel>("lbnbDO")->text(), "2 files");
+
+    // Delete one: No first keeps it, Yes deletes it.
+    clickFile("flDO", "a.ptg");
+    clickAnswering("Delete", DialogButton::No);
+    EXPECT_EQ(dialogs().lastText(), "Carry out the operation?");
+    EXPECT_EQ(filesIn(source()), (QStringList{"a.ptg", "b.ptg"}));
+    clickFile("flDO", "a.ptg");
+    clickAnswering("Delete", DialogButton::Yes);
+    EXPECT_EQ(dialogs().lastText(), "Operation done.");
+    EXPECT_EQ(filesIn(source()), QStringList{"b.ptg"});
+    EXPECT_EQ(listed("flDO"), QStringList{"b.ptg"});
+
+    // "Same folder" makes the source folder the destination.
+    ASSERT_TRUE(click(button("Same folder")));
+    EXPECT_EQ(QDir::cleanPath(shown<QLineEdit>("tsxh_edGC")->text()), QDir::cleanPath(source()));
+    EXPECT_EQ(listed("flDD"), QStringList{"b.ptg"});
+
+    // Leaving the tab gives the menus back.
+    ASSERT_TRUE(click(button("Close")));
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_TRUE(menuItem({"File", "Open (.ptg)"}));
+    EXPECT_TRUE(menuItem({"File", "File management"}));
+}
+
+// The copy of previews from the tool bar's button: one picture per document,
+// named after it, in the format chosen.
+TEST_F(FilesJourney, PreviewsOfDocumentsCopiedIntoAFolder)
+{
+    startWithDocuments(2);
+    auto* copyButton = shown<QToolButton>("btAP03");
+    ASSERT_TRUE(copyButton);
+    EXPECT_EQ(copyButton->toolTip(), "Copy the previews of PTG files into a folder");
+    ASSERT_TRUE(click(copyButton));
+    EXPECT_EQ(shown<QLabel>("tsxc_lbTG")->text(), "COPY OF THE PREVIEWS");
+    EXPECT_FALSE(copyButton->isEnabled()) << "busy like the menus while the panel shows";
+
+    openFolder("dlDO", {"travail", "source"});
+    openFolder("dlDD", {"travail", "cible"});
+    clickFile("flDO", "a.ptg");
+    clickFile("flDO", "c.ptg", Qt::ControlModifier);
+    clickAnswering("Copy", DialogButton::Yes);
+    EXPECT_EQ(dialogs().lastText(), "Operation done.");
+    EXPECT_EQ(filesIn(target()), (QStringList{"a.jpg", "c.jpg"}));
+    QImageReader reader(target() + QStringLiteral("/c.jpg"));
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(42, 54));
+
+    // BMP previews, chosen in "Format and size".
+    auto* formats = shown<QWidget>("tsxc_rgFTA");
+    ASSERT_TRUE(formats);
+    const QList<QRadioButton*> choices = formats->findChildren<QRadioButton*>();
+    ASSERT_GE(choices.size(), 2);
+    QTest::mouseClick(choices[1], Qt::LeftButton, {}, QPoint(6, choices[1]->height() / 2));
+    settle();
+    ASSERT_TRUE(choices[1]->isChecked());
+    clickFile("flDO", "b.ptg");
+    clickAnswering("Copy", DialogButton::Yes);
+    EXPECT_EQ(filesIn(target()), (QStringList{"a.jpg", "b.bmp", "c.jpg"}));
+    QImageReader composition(target() + QStringLiteral("/b.bmp"));
+    EXPECT_EQ(composition.format(), "bmp");
+    EXPECT_EQ(composition.size(), QSize(84, 108));
+
+    ASSERT_TRUE(click(button("Close")));
+    EXPECT_TRUE(copyButton->isEnabled());
+    EXPECT_TRUE(menuItem({"File", "Copy of the previews"}));
+}
+
+// The personal library's update copies the chosen picture into the personal
+// library, its destination given, in German.
+TEST_F(FilesJourney, PersonalLibraryUpdateCopiesIntoTheLibrary)
+{
+    QDir().mkpath(programFolder());
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(pictures::writeBmp(programFolder() + QStringLiteral("/wappen.bmp"), picture));
+    start(4);
+    ASSERT_TRUE(choose({"d_BB", "mnBB02"}));
+    const QString library = programFolder() + QStringLiteral("/bibliopers");
+    auto* destination = shown<QLineEdit>("tsxh_edGC");
+    ASSERT_TRUE(destination);
+    EXPECT_EQ(QDir::cleanPath(destination->text()), library);
+    EXPECT_FALSE(shown<QListWidget>("dlDD")->isEnabled()) << "the destination is the library's";
+
+    clickFile("flDO", "wappen.bmp");
+    clickAnswering("Kopieren", DialogButton::Yes);
+    EXPECT_EQ(dialogs().lastText(), "Vorgang ausgeführt.");
+    EXPECT_TRUE(QFileInfo::exists(library + QStringLiteral("/wappen.bmp")));
+    EXPECT_TRUE(QFileInfo::exists(programFolder() + QStringLiteral("/wappen.bmp")));
+}
+
+} // namespace
