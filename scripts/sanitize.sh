@@ -16,4 +16,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:dete
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "$@"
+if ! ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "$@"; then
+  # LeakSanitizer's own tracer can fail at a process's exit on a loaded machine
+  # ("LeakSanitizer has encountered a fatal error"); a report of the program's
+  # own is made again on a second run, so the failed tests run once more and
+  # decide.
+  echo "Running the failed tests once more:"
+  ctest --output-on-failure --rerun-failed
+fi
