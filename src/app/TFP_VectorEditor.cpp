@@ -92,15 +92,19 @@ void TFP::bindVectorEditor()
     // While the editor's page is the active module the keys, the modifiers and
     // the wheel are the editor's; back on the document page the document's
     // menus and keys return.
+    // The document-element mode ends when the editor's page takes the drawing
+    // back, and when the editor is left.
     editor.hooks.showEditorPage = [this] {
         m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
         showControl("p00_MiniatG", false);
         showControl("CadreShp", false);
         m_ctx.flags.ModeVectoriel = true;
+        m_documents->vectorLayers().ModeElementsDocument = false;
     };
     editor.hooks.showDocumentPage = [this] {
         m_pages->pgGESTION->setCurrentIndex(0);
         m_ctx.flags.ModeVectoriel = false;
+        m_documents->vectorLayers().ModeElementsDocument = false;
         m_ctx.flags.GroupeMenus = QStringLiteral("d");
         AfficherGroupeMenu(m_ctx.flags.GroupeMenus);
     };

@@ -26,6 +26,15 @@ struct EditorJourney : Journey {
             anchors.append(trace.NbSegments + 1);
         return anchors;
     }
+    // The drawing's points, as text.
+    QString drawnPoints()
+    {
+        QStringList points;
+        for (const Segm& trace : window().vectorEditor().state().DessinVtg.front().Traces)
+            for (const PointS& p : trace.Points)
+                points.append(QStringLiteral("%1,%2").arg(p.x).arg(p.y));
+        return points.join(u' ');
+    }
     bool groupShown(const char* name)
     {
         const QMenu* group = window().menus().group(QString::fromLatin1(name));
@@ -82,4 +91,16 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     EXPECT_TRUE(groupShown("d_EC"));
     EXPECT_FALSE(groupShown("u_FHv"));
     ASSERT_TRUE(choose({"d_EC", "mnEC03"})) << "the document's commands are reachable again";
+
+    // Back in the editor once a vector layer exists: a quarter turn is a step
+    // of the editor's history, which one undo takes back.
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    canvas()->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    const QString before = drawnPoints();
+    ASSERT_TRUE(choose({"u_TFv", "unTF07_pd"}));
+    ASSERT_NE(drawnPoints().toStdString(), before.toStdString());
+    canvas()->setFocus();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(drawnPoints().toStdString(), before.toStdString());
 }
