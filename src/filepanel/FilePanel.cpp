@@ -283,7 +283,10 @@ void FilePanel::build()
     cnGESTdp = action("cnGESTdp", kMove, &FilePanel::GEST_Deplacer);
     cnGESTmd = action("cnGESTmd", kSameFolder, &FilePanel::GEST_MemeDoss);
     cnGESTsupp = action("cnGESTsupp", kDelete, &FilePanel::GEST_Supprimer);
-    for (auto [button, own] : {std::pair{btDep, cnGESTdp}, std::pair{btMm, cnGESTmd}, std::pair{btSup, cnGESTsupp}}) {
+    for (const std::pair<QPushButton*, QAction*>& pair :
+         {std::pair{btDep, cnGESTdp}, std::pair{btMm, cnGESTmd}, std::pair{btSup, cnGESTsupp}}) {
+        QPushButton* button = pair.first;
+        QAction* own = pair.second;
         connect(button, &QPushButton::clicked, own, &QAction::trigger);
         connect(own, &QAction::changed, button, [button, own] { button->setText(own->text()); });
     }
