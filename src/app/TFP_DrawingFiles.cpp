@@ -65,7 +65,7 @@ void TFP::bindDrawingFiles()
 {
     VectorEditorArea* editor = m_vector;
     VectorEditorHooks& h = editor->hooks;
-    h.proposerNomFichier = [this](const QString& name) { m_filePanel->edNF->setText(name); };
+    h.proposerNomFichier = [this](const QString& name) { m_filePanel->proposeName(name); };
     h.NomFichierLibre = [this](const QString& folder, const QString& base, const QString& mask) {
         return m_filePanel->NomFichierLibre(folder, base, mask);
     };
@@ -74,7 +74,7 @@ void TFP::bindDrawingFiles()
     h.sortieDessin = [this](int code, const QImage& picture, const QString& base) {
         m_outputPage->PreparerApercuSortie(base, picture, Trans());
         ConfigurerGestion(code);
-        m_filePanel->edNF->setText(m_filePanel->NomFichierLibre(QString(), base, QString()));
+        m_filePanel->proposeName(m_filePanel->NomFichierLibre(QString(), base, QString()));
     };
     h.documentActif = [this] { return m_documents->DocumentActif() != nullptr; };
     h.ajouterImageDocument = [this](const QString& path) { return m_documents->InsererImageFichier(path); };

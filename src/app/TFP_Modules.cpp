@@ -406,6 +406,8 @@ void TFP::BANN_VAnnulerIE()
         showControl("p00_MiniatG", false);
         showControl("p00_VtgsG", true);
         enableControl("p30_Vtgs3", true);
+        // The panel greyed the editor's menus: back on the editor they return.
+        BloquerInterface(true);
     } else if (hooks.editorOwnCancel) {
         hooks.editorOwnCancel();
     }

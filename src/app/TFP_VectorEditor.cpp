@@ -218,7 +218,7 @@ void TFP::wireBuiltEditorPage()
         m_outputPage->PreparerApercuSortie(proposed, picture, Trans());
         ConfigurerGestion(code);
         if (m_filePanel->edNF)
-            m_filePanel->edNF->setText(proposed);
+            m_filePanel->proposeName(proposed);
     };
     m_vector->zoning().cursorTable = &m_cursors;
     // The index words the catalogues loaded go in the page's word combo.

@@ -101,9 +101,7 @@ void FilePanel::NomParDefaut()
     const QString name = panelrules::proposedDocumentName(doc.CheminPtg, code, doc.NumeroVue, files);
     if (!ConfigurerGestion(code))
         return;
-    // The proposed name selected in the focused box: a name typed replaces it.
-    edNF->setText(name);
-    focusNameBox();
+    proposeName(name);
 }
 
 bool FilePanel::FI00_OuverturePTGdepuisAnciens(const QString& path)

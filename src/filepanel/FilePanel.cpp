@@ -696,6 +696,12 @@ void FilePanel::TerminerConfigurationSortie()
     focusNameBox();
 }
 
+void FilePanel::proposeName(const QString& name)
+{
+    edNF->setText(name);
+    focusNameBox();
+}
+
 void FilePanel::focusNameBox()
 {
     if (edNF->isVisible() && edNF->isEnabled() && !edNF->text().isEmpty()) {

@@ -257,6 +257,9 @@ public:
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.
     QWidget* control(const QString& name) const;
+    // The name box takes the proposed name, selected and focused: a name the
+    // user types replaces it.
+    void proposeName(const QString& name);
     // Asks whether the existing file may be replaced; true on Yes only.
     bool confirmReplace(const QString& target) const;
 

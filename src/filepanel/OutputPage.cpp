@@ -481,7 +481,9 @@ bool OutputPage::ExporterImage()
     release();
     if (m_panel.flDO)
         m_panel.flDO->reread();
-    if (!fromVectorEditor() && !m_panel.registry.run(m_panel.boundCancel))
+    // The panel's own close: the vector editor's page opens again for its
+    // operations, the module panel closes for the others.
+    if (!m_panel.registry.run(m_panel.boundCancel))
         m_env.BasculerModules(true, 0);
     return true;
 }

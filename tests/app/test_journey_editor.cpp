@@ -82,6 +82,20 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
         key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(anchorsPerTrace(), QList<int>{3});
 
+    // The drawing's picture: the output panel left by its Cancel, then by a
+    // save; either way the editor's menus are usable again.
+    for (const bool save : {false, true}) {
+        ASSERT_TRUE(choose({"u_IEv", "mnVIE05"}));
+        QAbstractButton* leave = save ? window().findChild<QPushButton*>(QStringLiteral("btCop"))
+                                      : window().findChild<QPushButton*>(QStringLiteral("btAGe"));
+        if (save)
+            type("Etoile seule");
+        ASSERT_TRUE(click(leave));
+        EXPECT_TRUE(menuItem({"u_FHv", "mnVFH06"})) << (save ? "after the save" : "after Cancel");
+        EXPECT_TRUE(menuItem({"u_IEv", "mnVIE08"})) << (save ? "after the save" : "after Cancel");
+    }
+    EXPECT_EQ(QDir(programFolder() + "/imabmp").entryList({"*Etoile*"}), QStringList{"Etoile seule.bmp"});
+
     // Used on the shield: a new layer, and the document's menus back.
     TFD* shield = window().documents().DocumentActif();
     ASSERT_TRUE(shield);
