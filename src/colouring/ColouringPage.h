@@ -86,6 +86,9 @@ public:
     QSlider *tsxh_tckLC = nullptr, *tsxh_tckLS = nullptr;
     QLineEdit *tsxh_EdLu = nullptr, *tsxh_EdCs = nullptr, *tsxh_SdLum = nullptr, *tsxh_SdCst = nullptr;
     QToolButton *btFG = nullptr, *btFD = nullptr, *btCOULok = nullptr;
+    // "Annuler" of the module (the main window binds it to cnMODUan): the
+    // pending work of the layer is dropped and the module closes.
+    QToolButton* tsxc_btCOULan = nullptr;
     QTabWidget* pgSemes = nullptr;
     // The semé editor, shown instead of the tool's own controls.
     SemeEditorPanel* semePanel = nullptr;

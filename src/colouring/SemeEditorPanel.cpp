@@ -10,6 +10,7 @@
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/WaitCursor.h"
 
@@ -156,6 +157,7 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     cnSEMEenrg = button("cnSEMEenrg", text(kSave, "Enregistrer"));
     cnSEMEsupp = button("cnSEMEsupp", text(kDelete, "Supprimer"));
     cnSEMEferm = button("cnSEMEferm", text(kClose, "Fermer"));
+    pagekeys::markWayOut(cnSEMEferm);
     layout->addLayout(actions);
     connect(cnSEMEnouv, &QPushButton::clicked, this, &SemeEditorPanel::S_Nouveau);
     connect(cnSEMEenrg, &QPushButton::clicked, this, &SemeEditorPanel::S_Enregistrer);

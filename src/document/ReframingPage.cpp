@@ -9,6 +9,7 @@
 #include "language/Translation.h"
 #include "text/Numbers.h"
 #include "widgets/BorderStepFrame.h"
+#include "widgets/PageKeys.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/UpDown.h"
 
@@ -176,6 +177,7 @@ void ReframingPage::build()
     auto* buttons = new QHBoxLayout;
     btAnnuler = named(new QPushButton, "tsxc_btRECAan", kCancel, text(kCancel));
     btValider = named(new QPushButton, "tsxc_btRECAok", kValidate, text(kValidate));
+    pagekeys::markWayOut(btAnnuler);
     connect(btAnnuler, &QPushButton::clicked, this, &ReframingPage::RECA_Annuler);
     connect(btValider, &QPushButton::clicked, this, &ReframingPage::RECA_Valider);
     buttons->addStretch(1);

@@ -21,6 +21,7 @@ class FolderBoard;
 class FolderList;
 class MainEnvironment;
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -209,6 +210,9 @@ public:
     QCheckBox* tsxc_ckTs = nullptr;
     QPushButton* btCop = nullptr;
     QPushButton* btAGe = nullptr;
+    // The action of btAGe ("Annuler"): it runs the cancel bound for the
+    // operation, which closes the panel and gives the menus back.
+    QAction* cnGESTan = nullptr;
     QLineEdit* edLNA = nullptr;
     QLineEdit* edHNA = nullptr;
     QComboBox* cbLNA = nullptr;
