@@ -143,6 +143,8 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     semeScroll->setWidget(semePanel);
     semeScroll->hide();
     layout->addWidget(semeScroll, 3);
+    layout->addWidget(semePanel->actionsBar);
+    semePanel->actionsBar->hide();
     semePanel->semesChanged = [this] { AfficherSemes(); };
     m_toolOnly = {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
                   ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok, tsxc_btCOULan};
@@ -334,6 +336,7 @@ void ColouringPage::showSemeEditor(bool shown)
     for (QWidget* w : m_toolOnly)
         w->setVisible(!shown);
     semeScroll->setVisible(shown);
+    semePanel->actionsBar->setVisible(shown);
     if (shown)
         semePanel->DimensionnerSeme();
 }

@@ -128,9 +128,10 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
     QToolButton* validate = buttonFor(cnDESSok, this);
     validate->setObjectName(QStringLiteral("cnDESSok_bt"));
     pagekeys::markWayOut(validate);
-    layout->addWidget(validate);
     scroller->setWidget(content);
     outer->addWidget(scroller);
+    // Below the scrolling controls: the module's way out is always in view.
+    outer->addWidget(validate);
 }
 
 DrawingModule::~DrawingModule()

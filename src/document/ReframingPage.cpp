@@ -183,8 +183,9 @@ void ReframingPage::build()
     buttons->addStretch(1);
     buttons->addWidget(btAnnuler);
     buttons->addWidget(btValider);
-    layout->addLayout(buttons);
     layout->addStretch(1);
+    // Below the scrolling controls: the page's way out is always in view.
+    outer->addLayout(buttons);
 }
 
 TFD* ReframingPage::window() const { return m_commands.DocumentActif(); }
