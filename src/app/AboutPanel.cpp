@@ -1,6 +1,11 @@
 #include "AboutPanel.h"
 
+#include "language/Translation.h"
+#include "widgets/PageKeys.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #ifndef VORN_VERSION
@@ -8,6 +13,8 @@
 #endif
 
 namespace {
+
+constexpr int kClose = 5; // "Fermer"
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -38,6 +45,14 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent)
     iFreeRes = namedLabel("iFreeRes", p30_Apro1);
     for (QLabel* label : {lb36, iUseRes, iPhysMem, iFreeRes})
         lines->addWidget(label);
+    tsxc_btAPRfe = new QPushButton(p30_Apro1);
+    translation::setNameAndTag(tsxc_btAPRfe, QStringLiteral("tsxc_btAPRfe"), kClose);
+    tsxc_btAPRfe->setMinimumWidth(110);
+    pagekeys::markWayOut(tsxc_btAPRfe);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch(1);
+    closing->addWidget(tsxc_btAPRfe);
+    lines->addLayout(closing);
     layout->addWidget(p30_Apro1);
     layout->addStretch(1);
     p30_Apro1->hide();

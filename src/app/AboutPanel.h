@@ -5,8 +5,10 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
-// The program's version and the machine's memory on the about page (p30_Apro1).
+// The program's version and the machine's memory on the about page (p30_Apro1),
+// and its "Fermer" (the main window binds it to MODU_FermerAPR).
 class AboutPanel : public QWidget {
     Q_OBJECT
 public:
@@ -24,4 +26,5 @@ public:
     QLabel* iUseRes;
     QLabel* iPhysMem;
     QLabel* iFreeRes;
+    QPushButton* tsxc_btAPRfe;
 };

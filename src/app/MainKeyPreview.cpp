@@ -51,11 +51,16 @@ bool MainKeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     // Once per key: at its first receiver, the focused widget of this window.
+    // With no widget focused the window itself receives the key.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget != QApplication::focusWidget() || widget->window() != &m_window ||
-        insideDocumentWindow(widget))
+    QWidget* focus = QApplication::focusWidget();
+    if (!widget || widget != (focus ? focus : &m_window) || widget->window() != &m_window)
         return false;
     const MainKeyboard::Key key = keyOf(*static_cast<QKeyEvent*>(event), widget);
+    // A document window has its own keys, but Escape leaves the page shown
+    // beside it whatever has the focus.
+    if (insideDocumentWindow(widget) && !(type == QEvent::KeyPress && key.key == Qt::Key_Escape))
+        return false;
     if (type == QEvent::KeyPress)
         return m_keyboard.FormKeyDown(key);
     m_keyboard.FormKeyUp(key);

@@ -9,7 +9,8 @@ class QWidget;
 
 // Shows the keys typed in the main window's own widgets to the main keyboard
 // before the focused widget sees them. Keys typed in a document window are left
-// to that window's own handler, so a shortcut runs once.
+// to that window's own handler, so a shortcut runs once; only Escape, which
+// leaves the page shown beside the documents, is seen there too.
 class MainKeyPreview : public QObject {
     Q_OBJECT
 public:

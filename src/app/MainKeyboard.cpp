@@ -28,6 +28,9 @@ double MainKeyboard::step() const
 
 bool MainKeyboard::FormKeyDown(const Key& k)
 {
+    // Escape leaves the page shown by its own close or cancel, in either mode.
+    if (k.key == Qt::Key_Escape && !k.ctrl && !k.alt && !k.shift && !k.autoRepeat && leavePage)
+        return leavePage();
     // In a text field the editing keys and the arrows belong to the text.
     const bool textKey = k.focusInText && ((k.ctrl && (k.key == Qt::Key_X || k.key == Qt::Key_C || k.key == Qt::Key_V ||
                                                        k.key == Qt::Key_A || k.key == Qt::Key_Z || k.key == Qt::Key_Q)) ||

@@ -45,6 +45,9 @@ public:
     } documents;
 
     std::function<bool()> vectorMode;      // ModeVectoriel
+    // Escape: the page shown is left by its own close or cancel; false when no
+    // page was left (the key then goes on to the focused control).
+    std::function<bool()> leavePage;
     std::function<bool()> managementShown; // GestionVisible
 
     // TFP.FormKeyDown: true when the key was taken (the focused control does not

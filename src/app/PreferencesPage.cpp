@@ -9,6 +9,7 @@
 #include "common/DialogService.h"
 #include "widgets/ShapeBox.h"
 #include "language/Translation.h"
+#include "widgets/PageKeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -284,6 +285,7 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     btPREFok = button(QStringLiteral("tsxc_btPREFok"), kValidate);
     btPREFok->setDefault(true);
     btPREFan = button(QStringLiteral("tsxc_btPREFan"), kCancel);
+    pagekeys::markWayOut(btPREFan);
     for (QPushButton* push : {btPREFok, btPREFan})
         push->setMinimumWidth(110);
     auto* buttons = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "document/ShieldCommands.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
+#include "language/Translation.h"
 #include "text/Names.h"
 #include "text/Numbers.h"
 #include "widgets/UpDown.h"
@@ -112,7 +113,7 @@ void ShieldEditCommands::bindMenus(MainMenus& menus)
     });
     if (QMenu* shield = menus.group(QStringLiteral("d_EC"))) {
         auto* reframe = new QAction(QStringLiteral("Recadrage des Armes"), shield);
-        reframe->setObjectName(QStringLiteral("mnEC07"));
+        translation::setNameAndTag(reframe, QStringLiteral("mnEC07"), 1246); // "Recadrage des Armes"
         connect(reframe, &QAction::triggered, this, [this] {
             if (EC10_RecadrageArmes)
                 EC10_RecadrageArmes();

@@ -13,6 +13,7 @@
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "widgets/CompositionItemFrame.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/WaitCursor.h"
@@ -64,6 +65,7 @@ SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& docum
     translation::setNameAndTag(cnCOMPut, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
     cnCOMPfe = new QPushButton;
     translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), kClose);
+    pagekeys::markWayOut(cnCOMPfe);
     buttons->addWidget(cnCOMPut);
     buttons->addWidget(cnCOMPfe);
     layout->addLayout(buttons);

@@ -63,6 +63,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -267,6 +268,9 @@ void TFP::buildPalettePage()
 {
     PalettePage* palettes = m_colouring->createPalettePage();
     m_colouring->InitialiserPalettes();
+    // Its "Fermer" follows the language with the window's actions.
+    m_menus->ACTL.append(palettes->cnPALEfe);
+    TraduireActions(m_ctx.language.TextesLangue, {palettes->cnPALEfe});
     // Its copy-mode lists and free letter, as the language last set them.
     InterfaceLists lists;
     lists.cbAD = palettes->cbAD;
@@ -294,7 +298,10 @@ void TFP::wireLibrariesPanel()
     m_catalogues->MODU_FermerDHZ = [this] { MODU_FermerDHZ(); };
     hooks.showRegistersPage = [this] {
         m_lazyPages->build(m_pages->pgGESTION, MainPages::kRegistersPage);
-        m_catalogues->registersPage()->memDhz->setFocus();
+        RegistersPage* page = m_catalogues->registersPage();
+        // Its "Fermer" in the language of the moment.
+        page->cnQELVfe->setText(m_ctx.textOr(5, "Fermer"));
+        page->memDhz->setFocus();
     };
     m_catalogues->showListsPage = [this] {
         m_pages->tsxc_lbTM->setText(m_ctx.text(921));
@@ -398,11 +405,13 @@ void TFP::buildDocumentControls()
 
     // The filters panel (module page 4), its menu item, the filter pictures the
     // document reader reads filter lists against, and the general filter's combos.
-    MainPages::fillPage(m_pages->pgModules, 4, m_colouring->createFiltersPanel(*m_documents));
+    FiltersPanel* filtersPanel = m_colouring->createFiltersPanel(*m_documents);
+    MainPages::fillPage(m_pages->pgModules, 4, filtersPanel);
+    m_menus->ACTL.append({filtersPanel->cnFILTok, filtersPanel->cnFILTan, filtersPanel->vnOPBL});
     m_documents->hooks.filterPictures = [this] { return m_colouring->filterPictures.forReading(); };
     if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
         auto* mnOP05 = new QAction(QStringLiteral("Filtres et Textures"), operations);
-        mnOP05->setObjectName(QStringLiteral("mnOP05"));
+        translation::setNameAndTag(mnOP05, QStringLiteral("mnOP05"), 1244); // "Filtres et Textures"
         operations->addAction(mnOP05);
         m_menus->ACTL.append(mnOP05);
         connect(mnOP05, &QAction::triggered, this, [this] { m_colouring->OP05_FiltresTextures(); });
@@ -425,6 +434,11 @@ void TFP::bindColouring()
         // Its action follows the language with the window's others.
         m_menus->ACTL.append(page->cnCOULok);
         TraduireActions(m_ctx.language.TextesLangue, {page->cnCOULok});
+        // Its "Annuler" is the module pages' cnMODUan.
+        connect(page->tsxc_btCOULan, &QToolButton::clicked, this, [this] {
+            if (auto* cancel = findChild<QAction*>(QStringLiteral("cnMODUan")))
+                cancel->trigger();
+        });
         placeBuiltPage(m_pages->pgModules, ColouringTool::kModule, page);
     });
     m_colouring->buildPalettePage = [this] { m_lazyPages->build(m_pages->pgGESTION, MainPages::kPalettesPage); };
@@ -444,6 +458,8 @@ void TFP::bindColouring()
     m_documents->hooks.C_MouseDown = [&tool](Qt::MouseButton button, QPointF at) { tool.C_MouseDown(button, at); };
     m_documents->hooks.C_MouseUp = [&tool] { tool.C_MouseUp(); };
     hooks.ActiverEntreesImages = [&tool] { tool.ActiverEntreesImages(); };
+    // A module closed by its "Annuler" drops the tool's pending work.
+    hooks.clearColouringFlag = [&tool] { tool.abandonWork(); };
     if (m_layerPanel) {
         m_layerPanel->hooks.RecomposerAffichage = [&tool] { tool.RecomposerAffichage(); };
         m_layerPanel->hooks.ValiderColorationEnCours = [&tool] { tool.ValiderColorationEnCours(); };
@@ -454,7 +470,7 @@ void TFP::bindColouring()
         connect(m_documents->mpop11, &QAction::triggered, this, [this] { m_colouring->OP02_Colorer(); });
     if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
         auto* mnOP02 = new QAction(QStringLiteral("Colorer l'image"), operations);
-        mnOP02->setObjectName(QStringLiteral("mnOP02"));
+        translation::setNameAndTag(mnOP02, QStringLiteral("mnOP02"), 57); // "Colorer l'image"
         mnOP02->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
         mnOP02->setShortcutContext(Qt::WidgetShortcut);
         // The colouring item comes before the filters item in the menu.
@@ -463,12 +479,12 @@ void TFP::bindColouring()
         connect(mnOP02, &QAction::triggered, this, [this] { m_colouring->OP02_Colorer(); });
         // The semé editor and the palettes follow it.
         auto* mnOP03 = new QAction(QStringLiteral("Création semés et autres"), operations);
-        mnOP03->setObjectName(QStringLiteral("mnOP03"));
+        translation::setNameAndTag(mnOP03, QStringLiteral("mnOP03"), 1242); // "Création semés et autres"
         operations->insertAction(operations->findChild<QAction*>(QStringLiteral("mnOP05")), mnOP03);
         m_menus->ACTL.append(mnOP03);
         connect(mnOP03, &QAction::triggered, this, [this] { m_colouring->OP03_CreerSemes(); });
         auto* mnOP07 = new QAction(QStringLiteral("Gestion des Palettes"), operations);
-        mnOP07->setObjectName(QStringLiteral("mnOP07"));
+        translation::setNameAndTag(mnOP07, QStringLiteral("mnOP07"), 1243); // "Gestion des Palettes"
         operations->insertAction(operations->findChild<QAction*>(QStringLiteral("mnOP05")), mnOP07);
         m_menus->ACTL.append(mnOP07);
         connect(mnOP07, &QAction::triggered, this, [this] { OP04_GestionPalettes(); });
@@ -641,6 +657,8 @@ void TFP::buildFilePanel()
     panelScroll->setFrameShape(QFrame::NoFrame);
     panelScroll->setWidget(m_filePanel->page());
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kFilePanelPage, panelScroll);
+    // Its "Annuler" follows the language with the window's actions.
+    m_menus->ACTL.append(m_filePanel->cnGESTan);
     HandlerRegistry& handlers = m_filePanel->registry;
     handlers.add(QStringLiteral("BANN_Modules"), [this] { BANN_Modules(); });
     handlers.add(QStringLiteral("BANN_ModulesIE"), [this] { BANN_ModulesIE(); });

@@ -169,7 +169,7 @@ public:
     DocumentWindowInterface* DocumentActif() const override;
 
     // Close handlers of the module pages.
-    void BANN_Modules();
+    void BANN_Modules() override;
     void BANN_ModulesIE();
     void BANN_Palettes();
     void BANN_Preferences();
@@ -403,6 +403,8 @@ private:
     void bindGridMarksMenu();
     void bindNumberBoxes();
     void bindPageKeys();
+    // Clicks the close or cancel of the page shown; false when none shows.
+    bool leavePage();
     void bindResizeAndShieldHooks();
     void startCompanionProgram(const QString& name);
     void reportOpeningProblem(const QString& text);

@@ -1,5 +1,6 @@
 #include "TFP.h"
 
+#include "AboutPanel.h"
 #include "GridMarksCommands.h"
 #include "GridMarksPage.h"
 #include "LanguagePage.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTabWidget>
 
 namespace {
 
@@ -135,6 +137,19 @@ void TFP::bindPageKeys()
     // The preferences page binds its keys when it is built.
     pagekeys::bind(
         m_languagePage->p30_Apro3, [this] { m_languagePage->cnLANGok->trigger(); }, [this] { MODU_FermerAPR(); });
+    connect(m_about->tsxc_btAPRfe, &QPushButton::clicked, this, &TFP::MODU_FermerAPR);
+    // Escape, wherever the focus stands in the window, leaves the page shown.
+    m_keyboard.leavePage = [this] { return leavePage(); };
+}
+
+bool TFP::leavePage()
+{
+    // The page over the documents first, then the module page beside them.
+    if (m_pages->pgGESTION->currentIndex() != MainPages::kDocumentsPage)
+        return pagekeys::leave(m_pages->pgGESTION->currentWidget());
+    if (m_pages->pgModules->currentIndex() != 0)
+        return pagekeys::leave(m_pages->pgModules->currentWidget());
+    return false;
 }
 
 // ---- resizing ------------------------------------------------------------------------

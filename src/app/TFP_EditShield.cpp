@@ -10,6 +10,7 @@
 #include "document/LayerPanel.h"
 #include "document/ReframingPage.h"
 #include "filepanel/FilePanel.h"
+#include "language/Translation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,6 +37,8 @@ void TFP::bindEditShieldAndDrawing()
     // drawing layers to show.
     m_lazyPages->add(m_pages->pgModules, DrawingModule::kModulePage, [this] {
         m_drawing = new DrawingModule(*m_documents);
+        // Its "Valider" follows the language with the window's actions.
+        m_menus->ACTL.append(m_drawing->cnDESSok);
         placeBuiltPage(m_pages->pgModules, DrawingModule::kModulePage, m_drawing);
     });
     m_documents->hooks.OP01_Dessiner = [this] { drawingModule()->OP01_Dessiner(); };
@@ -47,7 +50,7 @@ void TFP::bindEditShieldAndDrawing()
         };
     if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
         auto* mnOP01 = new QAction(QStringLiteral("Dessiner"), operations);
-        mnOP01->setObjectName(QStringLiteral("mnOP01"));
+        translation::setNameAndTag(mnOP01, QStringLiteral("mnOP01"), 56); // "Dessiner"
         operations->insertAction(operations->actions().value(0), mnOP01);
         m_menus->ACTL.append(mnOP01);
         connect(mnOP01, &QAction::triggered, this, [this] { drawingModule()->OP01_Dessiner(); });

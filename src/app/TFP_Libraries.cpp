@@ -15,6 +15,7 @@
 #include "filepanel/PanelWidgets.h"
 #include "filepanel/ThumbnailArchiveSync.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLayout>
@@ -101,7 +102,16 @@ void TFP::bindArmorialPanel()
                 m_pages->pgModules->setCurrentIndex(0);
         }
     };
-    panel->enableMenus = [this](bool enabled) { ActiverMenus(enabled); };
+    // While the panel shows, the menus are busy but for the armorial's own
+    // commands: it is hidden, saved and closed from its menu.
+    panel->enableMenus = [this](bool enabled) {
+        ActiverMenus(enabled);
+        if (enabled)
+            return;
+        for (const char* name : {"mnAR_Masquer", "mnAR_Enregistrer", "mnAR_Fermer"})
+            if (auto* own = findChild<QAction*>(QLatin1String(name)))
+                own->setEnabled(true);
+    };
     panel->closeModulePanels = [this] { BANN_Modules(); };
     panel->reactivateDocument = [this] {
         if (QMdiSubWindow* sub = m_pages->mdiArea->currentSubWindow())

@@ -37,6 +37,7 @@ constexpr int kAllowResizing = 753;    // "Autoriser le redimensionnement direct
 constexpr int kForbidRotation = 698;   // "Interdire la rotation directe"
 constexpr int kAllowRotation = 754;    // "Autoriser la rotation directe"
 constexpr int kUnavailable = 1144;     // "Programme indisponible : "
+constexpr int kCancel = 195;           // "Annuler"
 
 // A caption that follows a box: the action takes the entry and its text.
 void follow(QAction* action, const AppContext& ctx, int entry, const char* fallback)
@@ -77,12 +78,15 @@ void TFP::bindOperations()
     connect(options->ckRotat, &QCheckBox::toggled, this, [this] { OPTI_Rotation(); });
     // The filters panel checks ckFilt3D without its handler on "Valider".
     m_colouring->filtersPanel()->shown3DChanged = [this] { showOptionCaptions(); };
-    m_documents->hooks.documentClosing = [this](const EnsFIL& filters) {
-        if (m_transformOptions->ckFiltMem->isChecked())
+    // The filters panel's "Enregistrer": the filters of a document closed are
+    // remembered for the next one read.
+    QCheckBox* remember = m_colouring->filtersPanel()->ckFiltMem;
+    m_documents->hooks.documentClosing = [this, remember](const EnsFIL& filters) {
+        if (remember->isChecked())
             m_rememberedFilters = filters;
     };
-    m_documents->hooks.rememberedFilters = [this]() -> std::optional<EnsFIL> {
-        if (m_transformOptions->ckFiltMem->isChecked())
+    m_documents->hooks.rememberedFilters = [this, remember]() -> std::optional<EnsFIL> {
+        if (remember->isChecked())
             return m_rememberedFilters;
         return std::nullopt;
     };
@@ -102,10 +106,11 @@ void TFP::bindOperations()
         return action;
     };
     menu->addSeparator();
-    item("mnOP06", 0, QStringLiteral("Modèles de filtres et textures"), [this] { m_models->OP06_Modeles(); });
-    item("mnOP40", 0, QStringLiteral("Ajouter la mise en forme aux modèles"), [this] { m_models->OP40_ModelAjouter(); });
-    item("mnOP41", 0, QStringLiteral("Supprimer le modèle"), [this] { m_models->OP41_ModelSupprimer(); });
-    item("mnOP42", 0, QStringLiteral("Appliquer le modèle"), [this] { m_models->OP42_ModelAppliquer(); });
+    item("mnOP06", 1245, QStringLiteral("Modèles de filtres et textures"), [this] { m_models->OP06_Modeles(); });
+    item("mnOP40", 1247, QStringLiteral("Ajouter la mise en forme aux modèles"),
+         [this] { m_models->OP40_ModelAjouter(); });
+    item("mnOP41", 1248, QStringLiteral("Supprimer le modèle"), [this] { m_models->OP41_ModelSupprimer(); });
+    item("mnOP42", 1249, QStringLiteral("Appliquer le modèle"), [this] { m_models->OP42_ModelAppliquer(); });
     menu->addSeparator();
     for (const auto& [name, tag, french] :
          {std::tuple{"mnMA01", 571, "Macro: appliquer des Filtres"}, std::tuple{"mnMA02", 589, "Macro: nettoyer les fichiers PTG"},
@@ -121,8 +126,8 @@ void TFP::bindOperations()
     item("mnOP10", 0, QStringLiteral("Calculatrice"), [this] { OP31_Calculette(); });
 
     // The module pages' "Annuler".
-    auto* cancel = new QAction(QStringLiteral("Annuler"), this);
-    cancel->setObjectName(QStringLiteral("cnMODUan"));
+    auto* cancel = new QAction(m_ctx.textOr(kCancel, "Annuler"), this);
+    translation::setNameAndTag(cancel, QStringLiteral("cnMODUan"), kCancel);
     connect(cancel, &QAction::triggered, this, [this] { BANN_Modules(); });
     addAction(cancel);
     m_menus->ACTL.append(cancel);

@@ -28,8 +28,6 @@ TransformOptions::TransformOptions(QWidget* parent) : QGroupBox(parent)
     ckAgran = box(this, "ckAgran");
     ckFilt3D = box(this, "ckFilt3D");
     ckFiltG = box(this, "ckFiltG");
-    ckFiltMem = box(this, "ckFiltMem");
-    ckFiltMem->setText(QStringLiteral("Enregistrer"));
 }
 
 void TransformOptions::traduire(const LanguageState& texts)

@@ -19,6 +19,4 @@ public:
     QCheckBox* ckAgran;
     QCheckBox* ckFilt3D;
     QCheckBox* ckFiltG;
-    // The filters of a document closed are remembered for the next one read.
-    QCheckBox* ckFiltMem;
 };

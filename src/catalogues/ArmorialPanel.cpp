@@ -1,7 +1,9 @@
 #include "ArmorialPanel.h"
 
 #include "common/DialogService.h"
+#include "language/Translation.h"
 #include "text/TextFile.h"
+#include "widgets/PageKeys.h"
 
 #include <QDir>
 #include <QEvent>
@@ -28,6 +30,7 @@ constexpr int kDeleteEntryText = 482;
 constexpr int kOpenExistingText = 866;
 constexpr int kReplaceFileText = 309;
 constexpr int kRefusedNameText = 1223;
+constexpr int kHideArmorialText = 1241; // "Masquer l'armorial"
 // An armorial text larger than this is no armorial.
 constexpr qint64 kMaxArmorialBytes = qint64(64) * 1024 * 1024;
 
@@ -154,8 +157,11 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     layout->addLayout(drawing);
     auto* leaving = new QHBoxLayout;
     leaving->addStretch(1);
-    connect(button(this, leaving, "btARma", "Masquer l'armorial"), &QPushButton::clicked, this,
-            [this] { AR19_Revenir(); });
+    // Its caption follows the language (the window's translation of "tsxc").
+    QPushButton* hide = button(this, leaving, "tsxc_btARma", "Masquer l'armorial");
+    translation::setTag(hide, kHideArmorialText);
+    pagekeys::markWayOut(hide);
+    connect(hide, &QPushButton::clicked, this, [this] { AR19_Revenir(); });
     layout->addLayout(leaving);
 }
 

@@ -1,4 +1,5 @@
 #include "RegistersPage.h"
+#include "widgets/PageKeys.h"
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     pages->addStretch(1);
     cnQELVfe = new QPushButton(QStringLiteral("Fermer"), this);
     cnQELVfe->setObjectName(QStringLiteral("cnQELVfe"));
+    pagekeys::markWayOut(cnQELVfe);
     pages->addWidget(cnQELVfe);
     layout->addLayout(pages);
 

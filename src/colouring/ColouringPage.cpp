@@ -14,6 +14,7 @@
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "widgets/ColourPickerFrame.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
 
@@ -78,6 +79,7 @@ void colourEdit(QLineEdit* edit, bool active)
 constexpr int kColoursTab = 929;    // "Couleurs"
 constexpr int kSemesTab = 1123;     // "Semés"
 constexpr int kValidate = 343;      // "Valider"
+constexpr int kCancel = 195;        // "Annuler"
 constexpr int kTogether = 1124;     // "Ensemble"
 constexpr int kTogetherHint = 1125; // "Toutes les zones opaques ou 1 seule zone opaque"
 constexpr int kGreyOutline = 1126;  // "Contour grisé"
@@ -122,10 +124,15 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     btFD->setText(QStringLiteral(">"));
     btCOULok = named(new QToolButton(this), "btCOULok");
     btCOULok->setText(text(kValidate, "Valider"));
+    tsxc_btCOULan = new QToolButton(this);
+    translation::setNameAndTag(tsxc_btCOULan, QStringLiteral("tsxc_btCOULan"), kCancel);
+    tsxc_btCOULan->setText(text(kCancel, "Annuler"));
+    pagekeys::markWayOut(tsxc_btCOULan);
     bottom->addWidget(btFG);
     bottom->addWidget(btFD);
     bottom->addStretch();
     bottom->addWidget(btCOULok);
+    bottom->addWidget(tsxc_btCOULan);
     layout->addLayout(bottom);
     // The editor keeps its own size and scrolls in the short side panel.
     semePanel = new SemeEditorPanel(m_area, m_tool);
@@ -137,9 +144,11 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     semeScroll->setWidget(semePanel);
     semeScroll->hide();
     layout->addWidget(semeScroll, 3);
+    layout->addWidget(semePanel->actionsBar);
+    semePanel->actionsBar->hide();
     semePanel->semesChanged = [this] { AfficherSemes(); };
     m_toolOnly = {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
-                  ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok};
+                  ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok, tsxc_btCOULan};
     connect(btFG, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImagePrec);
     connect(btFD, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImageSuiv);
     // "Valider" runs its action, which commits the colouring.
@@ -332,6 +341,7 @@ void ColouringPage::showSemeEditor(bool shown)
     for (QWidget* w : m_toolOnly)
         w->setVisible(!shown);
     semeScroll->setVisible(shown);
+    semePanel->actionsBar->setVisible(shown);
     if (shown)
         semePanel->DimensionnerSeme();
 }

@@ -89,6 +89,9 @@ public:
     QToolButton *btFG = nullptr, *btFD = nullptr, *btCOULok = nullptr;
     // "Valider": the action btCOULok runs.
     QAction* cnCOULok = nullptr;
+    // "Annuler" of the module (the main window binds it to cnMODUan): the
+    // pending work of the layer is dropped and the module closes.
+    QToolButton* tsxc_btCOULan = nullptr;
     QTabWidget* pgSemes = nullptr;
     // The semé editor, shown instead of the tool's own controls.
     SemeEditorPanel* semePanel = nullptr;

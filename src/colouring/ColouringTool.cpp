@@ -213,6 +213,23 @@ void ColouringTool::ValiderColorationEnCours()
     RecomposerAffichage();
 }
 
+void ColouringTool::abandonWork()
+{
+    if (!isOpen())
+        return;
+    DocumentWindowInterface* doc = m_env.DocumentActif();
+    if (releasePipette)
+        releasePipette();
+    history.clear();
+    state.ImageColoree = -1;
+    if (doc) {
+        doc->showModuleWork(kModule, WorkBitmaps{});
+        doc->setMouseAttached(true);
+    }
+    if (refreshLayerRows)
+        refreshLayerRows();
+}
+
 void ColouringTool::C_Valider()
 {
     DocumentWindowInterface* doc = m_env.DocumentActif();

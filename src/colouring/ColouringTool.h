@@ -61,6 +61,10 @@ public:
     // "Valider": the layer written into the document, then the tool closes. A
     // layer that cannot be written keeps the tool open.
     void C_Valider();
+    // The module's "Annuler": the pending work of the layer is dropped (nothing
+    // is written into the document) and the document takes its mouse back.
+    // Nothing while the tool is not open.
+    void abandonWork();
     // Another layer became current while the tool is open: the work goes into
     // the layer it came from and a new history starts on the new one. The
     // background (index 0) commits nothing and keeps the work where it is.

@@ -15,6 +15,7 @@
 #include "pictures/Pixels.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/PreviewItemFrame.h"
 #include "widgets/WidgetResources.h"
@@ -84,6 +85,7 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
     cnMODEfe = button(this, column, "cnMODEfe", QStringLiteral("Fermer"));
     column->addWidget(scbMO, 1);
     translation::setTag(cnMODEfe, 5);
+    pagekeys::markWayOut(cnMODEfe);
 
     connect(hnOP40, &QPushButton::clicked, this, &FilterModelsPage::OP40_ModelAjouter);
     connect(hnOP41, &QPushButton::clicked, this, &FilterModelsPage::OP41_ModelSupprimer);
@@ -129,6 +131,11 @@ void FilterModelsPage::OP06_Modeles()
     hnOP42->setVisible(window);
     tsxc_lbMO->setText(window ? text(kClickToTry, "Cliquez sur l'image pour tester la mise en forme.")
                               : text(kDeleting, "Suppression des modèles sélectionnés."));
+    // The page's buttons in the language of the moment.
+    hnOP40->setText(text(1247, "Ajouter la mise en forme aux modèles"));
+    hnOP42->setText(text(1249, "Appliquer le modèle"));
+    hnOP41->setText(text(1248, "Supprimer le modèle"));
+    cnMODEfe->setText(text(5, "Fermer"));
     if (window && window->document().Modifie) {
         QString why;
         if (!window->document().EnregistrerDocument(true, &why))

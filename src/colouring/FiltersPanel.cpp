@@ -15,11 +15,13 @@
 #include "pictures/Pixels.h"
 #include "text/Names.h"
 #include "widgets/FieldItemFrame.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/TextItemFrame.h"
 #include "widgets/WidgetResources.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -56,6 +58,10 @@ constexpr int kShadowOn = 542;
 constexpr int kShadowFading = 551;
 constexpr int kBlurOn = 552;
 constexpr int kShapeHint = 421;
+constexpr int kValidate = 343;        // "Valider"
+constexpr int kCancel = 195;          // "Annuler"
+constexpr int kSave = 199;            // "Enregistrer"
+constexpr int kRememberFilters = 1240; // "Mémoriser les filtres"
 
 // The arrows of the compass, north clockwise: name, glyph, place in a 3 x 3 grid.
 const struct {
@@ -156,16 +162,47 @@ FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, Fi
     pgFiltres->addTab(tsxc_ongCO, text(kContoursTab, "Contours"));
     pgFiltres->addTab(tsxc_ongFC, text(kFunctionsTab, "Fonctions"));
 
+    buildButtons();
+}
+
+void FiltersPanel::buildButtons()
+{
+    cnFILTok = new QAction(text(kValidate, "Valider"), this);
+    translation::setNameAndTag(cnFILTok, QStringLiteral("cnFILTok"), kValidate);
+    cnFILTan = new QAction(text(kCancel, "Annuler"), this);
+    translation::setNameAndTag(cnFILTan, QStringLiteral("cnFILTan"), kCancel);
+    // "v": the caption's text number, then the hint's on four digits.
+    vnOPBL = new QAction(text(kSave, "Enregistrer"), this);
+    vnOPBL->setToolTip(text(kRememberFilters, "Mémoriser les filtres"));
+    translation::setNameAndTag(vnOPBL, QStringLiteral("vnOPBL"), qint64(kSave) * 10000 + kRememberFilters);
+
+    tsxc_btFILTok = new QPushButton(cnFILTok->text(), this);
+    translation::setNameAndTag(tsxc_btFILTok, QStringLiteral("tsxc_btFILTok"), kValidate);
+    tsxc_btFILTan = new QPushButton(cnFILTan->text(), this);
+    translation::setNameAndTag(tsxc_btFILTan, QStringLiteral("tsxc_btFILTan"), kCancel);
+    pagekeys::markWayOut(tsxc_btFILTan);
+    ckFiltMem = new QCheckBox(vnOPBL->text(), this);
+    ckFiltMem->setObjectName(QStringLiteral("ckFiltMem"));
+    ckFiltMem->setToolTip(vnOPBL->toolTip());
+
     auto* buttons = new QHBoxLayout;
-    cnFILTok = new QPushButton(QStringLiteral("Valider"), this);
-    cnFILTok->setObjectName(QStringLiteral("cnFILTok"));
-    vnOPBL = new QPushButton(QStringLiteral("Enregistrer"), this);
-    vnOPBL->setObjectName(QStringLiteral("vnOPBL"));
-    buttons->addWidget(cnFILTok);
-    buttons->addWidget(vnOPBL);
-    layout->addLayout(buttons);
-    connect(cnFILTok, &QPushButton::clicked, this, &FiltersPanel::FILT_Appliquer);
-    connect(vnOPBL, &QPushButton::clicked, this, &FiltersPanel::FILT_Bloquer);
+    buttons->addWidget(tsxc_btFILTok);
+    buttons->addWidget(tsxc_btFILTan);
+    buttons->addStretch(1);
+    buttons->addWidget(ckFiltMem);
+    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+
+    connect(tsxc_btFILTok, &QPushButton::clicked, cnFILTok, &QAction::trigger);
+    connect(tsxc_btFILTan, &QPushButton::clicked, cnFILTan, &QAction::trigger);
+    connect(ckFiltMem, &QCheckBox::clicked, vnOPBL, &QAction::trigger);
+    connect(cnFILTok, &QAction::triggered, this, &FiltersPanel::FILT_Appliquer);
+    connect(cnFILTan, &QAction::triggered, this, &FiltersPanel::FILT_Annuler);
+    connect(vnOPBL, &QAction::triggered, this, &FiltersPanel::FILT_Bloquer);
+    // The box shows its action's caption and hint in every language.
+    connect(vnOPBL, &QAction::changed, ckFiltMem, [this] {
+        ckFiltMem->setText(vnOPBL->text());
+        ckFiltMem->setToolTip(vnOPBL->toolTip());
+    });
 }
 
 QString FiltersPanel::text(int entry, const char* fallback) const { return m_env.context().textOr(entry, fallback); }
@@ -568,9 +605,13 @@ void FiltersPanel::AfficherPanneauFiltres()
     DisplaySettings& display = m_documents.environment().display;
     const bool shown = display.show3DFilters;
     display.show3DFilters = false;
+    // The document's own composite is left as it was: the panel renders into
+    // it and takes its rendering back out.
     try {
+        const QImage composite = rendered.Composite.copy();
         rendered.RendreComposite(2);
         m_base = rendered.Composite.copy();
+        pixels::drawOnto(rendered.Composite, composite);
     } catch (const std::bad_alloc&) {
         m_base = QImage(); // no preview then
     }
@@ -758,6 +799,21 @@ void FiltersPanel::showDirection(int direction)
 
 // ---- validation --------------------------------------------------------------
 
+void FiltersPanel::release()
+{
+    m_previewTimer.stop();
+    m_base = QImage();
+    m_document = nullptr;
+}
+
+void FiltersPanel::FILT_Annuler()
+{
+    // The set edited is dropped; closing the module draws the document again
+    // with its own filters, over the last preview.
+    release();
+    m_env.BANN_Modules();
+}
+
 void FiltersPanel::FILT_Appliquer()
 {
     m_previewTimer.stop();
@@ -778,8 +834,7 @@ void FiltersPanel::FILT_Appliquer()
         setSilently(box, true);
     if (shown3DChanged)
         shown3DChanged();
-    m_base = QImage();
-    m_document = nullptr;
+    release();
     m_env.BasculerModules(true, 0);
     if (QTabWidget* params = m_documents.controls().pgParams)
         params->setCurrentIndex(0);

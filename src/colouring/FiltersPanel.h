@@ -15,6 +15,7 @@
 
 class DocumentCommands;
 class MainEnvironment;
+class QAction;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
@@ -85,7 +86,11 @@ public:
     // "Valider": the document takes the set and its filter list, the module
     // closes and the 3D filters are shown.
     void FILT_Appliquer();
-    // "Enregistrer": nothing.
+    // "Annuler": the module closes; the document is as it was when the panel
+    // opened, its filters, its filter list and its pictures.
+    void FILT_Annuler();
+    // "Enregistrer" (vnOPBL): the choice is the check box ckFiltMem's, read when
+    // a document closes and when one is read; the action itself does nothing.
     void FILT_Bloquer() {}
 
     // Told after "Valider" checked ckFilt3D without its handler.
@@ -121,8 +126,15 @@ public:
     QSlider* gsFLdisN = nullptr;
     QLabel* lbFLint = nullptr;
     QLabel* lbFLdis = nullptr;
-    QPushButton* cnFILTok = nullptr;
-    QPushButton* vnOPBL = nullptr;
+    // "Valider", "Annuler" and "Enregistrer": the actions and their controls.
+    // The check box ckFiltMem ("remember the filters") takes the caption and the
+    // hint of its action vnOPBL.
+    QAction* cnFILTok = nullptr;
+    QAction* cnFILTan = nullptr;
+    QAction* vnOPBL = nullptr;
+    QPushButton* tsxc_btFILTok = nullptr;
+    QPushButton* tsxc_btFILTan = nullptr;
+    QCheckBox* ckFiltMem = nullptr;
 
     // The frames of a list ("LE", "LA", "CO"; textures apart), in order.
     QList<TEMLCHAM*> frames(const QString& prefix) const;
@@ -143,6 +155,9 @@ private:
     void setTextureSelected(TEMLTEXT* frame, bool selected, int intensity);
     void showDirection(int direction);
     void runPreview();
+    void buildButtons();
+    // The panel lets the document go: no preview is pending or drawn again.
+    void release();
     // Reports the filters whose pictures did not read, each file once.
     void reportAbsent(const QStringList& files);
     QString text(int entry, const char* fallback) const;

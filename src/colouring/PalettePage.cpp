@@ -11,11 +11,14 @@
 #include "pictures/QtColours.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
+#include "language/Translation.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/WaitCursor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +40,7 @@ namespace {
 
 using namespace palettes;
 
+constexpr int kClose = 5;              // "Fermer"
 constexpr int kImage = 45;             // "Image"
 constexpr int kAdd = 417;              // "Ajouter"
 constexpr int kFormats = 618;          // "Formats"
@@ -152,7 +156,15 @@ PalettePage::PalettePage(MainEnvironment& env, ColouringArea& area, QWidget* par
     viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewer->setFixedWidth(2 * 56 + 4 + 2 * viewer->frameWidth());
     side->addWidget(viewer, 1);
+    cnPALEfe = new QAction(text(kClose, "Fermer"), this);
+    translation::setNameAndTag(cnPALEfe, QStringLiteral("cnPALEfe"), kClose);
+    tsxc_btPALEfe = new QPushButton(cnPALEfe->text(), this);
+    translation::setNameAndTag(tsxc_btPALEfe, QStringLiteral("tsxc_btPALEfe"), kClose);
+    pagekeys::markWayOut(tsxc_btPALEfe);
+    side->addWidget(tsxc_btPALEfe);
     layout->addLayout(side);
+    connect(tsxc_btPALEfe, &QPushButton::clicked, cnPALEfe, &QAction::trigger);
+    connect(cnPALEfe, &QAction::triggered, this, [this] { m_env.BANN_Modules(); });
 }
 
 QString PalettePage::text(int entry, const char* fallback) const

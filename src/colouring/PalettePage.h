@@ -12,6 +12,7 @@
 class ColouringArea;
 class MainEnvironment;
 class PictureBox;
+class QAction;
 class PreviewBoard;
 class QComboBox;
 class QLabel;
@@ -95,6 +96,10 @@ public:
               *cbChxPal = nullptr;
     RadioGroup* tsxc_rgBJG = nullptr;
     QPushButton *cnPALEaj = nullptr, *cnPALEajou = nullptr, *cnPALEmod = nullptr, *cnPALEsup = nullptr;
+    // "Fermer": the page closes and the menus come back (the main window's
+    // BANN_Modules).
+    QAction* cnPALEfe = nullptr;
+    QPushButton* tsxc_btPALEfe = nullptr;
     QPlainTextEdit* memPalette = nullptr;
     PreviewBoard* viewer = nullptr;
     // The picture of a frame that holds nothing yet.

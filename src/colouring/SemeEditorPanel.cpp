@@ -10,6 +10,7 @@
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/WaitCursor.h"
 
@@ -143,10 +144,14 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     naming->addWidget(edNSEM, 1);
     layout->addLayout(naming);
 
-    // Two rows of two, so the captions fit the side panel in every language.
-    auto* actions = new QGridLayout;
+    // Two rows of two, so the captions fit the side panel in every language,
+    // in a bar of their own that the page keeps in view below the editor.
+    actionsBar = new QWidget(this);
+    actionsBar->setObjectName(QStringLiteral("p70_SemesActions"));
+    auto* actions = new QGridLayout(actionsBar);
+    actions->setContentsMargins(2, 2, 2, 2);
     const auto button = [this, actions](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new QPushButton(caption, actionsBar);
         b->setObjectName(QLatin1String(name));
         const int n = actions->count();
         actions->addWidget(b, n / 2, n % 2);
@@ -156,7 +161,7 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     cnSEMEenrg = button("cnSEMEenrg", text(kSave, "Enregistrer"));
     cnSEMEsupp = button("cnSEMEsupp", text(kDelete, "Supprimer"));
     cnSEMEferm = button("cnSEMEferm", text(kClose, "Fermer"));
-    layout->addLayout(actions);
+    pagekeys::markWayOut(cnSEMEferm);
     connect(cnSEMEnouv, &QPushButton::clicked, this, &SemeEditorPanel::S_Nouveau);
     connect(cnSEMEenrg, &QPushButton::clicked, this, &SemeEditorPanel::S_Enregistrer);
     connect(cnSEMEsupp, &QPushButton::clicked, this, &SemeEditorPanel::S_Supprimer);

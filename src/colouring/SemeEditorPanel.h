@@ -74,6 +74,8 @@ public:
     QLabel* pnNomPris = nullptr;  // a taken name
     QWidget* pnNomLibre = nullptr; // shown otherwise
     QPushButton *cnSEMEnouv = nullptr, *cnSEMEenrg = nullptr, *cnSEMEsupp = nullptr, *cnSEMEferm = nullptr;
+    // The four commands above, placed by the page below the scrolling editor.
+    QWidget* actionsBar = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

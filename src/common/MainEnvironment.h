@@ -20,6 +20,9 @@ public:
 
     // Opens a module page (enable false) or returns to the normal state (true, 0).
     virtual void BasculerModules(bool enable, int module) = 0;
+    // Closes the module page or panel shown (its "Annuler" or "Fermer"): the
+    // window returns to its normal state and the menus come back.
+    virtual void BANN_Modules() { BasculerModules(true, 0); }
     // Sets the menus busy (false) around a long operation, or restores them (true).
     virtual void ActiverMenus(bool enable) = 0;
     // Refreshes the memory figure of the status bar and lets pending events run.

@@ -10,8 +10,10 @@
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "text/Numbers.h"
+#include "language/Translation.h"
 #include "widgets/ColourPickerFrame.h"
 #include "widgets/LayerRowFrame.h"
+#include "widgets/PageKeys.h"
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
@@ -34,6 +36,7 @@ namespace {
 
 using namespace documenttexts;
 
+constexpr int kValidate = 343; // "Valider"
 constexpr int kDefaultPenWidth = 3;
 constexpr int kLargestPen = 200;
 
@@ -118,11 +121,17 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
     D_colors->DefinirCouleur(0x000000);
     layout->addWidget(D_colors);
 
-    cnDESSok = action("cnDESSok", QStringLiteral("Valider"));
+    cnDESSok = action("cnDESSok", text(kValidate, u"Valider"));
+    translation::setTag(cnDESSok, kValidate);
     connect(cnDESSok, &QAction::triggered, this, &DrawingModule::DESS_Valider);
-    layout->addWidget(buttonFor(cnDESSok, this));
+    // "Valider" is the module's way out: it asks whether the work is kept.
+    QToolButton* validate = buttonFor(cnDESSok, this);
+    validate->setObjectName(QStringLiteral("cnDESSok_bt"));
+    pagekeys::markWayOut(validate);
     scroller->setWidget(content);
     outer->addWidget(scroller);
+    // Below the scrolling controls: the module's way out is always in view.
+    outer->addWidget(validate);
 }
 
 DrawingModule::~DrawingModule()

@@ -9,6 +9,7 @@
 #include "language/Translation.h"
 #include "text/Numbers.h"
 #include "widgets/BorderStepFrame.h"
+#include "widgets/PageKeys.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/UpDown.h"
 
@@ -187,14 +188,16 @@ void ReframingPage::build()
     auto* buttons = new QHBoxLayout;
     btAnnuler = named(new QPushButton, "tsxc_btRECAan", kCancel, text(kCancel));
     btValider = named(new QPushButton, "tsxc_btRECAok", kValidate, text(kValidate));
+    pagekeys::markWayOut(btAnnuler);
     connect(btAnnuler, &QPushButton::clicked, this, &ReframingPage::RECA_Annuler);
     cnRECAok = action("cnRECAok", kValidate, &ReframingPage::RECA_Valider);
     connect(btValider, &QPushButton::clicked, cnRECAok, &QAction::trigger);
     buttons->addStretch(1);
     buttons->addWidget(btAnnuler);
     buttons->addWidget(btValider);
-    layout->addLayout(buttons);
     layout->addStretch(1);
+    // Below the scrolling controls: the page's way out is always in view.
+    outer->addLayout(buttons);
 }
 
 TFD* ReframingPage::window() const { return m_commands.DocumentActif(); }

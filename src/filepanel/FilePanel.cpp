@@ -15,6 +15,7 @@
 #include "language/Translation.h"
 #include "text/Names.h"
 #include "widgets/KeyFilterInstaller.h"
+#include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/RadioGroup.h"
 
@@ -326,7 +327,11 @@ void FilePanel::build()
     fcbGC->onChange = [this](const QString&) { GEST_FiltresChange(); };
     m_page->installEventFilter(this);
     connect(btCop, &QPushButton::clicked, this, [this] { runNamed(boundButton); });
-    connect(btAGe, &QPushButton::clicked, this, [this] { runNamed(boundCancel); });
+    cnGESTan = new QAction(text(kAnnuler), this);
+    translation::setNameAndTag(cnGESTan, QStringLiteral("cnGESTan"), kAnnuler);
+    pagekeys::markWayOut(btAGe);
+    connect(btAGe, &QPushButton::clicked, cnGESTan, &QAction::trigger);
+    connect(cnGESTan, &QAction::triggered, this, [this] { runNamed(boundCancel); });
     connect(edNF, &QLineEdit::textChanged, this, [this] { FI00_edNFChange(); });
     FI00_edTRSP20();
     // Installed last, so it sees Enter before the key filter does.

@@ -246,6 +246,9 @@ public:
     QCheckBox* tsxc_ckTs = nullptr;
     QPushButton* btCop = nullptr;
     QPushButton* btAGe = nullptr;
+    // The action of btAGe ("Annuler"): it runs the cancel bound for the
+    // operation, which closes the panel and gives the menus back.
+    QAction* cnGESTan = nullptr;
     QLineEdit* edLNA = nullptr;
     QLineEdit* edHNA = nullptr;
     QComboBox* cbLNA = nullptr;

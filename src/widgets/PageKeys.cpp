@@ -1,5 +1,6 @@
 #include "PageKeys.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -7,6 +8,8 @@
 namespace pagekeys {
 
 namespace {
+
+constexpr char kWayOutProperty[] = "pageWayOut";
 
 // Sees the keys the page's controls leave to their parents.
 class PageKeyFilter : public QObject {
@@ -47,6 +50,24 @@ void bind(QWidget* page, std::function<void()> confirm, std::function<void()> ca
 {
     if (page)
         new PageKeyFilter(page, std::move(confirm), std::move(cancel));
+}
+
+void markWayOut(QAbstractButton* button)
+{
+    if (button)
+        button->setProperty(kWayOutProperty, true);
+}
+
+bool leave(QWidget* page)
+{
+    if (!page || !page->isVisible())
+        return false;
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (button->property(kWayOutProperty).toBool() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    return false;
 }
 
 } // namespace pagekeys

@@ -152,6 +152,27 @@ TEST_F(ColouringOnDocument, ClickUndoAndValidate)
     EXPECT_FALSE(file(doc().NomDocument + QStringLiteral("ap.jpg")).isEmpty());
 }
 
+TEST_F(ColouringOnDocument, CancelDropsTheWorkAndGivesTheDocumentItsMouseBack)
+{
+    doc().Images[2].Visible = 0;
+    openAtFullSize();
+    page().ckDen->setChecked(false);
+    chooseColour(20, 60, 200);
+    click(QPoint(150, 120));
+    ASSERT_EQ(win->ImFond->grab().toImage().pixelColor(150, 120), QColor(20, 60, 200));
+    ASSERT_FALSE(win->isMouseAttached());
+    doc().Modifie = 0;
+
+    page().tsxc_btCOULan->click();
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+    EXPECT_FALSE(tool().isOpen());
+    EXPECT_TRUE(win->isMouseAttached()) << "the document's own tools and popup are back";
+    EXPECT_EQ(win->ImFond->grab().toImage().pixelColor(150, 120), QColor(255, 255, 255));
+    EXPECT_TRUE(CouleursEgales(layerPixel(1, 50, 45), CouleursCles::white));
+    EXPECT_EQ(doc().Modifie, 0);
+    EXPECT_TRUE(stepFiles().isEmpty());
+}
+
 TEST_F(ColouringOnDocument, AnotherLayerCommitsTheFirstAndTheBackgroundNothing)
 {
     openAtFullSize();

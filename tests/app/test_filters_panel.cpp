@@ -210,7 +210,7 @@ TEST_F(FiltersPanelTest, ValidateThenReopen)
     const EnsFIL edited = panel().FiltresPanneau;
     ASSERT_EQ(previewed.size(), 4) << previewed.join(" | ").toStdString();
 
-    panel().cnFILTok->click();
+    panel().tsxc_btFILTok->click();
     settle();
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
     EXPECT_EQ(document().Filtres, edited);
@@ -253,6 +253,21 @@ TEST_F(FiltersPanelTest, ClosedWithoutValidating)
     EXPECT_EQ(document().ListeFil, list);
     EXPECT_EQ(commands().environment().display.show3DFilters, shown);
     EXPECT_TRUE(same(document().Fond, display));
+}
+
+TEST_F(FiltersPanelTest, CancelledPanelLeavesTheCompositeAsItWas)
+{
+    // The composite last rendered for the document (its arms copy, its output).
+    document().Composite.fill(QColor(10, 120, 200));
+    const QImage composite = document().Composite.copy();
+    open();
+    EXPECT_TRUE(same(document().Composite, composite)) << "opening rendered into it";
+    panel().tsxc_ckFL->click();
+    settle();
+    panel().tsxc_btFILTan->click();
+    settle();
+    EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+    EXPECT_TRUE(same(document().Composite, composite));
 }
 
 TEST_F(FiltersPanelTest, MissingPictureReportedOnce)

@@ -241,7 +241,7 @@ TEST_F(OperationsTest, RememberedFiltersGoToTheNextDocumentRead)
     a->document().Filtres.FlouIntensite = 2;
     a->document().Filtres.FlouLargeur = 3;
     const EnsFIL filters = a->document().Filtres;
-    window().transformOptions().ckFiltMem->setChecked(true);
+    window().colouring().filtersPanel()->ckFiltMem->setChecked(true);
     a->document().Modifie = 0;
     a->document().ModifieVue = 0;
     closeAll();

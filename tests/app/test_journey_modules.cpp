@@ -1,0 +1,301 @@
+// Each module page and panel opened from its menu and left by its own close or
+// cancel, clicked or by Escape: the menus come back, and after a cancel the
+// document is as it was.
+#include "JourneyFixture.h"
+
+#include "document/Document.h"
+#include "document/DocumentCommands.h"
+#include "document/TFD.h"
+#include "filepanel/PanelWidgets.h"
+#include "records/FilterSettings.h"
+#include "widgets/PreviewBoard.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// The document a page works on, made from the File menu first.
+enum class Needs { Nothing, Shield, Arms };
+enum class Leave { Click, Escape };
+
+struct PageCase {
+    const char* name;      // names the screenshot
+    Needs document;
+    QStringList road;      // the menu and its item
+    const char* wayOut;    // the close or cancel of the page
+    const char* caption;   // what it reads in English
+    // The question the way out asks, answered so that the page closes.
+    DialogButton answer = DialogButton::None;
+};
+
+// What the user sees of the document, and what it keeps of its filters.
+struct DocumentState {
+    QImage composite, display;
+    EnsFIL filters;
+    QStringList filterList;
+    int modified = 0;
+    bool operator==(const DocumentState&) const = default;
+};
+
+struct ModulePagesJourney : Journey {
+    // The enabled state of every item of the menus shown, by name, a line each.
+    std::string menuStates()
+    {
+        QStringList states;
+        for (QAction* group : window().menuBar()->actions()) {
+            if (!group->isVisible() || !group->menu())
+                continue;
+            for (QAction* item : group->menu()->actions())
+                if (!item->isSeparator() && item->isVisible())
+                    states.append(group->menu()->objectName() + u'/'
+                                  + (item->menu() ? item->menu()->objectName() : item->objectName())
+                                  + (item->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")));
+        }
+        return states.join(u'\n').toStdString();
+    }
+
+    // True when the user can choose the item of that menu (looked at without
+    // choosing it).
+    bool enabled(const char* menu, const char* item)
+    {
+        for (QAction* group : window().menuBar()->actions())
+            if (group->isVisible() && group->menu() && group->menu()->objectName() == QLatin1String(menu))
+                for (QAction* a : group->menu()->actions())
+                    if (a->objectName() == QLatin1String(item))
+                        return a->isVisible() && a->isEnabled();
+        return false;
+    }
+
+    QAbstractButton* shown(const char* name)
+    {
+        auto* b = window().findChild<QAbstractButton*>(QLatin1String(name));
+        return b && b->isVisible() ? b : nullptr;
+    }
+
+    // File > New Shield or New Arms, then the panel's button under the name
+    // it proposes.
+    TFD* newDocument(Needs kind)
+    {
+        if (!choose({"d_FI", kind == Needs::Shield ? "mnFI03" : "mnFI02"}))
+            return nullptr;
+        if (!click(shown("btCop")))
+            return nullptr;
+        return window().documents().DocumentActif();
+    }
+
+    DocumentState stateOf(TFD* window)
+    {
+        const Document& doc = window->document();
+        return {doc.Composite.copy(), doc.Fond.copy(), doc.Filtres, doc.ListeFil, doc.Modifie};
+    }
+
+    // Clicks the tab of the page control that holds the page.
+    void showTab(const char* pages, const char* page)
+    {
+        auto* tabs = window().findChild<QTabWidget*>(QLatin1String(pages));
+        ASSERT_TRUE(tabs);
+        const int index = tabs->indexOf(tabs->findChild<QWidget*>(QLatin1String(page)));
+        ASSERT_GE(index, 0);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+        settle();
+    }
+
+    // Opens the page from its menu and leaves it: the menus are as they were,
+    // and so is the document.
+    void openAndLeave(const PageCase& c, Leave how)
+    {
+        dialogs().clear();
+        TFD* document = window().documents().DocumentActif();
+        const std::optional<DocumentState> before = document ? std::optional(stateOf(document)) : std::nullopt;
+        const std::string menus = menuStates();
+
+        ASSERT_TRUE(choose(c.road));
+        QAbstractButton* out = shown(c.wayOut);
+        ASSERT_TRUE(out) << "no way out shown";
+        EXPECT_EQ(out->text().remove(u'&').toStdString(), c.caption);
+        EXPECT_NE(menuStates(), menus) << "the page keeps the menus busy";
+        if (how == Leave::Click)
+            EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-page-" + c.name + "-en.png"));
+        if (c.answer != DialogButton::None)
+            dialogs().answerNext(c.answer);
+        leave(how, out);
+
+        EXPECT_FALSE(out->isVisible()) << "the page is still shown";
+        EXPECT_EQ(menuStates(), menus) << "the menus did not all come back";
+        if (before)
+            EXPECT_TRUE(stateOf(document) == *before) << "the document changed";
+    }
+
+    void leave(Leave how, QAbstractButton* out)
+    {
+        if (how == Leave::Click)
+            click(out);
+        else
+            key(Qt::Key_Escape);
+    }
+
+    void SetUp() override
+    {
+        start(2);
+        // The user works in the window: it is the active one.
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+};
+
+TEST_F(ModulePagesJourney, EachPageIsLeftByItsOwnCloseOrCancelAndByEscape)
+{
+    const PageCase cases[] = {
+        {"about", Needs::Nothing, {"d_AD", "mnAD06"}, "tsxc_btAPRfe", "Close"},
+        {"registers", Needs::Nothing, {"d_AD", "mnAD05"}, "cnQELVfe", "Close"},
+        {"preferences", Needs::Nothing, {"d_FI", "mnFI15"}, "tsxc_btPREFan", "Cancel"},
+        {"open-panel", Needs::Nothing, {"d_FI", "mnFI05"}, "btAGe", "Cancel"},
+        {"libraries", Needs::Nothing, {"d_BB", "mnBB03"}, "btAGe", "Cancel"},
+        {"personal-library", Needs::Nothing, {"d_BB", "mnBB02"}, "btAGe", "Cancel"},
+        {"palettes", Needs::Nothing, {"d_OP", "mnOP07"}, "tsxc_btPALEfe", "Close"},
+        {"seme-editor", Needs::Nothing, {"d_OP", "mnOP03"}, "cnSEMEferm", "Close"},
+        {"models", Needs::Nothing, {"d_OP", "mnOP06"}, "cnMODEfe", "Close"},
+        {"filters", Needs::Shield, {"d_OP", "mnOP05"}, "tsxc_btFILTan", "Cancel"},
+        {"picture-output", Needs::Shield, {"d_FI", "mnFI09"}, "btAGe", "Cancel"},
+        {"colouring", Needs::Arms, {"d_OP", "mnOP02"}, "tsxc_btCOULan", "Cancel"},
+        {"drawing", Needs::Arms, {"d_OP", "mnOP01"}, "cnDESSok_bt", "Confirm", DialogButton::No},
+        {"reframing", Needs::Arms, {"d_EC", "mnEC07"}, "tsxc_btRECAan", "Cancel"},
+    };
+    Needs made = Needs::Nothing;
+    for (const PageCase& c : cases) {
+        if (c.document != made) {
+            ASSERT_TRUE(newDocument(c.document)) << c.name;
+            made = c.document;
+        }
+        for (Leave how : {Leave::Click, Leave::Escape}) {
+            SCOPED_TRACE(std::string(c.name) + (how == Leave::Click ? " clicked" : " by Escape"));
+            openAndLeave(c, how);
+        }
+    }
+}
+
+TEST_F(ModulePagesJourney, CancellingTheFiltersLeavesTheDocumentAsItWas)
+{
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    // A picture of the catalogue board for the filters to work on, and a blur
+    // given to it.
+    auto* board = window().findChild<PreviewBoard*>(QStringLiteral("scbIMG"));
+    ASSERT_TRUE(board && board->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([board] { return board->cellCount() > 0 && board->cellClickable(0); }));
+    QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->cellPictureRect(0).center());
+    settle();
+    ASSERT_EQ(document->document().DerniereImage(), 1) << "no picture added";
+    ASSERT_TRUE(choose({"d_OP", "mnOP05"}));
+    showTab("pgFiltres", "tsxc_ongFC");
+    ASSERT_TRUE(click(shown("tsxc_ckFL")));
+    ASSERT_TRUE(click(shown("tsxc_btFILTok")));
+    ASSERT_EQ(document->document().Filtres.Flou, 1);
+    // Saved, as a user does before trying more.
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+
+    for (Leave how : {Leave::Click, Leave::Escape}) {
+        SCOPED_TRACE(how == Leave::Click ? "clicked" : "by Escape");
+        const DocumentState before = stateOf(document);
+        const std::string menus = menuStates();
+        ASSERT_TRUE(choose({"d_OP", "mnOP05"}));
+        // A shadow tried: the document shows it.
+        showTab("pgFiltres", "tsxc_ongFC");
+        ASSERT_TRUE(click(shown("tsxc_ckOM")));
+        EXPECT_NE(document->document().Fond, before.display) << "no preview shown";
+        if (how == Leave::Escape) {
+            // The user looks at the document: its window has the focus.
+            auto* frame = qobject_cast<QMdiSubWindow*>(document->parentWidget());
+            ASSERT_TRUE(frame);
+            QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 8));
+            settle();
+            ASSERT_TRUE(QApplication::focusWidget() && frame->isAncestorOf(QApplication::focusWidget()));
+        }
+        leave(how, shown("tsxc_btFILTan"));
+        EXPECT_TRUE(stateOf(document) == before) << "the document changed";
+        EXPECT_EQ(menuStates(), menus);
+        EXPECT_FALSE(shown("tsxc_btFILTan"));
+    }
+}
+
+TEST_F(ModulePagesJourney, FiltersSaveBoxRemembersTheFiltersForTheNextDocumentRead)
+{
+    // A document saved and closed, to be read again later.
+    TFD* first = newDocument(Needs::Shield);
+    ASSERT_TRUE(first);
+    const QString firstPath = first->document().CheminPtg;
+    ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
+    ASSERT_FALSE(window().documents().DocumentActif());
+
+    // Another one given a blur, "Save" checked on the filters panel, then closed.
+    ASSERT_TRUE(newDocument(Needs::Shield));
+    ASSERT_TRUE(choose({"d_OP", "mnOP05"}));
+    showTab("pgFiltres", "tsxc_ongFC");
+    ASSERT_TRUE(click(shown("tsxc_ckFL")));
+    auto* save = qobject_cast<QCheckBox*>(button("Save"));
+    ASSERT_TRUE(save) << "the filters panel's Save is a box to check";
+    EXPECT_EQ(save->toolTip().toStdString(), "Remember the filters");
+    ASSERT_TRUE(click(save));
+    EXPECT_TRUE(save->isChecked());
+    ASSERT_TRUE(click(shown("tsxc_btFILTok")));
+    const EnsFIL remembered = window().documents().DocumentActif()->document().Filtres;
+    dialogs().answerNext(DialogButton::No); // not saved
+    ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
+    ASSERT_FALSE(window().documents().DocumentActif());
+
+    // The first one read again takes the filters remembered.
+    ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
+    auto* files = window().findChild<FileList*>(QStringLiteral("flDO"));
+    ASSERT_TRUE(files);
+    const qsizetype row = files->names().indexOf(QFileInfo(firstPath).fileName());
+    ASSERT_GE(row, 0);
+    const QRect cell = files->visualRect(files->model()->index(int(row), 0));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+    ASSERT_TRUE(click(shown("btCop")));
+    TFD* read = window().documents().DocumentActif();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->document().Filtres, remembered);
+    EXPECT_EQ(read->document().Filtres.Flou, 1);
+}
+
+TEST_F(ModulePagesJourney, TheArmorialShownKeepsItsOwnCommands)
+{
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Nouveau"}));
+    type("Lions");
+    ASSERT_TRUE(click(shown("btValNom")));
+    // Its first family added.
+    ASSERT_TRUE(click(shown("btARva")));
+    auto* families = window().findChild<QListWidget*>(QStringLiteral("lst_AR"));
+    ASSERT_TRUE(families);
+    ASSERT_EQ(families->count(), 1) << dialogs().lastText().toStdString();
+    QAbstractButton* hide = shown("tsxc_btARma");
+    ASSERT_TRUE(hide) << "the armorial panel is not shown";
+    EXPECT_EQ(hide->text().toStdString(), "Hide the armorial");
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-page-armorial-en.png"));
+    // The menus are busy but for the armorial's own commands.
+    EXPECT_FALSE(enabled("d_FI", "mnFI05"));
+    for (const char* own : {"mnAR_Masquer", "mnAR_Enregistrer", "mnAR_Fermer"})
+        EXPECT_TRUE(enabled("d_AR", own)) << own;
+
+    // Hidden by its button, shown again, hidden by Escape: the menus come back.
+    ASSERT_TRUE(click(hide));
+    EXPECT_TRUE(enabled("d_FI", "mnFI05"));
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Afficher"}));
+    ASSERT_TRUE(shown("tsxc_btARma"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shown("tsxc_btARma"));
+    EXPECT_TRUE(enabled("d_FI", "mnFI05"));
+
+    // Closed from its menu while shown: the panel goes and the menus come back.
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Afficher"}));
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Fermer"}));
+    EXPECT_FALSE(shown("tsxc_btARma"));
+    EXPECT_TRUE(enabled("d_FI", "mnFI05"));
+}
+
+} // namespace
