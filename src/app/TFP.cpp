@@ -372,7 +372,6 @@ void TFP::buildDocumentControls()
     m_keyboard.documents.ED01_CouperInterne = documentHook(&DocumentHooks::ED01_CouperInterne);
     m_keyboard.documents.ED02_CopierInterne = documentHook(&DocumentHooks::ED02_CopierInterne);
     m_keyboard.documents.ED03_CollerInterne = documentHook(&DocumentHooks::ED03_CollerInterne);
-    m_keyboard.documents.clearMarkDragFlags = documentHook(&DocumentHooks::clearMarkDragFlags);
     m_keyPreview = new MainKeyPreview(*this, m_keyboard, this);
     marksLineSource = [this] { return m_gridMarksCommands->ComposerLigneReperes(); };
     // A tool mode set by a command (40 after an import) is the windows' tool.
@@ -436,6 +435,12 @@ void TFP::bindColouring()
     m_documents->hooks.C_MouseDown = [&tool](Qt::MouseButton button, QPointF at) { tool.C_MouseDown(button, at); };
     m_documents->hooks.C_MouseUp = [&tool] { tool.C_MouseUp(); };
     hooks.ActiverEntreesImages = [&tool] { tool.ActiverEntreesImages(); };
+    // Closed without its validation, the tool lets its layer and its steps go
+    // (the module's work pictures and files go with the module).
+    hooks.clearColouringFlag = [&tool] {
+        tool.history.clear();
+        tool.state.ImageColoree = -1;
+    };
     if (m_layerPanel) {
         m_layerPanel->hooks.RecomposerAffichage = [&tool] { tool.RecomposerAffichage(); };
         m_layerPanel->hooks.ValiderColorationEnCours = [&tool] { tool.ValiderColorationEnCours(); };
@@ -669,6 +674,8 @@ void TFP::buildFilePanel()
     m_documents->hooks.GestionVisible = [this] { return m_filePanel->GestionVisible() != 0; };
     // The picture output page: the layer panel's save and print of a layer fill it.
     m_outputPage = new OutputPage(*m_filePanel, *this, this);
+    // The cancel of an output lets its pictures go.
+    hooks.freeImageEntryLists = [this] { m_outputPage->release(); };
     bindEditShieldAndDrawing();
     m_outputPage->cheminDocument = [this] {
         const TFD* active = m_documents->DocumentActif();

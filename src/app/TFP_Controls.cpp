@@ -142,25 +142,16 @@ void TFP::FormResize()
 {
     if (m_ctx.flags.FermetureEnCours || !m_filePanel)
         return;
-    const auto visible = [this](const char* name) {
-        const QWidget* w = control(name);
-        return w && w->isVisible();
-    };
-    if (visible("p20_Minia2") && hooks.layoutOutputPreview)
-        hooks.layoutOutputPreview();
     if (m_ctx.flags.ModeVectoriel) {
         // The editor's page: its thumbnails, work picture, centre and view.
         if (hooks.V_FormResize)
             hooks.V_FormResize();
         return;
     }
+    // The folder board (p00_MiniatG), the output preview and the armorial
+    // entry's pictures lay themselves out again on their own resizes: nothing is
+    // read again.
     m_filePanel->AjusterHauteursPanneaux();
-    // The folder board (p00_MiniatG) lays its cells out again on its own resize:
-    // nothing is read from the folder again.
-    if (visible("p30_Armo3") && hooks.showArmorialEntryPictures)
-        hooks.showArmorialEntryPictures();
-    if (hooks.realignSemesPanels)
-        hooks.realignSemesPanels();
 }
 
 // ---- areas joined to resizing, the view choice and the number boxes ------------

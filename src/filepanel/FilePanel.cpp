@@ -43,6 +43,7 @@ constexpr int kPictureSize = 621;       // "Dim. (LxH) :"
 constexpr int kPercentage = 198;        // "En pourcentage :"
 constexpr int kCannotCreate = 566;      // "Impossible de créer : "
 constexpr int kFolderChoice = 699;      // "Sélection d'un dossier"
+constexpr int kCommandUnavailable = 1293; // "Cette commande n'est pas disponible."
 constexpr int kArmorialsKey = 6;
 constexpr int kDrawingsKey = 7;
 
@@ -113,6 +114,8 @@ FilePanel::FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidg
     registry.add(QStringLiteral("BCOP_FichValiderNouv"), [this] { BCOP_FichValiderNouv(); });
     registry.add(QStringLiteral("BCOP_EcuOuvrir"), [this] { BCOP_EcuOuvrir(); });
     registry.add(QStringLiteral("BCOP_ImageInsertion"), [this] { BCOP_ImageInsertion(); });
+    registry.add(QStringLiteral("PreparerDestination"), [this] { PreparerDestination(); });
+    registry.add(QStringLiteral("PreparerBibliothequePersonnelle"), [this] { PreparerBibliothequePersonnelle(); });
 }
 
 FilePanel::~FilePanel() = default;
@@ -340,10 +343,12 @@ void showIn(const FilePanel& panel, const QString& name, bool shown)
 
 void FilePanel::runNamed(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || registry.run(name))
         return;
-    if (!registry.run(name))
-        message(QStringLiteral("%1 : %2").arg(name, QStringLiteral("pas encore disponible")));
+    // A name bound without its handler is a fault of the program's making (the
+    // tests walk every name): the log names it, the user reads a sentence of his language.
+    qWarning("file panel: no handler registered under %s", qPrintable(name));
+    message(text(kCommandUnavailable));
 }
 
 void FilePanel::bindButton(const QString& name) { boundButton = name; }
@@ -421,13 +426,6 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
     const auto& records = ctx().preferences.DossiersPreferences;
     QString folder;
     bool create = row.createFolder;
-    if (row.code == 160 && hooks.armorialPictureFolder) {
-        const QString armorial = hooks.armorialPictureFolder();
-        if (!armorial.isEmpty()) {
-            folder = armorial;
-            create = true;
-        }
-    }
     if (row.code == 326) {
         const int k = ctx().flags.IndexPreferenceChoisie;
         if (k < 0 || k >= prefs::kFolderKeys) {
@@ -440,7 +438,7 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
         folder = ctx().paths.DossierBase;
     } else if (row.folder == operations::Folder::Special && row.code == 303) {
         folder = hooks.firstLibraryFolder ? hooks.firstLibraryFolder() : QString();
-    } else if (folder.isEmpty() && row.preference >= 0 && row.preference < prefs::kFolderKeys) {
+    } else if (row.preference >= 0 && row.preference < prefs::kFolderKeys) {
         folder = records[std::size_t(row.preference)].DossierEffectif;
     }
     if (folder.isEmpty())
@@ -467,6 +465,20 @@ void FilePanel::giveFolder(const QString& folder)
     ConfigurationEnCours = true;
     dlDO->setDirectory(folder);
     ConfigurationEnCours = false;
+}
+
+void FilePanel::PreparerDestination() { tsxh_edGC->setText(dlDD->directory()); }
+
+void FilePanel::PreparerBibliothequePersonnelle()
+{
+    const QString library = ctx().paths.bibliopers;
+    if (!QDir().mkpath(library)) {
+        message(text(kCannotCreate) + library);
+        return;
+    }
+    dlDD->setDirectory(library);
+    tsxh_edGC->setText(dlDD->directory());
+    dlDD->setEnabled(false);
 }
 
 QString FilePanel::layOut(const operations::Row& row)
@@ -569,12 +581,6 @@ QString FilePanel::layOut(const operations::Row& row)
     }
 
     // The special steps.
-    if (row.code == 150 || row.code == 999 || row.code == 204) {
-        if (hooks.destinationFolder)
-            tsxh_edGC->setText(hooks.destinationFolder());
-        if (row.code == 204)
-            dlDD->setEnabled(false);
-    }
     if (row.code == 190)
         AfficherProcedureMacro();
     if (row.code == 326) {
@@ -590,13 +596,8 @@ QString FilePanel::layOut(const operations::Row& row)
         if (k == kDrawingsKey)
             PlancheDessins = true;
     }
-    if (row.code == 908) {
-        dlDO->onChange = nullptr;
-        dlDO->onDoubleClick = [this] { registry.run(QStringLiteral("AR00_razTEST")); };
-        lbnbDO->clear();
-    }
     if (!row.special.isEmpty())
-        registry.run(row.special);
+        runNamed(row.special);
 
     // The ending.
     switch (row.ending) {

@@ -45,12 +45,8 @@ struct FilePanelHooks {
     // chosen gives the shield picture instead of opening (true when it did). No
     // value: the document opens as under operation 140.
     std::function<std::optional<bool>(const QString& path)> macroShapeChosen;
-    // The picture folder of the armorial being edited; empty when none is.
-    std::function<QString()> armorialPictureFolder;
     // The library list refilled: the folder of its first line whose folder exists.
     std::function<QString()> firstLibraryFolder;
-    // The destination of the copies (tsxh_edGC) for 150, 204 and 999.
-    std::function<QString()> destinationFolder;
     // The catalogue page shown after a new document: shields or ornaments.
     std::function<void(bool shield)> showCataloguePage;
     // The recent-files list was rewritten: its sub-menu is rebuilt from it.
@@ -92,6 +88,14 @@ public:
     bool ConfigurerGestion(int code);
     void AP03_CopierApercus();
     void AP05_CopierFichiers();
+    // The lists go to the folder during the configuration (no board is built
+    // for it): a step of another area gives its own folder this way.
+    void giveFolder(const QString& folder);
+    // The special steps of the operations: the copies' destination box takes
+    // the destination folder (150, 999); the destination is the personal
+    // library folder, made when missing, its list disabled (204).
+    void PreparerDestination();
+    void PreparerBibliothequePersonnelle();
 
     // The folder list's change handler.
     void AP00_ChangeDoss();
@@ -231,7 +235,6 @@ private:
     void reset();
     QString layOut(const operations::Row& row);
     bool setPreferenceFolder(const operations::Row& row, QString* problem);
-    void giveFolder(const QString& folder);
     void ConfigurerImpression();
     void ConfigurerEnregistrementImage();
     // The macro window shows the procedure of macro kind TypeMacro.
