@@ -115,8 +115,11 @@ void TFP::bindArmorialPanel()
 {
     ArmorialPanel* panel = m_catalogues->armorialPanel();
     MainPages::fillPage(m_pages->pgModules, MainPages::kArmorialModulePage, panel);
-    if (QMenu* armorials = m_menus->group(QStringLiteral("d_AR")))
+    if (QMenu* armorials = m_menus->group(QStringLiteral("d_AR"))) {
         m_catalogues->fillArmorialsMenu(armorials);
+        // Its items follow the language with the window's others.
+        m_menus->ACTL.append(armorials->actions());
+    }
     panel->showFilePanel = [this] { ConfigurerGestion(kArmorialChoiceOperation); };
     panel->showPanel = [this, panel](bool shown) {
         if (shown) {
