@@ -2,6 +2,7 @@
 
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
+#include "language/Translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,6 +11,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kValidateText = 343; // "Valider"
+} // namespace
 
 LanguagePage::LanguagePage(LanguageState& state, const QString& dossierBase, LanguageHost& host,
                            QWidget* parent)
@@ -23,8 +28,9 @@ LanguagePage::LanguagePage(LanguageState& state, const QString& dossierBase, Lan
     cbLG->setObjectName(QStringLiteral("cbLG"));
     cbLG->addItems(languageNames());
 
-    cnLANGok = new QAction(QStringLiteral("OK"), this);
-    cnLANGok->setObjectName(QStringLiteral("cnLANGok"));
+    // Its caption ("Valider") comes with the window's other actions.
+    cnLANGok = new QAction(this);
+    translation::setNameAndTag(cnLANGok, QStringLiteral("cnLANGok"), kValidateText);
     btvaLA = new QPushButton(p30_Apro3);
     btvaLA->setObjectName(QStringLiteral("btvaLA"));
     btvaLA->setText(cnLANGok->text());

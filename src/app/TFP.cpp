@@ -209,6 +209,7 @@ void TFP::buildFrame()
     bindOperations();
     bindHelpMenu();
     bindGridMarksMenu();
+    bindLanguageMenu();
     bindNumberBoxes();
     bindPageKeys();
     bindResizeAndShieldHooks();

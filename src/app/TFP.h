@@ -396,6 +396,8 @@ private:
     // (TFP_Controls.cpp).
     void bindHelpMenu();
     void bindGridMarksMenu();
+    // "Langage" in the display group: the language choice after the first start.
+    void bindLanguageMenu();
     void bindNumberBoxes();
     void bindPageKeys();
     void bindResizeAndShieldHooks();

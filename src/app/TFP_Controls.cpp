@@ -36,6 +36,7 @@ constexpr int kHideMarks = 851;         // "Masquer les repères"
 constexpr int kDeleteMarks = 629;       // "Supprimer les repères"
 constexpr int kMarksMagnetismOn = 670;
 constexpr int kGridMagnetismOn = 713;
+constexpr int kLanguageMenu = 1285;     // "Langage"
 
 } // namespace
 
@@ -81,6 +82,20 @@ void TFP::bindGridMarksMenu()
     commands->GRIL_Magnetisme();
     commands->REPE_Magnetisme();
     commands->marksShownCaption(m_gridMarks->ckRep->isChecked() ? kHideMarks : kShowMarks);
+}
+
+// ---- language menu -------------------------------------------------------------------
+
+void TFP::bindLanguageMenu()
+{
+    // The page's validation follows the language with the window's actions.
+    m_menus->ACTL.append(m_languagePage->cnLANGok);
+    QMenu* menu = m_menus->group(QStringLiteral("d_AF"));
+    if (!menu)
+        return;
+    menu->addSeparator();
+    connect(m_menus->addItem(menu, "mnAF11", kLanguageMenu), &QAction::triggered, m_languagePage,
+            &LanguagePage::AF11_Langage);
 }
 
 // ---- number boxes and the view choice ----------------------------------------------
