@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kValidateText = 343; // "Valider"
 } // namespace
@@ -67,6 +69,8 @@ void LanguagePage::ChargerLangue()
         const QSignalBlocker blocker(cbLG);
         cbLG->setCurrentIndex(state_.LangueCourante - 1);
     }
+    // Titled in the language in use (the first start reads as the first).
+    tsxc_Lang->setText(languageChoiceTitle(std::max(state_.LangueCourante, 1)));
     ConstruireTextesLangue(state_, state_.LangueCourante, dossierBase_);
     if (!reading.saved)
         host_.languageFileNotWritten(languageNumberPath(dossierBase_), QString());

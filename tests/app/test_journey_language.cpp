@@ -3,6 +3,7 @@
 #include "JourneyFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -19,6 +20,15 @@ struct LanguageJourney : Journey {
                 return box;
         ADD_FAILURE() << "the list of languages is not shown";
         return nullptr;
+    }
+
+    // True when a label of the window shows the text.
+    bool shownText(const QString& text)
+    {
+        for (const QLabel* label : window().findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return true;
+        return false;
     }
 
     // Opens the list of languages with the mouse and picks the item `steps`
@@ -50,6 +60,7 @@ TEST_F(LanguageJourney, TheMenusReadInTheLanguageChosenFromTheMenu)
 
     // English to German, two lines further.
     ASSERT_TRUE(choose({"View", "Language"}));
+    EXPECT_TRUE(shownText("Choice of the language"));
     pickLanguage(2);
     ASSERT_TRUE(click(button("Confirm")));
     EXPECT_EQ(fileMenu(), "Datei");
