@@ -77,10 +77,13 @@ void TFP::bindLibraries()
     m_catalogues->enableArmorialCopy = [this](bool enabled) { m_filePanel->btCop->setEnabled(enabled); };
     // Operation 908: the folder list lists no paths (the choice reads the file
     // list); a double click opens the folder, where an armorial made here keeps
-    // its text, and empties the check, which starts empty.
+    // its text, shows its path and empties the check, which starts empty.
     m_filePanel->registry.add(QStringLiteral("PreparerChoixArmorial"), [this] {
         m_filePanel->dlDO->onChange = nullptr;
-        m_filePanel->dlDO->onDoubleClick = [this] { m_catalogues->AR00_razTEST(); };
+        m_filePanel->dlDO->onDoubleClick = [this] {
+            m_filePanel->doDO->setText(m_filePanel->dlDO->directory());
+            m_catalogues->AR00_razTEST();
+        };
         m_filePanel->lbnbDO->clear();
         m_catalogues->AR00_razTEST();
         m_pages->tsxc_lbTM->setText(m_ctx.text(kArmorialTitle));

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -76,6 +77,9 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
     QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, line);
     QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, line);
     settle();
+    QLabel* where = shown<QLabel>("doDO");
+    ASSERT_TRUE(where);
+    EXPECT_TRUE(where->text().endsWith("/Bretagne")) << where->text().toStdString();
     QListView* files = shown<QListView>("flDO");
     ASSERT_TRUE(files);
     ASSERT_EQ(files->model()->rowCount(), 1) << "the armorial's text is listed";
