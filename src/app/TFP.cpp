@@ -570,7 +570,7 @@ void TFP::rebuildCategoryLists()
 void TFP::applyLanguage()
 {
     LanguageTargets targets;
-    targets.actionLists = {m_menus->ACTL, m_menus->ACT};
+    targets.actionLists = {m_menus->ACTL, m_menus->ACT, m_menus->items()};
     targets.mainMenu = menuBar();
     targets.statusPanels = m_status;
     targets.form = this;

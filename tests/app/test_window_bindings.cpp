@@ -4,6 +4,8 @@
 // fails here, not in a user's hands.
 #include "AppFixture.h"
 
+#include "app/MainMenus.h"
+
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
 #include "colouring/MacroCommands.h"
@@ -14,12 +16,14 @@
 #include "filepanel/FilePanel.h"
 #include "filepanel/OperationTable.h"
 #include "filepanel/PanelWidgets.h"
+#include "language/Translation.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorArea.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +128,24 @@ TEST_F(Started, TheOperationsStepsAndDrawingChoice)
     EXPECT_TRUE(started->dialogs.shown().isEmpty()) << started->dialogs.lastText().toStdString();
     EXPECT_EQ(panel().edNF->text(), QStringLiteral("Lion.vtg"));
     EXPECT_TRUE(panel().btCop->isEnabled());
+}
+
+// Every item of the menu bar's menus (sub-menus included) that an area tagged
+// for the translator shows a caption in each language the window is switched
+// to, whichever area added it.
+TEST_F(Started, EveryTaggedMenuItemHasACaption)
+{
+    window().vectorEditor().page();
+    for (int language : {1, 2, 4}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(window(), language);
+        for (QAction* item : window().menus().items()) {
+            qint64 tag = 0;
+            if (item->isSeparator() || !translation::tagOf(item, tag))
+                continue;
+            EXPECT_FALSE(item->text().trimmed().isEmpty()) << item->objectName().toStdString() << " " << tag;
+        }
+    }
 }
 
 // A hook and whether it is set, named for the failure message.
