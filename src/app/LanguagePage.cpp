@@ -2,6 +2,7 @@
 
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
+#include "language/Translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,6 +11,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kValidateText = 343; // "Valider"
+} // namespace
 
 LanguagePage::LanguagePage(LanguageState& state, const QString& dossierBase, LanguageHost& host,
                            QWidget* parent)
@@ -23,8 +30,9 @@ LanguagePage::LanguagePage(LanguageState& state, const QString& dossierBase, Lan
     cbLG->setObjectName(QStringLiteral("cbLG"));
     cbLG->addItems(languageNames());
 
-    cnLANGok = new QAction(QStringLiteral("OK"), this);
-    cnLANGok->setObjectName(QStringLiteral("cnLANGok"));
+    // Its caption ("Valider") comes with the window's other actions.
+    cnLANGok = new QAction(this);
+    translation::setNameAndTag(cnLANGok, QStringLiteral("cnLANGok"), kValidateText);
     btvaLA = new QPushButton(p30_Apro3);
     btvaLA->setObjectName(QStringLiteral("btvaLA"));
     btvaLA->setText(cnLANGok->text());
@@ -61,6 +69,8 @@ void LanguagePage::ChargerLangue()
         const QSignalBlocker blocker(cbLG);
         cbLG->setCurrentIndex(state_.LangueCourante - 1);
     }
+    // Titled in the language in use (the first start reads as the first).
+    tsxc_Lang->setText(languageChoiceTitle(std::max(state_.LangueCourante, 1)));
     ConstruireTextesLangue(state_, state_.LangueCourante, dossierBase_);
     if (!reading.saved)
         host_.languageFileNotWritten(languageNumberPath(dossierBase_), QString());

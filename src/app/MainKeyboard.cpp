@@ -119,7 +119,6 @@ void MainKeyboard::FormKeyUp(const Key& k)
     }
     if ((k.key == Qt::Key_Shift || k.key == Qt::Key_Control || k.key == Qt::Key_Alt) && documents.releaseFactor)
         documents.releaseFactor(k.key);
-    run(documents.clearMarkDragFlags);
 }
 
 bool MainKeyboard::FormMouseWheel(int delta, QPoint pointer, int surfaceWidth)

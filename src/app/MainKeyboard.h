@@ -41,7 +41,6 @@ public:
         std::function<void()> TR05_TrsfParam, OP02_Colorer, OP01_Dessiner, ED01_CouperInterne, ED02_CopierInterne,
             ED03_CollerInterne;
         std::function<void(int key)> releaseFactor;
-        std::function<void()> clearMarkDragFlags;
     } documents;
 
     std::function<bool()> vectorMode;      // ModeVectoriel

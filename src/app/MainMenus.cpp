@@ -82,6 +82,23 @@ QAction* MainMenus::addItem(QMenu* group, const char* name, int tag)
     return action;
 }
 
+QList<QAction*> MainMenus::items() const
+{
+    QList<QAction*> all;
+    QList<QMenu*> menus = groups();
+    while (!menus.isEmpty()) {
+        const QMenu* menu = menus.takeFirst();
+        if (!menu)
+            continue;
+        for (QAction* item : menu->actions()) {
+            all.append(item);
+            if (item->menu())
+                menus.append(item->menu());
+        }
+    }
+    return all;
+}
+
 QList<QMenu*> MainMenus::groups() const
 {
     QList<QMenu*> list;

@@ -18,6 +18,9 @@ public:
     QMenuBar* bar() const { return m_bar; }
     QMenu* group(const QString& name) const { return m_groups.value(name); }
     QList<QMenu*> groups() const;
+    // Every item of the groups and of their sub-menus, whoever added it: the
+    // language's pass reaches them all.
+    QList<QAction*> items() const;
 
     // The file group, top to bottom: new shield, new arms, close, the recent
     // files, open, save, save as, save a copy, save as picture, file management,

@@ -215,6 +215,7 @@ void TFP::buildFrame()
     bindOperations();
     bindHelpMenu();
     bindGridMarksMenu();
+    bindLanguageMenu();
     bindNumberBoxes();
     bindPageKeys();
     bindResizeAndShieldHooks();
@@ -384,7 +385,6 @@ void TFP::buildDocumentControls()
     m_keyboard.documents.ED01_CouperInterne = documentHook(&DocumentHooks::ED01_CouperInterne);
     m_keyboard.documents.ED02_CopierInterne = documentHook(&DocumentHooks::ED02_CopierInterne);
     m_keyboard.documents.ED03_CollerInterne = documentHook(&DocumentHooks::ED03_CollerInterne);
-    m_keyboard.documents.clearMarkDragFlags = documentHook(&DocumentHooks::clearMarkDragFlags);
     m_keyPreview = new MainKeyPreview(*this, m_keyboard, this);
     marksLineSource = [this] { return m_gridMarksCommands->ComposerLigneReperes(); };
     // A tool mode set by a command (40 after an import) is the windows' tool.
@@ -588,7 +588,7 @@ void TFP::rebuildCategoryLists()
 void TFP::applyLanguage()
 {
     LanguageTargets targets;
-    targets.actionLists = {m_menus->ACTL, m_menus->ACT};
+    targets.actionLists = {m_menus->ACTL, m_menus->ACT, m_menus->items()};
     targets.mainMenu = menuBar();
     targets.statusPanels = m_status;
     targets.form = this;
@@ -701,6 +701,8 @@ void TFP::buildFilePanel()
     m_documents->hooks.GestionVisible = [this] { return m_filePanel->GestionVisible() != 0; };
     // The picture output page: the layer panel's save and print of a layer fill it.
     m_outputPage = new OutputPage(*m_filePanel, *this, this);
+    // The cancel of an output lets its pictures go.
+    hooks.freeImageEntryLists = [this] { m_outputPage->release(); };
     bindEditShieldAndDrawing();
     m_outputPage->cheminDocument = [this] {
         const TFD* active = m_documents->DocumentActif();

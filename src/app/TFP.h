@@ -90,9 +90,6 @@ struct AreaHooks {
     std::function<void()> freeImageEntryLists;
     // Catalogues: the personal library page (BB01_Personnelle).
     std::function<void()> BB01_Personnelle;
-    // Edit: the arms copied as a picture (ED31_CopierArmes); unset: the
-    // document's rendered composition.
-    std::function<QImage()> copyArms;
     // Display: the view mode chosen (ANEX_ChoixVue).
     std::function<void(int view)> ANEX_ChoixVue;
     // The view chosen while the drawing module (3) or the colouring module (7)
@@ -103,13 +100,10 @@ struct AreaHooks {
     std::function<void()> LireTailleCopieArmes;
     // Catalogues: the registers page filled (help menu).
     std::function<void()> showRegistersPage;
-    // The window resized (FormResize): the output preview laid out again (while
-    // p20_Minia2 shows), the vector editor's page (in the editor), the armorial
-    // entry's two pictures (while p30_Armo3 shows), the semés panels realigned.
-    std::function<void()> layoutOutputPreview;
+    // The window resized (FormResize): the vector editor's page (in the
+    // editor). The output preview and the armorial entry's pictures follow
+    // their own resizes, the panels their layouts.
     std::function<void()> V_FormResize;
-    std::function<void()> showArmorialEntryPictures;
-    std::function<void()> realignSemesPanels;
     // File panel after the palettes window: btAGe back to BANN_Modules, dlDO back
     // to GEST_DOchange, the side panels' heights adjusted.
     std::function<void()> restoreFilePanelAfterPalettes;
@@ -317,6 +311,9 @@ public:
     void BCOP_VExtAjout();
     void BCOP_EVExtAjout();
     void ImporterFondVtg();
+    // A drawing chosen in the panel's list (400 to 430): its name in the name
+    // box, its cell framed on the drawing board, the panel's button enabled.
+    void V_SelImage();
     TEMLVUES* tsxc_rgTyp = nullptr; // the view frame
     RadioGroup* tsxc_rgTIM = nullptr; // the view mode (hidden)
 
@@ -401,6 +398,8 @@ private:
     // (TFP_Controls.cpp).
     void bindHelpMenu();
     void bindGridMarksMenu();
+    // "Langage" in the display group: the language choice after the first start.
+    void bindLanguageMenu();
     void bindNumberBoxes();
     void bindPageKeys();
     // Clicks the close or cancel of the page shown; false when none shows.

@@ -39,6 +39,7 @@ constexpr int kDeleteMarks = 629;       // "Supprimer les repères"
 constexpr int kMarksMagnetismOn = 670;
 constexpr int kGridMagnetismOn = 713;
 constexpr int kMagnetism = 639;         // "Magnétisme"
+constexpr int kLanguageMenu = 1285;     // "Langage"
 
 } // namespace
 
@@ -90,6 +91,20 @@ void TFP::bindGridMarksMenu()
     commands->GRIL_Magnetisme();
     commands->REPE_Magnetisme();
     commands->marksShownCaption(m_gridMarks->ckRep->isChecked() ? kHideMarks : kShowMarks);
+}
+
+// ---- language menu -------------------------------------------------------------------
+
+void TFP::bindLanguageMenu()
+{
+    // The page's validation follows the language with the window's actions.
+    m_menus->ACTL.append(m_languagePage->cnLANGok);
+    QMenu* menu = m_menus->group(QStringLiteral("d_AF"));
+    if (!menu)
+        return;
+    menu->addSeparator();
+    connect(m_menus->addItem(menu, "mnAF11", kLanguageMenu), &QAction::triggered, m_languagePage,
+            &LanguagePage::AF11_Langage);
 }
 
 // ---- number boxes and the view choice ----------------------------------------------
@@ -164,25 +179,16 @@ void TFP::FormResize()
 {
     if (m_ctx.flags.FermetureEnCours || !m_filePanel)
         return;
-    const auto visible = [this](const char* name) {
-        const QWidget* w = control(name);
-        return w && w->isVisible();
-    };
-    if (visible("p20_Minia2") && hooks.layoutOutputPreview)
-        hooks.layoutOutputPreview();
     if (m_ctx.flags.ModeVectoriel) {
         // The editor's page: its thumbnails, work picture, centre and view.
         if (hooks.V_FormResize)
             hooks.V_FormResize();
         return;
     }
+    // The folder board (p00_MiniatG), the output preview and the armorial
+    // entry's pictures lay themselves out again on their own resizes: nothing is
+    // read again.
     m_filePanel->AjusterHauteursPanneaux();
-    // The folder board (p00_MiniatG) lays its cells out again on its own resize:
-    // nothing is read from the folder again.
-    if (visible("p30_Armo3") && hooks.showArmorialEntryPictures)
-        hooks.showArmorialEntryPictures();
-    if (hooks.realignSemesPanels)
-        hooks.realignSemesPanels();
 }
 
 // ---- areas joined to resizing, the view choice and the number boxes ------------

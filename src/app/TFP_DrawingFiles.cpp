@@ -102,6 +102,7 @@ void TFP::bindDrawingFiles()
     handlers.add(QStringLiteral("BCOP_VExtAjout"), [this] { BCOP_VExtAjout(); });
     handlers.add(QStringLiteral("BCOP_EVExtAjout"), [this] { BCOP_EVExtAjout(); });
     handlers.add(QStringLiteral("ImporterFondVtg"), [this] { ImporterFondVtg(); });
+    handlers.add(QStringLiteral("V_SelImage"), [this] { V_SelImage(); });
 
     MainKeyboard::Editor& keys = m_keyboard.editor;
     keys.V_ED03_Couper = [editor] { editor->V_ED03_Couper(); };
@@ -163,6 +164,13 @@ bool validDrawing(FilePanel& panel, int n)
 }
 
 } // namespace
+
+void TFP::V_SelImage()
+{
+    // The drawing board's cells follow the list: the panel's own choice of a
+    // file frames the drawing's cell as it frames a picture's.
+    m_filePanel->AP00_SelImage();
+}
 
 void TFP::BCOP_VExtOuvrir()
 {

@@ -2,9 +2,11 @@
 // the file panel, and the seams between them and the file panel.
 #include "TFP.h"
 
+#include "AppTexts.h"
 #include "MainMenus.h"
 #include "MainPages.h"
 
+#include "common/DialogService.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
 
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,6 +32,7 @@
 namespace {
 
 constexpr int kArmorialChoiceOperation = 908;
+constexpr int kArmorialTitle = 958; // "ARMORIAL"
 // A new shield document's size, as the file panel's new document makes it.
 constexpr int kNewShieldWidth = 840;
 constexpr int kNewShieldHeight = 1080;
@@ -72,6 +76,33 @@ void TFP::bindLibraries()
         return name.isEmpty() ? QString() : QDir(m_filePanel->flDO->directory()).filePath(name);
     };
     m_catalogues->enableArmorialCopy = [this](bool enabled) { m_filePanel->btCop->setEnabled(enabled); };
+    // Operation 908: the folder list lists no paths (the choice reads the file
+    // list); a double click opens the folder, where an armorial made here keeps
+    // its text, shows its path and empties the check, which starts empty.
+    m_filePanel->registry.add(QStringLiteral("PreparerChoixArmorial"), [this] {
+        m_filePanel->dlDO->onChange = nullptr;
+        m_filePanel->dlDO->onDoubleClick = [this] {
+            m_filePanel->doDO->setText(m_filePanel->dlDO->directory());
+            m_catalogues->AR00_razTEST();
+        };
+        m_filePanel->lbnbDO->clear();
+        m_catalogues->AR00_razTEST();
+        m_pages->tsxc_lbTM->setText(m_ctx.text(kArmorialTitle));
+    });
+    // Operation 160 while an armorial is open: its shields' folder, made when
+    // missing.
+    m_filePanel->registry.add(QStringLiteral("DossierArmorialEcus"), [this] {
+        const ArmorialPanel* armorial = m_catalogues->armorialPanel();
+        const QString folder = armorial->ArmorialOuvert ? armorial->paths.shieldsFolder : QString();
+        if (folder.isEmpty())
+            return;
+        if (!QDir().mkpath(folder)) {
+            m_dialogs->showMessage(m_ctx.text(apptexts::kCannotCreate) + QDir::toNativeSeparators(folder),
+                                   DialogKind::Warning);
+            return;
+        }
+        m_filePanel->giveFolder(folder);
+    });
 
     m_filePanel->registry.add(QStringLiteral("BCOP_ArmorValider"),
                               [this] {
@@ -88,8 +119,11 @@ void TFP::bindArmorialPanel()
 {
     ArmorialPanel* panel = m_catalogues->armorialPanel();
     MainPages::fillPage(m_pages->pgModules, MainPages::kArmorialModulePage, panel);
-    if (QMenu* armorials = m_menus->group(QStringLiteral("d_AR")))
+    if (QMenu* armorials = m_menus->group(QStringLiteral("d_AR"))) {
         m_catalogues->fillArmorialsMenu(armorials);
+        // Its items follow the language with the window's others.
+        m_menus->ACTL.append(armorials->actions());
+    }
     panel->showFilePanel = [this] { ConfigurerGestion(kArmorialChoiceOperation); };
     panel->showPanel = [this, panel](bool shown) {
         if (shown) {

@@ -363,7 +363,7 @@ bool TFP::TC05_CreerSurDessin()
     Document& doc = active->document();
     // The arms as the document renders them (the picture a copy of the arms
     // puts on the clipboard), at the document's size.
-    const QImage arms = hooks.copyArms ? hooks.copyArms() : doc.Composite;
+    const QImage arms = doc.Composite;
     if (arms.isNull())
         return false;
     const QString path = QDir(m_ctx.paths.temp).filePath(mergedOutlineFileName());

@@ -29,6 +29,7 @@ namespace {
 constexpr int kSeparatorText = 245;
 constexpr int kNoFormatText = 374;
 constexpr int kErrorsCountedText = 376;
+constexpr int kTestText = 1292;          // "Test validité"
 constexpr int kArmorialsFolderRecord = 6;
 // An armorial text larger than this is no armorial.
 constexpr qint64 kMaxArmorialBytes = qint64(64) * 1024 * 1024;
@@ -52,8 +53,8 @@ QWidget* CatalogueArea::armorialCheck()
     tsxh_cbCSC->addItems(armorials::separators());
     tsxh_cbCSC->setCurrentIndex(0);
     row->addWidget(tsxh_cbCSC);
-    btTest = new QPushButton(QStringLiteral("Test validité"), holder);
-    btTest->setObjectName(QStringLiteral("btTest"));
+    btTest = new QPushButton(m_env.context().text(kTestText), holder);
+    translation::setNameAndTag(btTest, QStringLiteral("tsxc_btTest"), kTestText);
     btTest->setEnabled(false);
     row->addWidget(btTest);
     row->addStretch(1);
@@ -159,17 +160,18 @@ bool CatalogueArea::BCOP_ArmorValider(const QString& fileNameBox)
 void CatalogueArea::fillArmorialsMenu(QMenu* d_AR)
 {
     ArmorialPanel* panel = armorialPanel();
-    const auto add = [panel, d_AR](const char* name, const char* caption, void (ArmorialPanel::*handler)()) {
-        auto* action = new QAction(QString::fromUtf8(caption), d_AR);
-        action->setObjectName(QLatin1String(name));
+    const AppContext& ctx = m_env.context();
+    const auto add = [&](const char* name, int caption, void (ArmorialPanel::*handler)()) {
+        auto* action = new QAction(ctx.text(caption), d_AR);
+        translation::setNameAndTag(action, QLatin1String(name), caption);
         d_AR->addAction(action);
         connect(action, &QAction::triggered, panel, [panel, handler] { (panel->*handler)(); });
     };
-    add("mnAR_Charger", "Charger un armorial", &ArmorialPanel::AR01_ChargerArmorial);
-    add("mnAR_Nouveau", "Nouvel armorial", &ArmorialPanel::AR03_Nouveau);
+    add("mnAR_Charger", 1286, &ArmorialPanel::AR01_ChargerArmorial);
+    add("mnAR_Nouveau", 1287, &ArmorialPanel::AR03_Nouveau);
     d_AR->addSeparator();
-    add("mnAR_Afficher", "Afficher l'armorial", &ArmorialPanel::AR01_Afficher);
-    add("mnAR_Masquer", "Masquer l'armorial", &ArmorialPanel::AR19_Revenir);
-    add("mnAR_Enregistrer", "Enregistrer l'armorial", &ArmorialPanel::AR02_Enregistrer);
-    add("mnAR_Fermer", "Fermer l'armorial", &ArmorialPanel::AR04_Fermer);
+    add("mnAR_Afficher", 1288, &ArmorialPanel::AR01_Afficher);
+    add("mnAR_Masquer", 1289, &ArmorialPanel::AR19_Revenir);
+    add("mnAR_Enregistrer", 1290, &ArmorialPanel::AR02_Enregistrer);
+    add("mnAR_Fermer", 1291, &ArmorialPanel::AR04_Fermer);
 }

@@ -308,8 +308,6 @@ bool DocumentCommands::appendPictureLayer(TFD& window, const QImage& picture, co
         dialogs.showMessage(why, DialogKind::Warning);
     if (hooks.setToolMode)
         hooks.setToolMode(kMoveTool);
-    if (!fromCatalogue && hooks.hideFilePanelPages)
-        hooks.hideFilePanelPages();
     window.redraw();
     window.RemplirMenuImages();
     if (hooks.AfficherImagesDocument)

@@ -112,9 +112,9 @@ struct DocumentHooks {
     // are remembered (ckFiltMem); none otherwise.
     std::function<std::optional<EnsFIL>()> rememberedFilters;
     // The tool mode of the document windows (a cursor number: 40 moves layers),
-    // set in both tool globals; the two file-panel pages hidden after an import.
+    // set in both tool globals. (The file panel that chose an imported picture
+    // closes itself.)
     std::function<void(int tool)> setToolMode;
-    std::function<void()> hideFilePanelPages;
     // True while the file panel's page shows: Delete leaves the document alone.
     std::function<bool()> GestionVisible;
     // The filter pictures that documents' filter lists are read against (the
@@ -133,15 +133,10 @@ struct DocumentHooks {
     std::function<void()> ED02_CopierInterne;
     std::function<void()> ED03_CollerInterne;
     // The reference marks: their rows rebuilt for the active document
-    // (ReconstruireReperes); the row of one mark showing the record's position;
-    // the pointer passed, Ctrl held, to the mark line being dragged (canvas
-    // pixels) and the end of that drag; the mark-drag flags cleared at every key
-    // release.
+    // (ReconstruireReperes); the row of one mark showing the record's position.
+    // A mark dragged with Ctrl is the document window's own.
     std::function<void()> ReconstruireReperes;
     std::function<void(const ElemREP& mark)> showMarkEntry;
-    std::function<void(QPoint canvasPoint)> markDragMove;
-    std::function<void()> markDragEnd;
-    std::function<void()> clearMarkDragFlags;
     // The mouse on the display while a module that paints on the layer is open
     // (the mouse detached from the editing tools): the press with its button
     // at a document point (display point / scale, not truncated), the release.

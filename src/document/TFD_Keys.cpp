@@ -112,6 +112,5 @@ bool TFD::FormKeyUp(QKeyEvent* event)
     default:
         break;
     }
-    run(m_commands.hooks.clearMarkDragFlags);
     return taken;
 }

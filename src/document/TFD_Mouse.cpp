@@ -163,8 +163,6 @@ void TFD::FOND_MMove(QMouseEvent* event)
     if (ctrl) {
         if (!m_dragged.isEmpty())
             FormDragDrop(p);
-        else if (m_commands.hooks.markDragMove)
-            m_commands.hooks.markDragMove(p);
         return;
     }
     if (m_commands.CtrlEnfonce)
@@ -198,8 +196,6 @@ void TFD::FOND_MUp(QMouseEvent* event)
         return;
     }
     if (ctrl) {
-        if (m_commands.hooks.markDragEnd)
-            m_commands.hooks.markDragEnd();
         // A drag that Ctrl interrupted ends here: a move keeps where it went
         // (hovering must not carry the layers on), a handle drag applies
         // nothing and its frame goes.

@@ -49,6 +49,7 @@ constexpr int kPictureSize = 621;       // "Dim. (LxH) :"
 constexpr int kPercentage = 198;        // "En pourcentage :"
 constexpr int kCannotCreate = 566;      // "Impossible de créer : "
 constexpr int kFolderChoice = 699;      // "Sélection d'un dossier"
+constexpr int kCommandUnavailable = 1293; // "Cette commande n'est pas disponible."
 constexpr int kArmorialsKey = 6;
 constexpr int kDrawingsKey = 7;
 
@@ -360,10 +361,12 @@ void showIn(const FilePanel& panel, const QString& name, bool shown)
 
 void FilePanel::runNamed(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || registry.run(name))
         return;
-    if (!registry.run(name))
-        message(QStringLiteral("%1 : %2").arg(name, QStringLiteral("pas encore disponible")));
+    // A name bound without its handler is a fault of the program's making (the
+    // tests walk every name): the log names it, the user reads a sentence of his language.
+    qWarning("file panel: no handler registered under %s", qPrintable(name));
+    message(text(kCommandUnavailable));
 }
 
 void FilePanel::bindButton(const QString& name) { boundButton = name; }
@@ -442,13 +445,6 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
     const auto& records = ctx().preferences.DossiersPreferences;
     QString folder;
     bool create = row.createFolder;
-    if (row.code == 160 && hooks.armorialPictureFolder) {
-        const QString armorial = hooks.armorialPictureFolder();
-        if (!armorial.isEmpty()) {
-            folder = armorial;
-            create = true;
-        }
-    }
     if (row.code == 326) {
         const int k = ctx().flags.IndexPreferenceChoisie;
         if (k < 0 || k >= prefs::kFolderKeys) {
@@ -461,7 +457,7 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
         folder = ctx().paths.DossierBase;
     } else if (row.folder == operations::Folder::Special && row.code == 303) {
         folder = hooks.firstLibraryFolder ? hooks.firstLibraryFolder() : QString();
-    } else if (folder.isEmpty() && row.preference >= 0 && row.preference < prefs::kFolderKeys) {
+    } else if (row.preference >= 0 && row.preference < prefs::kFolderKeys) {
         folder = records[std::size_t(row.preference)].DossierEffectif;
     }
     if (folder.isEmpty())
@@ -605,13 +601,8 @@ QString FilePanel::layOut(const operations::Row& row)
         if (k == kDrawingsKey)
             PlancheDessins = true;
     }
-    if (row.code == 908) {
-        dlDO->onChange = nullptr;
-        dlDO->onDoubleClick = [this] { registry.run(QStringLiteral("AR00_razTEST")); };
-        lbnbDO->clear();
-    }
     if (!row.special.isEmpty())
-        registry.run(row.special);
+        runNamed(row.special);
 
     // The ending.
     switch (row.ending) {

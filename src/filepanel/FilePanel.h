@@ -46,8 +46,6 @@ struct FilePanelHooks {
     // chosen gives the shield picture instead of opening (true when it did). No
     // value: the document opens as under operation 140.
     std::function<std::optional<bool>(const QString& path)> macroShapeChosen;
-    // The picture folder of the armorial being edited; empty when none is.
-    std::function<QString()> armorialPictureFolder;
     // The library list refilled: the folder of its first line whose folder exists.
     std::function<QString()> firstLibraryFolder;
     // GEST_Select: the folder chosen for the preference of operation 326.
@@ -93,6 +91,9 @@ public:
     bool ConfigurerGestion(int code);
     void AP03_CopierApercus();
     void AP05_CopierFichiers();
+    // The lists go to the folder during the configuration (no board is built
+    // for it): a step of another area gives its own folder this way.
+    void giveFolder(const QString& folder);
 
     // The folder list's change handler.
     void AP00_ChangeDoss();
@@ -278,7 +279,6 @@ private:
     void reset();
     QString layOut(const operations::Row& row);
     bool setPreferenceFolder(const operations::Row& row, QString* problem);
-    void giveFolder(const QString& folder);
     void ConfigurerImpression();
     void ConfigurerEnregistrementImage();
     // The macro window shows the procedure of macro kind TypeMacro.

@@ -25,6 +25,7 @@
 
 namespace {
 constexpr int kPreferencesPage = 4; // the preferences' page of pgGESTION
+constexpr int kCannotCreate = 566;  // "Impossible de créer : "
 } // namespace
 
 void FilePanel::TraiterFichiersGestion(int mode, int second)
@@ -189,7 +190,10 @@ void FilePanel::PreparerBibliothequePersonnelle()
 {
     const QString library = ctx().paths.bibliopers;
     // The folder is made at start; a user may have removed it since.
-    QDir().mkpath(library);
+    if (!QDir().mkpath(library)) {
+        message(text(kCannotCreate) + library);
+        return;
+    }
     dlDD->setDirectory(library);
     dlDD->setEnabled(false);
     dcDD->setEnabled(false);

@@ -225,8 +225,9 @@ std::map<int, Row> buildTable()
         r.button = QLatin1String(code == 222 ? "BCOP_PaletteSelect" : "BCOP_PaletteChargerImage");
         if (code == 224)
             r.doubleClick = r.button;
+        // The panel's own folder change lists the folder's paths and keeps it
+        // as the palette pictures' folder (222).
         r.cancel = QStringLiteral("BANN_Palettes");
-        r.special = QStringLiteral("PALE_Lier");
         add(r);
     }
     add(pictureSave(231, false, "BANN_VAnnulerIE"));
@@ -236,8 +237,8 @@ std::map<int, Row> buildTable()
         r.title = 961;
         r.sourceLabel = 141;
         r.buttonText = 523;
+        // The editor's command that lays this out has closed its open flag.
         r.button = r.doubleClick = QStringLiteral("ImporterFondVtg");
-        r.special = QStringLiteral("V_FermerEditeurOuvert");
         add(r);
     }
     {

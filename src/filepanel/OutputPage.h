@@ -54,6 +54,9 @@ public:
     // The output step; true when the picture was written or printed (the page
     // then closes), false when it stays for another try.
     bool ExporterImage();
+    // The picture to output and its previews let go (after the output, or when
+    // the page is cancelled).
+    void release();
 
     // State.
     QImage ImageSortie;
@@ -92,7 +95,6 @@ private:
     QString text(int n) const;
     void refuse(int textNumber, const QString& detail = QString());
     void rememberFolder();
-    void release();
     void build();
 
     FilePanel& m_panel;

@@ -40,11 +40,9 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (!item)
             return;
-        if (onDoubleClick) {
-            onDoubleClick();
-            return;
-        }
         setDirectory(item->data(Qt::UserRole).toString());
+        if (onDoubleClick)
+            onDoubleClick();
     });
 }
 

@@ -30,7 +30,8 @@ public:
 };
 
 // The open folder with its ancestors, then its sub-folders. Opening a line
-// (double click, Enter) opens that folder and runs the change handler.
+// (double click, Enter) opens that folder, runs the change handler, then the
+// double-click handler.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:
@@ -42,7 +43,7 @@ public:
     // the configuration binds (none when it removed it).
     std::function<void(const QString& folder)> follow;
     std::function<void()> onChange;
-    // A double click on a line runs this instead of opening the folder when set.
+    // Runs after a line was opened by a double click or Enter, when set.
     std::function<void()> onDoubleClick;
 
 private:

@@ -94,6 +94,7 @@ TEST(LanguagePageHandlers, MenuShowsTheChoice)
     EXPECT_TRUE(f.page.btvaLA->isVisible());
     EXPECT_TRUE(f.page.p30_Apro3->isVisible());
     EXPECT_EQ(f.page.cbLG->currentIndex(), 2);
+    EXPECT_EQ(f.page.tsxc_Lang->text(), QStringLiteral("Scelta della lingua")) << "titled in the language in use";
 }
 
 TEST(LanguagePageHandlers, ChoosingThenValidatingAppliesAndRemembers)

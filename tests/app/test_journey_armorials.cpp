@@ -1,0 +1,110 @@
+// Journey: an armorial made in the program, closed, then reopened from the
+// Armorials menu, its folder opened in the file panel with a double click.
+#include "JourneyFixture.h"
+
+#include "common/Preferences.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+struct ArmorialJourney : Journey {
+    template <class T>
+    T* shown(const char* name)
+    {
+        for (T* widget : window().findChildren<T*>(QLatin1String(name)))
+            if (widget->isVisible())
+                return widget;
+        ADD_FAILURE() << name << " is not shown";
+        return nullptr;
+    }
+
+    // Clicks into the box and types the text.
+    void typeInto(const char* box, const QString& text)
+    {
+        QLineEdit* edit = shown<QLineEdit>(box);
+        ASSERT_TRUE(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        settle();
+        type(text);
+    }
+
+    QStringList names(const QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text().trimmed());
+        return out;
+    }
+};
+
+TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
+{
+    start(2);
+    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+    type("Bretagne");
+    key(Qt::Key_Return);
+    // The first entry, then a second one.
+    typeInto("tsxh_ARno", "Arvelle");
+    typeInto("tsxh_ARbl", "Azure, a bend or");
+    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
+    typeInto("tsxh_ARno", "Brenadec");
+    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    ASSERT_TRUE(click(shown<QPushButton>("btARma")));
+    ASSERT_TRUE(choose({"Armorials", "Close the armorial"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    const QString armorials =
+        window().context().preferences.DossiersPreferences[6].DossierEffectif;
+    ASSERT_TRUE(QFileInfo::exists(armorials + "Bretagne/Bretagne.txt"));
+
+    // Reopened: the armorials folder, the armorial's own folder opened with a
+    // double click, its text chosen, checked with its separator, loaded.
+    ASSERT_TRUE(choose({"Armorials", "Load an armorial"}));
+    QListWidget* folders = shown<QListWidget>("dlDO");
+    ASSERT_TRUE(folders);
+    const QList<QListWidgetItem*> lines = folders->findItems("Bretagne", Qt::MatchEndsWith);
+    ASSERT_EQ(lines.size(), 1);
+    const QPoint line = folders->visualItemRect(lines.front()).center();
+    // A double click as the system delivers it: the first press and release,
+    // then the double click.
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, line);
+    settle();
+    QLabel* where = shown<QLabel>("doDO");
+    ASSERT_TRUE(where);
+    EXPECT_TRUE(where->text().endsWith("/Bretagne")) << where->text().toStdString();
+    QListView* files = shown<QListView>("flDO");
+    ASSERT_TRUE(files);
+    ASSERT_EQ(files->model()->rowCount(), 1) << "the armorial's text is listed";
+    const QModelIndex text = files->model()->index(0, 0);
+    EXPECT_EQ(text.data().toString(), "Bretagne.txt");
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(text).center());
+    settle();
+
+    QComboBox* separators = shown<QComboBox>("tsxh_cbCSC");
+    ASSERT_TRUE(separators);
+    QTest::mouseClick(separators, Qt::LeftButton);
+    settle();
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(separators->currentText(), QString(QChar(0x00A4))) << "the program's own separator";
+    ASSERT_TRUE(click(button("Check validity")));
+    ASSERT_TRUE(click(button("Choose")));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    QListWidget* entries = shown<QListWidget>("lst_AR");
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(names(entries), (QStringList{"Arvelle", "Brenadec"}));
+    QLineEdit* blazon = shown<QLineEdit>("tsxh_ARbl");
+    ASSERT_TRUE(blazon);
+    EXPECT_EQ(blazon->text(), "Azure, a bend or");
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// Journey: the language changed after the first start, from the menu, in the
+// running program.
+#include "JourneyFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+struct LanguageJourney : Journey {
+    // The caption of the file menu, as the menu bar shows it.
+    QString fileMenu() { return caption(window().menus().group(QStringLiteral("d_FI"))->menuAction()); }
+
+    // The language page's list of languages, as shown.
+    QComboBox* languages()
+    {
+        for (QComboBox* box : window().findChildren<QComboBox*>(QStringLiteral("cbLG")))
+            if (box->isVisible())
+                return box;
+        ADD_FAILURE() << "the list of languages is not shown";
+        return nullptr;
+    }
+
+    // True when a label of the window shows the text.
+    bool shownText(const QString& text)
+    {
+        for (const QLabel* label : window().findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return true;
+        return false;
+    }
+
+    // Opens the list of languages with the mouse and picks the item `steps`
+    // lines below the one chosen, with the keys.
+    void pickLanguage(int steps)
+    {
+        QComboBox* list = languages();
+        ASSERT_TRUE(list);
+        QTest::mouseClick(list, Qt::LeftButton);
+        settle();
+        for (int i = 0; i < steps; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+    }
+};
+
+TEST_F(LanguageJourney, TheMenusReadInTheLanguageChosenFromTheMenu)
+{
+    start(1);
+    EXPECT_EQ(fileMenu(), "Fichier");
+
+    // French to English: Affichage, Langage; English one line below French.
+    ASSERT_TRUE(choose({"Affichage", "Langage"}));
+    pickLanguage(1);
+    ASSERT_TRUE(click(button("Valider")));
+    EXPECT_EQ(fileMenu(), "File");
+    EXPECT_TRUE(menuItem({"View", "Language"})) << "the menus are given back";
+    EXPECT_EQ(testsupport::readFile(programFolder() + "/sources/QORLangues.txt"), QByteArray("2\r\n"));
+
+    // English to German, two lines further.
+    ASSERT_TRUE(choose({"View", "Language"}));
+    EXPECT_TRUE(shownText("Choice of the language"));
+    pickLanguage(2);
+    ASSERT_TRUE(click(button("Confirm")));
+    EXPECT_EQ(fileMenu(), "Datei");
+    EXPECT_TRUE(menuItem({"Ansicht", "Sprache"}));
+    EXPECT_TRUE(menuItem({"Wappenbücher", "Wappenbuch laden"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// What the started main window has bound: every handler name the file panel
+// can run (the operation table's and those the panel binds while laid out) is
+// registered, and every hook the areas expose is set. A name or hook left out
+// fails here, not in a user's hands.
+#include "AppFixture.h"
+
+#include "app/MainMenus.h"
+
+#include "catalogues/ArmorialPanel.h"
+#include "catalogues/CatalogueArea.h"
+#include "colouring/MacroCommands.h"
+#include "colouring/MacroWindow.h"
+#include "document/DocumentCommands.h"
+#include "document/LayerPanel.h"
+#include "filepanel/BoardHandlers.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/OperationTable.h"
+#include "filepanel/PanelWidgets.h"
+#include "language/Translation.h"
+#include "support/TestSupport.h"
+#include "vector/VectorEditorArea.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Started : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<StartedWindow> started;
+
+    void SetUp() override
+    {
+        started = std::make_unique<StartedWindow>(dir.path());
+        ASSERT_EQ(started->result, TFP::StartResult::Started);
+    }
+    TFP& window() { return *started->window; }
+    FilePanel& panel() { return window().filePanel(); }
+};
+
+// Every code of the table: the names its row binds, then those the panel holds
+// once laid out for it, are registered.
+TEST_F(Started, EveryNameTheFilePanelBindsIsRegistered)
+{
+    window().context().flags.IndexPreferenceChoisie = 0; // the preference folder 326 chooses
+    for (int code : operations::codes()) {
+        SCOPED_TRACE(code);
+        const operations::Row* row = operations::find(code);
+        ASSERT_TRUE(row);
+        const std::pair<const char*, QString> named[] = {{"button", row->button},
+                                                         {"double click", row->doubleClick},
+                                                         {"cancel", row->cancel},
+                                                         {"file click", row->fileClick},
+                                                         {"special step", row->special}};
+        for (const auto& [what, name] : named)
+            EXPECT_TRUE(name.isEmpty() || panel().registry.has(name)) << what << " " << name.toStdString();
+
+        panel().ConfigurerGestion(code);
+        for (const QString& bound :
+             {panel().boundButton, panel().boundDoubleClick, panel().boundCancel, panel().boundFileClick})
+            EXPECT_TRUE(bound.isEmpty() || panel().registry.has(bound)) << bound.toStdString();
+        EXPECT_TRUE(started->dialogs.shown().isEmpty()) << started->dialogs.lastText().toStdString();
+        started->dialogs.clear();
+    }
+    // The board's double clicks.
+    for (int kind = int(BoardDoubleClick::None); kind <= int(BoardDoubleClick::ConfirmNewFile); ++kind) {
+        const QString name = FilePanel::boardDoubleClickHandler(kind);
+        EXPECT_TRUE(name.isEmpty() || panel().registry.has(name)) << name.toStdString();
+    }
+}
+
+// A name bound without its handler (a fault of the program) tells the user the
+// command is not available, in his language, never the routine's name.
+TEST_F(Started, AnUnregisteredNameIsNeverShownToTheUser)
+{
+    QDir().mkpath(dir.path() + "/docs");
+    panel().ConfigurerGestion(140);
+    panel().boundButton = QStringLiteral("NoSuchRoutine");
+    panel().btCop->setEnabled(true);
+    QTest::mouseClick(panel().btCop, Qt::LeftButton);
+    ASSERT_EQ(started->dialogs.shown().size(), 1);
+    EXPECT_EQ(started->dialogs.lastText(), window().context().text(1293));
+    EXPECT_FALSE(started->dialogs.lastText().contains("NoSuchRoutine"));
+}
+
+// The steps the table names for some operations do their work: the personal
+// library is the destination of 204, an open armorial's shields folder is the
+// folder of 160, a drawing clicked in the list of 400 is chosen.
+TEST_F(Started, TheOperationsStepsAndDrawingChoice)
+{
+    AppContext& ctx = window().context();
+    window().resize(1280, 860);
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    panel().ConfigurerGestion(204);
+    EXPECT_EQ(panel().tsxh_edGC->text(), QDir::cleanPath(ctx.paths.bibliopers));
+    EXPECT_EQ(panel().dlDD->directory(), QDir::cleanPath(ctx.paths.bibliopers));
+    EXPECT_FALSE(panel().dlDD->isEnabled());
+    panel().ConfigurerGestion(999);
+    EXPECT_TRUE(panel().dlDD->isEnabled());
+    EXPECT_EQ(panel().tsxh_edGC->text(), panel().dlDD->directory());
+
+    ArmorialPanel& armorial = *window().catalogues().armorialPanel();
+    armorial.ed->setText(QStringLiteral("Bretagne"));
+    armorial.ARME_ValidNom();
+    ASSERT_TRUE(armorial.ArmorialOuvert);
+    ASSERT_TRUE(QDir(armorial.paths.shieldsFolder).removeRecursively());
+    panel().ConfigurerGestion(160);
+    EXPECT_EQ(panel().dlDO->directory(), QDir::cleanPath(armorial.paths.shieldsFolder));
+    EXPECT_TRUE(QFileInfo(armorial.paths.shieldsFolder).isDir()) << "made again";
+
+    const QString drawings = dir.path() + QStringLiteral("/drawings/");
+    ASSERT_TRUE(testsupport::writeFile(drawings + QStringLiteral("Lion.vtg"), "not read here"));
+    ctx.preferences.DossiersPreferences[7].DossierEffectif = drawings;
+    started->dialogs.clear();
+    panel().ConfigurerGestion(400);
+    EXPECT_FALSE(panel().btCop->isEnabled());
+    const QModelIndex lion = panel().flDO->model()->index(0, 0);
+    QTest::mouseClick(panel().flDO->viewport(), Qt::LeftButton, {}, panel().flDO->visualRect(lion).center());
+    EXPECT_TRUE(started->dialogs.shown().isEmpty()) << started->dialogs.lastText().toStdString();
+    EXPECT_EQ(panel().edNF->text(), QStringLiteral("Lion.vtg"));
+    EXPECT_TRUE(panel().btCop->isEnabled());
+}
+
+// Every item of the menu bar's menus (sub-menus included) that an area tagged
+// for the translator shows a caption in each language the window is switched
+// to, whichever area added it.
+TEST_F(Started, EveryTaggedMenuItemHasACaption)
+{
+    window().vectorEditor().page();
+    for (int language : {1, 2, 4}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(window(), language);
+        for (QAction* item : window().menus().items()) {
+            qint64 tag = 0;
+            if (item->isSeparator() || !translation::tagOf(item, tag))
+                continue;
+            EXPECT_FALSE(item->text().trimmed().isEmpty()) << item->objectName().toStdString() << " " << tag;
+        }
+    }
+}
+
+// A hook and whether it is set, named for the failure message.
+struct Hook {
+    const char* name;
+    bool set;
+};
+#define HOOK(hooks, member) Hook{#member, bool((hooks).member)}
+
+// Every hook of the list is set; the list names every member of its struct
+// (each a std::function, all of one size): a new hook must be added here.
+template <class Hooks>
+void expectAllSet(const char* area, const Hooks&, const std::vector<Hook>& list)
+{
+    EXPECT_EQ(list.size() * sizeof(std::function<void()>), sizeof(Hooks))
+        << area << ": the list does not name every hook of the struct";
+    for (const Hook& hook : list)
+        EXPECT_TRUE(hook.set) << area << "." << hook.name << " is not set";
+}
+
+TEST_F(Started, EveryHookTheAreasExposeIsSet)
+{
+    // The editor's page, made when it first shows, sets the hooks of its texts.
+    window().vectorEditor().page();
+    const AreaHooks& w = window().hooks;
+    expectAllSet("main window", w,
+                 {HOOK(w, V_RafraichirVue), HOOK(w, V_DessinerGrille), HOOK(w, V_EnregEtape),
+                  HOOK(w, refreshEditorSurface), HOOK(w, editorOwnCancel), HOOK(w, editorStateFlag),
+                  HOOK(w, pendingDrawingPath), HOOK(w, ActiverEntreesImages), HOOK(w, clearColouringFlag),
+                  HOOK(w, freeImageEntryLists), HOOK(w, BB01_Personnelle), HOOK(w, ANEX_ChoixVue), HOOK(w, showDrawingOverlays), HOOK(w, recomposeColouringDisplay),
+                  HOOK(w, LireTailleCopieArmes), HOOK(w, showRegistersPage), HOOK(w, V_FormResize),
+                  HOOK(w, restoreFilePanelAfterPalettes)});
+
+    const FilePanelHooks& f = panel().hooks;
+    expectAllSet("file panel", f,
+                 {HOOK(f, AfficherPlancheDossier), HOOK(f, V_AfficherMiniatures), HOOK(f, EncadrerMiniature),
+                  HOOK(f, IMPR_ChoixFormat), HOOK(f, showMacroProcedure), HOOK(f, macroShapeChosen),
+                  HOOK(f, firstLibraryFolder), HOOK(f, showCataloguePage), HOOK(f, recentFilesChanged),
+                  HOOK(f, drawingThumbnail), HOOK(f, imageCount), HOOK(f, refreshLibraryFolders),
+                  HOOK(f, librariesFolderChosen)});
+
+    const DocumentHooks& d = window().documents().hooks;
+    expectAllSet("documents", d,
+                 {HOOK(d, AfficherImagesDocument), HOOK(d, showCurrentLayerRow), HOOK(d, clearLayerRows),
+                  HOOK(d, DecouperTexteEnMots), HOOK(d, prepareBlazonBox), HOOK(d, HS00_Fermer),
+                  HOOK(d, configureOpening), HOOK(d, openRecentFile), HOOK(d, REPE_Afficher), HOOK(d, placeMarks),
+                  HOOK(d, DessinerGrille), HOOK(d, PlacerBordsImage), HOOK(d, PlacerBordsDocument),
+                  HOOK(d, documentClosing), HOOK(d, rememberedFilters), HOOK(d, setToolMode),
+                  HOOK(d, GestionVisible), HOOK(d, filterPictures),
+                  HOOK(d, TR05_TrsfParam), HOOK(d, RemplirTransformation), HOOK(d, OP02_Colorer),
+                  HOOK(d, OP01_Dessiner), HOOK(d, ED01_CouperInterne), HOOK(d, ED02_CopierInterne),
+                  HOOK(d, ED03_CollerInterne), HOOK(d, ReconstruireReperes), HOOK(d, showMarkEntry),
+                  HOOK(d, C_MouseDown), HOOK(d, C_MouseUp)});
+
+    ASSERT_TRUE(window().layerPanel());
+    const LayerPanelHooks& l = window().layerPanel()->hooks;
+    expectAllSet("layer panel", l,
+                 {HOOK(l, AfficherCalquesDessin), HOOK(l, RecomposerAffichage), HOOK(l, ValiderColorationEnCours),
+                  HOOK(l, enableView6), HOOK(l, PreparerSortie), HOOK(l, RecadrageAuto),
+                  HOOK(l, RecadrageParametre)});
+
+    const VectorEditorHooks& v = window().vectorEditor().hooks;
+    expectAllSet("vector editor", v,
+                 {HOOK(v, showHelpPage), HOOK(v, hideHelpPage), HOOK(v, helpPageShown), HOOK(v, OuvrirDocumentBase),
+                  HOOK(v, showEditorPage), HOOK(v, showDocumentPage), HOOK(v, BloquerInterface),
+                  HOOK(v, ActiverActionsAutor), HOOK(v, V_TF09_Transformer), HOOK(v, edRoulEnCours),
+                  HOOK(v, focusEdRoul), HOOK(v, V_AfficherTextes), HOOK(v, ToucheMaj), HOOK(v, ToucheCtrl),
+                  HOOK(v, ToucheAlt), HOOK(v, proposerNomFichier), HOOK(v, NomFichierLibre), HOOK(v, sortieDessin),
+                  HOOK(v, documentActif), HOOK(v, ajouterImageDocument), HOOK(v, ajouterDessinDocument),
+                  HOOK(v, relacherTouches), HOOK(v, modeElementsDocument), HOOK(v, pageBuilt)});
+
+    const MacroPanelHooks& m = window().macros().panel;
+    expectAllSet("macros", m, {HOOK(m, setMacroKind), HOOK(m, folder), HOOK(m, refreshFolder)});
+}
+
+#undef HOOK
+
+} // namespace
