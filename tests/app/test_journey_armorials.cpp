@@ -57,7 +57,7 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
     ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
     typeInto("tsxh_ARno", "Brenadec");
     ASSERT_TRUE(click(shown<QPushButton>("btARva")));
-    ASSERT_TRUE(click(shown<QPushButton>("btARma")));
+    ASSERT_TRUE(click(shown<QPushButton>("tsxc_btARma")));
     ASSERT_TRUE(choose({"Armorials", "Close the armorial"}));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
     const QString armorials =

@@ -183,7 +183,7 @@ TEST_F(Started, EveryHookTheAreasExposeIsSet)
     expectAllSet("file panel", f,
                  {HOOK(f, AfficherPlancheDossier), HOOK(f, V_AfficherMiniatures), HOOK(f, EncadrerMiniature),
                   HOOK(f, IMPR_ChoixFormat), HOOK(f, showMacroProcedure), HOOK(f, macroShapeChosen),
-                  HOOK(f, firstLibraryFolder), HOOK(f, showCataloguePage), HOOK(f, recentFilesChanged),
+                  HOOK(f, firstLibraryFolder), HOOK(f, preferenceFolderChosen), HOOK(f, showCataloguePage), HOOK(f, recentFilesChanged),
                   HOOK(f, drawingThumbnail), HOOK(f, imageCount), HOOK(f, refreshLibraryFolders),
                   HOOK(f, librariesFolderChosen)});
 
