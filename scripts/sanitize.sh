@@ -12,15 +12,11 @@ build="$root/build-asan"
 export QT_QPA_PLATFORM=offscreen
 # Leaks are errors; what the system libraries keep for the whole process (fonts,
 # the platform plugin) is listed in scripts/lsan.supp.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+# intercept_tls_get_addr=0: this runtime misreads the dynamic TLS blocks of a
+# library opened at run time (a Qt plugin, the picture decoder module) under this C library,
+# and its leak tracer then crashes at exit ("Tracer caught signal 11").
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-if ! ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "$@"; then
-  # LeakSanitizer's own tracer can fail at a process's exit on a loaded machine
-  # ("LeakSanitizer has encountered a fatal error"); a report of the program's
-  # own is made again on a second run, so the failed tests run once more and
-  # decide.
-  echo "Running the failed tests once more:"
-  ctest --output-on-failure --rerun-failed
-fi
+ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "$@"
