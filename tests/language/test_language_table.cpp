@@ -66,6 +66,24 @@ TEST(LanguageTableFile, StoredAsWindows1252WithCrLfAndTwoThousandLines)
     EXPECT_EQ(textcodec::encode(textcodec::decode(bytes)), bytes);
 }
 
+// An interface text given in French is given in every language: a user of
+// another language never meets a blank caption.
+TEST(LanguageTableFile, EveryInterfaceTextIsInEveryLanguage)
+{
+    const QStringList lines = tableLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (!line.startsWith(u'C'))
+            continue;
+        const QStringList variants = line.mid(1).split(kSep);
+        if (variants.value(0).trimmed().isEmpty())
+            continue;
+        for (int language = 1; language < variants.size(); ++language)
+            EXPECT_FALSE(variants.at(language).trimmed().isEmpty())
+                << "text " << i << " (" << variants.at(0).toStdString() << ") has no variant " << language + 1;
+    }
+}
+
 TEST(LanguageTableFile, EveryLineHasItsKindAndEightVariants)
 {
     const QStringList lines = tableLines();
