@@ -4,6 +4,8 @@
 #include "app/TFP.h"
 #include "common/ScriptedDialogService.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QTemporaryDir>
 
@@ -28,6 +30,21 @@ struct StartedWindow {
         window = std::make_unique<TFP>(options);
         result = window->FormCreate();
     }
+};
+
+// A test of a main window started in a fresh program folder; fixtures that
+// need more do it in their own SetUp after this one's.
+struct StartedWindowTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<StartedWindow> started;
+
+    void SetUp() override
+    {
+        started = std::make_unique<StartedWindow>(dir.path());
+        ASSERT_EQ(started->result, TFP::StartResult::Started);
+    }
+    TFP& window() { return *started->window; }
+    ScriptedDialogService& dialogs() { return started->dialogs; }
 };
 
 // Chooses language n (1 to 8) on the language page and validates it, as a user

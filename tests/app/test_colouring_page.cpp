@@ -22,16 +22,7 @@
 
 namespace {
 
-struct ColouringPageTest : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<StartedWindow> started;
-
-    void SetUp() override
-    {
-        started = std::make_unique<StartedWindow>(dir.path());
-        ASSERT_EQ(started->result, TFP::StartResult::Started);
-    }
-    TFP& window() { return *started->window; }
+struct ColouringPageTest : StartedWindowTest {
     ColouringPage& page() { return *window().colouring().colouringPage(); }
     ColouringState& state() { return window().colouring().tool().state; }
 

@@ -28,20 +28,16 @@ namespace {
 using Tab = PalettePage::Tab;
 using palettes::tinctureOfFile;
 
-struct PalettePageTest : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<StartedWindow> started;
-
+struct PalettePageTest : StartedWindowTest {
     void SetUp() override
     {
-        started = std::make_unique<StartedWindow>(dir.path());
-        ASSERT_EQ(started->result, TFP::StartResult::Started);
+        StartedWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         prepareColouringFolders(window().colouring(), window().context().paths);
         page().InitialiserPalettes();
     }
-    TFP& window() { return *started->window; }
     PalettePage& page() { return *window().colouring().palettePage(); }
-    ScriptedDialogService& dialogs() { return started->dialogs; }
     const ProgramPaths& paths() { return window().context().paths; }
     QString paletteFolder(const char* letter) { return paths().palettes + QStringLiteral("Palette ") + letter; }
 

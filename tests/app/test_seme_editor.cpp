@@ -49,14 +49,12 @@ QImage motif()
     return m;
 }
 
-struct SemeEditorTest : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<StartedWindow> started;
-
+struct SemeEditorTest : StartedWindowTest {
     void SetUp() override
     {
-        started = std::make_unique<StartedWindow>(dir.path());
-        ASSERT_EQ(started->result, TFP::StartResult::Started);
+        StartedWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         prepareColouringFolders(window().colouring(), window().context().paths);
         ASSERT_TRUE(pictures::writeBmp(window().context().paths.semesPers + QStringLiteral("motif.bmp"), motif()));
         window().colouring().OP03_CreerSemes();
@@ -64,11 +62,9 @@ struct SemeEditorTest : ::testing::Test {
         window().show();
         QCoreApplication::processEvents();
     }
-    TFP& window() { return *started->window; }
     ColouringPage& page() { return *window().colouring().colouringPage(); }
     SemeEditorPanel& editor() { return *page().semePanel; }
     ColouringState& state() { return window().colouring().tool().state; }
-    ScriptedDialogService& dialogs() { return started->dialogs; }
 
     // The own semés chosen as source, then the motif file.
     void chooseMotif(const QString& name)

@@ -33,16 +33,7 @@
 
 namespace {
 
-struct Started : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<StartedWindow> started;
-
-    void SetUp() override
-    {
-        started = std::make_unique<StartedWindow>(dir.path());
-        ASSERT_EQ(started->result, TFP::StartResult::Started);
-    }
-    TFP& window() { return *started->window; }
+struct Started : StartedWindowTest {
     FilePanel& panel() { return window().filePanel(); }
 };
 
