@@ -16,6 +16,11 @@ void run(const std::function<void()>& f)
         f();
 }
 
+bool isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_CapsLock || key == Qt::Key_Control || key == Qt::Key_Alt;
+}
+
 bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
 } // namespace
@@ -54,13 +59,16 @@ bool MainKeyboard::FormKeyDown(const Key& k)
                 return true;
             }
         }
-        if (k.key == Qt::Key_Shift || k.key == Qt::Key_CapsLock)
-            FacteurMaj = kHeldFactor;
-        else if (k.key == Qt::Key_Control)
-            FacteurCtrl = kHeldFactor;
-        else if (k.key == Qt::Key_Alt)
-            FacteurAlt = kHeldFactor;
-        else if (k.key == Qt::Key_Space && !k.focusInText) {
+        if (isModifier(k.key)) {
+            if (k.key == Qt::Key_Shift || k.key == Qt::Key_CapsLock)
+                FacteurMaj = kHeldFactor;
+            else if (k.key == Qt::Key_Control)
+                FacteurCtrl = kHeldFactor;
+            else
+                FacteurAlt = kHeldFactor;
+            if (!k.autoRepeat)
+                run(editor.modifiersChanged);
+        } else if (k.key == Qt::Key_Space && !k.focusInText) {
             if (!(editor.transforming && editor.transforming()) && editor.handCursor)
                 editor.handCursor(true);
         } else if (isArrow(k.key) && !textKey) {
@@ -105,6 +113,11 @@ void MainKeyboard::FormKeyUp(const Key& k)
         case Qt::Key_Shift:
         case Qt::Key_CapsLock: FacteurMaj = 1; break;
         case Qt::Key_Alt: FacteurAlt = 1; break;
+        default: break;
+        }
+        if (isModifier(k.key))
+            run(editor.modifiersChanged);
+        switch (k.key) {
         case Qt::Key_Space:
             if (editor.handCursor)
                 editor.handCursor(false);

@@ -32,6 +32,7 @@ public:
             V_RecalculerTraces;
         std::function<void(double dx, double dy)> V_DeplacerAuClavier;
         std::function<void(bool hand)> handCursor; // the space bar's hand cursor on imDV, or the one before
+        std::function<void()> modifiersChanged;    // Shift, Ctrl or Alt pressed or released
         // The whole drawing moved by the wheel (editor pixels).
         std::function<void(int dx, int dy)> moveDrawing;
     } editor;

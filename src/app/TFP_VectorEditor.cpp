@@ -123,6 +123,7 @@ void TFP::bindVectorEditor()
     keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
     keys.transforming = [this] { return m_vector->state().TransfLibreActive; };
     keys.handCursor = [this](bool hand) { m_vector->V_ToucheEspace(hand); };
+    keys.modifiersChanged = [this] { m_vector->V_ToucheModificatrice(); };
     keys.V_DeplacerAuClavier = [this](double dx, double dy) { m_vector->V_DeplacerAuClavier(dx, dy); };
     keys.moveDrawing = [this](int dx, int dy) { m_vector->V_DeplacerDessinRoulette(dx, dy); };
     keys.V_ED01_Annuler = [this] { m_vector->V_ED01_Annuler(); };

@@ -294,6 +294,10 @@ public:
     void V_DeplacerDessinRoulette(int dx, int dy);
     // The space bar held (the hand cursor 24) or released (the waiting tool).
     void V_ToucheEspace(bool down);
+    // Shift, Ctrl or Alt pressed or released: the tool under the pointer is
+    // chosen again where the pointer stands, as a move there would, so that a
+    // click without moving acts with the keys as they are now.
+    void V_ToucheModificatrice();
     // Appends an anchor at p to the trace being created.
     void V_AjouterSegment(PointS p);
     // The tool commands; each toggles nothing itself: its button's state
@@ -494,6 +498,10 @@ private:
     // The picture of imDV: the work bitmap with grid, traces and markers.
     QImage m_picture;
     bool m_editorShown = false;
+    // The trace whose text the newest text step holds (typing joins that step).
+    int m_traceDuTexte = -1;
+    // Where the pointer last moved over the canvas without a button held.
+    std::optional<QPoint> m_dernierSurvol;
     bool m_busy = false;       // a colour dialog is open
     bool m_guard = false;      // the library combos are being filled
 

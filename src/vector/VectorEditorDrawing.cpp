@@ -21,6 +21,9 @@
 
 namespace {
 
+// The history step of a trace's text typed in the memo.
+constexpr int kTextStep = 47;
+
 void releaseButtons(QToolBar* bar, QToolButton* keep)
 {
     if (!bar)
@@ -100,8 +103,21 @@ void VectorEditorArea::V_MemoriserTexte()
 {
     if (!m_page)
         return;
-    if (::V_MemoriserTexte(m_state, m_page->edTexte->toPlainText().split(u'\n')))
-        V_EnregEtape(47, true);
+    if (!::V_MemoriserTexte(m_state, m_page->edTexte->toPlainText().split(u'\n')))
+        return;
+    // Typing is one edit, not one step a letter: while the newest step is the
+    // text of this same trace, it takes the text as it is now.
+    const int trace = m_state.SurvolVtg.Trace;
+    const bool sameEdit = m_state.EtapeCourante >= 0 && std::size_t(m_state.EtapeCourante) + 1 == m_state.Historique.size()
+                          && m_state.Historique.back().operation == kTextStep && m_traceDuTexte == trace;
+    m_traceDuTexte = trace;
+    if (!sameEdit) {
+        V_EnregEtape(kTextStep, true);
+        return;
+    }
+    m_state.DessinModifie = true;
+    V_PhotoEtape(m_state.EtapeCourante);
+    V_EnregEtape(0, false);
 }
 
 void VectorEditorArea::V_OuvrirEditeur()

@@ -104,6 +104,7 @@ void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
     VectorEditorPage* p = editorPage();
     const PointS here = m_state.EcranEntierVersImage(at);
     if (!(buttons & Qt::LeftButton) || !m_bouton) {
+        m_dernierSurvol = at;
         if (m_state.TransfLibreActive) {
             V_CurseurSurvol(at.x(), at.y());
             return;

@@ -267,6 +267,13 @@ void VectorEditorArea::V_ToucheEspace(bool down)
     definirCurseur(m_state.ModeOutil);
 }
 
+void VectorEditorArea::V_ToucheModificatrice()
+{
+    if (!m_editorShown || m_bouton || !m_dernierSurvol)
+        return;
+    V_IMDV_MouseMove(*m_dernierSurvol, Qt::NoButton);
+}
+
 void VectorEditorArea::V_AjouterSegment(PointS p)
 {
     if (!aDesTraces() || m_state.SurvolVtg.Trace < 0)

@@ -67,12 +67,21 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     EXPECT_TRUE(groupShown("u_FHv"));
     EXPECT_FALSE(groupShown("d_EC"));
 
-    // Three anchors with the creation tool.
+    // Three anchors with the creation tool, the third with Shift held: its
+    // segment is held to the diagonal.
     ASSERT_TRUE(click(page().btcrea));
     canvas()->setFocus();
-    for (const QPoint at : {QPoint(200, 200), QPoint(320, 180), QPoint(420, 260)})
-        pressAt(at);
+    pressAt(QPoint(200, 200));
+    pressAt(QPoint(320, 180));
+    QTest::keyPress(canvas(), Qt::Key_Shift);
+    pressAt(QPoint(420, 260));
+    QTest::keyRelease(canvas(), Qt::Key_Shift);
     ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    {
+        const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
+        const PointS second = trace.Points[4], third = trace.Points[7];
+        EXPECT_FLOAT_EQ(third.y - second.y, third.x - second.x) << "the Shift-held segment is diagonal";
+    }
 
     // Ctrl+Z three times, then Ctrl+Q three times: the same drawing back.
     for (int n = 0; n < 3; ++n)
@@ -81,6 +90,25 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     for (int n = 0; n < 3; ++n)
         key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(anchorsPerTrace(), QList<int>{3});
+
+    // A point added on the first segment and deleted again with the Ctrl
+    // tools: Ctrl held, a click retains the segment (the anchor), then a click
+    // acts on it.
+    const auto onScreen = [this](int point) {
+        const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
+        return trace.PointsEcran[std::size_t(point)];
+    };
+    const QPoint middle = (onScreen(1) + onScreen(4)) / 2;
+    for (QToolButton* tool : {page().btajou, page().btsupp}) {
+        ASSERT_TRUE(click(tool));
+        const QPoint at = tool == page().btajou ? middle : onScreen(4);
+        canvas()->setFocus();
+        QTest::keyPress(canvas(), Qt::Key_Control);
+        pressAt(at);
+        QTest::keyRelease(canvas(), Qt::Key_Control);
+        pressAt(at);
+        EXPECT_EQ(anchorsPerTrace(), QList<int>{tool == page().btajou ? 4 : 3});
+    }
 
     // The drawing's picture: the output panel left by its Cancel, then by a
     // save; either way the editor's menus are usable again.

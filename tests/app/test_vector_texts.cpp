@@ -7,6 +7,7 @@
 #include "vector/TextFormat.h"
 #include "vector/TextPanel.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/EditorCanvas.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
 #include "widgets/ShapeBox.h"
@@ -246,6 +247,27 @@ TEST_F(VectorTextsTest, MemoKeysAndClicks)
     texts().V_TEXT_SaisieClic();
     EXPECT_EQ(traces()[0].Texte, "Deus lo vult");
     EXPECT_TRUE(panel().bttext->isChecked());
+}
+
+// Typing a text is one step of the history, whatever its letters; one undo
+// gives the text back as it was before the typing.
+TEST_F(VectorTextsTest, TypingInTheMemoIsOneStep)
+{
+    openEditor();
+    addTrace(200, "Fortis");
+    select(0);
+    editor().V_EnregEtape(20, true); // the trace as a step of its own
+    page().edTexte->setFocus();
+    QTest::keyClick(page().edTexte, Qt::Key_End);
+    const int before = steps();
+    QTest::keyClicks(page().edTexte, " et lux");
+    EXPECT_EQ(traces()[0].Texte, "Fortis et lux");
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(lastOperation(), 47);
+    page().imDV->setFocus(); // the memo keeps its own undo while it has the focus
+    editor().V_ED01_Annuler();
+    EXPECT_EQ(traces()[0].Texte, "Fortis");
+    EXPECT_EQ(steps(), before);
 }
 
 TEST_F(VectorTextsTest, ReversingTwiceRestoresTheTrace)
