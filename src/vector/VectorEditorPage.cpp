@@ -53,12 +53,15 @@ ShapeBox* colourShape(const char* name, QWidget* parent)
     return shape;
 }
 
+// A tool of a bar: narrow enough that every tool of the bar shows at the side
+// panel's width (a bar has no way to show the tools that do not fit).
 QToolButton* toolButton(const char* name, const QString& text, QToolBar* bar)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setCheckable(true);
+    button->setFixedSize(22, 24);
     bar->addWidget(button);
     return button;
 }
@@ -117,6 +120,7 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
 
     toolBP = new QToolBar(p00_VtgsG);
     toolBP->setObjectName(QStringLiteral("toolBP"));
+    toolBP->setMovable(false);
     btoeil = toolButton("btoeil", QStringLiteral("◉"), toolBP);
     btmasq = toolButton("btmasq", QStringLiteral("◌"), toolBP);
     btdept = toolButton("btdept", QStringLiteral("⬚"), toolBP);
@@ -130,6 +134,7 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     edTemp->move(-10, -10);
     toolBA = new QToolBar(p00_VtgsG);
     toolBA->setObjectName(QStringLiteral("toolBA"));
+    toolBA->setMovable(false);
     btcrea = toolButton("btcrea", QStringLiteral("✎"), toolBA);
     btajou = toolButton("btajou", QStringLiteral("+"), toolBA);
     btsupp = toolButton("btsupp", QStringLiteral("−"), toolBA);

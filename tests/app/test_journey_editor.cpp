@@ -11,6 +11,7 @@
 #include "vector/VectorEditorPage.h"
 
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -66,6 +67,11 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
     EXPECT_TRUE(groupShown("u_FHv"));
     EXPECT_FALSE(groupShown("d_EC"));
+    // Every tool shows at the side panel's width: none is cut off.
+    for (QToolBar* bar : {page().toolBP, page().toolBA})
+        for (QToolButton* tool : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (tool->objectName() != QLatin1String("qt_toolbar_ext_button"))
+                EXPECT_TRUE(tool->isVisible()) << tool->objectName().toStdString() << " does not fit";
 
     // Three anchors with the creation tool, the third with Shift held: its
     // segment is held to the diagonal.
@@ -77,6 +83,7 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     pressAt(QPoint(420, 260));
     QTest::keyRelease(canvas(), Qt::Key_Shift);
     ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-trace-en.png"));
     {
         const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
         const PointS second = trace.Points[4], third = trace.Points[7];
