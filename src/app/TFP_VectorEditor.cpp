@@ -33,11 +33,13 @@
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDir>
 #include <QMenu>
 #include <QTabWidget>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -45,6 +47,7 @@ namespace {
 constexpr int kShieldCannotMerge = 800;   // "L'écu ne peut être fusionné."
 constexpr int kTwoAssociated = 627;       // "Au moins deux images doivent être associées."
 constexpr int kImportDrawingOperation = 430;
+constexpr int kStatusPositionText = 307; // "Position: X: "
 
 QAction* addCommand(QMenu* menu, QObject* owner, const char* name, int text)
 {
@@ -107,6 +110,11 @@ void TFP::bindVectorEditor()
         m_documents->vectorLayers().ModeElementsDocument = false;
         m_ctx.flags.GroupeMenus = QStringLiteral("d");
         AfficherGroupeMenu(m_ctx.flags.GroupeMenus);
+    };
+    editor.hooks.showPointerPosition = [this](PointS drawing) {
+        if (QLabel* panel = m_documents->controls().positionPanel)
+            panel->setText(m_ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
+                           + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
     };
     editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
     editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };

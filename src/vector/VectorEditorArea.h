@@ -45,6 +45,8 @@ struct VectorEditorHooks {
     // document drawing page again.
     std::function<void()> showEditorPage;
     std::function<void()> showDocumentPage;
+    // The pointer's drawing coordinates, shown in the status bar as it moves.
+    std::function<void(PointS drawing)> showPointerPosition;
     // Unblocks (true) or blocks (false) the interface around a rebuild of the
     // thumbnail panel during a free transformation (TFP.BloquerInterface).
     std::function<void(bool)> BloquerInterface;

@@ -103,6 +103,8 @@ void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
 {
     VectorEditorPage* p = editorPage();
     const PointS here = m_state.EcranEntierVersImage(at);
+    if (hooks.showPointerPosition)
+        hooks.showPointerPosition(here);
     if (!(buttons & Qt::LeftButton) || !m_bouton) {
         m_dernierSurvol = at;
         if (m_state.TransfLibreActive) {

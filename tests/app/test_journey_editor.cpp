@@ -10,9 +10,13 @@
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
+#include <QLabel>
+
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -83,6 +87,17 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     pressAt(QPoint(420, 260));
     QTest::keyRelease(canvas(), Qt::Key_Shift);
     ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    {
+        // The status bar follows the pointer in drawing coordinates.
+        const QLabel* position = window().findChild<QLabel*>(QStringLiteral("stBAR0"));
+        ASSERT_TRUE(position);
+        const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
+        QTest::mouseMove(canvas(), trace.PointsEcran[1] + QPoint(0, 1));
+        QTest::mouseMove(canvas(), trace.PointsEcran[1]);
+        EXPECT_EQ(position->text(), QStringLiteral("Position: X: %1 - Y: %2")
+                                        .arg(std::lround(trace.Points[1].x))
+                                        .arg(std::lround(trace.Points[1].y)));
+    }
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-trace-en.png"));
     {
         const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
