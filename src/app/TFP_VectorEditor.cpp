@@ -137,6 +137,9 @@ void TFP::bindVectorEditor()
     keys.V_ED01_Annuler = [this] { m_vector->V_ED01_Annuler(); };
     keys.V_ED02_Refaire = [this] { m_vector->V_ED02_Refaire(); };
     QMenu* drawingGroup = m_menus->group(QStringLiteral("u_DEv"));
+    // The buttons' own actions follow the language with the others (their
+    // captions are the buttons' hints).
+    m_menus->ACT.append(editor.actionsDessin);
     for (QAction* twin : editor.actionsDessinMenu) {
         if (drawingGroup)
             drawingGroup->addAction(twin);

@@ -315,8 +315,9 @@ public:
     void V_DE06_Scission();
     void V_DE07_sciplus();
     void V_DE08_souder();
-    // The actions of the "Dessin" category (the buttons' commands) and their
-    // menu twins, named as the actions with "M" added.
+    // The actions of the "Dessin" category (the buttons' commands, then the
+    // hints of the view buttons) and their menu twins, named as the actions
+    // with "M" added.
     QList<QAction*> actionsDessin;
     QList<QAction*> actionsDessinMenu;
     // Set when the hover records are given from outside: the pointer's hit

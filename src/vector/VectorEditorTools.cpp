@@ -2,6 +2,8 @@
 // the moves made without the mouse (arrow keys, wheel, space bar).
 #include "VectorEditorArea.h"
 
+#include "language/Translation.h"
+
 #include "EditorCanvas.h"
 #include "EditorTools.h"
 #include "SelectionOps.h"
@@ -35,30 +37,49 @@ constexpr int kHeld = 5;
 constexpr int kPointsMoved = 36;
 constexpr int kTracesMoved = 37;
 
-// One tool command: its action, caption, button and handler.
+// One tool command: its action, caption (a text of the language table, the
+// French one until the table is applied), button and handler.
 struct ToolCommand {
     const char* action;
+    int text;
     const char* caption;
     QToolButton* VectorEditorPage::*button;
     void (VectorEditorArea::*handler)();
 };
 
 const ToolCommand kToolCommands[] = {
-    {"unCR01_de", "Créer les points", &VectorEditorPage::btcrea, &VectorEditorArea::V_CR01_Debutrace},
-    {"unCR02_aj", "Ajouter un point", &VectorEditorPage::btajou, &VectorEditorArea::V_CR02_Ajoutpoint},
-    {"unCR03_su", "Supprimer un point", &VectorEditorPage::btsupp, &VectorEditorArea::V_CR03_Supprpoint},
-    {"unDE01_se", "Sélection de points", &VectorEditorPage::btdepl, &VectorEditorArea::V_DE01_Selectpoint},
-    {"unDE02_se", "Sélection de tracés", &VectorEditorPage::btdept, &VectorEditorArea::V_DE02_Selecttrace},
-    {"unDE03_in", "Inflexion symétrique", &VectorEditorPage::btinfl, &VectorEditorArea::V_DE03_InflexionUnif},
-    {"unDE04_in", "Inflexion dissymétrique", &VectorEditorPage::btinfc, &VectorEditorArea::V_DE04_InflexionSelect},
-    {"unDE05_re", "Réunion de deux tracés", &VectorEditorPage::btreun, &VectorEditorArea::V_DE05_ReunionT},
-    {"unDE06_sc", "Scinder le tracé", &VectorEditorPage::btscis, &VectorEditorArea::V_DE06_Scission},
-    {"unDE07_de", "Découper le tracé", &VectorEditorPage::btdeco, &VectorEditorArea::V_DE07_sciplus},
-    {"unDE08_so", "Souder les deux tracés", &VectorEditorPage::btsoud, &VectorEditorArea::V_DE08_souder},
-    {"unDE09_so", "Soudure automatique", nullptr, &VectorEditorArea::V_DE09_soudure},
-    {"unDE10_in", "Initialiser un point", &VectorEditorPage::btinip, &VectorEditorArea::V_DE10_InitPT},
-    {"unDE11_co", "Coordonner des points", nullptr, &VectorEditorArea::V_DE11_Coord},
-    {"unDE12_aj", "Ajuster le positionnement", nullptr, &VectorEditorArea::V_DE12_Ajust},
+    {"unCR01_de", 1346, "Créer les points", &VectorEditorPage::btcrea, &VectorEditorArea::V_CR01_Debutrace},
+    {"unCR02_aj", 1347, "Ajouter un point", &VectorEditorPage::btajou, &VectorEditorArea::V_CR02_Ajoutpoint},
+    {"unCR03_su", 1348, "Supprimer un point", &VectorEditorPage::btsupp, &VectorEditorArea::V_CR03_Supprpoint},
+    {"unDE01_se", 1349, "Sélection de points", &VectorEditorPage::btdepl, &VectorEditorArea::V_DE01_Selectpoint},
+    {"unDE02_se", 1350, "Sélection de tracés", &VectorEditorPage::btdept, &VectorEditorArea::V_DE02_Selecttrace},
+    {"unDE03_in", 1351, "Inflexion symétrique", &VectorEditorPage::btinfl, &VectorEditorArea::V_DE03_InflexionUnif},
+    {"unDE04_in", 1353, "Inflexion dissymétrique", &VectorEditorPage::btinfc,
+     &VectorEditorArea::V_DE04_InflexionSelect},
+    {"unDE05_re", 1354, "Réunion de deux tracés", &VectorEditorPage::btreun, &VectorEditorArea::V_DE05_ReunionT},
+    {"unDE06_sc", 1355, "Scinder le tracé", &VectorEditorPage::btscis, &VectorEditorArea::V_DE06_Scission},
+    {"unDE07_de", 1356, "Découper le tracé", &VectorEditorPage::btdeco, &VectorEditorArea::V_DE07_sciplus},
+    {"unDE08_so", 1357, "Souder les deux tracés", &VectorEditorPage::btsoud, &VectorEditorArea::V_DE08_souder},
+    {"unDE09_so", 1213, "Soudure automatique", nullptr, &VectorEditorArea::V_DE09_soudure},
+    {"unDE10_in", 1397, "Initialiser un point", &VectorEditorPage::btinip, &VectorEditorArea::V_DE10_InitPT},
+    {"unDE11_co", 1398, "Coordonner des points", nullptr, &VectorEditorArea::V_DE11_Coord},
+    {"unDE12_aj", 1399, "Ajuster le positionnement", nullptr, &VectorEditorArea::V_DE12_Ajust},
+};
+
+// The view buttons beside the tools: each hint is a hint-only action of the
+// language table, which the button's tooltip follows.
+struct ViewButton {
+    const char* action;
+    int text;
+    const char* hint;
+    QToolButton* VectorEditorPage::*button;
+};
+
+const ViewButton kViewButtons[] = {
+    {"hnVTGoeil", 1294, "Vue pleine du dessin", &VectorEditorPage::btoeil},
+    {"hnVTGmasq", 1212, "Masquer les tracés", &VectorEditorPage::btmasq},
+    {"hnVTGdbfl", 1209, "Déplacer tout le dessin", &VectorEditorPage::budbfl},
+    {"hnVTGdepi", 1211, "Déplacer l'image de fond", &VectorEditorPage::btdepi},
 };
 
 } // namespace
@@ -215,7 +236,7 @@ void VectorEditorArea::creerActionsDessin()
 {
     for (const ToolCommand& c : kToolCommands) {
         auto* action = new QAction(QString::fromUtf8(c.caption), this);
-        action->setObjectName(QLatin1String(c.action));
+        translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", QStringLiteral("Dessin"));
         const auto handler = c.handler;
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
@@ -223,7 +244,7 @@ void VectorEditorArea::creerActionsDessin()
         // The menu twin toggles the button first ("Initialiser un point" only
         // runs); the page is made for it when the menu comes first.
         auto* twin = new QAction(action->text(), this);
-        twin->setObjectName(QLatin1String(c.action) + u'M');
+        translation::setNameAndTag(twin, QLatin1String(c.action) + u'M', c.text);
         twin->setProperty("category", QStringLiteral("Dessin"));
         const auto member = c.button;
         const bool toggles = member && handler != &VectorEditorArea::V_DE10_InitPT;
@@ -237,6 +258,12 @@ void VectorEditorArea::creerActionsDessin()
         });
         actionsDessinMenu.append(twin);
     }
+    for (const ViewButton& v : kViewButtons) {
+        auto* hint = new QAction(this);
+        translation::setNameAndTag(hint, QLatin1String(v.action), v.text);
+        hint->setToolTip(QString::fromUtf8(v.hint));
+        actionsDessin.append(hint);
+    }
 }
 
 void VectorEditorArea::lierBoutonsDessin()
@@ -247,8 +274,18 @@ void VectorEditorArea::lierBoutonsDessin()
         if (!button)
             continue;
         QAction* action = actionsDessin.value(qsizetype(k));
+        // The button's hint is its action's caption, in the language of the moment.
         button->setToolTip(action->text());
+        connect(action, &QAction::changed, button, [button, action] { button->setToolTip(action->text()); });
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    }
+    for (std::size_t k = 0; k < std::size(kViewButtons); ++k) {
+        QToolButton* button = m_page->*(kViewButtons[k].button);
+        QAction* hint = actionsDessin.value(qsizetype(std::size(kToolCommands) + k));
+        if (!button || !hint)
+            continue;
+        button->setToolTip(hint->toolTip());
+        connect(hint, &QAction::changed, button, [button, hint] { button->setToolTip(hint->toolTip()); });
     }
 }
 

@@ -71,6 +71,10 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
     EXPECT_TRUE(groupShown("u_FHv"));
     EXPECT_FALSE(groupShown("d_EC"));
+    // The tools say what they are, in the user's language.
+    EXPECT_EQ(page().btcrea->toolTip(), "Create points");
+    EXPECT_EQ(page().btajou->toolTip(), "Add a point");
+    EXPECT_EQ(page().btoeil->toolTip(), "Plain view of the drawing");
     // Every tool shows at the side panel's width: none is cut off.
     for (QToolBar* bar : {page().toolBP, page().toolBA})
         for (QToolButton* tool : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
