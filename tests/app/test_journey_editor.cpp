@@ -117,6 +117,21 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
         key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(anchorsPerTrace(), QList<int>{3});
 
+    // The numeric transformation panel, then the alignment page, take the
+    // library's place; the Help menu brings the library back.
+    canvas()->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(page().pgVTG->currentIndex(), VectorEditorPage::kTransformPage);
+    // The frame is closed by a double click on the canvas, as every frame is.
+    QTest::mouseDClick(canvas(), Qt::LeftButton, {}, QPoint(600, 500));
+    settle();
+    ASSERT_TRUE(choose({"u_ADv", "mnVAF20"}));
+    EXPECT_EQ(page().pgVTG->currentIndex(), VectorEditorPage::kAlignPage);
+    ASSERT_TRUE(choose({"u_ADv", "mnVAF20L"}));
+    EXPECT_EQ(page().pgVTG->currentIndex(), VectorEditorPage::kFoldersPage);
+    EXPECT_FALSE(menuItem({"u_ADv", "mnVAF20L"})->text().isEmpty());
+
     // A point added on the first segment and deleted again with the Ctrl
     // tools: Ctrl held, a click retains the segment (the anchor), then a click
     // acts on it.
