@@ -13,6 +13,7 @@
 #include "text/NumbersInline.h"
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
+#include "vector/DrawingFiles.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VtgText.h"
 #include "widgets/WaitCursor.h"
@@ -88,14 +89,14 @@ void VectorLayerCommands::E_ChampVTG()
     QStringList stored;
     if (!textfile::readLines(kFullField, stored) || stored.isEmpty())
         return;
-    addBuiltIn(DecoderTexte(stored.front()));
+    addBuiltIn(DecoderTexte(stored.front()), QString());
 }
 
-void VectorLayerCommands::E_VtgIntAjout(const QString& plainText)
+void VectorLayerCommands::E_VtgIntAjout(const QString& plainText, const QString& name)
 {
     if (plainText.isEmpty() || !m_documents.DocumentActif())
         return;
-    addBuiltIn(plainText);
+    addBuiltIn(plainText, name);
 }
 
 namespace {
@@ -109,14 +110,14 @@ QPointF viewCentre(const Document& doc)
 
 } // namespace
 
-void VectorLayerCommands::addBuiltIn(const QString& plainText)
+void VectorLayerCommands::addBuiltIn(const QString& plainText, const QString& name)
 {
     TFD* window = m_documents.DocumentActif();
     QString error;
     int index = -1;
     {
         WaitCursor busy;
-        index = m_documents.vectorLayers().AjouterDessinInterne(window->document(), plainText,
+        index = m_documents.vectorLayers().AjouterDessinInterne(window->document(), plainText, name,
                                                                viewCentre(window->document()), &error);
     }
     showAdded(window, index, error);
@@ -128,8 +129,12 @@ bool VectorLayerCommands::AjouterImageVtg()
     if (!window)
         return false;
     QString error;
-    const int index = m_documents.vectorLayers().AjouterImageVtg(window->document(), viewCentre(window->document()),
-                                                                 m_editor.state().NomDessinVtg, &error);
+    // A drawing never saved names its layer as its first save would.
+    QString path = m_editor.state().NomDessinVtg;
+    if (path.isEmpty() || dessinSansNom(path))
+        path = m_editor.nomPropose() + QStringLiteral(".vtg");
+    const int index =
+        m_documents.vectorLayers().AjouterImageVtg(window->document(), viewCentre(window->document()), path, &error);
     return showAdded(window, index, error);
 }
 

@@ -201,6 +201,10 @@ public:
     void V_FH07_enregsousT();
     // Back to the document page, the return-to-drawing flag set.
     void V_FH99_RetourDess();
+    // The name the drawing goes by when it has none of its own: its header's
+    // name, else its file's, else the first free "VTG DESSIN" number of the
+    // drawings folder (never the pending "En attente").
+    QString nomPropose() const;
     // The question about a modified drawing: true when the command may go on.
     bool V_QuestionDessinModifie();
     // The file panel's validations, on the file it chose: open (400), add to
@@ -426,6 +430,8 @@ public:
 private:
     // Drawing files and commands (VectorEditorFiles.cpp, VectorEditorCommands.cpp).
     QString dossierDessins() const;
+    // The first free "VTG DESSIN" name of the drawings folder.
+    QString nomLibre() const;
     void configurerPanneau(int code);
     bool enregistrerVers(const QString& path);
     void reinitialiserApresEnregistrement(bool saved);

@@ -151,14 +151,27 @@ void VectorEditorArea::V_FH07_enregsousT()
         m_state.NomDessinVtg = dossierDessins() + kPendingDrawingName;
     cheminEnAttente = m_state.NomDessinVtg;
     const QString header = m_state.DessinVtg.front().Chaines[0];
-    QString name;
-    if (!header.isEmpty())
-        name = NomFichierSansExt(header);
-    else if (hooks.NomFichierLibre)
-        name = hooks.NomFichierLibre(dossierDessins(), QStringLiteral("VTG DESSIN"), QStringLiteral("*.vtg"));
+    const QString name = header.isEmpty() ? nomLibre() : NomFichierSansExt(header);
     configurerPanneau(kSaveDrawingAs);
     if (hooks.proposerNomFichier)
         hooks.proposerNomFichier(name);
+}
+
+QString VectorEditorArea::nomLibre() const
+{
+    return hooks.NomFichierLibre
+               ? hooks.NomFichierLibre(dossierDessins(), QStringLiteral("VTG DESSIN"), QStringLiteral("*.vtg"))
+               : QStringLiteral("VTG DESSIN");
+}
+
+QString VectorEditorArea::nomPropose() const
+{
+    const QString header = m_state.DessinVtg.empty() ? QString() : m_state.DessinVtg.front().Chaines[0];
+    if (!header.isEmpty())
+        return NomFichierSansExt(header);
+    if (!m_state.NomDessinVtg.isEmpty() && !dessinSansNom(m_state.NomDessinVtg))
+        return NomFichierSansExt(m_state.NomDessinVtg);
+    return nomLibre();
 }
 
 void VectorEditorArea::V_FH99_RetourDess()
