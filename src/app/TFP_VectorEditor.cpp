@@ -278,7 +278,9 @@ void TFP::bindEditorEntries()
     m_catalogues->V_DessinerVignette = [](const QString& text) {
         return V_DessinerVignette(text, thumbnailboard::cellSize().width(), thumbnailboard::cellSize().height());
     };
-    m_catalogues->E_VtgIntAjout = [this](const QString& text) { m_vectorCommands->E_VtgIntAjout(text); };
+    m_catalogues->E_VtgIntAjout = [this](const QString& text, const QString& name) {
+        m_vectorCommands->E_VtgIntAjout(text, name);
+    };
 }
 
 void TFP::TC01_Acces()

@@ -69,7 +69,7 @@ public:
     void E_ChampVTG();
     // Adds a built-in drawing (its plain .vtg text, as the libraries panel's
     // drawings board hands it) as a new vector layer; an empty text does nothing.
-    void E_VtgIntAjout(const QString& plainText);
+    void E_VtgIntAjout(const QString& plainText, const QString& name = QString());
     // Adds the layer commands' drawing (DessinCalque, rendered in Rendu) as a new
     // layer centred on the active document's view; the panel is rebuilt. False
     // (reported) when it could not be added.
@@ -99,7 +99,7 @@ public:
     QAction* mnTC08 = nullptr;
 
 private:
-    void addBuiltIn(const QString& plainText);
+    void addBuiltIn(const QString& plainText, const QString& name);
     // After a layer was added (index) or refused (-1, the reason reported): the
     // display, the layer panel and the menus follow.
     bool showAdded(TFD* window, int index, const QString& error);

@@ -259,6 +259,8 @@ public:
     QStringList VignettesTrouvees;
     // The plain .vtg texts of the drawing cells of board 0, in cell order.
     QStringList TextesVtgVignettes;
+    // Their names (the cells' hints), in the same order.
+    QStringList NomsVtgVignettes;
     QString ArchiveAffichage; // display archive of the catalogue pictures shown
     QString ArchiveSource;    // their full pictures (for charges: code + ".zip")
     // The drawings of the chosen category and sub-folder, each
@@ -288,8 +290,9 @@ public:
     // The thumbnail of a drawing (plain .vtg text) drawn in 83 x 107
     // (V_DessinerVignette); runs on the board's worker threads.
     std::function<QImage(const QString& vtgText)> V_DessinerVignette;
-    // Adds a drawing (plain .vtg text) to the active document (E_VtgIntAjout).
-    std::function<void(const QString& vtgText)> E_VtgIntAjout;
+    // Adds a drawing (plain .vtg text) to the active document (E_VtgIntAjout),
+    // under the name its cell shows.
+    std::function<void(const QString& vtgText, const QString& name)> E_VtgIntAjout;
     // Empties the editor's thumbnail board scbVTG (board 1).
     std::function<void()> clearEditorBoard;
     // Adds a picture file to the active document (InsererImageFichier).

@@ -286,6 +286,7 @@ void CatalogueArea::ListerBibliotheque()
 void CatalogueArea::showDrawingCells(const QStringList& entries, const QString& prefix)
 {
     TextesVtgVignettes.clear();
+    NomsVtgVignettes.clear();
     const QString separator = QString::fromUtf16(kDrawingsFieldSeparator);
     auto texts = std::make_shared<QHash<QString, QString>>();
     QVector<BoardCell> cells;
@@ -303,9 +304,10 @@ void CatalogueArea::showDrawingCells(const QStringList& entries, const QString& 
         const QString text = DecoderTexte(entries[k].mid(at + separator.size()));
         cell.tag = int(TextesVtgVignettes.size());
         TextesVtgVignettes.append(text);
+        NomsVtgVignettes.append(RetirerExtension(fileName));
         // The same drawing text keeps its thumbnail from one board to the next.
         cell.path = QString::number(qHash(text), 16) + u'/' + fileName;
-        cell.hint = RetirerExtension(fileName);
+        cell.hint = NomsVtgVignettes.back();
         texts->insert(cell.path, text);
         cells.append(cell);
     }
@@ -348,6 +350,7 @@ void CatalogueArea::AfficherVignettesVtg()
     } catch (const std::exception&) {
         ViderVignettes(0);
         TextesVtgVignettes.clear();
+        NomsVtgVignettes.clear();
     }
 }
 
@@ -360,6 +363,7 @@ void CatalogueArea::AfficherVtgInternes()
     } catch (const std::exception&) {
         ViderVignettes(0);
         TextesVtgVignettes.clear();
+        NomsVtgVignettes.clear();
     }
 }
 
@@ -375,7 +379,7 @@ void CatalogueArea::onCellClicked(int n)
         break;
     case CellKind::Drawing:
         if (E_VtgIntAjout && tag >= 0 && tag < TextesVtgVignettes.size())
-            E_VtgIntAjout(TextesVtgVignettes[tag]);
+            E_VtgIntAjout(TextesVtgVignettes[tag], NomsVtgVignettes.value(tag));
         break;
     case CellKind::None:
         break;

@@ -43,7 +43,8 @@ int VectorLayers::AjouterImageVtg(Document& doc, QPointF viewCentre, const QStri
     return index;
 }
 
-int VectorLayers::AjouterDessinInterne(Document& doc, const QString& text, QPointF viewCentre, QString* error)
+int VectorLayers::AjouterDessinInterne(Document& doc, const QString& text, const QString& name, QPointF viewCentre,
+                                       QString* error)
 {
     vtgtext::ReadSettings reading;
     reading.keepPenWidth = false;
@@ -55,6 +56,9 @@ int VectorLayers::AjouterDessinInterne(Document& doc, const QString& text, QPoin
         return -1;
     }
     DessinCalque = CopierVtg(read);
+    // A drawing with no name of its own takes the one it is listed under.
+    if (DessinCalque.front().Chaines[0].isEmpty())
+        DessinCalque.front().Chaines[0] = name;
     ClicsTravail = TexteVersElements(DessinCalque.front().Chaines[3]);
     InitialiserElementsVtg(&doc);
     if (Rendu.isNull()) {

@@ -99,7 +99,8 @@ public:
     // of 3, given its first element list, rendered with the document's fill
     // pictures, then AjouterImageVtg. -1 with the reason when the text holds no
     // record or the drawing cannot be rendered or added.
-    int AjouterDessinInterne(Document& doc, const QString& text, QPointF viewCentre, QString* error = nullptr);
+    int AjouterDessinInterne(Document& doc, const QString& text, const QString& name, QPointF viewCentre,
+                             QString* error = nullptr);
 
 private:
     // Gives DessinCalque its first element list from ClicsTravail (see

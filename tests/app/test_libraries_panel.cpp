@@ -236,7 +236,11 @@ TEST_F(LibrariesPanelTest, DrawingHitsMatchCategorySubFolderAndFile)
         return solid({40, 50}, text.endsWith('A') ? Qt::darkGreen : Qt::darkBlue);
     };
     QStringList added;
-    panel().E_VtgIntAjout = [&added](const QString& text) { added.append(text); };
+    QStringList names;
+    panel().E_VtgIntAjout = [&added, &names](const QString& text, const QString& name) {
+        added.append(text);
+        names.append(name);
+    };
     panel().ResultatsMot = {"C\\F\\Lion 01.vtg", "A\\F\\Absent.vtg", "C\\F\\Lion 01.vtg", "A\\F\\Lion 01.vtg"};
     panel().AfficherVignettesVtg();
     waitBoard();
@@ -256,6 +260,7 @@ TEST_F(LibrariesPanelTest, DrawingHitsMatchCategorySubFolderAndFile)
     click(1);
     click(0);
     EXPECT_EQ(added, (QStringList{"drawing A", "drawing C"}));
+    EXPECT_EQ(names, (QStringList{"Lion 01", "Lion 01"})) << "each drawing under its cell's name";
 }
 
 TEST_F(LibrariesPanelTest, LibraryFoldersAndTheirPictures)

@@ -125,6 +125,7 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
     QTest::mouseClick(board.viewport(), Qt::LeftButton, {}, picture.center());
     ASSERT_EQ(doc.DerniereImage(), before + 1);
     EXPECT_EQ(LireCadreVtg(doc.Images.back().Dessin).largeur, 80) << "the third drawing";
+    EXPECT_EQ(doc.Images.back().Nom, "Fasce 02") << "named as its cell";
     // An empty drawing text adds nothing.
     vectors().E_VtgIntAjout(QString());
     EXPECT_EQ(doc.DerniereImage(), before + 1);
