@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 bool dessinSansNom(const QString& path)
 {
     return fileNamePart(path).startsWith(QLatin1String("En attente"));
@@ -28,6 +30,9 @@ EqVTG copieNormalisee(const VectorEditorState& state)
 }
 
 namespace {
+
+// Free pixels around the drawing image, beyond half the pen's width.
+constexpr int kMargeImageDessin = 10;
 
 // The copy's record text at the state's zoom; false with the reason.
 bool texteDuDessin(const VectorEditorState& state, EqVTG& copy, QString& text, QString* error)
@@ -66,5 +71,7 @@ QImage imageDuDessin(const VectorEditorState& state, EqVTG copy)
     const CadreVtg box = LireCadreVtg(copy);
     if (box.largeur <= 0 || box.hauteur <= 0)
         return {};
-    return V_DessinerVignetteEchelle(text, 1.0f, box.largeur, box.hauteur);
+    const int margin = kMargeImageDessin + (std::max(1, copy.front().Epaisseur) + 1) / 2;
+    return V_DessinerVignetteEchelle(text, 1.0f, box.largeur + 2 * margin, box.hauteur + 2 * margin,
+                                     QPoint(margin, margin));
 }

@@ -31,5 +31,7 @@ bool ecrireDessin(const VectorEditorState& state, EqVTG copy, const QString& pat
 
 // The drawing image: the normalised copy's text rendered at scale 1, plain
 // traces in the plain-view colour on white, into a picture of the box the text
-// carries. Null when the drawing has no trace or the box gives no picture.
+// carries with a free margin on every side (10 pixels, as a cropped text image
+// has, beyond half the pen's width), so no stroke touches the edge. Null when
+// the drawing has no trace or the box gives no picture.
 QImage imageDuDessin(const VectorEditorState& state, EqVTG copy);

@@ -98,7 +98,7 @@ QImage V_DessinerVignette(const QString& text, int width, int height, bool frame
     return picture;
 }
 
-QImage V_DessinerVignetteEchelle(const QString& text, float scale, int width, int height)
+QImage V_DessinerVignetteEchelle(const QString& text, float scale, int width, int height, QPoint offset)
 {
     QImage picture = pixels::newPicture(width, height);
     if (picture.isNull())
@@ -109,7 +109,7 @@ QImage V_DessinerVignetteEchelle(const QString& text, float scale, int width, in
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(tracePen(record.CoulVue, record.Epaisseur));
     painter.setBrush(Qt::NoBrush);
-    paintScaled(painter, record, PointS{float(box.x), float(box.y)}, scale, QPoint());
+    paintScaled(painter, record, PointS{float(box.x), float(box.y)}, scale, offset);
     return picture;
 }
 

@@ -38,8 +38,9 @@ void V_PeindreVignette(const icVTG& drawing, QImage& picture, QSize size, float 
 QImage V_DessinerVignette(const QString& text, int width, int height, bool framed = false);
 
 // V_DessinerVignetteEchelle: a new white w x h picture with the drawing drawn at
-// `scale` from the top-left corner, its traces plain in the plain-view colour.
-QImage V_DessinerVignetteEchelle(const QString& text, float scale, int width, int height);
+// `scale` from the top-left corner (moved by `offset`), its traces plain in the
+// plain-view colour.
+QImage V_DessinerVignetteEchelle(const QString& text, float scale, int width, int height, QPoint offset = QPoint());
 
 // The thumbnail panel of the editor (scbVTG): cells of 83 x 107 pixels, 87 and
 // 111 pixels apart, the first column 2 pixels from the left; Trunc(width / 91)

@@ -460,7 +460,8 @@ TEST_F(EditorCommandsTest, TheDrawingImageGoesToTheOutputPage)
     state().PointsTracesVersEcran();
     editor().V_IE05_DessEnrg();
     EXPECT_EQ(operation(), 233);
-    EXPECT_EQ(window().outputPage().ImageSortie.size(), QSize(200, 210));
+    // 200 x 210 at zoom 1, with 10 free pixels beyond half the 3-pixel pen on each side.
+    EXPECT_EQ(window().outputPage().ImageSortie.size(), QSize(200 + 24, 210 + 24));
     EXPECT_FALSE(panel().edNF->text().isEmpty());
 }
 

@@ -119,13 +119,17 @@ TEST(DrawingFiles, AFailedSaveKeepsTheOldFile)
     }
 }
 
-TEST(DrawingFiles, TheImageOfANeverSavedDrawingHoldsItWholeAtScaleOne)
+TEST(DrawingFiles, TheImageOfANeverSavedDrawingHoldsItWholeAtScaleOneWithAMargin)
 {
     VectorEditorState state = triangle(2.0f);
     ASSERT_TRUE(state.DessinVtg.front().Chaines[4].isEmpty());
     const QImage picture = imageDuDessin(state, copieNormalisee(state));
-    ASSERT_EQ(picture.size(), QSize(200, 100));
-    // Ink on each side: nothing of the drawing is cut off or shifted out.
+    // The 200 x 100 drawing, the same free margin on every side.
+    const int margin = (picture.width() - 200) / 2;
+    ASSERT_GE(margin, 10);
+    ASSERT_EQ(picture.size(), QSize(200 + 2 * margin, 100 + 2 * margin));
+    // Ink on each side of the drawing's box, none within 10 pixels of the
+    // picture's edge: nothing cut off, nothing touching the edge.
     const auto inkInColumn = [&](int x) {
         for (int y = 0; y < picture.height(); ++y)
             if (at(picture, x, y) != 0xFFFFFF)
@@ -138,10 +142,14 @@ TEST(DrawingFiles, TheImageOfANeverSavedDrawingHoldsItWholeAtScaleOne)
                 return true;
         return false;
     };
-    EXPECT_TRUE(inkInColumn(0));
-    EXPECT_TRUE(inkInColumn(199));
-    EXPECT_TRUE(inkInRow(0));
-    EXPECT_TRUE(inkInRow(99));
+    EXPECT_TRUE(inkInColumn(margin));
+    EXPECT_TRUE(inkInColumn(margin + 199));
+    EXPECT_TRUE(inkInRow(margin));
+    EXPECT_TRUE(inkInRow(margin + 99));
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_FALSE(inkInColumn(k) || inkInColumn(picture.width() - 1 - k)) << k;
+        EXPECT_FALSE(inkInRow(k) || inkInRow(picture.height() - 1 - k)) << k;
+    }
 
     EXPECT_TRUE(imageDuDessin(VectorEditorState{}, {}).isNull());
 }
