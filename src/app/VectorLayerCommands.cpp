@@ -32,6 +32,7 @@ constexpr int kPixeliseQuestion = 331;  // "La Pixellisation supprime le caract√
 constexpr int kPixeliseMenu = 1066;
 constexpr int kFullFieldMenu = 1067;
 constexpr int kEditCurvesMenu = 1068;
+constexpr int kFullFieldName = 1214; // "Champ plein": the full field's layer
 
 const QString kFullField = QStringLiteral(":/tables/ChampPlein");
 const QString kSeparator = QString::fromUtf16(kDrawingsFieldSeparator);
@@ -89,7 +90,7 @@ void VectorLayerCommands::E_ChampVTG()
     QStringList stored;
     if (!textfile::readLines(kFullField, stored) || stored.isEmpty())
         return;
-    addBuiltIn(DecoderTexte(stored.front()), QString());
+    addBuiltIn(DecoderTexte(stored.front()), m_env.context().text(kFullFieldName));
 }
 
 void VectorLayerCommands::E_VtgIntAjout(const QString& plainText, const QString& name)

@@ -40,7 +40,8 @@ struct VectorLayerCommandsTest : DocumentWindowFixture {
     }
 };
 
-// The full field added twice: two vector layers of different names, each
+// The full field added twice: two vector layers of different names (the
+// field's own), each
 // current in turn, placed on the view's centre by its drawing's box.
 TEST_F(VectorLayerCommandsTest, TheFullFieldAddedTwice)
 {
@@ -57,6 +58,8 @@ TEST_F(VectorLayerCommandsTest, TheFullFieldAddedTwice)
     const Insv& second = doc.Images[std::size_t(before + 2)];
     EXPECT_TRUE(first.isVector() && second.isVector());
     EXPECT_NE(first.Nom, second.Nom);
+    EXPECT_EQ(first.Nom, "Champ plein") << "named after what it is, in the user's language";
+    EXPECT_TRUE(second.Nom.startsWith("Champ plein")) << second.Nom.toStdString();
     EXPECT_EQ(doc.ImageCourante, before + 2);
     EXPECT_EQ(doc.Modifie, 1);
     EXPECT_EQ(counts.rows, rows + 2);
