@@ -291,6 +291,12 @@ void paintMarkers(Looks& looks, int index, int kind, ColorRef colour, const Pain
         eachAnchor([&](std::size_t a) { marker(looks, p[a], colour, int(a) == hoveredAnchor, ctx); });
         break;
     case 7:
+        // The handles of the selected anchors first, so that their anchors'
+        // markers stand over the handle lines.
+        eachAnchor([&](std::size_t a) {
+            if (selection.anchor(index, int(a)))
+                handles(a);
+        });
         eachAnchor([&](std::size_t a) { marker(looks, p[a], colour, selection.anchor(index, int(a)), ctx); });
         break;
     case 8:
@@ -400,6 +406,12 @@ void paintMode(QPainter& painter, const PaintContext& ctx, int mode)
     case 14: onHovered(14); break;
     case 20: onEvery(20, kBlue); break;
     default: break;
+    }
+    if (ctx.inflexionTrace >= 0 && ctx.inflexionTrace < count) {
+        const Segm& trace = (*ctx.traces)[std::size_t(ctx.inflexionTrace)];
+        for (const int h : ctx.activeHandles)
+            if (h >= 0 && !Segm::estAncre(h))
+                handleMarker(looks, trace, std::size_t(h), c, ctx);
     }
 }
 

@@ -56,6 +56,11 @@ struct PaintContext {
     bool joinPending = false;
     int creatingTrace = -1;        // the trace being created (kind 13)
     const CadreTransf* frame = nullptr; // the free-transformation frame when active
+    // The handles an inflexion tool may take (TraceInflexion, PoigneeActive1
+    // and 2), shown with their lines while an inflexion tool is in play; -1
+    // (or a point that is not a handle) shows nothing.
+    int inflexionTrace = -1;
+    int activeHandles[2] = {-1, -1};
     ColorRef frameColour = kRed;        // blue while the transformation panel is open
 };
 

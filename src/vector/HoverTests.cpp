@@ -257,6 +257,29 @@ HoverRecord V_TestPoigneesInflexionSym(const VectorEditorState& state, int X, in
     return result;
 }
 
+HoverRecord V_TestPoigneesSelection(const VectorEditorState& state, int X, int Y)
+{
+    HoverRecord result;
+    for (const SelectedAnchorScreen& a : state.AncresSelect) {
+        if (!state.designe(a.trace, a.point) || !Segm::estAncre(a.point))
+            continue;
+        const Segm& s = state.DessinVtg.front().Traces[std::size_t(a.trace)];
+        const int n = screenCount(s);
+        if (a.point >= n || inPointBox(s.PointsEcran[std::size_t(a.point)], X, Y))
+            continue;
+        for (const int h : {a.point - 1, a.point + 1}) {
+            if (h < 0 || h >= n || !inPointBox(s.PointsEcran[std::size_t(h)], X, Y))
+                continue;
+            result.Touche = true;
+            result.SurPoignee = true;
+            result.Trace = a.trace;
+            result.Point = h;
+            return result;
+        }
+    }
+    return result;
+}
+
 int V_IndexPointSelectionne(const VectorEditorState& state, const HoverRecord& record)
 {
     if (record.Trace < 0 || record.Ancre < 0)

@@ -55,6 +55,11 @@ HoverRecord V_TestPoigneesInflexion(const VectorEditorState& state, int X, int Y
 // the anchor and from the other handle on each axis) gives the anchor instead.
 HoverRecord V_TestPoigneesInflexionSym(const VectorEditorState& state, int X, int Y, int trace);
 
+// The handle of a selected anchor whose box holds the pointer (Point its
+// index, SurPoignee set); a pointer in the box of the handle's own anchor
+// takes the anchor, so that a handle folded onto it never hides it.
+HoverRecord V_TestPoigneesSelection(const VectorEditorState& state, int X, int Y);
+
 // The index in AncresSelect of the entry of the record's trace and anchor; -1 when none.
 int V_IndexPointSelectionne(const VectorEditorState& state, const HoverRecord& record);
 

@@ -476,6 +476,7 @@ private:
     void appuiTraceEnCreation(PointS p);
     void deplacerFond(QPoint offset);
     void survolerAuMouvement(QPoint at);
+    bool survolerPoigneeChoisie(QPoint at);
     void finirRelachement(int cursor, int step, bool record, int mode);
 
     // The gesture a press started and the drag drives.
@@ -491,6 +492,7 @@ private:
     int m_tracePrise = -1;       // the inflexion's trace and handle
     int m_poigneePrise = -1;
     float m_longueurOpposee = 0;
+    bool m_poigneeSurvolee = false; // TraceInflexion and PoigneeActive1 name the hovered handle of a selected anchor
     std::array<PointS, 2> m_segmentDepart{}; // the picked segment's handles at the press
 
     MainEnvironment& m_env;

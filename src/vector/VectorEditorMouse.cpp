@@ -92,6 +92,26 @@ void VectorEditorArea::survolerAuMouvement(QPoint at)
     V_RafraichirVue();
 }
 
+bool VectorEditorArea::survolerPoigneeChoisie(QPoint at)
+{
+    // The handles of the selected anchors are shown with the points tool; the
+    // one under the pointer becomes the handle the inflexion tools take.
+    const HoverRecord hit = m_state.AncresSelect.empty() ? HoverRecord{}
+                                                         : V_TestPoigneesSelection(m_state, at.x(), at.y());
+    if (!hit.Touche) {
+        if (m_poigneeSurvolee) {
+            m_poigneeSurvolee = false;
+            m_state.TraceInflexion = m_state.PoigneeActive1 = m_state.PoigneeActive2 = -1;
+        }
+        return false;
+    }
+    m_poigneeSurvolee = true;
+    m_state.TraceInflexion = hit.Trace;
+    m_state.PoigneeActive1 = hit.Point;
+    m_state.PoigneeActive2 = -1;
+    return true;
+}
+
 SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)
 {
     const SurvolCadre hover = ::V_CurseurSurvol(m_state, x, y);
@@ -121,6 +141,10 @@ void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
         }
         if (waitingForHover(m_state.ModeOutil) || ctrl || alt)
             survolerAuMouvement(at);
+        if (m_state.ModeOutil == kPoints && !ctrl && survolerPoigneeChoisie(at)) {
+            definirCurseur(alt ? kInflexionAsym : kInflexionSym);
+            return;
+        }
         definirCurseur(choisirCurseur(m_state.ModeOutil, ctrl, alt, lireSurvol(m_state)));
         return;
     }
@@ -141,7 +165,9 @@ void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
     case Geste::Poignee:
         tirerPoigneeInflexion(m_state, m_tracePrise, m_poigneePrise, here, shift, curseur() == kInflexionSym,
                               m_longueurOpposee);
-        m_state.ModeRedessin = m_state.SurvolVtg.Touche ? (curseur() == kInflexionSym ? 4 : 3) : 1;
+        m_state.ModeRedessin = m_state.ModeOutil == kPoints ? 7
+                               : m_state.SurvolVtg.Touche   ? (curseur() == kInflexionSym ? 4 : 3)
+                                                            : 1;
         break;
     case Geste::Segment: {
         const int s = m_state.SurvolVtg.Segment;
@@ -299,7 +325,9 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     case kInflexionSym:
     case kInflexionAsym: {
         if (!survolManuel) {
-            const int trace = m_state.ModeOutil == kCreer ? m_state.TraceEnCreation : hover.Trace;
+            const int trace = m_state.ModeOutil == kCreer   ? m_state.TraceEnCreation
+                              : m_poigneeSurvolee ? m_state.TraceInflexion
+                                                  : hover.Trace;
             m_state.SurvolPoignee = c == kInflexionSym ? V_TestPoigneesInflexionSym(m_state, at.x(), at.y(), trace)
                                                        : V_TestPoigneesInflexion(m_state, at.x(), at.y(), trace);
         }
@@ -511,6 +539,12 @@ void VectorEditorArea::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
         record = geste == Geste::Poignee || geste == Geste::Segment;
         step = c == kInflexionSym ? kInflexion : kHandleMoved;
         mode = record ? 3 : 6;
+        if (m_state.ModeOutil == kPoints) {
+            // A handle of a selected anchor: the selection follows its points.
+            if (record)
+                V_RecalculerTraces(m_state);
+            mode = 7;
+        }
         break;
     case kContinuer:
         record = moved && geste == Geste::Creation;

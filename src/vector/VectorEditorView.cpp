@@ -4,6 +4,7 @@
 
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
+#include "EditorTools.h"
 #include "EditorZoom.h"
 #include "VectorEditorPage.h"
 
@@ -36,6 +37,16 @@ editorpaint::PaintContext VectorEditorArea::paintContext() const
     if (m_state.TransfLibreActive || m_state.PanneauTransfOuvert)
         ctx.frame = &m_state.CadreTransfVtg;
     ctx.frameColour = m_state.CouleurCadreTransf;
+    const int c = curseur();
+    const auto isInflexion = [](int tool) {
+        return tool == editortools::kInflexionSym || tool == editortools::kInflexionAsym;
+    };
+    const bool inflexion = isInflexion(c) || isInflexion(m_state.ModeOutil);
+    if (inflexion) {
+        ctx.inflexionTrace = m_state.TraceInflexion;
+        ctx.activeHandles[0] = m_state.PoigneeActive1;
+        ctx.activeHandles[1] = m_state.PoigneeActive2;
+    }
     return ctx;
 }
 

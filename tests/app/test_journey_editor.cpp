@@ -189,3 +189,61 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(drawnPoints().toStdString(), before.toStdString());
 }
+
+TEST_F(EditorJourney, TheHandlesOfASelectedAnchorAreShownAndDragged)
+{
+    start(2);
+    newShield("Courbe");
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+
+    // Two anchors pulled out into a curve with the creation tool.
+    ASSERT_TRUE(click(page().btcrea));
+    canvas()->setFocus();
+    const auto drag = [this](QPoint from, QPoint to) {
+        QTest::mouseMove(canvas(), from);
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas(), (from + to) / 2);
+        QTest::mouseMove(canvas(), to);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, to);
+        settle();
+    };
+    drag(QPoint(200, 200), QPoint(240, 200));
+    drag(QPoint(360, 260), QPoint(400, 300));
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{2});
+    const auto screen = [this](int point) {
+        return window().vectorEditor().state().DessinVtg.front().Traces.front().PointsEcran[std::size_t(point)];
+    };
+    const QPoint anchor = screen(4), inHandle = screen(3);
+    ASSERT_GT((inHandle - anchor).manhattanLength(), 20) << "the second anchor has handles pulled out";
+
+    // The points tool: a band about the second anchor selects it, and its
+    // handles are drawn on the canvas.
+    ASSERT_TRUE(click(page().btdepl));
+    const QImage before = page().imDV->composed();
+    drag(anchor - QPoint(15, 15), anchor + QPoint(15, 15));
+    ASSERT_EQ(window().vectorEditor().state().AncresSelect.size(), 1u);
+    const QImage selected = page().imDV->composed();
+    const QPoint onLine = (anchor + inHandle) / 2;
+    EXPECT_NE(before.pixel(onLine), selected.pixel(onLine)) << "the handle's line is drawn";
+    EXPECT_TRUE(selected.save(testsupport::outputDir() + "/vorn-editor-anchor-handles.png"));
+
+    // The in-handle dragged with the mouse: it moves, the anchor stays, the
+    // out-handle turns to stay opposite it, its length kept; one undo puts it back.
+    const QString drawn = drawnPoints();
+    const QPoint target = inHandle + QPoint(-30, 25);
+    drag(inHandle, target);
+    const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
+    EXPECT_EQ(screen(3), target);
+    EXPECT_EQ(screen(4), anchor);
+    {
+        const QPoint in = target - anchor, out = screen(5) - anchor;
+        EXPECT_LE(std::abs(in.x() * out.y() - in.y() * out.x()), 2 * (std::abs(in.x()) + std::abs(in.y())))
+            << "the out-handle stays on the line through the anchor";
+        EXPECT_LT(QPoint::dotProduct(in, out), 0) << "on the other side";
+    }
+    EXPECT_EQ(window().vectorEditor().state().AncresSelect.size(), 1u) << "the anchor stays selected";
+    EXPECT_EQ(trace.NbPoints, 6);
+    canvas()->setFocus();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(drawnPoints().toStdString(), drawn.toStdString());
+}
