@@ -6,6 +6,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "pictures/Thumbnails.h"
 #include "vector/DrawingThumbnails.h"
 #include "widgets/PreviewBoard.h"
 
@@ -109,6 +110,7 @@ void FilePanel::AfficherPlancheDossier()
     if (!m_folderBoard || !m_folderBoard->board())
         return;
     m_folderBoard->board()->setSpacing(BoardSpacing{});
+    m_folderBoard->board()->setFit(thumbnails::previewSize);
     m_folderBoard->board()->setCellSize(kPictureCell);
     m_folderBoard->AfficherPlancheDossier(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
                                           documentMask(flDO->mask()), tsxc_ckAm->isChecked());
@@ -119,6 +121,9 @@ void FilePanel::V_AfficherMiniatures()
     if (!m_folderBoard || !m_folderBoard->board())
         return;
     m_folderBoard->board()->setSpacing(drawingFileBoardSpacing());
+    // A drawing's thumbnail is made at the cell's size: shown pixel for pixel,
+    // never shrunk (a shrunk one-pixel stroke loses pixels and looks dotted).
+    m_folderBoard->board()->setFit([](QSize picture) { return picture; });
     m_folderBoard->board()->setCellSize(kDrawingCell);
     m_folderBoard->AfficherPlancheDessins(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
                                           tsxc_ckAm->isChecked(), hooks.drawingThumbnail);

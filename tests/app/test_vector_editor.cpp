@@ -200,6 +200,16 @@ TEST_F(VectorEditorTest, DrawingBoardKeepsNamesPathsAndValidity)
     EXPECT_EQ(thumbnail.size(), QSize(170, 170));
     EXPECT_TRUE(panel.hooks.drawingThumbnail(bad).isNull() ||
                 panel.hooks.drawingThumbnail(bad).pixel(85, 85) == qRgb(255, 255, 255));
+
+    // The panel's board of drawings shows each thumbnail pixel for pixel: a
+    // shrunk one-pixel stroke would come out dotted.
+    panel.DossierCourant = folder;
+    panel.CheminsDossier = {good};
+    panel.V_AfficherMiniatures();
+    PreviewBoard* board = panel.folderBoard()->board();
+    QTRY_VERIFY(board->isComplete());
+    ASSERT_EQ(board->cellCount(), 1);
+    EXPECT_EQ(board->cellPictureRect(0).size(), thumbnail.size());
 }
 
 TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
