@@ -41,7 +41,9 @@ editorpaint::PaintContext VectorEditorArea::paintContext() const
     const auto isInflexion = [](int tool) {
         return tool == editortools::kInflexionSym || tool == editortools::kInflexionAsym;
     };
-    const bool inflexion = isInflexion(c) || isInflexion(m_state.ModeOutil);
+    // Under the points tool the selected anchors show their handles already.
+    const bool inflexion =
+        isInflexion(m_state.ModeOutil) || (isInflexion(c) && m_state.ModeOutil != editortools::kPoints);
     if (inflexion) {
         ctx.inflexionTrace = m_state.TraceInflexion;
         ctx.activeHandles[0] = m_state.PoigneeActive1;
