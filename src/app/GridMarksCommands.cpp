@@ -26,8 +26,8 @@ constexpr int kLineQ = 16;
 // Texts.
 constexpr int kMarksMagnetismOn = 670;  // "Activer le magnétisme des repères"
 constexpr int kMarksMagnetismOff = 671; // "Désactiver le magnétisme des repères"
-constexpr int kGridMagnetismOn = 713;
-constexpr int kGridMagnetismOff = 714;
+constexpr int kGridMagnetismOn = 713;   // "Activer le magnétisme de la grille"
+constexpr int kGridMagnetismOff = 714;  // "Désactiver le magnétisme de la grille"
 constexpr int kShowMarks = 635;         // "Afficher"
 constexpr int kHideMarks = 851;         // "Masquer les repères"
 constexpr int kDeleteMarks = 629;       // "Supprimer les repères"

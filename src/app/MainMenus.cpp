@@ -74,9 +74,9 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
 
 QAction* MainMenus::addItem(QMenu* group, const char* name, int tag)
 {
-    auto* action = new QAction(group);
+    auto* action = new QAction(group ? static_cast<QObject*>(group) : m_bar);
     translation::setNameAndTag(action, QLatin1String(name), tag);
-    if (name[0] == 'm')
+    if (group && name[0] == 'm')
         group->addAction(action);
     ACTL.append(action);
     return action;

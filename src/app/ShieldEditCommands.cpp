@@ -4,6 +4,7 @@
 #include "MainPages.h"
 #include "SizesPage.h"
 
+#include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "document/Document.h"
@@ -13,6 +14,7 @@
 #include "document/ShieldCommands.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
+#include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "text/Names.h"
 #include "text/Numbers.h"
@@ -64,17 +66,18 @@ ShieldEditCommands::ShieldEditCommands(DocumentCommands& documents, MainEnvironm
 
 void ShieldEditCommands::bindMenus(MainMenus& menus)
 {
-    const auto fill = [&](const char* group, std::initializer_list<std::tuple<const char*, QString, void (ShieldEditCommands::*)()>> items) {
+    const AppContext& ctx = m_env.context();
+    const auto fill = [&](const char* group, std::initializer_list<std::tuple<const char*, int, void (ShieldEditCommands::*)()>> items) {
         QMenu* menu = menus.group(QLatin1String(group));
         if (!menu)
             return;
-        for (const auto& [name, caption, handler] : items) {
+        for (const auto& [name, text, handler] : items) {
             if (!name) {
                 menu->addSeparator();
                 continue;
             }
-            auto* action = new QAction(caption, menu);
-            action->setObjectName(QLatin1String(name));
+            auto* action = new QAction(ctx.text(text), menu);
+            translation::setNameAndTag(action, QLatin1String(name), text);
             connect(action, &QAction::triggered, this, handler);
             menu->addAction(action);
             menus.ACTL.append(action);
@@ -82,34 +85,34 @@ void ShieldEditCommands::bindMenus(MainMenus& menus)
     };
     using S = ShieldEditCommands;
     fill("d_ED", {
-        {"mnED01", QStringLiteral("Couper (interne)"), &S::ED01_CouperInterne},
-        {"mnED02", QStringLiteral("Copier (interne)"), &S::ED02_CopierInterne},
-        {"mnED03", QStringLiteral("Coller (interne)"), &S::ED03_CollerInterne},
-        {"mnED04", QStringLiteral("Supprimer"), &S::ED04_Supprimer},
-        {nullptr, QString(), nullptr},
-        {"mnED10", QStringLiteral("Couper (externe)"), &S::ED10_CouperExterne},
-        {"mnED11", QStringLiteral("Copier (externe)"), &S::ED11_CopierExterne},
-        {"mnED12", QStringLiteral("Coller (externe)"), &S::ED12_CollerExterne},
-        {nullptr, QString(), nullptr},
-        {"mnED20", QStringLiteral("Couper (Groupe)"), &S::ED20_GroupeCouper},
-        {"mnED21", QStringLiteral("Copier (Groupe)"), &S::ED21_GroupeCopier},
-        {"mnED22", QStringLiteral("Coller (Groupe)"), &S::ED22_GroupeColler},
-        {nullptr, QString(), nullptr},
-        {"mnED07", QStringLiteral("Paramétrer la copie (armes)"), &S::ED07_ParamK},
-        {"mnED31", QStringLiteral("Copier (armes)"), &S::ED31_CopierArmes},
-        {"mnED32", QStringLiteral("Coller (armes)"), &S::ED32_CollerArmes},
+        {"mnED01", menutexts::kCutInternal, &S::ED01_CouperInterne},
+        {"mnED02", menutexts::kCopyInternal, &S::ED02_CopierInterne},
+        {"mnED03", menutexts::kPasteInternal, &S::ED03_CollerInterne},
+        {"mnED04", menutexts::kDelete, &S::ED04_Supprimer},
+        {nullptr, 0, nullptr},
+        {"mnED10", menutexts::kCutExternal, &S::ED10_CouperExterne},
+        {"mnED11", menutexts::kCopyExternal, &S::ED11_CopierExterne},
+        {"mnED12", menutexts::kPasteExternal, &S::ED12_CollerExterne},
+        {nullptr, 0, nullptr},
+        {"mnED20", menutexts::kCutGroup, &S::ED20_GroupeCouper},
+        {"mnED21", menutexts::kCopyGroup, &S::ED21_GroupeCopier},
+        {"mnED22", menutexts::kPasteGroup, &S::ED22_GroupeColler},
+        {nullptr, 0, nullptr},
+        {"mnED07", menutexts::kArmsCopySetUp, &S::ED07_ParamK},
+        {"mnED31", menutexts::kCopyArms, &S::ED31_CopierArmes},
+        {"mnED32", menutexts::kPasteArms, &S::ED32_CollerArmes},
     });
     fill("d_EC", {
-        {"mnEC02", QStringLiteral("Charger un écu"), &S::EC02_ChargerEcu},
-        {"mnEC03", QStringLiteral("Ajouter un champ plein"), &S::EC03_ChampPlein},
-        {"mnEC04", QStringLiteral("Ajouter un champ transparent"), &S::EC04_ImageTransparente},
-        {"mnEC12", QStringLiteral("Ajouter une nouvelle image"), &S::EC05_ImageAjouter},
-        {nullptr, QString(), nullptr},
-        {"mnEC05", QStringLiteral("Fusionner toutes les images"), &S::EC06_FusionToutes},
-        {"mnEC06", QStringLiteral("Fusionner les images visibles"), &S::EC07_FusionVisisibles},
-        {"mnEC08", QStringLiteral("Fusionner les images associées"), &S::EC08_FusionAssociees},
-        {nullptr, QString(), nullptr},
-        {"mnEC09", QStringLiteral("Alignements et espacements"), &S::EC09_Dispositions},
+        {"mnEC02", menutexts::kLoadShield, &S::EC02_ChargerEcu},
+        {"mnEC03", menutexts::kAddFullField, &S::EC03_ChampPlein},
+        {"mnEC04", menutexts::kAddTransparentField, &S::EC04_ImageTransparente},
+        {"mnEC12", menutexts::kAddNewPicture, &S::EC05_ImageAjouter},
+        {nullptr, 0, nullptr},
+        {"mnEC05", menutexts::kMergeAll, &S::EC06_FusionToutes},
+        {"mnEC06", menutexts::kMergeVisible, &S::EC07_FusionVisisibles},
+        {"mnEC08", menutexts::kMergeLinked, &S::EC08_FusionAssociees},
+        {nullptr, 0, nullptr},
+        {"mnEC09", menutexts::kAlignAndSpace, &S::EC09_Dispositions},
     });
     if (QMenu* shield = menus.group(QStringLiteral("d_EC"))) {
         auto* reframe = new QAction(QStringLiteral("Recadrage des Armes"), shield);

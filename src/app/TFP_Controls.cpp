@@ -33,11 +33,12 @@ namespace {
 
 // Captions of the grid and marks items.
 constexpr int kShowGrid = 750;          // "Afficher la grille"
+constexpr int kRedrawGrid = 1005;       // "Redessiner la grille"
 constexpr int kShowMarks = 635;         // "Afficher"
 constexpr int kHideMarks = 851;         // "Masquer les repères"
 constexpr int kDeleteMarks = 629;       // "Supprimer les repères"
 constexpr int kMarksMagnetismOn = 670;
-constexpr int kGridMagnetismOn = 713;
+constexpr int kGridMagnetismOn = 713;  // "Activer le magnétisme de la grille"
 constexpr int kMagnetism = 639;         // "Magnétisme"
 constexpr int kLanguageMenu = 1285;     // "Langage"
 
@@ -56,7 +57,9 @@ void TFP::bindGridMarksMenu()
         connect(action, &QAction::triggered, commands, handler);
         return action;
     };
-    item("mnAF23", kShowGrid, &GridMarksCommands::GRIL_Afficher);
+    // The first item draws or removes the grid as its box says, the second turns
+    // the box over: two captions, so that the menu never shows one twice.
+    item("mnAF23", kRedrawGrid, &GridMarksCommands::GRIL_Afficher);
     item("mnAF24", kShowGrid, &GridMarksCommands::GRIL_AF07_Afficher);
     QAction* gridMagnetism = item("mnAF35", kGridMagnetismOn, &GridMarksCommands::GRIL_Magnetisme_menu);
     menu->addSeparator();

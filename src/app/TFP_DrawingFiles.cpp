@@ -18,6 +18,7 @@
 #include "filepanel/FolderBoard.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
+#include "language/MenuTexts.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
 #include "vector/VectorEditorArea.h"
@@ -40,17 +41,6 @@ namespace {
 constexpr int kReplaceFile = 309;      // "Remplacement du fichier :"
 constexpr int kUnreadableFile = 1295;  // "Fichier vide ou format non reconnu"
 constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
-
-// A command of the editor's menus whose caption has no entry in the language
-// table: it stands as it is.
-QAction* addEditorCommand(QMenu* menu, QObject* owner, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(QLatin1String(name));
-    if (menu)
-        menu->addAction(action);
-    return action;
-}
 
 // The view's centre of a document, in document units.
 QPointF documentCentre(const Document& doc)
@@ -111,40 +101,40 @@ void TFP::bindDrawingFiles()
     keys.V_SupprimerSelection = [editor] { editor->V_ED08_Supprimer(); };
 
     QMenu* files = m_menus->group(QStringLiteral("u_FHv"));
-    const auto add = [this](QMenu* menu, const char* name, const QString& caption, auto slot) {
-        QAction* action = addEditorCommand(menu, this, name, caption);
+    const auto add = [this](QMenu* menu, const char* name, int text, auto slot) {
+        QAction* action = m_menus->addItem(menu, name, text);
         connect(action, &QAction::triggered, m_vector, slot);
         return action;
     };
-    add(files, "mnVFH01", QStringLiteral("Nouveau dessin (.vtg)"), &VectorEditorArea::V_FH01_nouveauT);
-    add(files, "mnVFH02", QStringLiteral("Ouvrir un dessin (.vtg)"), &VectorEditorArea::V_FH02_OuvrirT);
-    add(files, "mnVFH06", QStringLiteral("Enregistrer le dessin (.vtg)"), &VectorEditorArea::V_FH06_enregT);
-    add(files, "mnVFH07", QStringLiteral("Enregistrer le dessin (.vtg) sous ..."),
+    add(files, "mnVFH01", menutexts::kNewDrawing, &VectorEditorArea::V_FH01_nouveauT);
+    add(files, "mnVFH02", menutexts::kOpenDrawing, &VectorEditorArea::V_FH02_OuvrirT);
+    add(files, "mnVFH06", menutexts::kSaveDrawing, &VectorEditorArea::V_FH06_enregT);
+    add(files, "mnVFH07", menutexts::kSaveDrawingAs,
         &VectorEditorArea::V_FH07_enregsousT);
-    add(files, "mnVFH99", QStringLiteral("Revenir au dessin"), &VectorEditorArea::V_FH99_RetourDess);
-    add(files, "mnVFH09", QStringLiteral("Fermer"), &VectorEditorArea::V_FH01_nouveauT);
+    add(files, "mnVFH99", menutexts::kBackToDrawing, &VectorEditorArea::V_FH99_RetourDess);
+    add(files, "mnVFH09", menutexts::kClose, &VectorEditorArea::V_FH01_nouveauT);
     QMenu* edit = m_menus->group(QStringLiteral("u_Edv"));
-    add(edit, "mnVED03", QStringLiteral("Couper"), &VectorEditorArea::V_ED03_Couper);
-    add(edit, "mnVED04", QStringLiteral("Copier"), &VectorEditorArea::V_ED04_Copier);
-    add(edit, "mnVED05", QStringLiteral("Coller"), &VectorEditorArea::V_ED05_Coller);
-    add(edit, "mnVED08", QStringLiteral("Supprimer les points"), &VectorEditorArea::V_ED08_Supprimer);
-    add(edit, "mnVED06", QStringLiteral("Déplacement"), &VectorEditorArea::V_ED06M_dbfl);
-    add(edit, "mnVED07", QStringLiteral("Déplacer l'image de fond"), &VectorEditorArea::V_ED07M_depi);
+    add(edit, "mnVED03", menutexts::kCut, &VectorEditorArea::V_ED03_Couper);
+    add(edit, "mnVED04", menutexts::kCopy, &VectorEditorArea::V_ED04_Copier);
+    add(edit, "mnVED05", menutexts::kPaste, &VectorEditorArea::V_ED05_Coller);
+    add(edit, "mnVED08", menutexts::kDeletePoints, &VectorEditorArea::V_ED08_Supprimer);
+    add(edit, "mnVED06", menutexts::kMoveDrawing, &VectorEditorArea::V_ED06M_dbfl);
+    add(edit, "mnVED07", menutexts::kMoveBackground, &VectorEditorArea::V_ED07M_depi);
     // The grid's command follows the grid box of the editor's header.
-    QAction* grid = addEditorCommand(edit, this, "mnVGRIL03", QStringLiteral("Grille"));
+    QAction* grid = m_menus->addItem(edit, "mnVGRIL03", menutexts::kGrid);
     grid->setCheckable(true);
     connect(grid, &QAction::triggered, this, [this](bool on) {
         m_vector->editorPage()->ckacg->setChecked(on);
         m_vector->V_GRIL_AF03_Afficher();
     });
     QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
-    add(exports, "mnVIE01", QStringLiteral("Ajouter un dessin vtg"), &VectorEditorArea::V_IE01_AjoutTrace);
-    add(exports, "mnVIE02", QStringLiteral("Ajouter une image de fond"), &VectorEditorArea::V_IE02_ImportImage);
-    add(exports, "mnVIE05", QStringLiteral("Enregistrer l'image du tracé"), &VectorEditorArea::V_IE05_DessEnrg);
-    add(exports, "mnVIE06", QStringLiteral("Imprimer l'image du tracé"), &VectorEditorArea::V_IE06_DessImpr);
-    add(exports, "mnVIE07", QStringLiteral("Utiliser le texte dans le dessin"), &VectorEditorArea::V_IE07_ExportTXT);
-    add(exports, "mnVIE08", QStringLiteral("Utiliser le tracé dans le dessin"), &VectorEditorArea::V_IE08_ExportDES);
-    add(exports, "mnVIE09", QStringLiteral("Afficher l'image de fond"), &VectorEditorArea::V_IE09_AffMasqFond);
+    add(exports, "mnVIE01", menutexts::kAddVtgDrawing, &VectorEditorArea::V_IE01_AjoutTrace);
+    add(exports, "mnVIE02", menutexts::kAddBackground, &VectorEditorArea::V_IE02_ImportImage);
+    add(exports, "mnVIE05", menutexts::kSaveTracePicture, &VectorEditorArea::V_IE05_DessEnrg);
+    add(exports, "mnVIE06", menutexts::kPrintTracePicture, &VectorEditorArea::V_IE06_DessImpr);
+    add(exports, "mnVIE07", menutexts::kUseText, &VectorEditorArea::V_IE07_ExportTXT);
+    add(exports, "mnVIE08", menutexts::kUseTraces, &VectorEditorArea::V_IE08_ExportDES);
+    add(exports, "mnVIE09", menutexts::kShowBackground, &VectorEditorArea::V_IE09_AffMasqFond);
 }
 
 namespace {

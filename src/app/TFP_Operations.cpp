@@ -14,6 +14,7 @@
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
+#include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "text/Names.h"
 #include "text/SaveFileWrite.h"
@@ -122,8 +123,8 @@ void TFP::bindOperations()
     item("mnOP12", kShow3D, QStringLiteral("Activer les filtres 3D"), [this] { OP10_AM_FiltresTextures(); });
     item("mnOP13", kShowGeneral, QStringLiteral("Activer le filtre général"), [this] { OP11_AM_FiltreGeneral(); });
     menu->addSeparator();
-    item("mnOP04", 0, QStringLiteral("FENDRAKE"), [this] { OP30_Fendrake(); });
-    item("mnOP10", 0, QStringLiteral("Calculatrice"), [this] { OP31_Calculette(); });
+    item("mnOP04", menutexts::kFendrake, QStringLiteral("FENDRAKE"), [this] { OP30_Fendrake(); });
+    item("mnOP10", menutexts::kCalculator, QStringLiteral("Calculatrice"), [this] { OP31_Calculette(); });
 
     // The module pages' "Annuler".
     auto* cancel = new QAction(m_ctx.textOr(kCancel, "Annuler"), this);

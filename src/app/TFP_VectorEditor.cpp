@@ -21,6 +21,7 @@
 #include "document/VectorLayers.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
+#include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "pictures/PictureWriters.h"
 #include "vector/DrawingThumbnails.h"
@@ -49,14 +50,6 @@ constexpr int kTwoAssociated = 627;       // "Au moins deux images doivent être
 constexpr int kImportDrawingOperation = 430;
 constexpr int kStatusPositionText = 307; // "Position: X: "
 
-QAction* addCommand(QMenu* menu, QObject* owner, const char* name, int text)
-{
-    auto* action = new QAction(owner);
-    translation::setNameAndTag(action, QLatin1String(name), text);
-    if (menu)
-        menu->addAction(action);
-    return action;
-}
 
 } // namespace
 
@@ -163,25 +156,25 @@ void TFP::bindVectorEditor()
     addEditorActions("u_TRv", editor.actionsTraces);
 
     QMenu* creation = m_menus->group(QStringLiteral("d_TC"));
-    connect(addCommand(creation, this, "mnTC01", 1111), &QAction::triggered, this, &TFP::TC01_Acces);
-    connect(addCommand(creation, this, "mnTC02", 1112), &QAction::triggered, this, &TFP::TC02_CreerSurSelection);
-    connect(addCommand(creation, this, "mnTC03", 1113), &QAction::triggered, this, &TFP::TC03_CreerSurVisibles);
-    connect(addCommand(creation, this, "mnTC04", 1114), &QAction::triggered, this, &TFP::TC04_CreerSurAssociees);
-    connect(addCommand(creation, this, "mnTC05", 1115), &QAction::triggered, this, &TFP::TC05_CreerSurDessin);
-    connect(addCommand(creation, this, "mnTC06", 1116), &QAction::triggered, this, &TFP::TC06_VtgExtAjout);
+    connect(m_menus->addItem(creation, "mnTC01", 1111), &QAction::triggered, this, &TFP::TC01_Acces);
+    connect(m_menus->addItem(creation, "mnTC02", 1112), &QAction::triggered, this, &TFP::TC02_CreerSurSelection);
+    connect(m_menus->addItem(creation, "mnTC03", 1113), &QAction::triggered, this, &TFP::TC03_CreerSurVisibles);
+    connect(m_menus->addItem(creation, "mnTC04", 1114), &QAction::triggered, this, &TFP::TC04_CreerSurAssociees);
+    connect(m_menus->addItem(creation, "mnTC05", 1115), &QAction::triggered, this, &TFP::TC05_CreerSurDessin);
+    connect(m_menus->addItem(creation, "mnTC06", 1116), &QAction::triggered, this, &TFP::TC06_VtgExtAjout);
     QMenu* help = m_menus->group(QStringLiteral("u_ADv"));
-    connect(addCommand(help, this, "mnVAD01", 1117), &QAction::triggered, m_vector, &VectorEditorArea::V_AD01_Rubriques);
-    connect(addCommand(help, this, "mnVAD05", 1118), &QAction::triggered, m_vector, &VectorEditorArea::V_AD05_Exercices);
-    connect(addCommand(help, this, "mnVAD04", 1119), &QAction::triggered, m_vector, &VectorEditorArea::V_AD04_Details);
-    connect(addCommand(help, this, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
-    connect(addCommand(help, this, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
-    connect(addCommand(help, this, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
+    connect(m_menus->addItem(help, "mnVAD01", 1117), &QAction::triggered, m_vector, &VectorEditorArea::V_AD01_Rubriques);
+    connect(m_menus->addItem(help, "mnVAD05", 1118), &QAction::triggered, m_vector, &VectorEditorArea::V_AD05_Exercices);
+    connect(m_menus->addItem(help, "mnVAD04", 1119), &QAction::triggered, m_vector, &VectorEditorArea::V_AD04_Details);
+    connect(m_menus->addItem(help, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
+    connect(m_menus->addItem(help, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
+    connect(m_menus->addItem(help, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
 
     // Texts along traces and zoning: their menu commands make the editor's
     // page when it is not made yet; their hooks are given as it is made.
     QMenu* textMenu = m_menus->group(QStringLiteral("u_TXv"));
     const auto addTextCommand = [this, textMenu](const char* name, int text, void (TextController::*command)()) {
-        connect(addCommand(textMenu, this, name, text), &QAction::triggered, this,
+        connect(m_menus->addItem(textMenu, name, text), &QAction::triggered, this,
                 [this, command] { (m_vector->texts().*command)(); });
     };
     addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens);
@@ -191,14 +184,11 @@ void TFP::bindVectorEditor()
     addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB);
     addTextCommand("mnVTXPol", 1092, &TextController::V_TEXT_ChxPolice);
     QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
-    // These two captions have no entry in the language table: they stand as they are.
-    auto* saveText = exports->addAction(QStringLiteral("Enregistrer l'image du texte"));
-    saveText->setObjectName(QStringLiteral("mnVIE03"));
-    connect(saveText, &QAction::triggered, this, [this] { m_vector->texts().V_IE03_TextEnrg(); });
-    auto* printText = exports->addAction(QStringLiteral("Imprimer l'image du texte"));
-    printText->setObjectName(QStringLiteral("mnVIE04"));
-    connect(printText, &QAction::triggered, this, [this] { m_vector->texts().V_IE04_TextImpr(); });
-    connect(addCommand(m_menus->group(QStringLiteral("u_IEv")), this, "mnVIE10", 1086), &QAction::triggered, this,
+    connect(m_menus->addItem(exports, "mnVIE03", menutexts::kSaveTextPicture), &QAction::triggered, this,
+            [this] { m_vector->texts().V_IE03_TextEnrg(); });
+    connect(m_menus->addItem(exports, "mnVIE04", menutexts::kPrintTextPicture), &QAction::triggered, this,
+            [this] { m_vector->texts().V_IE04_TextImpr(); });
+    connect(m_menus->addItem(m_menus->group(QStringLiteral("u_IEv")), "mnVIE10", 1086), &QAction::triggered, this,
             [this] { m_vector->zoning().V_IE10_Zonage(); });
     editor.hooks.pageBuilt = [this] { wireBuiltEditorPage(); };
     bindDrawingFiles();

@@ -8,6 +8,8 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/MenuTexts.h"
+#include "language/Translation.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "widgets/PreviewBoard.h"
@@ -192,24 +194,24 @@ void CatalogueArea::buildPanel()
 void CatalogueArea::fillListsMenu(QMenu* d_LI)
 {
     m_dLI = d_LI;
-    const auto add = [this, d_LI](const char* name, const QString& caption, void (CatalogueArea::*handler)()) {
-        auto* action = new QAction(caption, d_LI);
-        action->setObjectName(QLatin1String(name));
+    const auto add = [this, d_LI](const char* name, int text, void (CatalogueArea::*handler)()) {
+        auto* action = new QAction(m_env.context().text(text), d_LI);
+        translation::setNameAndTag(action, QLatin1String(name), text);
         d_LI->addAction(action);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    mnLI00 = add("mnLI00", QStringLiteral("Afficher les bibliothèques de dessins"), &CatalogueArea::LI00_AfficherListes);
+    mnLI00 = add("mnLI00", menutexts::kShowDrawingLibraries, &CatalogueArea::LI00_AfficherListes);
     d_LI->addSeparator();
-    mnLI01 = add("mnLI01", QStringLiteral("Liste des Ecus"), &CatalogueArea::LI01_Ecus);
-    mnLI02 = add("mnLI02", QStringLiteral("Liste des Positions"), &CatalogueArea::LI02_Positions);
-    mnLI03 = add("mnLI03", QStringLiteral("Liste des Partitions"), &CatalogueArea::LI03_Partitions);
-    mnLI04 = add("mnLI04", QStringLiteral("Liste des Pièces"), &CatalogueArea::LI04_Pieces);
-    mnLI05 = add("mnLI05", QStringLiteral("Liste des Bordures"), &CatalogueArea::LI05_Bordures);
-    mnLI06 = add("mnLI06", QStringLiteral("Liste des Meubles"), &CatalogueArea::LI06_Meubles);
-    mnLI07 = add("mnLI07", QStringLiteral("Liste des Ornements"), &CatalogueArea::LI07_Ornements);
+    mnLI01 = add("mnLI01", menutexts::kListShields, &CatalogueArea::LI01_Ecus);
+    mnLI02 = add("mnLI02", menutexts::kListPositions, &CatalogueArea::LI02_Positions);
+    mnLI03 = add("mnLI03", menutexts::kListPartitions, &CatalogueArea::LI03_Partitions);
+    mnLI04 = add("mnLI04", menutexts::kListOrdinaries, &CatalogueArea::LI04_Pieces);
+    mnLI05 = add("mnLI05", menutexts::kListBordures, &CatalogueArea::LI05_Bordures);
+    mnLI06 = add("mnLI06", menutexts::kListCharges, &CatalogueArea::LI06_Meubles);
+    mnLI07 = add("mnLI07", menutexts::kListOrnaments, &CatalogueArea::LI07_Ornements);
     d_LI->addSeparator();
-    mnLI99 = add("mnLI99", QStringLiteral("VTG : Liste des Meubles"), &CatalogueArea::LI10_Meubles_Vtg);
+    mnLI99 = add("mnLI99", menutexts::kListVtgCharges, &CatalogueArea::LI10_Meubles_Vtg);
 }
 
 void CatalogueArea::LI00_AfficherListes()

@@ -9,6 +9,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "pictures/Thumbnails.h"
 #include "text/FolderListing.h"
@@ -386,19 +387,19 @@ void CatalogueArea::libraryFolderChosen(const QString& folder)
 
 void CatalogueArea::fillLibrariesMenu(QMenu* d_BB)
 {
-    const auto add = [this, d_BB](const char* name, const char* caption, void (CatalogueArea::*handler)()) {
-        auto* action = new QAction(QString::fromUtf8(caption), d_BB);
-        action->setObjectName(QLatin1String(name));
+    const auto add = [this, d_BB](const char* name, int text, void (CatalogueArea::*handler)()) {
+        auto* action = new QAction(m_env.context().text(text), d_BB);
+        translation::setNameAndTag(action, QLatin1String(name), text);
         d_BB->addAction(action);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    add("mnBB01", "Accès aux Bibliothèques", &CatalogueArea::BB01_Personnelle);
-    add("mnBB02", "Actualiser la bibliothèque personnelle", &CatalogueArea::BB02_ActualiserBP);
+    add("mnBB01", menutexts::kLibrariesAccess, &CatalogueArea::BB01_Personnelle);
+    add("mnBB02", menutexts::kUpdatePersonalLibrary, &CatalogueArea::BB02_ActualiserBP);
     d_BB->addSeparator();
-    add("mnBB03", "Ajouter une bibliothèque", &CatalogueArea::BB03_Ajouter);
-    add("mnBB04", "Supprimer une bibliothèque", &CatalogueArea::BB04_Supprimer);
-    add("mnBB05", "Renommer une bibliothèque", &CatalogueArea::BB05_Renommer);
-    add("mnBB06", "Actualiser une bibliothèque", &CatalogueArea::BB06_Actualiser);
+    add("mnBB03", menutexts::kAddLibrary, &CatalogueArea::BB03_Ajouter);
+    add("mnBB04", menutexts::kDeleteLibrary, &CatalogueArea::BB04_Supprimer);
+    add("mnBB05", menutexts::kRenameLibrary, &CatalogueArea::BB05_Renommer);
+    add("mnBB06", menutexts::kUpdateLibrary, &CatalogueArea::BB06_Actualiser);
     d_BB->addSeparator();
-    add("mnBB07", "Création de l'index", &CatalogueArea::BB07_CreerIndex);
+    add("mnBB07", menutexts::kBuildIndex, &CatalogueArea::BB07_CreerIndex);
 }

@@ -11,6 +11,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "widgets/KeyFilterInstaller.h"
 #include "widgets/LayerRowFrame.h"
@@ -39,10 +40,12 @@ using namespace layerpaneltexts;
 constexpr int kSampleWidth = 40;
 constexpr int kSampleHeight = 22;
 
-QAction* command(QObject* owner, const char* name, const QString& caption)
+// An action whose caption is text `tag` of the table, in the current language
+// now and in every language chosen later.
+QAction* command(QObject* owner, const char* name, int tag, const QString& caption)
 {
     auto* action = new QAction(caption, owner);
-    action->setObjectName(QLatin1String(name));
+    translation::setNameAndTag(action, QLatin1String(name), tag);
     return action;
 }
 } // namespace
@@ -94,14 +97,14 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     // uniform colouring waits with them.
     Scbi->installEventFilter(this);
 
-    cnIMAG = command(this, "cnIMAG", QStringLiteral("Valider"));
-    mnIM02 = command(this, "mnIM02", QStringLiteral("Importer une image / dossier"));
-    mnIM40 = command(this, "mnIM40", QStringLiteral("Enregistrer l'image sélectionnée"));
-    mnIM10 = command(this, "mnIM10", QStringLiteral("Imprimer l'image sélectionnée"));
-    mnIM05 = command(this, "mnIM05", QStringLiteral("Mettre en avant-plan"));
-    mnIM06 = command(this, "mnIM06", QStringLiteral("Mettre en arrière-plan"));
-    mnIM07 = command(this, "mnIM07", QString());
-    mnIM08 = command(this, "mnIM08", QString());
+    cnIMAG = command(this, "cnIMAG", menutexts::kConfirm, text(menutexts::kConfirm));
+    mnIM02 = command(this, "mnIM02", menutexts::kImportPicture, text(menutexts::kImportPicture));
+    mnIM40 = command(this, "mnIM40", menutexts::kSaveSelectedPicture, text(menutexts::kSaveSelectedPicture));
+    mnIM10 = command(this, "mnIM10", menutexts::kPrintSelectedPicture, text(menutexts::kPrintSelectedPicture));
+    mnIM05 = command(this, "mnIM05", menutexts::kBringForward, text(menutexts::kBringForward));
+    mnIM06 = command(this, "mnIM06", menutexts::kSendBackward, text(menutexts::kSendBackward));
+    mnIM07 = command(this, "mnIM07", menutexts::kReframeAuto, text(menutexts::kReframeAuto));
+    mnIM08 = command(this, "mnIM08", menutexts::kReframeByNumbers, text(menutexts::kReframeByNumbers));
     auto* validate = new QToolButton(this);
     validate->setObjectName(QStringLiteral("btIMAG"));
     validate->setDefaultAction(cnIMAG);

@@ -17,6 +17,8 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/MenuTexts.h"
+#include "language/Translation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,39 +90,35 @@ void VectorEditorArea::creerActionsTransf()
 {
     struct Command {
         const char* action;
-        const char* caption;
+        int text;
         void (VectorEditorArea::*handler)();
         bool autor; // stays usable while a transformation is open
     };
     static const Command transformations[] = {
-        {"unTF01_sh", "Symétrie jointive / axe Horizontal", &VectorEditorArea::V_TF01_SymHjoint, false},
-        {"unTF02_sv", "Symétrie jointive / axe Vertical", &VectorEditorArea::V_TF02_SymVjoint, false},
-        {"unTF03_sh", "Symétrie non jointive / axe Horizontal", &VectorEditorArea::V_TF03_SymHNjoint, false},
-        {"unTF04_sv", "Symétrie non jointive / axe Vertical", &VectorEditorArea::V_TF04_SymVNjoint, false},
-        {"unTF05_re", "Retournement / axe Horizontal", &VectorEditorArea::V_TF05_RetournH, true},
-        {"unTF06_re", "Retournement / axe Vertical", &VectorEditorArea::V_TF06_RetournV, true},
-        {"unTF07_pd", "Pivotement droite 90°", &VectorEditorArea::V_TF07_PivotD, true},
-        {"unTF08_pg", "Pivotement gauche 90°", &VectorEditorArea::V_TF08_PivotG, true},
-        {"unTF09_tr", "Transformation libre", &VectorEditorArea::V_TF09_Transformer, true},
-        {"unTF10_pa", nullptr, &VectorEditorArea::V_TF10_TransfParam, true},
+        {"unTF01_sh", menutexts::kJoinedSymmetryH, &VectorEditorArea::V_TF01_SymHjoint, false},
+        {"unTF02_sv", menutexts::kJoinedSymmetryV, &VectorEditorArea::V_TF02_SymVjoint, false},
+        {"unTF03_sh", menutexts::kSeparateSymmetryH, &VectorEditorArea::V_TF03_SymHNjoint, false},
+        {"unTF04_sv", menutexts::kSeparateSymmetryV, &VectorEditorArea::V_TF04_SymVNjoint, false},
+        {"unTF05_re", menutexts::kFlipH, &VectorEditorArea::V_TF05_RetournH, true},
+        {"unTF06_re", menutexts::kFlipV, &VectorEditorArea::V_TF06_RetournV, true},
+        {"unTF07_pd", menutexts::kTurnRight, &VectorEditorArea::V_TF07_PivotD, true},
+        {"unTF08_pg", menutexts::kTurnLeft, &VectorEditorArea::V_TF08_PivotG, true},
+        {"unTF09_tr", menutexts::kFreeTransformation, &VectorEditorArea::V_TF09_Transformer, true},
+        {"unTF10_pa", kParamCaption, &VectorEditorArea::V_TF10_TransfParam, true},
     };
     static const Command traces[] = {
-        {"unTR01_mq", "Afficher / Masquer les tracés", &VectorEditorArea::V_TR01_AffMsqtrace, false},
-        {"unTR02M_af", "Afficher le dessin des tracés", &VectorEditorArea::V_TR02M_affich, false},
-        {"unTR03_Ts", "Sélectionner tous les tracés", &VectorEditorArea::V_TR03_TtSelect, false},
-        {"unTR04_Is", "Inverser la sélection", &VectorEditorArea::V_TR04_InvSel, false},
-        {"unTR05_re", "Resélectionner", &VectorEditorArea::V_TR05_Reselect, false},
-        {"unTR06_ce", "Centrer les tracés", &VectorEditorArea::V_TR06_Centrer, false},
-        {"cnTRSF_Vok", nullptr, &VectorEditorArea::V_TR00_Appliquer, true},
+        {"unTR01_mq", menutexts::kShowHideTraces, &VectorEditorArea::V_TR01_AffMsqtrace, false},
+        {"unTR02M_af", menutexts::kShowTraceDrawing, &VectorEditorArea::V_TR02M_affich, false},
+        {"unTR03_Ts", menutexts::kSelectAllTraces, &VectorEditorArea::V_TR03_TtSelect, false},
+        {"unTR04_Is", menutexts::kInvertSelection, &VectorEditorArea::V_TR04_InvSel, false},
+        {"unTR05_re", menutexts::kReselect, &VectorEditorArea::V_TR05_Reselect, false},
+        {"unTR06_ce", menutexts::kCentreTraces, &VectorEditorArea::V_TR06_Centrer, false},
+        {"cnTRSF_Vok", kApplyCaption, &VectorEditorArea::V_TR00_Appliquer, true},
     };
     const AppContext& ctx = m_env.context();
     const auto make = [&](const Command& c, const QString& category) {
-        const QString caption = c.caption ? QString::fromUtf8(c.caption)
-                                : c.handler == &VectorEditorArea::V_TF10_TransfParam
-                                    ? ctx.textOr(kParamCaption, "Transformation paramétrée")
-                                    : ctx.textOr(kApplyCaption, "Appliquer");
-        auto* action = new QAction(caption, this);
-        action->setObjectName(QLatin1String(c.action));
+        auto* action = new QAction(ctx.text(c.text), this);
+        translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", c.autor ? QStringLiteral("Autor") : category);
         const auto handler = c.handler;
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });

@@ -224,8 +224,10 @@ inline constexpr std::pair<int, const char16_t*> kKnownFrenchTexts[] = {
     {710, u"Afficher / Masquer"},
     {711, u"Aucun fichier n'est ouvert, le repère sera supprimé ?"},
     {712, u"Par défaut"},
-    {713, u"Activer le magnétisme des repères"},
-    {714, u"Désactiver le magnétisme des repères"},
+    // The grid's magnetism item names the grid: it stands in the View menu next
+    // to the marks' one (670, 671).
+    {713, u"Activer le magnétisme de la grille"},
+    {714, u"Désactiver le magnétisme de la grille"},
     {723, u"Derniers fichiers ouverts :"},
     {726, u"Par défaut"},
     {729, u"Fermez tous les fichiers avant l'exécution de la macro-commande."},
