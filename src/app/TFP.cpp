@@ -600,6 +600,7 @@ void TFP::applyLanguage()
     m_gridMarks->traduire(m_ctx.language);
     m_transformOptions->traduire(m_ctx.language);
     m_formats->traduire();
+    m_filePanel->followLanguage();
     // The status bar's panels took their captions: show the memory figure again.
     AfficherMemoire();
 }

@@ -31,13 +31,31 @@ constexpr int kOpenExistingText = 866;
 constexpr int kReplaceFileText = 309;
 constexpr int kRefusedNameText = 1223;
 constexpr int kHideArmorialText = 1241; // "Masquer l'armorial"
+// Captions of the panel.
+constexpr int kConfirmText = 343;       // "Valider"
+constexpr int kAddText = 417;           // "Ajouter"
+constexpr int kDeleteText = 1133;       // "Supprimer"
+constexpr int kNameText = 362;          // "Nom"
+constexpr int kSortByRankText = 1012;   // "Trier par rang"
+constexpr int kSortByNameText = 1013;   // "Trier par nom"
+constexpr int kSortByBlazonText = 1014; // "Trier par blason"
+constexpr int kNumberText = 1015;       // "N°"
+constexpr int kComment1Text = 1016;     // "Commentaire 1"
+constexpr int kComment2Text = 1019;     // "Commentaire 2"
+constexpr int kBlazonText = 1020;       // "Blason"
+constexpr int kDrawShieldText = 1021;   // "Dessiner l'écu"
+constexpr int kDrawArmsText = 1022;     // "Dessiner les armes"
+constexpr int kCancelAddingText = 1023; // "Ajout : annuler"
 // An armorial text larger than this is no armorial.
 constexpr qint64 kMaxArmorialBytes = qint64(64) * 1024 * 1024;
 
-QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const char* caption)
+// A button whose caption is text `caption` of the table, in every language.
+QPushButton* button(QWidget* parent, QLayout* layout, const char* name, int caption,
+                    const std::function<QString(int)>& text)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* b = new QPushButton(text(caption), parent);
     b->setObjectName(QLatin1String(name));
+    translation::setCaptionTag(b, caption);
     layout->addWidget(b);
     return b;
 }
@@ -73,7 +91,7 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     nameRow->setContentsMargins(0, 0, 0, 0);
     ed = box(p30_NomArmo, "ed");
     nameRow->addWidget(ed, 1);
-    QPushButton* validName = button(p30_NomArmo, nameRow, "btValNom", "Valider");
+    QPushButton* validName = button(p30_NomArmo, nameRow, "btValNom", kConfirmText, m_text);
     p30_NomArmo->hide();
     layout->addWidget(p30_NomArmo);
     connect(validName, &QPushButton::clicked, this, [this] { ARME_ValidNom(); });
@@ -86,20 +104,26 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     tools->setContentsMargins(0, 0, 0, 0);
     const struct {
         const char* name;
-        const char* caption;
+        int caption;
         void (ArmorialPanel::*handler)();
     } toolButtons[] = {
-        {"btARaj", "Ajouter", &ArmorialPanel::AR21_Ajouter},
-        {"btARsu", "Supprimer", &ArmorialPanel::AR22_Supprimer},
-        {"btARtr", "Trier par rang", &ArmorialPanel::AR10_TriRang},
-        {"btARtn", "Trier par nom", &ArmorialPanel::AR11_TriNom},
-        {"btARtb", "Trier par blason", &ArmorialPanel::AR12_TriBlason},
+        {"btARaj", kAddText, &ArmorialPanel::AR21_Ajouter},
+        {"btARsu", kDeleteText, &ArmorialPanel::AR22_Supprimer},
+        {"btARtr", kSortByRankText, &ArmorialPanel::AR10_TriRang},
+        {"btARtn", kSortByNameText, &ArmorialPanel::AR11_TriNom},
+        {"btARtb", kSortByBlazonText, &ArmorialPanel::AR12_TriBlason},
     };
+    // Add and delete share the first row; each sort has a row of its own, where
+    // its caption fits in every language.
     int place = 0;
     for (const auto& t : toolButtons) {
-        auto* b = new QPushButton(QString::fromUtf8(t.caption), tbAR);
+        auto* b = new QPushButton(m_text(t.caption), tbAR);
         b->setObjectName(QLatin1String(t.name));
-        tools->addWidget(b, place / 2, place % 2);
+        translation::setCaptionTag(b, t.caption);
+        if (place < 2)
+            tools->addWidget(b, 0, place);
+        else
+            tools->addWidget(b, place - 1, 0, 1, 2);
         connect(b, &QPushButton::clicked, this, [this, handler = t.handler] { (this->*handler)(); });
         ++place;
     }
@@ -118,11 +142,16 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     tsxh_ARc1 = box(this, "tsxh_ARc1");
     tsxh_ARc2 = box(this, "tsxh_ARc2");
     tsxh_ARbl = box(this, "tsxh_ARbl");
-    fields->addRow(QStringLiteral("N°"), tsxh_ARnu);
-    fields->addRow(QStringLiteral("Nom"), tsxh_ARno);
-    fields->addRow(QStringLiteral("Commentaire 1"), tsxh_ARc1);
-    fields->addRow(QStringLiteral("Commentaire 2"), tsxh_ARc2);
-    fields->addRow(QStringLiteral("Blason"), tsxh_ARbl);
+    const auto row = [&](int caption, QLineEdit* field) {
+        auto* label = new QLabel(m_text(caption), this);
+        translation::setCaptionTag(label, caption);
+        fields->addRow(label, field);
+    };
+    row(kNumberText, tsxh_ARnu);
+    row(kNameText, tsxh_ARno);
+    row(kComment1Text, tsxh_ARc1);
+    row(kComment2Text, tsxh_ARc2);
+    row(kBlazonText, tsxh_ARbl);
     middle->addLayout(fields, 2);
     layout->addLayout(middle, 1);
 
@@ -130,9 +159,9 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     p30_D_Armo1->setObjectName(QStringLiteral("p30_D_Armo1"));
     auto* add = new QHBoxLayout(p30_D_Armo1);
     add->setContentsMargins(0, 0, 0, 0);
-    connect(button(p30_D_Armo1, add, "btARva", "Valider"), &QPushButton::clicked, this,
+    connect(button(p30_D_Armo1, add, "btARva", kConfirmText, m_text), &QPushButton::clicked, this,
             [this] { AR24_ValidAjout(); });
-    connect(button(p30_D_Armo1, add, "btARan", "Ajout : annuler"), &QPushButton::clicked, this,
+    connect(button(p30_D_Armo1, add, "btARan", kCancelAddingText, m_text), &QPushButton::clicked, this,
             [this] { AR25_AnnulerAjout(); });
     add->addStretch(1);
     p30_D_Armo1->hide();
@@ -149,17 +178,18 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
         pictures->addWidget(*image, 1);
     }
     layout->addLayout(pictures, 1);
-    auto* drawing = new QHBoxLayout;
-    connect(button(this, drawing, "btARde", "Dessiner l'écu"), &QPushButton::clicked, this,
+    // One button a row: "draw the shield" and "draw the arms" are long words
+    // in several languages.
+    auto* drawing = new QVBoxLayout;
+    connect(button(this, drawing, "btARde", kDrawShieldText, m_text), &QPushButton::clicked, this,
             [this] { AR17_DessinEcu(); });
-    connect(button(this, drawing, "btARda", "Dessiner les armes"), &QPushButton::clicked, this,
+    connect(button(this, drawing, "btARda", kDrawArmsText, m_text), &QPushButton::clicked, this,
             [this] { AR18_DessinArmes(); });
     layout->addLayout(drawing);
     auto* leaving = new QHBoxLayout;
     leaving->addStretch(1);
     // Its caption follows the language (the window's translation of "tsxc").
-    QPushButton* hide = button(this, leaving, "tsxc_btARma", "Masquer l'armorial");
-    translation::setTag(hide, kHideArmorialText);
+    QPushButton* hide = button(this, leaving, "tsxc_btARma", kHideArmorialText, m_text);
     pagekeys::markWayOut(hide);
     connect(hide, &QPushButton::clicked, this, [this] { AR19_Revenir(); });
     layout->addLayout(leaving);

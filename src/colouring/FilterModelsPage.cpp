@@ -43,18 +43,26 @@ constexpr int kModelsTitle = 793;   // "MODELES FILTRES ET TEXTURES"
 constexpr int kDeleteModel = 797;   // "Supprimer le modèle ?"
 constexpr int kClickToTry = 870;    // "Cliquez sur l'image pour tester la mise en forme."
 constexpr int kDeleting = 931;      // "Suppression des modèles sélectionnés."
+constexpr int kAddModelCaption = 1247;    // "Ajouter la mise en forme aux modèles"
+constexpr int kDeleteModelCaption = 1248; // "Supprimer le modèle"
+constexpr int kApplyModelCaption = 1249;  // "Appliquer le modèle"
+constexpr int kClose = 5;                 // "Fermer"
 constexpr int kPercentInName = 1145; // "Le caractère % ne peut figurer dans le nom du document : "
 constexpr int kFrameWidth = 130;
 constexpr int kFrameHeight = 182;
 const QString kListName = QStringLiteral("Models.txt");
 
-QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QString& caption)
+// A button showing text `entry` as its caption and its hint (the caption may be
+// cut at the panel's width), in every language.
+QPushButton* button(QWidget* parent, QLayout* layout, const char* name, int entry, const QString& caption)
 {
     auto* made = new QPushButton(caption, parent);
     made->setObjectName(QLatin1String(name));
     // The page is as narrow as the side panel: the buttons share its width.
     made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     made->setToolTip(caption);
+    translation::setCaptionTag(made, entry);
+    translation::setHintTag(made, entry);
     layout->addWidget(made);
     return made;
 }
@@ -79,12 +87,12 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
     auto* column = new QVBoxLayout(this);
     column->addWidget(tsxc_lbMO);
     // One button a row: the side panel is narrow and the captions are long.
-    hnOP40 = button(this, column, "hnOP40", QStringLiteral("Ajouter la mise en forme aux modèles"));
-    hnOP42 = button(this, column, "hnOP42", QStringLiteral("Appliquer le modèle"));
-    hnOP41 = button(this, column, "hnOP41", QStringLiteral("Supprimer le modèle"));
-    cnMODEfe = button(this, column, "cnMODEfe", QStringLiteral("Fermer"));
+    hnOP40 = button(this, column, "hnOP40", kAddModelCaption, text(kAddModelCaption, "Ajouter la mise en forme aux modèles"));
+    hnOP42 = button(this, column, "hnOP42", kApplyModelCaption, text(kApplyModelCaption, "Appliquer le modèle"));
+    hnOP41 = button(this, column, "hnOP41", kDeleteModelCaption, text(kDeleteModelCaption, "Supprimer le modèle"));
+    cnMODEfe = button(this, column, "cnMODEfe", kClose, text(kClose, "Fermer"));
     column->addWidget(scbMO, 1);
-    translation::setTag(cnMODEfe, 5);
+    translation::setTag(cnMODEfe, kClose);
     pagekeys::markWayOut(cnMODEfe);
 
     connect(hnOP40, &QPushButton::clicked, this, &FilterModelsPage::OP40_ModelAjouter);
@@ -131,11 +139,7 @@ void FilterModelsPage::OP06_Modeles()
     hnOP42->setVisible(window);
     tsxc_lbMO->setText(window ? text(kClickToTry, "Cliquez sur l'image pour tester la mise en forme.")
                               : text(kDeleting, "Suppression des modèles sélectionnés."));
-    // The page's buttons in the language of the moment.
-    hnOP40->setText(text(1247, "Ajouter la mise en forme aux modèles"));
-    hnOP42->setText(text(1249, "Appliquer le modèle"));
-    hnOP41->setText(text(1248, "Supprimer le modèle"));
-    cnMODEfe->setText(text(5, "Fermer"));
+
     if (window && window->document().Modifie) {
         QString why;
         if (!window->document().EnregistrerDocument(true, &why))

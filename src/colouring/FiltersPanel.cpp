@@ -58,6 +58,9 @@ constexpr int kShadowOn = 542;
 constexpr int kShadowFading = 551;
 constexpr int kBlurOn = 552;
 constexpr int kShapeHint = 421;
+constexpr int kStrengthLabel = 544; // "Intensité :"
+constexpr int kDistanceLabel = 1006; // "Distance :"
+constexpr int kWidthLabel = 1007;    // "Largeur :"
 constexpr int kValidate = 343;        // "Valider"
 constexpr int kCancel = 195;          // "Annuler"
 constexpr int kSave = 199;            // "Enregistrer"
@@ -161,6 +164,12 @@ FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, Fi
     pgFiltres->addTab(tsxc_ongTE, text(kTexturesTab, "Textures"));
     pgFiltres->addTab(tsxc_ongCO, text(kContoursTab, "Contours"));
     pgFiltres->addTab(tsxc_ongFC, text(kFunctionsTab, "Fonctions"));
+    // The tabs read in the language chosen later too.
+    translation::setCaptionTag(tsxc_ongLE, kLightTab);
+    translation::setCaptionTag(tsxc_ongLA, kLightTab);
+    translation::setCaptionTag(tsxc_ongTE, kTexturesTab);
+    translation::setCaptionTag(tsxc_ongCO, kContoursTab);
+    translation::setCaptionTag(tsxc_ongFC, kFunctionsTab);
 
     buildButtons();
 }
@@ -207,6 +216,13 @@ void FiltersPanel::buildButtons()
 
 QString FiltersPanel::text(int entry, const char* fallback) const { return m_env.context().textOr(entry, fallback); }
 
+QLabel* FiltersPanel::captionLabel(int entry, const char* fallback, QWidget* parent) const
+{
+    auto* label = new QLabel(text(entry, fallback), parent);
+    translation::setCaptionTag(label, entry);
+    return label;
+}
+
 QScrollArea* FiltersPanel::scrollList(QWidget* tab, const QString& name)
 {
     auto* box = new QScrollArea(tab);
@@ -226,6 +242,7 @@ void FiltersPanel::buildLightTab()
     tsxh_cbECH = new QComboBox(tsxc_ongLE);
     tsxh_cbECH->setObjectName(QStringLiteral("tsxh_cbECH"));
     tsxh_cbECH->setToolTip(text(kShapeHint, "Forme de l'écu"));
+    translation::setHintTag(tsxh_cbECH, kShapeHint);
     l->addWidget(tsxh_cbECH);
     scb_LE = scrollList(tsxc_ongLE, QStringLiteral("scb_LE"));
     connect(tsxh_cbECH, &QComboBox::currentIndexChanged, this, &FiltersPanel::FILT_ChoixLumEcu);
@@ -250,6 +267,7 @@ void FiltersPanel::buildFunctionsTab()
 
     // Shadow: switches, strength, distance and the compass of its direction.
     auto* shadow = new QGroupBox(text(kShadowTitle, "OMBRE"), functions);
+    translation::setCaptionTag(shadow, kShadowTitle);
     auto* sl = new QGridLayout(shadow);
     tsxc_ckOM = new QCheckBox(text(kShadowOn, "Activer le filtre Ombre"), shadow);
     translation::setNameAndTag(tsxc_ckOM, QStringLiteral("tsxc_ckOM"), kShadowOn);
@@ -263,10 +281,10 @@ void FiltersPanel::buildFunctionsTab()
     lbOMdis->setObjectName(QStringLiteral("lbOMdis"));
     sl->addWidget(tsxc_ckOM, 0, 0, 1, 2);
     sl->addWidget(tsxc_ckOD, 1, 0, 1, 2);
-    sl->addWidget(new QLabel(QStringLiteral("Intensité :"), shadow), 2, 0);
+    sl->addWidget(captionLabel(kStrengthLabel, "Intensité :", shadow), 2, 0);
     sl->addWidget(gsOMintN, 2, 1);
     sl->addWidget(lbOMint, 2, 2);
-    sl->addWidget(new QLabel(QStringLiteral("Distance :"), shadow), 3, 0);
+    sl->addWidget(captionLabel(kDistanceLabel, "Distance :", shadow), 3, 0);
     sl->addWidget(gsOMdisN, 3, 1);
     sl->addWidget(lbOMdis, 3, 2);
     auto* compass = new QWidget(shadow);
@@ -293,6 +311,7 @@ void FiltersPanel::buildFunctionsTab()
 
     // Blur: switch, strength and width.
     auto* blur = new QGroupBox(text(kBlurTitle, "FLOU"), functions);
+    translation::setCaptionTag(blur, kBlurTitle);
     auto* bl = new QGridLayout(blur);
     tsxc_ckFL = new QCheckBox(text(kBlurOn, "Activer le filtre Flou"), blur);
     translation::setNameAndTag(tsxc_ckFL, QStringLiteral("tsxc_ckFL"), kBlurOn);
@@ -303,10 +322,10 @@ void FiltersPanel::buildFunctionsTab()
     lbFLdis = new QLabel(QStringLiteral("1"), blur);
     lbFLdis->setObjectName(QStringLiteral("lbFLdis"));
     bl->addWidget(tsxc_ckFL, 0, 0, 1, 3);
-    bl->addWidget(new QLabel(QStringLiteral("Intensité :"), blur), 1, 0);
+    bl->addWidget(captionLabel(kStrengthLabel, "Intensité :", blur), 1, 0);
     bl->addWidget(gsFLintN, 1, 1);
     bl->addWidget(lbFLint, 1, 2);
-    bl->addWidget(new QLabel(QStringLiteral("Largeur :"), blur), 2, 0);
+    bl->addWidget(captionLabel(kWidthLabel, "Largeur :", blur), 2, 0);
     bl->addWidget(gsFLdisN, 2, 1);
     bl->addWidget(lbFLdis, 2, 2);
     l->addWidget(blur);

@@ -161,6 +161,8 @@ private:
     // Reports the filters whose pictures did not read, each file once.
     void reportAbsent(const QStringList& files);
     QString text(int entry, const char* fallback) const;
+    // A label showing text `entry` in the current language and the ones chosen later.
+    QLabel* captionLabel(int entry, const char* fallback, QWidget* parent) const;
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;

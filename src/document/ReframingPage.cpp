@@ -44,6 +44,8 @@ constexpr int kValidate = 343;
 constexpr int kSizeNow = 621;
 constexpr int kShowBorders = 635; // "Afficher"
 constexpr int kAddedPixels = 783;
+constexpr int kOpaque = 781;      // "opaque"
+constexpr int kTransparent = 782; // "transparente"
 constexpr int kArmsTitle = 923;
 
 // The borders run from -2000 to 2000 pixels; the margin from 1.
@@ -161,7 +163,9 @@ void ReframingPage::build()
     translation::setNameAndTag(tsxc_rgta, QStringLiteral("tsxc_rgta"), kAddedPixels);
     tsxc_rgta->setTitle(text(kAddedPixels));
     tsxc_rgta->setInRow();
-    tsxc_rgta->setItems({QStringLiteral("opaque"), QStringLiteral("transparente")});
+    tsxc_rgta->setItems({text(kOpaque), text(kTransparent)});
+    translation::setCaptionTag(tsxc_rgta->itemButtons().at(0), kOpaque);
+    translation::setCaptionTag(tsxc_rgta->itemButtons().at(1), kTransparent);
     tsxc_rgta->setItemIndex(1);
     layout->addWidget(tsxc_rgta);
 

@@ -43,6 +43,8 @@ constexpr int kCopier = 282;
 constexpr int kDestinationFolder = 300;  // "Dossier de destination :"
 constexpr int kMove = 1250;             // "Déplacer"
 constexpr int kSameFolder = 1251;       // "Même dossier"
+constexpr int kWidthShort = 1008;       // "L :"
+constexpr int kHeightShort = 1009;      // "H :"
 constexpr int kDelete = 1217;           // "Supprimer"
 constexpr int kOutputSizes = 356;       // " Tailles (pixels)  "
 constexpr int kPictureSize = 621;       // "Dim. (LxH) :"
@@ -202,9 +204,9 @@ void FilePanel::build()
     for (QLineEdit* side : {edLNA, edHNA})
         installKeyFilter(side, FiltreToucheEntier);
     auto* widthLabel = make<QLabel>("tsxc_lbLNA");
-    widthLabel->setText(QStringLiteral("L :"));
+    translation::setCaptionTag(widthLabel, kWidthShort, ctx().language.TextesLangue);
     auto* heightLabel = make<QLabel>("tsxc_lbHNA");
-    heightLabel->setText(QStringLiteral("H :"));
+    translation::setCaptionTag(heightLabel, kHeightShort, ctx().language.TextesLangue);
     armsLayout->addWidget(widthLabel, 0, 0);
     armsLayout->addWidget(edLNA, 0, 1);
     armsLayout->addWidget(cbLNA, 0, 2);
@@ -384,8 +386,8 @@ void FilePanel::reset()
     showIn(*this, QStringLiteral("p00_CdesD"), true);
     PlancheDessins = false;
     tsxc_ckAm->show();
-    btAGe->setText(text(kAnnuler));
-    btCop->setText(text(kCopier));
+    translation::setCaptionTag(btAGe, kAnnuler, ctx().language.TextesLangue);
+    translation::setCaptionTag(btCop, kCopier, ctx().language.TextesLangue);
     boundCancel = QStringLiteral("BANN_Modules");
     bindButton(QStringLiteral("BCOP_GestionCopier"));
     btCop->show();
@@ -486,13 +488,8 @@ void FilePanel::giveFolder(const QString& folder)
     ConfigurationEnCours = false;
 }
 
-QString FilePanel::layOut(const operations::Row& row)
+void FilePanel::showRowTexts(const operations::Row& row)
 {
-    using namespace operations;
-    if (row.layout == Layout::Print)
-        ConfigurerImpression();
-    else if (row.layout == Layout::PictureSave)
-        ConfigurerEnregistrementImage();
     if (row.title) {
         const QString title = text(row.title);
         tsxc_lbTG->setText(row.titleCapitals ? title.toUpper() : title);
@@ -501,10 +498,29 @@ QString FilePanel::layOut(const operations::Row& row)
         tsxc_lb204->setText(text(row.sourceLabel));
     if (row.outputLabel)
         tsxc_lb218->setText(text(row.outputLabel));
-    if (row.instructions) {
+    if (row.instructions)
         labTXT->setText(text(row.instructions));
+    if (row.buttonText)
+        translation::setCaptionTag(btCop, row.buttonText, ctx().language.TextesLangue);
+}
+
+void FilePanel::followLanguage()
+{
+    if (const operations::Row* row = operations::find(ctx().flags.CodeOperationGestion))
+        showRowTexts(*row);
+    showFileCount();
+}
+
+QString FilePanel::layOut(const operations::Row& row)
+{
+    using namespace operations;
+    if (row.layout == Layout::Print)
+        ConfigurerImpression();
+    else if (row.layout == Layout::PictureSave)
+        ConfigurerEnregistrementImage();
+    showRowTexts(row);
+    if (row.instructions)
         labTXT->show();
-    }
     for (const QString& name : row.shown)
         showIn(*this, name, true);
     for (const QString& name : row.hidden)
@@ -560,8 +576,6 @@ QString FilePanel::layOut(const operations::Row& row)
         flDO->clearSelection();
 
     // The handlers.
-    if (row.buttonText)
-        btCop->setText(text(row.buttonText));
     if (!row.button.isEmpty())
         bindButton(row.button);
     btCop->setEnabled(!row.buttonDisabled);

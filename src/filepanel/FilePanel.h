@@ -74,6 +74,8 @@ enum class OpenResult { Refused, Failed, Opened };
 class FilePanel : public QObject {
     Q_OBJECT
 public:
+    // After a change of language: the texts of the operation shown follow it.
+    void followLanguage();
     FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgGESTION,
               QObject* parent = nullptr);
     ~FilePanel() override;
@@ -278,6 +280,11 @@ private:
     void message(const QString& text) const;
     void reset();
     QString layOut(const operations::Row& row);
+    // The texts the operation's row gives the panel: title, labels, the
+    // validation button's caption.
+    void showRowTexts(const operations::Row& row);
+    // "n files" under the list.
+    void showFileCount();
     bool setPreferenceFolder(const operations::Row& row, QString* problem);
     void ConfigurerImpression();
     void ConfigurerEnregistrementImage();

@@ -7,6 +7,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/Translation.h"
 #include "widgets/RadioGroup.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     dialogs.text = [this](int n) { return text(n); };
     // The lists show what was done before the closing message says it.
     dialogs.processed = [this, &request] {
-        btAGe->setText(text(filemanagement::kCloseText));
+        translation::setCaptionTag(btAGe, filemanagement::kCloseText, ctx().language.TextesLangue);
         if (request.mode != 3 && QFileInfo(request.destination).isDir())
             dlDD->setDirectory(request.destination);
         else
@@ -112,9 +113,11 @@ void FilePanel::GEST_DDchange()
         m_destinationChosen = dlDD->directory();
 }
 
+void FilePanel::showFileCount() { lbnbDO->setText(QString::number(flDO->count()) + u' ' + text(891)); }
+
 void FilePanel::GEST_FLDOchange()
 {
-    lbnbDO->setText(QString::number(flDO->count()) + u' ' + text(891));
+    showFileCount();
     // Framing the chosen thumbnail has no meaning where several files are chosen
     // or where the board shows an output.
     static constexpr int kNoFrame[] = {150, 204, 212, 231, 233, 303, 326, 832, 834, 999};

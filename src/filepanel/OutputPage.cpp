@@ -35,6 +35,8 @@ constexpr int kFullPage = 615;
 constexpr int kCentreH = 619;
 constexpr int kCentreV = 623;
 constexpr int kOrientation = 1175;
+constexpr int kPortrait = 1160;  // "Portrait"
+constexpr int kLandscape = 1161; // "Paysage"
 constexpr int kDefault = 726;
 constexpr int kColour = 735;
 constexpr int kTransparency = 776;
@@ -171,7 +173,9 @@ void OutputPage::build()
     translation::setNameAndTag(tsxc_rgOrient, QStringLiteral("tsxc_rgOrient"), kOrientation);
     tsxc_rgOrient->setTitle(text(kOrientation));
     tsxc_rgOrient->setInRow();
-    tsxc_rgOrient->setItems({QStringLiteral("Portrait"), QStringLiteral("Paysage")});
+    tsxc_rgOrient->setItems({text(kPortrait), text(kLandscape)});
+    translation::setCaptionTag(tsxc_rgOrient->itemButtons().at(0), kPortrait);
+    translation::setCaptionTag(tsxc_rgOrient->itemButtons().at(1), kLandscape);
     tsxc_rgOrient->setItemIndex(0);
     auto* placement = new QWidget;
     auto* placementGrid = new QGridLayout(placement);

@@ -58,8 +58,24 @@ void setHint(QWidget* widget, const QString& hint) { widget->setToolTip(hint); }
 
 enum class Rules { Form, Frame };
 
+const char kCaptionTagProperty[] = "captionTag";
+const char kHintTagProperty[] = "hintTag";
+
+// The text whose number the property holds; empty without the property.
+QString taggedText(const QStringList& textes, const QWidget* widget, const char* property)
+{
+    const QVariant value = widget->property(property);
+    bool ok = false;
+    const qint64 n = value.isValid() ? value.toLongLong(&ok) : -1;
+    return ok ? textAt(textes, n) : QString();
+}
+
 void translateWidget(const QStringList& textes, QWidget* widget, Rules rules)
 {
+    if (const QString caption = taggedText(textes, widget, kCaptionTagProperty); !caption.isEmpty())
+        setCaption(widget, caption);
+    if (const QString hint = taggedText(textes, widget, kHintTagProperty); !hint.isEmpty())
+        setHint(widget, hint);
     const QString name = widget->objectName();
     if (!name.startsWith(QLatin1String("tsx")) || name.size() < 4)
         return;
@@ -155,6 +171,23 @@ void setNameAndTag(QObject* object, const QString& name, qint64 tag)
 }
 
 void setTag(QObject* object, qint64 tag) { object->setProperty(kTagProperty, QVariant(tag)); }
+
+void setCaptionTag(QWidget* widget, qint64 tag) { widget->setProperty(kCaptionTagProperty, QVariant(tag)); }
+void setHintTag(QWidget* widget, qint64 tag) { widget->setProperty(kHintTagProperty, QVariant(tag)); }
+
+void setCaptionTag(QWidget* widget, qint64 tag, const QStringList& textes)
+{
+    setCaptionTag(widget, tag);
+    if (const QString text = textAt(textes, tag); !text.isEmpty())
+        setCaption(widget, text);
+}
+
+void setHintTag(QWidget* widget, qint64 tag, const QStringList& textes)
+{
+    setHintTag(widget, tag);
+    if (const QString text = textAt(textes, tag); !text.isEmpty())
+        setHint(widget, text);
+}
 
 bool tagOf(const QObject* object, qint64& tag)
 {

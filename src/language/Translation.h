@@ -41,6 +41,15 @@ void setTag(QObject* object, qint64 tag);
 // The text number of the object; false when it carries none.
 bool tagOf(const QObject* object, qint64& tag);
 
+// A widget whose caption (or tool tip) is text `tag`, whatever its name: the
+// translation of forms and frames gives it that text in every language. Made
+// where the widget is made, so that no pass can miss it.
+void setCaptionTag(QWidget* widget, qint64 tag);
+void setHintTag(QWidget* widget, qint64 tag);
+// Both at once, and the texts of the current language set now.
+void setCaptionTag(QWidget* widget, qint64 tag, const QStringList& textes);
+void setHintTag(QWidget* widget, qint64 tag, const QStringList& textes);
+
 // Marks a widget as a frame: forms translate the frame widget itself but leave its
 // controls to the frame, which translates them with TraduireCadre.
 void markAsFrame(QWidget* frame);

@@ -28,6 +28,12 @@ constexpr int kDimensionsText = 206;
 constexpr int kScaleText = 207;
 constexpr int kRotationText = 131;
 constexpr int kApplyText = 796;
+constexpr int kWidthShortText = 1008;      // "L :"
+constexpr int kHeightShortText = 1009;     // "H :"
+constexpr int kKeepProportionsText = 1030; // "conserver prop."
+constexpr int kXText = 1031;               // "X :"
+constexpr int kYText = 1032;               // "Y :"
+constexpr int kAngleText = 1033;           // "Angle :"
 
 bool lireEntier(const QLineEdit* edit, std::int32_t& value)
 {
@@ -70,7 +76,7 @@ TransformPanel::TransformPanel(const AppContext& ctx, QWidget* parent) : QWidget
     // label, edit, up-down pairs and a unit.
     // A group of one field keeps it on the row of its box.
     const auto group = [&](Groupe& g, QCheckBox* b, QCheckBox* extra,
-                           std::initializer_list<std::pair<QString, std::pair<QLineEdit*, UpDown*>>> fields,
+                           std::initializer_list<std::pair<int, std::pair<QLineEdit*, UpDown*>>> fields,
                            const QString& unit) {
         g.box = b;
         const bool oneRow = fields.size() == 1;
@@ -81,7 +87,8 @@ TransformPanel::TransformPanel(const AppContext& ctx, QWidget* parent) : QWidget
             ++row;
         int column = oneRow ? 3 : 0;
         for (const auto& [caption, field] : fields) {
-            QLabel* l = label(caption);
+            QLabel* l = label(QString());
+            translation::setCaptionTag(l, caption, ctx.language.TextesLangue);
             grid->addWidget(l, row, column++, Qt::AlignRight);
             grid->addWidget(field.first, row, column++);
             grid->addWidget(field.second, row, column++);
@@ -101,9 +108,11 @@ TransformPanel::TransformPanel(const AppContext& ctx, QWidget* parent) : QWidget
     tsxc_c3v = box("tsxc_c3v", kDimensionsText, "Dimensions");
     tsxc_c4v = box("tsxc_c4v", kScaleText, "Echelle");
     tsxc_c5v = box("tsxc_c5v", kRotationText, "Rotation");
-    // The short caption keeps the panel narrow; it has no entry of its own.
-    for (QCheckBox** keep : {&tsxc_cp3v, &tsxc_cp4v})
-        *keep = new QCheckBox(QStringLiteral("conserver prop."), this);
+    // The short caption keeps the panel narrow.
+    for (QCheckBox** keep : {&tsxc_cp3v, &tsxc_cp4v}) {
+        *keep = new QCheckBox(this);
+        translation::setCaptionTag(*keep, kKeepProportionsText, ctx.language.TextesLangue);
+    }
     tsxc_cp3v->setObjectName(QStringLiteral("tsxc_cp3v"));
     tsxc_cp4v->setObjectName(QStringLiteral("tsxc_cp4v"));
     e1xv = edit("e1xv", ud1xv, "ud1xv", -1000, 1000);
@@ -116,17 +125,17 @@ TransformPanel::TransformPanel(const AppContext& ctx, QWidget* parent) : QWidget
     e4yv = edit("e4yv", ud4yv, "ud4yv", 1, 1000);
     e5av = edit("e5av", ud5av, "ud5av", -90, 90);
 
-    const QString x = QStringLiteral("X :"), y = QStringLiteral("Y :");
-    group(m_position, tsxc_c1v, nullptr, {{x, {e1xv, ud1xv}}, {y, {e1yv, ud1yv}}}, QString());
-    group(m_deplacement, tsxc_c2v, nullptr, {{x, {e2xv, ud2xv}}, {y, {e2yv, ud2yv}}}, QString());
-    group(m_dimensions, tsxc_c3v, tsxc_cp3v,
-          {{QStringLiteral("L :"), {e3xv, ud3xv}}, {QStringLiteral("H :"), {e3yv, ud3yv}}}, QString());
-    group(m_echelle, tsxc_c4v, tsxc_cp4v,
-          {{QStringLiteral("L :"), {e4xv, ud4xv}}, {QStringLiteral("H :"), {e4yv, ud4yv}}}, QStringLiteral("%"));
-    group(m_rotation, tsxc_c5v, nullptr, {{QStringLiteral("Angle :"), {e5av, ud5av}}}, QStringLiteral("°"));
+    group(m_position, tsxc_c1v, nullptr, {{kXText, {e1xv, ud1xv}}, {kYText, {e1yv, ud1yv}}}, QString());
+    group(m_deplacement, tsxc_c2v, nullptr, {{kXText, {e2xv, ud2xv}}, {kYText, {e2yv, ud2yv}}}, QString());
+    group(m_dimensions, tsxc_c3v, tsxc_cp3v, {{kWidthShortText, {e3xv, ud3xv}}, {kHeightShortText, {e3yv, ud3yv}}},
+          QString());
+    group(m_echelle, tsxc_c4v, tsxc_cp4v, {{kWidthShortText, {e4xv, ud4xv}}, {kHeightShortText, {e4yv, ud4yv}}},
+          QStringLiteral("%"));
+    group(m_rotation, tsxc_c5v, nullptr, {{kAngleText, {e5av, ud5av}}}, QStringLiteral("°"));
 
     btOKv = new QPushButton(ctx.textOr(kApplyText, "Appliquer"), this);
     btOKv->setObjectName(QStringLiteral("btOKv"));
+    translation::setCaptionTag(btOKv, kApplyText);
     grid->addWidget(btOKv, row++, 0, 1, 7);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(6, 1);

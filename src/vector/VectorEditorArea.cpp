@@ -9,6 +9,7 @@
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
+#include "language/Translation.h"
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 #include "widgets/PreviewBoard.h"
@@ -156,8 +157,9 @@ void VectorEditorArea::appliquerPreparation()
         const QSignalBlocker block(p->edTexte);
         p->edTexte->setPlainText(ctx.text(1181));
     }
-    p->ckarp->setText(ctx.text(1035)); // "Afficher l'image de fond"
-    p->ckacg->setText(ctx.text(750));  // "Afficher la grille"
+    translation::setCaptionTag(p->ckarp, 1035, ctx.language.TextesLangue); // "Afficher l'image de fond"
+    translation::setCaptionTag(p->ckacg, 750, ctx.language.TextesLangue);  // "Afficher la grille"
+    translation::setHintTag(p->edEptr, 1034, ctx.language.TextesLangue);   // "épaisseur du trait"
     texts().prepare();
 }
 

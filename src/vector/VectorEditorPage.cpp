@@ -100,7 +100,6 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     header->addRow(row({tsxh_CoT, tsxh_CoF, tsxh_CoV}, p20_VtgsD));
     edEptr = numberEdit("edEptr", p20_VtgsD);
     updT = upDown("updT", 1, 30, 1, 1, edEptr, p20_VtgsD);
-    edEptr->setToolTip(QStringLiteral("épaisseur du trait"));
     edEpvu = numberEdit("edEpvu", p20_VtgsD);
     updV = upDown("updV", 1, 30, 1, 3, edEpvu, p20_VtgsD);
     header->addRow(row({edEptr, updT, edEpvu, updV}, p20_VtgsD));

@@ -9,6 +9,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/Translation.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/QtColours.h"
 #include "text/Names.h"
@@ -34,6 +35,25 @@ using namespace textformat;
 namespace {
 
 constexpr int kExampleText = 1181;
+// The text panel's captions and hints.
+constexpr int kFixedAngle = 1087;     // "angle fixe"
+constexpr int kLeftMargin = 1088;     // "marge gauche"
+constexpr int kSpaces = 1089;         // "espaces"
+constexpr int kSameLook = 1090;       // "Mise en forme identique pour tous les tracés"
+constexpr int kPositionTitle = 1091;  // "Position sur la courbe"
+constexpr int kChooseFont = 1092;     // "Choisir la police"
+constexpr int kShowHideTexts = 1093;  // "Afficher / Masquer les textes"
+constexpr int kReverseText = 1094;    // "Inverser le sens du texte"
+constexpr int kAddToList = 1095;      // "Ajouter le texte à la liste"
+constexpr int kRemoveFromList = 1096; // "Supprimer le texte de la liste"
+constexpr int kUseChosenText = 1097;  // "Utiliser le texte sélectionné"
+constexpr int kPatternBox = 1025;     // "motif"
+constexpr int kAlignLeft = 1026;      // "alignement gauche"
+constexpr int kAlignCentre = 1027;    // "alignement centré"
+constexpr int kAlignRight = 1028;     // "alignement droite"
+constexpr int kPositionTop = 1266;    // "haute"
+constexpr int kPositionCentre = 1267; // "centrée"
+constexpr int kPositionBottom = 1268; // "basse"
 
 int number(const QLineEdit* edit) { return numbers::toIntOr(edit->text().trimmed(), 0); }
 
@@ -92,24 +112,33 @@ void TextController::prepare()
         const QSignalBlocker block(m_area.editorPage()->edTexte);
         m_area.editorPage()->edTexte->setPlainText(ctx.text(kExampleText));
     }
-    m_panel.tsxc_rgPos->setItems({ctx.textOr(1266, "haute"), ctx.textOr(1267, "centrée"), ctx.textOr(1268, "basse")});
+    // Captions and hints carry their text numbers: they follow every later
+    // change of language too.
+    const QStringList& texts = ctx.language.TextesLangue;
+    using translation::setCaptionTag;
+    using translation::setHintTag;
+    m_panel.tsxc_rgPos->setItems({ctx.textOr(kPositionTop, "haute"), ctx.textOr(kPositionCentre, "centrée"),
+                                  ctx.textOr(kPositionBottom, "basse")});
+    const int positions[] = {kPositionTop, kPositionCentre, kPositionBottom};
+    for (int i = 0; i < 3; ++i)
+        setCaptionTag(m_panel.tsxc_rgPos->itemButtons().at(i), positions[i], texts);
     m_panel.tsxc_rgPos->setItemIndex(1);
-    m_panel.tsxc_rgPos->setTitle(ctx.textOr(1091, "Position sur la courbe"));
-    m_panel.tsxc_ckMoi->setText(ctx.textOr(1421, "motif"));
-    m_panel.tsxc_ckFix->setText(ctx.textOr(1087, "angle fixe"));
-    m_panel.tsxc_ckMag->setText(ctx.textOr(1088, "marge gauche"));
-    m_panel.tsxc_ckEsp->setText(ctx.textOr(1089, "espaces"));
-    m_panel.tsxc_labMef->setText(ctx.textOr(1090, "Mise en forme identique pour tous les tracés"));
-    m_panel.btPolice->setToolTip(ctx.textOr(1092, "Choisir la police"));
-    m_panel.bttext->setToolTip(ctx.textOr(1093, "Afficher / Masquer les textes"));
-    m_panel.btinv->setToolTip(ctx.textOr(1094, "Inverser le sens du texte"));
-    m_panel.btO2A->setToolTip(ctx.textOr(1095, "Ajouter le texte à la liste"));
-    m_panel.btSupprB->setToolTip(ctx.textOr(1096, "Supprimer le texte de la liste"));
-    m_panel.btUtilB->setToolTip(ctx.textOr(1097, "Utiliser le texte sélectionné"));
-    m_panel.btO2M->setToolTip(ctx.textOr(1097, "Utiliser le texte sélectionné"));
-    m_panel.btalga->setToolTip(ctx.textOr(1430, "alignement gauche"));
-    m_panel.btalce->setToolTip(ctx.textOr(1431, "alignement centré"));
-    m_panel.btaldr->setToolTip(ctx.textOr(1432, "alignement droite"));
+    setCaptionTag(m_panel.tsxc_rgPos, kPositionTitle, texts);
+    setCaptionTag(m_panel.tsxc_ckMoi, kPatternBox, texts);
+    setCaptionTag(m_panel.tsxc_ckFix, kFixedAngle, texts);
+    setCaptionTag(m_panel.tsxc_ckMag, kLeftMargin, texts);
+    setCaptionTag(m_panel.tsxc_ckEsp, kSpaces, texts);
+    setCaptionTag(m_panel.tsxc_labMef, kSameLook, texts);
+    setHintTag(m_panel.btPolice, kChooseFont, texts);
+    setHintTag(m_panel.bttext, kShowHideTexts, texts);
+    setHintTag(m_panel.btinv, kReverseText, texts);
+    setHintTag(m_panel.btO2A, kAddToList, texts);
+    setHintTag(m_panel.btSupprB, kRemoveFromList, texts);
+    setHintTag(m_panel.btUtilB, kUseChosenText, texts);
+    setHintTag(m_panel.btO2M, kUseChosenText, texts);
+    setHintTag(m_panel.btalga, kAlignLeft, texts);
+    setHintTag(m_panel.btalce, kAlignCentre, texts);
+    setHintTag(m_panel.btaldr, kAlignRight, texts);
     m_panel.cb_MT->clear();
     m_panel.cb_MT->addItems(m_area.personalTexts);
     m_panel.cb_DE->clear();

@@ -7,6 +7,7 @@
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
+#include "language/Translation.h"
 #include "widgets/CursorTable.h"
 #include "widgets/ShapeBox.h"
 
@@ -39,26 +40,27 @@ ZoningController::ZoningController(VectorEditorArea& area, MainEnvironment& env)
     auto* tools = new QHBoxLayout;
     imZT = new QToolButton(tsVtgZonage);
     imZT->setObjectName(QStringLiteral("imZT"));
-    imZT->setText(QStringLiteral("Transparence"));
+    translation::setCaptionTag(imZT, 776, ctx.language.TextesLangue); // "Transparence"
     imZO = new QToolButton(tsVtgZonage);
     imZO->setObjectName(QStringLiteral("imZO"));
-    imZO->setText(QStringLiteral("Opacité"));
+    translation::setCaptionTag(imZO, 1029, ctx.language.TextesLangue); // "Opacité"
     for (QToolButton* b : {imZT, imZO}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
         tools->addWidget(b);
     }
     layout->addLayout(tools);
-    auto button = [this, &layout](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, tsVtgZonage);
+    auto button = [this, &layout, &ctx](const char* name, int text) {
+        auto* b = new QPushButton(tsVtgZonage);
         b->setObjectName(QLatin1String(name));
+        translation::setCaptionTag(b, text, ctx.language.TextesLangue);
         layout->addWidget(b);
         return b;
     };
-    btInitZon = button("btInitZon", ctx.textOr(1098, "Initialiser"));
-    btConserver = button("btConserver", ctx.textOr(1099, "Conserver"));
-    btAnnuler = button("btAnnuler", ctx.textOr(195, "Annuler"));
-    btEnregistrer = button("btEnregistrer", ctx.textOr(199, "Enregistrer"));
+    btInitZon = button("btInitZon", 1098); // "Initialiser"
+    btConserver = button("btConserver", 1099); // "Conserver"
+    btAnnuler = button("btAnnuler", 195); // "Annuler"
+    btEnregistrer = button("btEnregistrer", 199); // "Enregistrer"
     layout->addStretch(1);
     page->placeVtgPage(kZoningPage, tsVtgZonage);
 

@@ -25,6 +25,8 @@ public:
     void setItems(const QStringList& items);
     QStringList items() const;
     int count() const { return int(buttons_.size()); }
+    // The item buttons, in item order.
+    const QList<QRadioButton*>& itemButtons() const { return buttons_; }
 
     // The chosen item, -1 when none.
     int itemIndex() const;

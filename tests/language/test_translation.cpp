@@ -183,6 +183,43 @@ TEST(TranslateForm, FrameRules)
     EXPECT_EQ(f.caption->text(), QStringLiteral("old"));
 }
 
+TEST(TranslateForm, CaptionAndHintTagsWhateverTheName)
+{
+    // Named freely, inside a frame or not, on a tab page or in a radio group:
+    // a caption or hint tag gives the text on every pass, and the three-argument
+    // form sets it at once.
+    QWidget form;
+    auto* button = new QPushButton(QStringLiteral("old"), &form);
+    button->setObjectName(QStringLiteral("btFree"));
+    translation::setCaptionTag(button, 30);
+    translation::setHintTag(button, 31);
+    auto* frame = new QWidget(&form);
+    translation::markAsFrame(frame);
+    auto* label = new QLabel(QStringLiteral("old"), frame);
+    translation::setCaptionTag(label, 32);
+    auto* tabs = new QTabWidget(&form);
+    auto* page = new QWidget;
+    tabs->addTab(page, QStringLiteral("old"));
+    translation::setCaptionTag(page, 33);
+    RadioGroup radios(&form);
+    radios.setItems({QStringLiteral("old")});
+    translation::setCaptionTag(radios.itemButtons().at(0), 34, sampleTexts());
+    EXPECT_EQ(radios.itemButtons().at(0)->text(), QStringLiteral("T34"));
+
+    const QStringList texts = sampleTexts();
+    TraduireFiche(texts, &form);
+    EXPECT_EQ(button->text(), QStringLiteral("T30"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("T31"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("T33"));
+    EXPECT_EQ(label->text(), QStringLiteral("old")) << "a frame's controls are the frame's";
+    TraduireCadre(texts, frame);
+    EXPECT_EQ(label->text(), QStringLiteral("T32"));
+    // An empty text leaves the caption as it was.
+    translation::setCaptionTag(button, 50);
+    TraduireFiche(texts, &form);
+    EXPECT_EQ(button->text(), QStringLiteral("T30"));
+}
+
 TEST(TranslateForm, TopLevelMenusNamedDOrU)
 {
     QMenuBar bar;
