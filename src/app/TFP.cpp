@@ -300,8 +300,8 @@ void TFP::wireLibrariesPanel()
     hooks.showRegistersPage = [this] {
         m_lazyPages->build(m_pages->pgGESTION, MainPages::kRegistersPage);
         RegistersPage* page = m_catalogues->registersPage();
-        // Its "Fermer" in the language of the moment.
-        page->cnQELVfe->setText(m_ctx.textOr(5, "Fermer"));
+        // Its captions in the language of the moment.
+        page->showCaptions(m_ctx.language.TextesLangue);
         page->memDhz->setFocus();
     };
     m_catalogues->showListsPage = [this] {

@@ -27,6 +27,11 @@ constexpr int kImagesPerRow = 6;
 // cbNombDz: results per page; the last item shows every result.
 const int kPerPage[] = {4, 8, 12, 16, 24};
 constexpr int kStartPerPageItem = 2;
+// Captions.
+constexpr int kCloseText = 5;     // "Fermer"
+constexpr int kAllText = 1037;    // "Tous"
+constexpr int kSearchText = 1041; // "Rech."
+constexpr int kClearText = 1042;  // "Raz"
 
 QToolButton* actionButton(QAction* action, QWidget* parent)
 {
@@ -148,6 +153,18 @@ bool RegistersPage::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void RegistersPage::showCaptions(const QStringList& texts)
+{
+    const auto text = [&texts](int n, const char* french) {
+        const QString own = texts.value(n);
+        return own.isEmpty() ? QString::fromUtf8(french) : own;
+    };
+    h_RCHEX2->setText(u' ' + text(kSearchText, "Rech."));
+    h_INDEX2->setText(QStringLiteral("  ") + text(kClearText, "Raz"));
+    cnQELVfe->setText(text(kCloseText, "Fermer"));
+    cbNombDz->setItemText(cbNombDz->count() - 1, text(kAllText, "Tous"));
 }
 
 void RegistersPage::QELV_Recherche()

@@ -23,6 +23,9 @@ class RegistersPage : public QWidget {
     Q_OBJECT
 public:
     explicit RegistersPage(const registers::RegisterIndex& index, QWidget* parent = nullptr);
+    // The captions in the language whose texts are given: search, clear, close
+    // and the "all" of the results per page.
+    void showCaptions(const QStringList& texts);
 
     QPlainTextEdit* memDhz = nullptr; // the query
     QComboBox* cbMotsDz = nullptr;    // the index words

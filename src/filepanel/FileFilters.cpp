@@ -62,4 +62,16 @@ QString folderFilter(int index)
     }
 }
 
+QString shownDescription(const QString& description, const Words& words)
+{
+    static const QString files = QStringLiteral("Fichiers ");
+    if (description.startsWith(files) && !words.files.isEmpty())
+        return words.files + u' ' + description.mid(files.size());
+    if (description == QLatin1String("Tous") && !words.all.isEmpty())
+        return words.all;
+    if (description == QLatin1String("Tous (sauf Ptg et Vtg)") && !words.allButDocuments.isEmpty())
+        return words.allButDocuments;
+    return description;
+}
+
 } // namespace filefilters

@@ -27,4 +27,16 @@ constexpr int kAllPicturesEntry = 9;
 // picture type together, then each picture type.
 QString managementFilter();
 
+// The words a description is shown in, in the user's language.
+struct Words {
+    QString files;           // "Fichiers"
+    QString all;             // "Tous"
+    QString allButDocuments; // "Tous (sauf Ptg et Vtg)"
+};
+// A description of the filters above as the user reads it: "Fichiers XXX",
+// "Tous" and "Tous (sauf Ptg et Vtg)" in the words given (an empty word keeps
+// the description's own); any other description (a user's filter of the
+// preferences) as it stands.
+QString shownDescription(const QString& description, const Words& words);
+
 } // namespace filefilters

@@ -44,6 +44,11 @@ constexpr int kDestinationFolder = 300;  // "Dossier de destination :"
 constexpr int kMove = 1250;             // "Déplacer"
 constexpr int kSameFolder = 1251;       // "Même dossier"
 constexpr int kWidthShort = 1008;       // "L :"
+constexpr int kFilesWord = 1375;        // "Fichiers"
+constexpr int kPixelsUnit = 1039;       // "pixels"
+constexpr int kMillimetresUnit = 1040;  // "millimètres"
+constexpr int kAllWord = 1037;          // "Tous"
+constexpr int kAllButDocumentsWord = 1038; // "Tous (sauf Ptg et Vtg)"
 constexpr int kHeightShort = 1009;      // "H :"
 constexpr int kDelete = 1217;           // "Supprimer"
 constexpr int kOutputSizes = 356;       // " Tailles (pixels)  "
@@ -162,6 +167,7 @@ void FilePanel::build()
     flDO = make<FileList>("flDO");
     lbnbDO = make<QLabel>("lbnbDO");
     fcbGC = make<FilterBox>("fcbGC");
+    fcbGC->words = [this] { return filefilters::Words{text(kFilesWord), text(kAllWord), text(kAllButDocumentsWord)}; };
     edNF = make<QLineEdit>("edNF");
     origLayout->addWidget(tsxc_lb204, 0, 0, 1, 2);
     origLayout->addWidget(dcDO, 1, 0);
@@ -198,7 +204,7 @@ void FilePanel::build()
     cbLNA = make<QComboBox>("cbLNA");
     cbHNA = make<QComboBox>("cbHNA");
     for (QComboBox* unit : {cbLNA, cbHNA}) {
-        unit->addItems({QStringLiteral("pixels"), QStringLiteral("millimètres")});
+        unit->addItems({text(kPixelsUnit), text(kMillimetresUnit)});
         unit->setCurrentIndex(0);
     }
     for (QLineEdit* side : {edLNA, edHNA})
@@ -509,6 +515,11 @@ void FilePanel::followLanguage()
     if (const operations::Row* row = operations::find(ctx().flags.CodeOperationGestion))
         showRowTexts(*row);
     showFileCount();
+    fcbGC->relabel();
+    for (QComboBox* unit : {cbLNA, cbHNA}) {
+        unit->setItemText(0, text(kPixelsUnit));
+        unit->setItemText(1, text(kMillimetresUnit));
+    }
 }
 
 QString FilePanel::layOut(const operations::Row& row)

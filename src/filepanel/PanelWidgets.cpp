@@ -148,8 +148,16 @@ void FilterBox::setFilter(const QString& filter)
     const QSignalBlocker quiet(this);
     m_entries = filefilters::parse(filter);
     clear();
+    const filefilters::Words shownIn = words ? words() : filefilters::Words{};
     for (const filefilters::Entry& entry : m_entries)
-        addItem(entry.description);
+        addItem(filefilters::shownDescription(entry.description, shownIn));
+}
+
+void FilterBox::relabel()
+{
+    const filefilters::Words shownIn = words ? words() : filefilters::Words{};
+    for (int i = 0; i < count() && i < m_entries.size(); ++i)
+        setItemText(i, filefilters::shownDescription(m_entries[i].description, shownIn));
 }
 
 QString FilterBox::mask() const

@@ -92,6 +92,10 @@ public:
     // The mask of the chosen entry.
     QString mask() const;
     std::function<void(const QString& mask)> onChange;
+    // The descriptions are shown in these words; relabel() shows the entries
+    // again in the words of the moment.
+    std::function<filefilters::Words()> words;
+    void relabel();
 
 private:
     QList<filefilters::Entry> m_entries;

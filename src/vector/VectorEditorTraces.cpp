@@ -68,9 +68,10 @@ void VectorEditorArea::V_DE09_soudure()
         return;
     }
     const QString crlf = QStringLiteral("\r\n");
-    const QString question = ctx.text(1275) + crlf + crlf + QString::number(m_state.NbSoudures) +
-                             QStringLiteral(" soudure(s)") + crlf + crlf + QString::number(m_state.NbFermetures) +
-                             QStringLiteral(" fermeture(s)");
+    // 1043 "soudure(s)", 1044 "fermeture(s)".
+    const QString question = ctx.text(1275) + crlf + crlf + QString::number(m_state.NbSoudures) + u' ' +
+                             ctx.textOr(1043, "soudure(s)") + crlf + crlf + QString::number(m_state.NbFermetures) +
+                             u' ' + ctx.textOr(1044, "fermeture(s)");
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) !=
         DialogButton::Yes)
         return;

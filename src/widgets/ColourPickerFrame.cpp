@@ -1,8 +1,9 @@
 #include "ColourPickerFrame.h"
 
 #include "KeyFilterInstaller.h"
-#include "text/Numbers.h"
 #include "PictureBox.h"
+#include "language/Translation.h"
+#include "text/Numbers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,6 +112,8 @@ TEMLRVB2::TEMLRVB2(QWidget* parent) : QFrame(parent)
         const int left = 6 + c * 34;
         auto* label = new QLabel(QString::fromLatin1(labelTexts[c]), this);
         label->setObjectName(QLatin1String(labelNames[c]));
+        // Red, green and blue's initials in the user's language (1045 to 1047).
+        translation::setCaptionTag(label, 1045 + c);
         label->setPalette(redText);
         QFont bold = label->font();
         bold.setBold(true);
