@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPushButton>
@@ -118,20 +119,33 @@ void TFP::bindLibraries()
 void TFP::bindArmorialPanel()
 {
     ArmorialPanel* panel = m_catalogues->armorialPanel();
-    MainPages::fillPage(m_pages->pgModules, MainPages::kArmorialModulePage, panel);
+    // The panel keeps the height its fields and buttons need: where the side
+    // panel is shorter, it scrolls instead of crushing them.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("scbArmo"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(panel);
+    MainPages::fillPage(m_pages->pgModules, MainPages::kArmorialModulePage, scroller);
     if (QMenu* armorials = m_menus->group(QStringLiteral("d_AR"))) {
         m_catalogues->fillArmorialsMenu(armorials);
         // Its items follow the language with the window's others.
         m_menus->ACTL.append(armorials->actions());
     }
     panel->showFilePanel = [this] { ConfigurerGestion(kArmorialChoiceOperation); };
-    panel->showPanel = [this, panel](bool shown) {
+    panel->showPanel = [this, panel, scroller](bool shown) {
         if (shown) {
             m_pages->pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
             m_pages->pgModules->setCurrentIndex(MainPages::kArmorialModulePage);
+            // The panel stays shown inside its scroll area, which then sizes
+            // it by its needs; the scroll area comes and goes.
             panel->show();
+            scroller->show();
+            giveModuleRoom(true);
         } else {
-            panel->hide();
+            scroller->hide();
+            giveModuleRoom(false);
             if (m_pages->pgModules->currentIndex() == MainPages::kArmorialModulePage)
                 m_pages->pgModules->setCurrentIndex(0);
         }

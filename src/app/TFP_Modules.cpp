@@ -3,6 +3,7 @@
 #include "TFP.h"
 
 #include "AppTexts.h"
+#include "MainPages.h"
 #include "PreferencesPage.h"
 
 #include "common/DialogService.h"
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 #include <exception>
@@ -96,6 +98,15 @@ DocumentWindowInterface* TFP::DocumentActif() const
     return sub ? dynamic_cast<DocumentWindowInterface*>(sub->widget()) : nullptr;
 }
 
+void TFP::giveModuleRoom(bool moduleRoom)
+{
+    // While a module works the parameter pages wait: they step aside, and the
+    // module's page (colouring, semé editor, armorial…) takes their height.
+    m_pages->pgParams->setVisible(!moduleRoom);
+    if (auto* side = qobject_cast<QVBoxLayout*>(m_pages->sidePanel->layout()))
+        side->setStretch(1, moduleRoom ? 3 : 1); // the row of the view selector and the module pages
+}
+
 void TFP::BasculerModules(bool enable, int module)
 {
     const bool knownModule = module >= 0 && module < MainPages::kModulePages;
@@ -131,6 +142,7 @@ void TFP::BasculerModules(bool enable, int module)
     } else {
         m_pages->pgParams->setEnabled(false);
     }
+    giveModuleRoom(!enable && module != kGridModule);
 
     // 3. The active document.
     DocumentWindowInterface* document = DocumentActif();

@@ -81,8 +81,9 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     : QWidget(parent), m_dialogs(dialogs), m_text(std::move(text))
 {
     setObjectName(QStringLiteral("p00_Armo"));
-    // The page takes the room the side panel gives; it does not widen it.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The page takes the width the side panel gives (it does not widen it) and
+    // the height its controls need.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(this);
 
     p30_NomArmo = new QWidget(this);
@@ -129,7 +130,9 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     }
     layout->addWidget(tbAR);
 
-    auto* middle = new QHBoxLayout;
+    // The list above its entry's fields: the side panel is too narrow for both
+    // in a row.
+    auto* middle = new QVBoxLayout;
     lst_AR = new QListWidget(this);
     lst_AR->setObjectName(QStringLiteral("lst_AR"));
     middle->addWidget(lst_AR, 1);
@@ -152,7 +155,7 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     row(kComment1Text, tsxh_ARc1);
     row(kComment2Text, tsxh_ARc2);
     row(kBlazonText, tsxh_ARbl);
-    middle->addLayout(fields, 2);
+    middle->addLayout(fields);
     layout->addLayout(middle, 1);
 
     p30_D_Armo1 = new QWidget(this);

@@ -103,6 +103,9 @@ PaletteElementFrame::PaletteElementFrame(const QString& name, bool withChoices, 
         // What the folder gave: an element of the right size, another size, no file.
         found->setItems({QStringLiteral("OK"), QStringLiteral("\u2260"), QStringLiteral("\u2014")});
         found->setGeometry(kPictureWidth + 6, 54, kFrameWidth - kPictureWidth - 10, 56);
+        // Three lines in the room under the tincture: no margin, no spacing.
+        found->layout()->setContentsMargins(2, 0, 2, 0);
+        found->layout()->setSpacing(0);
         found->setAttribute(Qt::WA_TransparentForMouseEvents);
         found->setFocusPolicy(Qt::NoFocus);
     }
@@ -262,7 +265,8 @@ QWidget* PalettePage::buildTab(Tab tab)
         tsxc_rgBJG->setItems({QStringLiteral(".BMP"), QStringLiteral(".JPG"), QStringLiteral(".GIF")});
         tsxc_rgBJG->setItemIndex(0);
         const QPoint corner = framePlace(12);
-        tsxc_rgBJG->setGeometry(corner.x(), corner.y(), kFrameWidth - 4, 90);
+        // The title and three whole lines, above the palette's text.
+        tsxc_rgBJG->setGeometry(corner.x(), corner.y(), kFrameWidth - 4, kFrameHeight - 8);
         memPalette = new QPlainTextEdit(page);
         memPalette->setObjectName(QStringLiteral("memPalette"));
         memPalette->setReadOnly(true);

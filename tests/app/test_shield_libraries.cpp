@@ -257,7 +257,7 @@ TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnce
     const QByteArray drawn = testsupport::readFile(shield);
     EXPECT_NE(drawn, QByteArray("old"));
     EXPECT_TRUE(drawn.startsWith("PK"));
-    EXPECT_TRUE(armorial.isHidden());
+    EXPECT_FALSE(armorial.isVisibleTo(&window)) << "the panel steps aside";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -48,6 +49,12 @@ QStringList clippedTexts(const QWidget* root)
         if (!w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0)
             continue;
         const QFontMetrics metrics = w->fontMetrics();
+        // A caption is cut in height when its widget is shorter than its lines.
+        const auto tooShort = [&](const QString& text, int have) {
+            const int need = metrics.height() * int(text.count(u'\n') + 1);
+            if (!text.isEmpty() && need > have)
+                clipped.append(describe(w, text, need, have) + QStringLiteral(" (height)"));
+        };
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             const QString text = label->text();
             if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text))
@@ -56,6 +63,16 @@ QStringList clippedTexts(const QWidget* root)
             const int have = label->contentsRect().width() - 2 * label->margin();
             if (need > have)
                 clipped.append(describe(w, text, need, have));
+            tooShort(text, label->contentsRect().height() - 2 * label->margin());
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(w); field && field->maximumWidth() > 1) {
+            // (A field of one pixel is a focus holder that is never shown.)
+            // A field shows at least a few characters and a whole line.
+            const int need = 3 * metrics.averageCharWidth();
+            if (field->width() < need)
+                clipped.append(describe(w, field->text(), need, field->width()) + QStringLiteral(" (field)"));
+            if (field->height() < metrics.height())
+                clipped.append(describe(w, field->text(), metrics.height(), field->height()) +
+                               QStringLiteral(" (field height)"));
         } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
             // The indicator, the spacing, then the caption.
             const QString text = static_cast<const QAbstractButton*>(w)->text();
@@ -70,6 +87,7 @@ QStringList clippedTexts(const QWidget* root)
                                                      nullptr, w);
             if (need > w->width())
                 clipped.append(describe(w, text, need, w->width()));
+            tooShort(text, w->height());
         } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
             const QString text = button->text();
             if (text.isEmpty())
@@ -84,6 +102,7 @@ QStringList clippedTexts(const QWidget* root)
                 have -= 2 * w->style()->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, w);
             if (need > have)
                 clipped.append(describe(w, text, need, have));
+            tooShort(text, w->height() - 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w));
         } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
             for (int i = 0; i < bar->count(); ++i) {
                 if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
