@@ -160,11 +160,10 @@ void ColouringArea::InitialiserColoration()
     makeSemeDisplayCopies(ctx.paths.semesPers, ctx.paths.semesPersAff);
     motifArchiveNames.clear();
     motifArchiveTitles.clear();
-    constexpr int kOwnSemes = 1129; // "Semés pers."
     for (const MotifArchive& archive : availableMotifArchives(ctx.paths.motifs)) {
         motifArchiveNames.append(archive.name);
-        const QString own = archive.name.isEmpty() ? ctx.text(kOwnSemes) : QString();
-        motifArchiveTitles.append(own.isEmpty() ? archive.title : own);
+        const QString shown = ctx.text(archive.text);
+        motifArchiveTitles.append(shown.isEmpty() ? archive.title : shown);
     }
     if (m_page) {
         fillPaletteCombo();

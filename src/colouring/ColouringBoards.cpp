@@ -103,15 +103,20 @@ QStringList makeSemeDisplayCopies(const QString& semesFolder, const QString& dis
 
 QVector<MotifArchive> availableMotifArchives(const QString& motifsFolder)
 {
-    static const std::pair<const char*, const char*> archives[] = {
-        {"yautr", "Autres motifs"}, {"yrepa", "Repartitions"}, {"ysmac", "Semés a..c"}, {"ysmcr", "Semés cr..cr"},
-        {"ysmdf", "Semés d..f"},    {"ysmgm", "Semés g..m"},   {"ysmnz", "Semés n..z"},
+    static const struct {
+        const char* name;
+        const char* title;
+        int text;
+    } archives[] = {
+        {"yautr", "Autres motifs", 1048}, {"yrepa", "Repartitions", 1052}, {"ysmac", "Semés a..c", 1053},
+        {"ysmcr", "Semés cr..cr", 1054},  {"ysmdf", "Semés d..f", 1055},   {"ysmgm", "Semés g..m", 1056},
+        {"ysmnz", "Semés n..z", 1058},
     };
     QVector<MotifArchive> list;
-    for (const auto& [name, title] : archives)
-        if (QFileInfo::exists(joinPath(motifsFolder, QString::fromUtf8(name) + QStringLiteral(".zip"))))
-            list.append({QString::fromUtf8(name), QString::fromUtf8(title)});
-    list.append({QString(), QStringLiteral("Semés pers.")});
+    for (const auto& a : archives)
+        if (QFileInfo::exists(joinPath(motifsFolder, QString::fromUtf8(a.name) + QStringLiteral(".zip"))))
+            list.append({QString::fromUtf8(a.name), QString::fromUtf8(a.title), a.text});
+    list.append({QString(), QStringLiteral("Semés pers."), 1129});
     return list;
 }
 

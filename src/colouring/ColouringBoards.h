@@ -46,7 +46,8 @@ QStringList makeSemeDisplayCopies(const QString& semesFolder, const QString& dis
 // archive names with their titles, the user semés last.
 struct MotifArchive {
     QString name;  // "yautr" ... ; empty for the user semés
-    QString title;
+    QString title; // in French
+    int text = 0;  // the title's number in the language table
 };
 QVector<MotifArchive> availableMotifArchives(const QString& motifsFolder);
 

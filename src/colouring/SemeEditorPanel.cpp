@@ -7,6 +7,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/CommonTexts.h"
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kClose = 5;          // "Fermer"
 constexpr int kSaved = 14;         // "Motif enregistré et classé."
-constexpr int kInputError = 161;   // "Erreur de saisie."
+using commontexts::kInputError;
 constexpr int kDeleteMotif = 358;  // "Supprimer le motif %s ?"
 constexpr int kName = 362;         // "Nom"
 constexpr int kNew = 1131;         // "Nouveau..."

@@ -15,12 +15,12 @@ struct LanguageState;
 
 // The view modes of the display (the items of the view choice, in order).
 namespace views {
-constexpr int kFull = 0;     // "Intégral": every layer as it is
-constexpr int kMask = 1;     // "Masque": the layer under work over faded layers
-constexpr int kDrawing = 2;  // "Dessin"
-constexpr int kLayer = 3;    // "Image": the layer under work alone
-constexpr int kOutlines = 4; // "Contours": the outline pictures
-constexpr int kColours = 5;  // "Couleurs"
+constexpr int kFull = 0;     // view Intégral: every layer as it is
+constexpr int kMask = 1;     // view Masque: the layer under work over faded layers
+constexpr int kDrawing = 2;  // view Dessin
+constexpr int kLayer = 3;    // view Image: the layer under work alone
+constexpr int kOutlines = 4; // view Contours: the outline pictures
+constexpr int kColours = 5;  // view Couleurs
 } // namespace views
 
 // The modules that stand in for the current layer while they work on it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 #include <QString>
 
 struct LanguageState;
@@ -14,7 +16,7 @@ constexpr int kBackgroundArms = 152;     // "Fond"
 constexpr int kCompressionError = 155;   // "Erreur de compression"
 constexpr int kBackgroundShield = 157;   // "Ecu"
 constexpr int kLayerNotVisible = 166;    // "Image sélectionnée non visible !"
-constexpr int kInputError = 161;         // "Erreur de saisie."
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kShieldNotRemovable = 174; // "L'image ECU ne peut être supprimée."
 constexpr int kColoursMissing = 259;     // "Les couleurs suivantes sont absentes et seront remplacées …"
 constexpr int kRemoveLayer = 263;        // "Supprimer l'image sélectionnée ?"

@@ -6,6 +6,7 @@
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
+#include "language/CommonTexts.h"
 #include "language/Translation.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kInputError = 161;
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kCreationError = 156;
 constexpr int kName = 362;
 constexpr int kPosition = 620;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 // Numbers of the language-table texts the layer panel shows.
 namespace layerpaneltexts {
-constexpr int kInputError = 161;       // "Erreur de saisie."
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kShieldNotColoured = 172; // "L'image ECU ne peut être colorée."
 constexpr int kVtgNotColoured = 301;   // "Les dessins au format vtg ne seront pas colorés. Continuer ?"
 constexpr int kNotForVtg = 390;        // "Cette fonction ne s'applique pas aux images VTG."

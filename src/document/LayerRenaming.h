@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 #include <QString>
 
 class Document;
@@ -27,7 +29,7 @@ struct RenameOutcome {
 };
 
 namespace layerrenaming {
-constexpr int kInputError = 161;    // "Erreur de saisie."
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kNameTaken = 607;     // "Ce nom est déjà utilisé."
 constexpr int kLetterFirst = 867;   // "Le nom doit commencer par une lettre sans accent."
 } // namespace layerrenaming

@@ -6,6 +6,7 @@
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
+#include "language/CommonTexts.h"
 #include "language/Translation.h"
 #include "text/Numbers.h"
 #include "widgets/BorderStepFrame.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kInputError = 161;
+using commontexts::kInputError;
 constexpr int kCreationError = 156;
 constexpr int kBordersHint = 231;
 constexpr int kMarginHint = 232;

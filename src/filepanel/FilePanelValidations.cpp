@@ -13,6 +13,7 @@
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
 #include "document/WorkingFolders.h"
+#include "language/CommonTexts.h"
 #include "text/FileCopy.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kInputError = 161;      // "Erreur de saisie."
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kNameInUse = 857;       // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kChangeName = 858;      // "Modifiez ce nom temporairement."
 constexpr int kReplaceFile = 309;     // "Remplacement du fichier :"

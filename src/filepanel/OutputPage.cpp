@@ -6,6 +6,7 @@
 #include "document/PictureOutput.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
+#include "language/CommonTexts.h"
 #include "language/Translation.h"
 #include "widgets/RadioGroup.h"
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kInputError = 161;
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kCreationError = 156;
 constexpr int kFormatTitle = 1215;
 constexpr int kQuality = 111;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommonTexts.h"
+
 // Numbers of the language-table texts of the menu items of both the main
 // window and the vector editor, for the code that makes those items.
 namespace menutexts {
@@ -81,10 +83,10 @@ constexpr int kTurnLeft = 1003; // "Pivotement gauche 90°"
 constexpr int kFreeTransformation = 1004; // "Transformation libre"
 
 // Items whose words other texts of the table already hold.
-constexpr int kClose = 5;             // "Fermer"
-constexpr int kCopy = 282;            // "Copier"
+constexpr int kClose = commontexts::kClose;
+constexpr int kCopy = commontexts::kCopy;
 constexpr int kGrid = 290;            // "Grille"
-constexpr int kConfirm = 343;         // "Valider"
+constexpr int kConfirm = commontexts::kConfirm;
 constexpr int kBuildIndex = 495;      // "Création de l'index"
 constexpr int kShowBackground = 1035; // "Afficher l'image de fond"
 constexpr int kAlignAndSpace = 1121;  // "Alignements et espacements"

@@ -8,6 +8,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/CommonTexts.h"
 #include "language/Translation.h"
 #include "widgets/KeyFilterInstaller.h"
 
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kInputError = 161;       // "Erreur de saisie."
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kApply = 796;            // "Appliquer"
 constexpr int kPointPosition = 1230;   // "Position des points"
 constexpr int kAnchor = 1231;          // "Ancre"

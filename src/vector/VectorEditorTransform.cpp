@@ -17,6 +17,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/CommonTexts.h"
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
 
@@ -40,7 +41,7 @@ constexpr int kMirrorV = 40;
 constexpr int kTransformed = 49;
 constexpr int kCentred = 51;
 
-constexpr int kInputError = 161; // "Erreur de saisie."
+using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kParamCaption = 1077;
 constexpr int kApplyCaption = 796;
 

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -256,3 +258,47 @@ TEST(LanguageTableFile, SystemReasonsSpeakTheLanguageOfTheTexts)
     EXPECT_EQ(systemreason::text(EROFS), QString::fromUtf8("the file, folder or disk is read-only"));
     EXPECT_FALSE(systemreason::text(EIO).isEmpty());
 }
+
+TEST(LanguageTableFile, TextNumbersNamedInTheSourcesGiveTheWordsTheirCommentsQuote)
+{
+    // Every "constexpr int kName = n; // \"words\"" of the sources names the
+    // text whose French words begin with the quoted ones: a number that drifted
+    // from its text is caught here, not on a user's screen.
+    const QStringList lines = tableLines();
+    ASSERT_EQ(lines.size(), 2000);
+    const QRegularExpression named(QStringLiteral("constexpr int (k\\w+)\\s*=\\s*(\\d+);\\s*// \"([^\"]+)\""));
+    QStringList drifted;
+    int checked = 0;
+    QDirIterator files(QStringLiteral(VORN_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto m = named.globalMatch(source); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            const int n = found.captured(2).toInt();
+            // Texts 1400 on are the charge categories, read from the "D" lines.
+            const int line = n >= 1400 ? n + 130 : n;
+            if (line >= lines.size())
+                continue;
+            QString quoted = found.captured(3);
+            // An elision ("…" or "...") ends a quotation cut short.
+            quoted.remove(QStringLiteral("…")).remove(u'&');
+            if (quoted.endsWith(QStringLiteral("...")))
+                quoted.chop(3);
+            quoted = quoted.trimmed();
+            const QString french = languageVariant(lines.at(line), 1).remove(u'&').trimmed();
+            ++checked;
+            if (!french.startsWith(quoted, Qt::CaseInsensitive))
+                drifted.append(QStringLiteral("%1: %2 = %3 quotes \"%4\", the table holds \"%5\"")
+                                   .arg(QFileInfo(path).fileName(), found.captured(1))
+                                   .arg(n)
+                                   .arg(quoted, french));
+        }
+    }
+    EXPECT_GT(checked, 100) << "the sources were not found";
+    EXPECT_TRUE(drifted.isEmpty()) << drifted.join(u'\n').toStdString();
+}
+

@@ -1,0 +1,14 @@
+#pragma once
+
+// Numbers of the language-table texts that many parts of the program show:
+// named once here, for every file that shows them.
+namespace commontexts {
+
+constexpr int kClose = 5;         // "Fermer"
+constexpr int kInputError = 161;  // "Erreur de saisie."
+constexpr int kCancel = 195;      // "Annuler"
+constexpr int kSave = 199;        // "Enregistrer"
+constexpr int kCopy = 282;        // "Copier"
+constexpr int kConfirm = 343;     // "Valider"
+
+} // namespace commontexts
