@@ -46,6 +46,8 @@ ArrangementPage::ArrangementPage(QWidget* parent) : QWidget(parent)
             button->setObjectName(QLatin1String(kButtonNames[i]));
             button->setDefaultAction(action);
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            // The button shows its edge's words ("x" actions carry no caption).
+            translation::setCaptionTag(button, kFirstLabel + k);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             grid->addWidget(button, k / 3, k % 3);
             actions[std::size_t(i)] = action;

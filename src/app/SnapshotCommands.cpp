@@ -63,8 +63,10 @@ SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& docum
     layout->setContentsMargins(0, 0, 0, 0);
     cnCOMPut = new QPushButton;
     translation::setNameAndTag(cnCOMPut, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
+    translation::setCaptionTag(cnCOMPut, kFirstCommand + 5);
     cnCOMPfe = new QPushButton;
     translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), kClose);
+    translation::setCaptionTag(cnCOMPfe, kClose);
     pagekeys::markWayOut(cnCOMPfe);
     buttons->addWidget(cnCOMPut);
     buttons->addWidget(cnCOMPfe);

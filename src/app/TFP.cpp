@@ -159,6 +159,8 @@ void TFP::buildFrame()
     m_layerPanel = new LayerPanel(*m_documents);
     if (auto* side = qobject_cast<QVBoxLayout*>(m_pages->sidePanel->layout()))
         side->insertWidget(side->count() - 1, m_layerPanel, 1);
+    // The new field's "Valider" follows the language with the window's actions.
+    m_menus->ACTL.append(m_layerPanel->cnIMAG);
     if (QMenu* images = m_menus->group(QStringLiteral("d_IM")))
         images->addActions({m_layerPanel->mnIM02, m_layerPanel->mnIM40, m_layerPanel->mnIM10, m_layerPanel->mnIM05,
                             m_layerPanel->mnIM06, m_layerPanel->mnIM07, m_layerPanel->mnIM08});

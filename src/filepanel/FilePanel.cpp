@@ -279,6 +279,9 @@ void FilePanel::build()
     auto* buttonsLayout = new QVBoxLayout;
     btCop = make<QPushButton>("btCop");
     btAGe = make<QPushButton>("btAGe", kAnnuler);
+    // Their captions until an operation gives its own (the reset's).
+    translation::setCaptionTag(btCop, kCopier, ctx().language.TextesLangue);
+    translation::setCaptionTag(btAGe, kAnnuler, ctx().language.TextesLangue);
     auto* btMm = make<QPushButton>("btMm");
     auto* btDep = make<QPushButton>("btDep");
     // The file-management buttons run their actions and show their captions;

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QHash>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -165,6 +166,11 @@ struct CaptionsJourney : Journey {
                 add(w, QStringLiteral("tooltip"), w->toolTip());
             if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
                 add(w, QStringLiteral("caption"), b->text().remove(u'&'));
+            else if (b && b->icon().isNull() && qobject_cast<const QToolButton*>(b) && !b->objectName().isEmpty()
+                     && static_cast<const QToolButton*>(b)->arrowType() == Qt::NoArrow)
+                add(w, QStringLiteral("caption"), QString()); // a tool button that says nothing
+            else if (b && b->icon().isNull() && qobject_cast<const QPushButton*>(b))
+                add(w, QStringLiteral("caption"), QString()); // a push button that says nothing
             else if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty() && !l->text().startsWith(u'<'))
                 add(w, QStringLiteral("caption"), l->text().remove(u'&'));
             else if (const auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty())
@@ -184,6 +190,10 @@ struct CaptionsJourney : Journey {
         QStringList problems;
         for (const auto& [where, text] : widgetTexts()) {
             const QString shown = text.trimmed();
+            if (shown.isEmpty()) {
+                problems.append(QStringLiteral("%1: blank").arg(where));
+                continue;
+            }
             if (own.contains(shown) || neutralText(where, shown) || ownTextWithFigures(own, shown))
                 continue;
             if (french.contains(shown))
