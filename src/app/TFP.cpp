@@ -603,6 +603,7 @@ void TFP::applyLanguage()
     m_transformOptions->traduire(m_ctx.language);
     m_formats->traduire();
     m_filePanel->followLanguage();
+    m_vector->suivreLangue();
     // The status bar's panels took their captions: show the memory figure again.
     AfficherMemoire();
 }

@@ -244,6 +244,8 @@ public:
     // Fills the charge board for the category chosen in tsxh_cbVR.
     void V_MeubDoss();
     void V_MeubSsdo();
+    // After a change of language: the history's captions in the new one.
+    void suivreLangue();
     // Gives the drawing categories to the editor's combo, first one chosen.
     void setDrawingCategories(const QStringList& categories);
     // A word chosen in cbVNDXn: its drawings are looked up (ChercherMotVtg, which

@@ -27,6 +27,25 @@ void VectorEditorArea::remplirListesHistorique()
     m_page->tsxh_cbRef->addItems(m_state.ListeRefaire);
 }
 
+void VectorEditorArea::suivreLangue()
+{
+    // The undo list names the steps up to the current one, newest first; the
+    // redo list the steps after it, the next first.
+    const auto& steps = m_state.Historique;
+    const int current = m_state.EtapeCourante;
+    for (qsizetype k = 0; k < m_state.ListeAnnuler.size(); ++k) {
+        const qsizetype step = current - k;
+        if (step >= 0 && std::size_t(step) < steps.size())
+            m_state.ListeAnnuler[k] = caption(steps[std::size_t(step)].operation);
+    }
+    for (qsizetype k = 0; k < m_state.ListeRefaire.size(); ++k) {
+        const qsizetype step = current + 1 + k;
+        if (step >= 0 && std::size_t(step) < steps.size())
+            m_state.ListeRefaire[k] = caption(steps[std::size_t(step)].operation);
+    }
+    remplirListesHistorique();
+}
+
 void VectorEditorArea::V_RetourEtape()
 {
     remplirListesHistorique();

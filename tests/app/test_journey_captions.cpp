@@ -40,6 +40,18 @@ QSet<QString> tableTexts(int n)
     return texts;
 }
 
+// The operation words of the table in language n (the editor's history).
+QSet<QString> operationWords(int n)
+{
+    QStringList lines;
+    readLanguageTable(lines);
+    QSet<QString> words;
+    for (const QString& line : lines)
+        if (!line.isEmpty() && line.front() == u'A')
+            words.insert(languageVariant(line, n).section(u'$', -1));
+    return words;
+}
+
 // Texts that read alike in every language, or are made by the program from the
 // user's data (file names of the recent-files list, documents of the Windows menu).
 bool neutral(const QAction* item, const QString& caption)
@@ -252,7 +264,13 @@ TEST_F(CaptionsJourney, EveryMenuItemAndWidgetSwitchedToLive)
     ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
     for (const int n : {4, 2, 8, 1}) {
         switchTo(n);
-        const QStringList problems = menuProblems(n) + widgetProblems(n);
+        QStringList problems = menuProblems(n) + widgetProblems(n);
+        // The editor's undo list names its steps in the language chosen too.
+        const QSet<QString> own = tableTexts(n) + operationWords(n);
+        if (const auto* undo = window().findChild<QComboBox*>(QStringLiteral("tsxh_cbAnn")))
+            for (int i = 0; i < undo->count(); ++i)
+                if (!own.contains(undo->itemText(i)))
+                    problems.append(QStringLiteral("tsxh_cbAnn item %1: \"%2\"").arg(i).arg(undo->itemText(i)));
         EXPECT_TRUE(problems.isEmpty()) << "switched to language " << n << ", " << problems.size() << " texts:\n"
                                         << problems.join(u'\n').toStdString();
     }
