@@ -38,6 +38,7 @@ constexpr int kBoardTitle = 922;      // "COMPOSITIONS"
 constexpr int kPurgeQuestion = 863;   // "Supprimer les autres compositions ?"
 constexpr int kSaveComposition = 864; // "Enregistrer la composition (.ptg)"
 constexpr int kClose = 5;             // "Fermer"
+constexpr int kViewCaption = 1059;    // "Vue"
 constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
 constexpr int kColumnWidth = 132;
 constexpr int kRowHeight = 180;
@@ -279,7 +280,7 @@ void SnapshotCommands::AfficherVignettesCompositions()
             picture = QImage(QStringLiteral(":/stock/imabs.png"));
         frame->imCOMP->setPicture(picture);
         frame->imCOMP->setProperty("frameName", frame->objectName());
-        frame->lbCOMP->setText(QStringLiteral("Vue ") + folder.mid(4, 3));
+        frame->lbCOMP->setText(m_env.context().textOr(kViewCaption, "Vue") + u' ' + folder.mid(4, 3));
         connect(frame->imCOMP, &PictureBox::clicked, this, [this, frame] { HS00_Choix(frame); });
         frame->show();
         ++k;
