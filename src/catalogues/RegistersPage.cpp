@@ -1,4 +1,6 @@
 #include "RegistersPage.h"
+
+#include "language/Translation.h"
 #include "widgets/PageKeys.h"
 #include "widgets/WaitCursor.h"
 
@@ -62,10 +64,16 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     top->addWidget(cbMotsDz);
     h_RCHEX2 = new QAction(QStringLiteral(" Rech."), this);
     h_RCHEX2->setObjectName(QStringLiteral("h_RCHEX2"));
-    top->addWidget(actionButton(h_RCHEX2, this));
+    QToolButton* search = actionButton(h_RCHEX2, this);
+    translation::setCaptionTag(search, kSearchText);
+    translation::setHintTag(search, kSearchText);
+    top->addWidget(search);
     h_INDEX2 = new QAction(QStringLiteral("  Raz"), this);
     h_INDEX2->setObjectName(QStringLiteral("h_INDEX2"));
-    top->addWidget(actionButton(h_INDEX2, this));
+    QToolButton* clear = actionButton(h_INDEX2, this);
+    translation::setCaptionTag(clear, kClearText);
+    translation::setHintTag(clear, kClearText);
+    top->addWidget(clear);
     layout->addLayout(top);
 
     auto* pages = new QHBoxLayout;
@@ -85,6 +93,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     pages->addWidget(actionButton(h_DEXS, this));
     pages->addStretch(1);
     cnQELVfe = new QPushButton(QStringLiteral("Fermer"), this);
+    translation::setCaptionTag(cnQELVfe, kCloseText);
     cnQELVfe->setObjectName(QStringLiteral("cnQELVfe"));
     pagekeys::markWayOut(cnQELVfe);
     pages->addWidget(cnQELVfe);

@@ -114,6 +114,8 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
         scroll->setWidget(content);
         pgColoriser->addTab(scroll, caption);
     }
+    translation::setCaptionTag(pgColoriser->widget(0), kColoursTab);
+    translation::setCaptionTag(pgColoriser->widget(1), kSemesTab);
     buildColoursTab(colours);
     buildSemesTab(semes);
 
@@ -124,6 +126,7 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     btFD->setText(QStringLiteral(">"));
     btCOULok = named(new QToolButton(this), "btCOULok");
     btCOULok->setText(text(kValidate, "Valider"));
+    translation::setCaptionTag(btCOULok, kValidate);
     tsxc_btCOULan = new QToolButton(this);
     translation::setNameAndTag(tsxc_btCOULan, QStringLiteral("tsxc_btCOULan"), kCancel);
     tsxc_btCOULan->setText(text(kCancel, "Annuler"));
@@ -205,6 +208,7 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     tsxh_EdCs = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdCs");
     for (QLineEdit* e : {tsxh_EdLu, tsxh_EdCs}) {
         e->setToolTip(text(kLightRange, "de -50 à +50"));
+        translation::setHintTag(e, kLightRange);
         colourEdit(e, false);
         e->installEventFilter(this);
     }
@@ -239,9 +243,13 @@ void ColouringPage::buildColoursTab(QWidget* tab)
 
     ckDen = named(new QCheckBox(text(kTogether, "Ensemble"), tab), "ckDen");
     ckDen->setToolTip(text(kTogetherHint, "Toutes les zones opaques ou 1 seule zone opaque"));
+    translation::setCaptionTag(ckDen, kTogether);
+    translation::setHintTag(ckDen, kTogetherHint);
     ckDen->setChecked(m_tool.state.ToutesZones);
     tsxw_ckDgr = named(new QCheckBox(text(kGreyOutline, "Contour grisé"), tab), "tsxw_ckDgr");
+    translation::setCaptionTag(tsxw_ckDgr, kGreyOutline);
     btC04 = toggle("btC04", text(kPicker, "Pipette"), tab);
+    translation::setCaptionTag(btC04, kPicker);
     grid->addWidget(ckDen, 8, 0, 1, 2);
     grid->addWidget(tsxw_ckDgr, 8, 2);
     grid->addWidget(btC04, 8, 3);
@@ -266,6 +274,7 @@ void ColouringPage::buildSemesTab(QWidget* tab)
     tsxh_SdCst = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_SdCst");
     for (QLineEdit* e : {tsxh_SdLum, tsxh_SdCst}) {
         e->setToolTip(text(kLightRange, "de -50 à +50"));
+        translation::setHintTag(e, kLightRange);
         colourEdit(e, false);
         e->installEventFilter(this);
     }

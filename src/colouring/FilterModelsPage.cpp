@@ -137,8 +137,7 @@ void FilterModelsPage::OP06_Modeles()
     TFD* window = m_documents.DocumentActif();
     hnOP40->setVisible(window);
     hnOP42->setVisible(window);
-    tsxc_lbMO->setText(window ? text(kClickToTry, "Cliquez sur l'image pour tester la mise en forme.")
-                              : text(kDeleting, "Suppression des modèles sélectionnés."));
+    translation::setCaptionTag(tsxc_lbMO, window ? kClickToTry : kDeleting, m_env.context().language.TextesLangue);
 
     if (window && window->document().Modifie) {
         QString why;

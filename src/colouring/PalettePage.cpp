@@ -140,6 +140,10 @@ PalettePage::PalettePage(MainEnvironment& env, ColouringArea& area, QWidget* par
     pgPalet->addTab(scrolled(buildTab(Add)), text(kAddTab, "Ajouter une Palette"));
     pgPalet->addTab(scrolled(buildTab(Modify)), text(kModifyTab, "Modifier une Palette"));
     pgPalet->addTab(scrolled(buildTab(Delete)), text(kDeleteTab, "Supprimer une Palette"));
+    // The tabs read in the language chosen later too.
+    const int tabTexts[] = {kAddTab, kModifyTab, kDeleteTab};
+    for (int i = 0; i < 3; ++i)
+        translation::setCaptionTag(pgPalet->widget(i), tabTexts[i]);
 
     auto* side = new QVBoxLayout;
     cbChxPal = new QComboBox(this);
@@ -187,9 +191,10 @@ QWidget* PalettePage::buildTab(Tab tab)
     topBox->setLayout(top);
     topBox->setGeometry(0, 0, 3 * kFrameWidth + 4, 32);
     top->setContentsMargins(2, 2, 2, 2);
-    const auto button = [this, top](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+    const auto button = [this, top](const char* name, int entry, const char* french) {
+        auto* b = new QPushButton(text(entry, french), this);
         b->setObjectName(QLatin1String(name));
+        translation::setCaptionTag(b, entry);
         top->addWidget(b);
         return b;
     };
@@ -207,10 +212,10 @@ QWidget* PalettePage::buildTab(Tab tab)
             cbPALG->addItem(QString(QChar(c)));
         top->addWidget(cbPALG);
         connect(cbPALG, &QComboBox::activated, this, [this] { PALE_AJChoixNom(); });
-        cnPALEaj = button("cnPALEaj", text(kLoadPictures, "Charger les images"));
+        cnPALEaj = button("cnPALEaj", kLoadPictures, "Charger les images");
         connect(cnPALEaj, &QPushButton::clicked, this, &PalettePage::PALE_AJChargerImgs);
         cbAD = adaptation("cbAD");
-        cnPALEajou = button("cnPALEajou", text(kAdd, "Ajouter"));
+        cnPALEajou = button("cnPALEajou", kAdd, "Ajouter");
         cnPALEajou->setEnabled(false);
         connect(cnPALEajou, &QPushButton::clicked, this, &PalettePage::PALE_AJAjouter);
     } else if (tab == Modify) {
@@ -219,14 +224,14 @@ QWidget* PalettePage::buildTab(Tab tab)
         top->addWidget(cbPALM);
         connect(cbPALM, &QComboBox::activated, this, [this] { PALE_MOChoixNom(); });
         cbAD2 = adaptation("cbAD2");
-        cnPALEmod = button("cnPALEmod", text(kModify, "Modifier"));
+        cnPALEmod = button("cnPALEmod", kModify, "Modifier");
         connect(cnPALEmod, &QPushButton::clicked, this, &PalettePage::PALE_MOModifier);
     } else {
         cbPALS = new QComboBox(page);
         cbPALS->setObjectName(QStringLiteral("cbPALS"));
         top->addWidget(cbPALS);
         connect(cbPALS, &QComboBox::activated, this, [this] { PALE_SUChoixNom(); });
-        cnPALEsup = button("cnPALEsup", text(kDelete, "Supprimer"));
+        cnPALEsup = button("cnPALEsup", kDelete, "Supprimer");
         connect(cnPALEsup, &QPushButton::clicked, this, &PalettePage::PALE_SUSupprimer);
     }
     top->addStretch();
@@ -262,6 +267,7 @@ QWidget* PalettePage::buildTab(Tab tab)
         tsxc_rgBJG = new RadioGroup(page);
         tsxc_rgBJG->setObjectName(QStringLiteral("tsxc_rgBJG"));
         tsxc_rgBJG->setTitle(text(kFormats, "Formats"));
+        translation::setCaptionTag(tsxc_rgBJG, kFormats);
         tsxc_rgBJG->setItems({QStringLiteral(".BMP"), QStringLiteral(".JPG"), QStringLiteral(".GIF")});
         tsxc_rgBJG->setItemIndex(0);
         const QPoint corner = framePlace(12);
@@ -351,8 +357,9 @@ void PalettePage::InitialiserPalettes()
             combo->setCurrentIndex(n);
         }
     }
+    // The plain tinctures are texts 442 to 452.
     for (int n = 0; n < kElementCount && n < m_deleteCaptions.size(); ++n)
-        m_deleteCaptions[n]->setText(m_tinctureNames.value(n));
+        translation::setCaptionTag(m_deleteCaptions[n], 442 + n, m_env.context().language.TextesLangue);
     m_letter = cbPALG->currentText();
 }
 

@@ -71,14 +71,17 @@ bool neutralText(const QString& where, const QString& text)
 {
     static const QRegularExpression noWords(QStringLiteral("^[^\\p{L}]*$"));
     static const QRegularExpression extension(QStringLiteral("^\\.[A-Za-z0-9]+$"));
-    static const QStringList formats{QStringLiteral("Vtg"), QStringLiteral("Ext."), QStringLiteral("Int.")};
+    static const QStringList formats{QStringLiteral("Vtg"), QStringLiteral("Ext."), QStringLiteral("Int."),
+                                     QStringLiteral("OK")};
+    // The tinctures of a palette are named by their pictures' files.
+    static const QRegularExpression paletteFiles(QStringLiteral("^zz\\d+ tooltip$"));
     static const QStringList userData{
         QStringLiteral("tsxh_ckCHAM caption"), QStringLiteral("ckTEXT caption"),   QStringLiteral("lb36 caption"),
         QStringLiteral("iPhysMem caption"),    QStringLiteral("iFreeRes caption"), QStringLiteral("tsxc_Lang caption"),
         QStringLiteral("doDO caption"),        QStringLiteral("lbCALQ caption"),   QStringLiteral("lbCALQ tooltip"),
         QStringLiteral("lbNP caption"),        QStringLiteral("labFonte caption")};
     return noWords.match(text).hasMatch() || extension.match(text).hasMatch() || text.size() == 1
-           || formats.contains(text) || userData.contains(where);
+           || formats.contains(text) || userData.contains(where) || paletteFiles.match(where).hasMatch();
 }
 
 // A text of the table with figures before or after it ("Memory used: 5 %",
@@ -262,6 +265,18 @@ TEST_F(CaptionsJourney, EveryMenuItemAndWidgetSwitchedToLive)
     ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
     ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
+    // So do the pages a menu opens: each opened and left by its own button.
+    const std::pair<QStringList, const char*> pages[] = {
+        {{"d_AD", "mnAD06"}, "tsxc_btAPRfe"}, {{"d_AD", "mnAD05"}, "cnQELVfe"},
+        {{"d_FI", "mnFI15"}, "tsxc_btPREFan"}, {{"d_OP", "mnOP07"}, "tsxc_btPALEfe"},
+        {{"d_OP", "mnOP03"}, "cnSEMEferm"},    {{"d_OP", "mnOP06"}, "cnMODEfe"},
+        {{"d_OP", "mnOP05"}, "tsxc_btFILTan"}, {{"d_FI", "mnFI09"}, "btAGe"},
+    };
+    for (const auto& [road, wayOut] : pages) {
+        ASSERT_TRUE(choose(road)) << road.join(u'>').toStdString();
+        auto* out = window().findChild<QAbstractButton*>(QLatin1String(wayOut));
+        ASSERT_TRUE(click(out)) << road.join(u'>').toStdString();
+    }
     for (const int n : {4, 2, 8, 1}) {
         switchTo(n);
         QStringList problems = menuProblems(n) + widgetProblems(n);
