@@ -19,6 +19,7 @@
 #include "common/DialogService.h"
 #include "text/FolderListing.h"
 #include "language/LanguageTable.h"
+#include "language/Translation.h"
 #include "widgets/LoadingWindow.h"
 #include "text/Names.h"
 #include "common/Resources.h"
@@ -406,6 +407,8 @@ TFP::StartResult TFP::FormCreate()
             m_pages->mdiArea->viewport()->installEventFilter(this);
             m_doubleClickBound = true;
             m_faidex = new TFAIDEX(this);
+            // Its title in the language of the moment and of later changes.
+            translation::setCaptionTag(m_faidex, 977, m_ctx.language.TextesLangue); // "AIDE - EXERCICES"
             return QString();
         });
     }

@@ -1,5 +1,6 @@
 #include "IndexEditor.h"
 
+#include "ViewerTexts.h"
 #include "WordOrder.h"
 
 #include <QGuiApplication>
@@ -39,26 +40,26 @@ TFidx::TFidx(IndexEditorHost& host, QWidget* parent)
     , m_host(host)
     , lst_MAJ(new QListWidget(this))
     , edAJT(new QLineEdit(this))
-    , bt_AJT(button("bt_AJT", QStringLiteral("Ajouter"), this))
-    , btSUP(button("btSUP", QStringLiteral("Supprimer"), this))
-    , btANN(button("btANN", QStringLiteral("Annuler"), this))
-    , btACT(button("btACT", QStringLiteral("Actualiser"), this))
+    , bt_AJT(button("bt_AJT", host.text(viewertexts::kAdd, "Ajouter"), this))
+    , btSUP(button("btSUP", host.text(viewertexts::kDelete, "Supprimer"), this))
+    , btANN(button("btANN", host.text(viewertexts::kCancel, "Annuler"), this))
+    , btACT(button("btACT", host.text(viewertexts::kRefresh, "Actualiser"), this))
 {
     setObjectName(QStringLiteral("Fidx"));
-    setWindowTitle(QStringLiteral("INDEX"));
+    setWindowTitle(host.text(viewertexts::kIndexTitle, "INDEX"));
     setAttribute(Qt::WA_DeleteOnClose);
     lst_MAJ->setObjectName(QStringLiteral("lst_MAJ"));
     edAJT->setObjectName(QStringLiteral("edAJT"));
 
-    auto* deleteHelp = new QLabel(QStringLiteral("du mot sélectionné dans la liste."), this);
+    auto* deleteHelp = new QLabel(host.text(viewertexts::kOfChosenWord, "du mot sélectionné dans la liste."), this);
     deleteHelp->setWordWrap(true);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(boldLabel(QStringLiteral("Ajouter un mot"), this));
+    side->addWidget(boldLabel(host.text(viewertexts::kAddWord, "Ajouter un mot"), this));
     side->addWidget(edAJT);
     side->addWidget(bt_AJT);
     side->addSpacing(16);
-    side->addWidget(boldLabel(QStringLiteral("Suppression"), this));
+    side->addWidget(boldLabel(host.text(viewertexts::kDeletion, "Suppression"), this));
     side->addWidget(deleteHelp);
     side->addWidget(btSUP);
     side->addStretch(1);

@@ -21,6 +21,8 @@ public:
     virtual IndexChanges& indexChanges() = 0;
     // Builds the index again from these words and shows the GLOSSAIRE page.
     virtual void rebuildIndex(const QStringList& words) = 0;
+    // Text n of the viewer's language (French by default).
+    virtual QString text(int, const char* french) const { return QString::fromUtf8(french); }
 };
 
 // TFidx: the "INDEX" window, where glossary words are added and deleted, and the

@@ -1,5 +1,7 @@
 #include "ViewerPaths.h"
 
+#include "ViewerTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,10 +10,10 @@ namespace {
 
 const QString kDataFolder = QStringLiteral("sourcecus");
 
-QString missingFileMessage(const QString& shownName)
+QString missingFileMessage(const QString& shownName, const ViewerTexts& texts)
 {
-    return QStringLiteral("Le fichier index \"") + shownName + QStringLiteral("\" est absent.")
-           + QStringLiteral("\n\nTraitement impossible");
+    return texts(viewertexts::kIndexFileMissing, "Le fichier index \"%1\" est absent.").arg(shownName)
+           + QStringLiteral("\n\n") + texts(viewertexts::kCannotProceed, "Traitement impossible");
 }
 
 } // namespace
@@ -34,14 +36,16 @@ QString resolveDataRoot(const QString& currentDir, const QString& programDir)
     return QDir(programDir).absolutePath();
 }
 
-QString missingDataFileMessage(const ViewerPaths& paths)
+QString missingDataFileMessage(const ViewerPaths& paths, const ViewerTexts& texts)
 {
     // The names are shown as the data folder's documentation writes them.
     if (!QFileInfo(paths.indexFile()).isFile())
-        return missingFileMessage(QStringLiteral("sourcecus\\index.txt"));
+        return missingFileMessage(QStringLiteral("sourcecus\\index.txt"), texts);
     if (!QFileInfo(paths.shieldsFile()).isFile())
-        return missingFileMessage(QStringLiteral("sourcecus\\ecus.txt"));
+        return missingFileMessage(QStringLiteral("sourcecus\\ecus.txt"), texts);
     return {};
 }
+
+QString missingDataFileMessage(const ViewerPaths& paths) { return missingDataFileMessage(paths, ViewerTexts{}); }
 
 } // namespace pellimar

@@ -4,6 +4,9 @@
 
 namespace pellimar {
 
+class ViewerTexts;
+
+
 // The viewer's data files, all under one data root: the glossary words
 // (sourcecus/index.txt), the shield texts (sourcecus/ecus.txt) and one picture per
 // shield (sourcecus/images/<name>.hqm).
@@ -23,7 +26,9 @@ struct ViewerPaths {
 QString resolveDataRoot(const QString& currentDir, const QString& programDir);
 
 // The message that ends the program when a data file is missing, or an empty
-// text when both the glossary word file and the shield text file exist.
+// text when both the glossary word file and the shield text file exist; in the
+// texts' language, or in French.
+QString missingDataFileMessage(const ViewerPaths& paths, const ViewerTexts& texts);
 QString missingDataFileMessage(const ViewerPaths& paths);
 
 } // namespace pellimar

@@ -33,23 +33,19 @@
 namespace pellimar {
 namespace {
 
-const QString kTitle = QStringLiteral("MORVANEL - Bibliothèque d'écus - Glossaire imagé");
-const QString kIndexCaption = QStringLiteral("Création de l'index");
-const QString kBoardPrevious = QStringLiteral("Planche précédente");
-const QString kBoardNext = QStringLiteral("Planche suivante");
-const QString kShieldPrevious = QStringLiteral("Ecu précédent");
-const QString kShieldNext = QStringLiteral("Ecu suivant");
+using namespace viewertexts;
 // "28 images": four rows of seven.
 constexpr int kDefaultItem = 2;
 constexpr int kStartDelayMs = 20;
 
-QComboBox* imagesCombo(const char* name, QWidget* parent)
+QComboBox* imagesCombo(const char* name, const ViewerTexts& texts, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
-    combo->setToolTip(QStringLiteral("Images par planche"));
-    combo->addItems({QStringLiteral("  6 images"), QStringLiteral("15 images"),
-                     QStringLiteral("28 images"), QStringLiteral("45 images")});
+    combo->setToolTip(texts(kPicturesPerBoard, "Images par planche"));
+    const QString pictures = texts(kPictures, "images");
+    combo->addItems({QStringLiteral("  6 ") + pictures, QStringLiteral("15 ") + pictures,
+                     QStringLiteral("28 ") + pictures, QStringLiteral("45 ") + pictures});
     combo->setCurrentIndex(kDefaultItem);
     return combo;
 }
@@ -72,14 +68,15 @@ void selectRow(QListWidget* list, int row)
 
 } // namespace
 
-TFP::TFP(const ViewerPaths& paths, DialogService& dialogs, QWidget* parent)
+TFP::TFP(const ViewerPaths& paths, DialogService& dialogs, ViewerTexts texts, QWidget* parent)
     : QMainWindow(parent)
     , m_paths(paths)
     , m_dialogs(dialogs)
+    , m_texts(std::move(texts))
     , m_pictures(LireHqm)
 {
     setObjectName(QStringLiteral("FP"));
-    setWindowTitle(kTitle);
+    setWindowTitle(m_texts(kTitle, "MORVANEL - Bibliothèque d'écus - Glossaire imagé"));
     buildWidgets();
     // The smallest window holds the panels' own smallest widths.
     setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 320)));
@@ -95,9 +92,9 @@ void TFP::buildWidgets()
     acPrec->setObjectName(QStringLiteral("acPrec"));
     acSuiv = new QAction(style()->standardIcon(QStyle::SP_ArrowRight), QString(), this);
     acSuiv->setObjectName(QStringLiteral("acSuiv"));
-    acIndex = new QAction(QStringLiteral("Index"), this);
+    acIndex = new QAction(m_texts(kIndex, "Index"), this);
     acIndex->setObjectName(QStringLiteral("acIndex"));
-    acIndex->setToolTip(QStringLiteral("Modifier l'index"));
+    acIndex->setToolTip(m_texts(kEditIndex, "Modifier l'index"));
     // The editor of the index words has no visible control: the action is reached
     // by its shortcut.
     acIndex->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -120,9 +117,9 @@ void TFP::buildWidgets()
     bt_suiv = toolButton(acSuiv, "bt_suiv", left);
     bt_Idx = toolButton(acIndex, "bt_Idx", left);
     bt_Idx->hide();
-    cb_Nim_PL = imagesCombo("cb_Nim_PL", left);
-    cb_Nim_MD = imagesCombo("cb_Nim_MD", left);
-    clic_sur_img = new QLabel(QStringLiteral("Clic sur l'image affiche le blason"), left);
+    cb_Nim_PL = imagesCombo("cb_Nim_PL", m_texts, left);
+    cb_Nim_MD = imagesCombo("cb_Nim_MD", m_texts, left);
+    clic_sur_img = new QLabel(m_texts(kClickShowsBlazon, "Clic sur l'image affiche le blason"), left);
     clic_sur_img->setObjectName(QStringLiteral("clic_sur_img"));
     clic_sur_img->setWordWrap(true);
     lst_BL = new QListWidget(left);
@@ -177,9 +174,9 @@ void TFP::buildWidgets()
     pong_Pla->setObjectName(QStringLiteral("pong_Pla"));
     pong_Rch = new BoardPanel;
     pong_Rch->setObjectName(QStringLiteral("pong_Rch"));
-    Ong->addTab(pong_Img, QStringLiteral("IMAGE"));
-    Ong->addTab(pong_Pla, QStringLiteral("PLANCHE"));
-    Ong->addTab(pong_Rch, QStringLiteral("GLOSSAIRE"));
+    Ong->addTab(pong_Img, m_texts(kPictureTab, "IMAGE"));
+    Ong->addTab(pong_Pla, m_texts(kBoardTab, "PLANCHE"));
+    Ong->addTab(pong_Rch, m_texts(kGlossaryTab, "GLOSSAIRE"));
 
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(4, 4, 4, 4);
@@ -220,7 +217,7 @@ void TFP::buildWidgets()
 bool TFP::FormCreate()
 {
     m_changes = {};
-    const QString missing = missingDataFileMessage(m_paths);
+    const QString missing = missingDataFileMessage(m_paths, m_texts);
     if (!missing.isEmpty()) {
         m_dialogs.showMessage(missing);
         return false;
@@ -229,8 +226,9 @@ bool TFP::FormCreate()
 
     QString error;
     if (!loadShieldLibrary(m_paths, m_library, &error)) {
-        m_dialogs.showMessage(QStringLiteral("Le fichier \"sourcecus\\ecus.txt\" est illisible : ") + error
-                              + QStringLiteral("\n\nTraitement impossible"));
+        m_dialogs.showMessage(m_texts(kFileUnreadable, "Le fichier \"%1\" est illisible : ")
+                                  .arg(QStringLiteral("sourcecus\\ecus.txt"))
+                              + error + QStringLiteral("\n\n") + m_texts(kCannotProceed, "Traitement impossible"));
         return false;
     }
     lst_BL->clear();
@@ -379,8 +377,8 @@ void TFP::applyPageControls(int page)
 {
     const bool image = page == PageImage;
     const bool glossary = page == PageGlossaire;
-    acPrec->setToolTip(image ? kShieldPrevious : kBoardPrevious);
-    acSuiv->setToolTip(image ? kShieldNext : kBoardNext);
+    acPrec->setToolTip(image ? m_texts(kShieldPrevious, "Ecu précédent") : m_texts(kBoardPrevious, "Planche précédente"));
+    acSuiv->setToolTip(image ? m_texts(kShieldNext, "Ecu suivant") : m_texts(kBoardNext, "Planche suivante"));
     cb_Nim_PL->setVisible(page == PagePlanche);
     cb_Nim_MD->setVisible(glossary);
     clic_sur_img->setVisible(!image);
@@ -504,7 +502,7 @@ void TFP::TimFPTimer()
 
 void TFP::buildIndexUnderProgress(bool loadWordFile)
 {
-    TFPgb progress(kIndexCaption, [this] { return m_indexEnCours; }, this);
+    TFPgb progress(m_texts(kIndexBuilding, "Création de l'index"), [this] { return m_indexEnCours; }, this);
     progress.showNow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_indexEnCours = true;
@@ -516,7 +514,9 @@ void TFP::buildIndexUnderProgress(bool loadWordFile)
     QApplication::restoreOverrideCursor();
     // A word file that cannot be read leaves the glossary empty: say why.
     if (!unreadable.isEmpty())
-        m_dialogs.showMessage(QStringLiteral("Le fichier \"sourcecus\\index.txt\" est illisible : ") + unreadable);
+        m_dialogs.showMessage(m_texts(kFileUnreadable, "Le fichier \"%1\" est illisible : ")
+                                  .arg(QStringLiteral("sourcecus\\index.txt"))
+                              + unreadable);
 }
 
 void TFP::fillGlossaryList()
@@ -568,15 +568,16 @@ bool TFP::EnregistrerModificationsIndex()
         return m_dialogs.ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
                == DialogButton::Yes;
     };
-    if (!yes(QStringLiteral("L'index a été modifié.\nSouhaitez-vous enregistrer ces modifications ?")))
+    if (!yes(m_texts(kIndexChanged, "L'index a été modifié.") + u'\n'
+             + m_texts(kSaveChangesQuestion, "Souhaitez-vous enregistrer ces modifications ?")))
         return true;
     QString error;
     if (saveIndexChanges(m_paths.indexFile(), m_changes, &error)) {
         m_changes = {};
         return true;
     }
-    return yes(QStringLiteral("L'index n'a pas pu être enregistré :\n") + error
-               + QStringLiteral("\n\nFermer sans enregistrer ?"));
+    return yes(m_texts(kIndexNotSaved, "L'index n'a pas pu être enregistré :") + u'\n' + error + QStringLiteral("\n\n")
+               + m_texts(kCloseWithoutSaving, "Fermer sans enregistrer ?"));
 }
 
 void TFP::closeEvent(QCloseEvent* event)

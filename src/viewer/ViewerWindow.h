@@ -6,6 +6,7 @@
 #include "PictureCache.h"
 #include "ViewerData.h"
 #include "ViewerPaths.h"
+#include "ViewerTexts.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -36,7 +37,8 @@ class TFP : public QMainWindow, private IndexEditorHost {
 public:
     enum Page { PageImage = 0, PagePlanche = 1, PageGlossaire = 2 };
 
-    TFP(const ViewerPaths& paths, DialogService& dialogs, QWidget* parent = nullptr);
+    // The texts are those of the language chosen in Vorn (French when none is given).
+    TFP(const ViewerPaths& paths, DialogService& dialogs, ViewerTexts texts = {}, QWidget* parent = nullptr);
     ~TFP() override;
 
     // The data part of the window's creation: reads the library and sets the window's
@@ -83,6 +85,7 @@ protected:
 
 private:
     // IndexEditorHost
+    QString text(int n, const char* french) const override { return m_texts(n, french); }
     QStringList glossaryWords() const override;
     IndexChanges& indexChanges() override { return m_changes; }
     void rebuildIndex(const QStringList& words) override;
@@ -102,6 +105,7 @@ private:
 
     ViewerPaths m_paths;
     DialogService& m_dialogs;
+    ViewerTexts m_texts;
     ShieldLibrary m_library;
     QStringList m_motsIndex;
     GlossaryIndex m_index;

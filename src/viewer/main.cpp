@@ -1,4 +1,5 @@
 #include "ViewerPaths.h"
+#include "ViewerTexts.h"
 #include "ViewerWindow.h"
 
 #include "common/DialogService.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
     pellimar::ViewerPaths paths;
     paths.root = pellimar::resolveDataRoot(QDir::currentPath(), QCoreApplication::applicationDirPath());
     MessageBoxDialogService dialogs;
-    pellimar::TFP window(paths, dialogs);
+    // Its own texts too, from the table both programs hold.
+    pellimar::TFP window(paths, dialogs, pellimar::loadViewerTexts(QCoreApplication::applicationDirPath()));
     dialogs.setParent(&window);
     if (!window.FormCreate())
         return 1;

@@ -6,14 +6,9 @@
 #include "JourneyFixture.h"
 
 #include "language/LanguageTable.h"
+#include "support/CaptionAudit.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QStackedWidget>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QHash>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,23 +16,12 @@
 
 namespace {
 
-// Every text of the table in language n, whole and split at its "!" (caption and
-// hint), trimmed, as a user reads it (no "&" of a shortcut letter).
+// Every text of the table in language n (see captionaudit::tableTexts).
 QSet<QString> tableTexts(int n)
 {
     QStringList lines;
     readLanguageTable(lines);
-    QSet<QString> texts;
-    for (const QString& line : lines) {
-        if (line.isEmpty() || (line.front() != u'C' && line.front() != u'D'))
-            continue;
-        const QString text = languageVariant(line, n).remove(u'&');
-        texts.insert(text.trimmed());
-        for (const QString& part : text.split(u'!'))
-            texts.insert(part.trimmed());
-    }
-    texts.remove(QString());
-    return texts;
+    return captionaudit::tableTexts(lines, n);
 }
 
 // The operation words of the table in language n (the editor's history).
@@ -59,41 +43,6 @@ bool neutral(const QAction* item, const QString& caption)
     static const QRegularExpression noWords(QStringLiteral("^[^\\p{L}]*$"));
     static const QStringList userData{QStringLiteral("mnFEdoc")};
     return noWords.match(caption).hasMatch() || item->objectName().isEmpty() || userData.contains(item->objectName());
-}
-
-// Texts that read alike in every language or come from the user's files: no
-// letter at all, a file extension, one letter ("x" between two sizes), the
-// short names of the drawing formats; the names of the filter pictures and
-// textures (their files' names), the program's version and memory figures, and
-// the language page's title (written in each language by the program itself),
-// the folder shown, the layers' and the fonts' names and the font sample.
-bool neutralText(const QString& where, const QString& text)
-{
-    static const QRegularExpression noWords(QStringLiteral("^[^\\p{L}]*$"));
-    static const QRegularExpression extension(QStringLiteral("^\\.[A-Za-z0-9]+$"));
-    static const QStringList formats{QStringLiteral("Vtg"), QStringLiteral("Ext."), QStringLiteral("Int."),
-                                     QStringLiteral("OK")};
-    // The tinctures of a palette are named by their pictures' files.
-    static const QRegularExpression paletteFiles(QStringLiteral("^zz\\d+ tooltip$"));
-    static const QStringList userData{
-        QStringLiteral("tsxh_ckCHAM caption"), QStringLiteral("ckTEXT caption"),   QStringLiteral("lb36 caption"),
-        QStringLiteral("iPhysMem caption"),    QStringLiteral("iFreeRes caption"), QStringLiteral("tsxc_Lang caption"),
-        QStringLiteral("doDO caption"),        QStringLiteral("lbCALQ caption"),   QStringLiteral("lbCALQ tooltip"),
-        QStringLiteral("lbNP caption"),        QStringLiteral("labFonte caption")};
-    return noWords.match(text).hasMatch() || extension.match(text).hasMatch() || text.size() == 1
-           || formats.contains(text) || userData.contains(where) || paletteFiles.match(where).hasMatch();
-}
-
-// A text of the table with figures before or after it ("Memory used: 5 %",
-// "3 files").
-bool ownTextWithFigures(const QSet<QString>& own, const QString& text)
-{
-    static const QRegularExpression after(QStringLiteral("^(.*\\p{L}[^\\d]*?)\\s*[\\d.,/ %]+[\\p{L}]{0,2}$"));
-    static const QRegularExpression before(QStringLiteral("^[\\d.,/ %]+(\\p{L}.*)$"));
-    for (const QRegularExpression* figures : {&after, &before})
-        if (const QRegularExpressionMatch m = figures->match(text); m.hasMatch() && own.contains(m.captured(1).trimmed()))
-            return true;
-    return false;
 }
 
 struct CaptionsJourney : Journey {
@@ -150,73 +99,9 @@ struct CaptionsJourney : Journey {
         return problems;
     }
 
-    // Whether the widget shows once the page that holds it is chosen: nothing
-    // between it and the window is hidden, pages of a stack or a tab book aside.
-    static bool shownWithItsPage(const QWidget* w)
-    {
-        for (; w && !w->isWindow(); w = w->parentWidget()) {
-            const QWidget* parent = w->parentWidget();
-            const bool page = parent && qobject_cast<const QStackedWidget*>(parent);
-            if (w->isHidden() && !page)
-                return false;
-        }
-        return true;
-    }
-
-    // "widget: text" for every caption and tooltip of the window's widgets
-    // (shown or not: each page shows them when it is opened).
-    QList<std::pair<QString, QString>> widgetTexts()
-    {
-        QList<std::pair<QString, QString>> found;
-        const auto add = [&](const QWidget* w, const QString& what, const QString& text) {
-            QString name = w->objectName();
-            for (const QWidget* p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
-                name = p->objectName().isEmpty() ? QString() : p->objectName() + QStringLiteral("/") + QString::fromLatin1(w->metaObject()->className());
-            found.append({name + u' ' + what, text});
-        };
-        for (const QWidget* w : window().findChildren<QWidget*>()) {
-            if (!shownWithItsPage(w))
-                continue;
-            if (!w->toolTip().isEmpty())
-                add(w, QStringLiteral("tooltip"), w->toolTip());
-            if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-                add(w, QStringLiteral("caption"), b->text().remove(u'&'));
-            else if (b && b->icon().isNull() && qobject_cast<const QToolButton*>(b) && !b->objectName().isEmpty()
-                     && static_cast<const QToolButton*>(b)->arrowType() == Qt::NoArrow)
-                add(w, QStringLiteral("caption"), QString()); // a tool button that says nothing
-            else if (b && b->icon().isNull() && qobject_cast<const QPushButton*>(b))
-                add(w, QStringLiteral("caption"), QString()); // a push button that says nothing
-            else if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty() && !l->text().startsWith(u'<'))
-                add(w, QStringLiteral("caption"), l->text().remove(u'&'));
-            else if (const auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty())
-                add(w, QStringLiteral("title"), g->title().remove(u'&'));
-            else if (const auto* t = qobject_cast<const QTabWidget*>(w); t && !t->tabBar()->isHidden())
-                for (int i = 0; i < t->count(); ++i)
-                    if (t->isTabVisible(i))
-                        add(w, QStringLiteral("tab %1").arg(i), t->tabText(i).remove(u'&'));
-        }
-        return found;
-    }
-
     QStringList widgetProblems(int n)
     {
-        const QSet<QString> own = tableTexts(n);
-        const QSet<QString> french = tableTexts(1);
-        QStringList problems;
-        for (const auto& [where, text] : widgetTexts()) {
-            const QString shown = text.trimmed();
-            if (shown.isEmpty()) {
-                problems.append(QStringLiteral("%1: blank").arg(where));
-                continue;
-            }
-            if (own.contains(shown) || neutralText(where, shown) || ownTextWithFigures(own, shown))
-                continue;
-            if (french.contains(shown))
-                problems.append(QStringLiteral("%1: French \"%2\"").arg(where, shown));
-            else
-                problems.append(QStringLiteral("%1: \"%2\" is no text of the table").arg(where, shown));
-        }
-        return problems;
+        return captionaudit::widgetProblems(&window(), tableTexts(n), tableTexts(1));
     }
 
     // View > Language, the language picked in the list, the page's own button.

@@ -5,7 +5,10 @@
 #include "viewer/IndexEditor.h"
 #include "viewer/ShieldThumbnail.h"
 #include "viewer/ViewerWindow.h"
+#include "language/LanguageState.h"
+#include "language/LanguageTable.h"
 #include "language/QtTranslations.h"
+#include "support/CaptionAudit.h"
 #include "support/TextFit.h"
 
 #include <gtest/gtest.h>
@@ -365,3 +368,38 @@ TEST(ViewerIndexEditor, ReturnInTheWordBoxAddsTheWord)
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(list->findItems(QStringLiteral("chevron"), Qt::MatchExactly).isEmpty());
 }
+
+namespace {
+
+// The viewer in language n: its window and its word editor (Ctrl+I) read in that
+// language, with nothing blank and nothing left in French.
+TEST(ViewerLanguage, EveryTextReadsInTheLanguageOfVorn)
+{
+    QStringList table;
+    ASSERT_TRUE(readLanguageTable(table));
+    for (int n = 1; n <= 8; ++n) {
+        LanguageState state;
+        state.TableLangues = table;
+        ConstruireTextesLangue(state, n, QDir::tempPath());
+        LibraryFixture library;
+        library.writeWords({"lion", "fasce"});
+        library.writeShields(10);
+        ScriptedDialogService dialogs;
+        TFP window(library.paths(), dialogs, ViewerTexts(state.TextesLangue));
+        ASSERT_TRUE(window.FormCreate());
+        window.show();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window.findChild<TFidx*>()) << "Ctrl+I opens the word editor";
+        // The shields' names are the library's own.
+        QSet<QString> shields;
+        for (int s = 0; s < 10; ++s)
+            shields.insert(QStringLiteral("ecu%1").arg(s, 2, 10, QLatin1Char('0')));
+        const QStringList problems = captionaudit::widgetProblems(&window, captionaudit::tableTexts(table, n),
+                                                                  captionaudit::tableTexts(table, 1), shields);
+        EXPECT_TRUE(problems.isEmpty()) << "language " << n << ":\n" << problems.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
