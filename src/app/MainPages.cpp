@@ -124,7 +124,9 @@ MainPages::MainPages()
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(viewSlot, 0, Qt::AlignTop);
     top->addWidget(sideTop, 1);
-    layout->addLayout(top, 1);
+    // The libraries' board takes twice the share of the layers and of the
+    // parameters: on a tall screen it shows more cells.
+    layout->addLayout(top, 2);
     layout->addWidget(pgParams, 1);
     sidePanel->setMinimumWidth(360);
 

@@ -104,7 +104,7 @@ void TFP::giveModuleRoom(bool moduleRoom)
     // module's page (colouring, semé editor, armorial…) takes their height.
     m_pages->pgParams->setVisible(!moduleRoom);
     if (auto* side = qobject_cast<QVBoxLayout*>(m_pages->sidePanel->layout()))
-        side->setStretch(1, moduleRoom ? 3 : 1); // the row of the view selector and the module pages
+        side->setStretch(1, moduleRoom ? 4 : 2); // the row of the view selector and the module pages
 }
 
 void TFP::BasculerModules(bool enable, int module)
