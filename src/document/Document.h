@@ -278,12 +278,15 @@ private:
     // The last steps: place, visibility, links and selection. The pictures and
     // the mask are set by the caller.
     void finishNewLayer(int slot);
+    // How a replaced picture's mask is rebuilt from its outline: the outline rule
+    // of program-made layers, the key of pictures from outside (as at their
+    // import), or "differs from the transparent colour".
+    enum class MaskRule { Outline, Keyed, DifferentFrom };
     // Replaces the current layer's picture (and its at picture when asked) and
-    // outline picture, rebuilds its mask from the outline (the outline rule of
-    // program-made layers, else "differs from the transparent colour") and
+    // outline picture, rebuilds its mask from the outline by the rule and
     // rewrites the work files.
-    bool replaceCurrentPictures(const QImage& picture, const QImage& outline, bool rewriteAt,
-                                bool outlineMaskRule, QString* error);
+    bool replaceCurrentPictures(const QImage& picture, const QImage& outline, bool rewriteAt, MaskRule maskRule,
+                                QString* error);
     // Writes a picture into the working folder.
     bool writeWorkPicture(const QString& fileName, const QImage& picture, QString* error) const;
     // Puts a reframed layer at `index` and rewrites its work files and mask file.

@@ -178,7 +178,9 @@ int Document::AjouterImageSource(const QImage& picture, const QString& name, con
 
     finishNewLayer(slot);
 
-    layer.Masque = kind == kIn ? Trans(pic.width(), pic.height(), 100)
+    // A program picture's marker red is no part of it: the layer shows nothing
+    // there (what lies below in the view, the output's choice in an export).
+    layer.Masque = kind == kIn ? layermasks::markerRed(pic, pic.width(), pic.height())
                                : layermasks::keyed(pic, pic.width(), pic.height(), m_env.TeinteTransparente);
     failures.note(EnregistrerMasque(pic.height(), pic.width(), slot, &why), why);
 
@@ -188,7 +190,7 @@ int Document::AjouterImageSource(const QImage& picture, const QString& name, con
 }
 
 bool Document::replaceCurrentPictures(const QImage& picture, const QImage& outline, bool rewriteAt,
-                                      bool outlineMaskRule, QString* error)
+                                      MaskRule maskRule, QString* error)
 {
     Insv* layer = currentLayer();
     const QImage pic = pixels::toSystemPicture(picture);
@@ -211,8 +213,19 @@ bool Document::replaceCurrentPictures(const QImage& picture, const QImage& outli
     }
 
     const PixelRGB transparent = m_env.TeinteTransparente;
-    layer->Masque = outlineMaskRule ? layermasks::outline(sv, pic.width(), pic.height(), transparent)
-                                    : layermasks::differentFrom(sv, pic.width(), pic.height(), transparent);
+    switch (maskRule) {
+    case MaskRule::Outline:
+        layer->Masque = layermasks::outline(sv, pic.width(), pic.height(), transparent);
+        break;
+    case MaskRule::Keyed:
+        // A picture from outside keys as its import did: a transformed edge
+        // keeps no fringe of the key red.
+        layer->Masque = layermasks::keyed(sv, pic.width(), pic.height(), transparent);
+        break;
+    case MaskRule::DifferentFrom:
+        layer->Masque = layermasks::differentFrom(sv, pic.width(), pic.height(), transparent);
+        break;
+    }
     // The mask file follows the new mask, as every other work file does.
     failures.note(EnregistrerMasque(pic.height(), pic.width(), ImageCourante, &why), why);
 
@@ -224,13 +237,17 @@ bool Document::replaceCurrentPictures(const QImage& picture, const QImage& outli
 bool Document::RemplacerImage(const QImage& outline, const QImage& picture, bool rewriteAt, QString* error)
 {
     const Insv* layer = currentLayer();
-    return replaceCurrentPictures(picture, outline, rewriteAt, layer && layer->Genre == kIn, error);
+    const MaskRule rule = !layer                 ? MaskRule::DifferentFrom
+                          : layer->Genre == kIn ? MaskRule::Outline
+                          : layer->Genre == kEx ? MaskRule::Keyed
+                                                : MaskRule::DifferentFrom;
+    return replaceCurrentPictures(picture, outline, rewriteAt, rule, error);
 }
 
 bool Document::RemplacerImageCourante(const QImage& picture, const QImage& maskPicture, QString* error)
 {
     const QImage sv = maskPicture.isNull() ? QImage() : drawnOnSize(maskPicture, picture.size());
-    return replaceCurrentPictures(picture, sv, true, false, error);
+    return replaceCurrentPictures(picture, sv, true, MaskRule::DifferentFrom, error);
 }
 
 bool Document::EnregistrerMasque(int height, int width, int index, QString* error) const

@@ -38,6 +38,11 @@ Trans keyed(const QImage& source, int width, int height, PixelRGB transparent)
     });
 }
 
+Trans markerRed(const QImage& source, int width, int height)
+{
+    return maskWhere(source, width, height, [](PixelRGB p) { return !EstRougePur5(p); });
+}
+
 Trans outline(const QImage& source, int width, int height, PixelRGB transparent)
 {
     return maskWhere(source, width, height, [transparent](PixelRGB p) {

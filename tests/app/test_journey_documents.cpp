@@ -11,6 +11,7 @@
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 #include "widgets/LayerRowFrame.h"
+#include "widgets/PreviewBoard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -139,4 +140,34 @@ TEST_F(DocumentJourney, CommandsThatNeedADocumentSaySoWhenNoneIsOpen)
         ASSERT_EQ(dialogs().shown().size(), 1) << road.join(" > ").toStdString();
         EXPECT_EQ(dialogs().lastText(), "No document is open: create or open a document first.");
     }
+}
+
+TEST_F(DocumentJourney, ANewShieldShowsNoKeyRedOutsideItsOutline)
+{
+    // File > New Shield: the shield shape chosen at start is the first layer.
+    // Outside its outline the full view shows what lies below, never the
+    // program's key red.
+    start(2);
+    ASSERT_TRUE(choose({"File", "New Shield"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    TFD* shield = window().documents().DocumentActif();
+    ASSERT_TRUE(shield);
+    // The first shape of the shapes board, clicked.
+    auto* shapes = window().findChild<PreviewBoard*>(QStringLiteral("scbIMG"));
+    ASSERT_TRUE(shapes && shapes->isVisible());
+    QTRY_VERIFY(shapes->isComplete());
+    ASSERT_GT(shapes->cellCount(), 0);
+    QTest::mouseClick(shapes->viewport(), Qt::LeftButton, {}, shapes->cellPictureRect(0).center());
+    settle();
+    const Document& doc = shield->document();
+    ASSERT_EQ(doc.Images.size(), 2u) << "the shape is a layer of the shield";
+    // The shape's bottom corners lie outside its outline: its picture holds the
+    // key red there, and the layer shows nothing of it.
+    const Insv& shape = doc.Images[1];
+    for (const QPoint corner : {QPoint(1, shape.Image.height() - 2), QPoint(shape.Image.width() - 2, shape.Image.height() - 2)}) {
+        EXPECT_EQ(shape.Image.pixel(corner), qRgb(255, 0, 0)) << "the fixture's outside";
+        EXPECT_EQ(shape.Masque.at(corner.y(), corner.x()), 0) << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(shape.Masque.at(shape.Image.height() / 2, shape.Image.width() / 2), 100) << "the field shows";
+    EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-new-shield-full-view.png"));
 }

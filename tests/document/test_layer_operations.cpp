@@ -47,11 +47,13 @@ TEST(LayerAdding, MaskRulesByKindAndSecondPicture)
     // …and "ex" on the picture itself.
     const int ex2 = doc->AjouterImage(reds, second, nullptr, "ex", "");
     EXPECT_EQ(maskRow(doc->Images[std::size_t(ex2)].Masque, 0), std::vector<int>({0, 0, 100}));
-    // The source twin: "in" opaque, other kinds keyed on the picture.
+    // The source twin (pictures of the program's catalogues): other kinds keyed
+    // on the picture; "in" shows nothing where its marker red stands, so that a
+    // shield shape's outside never shows the key colour.
     const int src = doc->AjouterImageSource(reds, "", nullptr, "ex");
     EXPECT_EQ(maskRow(doc->Images[std::size_t(src)].Masque, 0), std::vector<int>({0, 0, 100}));
     const int srcIn = doc->AjouterImageSource(reds, "", nullptr, "in");
-    EXPECT_EQ(maskRow(doc->Images[std::size_t(srcIn)].Masque, 0), std::vector<int>({100, 100, 100}));
+    EXPECT_EQ(maskRow(doc->Images[std::size_t(srcIn)].Masque, 0), std::vector<int>({0, 0, 100}));
 }
 
 TEST(LayerAdding, TheLayerIsCentredCurrentAndWrittenToTheWorkingFolder)

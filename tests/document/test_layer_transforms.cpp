@@ -1,6 +1,9 @@
 #include "DocumentFixture.h"
 
 #include "document/TurnBitmap.h"
+#include "pictures/PictureArt.h"
+
+#include <QPainter>
 
 #include <cmath>
 #include <numbers>
@@ -144,4 +147,36 @@ TEST_F(LayerTransforms, RefusedSizesChangeNothing)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(current().Image, before);
     }
+}
+
+TEST_F(LayerTransforms, AKeyedPictureTurnedOrResizedKeepsNoKeyRedWhereItShows)
+{
+    // A charge on a pure red background, imported: the red is keyed out. Turned
+    // by 30°, then resized, its mask is rebuilt as the import made it: no pixel
+    // the mask shows is a key red, not even at the interpolated edges.
+    // Its edge is smoothed into the background: a ring of darker key red.
+    QImage charge = pixels::newPicture(60, 40, FaireRGB(255, 0, 0));
+    {
+        QPainter painter(&charge);
+        painter.fillRect(QRect(14, 9, 32, 22), QColor(140, 0, 0));
+        painter.fillRect(QRect(15, 10, 30, 20), QColor(20, 120, 40));
+    }
+    const int keyed = doc->AjouterImage(charge, QImage(), nullptr, QStringLiteral("ex"), QStringLiteral("charge"));
+    ASSERT_GE(keyed, 1);
+    const auto keyRedShown = [this, keyed] {
+        const Insv& l = doc->Images[std::size_t(keyed)];
+        int count = 0;
+        for (int y = 0; y < l.Image.height(); ++y)
+            for (int x = 0; x < l.Image.width(); ++x)
+                if (l.Masque.at(y, x) > 0 && EstRougePur5(pictureart::pixelAt(l.Image, x, y)))
+                    ++count;
+        return count;
+    };
+    ASSERT_EQ(keyRedShown(), 0);
+    ASSERT_TRUE(doc->TournerImageCourante(float(30 * std::numbers::pi / 180), QPoint(200, 150)));
+    EXPECT_EQ(keyRedShown(), 0) << "turned";
+    ASSERT_TRUE(doc->RedimensionnerImage(57, 83));
+    EXPECT_EQ(keyRedShown(), 0) << "resized";
+    const Insv& l = doc->Images[std::size_t(keyed)];
+    EXPECT_EQ(l.Masque.at(l.Image.height() / 2, l.Image.width() / 2), 100) << "the charge itself shows";
 }
