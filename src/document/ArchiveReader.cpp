@@ -486,9 +486,10 @@ bool addReadLayers(Document& doc, ReadArchive& read, VectorLayers& vectorLayers,
 } // namespace
 
 std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,
-                                        bool shield, float scale, QString* error)
+                                        bool shield, float scale, const std::array<int, 6>& grid, QString* error)
 {
     NewDocumentSettings settings;
+    settings.Grille = grid;
     settings.CheminPtg = path;
     settings.Largeur = width;
     settings.Hauteur = height;
@@ -563,7 +564,7 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     if (!settings.scrollBox.isEmpty())
         scale = std::min(float(settings.scrollBox.height() - 10) / float(d.Hauteur),
                          float(settings.scrollBox.width() - 10) / float(d.Largeur));
-    std::unique_ptr<Document> doc = CreerDocument(env, path, d.Largeur, d.Hauteur, d.EstEcu, scale, &why);
+    std::unique_ptr<Document> doc = CreerDocument(env, path, d.Largeur, d.Hauteur, d.EstEcu, scale, settings.grid, &why);
     if (!doc)
         return fail(cannotOpen + u'\n' + why);
 
@@ -609,7 +610,7 @@ bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogServi
             return fail(why);
         // The layers are rebuilt in a document of their own, swapped in whole.
         std::unique_ptr<Document> rebuilt =
-            CreerDocument(env, doc.CheminPtg, doc.Largeur, doc.Hauteur, doc.EstEcu, doc.Echelle, &why);
+            CreerDocument(env, doc.CheminPtg, doc.Largeur, doc.Hauteur, doc.EstEcu, doc.Echelle, doc.Grille, &why);
         if (!rebuilt)
             return fail(why);
         int current = 0;

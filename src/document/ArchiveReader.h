@@ -6,6 +6,8 @@
 #include "records/FilterSettings.h"
 
 #include <QSize>
+
+#include <array>
 #include <QString>
 
 #include <memory>
@@ -20,6 +22,9 @@ struct PtgReadSettings {
     // shown at the scale that fits it, less 10 pixels each way. An empty size
     // keeps the scale 1.
     QSize scrollBox;
+    // The main window's grid settings: a document read takes them, as a new one
+    // does (the archive keeps no grid).
+    std::array<int, 6> grid{};
     // "Conserver pour les dessins suivants": the general filter chosen in the main
     // window (its profile and strength items) is given to the document read,
     // which is then modified; otherwise the document's own is restored.
@@ -81,7 +86,8 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
 // is shown, OuvertureReussie cleared, and the document keeps its layers.
 bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogService& dialogs);
 
-// Makes the document an archive is read into: its path, size and kind, without
-// the background layer and the defaults of new documents.
+// Makes the document an archive is read into: its path, size, kind and grid,
+// without the background layer and the defaults of new documents.
 std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,
-                                        bool shield, float scale, QString* error = nullptr);
+                                        bool shield, float scale, const std::array<int, 6>& grid,
+                                        QString* error = nullptr);

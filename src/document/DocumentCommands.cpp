@@ -322,6 +322,7 @@ bool DocumentCommands::OuvrirPtg(const QString& path)
     m_env.AfficherMemoire();
     PtgReadSettings settings;
     const DocumentControls& c = m_controls;
+    settings.grid = gridShown(m_controls);
     settings.keepGeneralFilter = c.tsxc_ckFGN && c.tsxc_ckFGN->isChecked();
     settings.generalFilterN = c.cbNPHG ? c.cbNPHG->currentIndex() : 0;
     settings.generalFilterA = c.cbAPHG ? c.cbAPHG->currentIndex() : 0;

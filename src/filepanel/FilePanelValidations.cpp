@@ -266,7 +266,16 @@ OpenResult FilePanel::OuvrirPtg(const QString& path)
         return OpenResult::Refused;
     }
     documents.OuvertureReussie = true;
-    return m_documents.OuvrirPtg(path) ? OpenResult::Opened : OpenResult::Failed;
+    // The document opens on the documents page, where it is fitted to the room
+    // it has (as from the recent files); a failed read gives the panel back.
+    const int page = m_pgGESTION ? m_pgGESTION->currentIndex() : -1;
+    if (m_pgGESTION)
+        m_pgGESTION->setCurrentIndex(0);
+    if (m_documents.OuvrirPtg(path))
+        return OpenResult::Opened;
+    if (m_pgGESTION && page >= 0)
+        m_pgGESTION->setCurrentIndex(page);
+    return OpenResult::Failed;
 }
 
 void FilePanel::BCOP_EcuOuvrir()

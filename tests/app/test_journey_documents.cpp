@@ -49,6 +49,8 @@ struct DocumentJourney : Journey {
         QStringList layers;
         QList<QPoint> positions;
         QImage picture;
+        QString zoom;                  // the zoom box
+        QList<QString> gridShown;      // the grid page's divisions and margins
     };
     Seen seen()
     {
@@ -62,6 +64,11 @@ struct DocumentJourney : Journey {
         for (int i = 0; i <= doc.DerniereImage(); ++i)
             s.positions.append(QPoint(doc.Images[std::size_t(i)].X, doc.Images[std::size_t(i)].Y));
         s.picture = doc.Fond; // the composited picture, at the document's size
+        if (const auto* zoom = window().findChild<QLineEdit*>(QStringLiteral("edZoom")))
+            s.zoom = zoom->text();
+        for (const char* name : {"edGril", "edGauc", "edDroi", "edHaut", "edBass"})
+            if (const auto* box = window().findChild<QLineEdit*>(QLatin1String(name)))
+                s.gridShown.append(box->text());
         return s;
     }
 };
@@ -117,11 +124,17 @@ TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
     EXPECT_EQ(opened.layers, saved.layers);
     EXPECT_EQ(opened.positions, saved.positions);
     EXPECT_EQ(opened.picture, saved.picture);
+    // The grid page keeps the general settings (8 divisions, margins 9, 9, 11,
+    // 129): opening a document changes none of them.
+    EXPECT_EQ(opened.gridShown, saved.gridShown);
+    EXPECT_EQ(opened.gridShown, (QList<QString>{"8", "9", "9", "11", "129"}));
 
     // And from the recent files.
     ASSERT_TRUE(choose({"File", "Close"}));
     ASSERT_TRUE(choose({"File", "Recent files", "Lion azure.ptg"}));
     const Seen recent = seen();
+    EXPECT_EQ(recent.zoom, opened.zoom) << "the File menu and the recent files open a document alike";
+    EXPECT_EQ(recent.gridShown, saved.gridShown);
     EXPECT_EQ(recent.path, saved.path);
     EXPECT_EQ(recent.layers, saved.layers);
     EXPECT_EQ(recent.positions, saved.positions);
