@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,10 +86,21 @@ constexpr int kTogetherHint = 1125; // "Toutes les zones opaques ou 1 seule zone
 constexpr int kGreyOutline = 1126;  // "Contour grisé"
 constexpr int kPicker = 1127;       // "Pipette"
 constexpr int kLightRange = 1128;   // "de -50 à +50"
+constexpr int kMakeTransparent = 978; // "Rendre transparent"
+constexpr int kMakeOpaque = 979;      // "Rendre opaque"
 
+// A swatch of the colour crossed by grey hatching and framed, so that even a
+// white one stands out from the page.
 QImage hatch(PixelRGB colour)
 {
-    return pixels::newPicture(40, 24, colour);
+    QImage swatch = pixels::newPicture(40, 24, colour);
+    QPainter painter(&swatch);
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    for (int x = -24; x < 40; x += 6)
+        painter.drawLine(x, 24, x + 24, 0);
+    painter.setPen(QPen(QColor(64, 64, 64), 1));
+    painter.drawRect(0, 0, 39, 23);
+    return swatch;
 }
 
 } // namespace
@@ -220,20 +232,33 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     connect(C_btLumi, &QToolButton::toggled, this, &ColouringPage::C_EmauxLum);
     connect(C_btCont, &QToolButton::toggled, this, &ColouringPage::C_EmauxCst);
 
+    // "Make transparent" and "make opaque": a swatch the user clicks, under its
+    // caption, with the zone's tolerance beside it.
     tsxh_imTr = named(new PictureBox(tab), "tsxh_imTr");
     tsxh_imTr->setPicture(hatch(CouleursCles::red));
     tsxh_imOp = named(new PictureBox(tab), "tsxh_imOp");
     tsxh_imOp->setPicture(hatch(CouleursCles::white));
+    for (PictureBox* swatch : {tsxh_imTr, tsxh_imOp})
+        swatch->setFixedSize(40, 24);
+    translation::setHintTag(tsxh_imTr, kMakeTransparent, m_area.context().language.TextesLangue);
+    translation::setHintTag(tsxh_imOp, kMakeOpaque, m_area.context().language.TextesLangue);
     C_edTrsp = named(new QLineEdit(QStringLiteral("10"), tab), "C_edTrsp");
     C_edOpac = named(new QLineEdit(QStringLiteral("10"), tab), "C_edOpac");
     tsxh_glTr = trackBar("tsxh_glTr", 0, 20, 10, tab);
     tsxh_glOp = trackBar("tsxh_glOp", 0, 20, 10, tab);
-    grid->addWidget(tsxh_imTr, 6, 0);
-    grid->addWidget(C_edTrsp, 6, 1);
-    grid->addWidget(tsxh_glTr, 6, 2, 1, 2);
-    grid->addWidget(tsxh_imOp, 7, 0);
-    grid->addWidget(C_edOpac, 7, 1);
-    grid->addWidget(tsxh_glOp, 7, 2, 1, 2);
+    const auto caption = [&](int entry, const char* french) {
+        auto* label = new QLabel(text(entry, french), tab);
+        translation::setCaptionTag(label, entry);
+        return label;
+    };
+    grid->addWidget(caption(kMakeTransparent, "Rendre transparent"), 6, 0, 1, 4);
+    grid->addWidget(tsxh_imTr, 7, 0);
+    grid->addWidget(C_edTrsp, 7, 1);
+    grid->addWidget(tsxh_glTr, 7, 2, 1, 2);
+    grid->addWidget(caption(kMakeOpaque, "Rendre opaque"), 8, 0, 1, 4);
+    grid->addWidget(tsxh_imOp, 9, 0);
+    grid->addWidget(C_edOpac, 9, 1);
+    grid->addWidget(tsxh_glOp, 9, 2, 1, 2);
     connect(tsxh_imTr, &PictureBox::clicked, this, &ColouringPage::C_EmauxigTrsp);
     connect(tsxh_imOp, &PictureBox::clicked, this, &ColouringPage::C_EmauxigOpac);
     connect(C_edTrsp, &QLineEdit::textEdited, this, &ColouringPage::C_EmauxTrspTol);
@@ -250,13 +275,13 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     translation::setCaptionTag(tsxw_ckDgr, kGreyOutline);
     btC04 = toggle("btC04", text(kPicker, "Pipette"), tab);
     translation::setCaptionTag(btC04, kPicker);
-    grid->addWidget(ckDen, 8, 0, 1, 2);
-    grid->addWidget(tsxw_ckDgr, 8, 2);
-    grid->addWidget(btC04, 8, 3);
+    grid->addWidget(ckDen, 10, 0, 1, 2);
+    grid->addWidget(tsxw_ckDgr, 10, 2);
+    grid->addWidget(btC04, 10, 3);
     connect(ckDen, &QCheckBox::toggled, this, &ColouringPage::C_Ensemble);
     connect(tsxw_ckDgr, &QCheckBox::toggled, this, [this](bool on) { m_tool.state.contourGrise = on; });
     connect(btC04, &QToolButton::toggled, this, &ColouringPage::C_Pipette);
-    grid->setRowStretch(9, 1);
+    grid->setRowStretch(11, 1);
 }
 
 void ColouringPage::buildSemesTab(QWidget* tab)

@@ -6,11 +6,15 @@
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringState.h"
+#include "colouring/ColouringTool.h"
 #include "filepanel/PanelWidgets.h"
 #include "records/FilterSettings.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -296,6 +300,35 @@ TEST_F(ModulePagesJourney, TheArmorialShownKeepsItsOwnCommands)
     ASSERT_TRUE(choose({"d_AR", "mnAR_Fermer"}));
     EXPECT_FALSE(shown("tsxc_btARma"));
     EXPECT_TRUE(enabled("d_FI", "mnFI05"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModulePagesJourney, TheColouringToolsToMakeTransparentOrOpaqueCanBeChosen)
+{
+    // Operations > Colour the picture on new arms: the two swatches stand under
+    // their captions, and a click on each chooses its tool.
+    ASSERT_TRUE(newDocument(Needs::Arms));
+    ASSERT_TRUE(choose({"d_OP", "mnOP02"}));
+    for (const auto& [name, mode] : {std::pair{"tsxh_imTr", colourmodes::kTransparent},
+                                     std::pair{"tsxh_imOp", colourmodes::kOpaque}}) {
+        auto* swatch = window().findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(swatch && swatch->isVisible()) << name;
+        EXPECT_GE(swatch->width(), 20) << name;
+        EXPECT_GE(swatch->height(), 12) << name;
+        EXPECT_FALSE(swatch->toolTip().isEmpty()) << name;
+        QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+        settle();
+        EXPECT_EQ(window().colouring().tool().state.ModeCouleur, mode) << name;
+    }
+    for (const char* caption : {"Make transparent", "Make opaque"}) {
+        bool shown = false;
+        for (const QLabel* label : window().findChildren<QLabel*>())
+            shown = shown || (label->isVisible() && label->text() == QLatin1String(caption));
+        EXPECT_TRUE(shown) << caption;
+    }
 }
 
 } // namespace
