@@ -640,13 +640,16 @@ void PalettePage::AfficherPalette(const QString& paletteName)
     const WaitCursor hourglass;
     const QVector<QImage> pictures = tinctureBoardPictures(foldersOf(paletteName).palette + u'/', m_area.furs);
     QVector<BoardCell> cells;
+    // A cell is known to the board's cache by its palette and its place: the
+    // cells of another palette are never taken for these.
     for (int n = 0; n < pictures.size(); ++n) {
         BoardCell cell;
-        cell.path = QString::number(n);
+        cell.path = paletteName + u'#' + QString::number(n);
         cell.name = QStringLiteral("zz%1").arg(n);
         cells.append(cell);
     }
-    viewer->setThumbnailSource([pictures](const QString& index) { return pictures.value(index.toInt()); });
+    viewer->setThumbnailSource(
+        [pictures](const QString& cell) { return pictures.value(cell.section(u'#', -1).toInt()); });
     viewer->setCells(cells);
 }
 

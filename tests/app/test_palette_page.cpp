@@ -184,6 +184,21 @@ TEST_F(PalettePageTest, ModifyingAndDeleting)
     EXPECT_TRUE(files[3].endsWith(QStringLiteral(".gif")));
     EXPECT_EQ(sortedEntryNames(paths().palettesAff + QStringLiteral("Palette E"), false).size(), 11);
 
+    // The viewer shows the palette chosen, one after the other: never the
+    // cells of the palette it showed before.
+    window().resize(1400, 900);
+    window().show();
+    page().show();
+    QImage firstCells[2];
+    for (int k = 0; k < 2; ++k) {
+        page().cbChxPal->setCurrentText(k == 0 ? QStringLiteral("Palette A") : QStringLiteral("Palette E"));
+        page().PALE_Visualiser();
+        QTRY_VERIFY(page().viewer->isComplete());
+        firstCells[k] = page().viewer->cellPicture(0);
+        ASSERT_FALSE(firstCells[k].isNull());
+    }
+    EXPECT_NE(firstCells[0], firstCells[1]) << "palette E shows palette A's cells";
+
     // A palette whose elements 2 and 3 carry each other's names shows them so.
     const QString secondFile = QDir(paletteFolder("E")).entryList(QDir::Files, QDir::Name)[1];
     const QString thirdFile = QDir(paletteFolder("E")).entryList(QDir::Files, QDir::Name)[2];
