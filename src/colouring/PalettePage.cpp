@@ -361,6 +361,9 @@ void PalettePage::InitialiserPalettes()
     for (int n = 0; n < kElementCount && n < m_deleteCaptions.size(); ++n)
         translation::setCaptionTag(m_deleteCaptions[n], 442 + n, m_env.context().language.TextesLangue);
     m_letter = cbPALG->currentText();
+    // The modify and delete tabs show the palette their list names.
+    PALE_MOChoixNom();
+    PALE_SUChoixNom();
 }
 
 void PalettePage::InitialiserFenetrePalettes()
@@ -380,6 +383,7 @@ void PalettePage::InitialiserFenetrePalettes()
     cleanFursFolder(furs);
     m_area.furs = ListerImagesDossier(furs);
     cbChxPal->addItems(m_area.paletteNames);
+    m_shownForDeletion.clear();
     const int remembered = std::min<int>(ctx.preferences.defaultPalette, int(m_area.paletteNames.size()) - 1);
     if (remembered >= 0) {
         const QSignalBlocker quiet(cbChxPal);
@@ -549,6 +553,8 @@ void PalettePage::PALE_AJAjouter()
 void PalettePage::AfficherPaletteChoisie(const QString& paletteName, Tab tab)
 {
     const WaitCursor hourglass;
+    if (tab == Delete)
+        m_shownForDeletion = paletteName;
     const QStringList files = ListerImagesDossier(foldersOf(paletteName).palette);
     for (int i = 0; i < kElementCount; ++i) {
         QImage shown = defaultPicture;
@@ -613,6 +619,11 @@ void PalettePage::PALE_SUSupprimer()
     const QString name = cbPALS->currentText();
     if (cbPALS->currentIndex() < 0 || name.isEmpty())
         return;
+    // Only the palette the tab shows is deleted: one not yet shown is shown first.
+    if (name != m_shownForDeletion) {
+        PALE_SUChoixNom();
+        return;
+    }
     const QString question = text(kDeletePalette, "Supprimer la Palette") + u' ' + name + QStringLiteral(" ?");
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
@@ -622,6 +633,7 @@ void PalettePage::PALE_SUSupprimer()
     if (!deletePalette(paths.palettes, paths.palettesAff, name, &why))
         m_env.dialogs().showMessage(why, DialogKind::Warning);
     clearFrames(Delete);
+    m_shownForDeletion.clear();
     if (cbPALM->currentText() == name)
         clearFrames(Modify);
     if (cbPALG->currentText().size() == 1 && paletteName(cbPALG->currentText()[0]) == name)

@@ -126,5 +126,6 @@ private:
     int m_loadTab = Add, m_loadFrame = -1;
     ColorRef m_startColour = 0xFFFFFF;
     QString m_letter; // the letter cbPALG shows
+    QString m_shownForDeletion; // the palette whose elements the delete tab shows
     QStringList m_tinctureNames;
 };

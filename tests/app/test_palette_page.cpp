@@ -146,6 +146,15 @@ TEST_F(PalettePageTest, PicturesFromAFolderAndOneByOne)
     EXPECT_EQ(sortedEntryNames(paletteFolder("D"), false).size(), 11);
 }
 
+TEST_F(PalettePageTest, TheModifyAndDeleteTabsOpenOnThePaletteTheyName)
+{
+    // Opened, both tabs show the elements of the palette their list names: the
+    // user sees what Delete would remove before any click.
+    ASSERT_EQ(page().cbPALS->currentText(), QStringLiteral("Palette A"));
+    for (const Tab tab : {Tab::Modify, Tab::Delete})
+        EXPECT_NE(page().shownPicture(tab, 0), page().defaultPicture);
+}
+
 TEST_F(PalettePageTest, QuestionsRefusedChangeNothing)
 {
     // A letter in use: No keeps the former letter.
