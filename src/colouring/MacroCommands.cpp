@@ -7,6 +7,7 @@
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "document/DocumentCommands.h"
+#include "document/FilterList.h"
 #include "language/Translation.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -32,6 +33,7 @@ constexpr int kToStop = 786;           // "Pour interrompre le traitement : cliq
 constexpr int kBackup = 787;           // "Il est recommandé d'effectuer une sauvegarde du dossier"
 constexpr int kStartQuestion = 788;    // "avant de lancer le traitement. Lancer le Traitement ?"
 constexpr int kChooseShield = 1146;    // "Choisissez d'abord l'écu dans le panneau de fichiers"
+constexpr int kNoFilterSet = 980;      // "Aucun filtre à appliquer : choisissez et validez d'abord les filtres (Filtres et textures)."
 constexpr int kMacroOperation = 190;
 
 void setChecked(QCheckBox* box, bool checked)
@@ -140,6 +142,14 @@ void MacroCommands::MA00_LancerTrait()
         return;
     if (MacroForme && ImageFormeMacro.isNull()) {
         m_env.dialogs().showMessage(text(kChooseShield, "Choisissez d'abord l'écu dans le panneau de fichiers"));
+        return;
+    }
+    // An empty set would empty the filter list of every document of the folder.
+    if (TypeMacro == macros::kFilters && filterCodeLines(true, m_filtresValides).isEmpty()
+        && filterCodeLines(false, m_filtresValides).isEmpty()) {
+        m_env.dialogs().showMessage(
+            text(kNoFilterSet, "Aucun filtre à appliquer : choisissez et validez d'abord les filtres (Filtres et textures)."),
+            DialogKind::Warning);
         return;
     }
     const QString question = text(kToStop, "Pour interrompre le traitement : cliquez sur le bouton FERMER.")

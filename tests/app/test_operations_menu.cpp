@@ -334,6 +334,27 @@ TEST_F(OperationsTest, MacrosRefuseOpenDocumentsAndRunOverTheFolder)
     EXPECT_EQ(macros().window()->tsxc_btTMAC->text(), text(5));
 }
 
+TEST_F(OperationsTest, TheFiltersMacroRefusesAnEmptySet)
+{
+    // No filter chosen and confirmed: the run does not start, and the folder's
+    // document keeps its filter list.
+    const QString folder = dir.path() + "/filtres";
+    QDir().mkpath(folder);
+    TFD* made = commands().NouveauDocument(folder + "/Un.ptg", 84, 108, true);
+    ASSERT_TRUE(made);
+    made->document().ListeFil = {QStringLiteral("FLOU")};
+    ASSERT_TRUE(made->document().EnregistrerDocument(true));
+    const QByteArray before = testsupport::readFile(folder + "/Un.ptg");
+    closeAll();
+    macros().OP00_Macros(571);
+    ASSERT_TRUE(macros().window());
+    window().filePanel().DossierCourant = folder;
+    macros().MA00_LancerTrait();
+    EXPECT_EQ(dialogs().lastText(), text(980));
+    EXPECT_TRUE(macros().window()->tsxc_btTMAC->isEnabled()) << "nothing runs";
+    EXPECT_EQ(testsupport::readFile(folder + "/Un.ptg"), before);
+}
+
 } // namespace
 
 // Items added by several areas keep the menu's order.
