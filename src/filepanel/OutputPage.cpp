@@ -334,10 +334,16 @@ void OutputPage::IMPR_ChoixFormat()
     const int item = format();
     static const char* const filters[] = {"Fichiers BMP|*.bmp", "Fichiers JPG|*.jpg", "Fichiers GIF|*.gif"};
     ExtensionSortie = sortie::ExtensionSortie(sortie::OutputFormat(item));
-    if (m_panel.fcbGC)
+    if (m_panel.fcbGC) {
         m_panel.fcbGC->setFilter(QLatin1String(filters[item]));
+        // The list shows the files of the format chosen, and only those.
+        if (m_panel.flDO)
+            m_panel.flDO->setMask(m_panel.fcbGC->mask());
+    }
+    // Each format starts in its own export folder of the preferences.
     const auto& records = m_env.context().preferences.DossiersPreferences;
-    const QString folder = records[std::size_t(k + item + 2)].DossierEffectif;
+    const elmDOS& record = records[std::size_t(k + item + 2)];
+    const QString folder = QFileInfo(record.DossierPropre).isDir() ? record.DossierPropre : record.DossierEffectif;
     if (m_panel.dlDO && !folder.isEmpty() && QFileInfo(folder).isDir())
         m_panel.dlDO->setDirectory(folder);
     if (m_panel.doDO && m_panel.dlDO)

@@ -35,8 +35,9 @@ struct OutputPageTest : DocumentWindowFixture {
             for (int x = 0; x < 200; ++x)
                 mask.at(y, x) = 0;
         QDir().mkpath(out());
+        // Each format's own export folder, as the preferences give it.
         for (int k : {2, 3, 4})
-            window().context().preferences.DossiersPreferences[std::size_t(k)].DossierEffectif = out() + "/";
+            window().context().preferences.DossiersPreferences[std::size_t(k)].DossierPropre = out() + "/";
         window().context().flags.CodeOperationGestion = code;
         page().PreparerApercuSortie(QStringLiteral("blason"), picture, mask);
         panel().ConfigurerGestion(code);
@@ -48,6 +49,21 @@ struct OutputPageTest : DocumentWindowFixture {
         page().IMPR_ChoixFormat();
     }
 };
+
+TEST_F(OutputPageTest, TheFileListFollowsTheFormatChosen)
+{
+    // Two BMP and a JPEG in the export folder: each format lists its own.
+    QDir().mkpath(out());
+    for (const char* name : {"a.bmp", "b.bmp", "c.jpg"})
+        ASSERT_TRUE(testsupport::writeFile(out() + "/" + name, "x"));
+    prepare(212);
+    chooseFormat(0);
+    EXPECT_EQ(panel().flDO->names(), (QStringList{"a.bmp", "b.bmp"}));
+    chooseFormat(1);
+    EXPECT_EQ(panel().flDO->names(), QStringList{"c.jpg"});
+    chooseFormat(2);
+    EXPECT_TRUE(panel().flDO->names().isEmpty());
+}
 
 TEST_F(OutputPageTest, HalfSizeJpegOfASelectedImage)
 {
@@ -119,7 +135,7 @@ TEST_F(OutputPageTest, FileMenuSavesAndPrintsTheDocument)
     newDocument("Armes", 400, 300, false);
     QDir().mkpath(out());
     for (int k : {2, 3, 4})
-        window().context().preferences.DossiersPreferences[std::size_t(k)].DossierEffectif = out() + "/";
+        window().context().preferences.DossiersPreferences[std::size_t(k)].DossierPropre = out() + "/";
     const auto shown = [&](const char* name) { return panel().control(QLatin1String(name))->isVisible(); };
     // Every caption of the page's visible labels is filled.
     const auto emptyLabels = [&] {
