@@ -103,9 +103,11 @@ void LanguagePage::ANEX_ValidLang()
     host_.applyLanguage();
     host_.checkVersionMarkers();
     host_.fillInterfaceLists();
+    // With no document, a blazon box that shows its prompt shows it in the new
+    // language (an empty box would leave the user without it).
     if (!host_.refreshActiveDocument()
-        && equalsEntryInAnyLanguage(state_.TableLangues, language::kBlazonPromptText,
-                                    host_.blazonText()))
-        host_.setBlazonText(QString());
+        && (host_.blazonText().isEmpty()
+            || equalsEntryInAnyLanguage(state_.TableLangues, language::kBlazonPromptText, host_.blazonText())))
+        host_.setBlazonText(state_.text(language::kBlazonPromptText));
     host_.languageChoiceDone();
 }

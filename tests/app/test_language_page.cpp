@@ -118,7 +118,13 @@ TEST(LanguagePageHandlers, ChoosingThenValidatingAppliesAndRemembers)
                                          QStringLiteral("document")}));
     EXPECT_EQ(f.state.text(5), QStringLiteral("Schließen"));
     EXPECT_EQ(testsupport::readFile(f.numberFile()), QByteArray("4\r\nother line\r\n"));
-    EXPECT_TRUE(f.host.blazon.isEmpty());
+    EXPECT_EQ(f.host.blazon, f.state.text(language::kBlazonPromptText)) << "the prompt, in German";
+    EXPECT_NE(f.host.blazon, QStringLiteral("Tapez ici le blason que vous souhaitez dessiner. Les mots attachés à des "
+                                            "images apparaissent dans la zone ci-dessous..."));
+    // An empty box takes the prompt too.
+    f.host.blazon.clear();
+    f.page.ANEX_ValidLang();
+    EXPECT_EQ(f.host.blazon, f.state.text(language::kBlazonPromptText));
 
     // A typed blazon stays; so does the prompt while a document is open.
     f.host.blazon = QStringLiteral("D'azur à trois fleurs de lis d'or");
