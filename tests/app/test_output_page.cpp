@@ -11,6 +11,7 @@
 #include "widgets/RadioGroup.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,34 @@ TEST_F(OutputPageTest, RefusalsKeepThePageAndItsPicture)
     }
     EXPECT_EQ(testsupport::readFile(existing), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(out() + "/new.bmp"));
+}
+
+TEST_F(OutputPageTest, AShieldShapeExportsWithoutItsKeyRed)
+{
+    // A shield whose shape picture holds the key red outside its outline:
+    // File > Save as picture writes no key red, in any format.
+    TFD* shield = newDocument("Ecu rouge", 200, 240, true);
+    ASSERT_TRUE(shield);
+    QImage shape = pixels::newPicture(200, 240, FaireRGB(255, 0, 0));
+    QPainter(&shape).fillRect(QRect(20, 0, 160, 200), Qt::white);
+    ASSERT_GE(shield->document().AjouterImageSource(shape, QStringLiteral("Forme"), nullptr, QStringLiteral("in")), 0);
+    shield->document().RendreComposite(1);
+    QDir().mkpath(out());
+    for (int k : {2, 3, 4})
+        window().context().preferences.DossiersPreferences[std::size_t(k)].DossierPropre = out() + "/";
+    for (const auto& [item, suffix] : {std::pair{0, ".bmp"}, std::pair{1, ".jpg"}, std::pair{2, ".gif"}}) {
+        window().menus().mnFI09->trigger();
+        chooseFormat(item);
+        panel().edNF->setText(QStringLiteral("ecu"));
+        ASSERT_TRUE(page().ExporterImage()) << dialogs().lastText().toStdString();
+        const QImage back = QImage(out() + "/ecu" + suffix).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(back.isNull()) << suffix;
+        const QColor corner = back.pixelColor(2, back.height() - 3);
+        EXPECT_FALSE(corner.red() > 200 && corner.green() < 60 && corner.blue() < 60)
+            << suffix << " shows the key red: " << corner.name().toStdString();
+        if (item == 1)
+            EXPECT_TRUE(back.save(testsupport::outputDir() + "/vorn-shield-export.png"));
+    }
 }
 
 TEST_F(OutputPageTest, FileMenuSavesAndPrintsTheDocument)
