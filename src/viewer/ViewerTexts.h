@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,7 @@ namespace pellimar {
 
 // Numbers of the language-table texts the viewer shows.
 namespace viewertexts {
-constexpr int kCancel = 195;              // "Annuler"
+constexpr int kCancel = commontexts::kCancel;
 constexpr int kAdd = 417;                 // "Ajouter"
 constexpr int kIndexBuilding = 495;       // "Création de l'index"
 constexpr int kIndexTitle = 965;          // "INDEX"
