@@ -174,4 +174,23 @@ void CatalogueArea::fillArmorialsMenu(QMenu* d_AR)
     add("mnAR_Masquer", 1289, &ArmorialPanel::AR19_Revenir);
     add("mnAR_Enregistrer", 1290, &ArmorialPanel::AR02_Enregistrer);
     add("mnAR_Fermer", 1291, &ArmorialPanel::AR04_Fermer);
+    // The items that act on an open armorial are greyed while none is open.
+    // An item greyed for that alone is given back once an armorial is open; the
+    // greying of busy menus is left to their owner.
+    connect(d_AR, &QMenu::aboutToShow, panel, [d_AR, panel] {
+        static const char kGreyed[] = "greyedForNoArmorial";
+        for (QAction* item : d_AR->actions()) {
+            const QString name = item->objectName();
+            if (name != QLatin1String("mnAR_Afficher") && name != QLatin1String("mnAR_Masquer")
+                && name != QLatin1String("mnAR_Enregistrer") && name != QLatin1String("mnAR_Fermer"))
+                continue;
+            if (!panel->ArmorialOuvert && item->isEnabled()) {
+                item->setEnabled(false);
+                item->setProperty(kGreyed, true);
+            } else if (panel->ArmorialOuvert && item->property(kGreyed).toBool()) {
+                item->setEnabled(true);
+                item->setProperty(kGreyed, false);
+            }
+        }
+    });
 }

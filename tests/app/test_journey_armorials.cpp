@@ -108,3 +108,25 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArmorialJourney, ItemsThatNeedAnOpenArmorialAreGreyedWhileNoneIsOpen)
+{
+    start(2);
+    QAction* group = nullptr;
+    for (QAction* item : window().menuBar()->actions())
+        if (item->menu() && item->menu()->objectName() == QLatin1String("d_AR"))
+            group = item;
+    ASSERT_TRUE(group && group->isVisible());
+    emit group->menu()->aboutToShow(); // what opening the menu runs
+    for (QAction* item : group->menu()->actions()) {
+        if (item->isSeparator())
+            continue;
+        const bool needsOne = item->objectName() != QLatin1String("mnAR_Charger")
+                              && item->objectName() != QLatin1String("mnAR_Nouveau");
+        EXPECT_EQ(item->isEnabled(), !needsOne) << item->objectName().toStdString();
+    }
+}
+
+} // namespace
