@@ -3,6 +3,7 @@
 #include "language/Translation.h"
 #include "widgets/PageKeys.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr int kClose = 5; // "Fermer"
+constexpr int kMemoryUsed = 116;     // "Mémoire utilisée :"
+constexpr int kPhysicalMemory = 981; // "Mémoire physique disponible :"
+constexpr int kVirtualMemory = 982;  // "Mémoire virtuelle disponible :"
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -43,8 +47,18 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent)
     iUseRes = namedLabel("iUseRes", p30_Apro1);
     iPhysMem = namedLabel("iPhysMem", p30_Apro1);
     iFreeRes = namedLabel("iFreeRes", p30_Apro1);
-    for (QLabel* label : {lb36, iUseRes, iPhysMem, iFreeRes})
-        lines->addWidget(label);
+    lines->addWidget(lb36);
+    // Each memory figure beside what it measures.
+    auto* figures = new QFormLayout;
+    const auto row = [&](int caption, QLabel* figure) {
+        auto* label = new QLabel(p30_Apro1);
+        translation::setCaptionTag(label, caption);
+        figures->addRow(label, figure);
+    };
+    row(kMemoryUsed, iUseRes);
+    row(kPhysicalMemory, iPhysMem);
+    row(kVirtualMemory, iFreeRes);
+    lines->addLayout(figures);
     tsxc_btAPRfe = new QPushButton(p30_Apro1);
     translation::setNameAndTag(tsxc_btAPRfe, QStringLiteral("tsxc_btAPRfe"), kClose);
     tsxc_btAPRfe->setMinimumWidth(110);

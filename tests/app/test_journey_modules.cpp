@@ -332,3 +332,19 @@ TEST_F(ModulePagesJourney, TheColouringToolsToMakeTransparentOrOpaqueCanBeChosen
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModulePagesJourney, TheAboutPageSaysWhatEachMemoryFigureIs)
+{
+    ASSERT_TRUE(choose({"d_AD", "mnAD06"}));
+    QStringList captions;
+    for (const QLabel* label : window().findChildren<QLabel*>())
+        if (label->isVisible())
+            captions.append(label->text());
+    for (const char* caption : {"Memory used:", "Physical memory available:", "Virtual memory available:"})
+        EXPECT_TRUE(captions.contains(QLatin1String(caption))) << caption;
+    ASSERT_TRUE(click(shown("tsxc_btAPRfe")));
+}
+
+} // namespace
