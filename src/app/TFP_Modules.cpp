@@ -143,6 +143,9 @@ void TFP::BasculerModules(bool enable, int module)
         m_pages->pgParams->setEnabled(false);
     }
     giveModuleRoom(!enable && module != kGridModule);
+    // The file panel's count of the folder's pictures goes with the panel.
+    if (QLabel* images = m_status.value(3); images && enable)
+        images->setText(m_ctx.text(apptexts::kStatusImages));
 
     // 3. The active document.
     DocumentWindowInterface* document = DocumentActif();

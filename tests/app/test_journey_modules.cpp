@@ -348,3 +348,19 @@ TEST_F(ModulePagesJourney, TheAboutPageSaysWhatEachMemoryFigureIs)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModulePagesJourney, TheFolderPictureCountLeavesWithTheFilePanel)
+{
+    // File > Open shows how many files the folder holds; Cancel takes the
+    // count away with the panel.
+    const auto* images = window().findChild<QLabel*>(QStringLiteral("stBAR3"));
+    ASSERT_TRUE(images);
+    const QString before = images->text();
+    ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
+    ASSERT_TRUE(click(shown("btAGe")));
+    EXPECT_EQ(images->text(), before);
+}
+
+} // namespace
