@@ -212,9 +212,10 @@ void BlazonBox::DecouperTexteEnMots()
 {
     try {
         const QString text = memText->toPlainText();
+        // The prompt has no words: the labels of a blazon shown before go.
+        freeLabels();
         if (text == prompt())
             return;
-        freeLabels();
         const wordsearch::NormalisedText s =
             wordsearch::normaliseBlazon(text, memText->textCursor().position());
         if (text.isEmpty() || text == QStringLiteral(" "))

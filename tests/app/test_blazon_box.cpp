@@ -303,3 +303,13 @@ TEST_F(BlazonBoxTest, RebuildingTheLibraryIndexKeepsTheChosenIndexAndClosesTheLo
 }
 
 } // namespace
+
+TEST_F(BlazonBoxTest, ThePromptShownAgainTakesTheWordLabelsAway)
+{
+    // A blazon's words are labelled; once the box shows its prompt again (the
+    // last document closed), the analysis leaves no label beside it.
+    analyse(QStringLiteral("d'azur au lion d'or"));
+    ASSERT_FALSE(labels().isEmpty());
+    analyse(window().context().text(125));
+    EXPECT_TRUE(labels().isEmpty());
+}
