@@ -468,6 +468,9 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
         folder = ctx().paths.DossierBase;
     } else if (row.folder == operations::Folder::Special && row.code == 303) {
         folder = hooks.firstLibraryFolder ? hooks.firstLibraryFolder() : QString();
+        // With no library yet the lists start in the program folder, never empty.
+        if (folder.isEmpty())
+            folder = ctx().paths.DossierBase;
     } else if (row.preference >= 0 && row.preference < prefs::kFolderKeys) {
         folder = records[std::size_t(row.preference)].DossierEffectif;
     }

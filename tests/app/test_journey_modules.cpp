@@ -364,3 +364,19 @@ TEST_F(ModulePagesJourney, TheFolderPictureCountLeavesWithTheFilePanel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ModulePagesJourney, LibraryManagementOpensOnAFolder)
+{
+    // Libraries > Add a library: the folder list starts somewhere, even before
+    // any library exists.
+    ASSERT_TRUE(choose({"d_BB", "mnBB03"}));
+    const auto* folders = window().findChild<FolderList*>(QStringLiteral("dlDO"));
+    ASSERT_TRUE(folders && folders->isVisible());
+    EXPECT_FALSE(folders->directory().isEmpty());
+    EXPECT_GT(folders->count(), 0);
+    ASSERT_TRUE(click(shown("btAGe")));
+}
+
+} // namespace
