@@ -15,6 +15,14 @@
 
 namespace {
 
+// The shares of the side column's height: the row of the view selector and the
+// module pages is its second item. The libraries' board takes twice the share
+// of the layers and of the parameters (on a tall screen it shows more cells);
+// a module at work takes more still.
+constexpr int kTopRow = 1;
+constexpr int kTopShare = 2;
+constexpr int kModuleShare = 4;
+
 QTabWidget* makePages(const QString& name, const QString& pagePrefix, int count)
 {
     auto* pages = new QTabWidget;
@@ -124,9 +132,7 @@ MainPages::MainPages()
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(viewSlot, 0, Qt::AlignTop);
     top->addWidget(sideTop, 1);
-    // The libraries' board takes twice the share of the layers and of the
-    // parameters: on a tall screen it shows more cells.
-    layout->addLayout(top, 2);
+    layout->addLayout(top, kTopShare);
     layout->addWidget(pgParams, 1);
     sidePanel->setMinimumWidth(360);
 
@@ -147,4 +153,11 @@ void MasquerOnglets(QTabWidget* pages)
 {
     pages->tabBar()->hide();
     pages->setCurrentIndex(0);
+}
+
+void MainPages::giveModuleRoom(bool moduleRoom)
+{
+    pgParams->setVisible(!moduleRoom);
+    if (auto* side = qobject_cast<QVBoxLayout*>(sidePanel->layout()))
+        side->setStretch(kTopRow, moduleRoom ? kModuleShare : kTopShare);
 }

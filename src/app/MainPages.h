@@ -53,6 +53,9 @@ public:
     QStackedWidget* sideTop = nullptr; // pgModules, or pgVTG in the vector editor
     QWidget* viewSlot = nullptr;       // beside sideTop: the view selector
     QWidget* sidePanel = nullptr;
+    // While a module works the parameter pages step aside and the module's page
+    // takes their height; false gives the column its usual shares back.
+    void giveModuleRoom(bool moduleRoom);
 
     // Puts an area's widget into page `index` of a page control.
     static void fillPage(QTabWidget* pages, int index, QWidget* content);

@@ -351,8 +351,6 @@ private:
     LazyPages* m_lazyPages = nullptr;
     // The side panel's scroll box takes the width the panel's pages need.
     void fitSidePanelWidth();
-    // The parameter pages step aside while a module works, leaving it their height.
-    void giveModuleRoom(bool moduleRoom);
     class QScrollArea* m_sideScroll = nullptr;
     // Runs one start-up step; a failure is reported with the step's name and the
     // start-up goes on.

@@ -142,10 +142,10 @@ void TFP::bindArmorialPanel()
             // it by its needs; the scroll area comes and goes.
             panel->show();
             scroller->show();
-            giveModuleRoom(true);
+            m_pages->giveModuleRoom(true);
         } else {
             scroller->hide();
-            giveModuleRoom(false);
+            m_pages->giveModuleRoom(false);
             if (m_pages->pgModules->currentIndex() == MainPages::kArmorialModulePage)
                 m_pages->pgModules->setCurrentIndex(0);
         }

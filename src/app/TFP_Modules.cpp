@@ -27,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <QToolButton>
 
 #include <exception>
@@ -98,15 +97,6 @@ DocumentWindowInterface* TFP::DocumentActif() const
     return sub ? dynamic_cast<DocumentWindowInterface*>(sub->widget()) : nullptr;
 }
 
-void TFP::giveModuleRoom(bool moduleRoom)
-{
-    // While a module works the parameter pages wait: they step aside, and the
-    // module's page (colouring, semé editor, armorial…) takes their height.
-    m_pages->pgParams->setVisible(!moduleRoom);
-    if (auto* side = qobject_cast<QVBoxLayout*>(m_pages->sidePanel->layout()))
-        side->setStretch(1, moduleRoom ? 4 : 2); // the row of the view selector and the module pages
-}
-
 void TFP::BasculerModules(bool enable, int module)
 {
     const bool knownModule = module >= 0 && module < MainPages::kModulePages;
@@ -142,7 +132,8 @@ void TFP::BasculerModules(bool enable, int module)
     } else {
         m_pages->pgParams->setEnabled(false);
     }
-    giveModuleRoom(!enable && module != kGridModule);
+    // While a module works the parameter pages wait, and its page takes their height.
+    m_pages->giveModuleRoom(!enable && module != kGridModule);
     // The file panel's count of the folder's pictures goes with the panel.
     if (QLabel* images = m_status.value(3); images && enable)
         images->setText(m_ctx.text(apptexts::kStatusImages));

@@ -61,13 +61,22 @@ enum class Rules { Form, Frame };
 const char kCaptionTagProperty[] = "captionTag";
 const char kHintTagProperty[] = "hintTag";
 
+// The number a property of the object holds; false without one.
+bool numberIn(const QObject* object, const char* property, qint64& n)
+{
+    const QVariant value = object->property(property);
+    if (!value.isValid())
+        return false;
+    bool ok = false;
+    n = value.toLongLong(&ok);
+    return ok;
+}
+
 // The text whose number the property holds; empty without the property.
 QString taggedText(const QStringList& textes, const QWidget* widget, const char* property)
 {
-    const QVariant value = widget->property(property);
-    bool ok = false;
-    const qint64 n = value.isValid() ? value.toLongLong(&ok) : -1;
-    return ok ? textAt(textes, n) : QString();
+    qint64 n = 0;
+    return numberIn(widget, property, n) ? textAt(textes, n) : QString();
 }
 
 void translateWidget(const QStringList& textes, QWidget* widget, Rules rules)
@@ -189,15 +198,7 @@ void setHintTag(QWidget* widget, qint64 tag, const QStringList& textes)
         setHint(widget, text);
 }
 
-bool tagOf(const QObject* object, qint64& tag)
-{
-    const QVariant value = object->property(kTagProperty);
-    if (!value.isValid())
-        return false;
-    bool ok = false;
-    tag = value.toLongLong(&ok);
-    return ok;
-}
+bool tagOf(const QObject* object, qint64& tag) { return numberIn(object, kTagProperty, tag); }
 
 void markAsFrame(QWidget* frame) { frame->setProperty(kFrameProperty, true); }
 
