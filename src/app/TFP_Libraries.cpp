@@ -151,14 +151,22 @@ void TFP::bindArmorialPanel()
         }
     };
     // While the panel shows, the menus are busy but for the armorial's own
-    // commands: it is hidden, saved and closed from its menu.
-    panel->enableMenus = [this](bool enabled) {
+    // commands: it is hidden, saved and closed from its menu. Once it goes,
+    // those commands follow whether an armorial is open, not what they were
+    // before the panel came.
+    panel->enableMenus = [this, panel](bool enabled) {
         ActiverMenus(enabled);
-        if (enabled)
-            return;
-        for (const char* name : {"mnAR_Masquer", "mnAR_Enregistrer", "mnAR_Fermer"})
+        const auto setOwn = [this](const char* name, bool on) {
             if (auto* own = findChild<QAction*>(QLatin1String(name)))
-                own->setEnabled(true);
+                own->setEnabled(on);
+        };
+        if (enabled) {
+            for (const char* name : {"mnAR_Afficher", "mnAR_Masquer", "mnAR_Enregistrer", "mnAR_Fermer"})
+                setOwn(name, panel->ArmorialOuvert);
+            return;
+        }
+        for (const char* name : {"mnAR_Masquer", "mnAR_Enregistrer", "mnAR_Fermer"})
+            setOwn(name, true);
     };
     panel->closeModulePanels = [this] { BANN_Modules(); };
     panel->reactivateDocument = [this] {

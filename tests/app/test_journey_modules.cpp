@@ -302,6 +302,23 @@ TEST_F(ModulePagesJourney, TheArmorialShownKeepsItsOwnCommands)
     EXPECT_TRUE(enabled("d_FI", "mnFI05"));
 }
 
+TEST_F(ModulePagesJourney, AnArmorialHiddenFromItsMenuCanBeShownAgain)
+{
+    // Named with Return, looked at in its menu, hidden from there: the open
+    // armorial's items stay usable.
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Nouveau"}));
+    type("Lions");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(shown("tsxc_btARma"));
+    EXPECT_TRUE(enabled("d_AR", "mnAR_Masquer"));
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Masquer"}));
+    EXPECT_FALSE(shown("tsxc_btARma"));
+    for (const char* own : {"mnAR_Afficher", "mnAR_Enregistrer", "mnAR_Fermer"})
+        EXPECT_TRUE(enabled("d_AR", own)) << own;
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Afficher"}));
+    EXPECT_TRUE(shown("tsxc_btARma"));
+}
+
 } // namespace
 
 namespace {
