@@ -1,5 +1,6 @@
 #include "MacroCommands.h"
 
+#include "FilterSetText.h"
 #include "MacroRunner.h"
 #include "MacroWindow.h"
 
@@ -34,6 +35,7 @@ constexpr int kBackup = 787;           // "Il est recommandé d'effectuer une sa
 constexpr int kStartQuestion = 788;    // "avant de lancer le traitement. Lancer le Traitement ?"
 constexpr int kChooseShield = 1146;    // "Choisissez d'abord l'écu dans le panneau de fichiers"
 constexpr int kNoFilterSet = 980;      // "Aucun filtre à appliquer : choisissez et validez d'abord les filtres (Filtres et textures)."
+constexpr int kFiltersWritten = 983;    // "Filtres que la macro écrira dans chaque document du dossier :"
 constexpr int kMacroOperation = 190;
 
 void setChecked(QCheckBox* box, bool checked)
@@ -116,7 +118,18 @@ void MacroCommands::showProcedure(const QStringList& lines)
 {
     if (!m_window)
         return;
-    m_window->meMac->setPlainText(lines.join(u'\n'));
+    QStringList shown = lines;
+    // The filters macro shows the set it will write, or why it will not run.
+    if (TypeMacro == macros::kFilters) {
+        const QStringList filters =
+            describeFilterSet(m_filtresValides, [this](int entry, const char* fallback) { return text(entry, fallback); });
+        shown << QString();
+        if (filters.isEmpty())
+            shown << text(kNoFilterSet, "Aucun filtre à appliquer : choisissez et validez d'abord les filtres (Filtres et textures).");
+        else
+            shown << text(kFiltersWritten, "Filtres que la macro écrira dans chaque document du dossier :") << filters;
+    }
+    m_window->meMac->setPlainText(shown.join(u'\n'));
     m_window->show();
     m_window->raise();
 }

@@ -348,11 +348,40 @@ TEST_F(OperationsTest, TheFiltersMacroRefusesAnEmptySet)
     closeAll();
     macros().OP00_Macros(571);
     ASSERT_TRUE(macros().window());
+    EXPECT_TRUE(macros().window()->meMac->toPlainText().contains(text(980))) << "the window says so first";
     window().filePanel().DossierCourant = folder;
     macros().MA00_LancerTrait();
     EXPECT_EQ(dialogs().lastText(), text(980));
     EXPECT_TRUE(macros().window()->tsxc_btTMAC->isEnabled()) << "nothing runs";
     EXPECT_EQ(testsupport::readFile(folder + "/Un.ptg"), before);
+    macros().abandon();
+}
+
+TEST_F(OperationsTest, TheFiltersMacroShowsTheSetItWillWrite)
+{
+    EnsFIL& set = window().colouring().FiltresValides;
+    set.Flou = 1;
+    set.FlouIntensite = 3;
+    set.FlouLargeur = 5;
+    set.Ombre = 1;
+    set.OmbreIntensite = 2;
+    set.OmbreDistance = 7;
+    set.OmbreDirection = 6;
+    set.ChampsArmes = 1;
+    set.ChampsArmesFichiers = {QStringLiteral("\\sources\\filtres22\\champsar\\charm02.gif")};
+    set.ChampsArmesIntensites = {QStringLiteral("40")};
+    macros().OP00_Macros(571);
+    ASSERT_TRUE(macros().window());
+    const QString memo = macros().window()->meMac->toPlainText();
+    EXPECT_TRUE(memo.contains(text(983))) << memo.toStdString();
+    EXPECT_FALSE(memo.contains(text(980)));
+    for (const QString& part : {text(746) + QStringLiteral(" \u2014 ") + text(544) + " 3, " + text(1007) + " 5",
+                                text(745) + QStringLiteral(" \u2014 ") + text(544) + " 2, " + text(1006) + " 7, "
+                                    + text(986) + QStringLiteral(" \u2199"),
+                                text(333) + ' ' + text(985) + ": charm02.gif"})
+        EXPECT_TRUE(memo.contains(part)) << part.toStdString() << "\n" << memo.toStdString();
+    EXPECT_FALSE(memo.contains(text(984))) << "no shield filter is set";
+    macros().abandon();
 }
 
 } // namespace
