@@ -3,6 +3,7 @@
 #include "SampleFixture.h"
 
 #include "colouring/PaletteElements.h"
+#include "colouring/SemeEditing.h"
 #include "document/FilterList.h"
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
@@ -94,10 +95,24 @@ TEST(SampleFurs, EveryPixelIsAKeyAndThePaletteRecoloursThem)
     }
 }
 
-TEST(SampleMotifs, TileableZonesOfSaturatedColoursWithBlackOutlines)
+// The flat colour of Palette A's element for a tincture.
+PixelRGB paletteTincture(const Unpacked& u, const QString& tincture)
+{
+    const QString folder = u.path(QStringLiteral("sources/plus/palettes/Palette A"));
+    for (const QString& f : fileNames(folder))
+        if (palettes::tinctureOfFile(f).compare(tincture, Qt::CaseInsensitive) == 0) {
+            const QRgb c = picture(folder + u'/' + f).pixel(0, 0);
+            return FaireRGB(std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)));
+        }
+    ADD_FAILURE() << "no " << tincture.toStdString() << " in Palette A";
+    return CouleursCles::black;
+}
+
+TEST(SampleMotifs, TileableZonesThatEveryTinctureReplaces)
 {
     const Unpacked& u = unpacked();
     ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    const PixelRGB argent = paletteTincture(u, QStringLiteral("argent"));
     const QStringList archives = fileNames(u.path(QStringLiteral("sources/motifs")));
     EXPECT_EQ(archives, (QStringList{"yautr.zip", "ysmac.zip"}));
     int motifs = 0;
@@ -107,18 +122,40 @@ TEST(SampleMotifs, TileableZonesOfSaturatedColoursWithBlackOutlines)
             QImage motif;
             ASSERT_TRUE(motif.loadFromData(bytes, "GIF")) << name.toStdString();
             motif = motif.convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(motif.size(), QSize(120, 120)) << name.toStdString();
             for (const QRgb c : coloursOf(motif)) {
                 if (c == qRgb(0, 0, 0))
                     continue;
-                // A zone colour: saturated, its unused channels at zero so the semé
-                // editor finds the zone, and not one of the program's marks.
+                // A zone colour: its unused channels at zero so the semé editor finds
+                // the zone, flat so that a tincture replaces it (a shaded colour is
+                // multiplied and an argent zone would keep its hue), and not one of
+                // the program's marks.
+                const PixelRGB zone = FaireRGB(std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)));
                 const int nonZero = (qRed(c) > 0) + (qGreen(c) > 0) + (qBlue(c) > 0);
                 EXPECT_TRUE(nonZero == 1 || nonZero == 2) << name.toStdString() << std::hex << c;
-                for (const int channel : {qRed(c), qGreen(c), qBlue(c)})
-                    EXPECT_TRUE(channel == 0 || (channel >= 100 && channel < 255))
-                        << name.toStdString() << std::hex << " colour " << c;
+                EXPECT_FALSE(EstCouleurNuancee(zone)) << name.toStdString() << std::hex << " colour " << c;
+                for (const PixelRGB& key : {CouleursCles::red, CouleursCles::green, CouleursCles::blue,
+                                            CouleursCles::cyan, CouleursCles::zoneMarker})
+                    EXPECT_FALSE(CouleursEgales(zone, key)) << name.toStdString() << std::hex << " colour " << c;
+
+                // A click on the zone with argent gives argent, pixel for pixel.
+                QPoint at(-1, -1);
+                for (int y = 0; y < motif.height() && at.x() < 0; ++y)
+                    for (int x = 0; x < motif.width(); ++x)
+                        if (motif.pixel(x, y) == c) {
+                            at = QPoint(x, y);
+                            break;
+                        }
+                QImage painted = motif;
+                semeedit::ClassBounds bounds;
+                EXPECT_GT(semeedit::colourClass(painted, bounds, at, argent, nullptr), 0) << name.toStdString();
+                for (int y = 0; y < motif.height(); ++y)
+                    for (int x = 0; x < motif.width(); ++x)
+                        if (motif.pixel(x, y) == c)
+                            ASSERT_EQ(painted.pixel(x, y), qRgb(argent.r, argent.g, argent.b))
+                                << name.toStdString() << std::hex << " colour " << c << std::dec << " at " << x << ','
+                                << y;
             }
-            EXPECT_EQ(motif.size(), QSize(120, 120)) << name.toStdString();
             ++motifs;
         }
     }

@@ -20,9 +20,11 @@ constexpr int kTile = 120;
 
 // The zone colours. The semé editor finds a zone by the channels that are not
 // zero, so each colour keeps its other channels at zero; none is a key colour
-// of the program (pure red, green and blue are).
+// of the program (pure red, green and blue are). Each is flat in the editor's
+// sense (two channels both 0 or both 255), so a tincture replaces it: a shaded
+// colour would be multiplied, and an argent zone would keep its hue.
 const QColor kRed(210, 0, 0);
-const QColor kYellow(235, 210, 0);
+const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 165, 0);
 const QColor kBlue(0, 0, 200);
 
