@@ -29,6 +29,7 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 
+
 namespace {
 
 // Captions of the grid and marks items.
@@ -59,8 +60,17 @@ void TFP::bindGridMarksMenu()
     };
     // The first item draws or removes the grid as its box says, the second turns
     // the box over: two captions, so that the menu never shows one twice.
-    item("mnAF23", kRedrawGrid, &GridMarksCommands::GRIL_Afficher);
-    item("mnAF24", kShowGrid, &GridMarksCommands::GRIL_AF07_Afficher);
+    // "Redraw the grid" acts on a document: with none open it says so. "Show the
+    // grid" turns the box over, a setting of every document, and shows its state
+    // as the item's check.
+    connect(m_menus->addItem(menu, "mnAF23", kRedrawGrid), &QAction::triggered, commands, [this, commands] {
+        if (documentForCommand())
+            commands->GRIL_Afficher();
+    });
+    QAction* gridShown = item("mnAF24", kShowGrid, &GridMarksCommands::GRIL_AF07_Afficher);
+    gridShown->setCheckable(true);
+    gridShown->setChecked(m_gridMarks->ckGRL->isChecked());
+    connect(m_gridMarks->ckGRL, &QCheckBox::toggled, gridShown, &QAction::setChecked);
     QAction* gridMagnetism = item("mnAF35", kGridMagnetismOn, &GridMarksCommands::GRIL_Magnetisme_menu);
     menu->addSeparator();
     QAction* marksShown = item("mnAF31", kShowMarks, &GridMarksCommands::REPE_Afficher_menu);

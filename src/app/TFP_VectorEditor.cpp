@@ -293,7 +293,7 @@ bool TFP::ouvrirEditeurSurImage()
 
 bool TFP::TC02_CreerSurSelection()
 {
-    TFD* active = m_documents->DocumentActif();
+    TFD* active = m_documents->documentForCommand();
     if (!active)
         return false;
     Document& doc = active->document();
@@ -310,7 +310,7 @@ bool TFP::TC02_CreerSurSelection()
 
 bool TFP::TC03_CreerSurVisibles()
 {
-    TFD* active = m_documents->DocumentActif();
+    TFD* active = m_documents->documentForCommand();
     if (!active)
         return false;
     Document& doc = active->document();
@@ -334,7 +334,7 @@ bool TFP::TC03_CreerSurVisibles()
 
 bool TFP::TC04_CreerSurAssociees()
 {
-    TFD* active = m_documents->DocumentActif();
+    TFD* active = m_documents->documentForCommand();
     if (!active)
         return false;
     Document& doc = active->document();
@@ -361,7 +361,7 @@ bool TFP::TC04_CreerSurAssociees()
 
 bool TFP::TC05_CreerSurDessin()
 {
-    TFD* active = m_documents->DocumentActif();
+    TFD* active = m_documents->documentForCommand();
     if (!active)
         return false;
     Document& doc = active->document();

@@ -95,8 +95,10 @@ void ColouringArea::OP05_FiltresTextures()
     constexpr int kFiltersModule = 4;
     constexpr int kFiltersTitle = 926;
     AppContext& ctx = m_env.context();
-    if (!m_filtersPanel->hasActiveDocument())
+    if (!m_filtersPanel->hasActiveDocument()) {
+        m_env.reportNoDocument();
         return;
+    }
     m_env.openModule(kFiltersModule, [this, &ctx] {
         if (auto* title = m_env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")))
             title->setText(ctx.text(kFiltersTitle));

@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,6 +42,7 @@ constexpr int kModelsPage = 5;      // their page of pgModules
 constexpr int kReplaceFile = 309;   // "Remplacement du fichier :"
 constexpr int kModelsTitle = 793;   // "MODELES FILTRES ET TEXTURES"
 constexpr int kDeleteModel = 797;   // "Supprimer le modèle ?"
+constexpr int kTickModelsFirst = 987; // "Cochez d'abord les modèles à supprimer (Modèles de filtres et textures)."
 constexpr int kClickToTry = 870;    // "Cliquez sur l'image pour tester la mise en forme."
 constexpr int kDeleting = 931;      // "Suppression des modèles sélectionnés."
 constexpr int kAddModelCaption = 1247;    // "Ajouter la mise en forme aux modèles"
@@ -317,6 +319,12 @@ void FilterModelsPage::OP40_ModelAjouter()
 void FilterModelsPage::OP41_ModelSupprimer()
 {
     const QList<TEMLAPER*> shown = frames();
+    if (std::none_of(shown.begin(), shown.end(), [](const TEMLAPER* frame) { return frame->ckAPER->isChecked(); })) {
+        m_env.dialogs().showMessage(
+            text(kTickModelsFirst, "Cochez d'abord les modèles à supprimer (Modèles de filtres et textures)."),
+            DialogKind::Information);
+        return;
+    }
     for (qsizetype i = shown.size() - 1; i >= 0; --i) {
         if (!shown[i]->ckAPER->isChecked() || i >= ListeModeles.size())
             continue;

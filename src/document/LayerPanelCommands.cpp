@@ -142,7 +142,7 @@ void LayerPanel::IM00_PaletteOK()
 
 void LayerPanel::IM02_ImporterPlanche()
 {
-    if (!window())
+    if (!m_commands.documentForCommand())
         return;
     // The file panel adds the file chosen (DocumentCommands::InsererImageFichier).
     m_commands.context().flags.CodeOperationGestion = kImportPicture;
@@ -163,21 +163,22 @@ void LayerPanel::prepareOutput(int code, const QString& baseName)
 
 void LayerPanel::IM03_Enregistrer()
 {
-    if (const Document* doc = document(); doc && doc->currentLayer())
+    const TFD* w = m_commands.documentForCommand();
+    if (const Document* doc = w ? &w->document() : nullptr; doc && doc->currentLayer())
         prepareOutput(kSaveLayer, doc->currentLayer()->Nom);
 }
 
 void LayerPanel::IM10_ImpressionISel()
 {
-    if (const Document* doc = document())
-        prepareOutput(kPrintLayer, doc->NomDocument);
+    if (const TFD* w = m_commands.documentForCommand())
+        prepareOutput(kPrintLayer, w->document().NomDocument);
 }
 
 // ---- plane order ----------------------------------------------------------------------
 
 void LayerPanel::planeMove(int step)
 {
-    TFD* w = window();
+    TFD* w = m_commands.documentForCommand();
     const Document* doc = w ? &w->document() : nullptr;
     const Insv* current = doc ? doc->currentLayer() : nullptr;
     if (!current)
@@ -200,7 +201,8 @@ void LayerPanel::IM07_PlanArriere() { planeMove(-1); }
 
 void LayerPanel::IM08_RecadrageAuto()
 {
-    const Document* doc = document();
+    const TFD* w = m_commands.documentForCommand();
+    const Document* doc = w ? &w->document() : nullptr;
     if (!doc || doc->ImageCourante <= 0)
         return;
     if (doc->currentLayer()->isVector()) {
@@ -213,7 +215,8 @@ void LayerPanel::IM08_RecadrageAuto()
 
 void LayerPanel::IM09_RecadrageParametre()
 {
-    const Document* doc = document();
+    const TFD* w = m_commands.documentForCommand();
+    const Document* doc = w ? &w->document() : nullptr;
     const Insv* current = doc ? doc->currentLayer() : nullptr;
     if (!current)
         return;

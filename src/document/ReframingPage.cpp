@@ -237,7 +237,7 @@ void ReframingPage::RecadrageParametre(const QString& title)
 
 void ReframingPage::EC10_RecadrageArmes()
 {
-    TFD* active = window();
+    TFD* active = m_commands.documentForCommand();
     if (!active || active->document().EstEcu)
         return;
     open(kDocumentModule, text(kArmsTitle));
