@@ -130,6 +130,10 @@ void MacroCommands::showProcedure(const QStringList& lines)
             shown << text(kFiltersWritten, "Filtres que la macro écrira dans chaque document du dossier :") << filters;
     }
     m_window->meMac->setPlainText(shown.join(u'\n'));
+    // Over the side column, so that the file panel stays in view for the folder.
+    if (!m_window->isVisible())
+        if (QWidget* main = m_env.window())
+            m_window->move(main->mapToGlobal(QPoint(0, 0)));
     m_window->show();
     m_window->raise();
 }

@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFMAC::TFMAC(QWidget* parent) : QWidget(parent, Qt::Window)
+// A dialog of the main window: it stays above it while the user picks the folder there.
+TFMAC::TFMAC(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("FMAC"));
-    resize(520, 420);
+    resize(380, 440); // about the side column's width
     meMac = new QPlainTextEdit(this);
     meMac->setObjectName(QStringLiteral("meMac"));
     meMac->setReadOnly(true);
