@@ -604,6 +604,7 @@ void TFP::applyLanguage()
     m_formats->traduire();
     m_filePanel->followLanguage();
     m_vector->suivreLangue();
+    m_colouring->followLanguage();
     // The status bar's panels took their captions: show the memory figure again.
     AfficherMemoire();
 }

@@ -7,6 +7,7 @@
 #include "ColouringBoards.h"
 #include "ColouringPage.h"
 #include "ColouringTool.h"
+#include "PaletteElements.h"
 #include "PalettePage.h"
 #include "SemeEditorPanel.h"
 #include "common/DialogService.h"
@@ -244,9 +245,7 @@ void ColouringArea::fillTinctureCombo(const QString& combo, const QString& sampl
     auto* box = top->findChild<QComboBox*>(combo);
     if (!box)
         return;
-    QStringList names;
-    for (int n = 0; n < kPlainTinctures; ++n)
-        names.append(QFileInfo(tinctureFiles[n]).completeBaseName().mid(4));
+    const QStringList names = tinctureNames();
     {
         const QSignalBlocker quiet(box);
         box->clear();
@@ -257,6 +256,28 @@ void ColouringArea::fillTinctureCombo(const QString& combo, const QString& sampl
     showTinctureSample(sample, 0);
     if (combo == QLatin1String("tsxh_cbMotif"))
         connect(box, &QComboBox::currentIndexChanged, this, &ColouringArea::PALE_BtOK, Qt::UniqueConnection);
+}
+
+QStringList ColouringArea::tinctureNames() const
+{
+    // The palette's plain tinctures stand in palette order, so each takes its
+    // name in the user's language; a name the table lacks is read from the file.
+    const QStringList translated = palettes::NomsEmaux(m_env.context().language);
+    QStringList names;
+    for (int n = 0; n < kPlainTinctures && n < tinctureFiles.size(); ++n)
+        names.append(n < translated.size() && !translated[n].isEmpty()
+                         ? translated[n]
+                         : QFileInfo(tinctureFiles[n]).completeBaseName().mid(4));
+    return names;
+}
+
+void ColouringArea::followLanguage()
+{
+    const QStringList names = tinctureNames();
+    for (const char* name : {"tsxh_cbMotif", "tsxh_cbMotifV"})
+        if (auto* box = m_env.window()->findChild<QComboBox*>(QLatin1String(name)); box && box->count() == names.size())
+            for (int n = 0; n < names.size(); ++n)
+                box->setItemText(n, names[n]);
 }
 
 void ColouringArea::PALE_BtOK(int n) { showTinctureSample(QStringLiteral("imgbtOK"), n); }

@@ -91,6 +91,11 @@ public:
     // The same for one combo and its sample (the text panel's tsxh_cbMotifV
     // and imgVtgMotif when the editor page is built).
     void fillTinctureCombo(const QString& combo, const QString& sample);
+    // The plain tinctures' names in the user's language, in palette order.
+    QStringList tinctureNames() const;
+    // The motif combos take the tinctures' names in the language just chosen,
+    // keeping the tincture chosen.
+    void followLanguage();
     // The tincture files of the palette shown (cells 0..10 then the furs);
     // empty when it lacks its eleven pictures.
     QStringList tinctureFiles;

@@ -22,6 +22,16 @@ struct LanguageJourney : Journey {
         return nullptr;
     }
 
+    // The first tincture of the side panel's colouring list, as shown.
+    QString firstTincture()
+    {
+        for (QComboBox* box : window().findChildren<QComboBox*>(QStringLiteral("tsxh_cbMotif")))
+            if (box->isVisible() && box->count() > 0)
+                return box->itemText(0);
+        ADD_FAILURE() << "the tincture list is not shown";
+        return {};
+    }
+
     // True when a label of the window shows the text.
     bool shownText(const QString& text)
     {
@@ -49,12 +59,14 @@ TEST_F(LanguageJourney, TheMenusReadInTheLanguageChosenFromTheMenu)
 {
     start(1);
     EXPECT_EQ(fileMenu(), "Fichier");
+    EXPECT_EQ(firstTincture(), "Acier");
 
     // French to English: Affichage, Langage; English one line below French.
     ASSERT_TRUE(choose({"Affichage", "Langage"}));
     pickLanguage(1);
     ASSERT_TRUE(click(button("Valider")));
     EXPECT_EQ(fileMenu(), "File");
+    EXPECT_EQ(firstTincture(), "Steel") << "the tinctures are named in English";
     EXPECT_TRUE(menuItem({"View", "Language"})) << "the menus are given back";
     EXPECT_EQ(testsupport::readFile(programFolder() + "/sources/QORLangues.txt"), QByteArray("2\r\n"));
 
@@ -64,6 +76,7 @@ TEST_F(LanguageJourney, TheMenusReadInTheLanguageChosenFromTheMenu)
     pickLanguage(2);
     ASSERT_TRUE(click(button("Confirm")));
     EXPECT_EQ(fileMenu(), "Datei");
+    EXPECT_EQ(firstTincture(), "Stahl");
     EXPECT_TRUE(menuItem({"Ansicht", "Sprache"}));
     EXPECT_TRUE(menuItem({"Wappenbücher", "Wappenbuch laden"}));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
