@@ -3,6 +3,7 @@
 #include "catalogues/DrawingsCatalogue.h"
 #include "common/AppContext.h"
 #include "common/DialogService.h"
+#include "document/DocumentTexts.h"
 #include "common/MainEnvironment.h"
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
@@ -188,8 +189,10 @@ void VectorLayerCommands::E_TC08_ModifierVtg()
         return;
     const Document& doc = window->document();
     const Insv* layer = doc.currentLayer();
-    if (doc.ImageCourante < 1 || !layer || !layer->isVector())
+    if (doc.ImageCourante < 1 || !layer || !layer->isVector()) {
+        m_env.dialogs().showMessage(m_env.context().text(documenttexts::kVtgLayerNeeded), DialogKind::Information);
         return;
+    }
     call(editorEntries.setEditorMode, QStringLiteral("u"));
     EditerDessinCalque(layer->Dessin);
 }

@@ -6,6 +6,7 @@
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
+#include "document/DocumentTexts.h"
 #include "language/CommonTexts.h"
 #include "language/Translation.h"
 #include "text/Numbers.h"
@@ -238,8 +239,12 @@ void ReframingPage::RecadrageParametre(const QString& title)
 void ReframingPage::EC10_RecadrageArmes()
 {
     TFD* active = m_commands.documentForCommand();
-    if (!active || active->document().EstEcu)
+    if (!active)
         return;
+    if (active->document().EstEcu) {
+        m_commands.mainEnvironment().dialogs().showMessage(text(documenttexts::kArmsOnly), DialogKind::Information);
+        return;
+    }
     open(kDocumentModule, text(kArmsTitle));
     // The zoom lays the document out again, with its borders.
     if (TFD* shown = window())

@@ -84,13 +84,15 @@ MergeResult EC06_FusionToutes(Document* doc, DialogService& dialogs)
     if (!doc)
         return MergeResult::Nothing;
     const int last = doc->DerniereImage();
-    if (!(doc->EstEcu ? last > 1 : last >= 1))
+    if (last < 2) {
+        dialogs.showMessage(
+            text(*doc, kTwoToMergeNeeded, u"Au moins deux images (hormis l'écu) sont nécessaires pour une fusion."),
+            DialogKind::Information);
         return MergeResult::Nothing;
+    }
     bool anyVector = false;
     for (int i = 1; i <= last; ++i)
         anyVector = anyVector || doc->Images[std::size_t(i)].isVector();
-    if (last < 2)
-        return MergeResult::Nothing;
     return askAndMerge(*doc, dialogs, anyVector, kRemoveHidden, u"Supprimer les images non visibles ?",
                        mergemodes::kAll);
 }

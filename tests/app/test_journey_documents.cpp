@@ -184,3 +184,31 @@ TEST_F(DocumentJourney, ANewShieldShowsNoKeyRedOutsideItsOutline)
     EXPECT_EQ(shape.Masque.at(shape.Image.height() / 2, shape.Image.width() / 2), 100) << "the field shows";
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-new-shield-full-view.png"));
 }
+
+TEST_F(DocumentJourney, ShieldCommandsThatCannotActSayWhy)
+{
+    // A new shield with its shape chosen: one picture besides the shield, no
+    // drawing, and a shield is not arms. Each item says why it does nothing.
+    start(2);
+    ASSERT_TRUE(choose({"File", "New Shield"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    auto* shapes = window().findChild<PreviewBoard*>(QStringLiteral("scbIMG"));
+    ASSERT_TRUE(shapes && shapes->isVisible());
+    QTRY_VERIFY(shapes->isComplete());
+    QTest::mouseClick(shapes->viewport(), Qt::LeftButton, {}, shapes->cellPictureRect(0).center());
+    settle();
+    const struct {
+        QStringList road;
+        const char* says;
+    } cases[] = {
+        {{"Shield", "Merge all the pictures"}, "At least two images (besides the shield) are needed to merge."},
+        {{"Shield", "Reframe the arms"}, "Reframing the arms applies only to an arms document."},
+        {{"Drawings", "Edit the curves of the VTG"}, "First choose a VTG drawing in the list of images."},
+    };
+    for (const auto& c : cases) {
+        dialogs().clear();
+        ASSERT_TRUE(choose(c.road)) << c.road.join(u'/').toStdString();
+        EXPECT_EQ(dialogs().lastText(), c.says) << c.road.join(u'/').toStdString();
+        EXPECT_TRUE(menuItem({"File", "Save (.ptg)"})) << "the menus stay usable";
+    }
+}

@@ -157,6 +157,21 @@ TEST_F(OutputPageTest, AShieldShapeExportsWithoutItsKeyRed)
         if (item == 1)
             EXPECT_TRUE(back.save(testsupport::outputDir() + "/vorn-shield-export.png"));
     }
+    // File > Print: the picture laid on the page shows no key red either.
+    const QString pdf = dir.path() + "/shield.pdf";
+    QColor printedCorner;
+    page().choisirImprimante = [&](QPrinter& printer) {
+        printedCorner = page().ImageSortie.pixelColor(2, page().ImageSortie.height() - 3);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    window().menus().mnFI20->trigger();
+    ASSERT_TRUE(page().ExporterImage()) << dialogs().lastText().toStdString();
+    ASSERT_TRUE(printedCorner.isValid());
+    EXPECT_FALSE(printedCorner.red() > 200 && printedCorner.green() < 60 && printedCorner.blue() < 60)
+        << "the printed page shows the key red: " << printedCorner.name().toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(OutputPageTest, FileMenuSavesAndPrintsTheDocument)

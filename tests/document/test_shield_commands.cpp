@@ -98,10 +98,13 @@ TEST_F(ShieldCommands, MergeQuestionsAndRefusals)
     EXPECT_EQ(EC06_FusionToutes(doc.get(), dialogs), MergeResult::Merged);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Supprimer les images non visibles ?"));
     EXPECT_EQ(doc->DerniereImage(), 1);
-    // One layer beyond the shield: nothing to merge, nothing asked.
+    // One layer beyond the shield: nothing to merge; the user is told why and
+    // asked nothing.
     dialogs.clear();
     EXPECT_EQ(EC06_FusionToutes(doc.get(), dialogs), MergeResult::Nothing);
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Au moins deux images (hormis l'écu) sont nécessaires pour une fusion."));
+    EXPECT_EQ(doc->DerniereImage(), 1);
 }
 
 struct ShieldPreview : ShieldCommands {
