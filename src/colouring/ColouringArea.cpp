@@ -162,12 +162,9 @@ void ColouringArea::InitialiserColoration()
     AfficherPaletteEmaux(remembered >= 0 && remembered < paletteNames.size() ? remembered : 0);
     makeSemeDisplayCopies(ctx.paths.semesPers, ctx.paths.semesPersAff);
     motifArchiveNames.clear();
-    motifArchiveTitles.clear();
-    for (const MotifArchive& archive : availableMotifArchives(ctx.paths.motifs)) {
+    for (const MotifArchive& archive : availableMotifArchives(ctx.paths.motifs))
         motifArchiveNames.append(archive.name);
-        const QString shown = ctx.text(archive.text);
-        motifArchiveTitles.append(shown.isEmpty() ? archive.title : shown);
-    }
+    motifArchiveTitles = motifArchiveTitlesShown();
     if (m_page) {
         fillPaletteCombo();
         m_page->AfficherSemes();
@@ -271,13 +268,33 @@ QStringList ColouringArea::tinctureNames() const
     return names;
 }
 
+QStringList ColouringArea::motifArchiveTitlesShown() const
+{
+    const AppContext& ctx = m_env.context();
+    QStringList titles;
+    for (const MotifArchive& archive : availableMotifArchives(ctx.paths.motifs)) {
+        const QString shown = ctx.text(archive.text);
+        titles.append(shown.isEmpty() ? archive.title : shown);
+    }
+    return titles;
+}
+
 void ColouringArea::followLanguage()
 {
-    const QStringList names = tinctureNames();
-    for (const char* name : {"tsxh_cbMotif", "tsxh_cbMotifV"})
-        if (auto* box = m_env.window()->findChild<QComboBox*>(QLatin1String(name)); box && box->count() == names.size())
+    const auto retitle = [](QComboBox* box, const QStringList& names) {
+        if (box && box->count() == names.size())
             for (int n = 0; n < names.size(); ++n)
                 box->setItemText(n, names[n]);
+    };
+    const QStringList names = tinctureNames();
+    for (const char* name : {"tsxh_cbMotif", "tsxh_cbMotifV"})
+        retitle(m_env.window()->findChild<QComboBox*>(QLatin1String(name)), names);
+    // The semé editor's motif families, named when the lists were read.
+    if (motifArchiveTitles.size() == motifArchiveNames.size()) {
+        motifArchiveTitles = motifArchiveTitlesShown();
+        if (m_page && m_page->semePanel)
+            retitle(m_page->semePanel->tsxh_S_cbM, motifArchiveTitles);
+    }
 }
 
 void ColouringArea::PALE_BtOK(int n) { showTinctureSample(QStringLiteral("imgbtOK"), n); }

@@ -93,6 +93,8 @@ public:
     void fillTinctureCombo(const QString& combo, const QString& sample);
     // The plain tinctures' names in the user's language, in palette order.
     QStringList tinctureNames() const;
+    // The semé motif families' titles in the user's language, in list order.
+    QStringList motifArchiveTitlesShown() const;
     // The motif combos take the tinctures' names in the language just chosen,
     // keeping the tincture chosen.
     void followLanguage();

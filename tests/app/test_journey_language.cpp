@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -80,6 +81,25 @@ TEST_F(LanguageJourney, TheMenusReadInTheLanguageChosenFromTheMenu)
     EXPECT_TRUE(menuItem({"Ansicht", "Sprache"}));
     EXPECT_TRUE(menuItem({"Wappenbücher", "Wappenbuch laden"}));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+}
+
+TEST_F(LanguageJourney, TheSemeEditorsMotifFamiliesFollowAChangeOfLanguage)
+{
+    start(1);
+    ASSERT_TRUE(choose({"Fichier", "Nouvel Ecu"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"Opérations", "Création semés et autres"}));
+    const auto firstFamily = [this] {
+        auto* box = window().findChild<QComboBox*>(QStringLiteral("tsxh_S_cbM"));
+        return box && box->isVisible() && box->count() > 0 ? box->itemText(0) : QString();
+    };
+    EXPECT_EQ(firstFamily(), "Autres motifs");
+    ASSERT_TRUE(click(button("Fermer")));
+    ASSERT_TRUE(choose({"Affichage", "Langage"}));
+    pickLanguage(1);
+    ASSERT_TRUE(click(button("Valider")));
+    ASSERT_TRUE(choose({"Operations", "Create semés and other patterns"}));
+    EXPECT_EQ(firstFamily(), "Other patterns");
 }
 
 } // namespace
