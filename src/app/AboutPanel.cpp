@@ -19,6 +19,8 @@ constexpr int kClose = 5; // "Fermer"
 constexpr int kMemoryUsed = 116;     // "Mémoire utilisée :"
 constexpr int kPhysicalMemory = 981; // "Mémoire physique disponible :"
 constexpr int kVirtualMemory = 982;  // "Mémoire virtuelle disponible :"
+constexpr int kMegabytes = 991;      // "Mo"
+constexpr int kVersion = 992;        // "Version :"
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -27,11 +29,11 @@ QLabel* namedLabel(const char* name, QWidget* parent)
     return label;
 }
 
-QString amounts(qint64 available, qint64 total)
+QString amounts(qint64 available, qint64 total, const QString& unit)
 {
     if (available < 0 || total < 0)
         return QStringLiteral("?");
-    return megabytesText(available) + QLatin1String(" / ") + megabytesText(total) + QLatin1String(" Mo");
+    return megabytesText(available) + QLatin1String(" / ") + megabytesText(total) + u' ' + unit;
 }
 
 } // namespace
@@ -74,10 +76,12 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent)
 
 QString AboutPanel::LireVersionProgramme() { return QStringLiteral(VORN_VERSION); }
 
-void AboutPanel::InfosApropos(const QString& version, const MemoryFigures& memory)
+void AboutPanel::InfosApropos(const QString& version, const MemoryFigures& memory,
+                               const std::function<QString(int)>& text)
 {
-    lb36->setText(QLatin1String("Version : ") + version);
+    lb36->setText(text(kVersion) + u' ' + version);
     iUseRes->setText(memory.loadPercent < 0 ? QStringLiteral("?") : QString::number(memory.loadPercent) + QLatin1String(" %"));
-    iPhysMem->setText(amounts(memory.physicalAvailable, memory.physicalTotal));
-    iFreeRes->setText(amounts(memory.virtualAvailable, memory.virtualTotal));
+    const QString unit = text(kMegabytes);
+    iPhysMem->setText(amounts(memory.physicalAvailable, memory.physicalTotal, unit));
+    iFreeRes->setText(amounts(memory.virtualAvailable, memory.virtualTotal, unit));
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -18,8 +20,9 @@ public:
     static QString LireVersionProgramme();
 
     // InfosApropos: the version, the memory load, and physical and virtual
-    // memory available of their totals in megabytes.
-    void InfosApropos(const QString& version, const MemoryFigures& memory);
+    // memory available of their totals in megabytes; `text` gives the words of
+    // a language-table entry in the user's language.
+    void InfosApropos(const QString& version, const MemoryFigures& memory, const std::function<QString(int)>& text);
 
     QWidget* p30_Apro1;
     QLabel* lb36;

@@ -556,7 +556,11 @@ bool TFP::eventFilter(QObject* watched, QEvent* event)
 
 // ---- language ----------------------------------------------------------
 
-void TFP::fillAboutPage() { m_about->InfosApropos(AboutPanel::LireVersionProgramme(), memoryFigures()); }
+void TFP::fillAboutPage()
+{
+    m_about->InfosApropos(AboutPanel::LireVersionProgramme(), memoryFigures(),
+                          [this](int entry) { return context().text(entry); });
+}
 
 bool TFP::companionInstalled(const QString& name) const
 {

@@ -80,6 +80,16 @@ TEST_F(LanguageJourney, TheMenusReadInTheLanguageChosenFromTheMenu)
     EXPECT_EQ(firstTincture(), "Stahl");
     EXPECT_TRUE(menuItem({"Ansicht", "Sprache"}));
     EXPECT_TRUE(menuItem({"Wappenbücher", "Wappenbuch laden"}));
+    // The about page's figures carry German words too.
+    ASSERT_TRUE(choose({"Hilfe", "Über"}));
+    const auto label = [this](const char* name) {
+        auto* l = window().findChild<QLabel*>(QLatin1String(name));
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    EXPECT_TRUE(label("lb36").startsWith("Version: ")) << label("lb36").toStdString();
+    EXPECT_TRUE(label("iPhysMem").endsWith(" MB")) << label("iPhysMem").toStdString();
+    EXPECT_TRUE(label("iFreeRes").endsWith(" MB")) << label("iFreeRes").toStdString();
+    ASSERT_TRUE(click(button("Schließen")));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
 }
 
