@@ -71,6 +71,10 @@ void TFP::bindGridMarksMenu()
     gridShown->setCheckable(true);
     gridShown->setChecked(m_gridMarks->ckGRL->isChecked());
     connect(m_gridMarks->ckGRL, &QCheckBox::toggled, gridShown, &QAction::setChecked);
+    // A new or opened window turns the box off without a word: the item reads
+    // the box each time the menu opens.
+    connect(menu, &QMenu::aboutToShow, gridShown,
+            [gridShown, box = m_gridMarks->ckGRL] { gridShown->setChecked(box->isChecked()); });
     QAction* gridMagnetism = item("mnAF35", kGridMagnetismOn, &GridMarksCommands::GRIL_Magnetisme_menu);
     menu->addSeparator();
     QAction* marksShown = item("mnAF31", kShowMarks, &GridMarksCommands::REPE_Afficher_menu);

@@ -5,6 +5,7 @@
 
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
+#include "document/DocumentCanvas.h"
 #include "document/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
@@ -51,6 +52,8 @@ struct DocumentJourney : Journey {
         QImage picture;
         QString zoom;                  // the zoom box
         QList<QString> gridShown;      // the grid page's divisions and margins
+        int gridPixels = 0;            // pixels of the grid's blue on the canvas
+        bool gridItemChecked = false;  // View > Show the grid
     };
     Seen seen()
     {
@@ -69,6 +72,13 @@ struct DocumentJourney : Journey {
         for (const char* name : {"edGril", "edGauc", "edDroi", "edHaut", "edBass"})
             if (const auto* box = window().findChild<QLineEdit*>(QLatin1String(name)))
                 s.gridShown.append(box->text());
+        const QImage canvas = active->ImFond->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < canvas.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+            s.gridPixels += int(std::count(row, row + canvas.width(), qRgb(0, 1, 255)));
+        }
+        if (const QAction* item = menuItem({"View", "Show the grid"}))
+            s.gridItemChecked = item->isChecked();
         return s;
     }
 };
@@ -87,6 +97,11 @@ TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
     ASSERT_TRUE(click(panelButton()));
     ASSERT_EQ(window().documents().documentWindows().size(), 1);
     ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    // The grid shown: every document shows it.
+    ASSERT_TRUE(choose({"View", "Show the grid"}));
+    const Seen withGrid = seen();
+    ASSERT_GT(withGrid.gridPixels, 0) << "the new document shows the grid";
+    ASSERT_TRUE(withGrid.gridItemChecked);
 
     // A full field, then a picture imported from the pictures folder.
     ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
@@ -128,6 +143,9 @@ TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
     // 129): opening a document changes none of them.
     EXPECT_EQ(opened.gridShown, saved.gridShown);
     EXPECT_EQ(opened.gridShown, (QList<QString>{"8", "9", "9", "11", "129"}));
+    // A window opens without its grid, and the View menu says so.
+    EXPECT_EQ(opened.gridPixels, 0);
+    EXPECT_FALSE(opened.gridItemChecked) << "the menu says the grid is shown while the document shows none";
 
     // And from the recent files.
     ASSERT_TRUE(choose({"File", "Close"}));
@@ -135,6 +153,9 @@ TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
     const Seen recent = seen();
     EXPECT_EQ(recent.zoom, opened.zoom) << "the File menu and the recent files open a document alike";
     EXPECT_EQ(recent.gridShown, saved.gridShown);
+    EXPECT_FALSE(recent.gridItemChecked);
+    ASSERT_TRUE(choose({"View", "Show the grid"}));
+    EXPECT_GT(seen().gridPixels, 0) << "the grid is shown again";
     EXPECT_EQ(recent.path, saved.path);
     EXPECT_EQ(recent.layers, saved.layers);
     EXPECT_EQ(recent.positions, saved.positions);
