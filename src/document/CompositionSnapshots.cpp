@@ -34,14 +34,16 @@ QString folderName(int number) { return QStringLiteral("sauv") + NombreAvecZeros
 
 } // namespace
 
-bool CopierComposition(const QString& workingBase, const QString& name, int from, int to, QString* error)
+bool CopierComposition(const QString& workingBase, const QString& name, int from, int to, QString* error,
+                       const QString& newName)
 {
     const QString source = compositionFolder(workingBase, name, from);
-    const QString target = compositionFolder(workingBase, name, to);
+    const QString target = compositionFolder(workingBase, newName.isEmpty() ? name : newName, to);
     if (!QDir().mkpath(target))
         return fail(error, documenttexts::text(nullptr, documenttexts::kCannotCreate, u"Impossible de créer : ") + target);
     ViderDossier(target);
-    return copyCompositionFiles(source, target, {}, {}, error);
+    return newName.isEmpty() ? copyCompositionFiles(source, target, {}, {}, error)
+                             : copyCompositionFiles(source, target, name, newName, error);
 }
 
 bool memorise(Document& doc, QString* error)

@@ -12,8 +12,11 @@ namespace snapshots {
 
 // Copies every ordinary file of composition `from` into composition `to` of the
 // document `name`; `to` is made when missing and emptied of document parts first.
+// With `newName` (a document saved under a new name), the copy goes to
+// composition `to` of `newName`, and the files named after `name` take the new
+// name.
 bool CopierComposition(const QString& workingBase, const QString& name, int from, int to,
-                       QString* error = nullptr);
+                       QString* error = nullptr, const QString& newName = {});
 
 // Memorises the composition in use: a full save of the document (its archive
 // and the folder in use hold the current state), then a copy of that folder as

@@ -9,6 +9,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "document/CompositionSnapshots.h"
 #include "document/Document.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
@@ -151,8 +152,7 @@ bool FilePanel::CopierDossierSauv(const QString& oldPath, const QString& newPath
     const QString newName = NomSansExtension(newPath);
     if (!isSafeFileName(oldName) || !isSafeFileName(newName))
         return false;
-    return copyCompositionFiles(compositionFolder(base, oldName, view), compositionFolder(base, newName, 0),
-                                oldName, newName);
+    return snapshots::CopierComposition(base, oldName, view, 0, nullptr, newName);
 }
 
 // The document takes the new path only once its archive is written there. Any

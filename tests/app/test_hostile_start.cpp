@@ -3,7 +3,6 @@
 #include "AppFixture.h"
 
 #include "app/AddOnPacks.h"
-#include "archive/SafeZip.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +27,6 @@ QStringList entriesUnder(const QString& folder)
         entries.append(QDir(folder).relativeFilePath(it.next()));
     entries.sort();
     return entries;
-}
-
-bool makeZip(const QString& path, const QList<QPair<QString, QByteArray>>& members)
-{
-    SafeZip zip;
-    if (!zip.open(path, SafeZip::OpenMode::Replace))
-        return false;
-    for (const auto& m : members)
-        if (!zip.addData(m.first, m.second))
-            return false;
-    return zip.commit();
 }
 
 } // namespace
@@ -88,7 +76,7 @@ TEST(HostileStart, APackThatFailsLeavesNothingButItselfSetAside)
     QByteArray truncated;
     {
         QTemporaryDir work;
-        makeZip(work.filePath("t.zip"), {{"a.txt", QByteArray(6000, 'a')}, {"b.txt", QByteArray(6000, 'b')}});
+        testsupport::writeZip(work.filePath("t.zip"), {{"a.txt", QByteArray(6000, 'a')}, {"b.txt", QByteArray(6000, 'b')}});
         truncated = testsupport::readFile(work.filePath("t.zip"));
         truncated.truncate(truncated.size() - 30);
     }
@@ -134,7 +122,7 @@ TEST(HostileStart, AGoodPackIsMovedInWhole)
     const QString base = dir.path();
     ASSERT_TRUE(testsupport::writeFile(base + "/sources/extra/old.txt", "kept"));
     ASSERT_TRUE(testsupport::writeFile(base + "/sources/extra/note.txt", "replaced"));
-    ASSERT_TRUE(makeZip(base + "/sources/extra.zip", {{"note.txt", "new"}, {"sub/deep.txt", "deep"}}));
+    ASSERT_TRUE(testsupport::writeZip(base + "/sources/extra.zip", {{"note.txt", "new"}, {"sub/deep.txt", "deep"}}));
     StartedWindow started(base);
     EXPECT_TRUE(started.window->startupProblems().isEmpty());
     EXPECT_EQ(testsupport::readFile(base + "/sources/extra/old.txt"), "kept");
@@ -227,7 +215,7 @@ TEST(HostileStart, PacksBeyondTheirCapsAreRefusedWithAShortReason)
     QTemporaryDir work;
     const auto zipOf = [&](const QString& name, const QList<QPair<QString, QByteArray>>& members) {
         const QString path = work.filePath(name);
-        EXPECT_TRUE(makeZip(path, members));
+        EXPECT_TRUE(testsupport::writeZip(path, members));
         return testsupport::readFile(path);
     };
     QList<QPair<QString, QByteArray>> many;
@@ -328,7 +316,7 @@ TEST(HostileStart, TheNextStartRemovesWhatAnInterruptedSaveLeft)
     const QString base = dir.path() + "/prog";
     const QString document = dir.path() + "/arms/Lion.ptg";
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/arms"));
-    ASSERT_TRUE(makeZip(document, {{"Lion.tmp", QByteArray(3000, 'd')}}));
+    ASSERT_TRUE(testsupport::writeZip(document, {{"Lion.tmp", QByteArray(3000, 'd')}}));
     const QByteArray whole = testsupport::readFile(document);
     ASSERT_TRUE(testsupport::writeFile(document + ".k9Zt2q", whole.left(whole.size() / 2)));
     ASSERT_TRUE(testsupport::writeFile(base + "/sources/Anciens.txt", (document + "\r\n").toUtf8()));

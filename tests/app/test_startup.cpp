@@ -5,7 +5,6 @@
 #include "catalogues/CatalogueArea.h"
 #include "common/AppContext.h"
 #include "widgets/CursorCatalogue.h"
-#include "archive/SafeZip.h"
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 #include "support/TestSupport.h"
@@ -22,23 +21,12 @@
 
 namespace {
 
-bool makeZip(const QString& path, const QList<QPair<QString, QByteArray>>& members)
-{
-    SafeZip zip;
-    if (!zip.open(path, SafeZip::OpenMode::Replace))
-        return false;
-    for (const auto& m : members)
-        if (!zip.addData(m.first, m.second))
-            return false;
-    return zip.commit();
-}
-
 // A member name SafeZip refuses to write: patch the bytes of a stored name.
 QByteArray zipWithHostileMember()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("h.zip");
-    makeZip(path, {{"ok.txt", "fine"}, {"XXxhostile.txt", "bad"}});
+    testsupport::writeZip(path, {{"ok.txt", "fine"}, {"XXxhostile.txt", "bad"}});
     QByteArray bytes = testsupport::readFile(path);
     bytes.replace("XXxhostile.txt", "../hostile.txt");
     return bytes;
@@ -112,11 +100,11 @@ TEST(Startup, PacksAreExtractedInOrderAndDeleted)
     // The program pack brings the first-run pack, which brings a further pack:
     // each is found only when the one before was extracted first.
     QTemporaryDir work;
-    ASSERT_TRUE(makeZip(work.filePath("extra.zip"), {{"note.txt", "extra"}}));
-    ASSERT_TRUE(makeZip(work.filePath("sources.zip"),
+    ASSERT_TRUE(testsupport::writeZip(work.filePath("extra.zip"), {{"note.txt", "extra"}}));
+    ASSERT_TRUE(testsupport::writeZip(work.filePath("sources.zip"),
                         {{"extra.zip", testsupport::readFile(work.filePath("extra.zip"))},
                          {"vtg/readme.txt", "first run"}}));
-    ASSERT_TRUE(makeZip(base + "/roz1.zip",
+    ASSERT_TRUE(testsupport::writeZip(base + "/roz1.zip",
                         {{"sources/sources.zip", testsupport::readFile(work.filePath("sources.zip"))}}));
 
     {
@@ -165,12 +153,12 @@ TEST(Startup, DamagedPackIsSetAsideAndTheOthersGoOn)
     QByteArray broken;
     {
         QTemporaryDir work;
-        ASSERT_TRUE(makeZip(work.filePath("a.zip"), {{"note.txt", QByteArray(4000, 'n')}}));
+        ASSERT_TRUE(testsupport::writeZip(work.filePath("a.zip"), {{"note.txt", QByteArray(4000, 'n')}}));
         broken = testsupport::readFile(work.filePath("a.zip"));
         broken.truncate(broken.size() / 2);
     }
     ASSERT_TRUE(testsupport::writeFile(base + "/sources/abimee.zip", broken));
-    ASSERT_TRUE(makeZip(base + "/sources/bonne.zip", {{"note.txt", "good"}}));
+    ASSERT_TRUE(testsupport::writeZip(base + "/sources/bonne.zip", {{"note.txt", "good"}}));
 
     {
         StartedWindow started(base);

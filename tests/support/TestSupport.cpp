@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "archive/SafeZip.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,17 @@ QString outputDir()
         dir = QStringLiteral(VORN_TEST_OUTPUT_DEFAULT);
     QDir().mkpath(dir);
     return dir;
+}
+
+bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& members)
+{
+    SafeZip zip;
+    if (!zip.open(path, SafeZip::OpenMode::Replace))
+        return false;
+    for (const auto& [name, bytes] : members)
+        if (!zip.addData(name, bytes))
+            return false;
+    return zip.commit();
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace testsupport {
@@ -24,6 +25,10 @@ struct RawMember {
     qint64 announced = -1;
 };
 QByteArray storedZip(const QList<RawMember>& members);
+
+// A zip archive written through the program's own zip wrapper, its members in
+// the order given. Returns false when the archive could not be written.
+bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& members);
 
 // A disk of its own, small, for what a full disk does: a memory file system
 // mounted on a temporary folder (where the test may mount one; otherwise
