@@ -68,7 +68,7 @@ void selectRow(QListWidget* list, int row)
 
 } // namespace
 
-TFP::TFP(const ViewerPaths& paths, DialogService& dialogs, ViewerTexts texts, QWidget* parent)
+ViewerWindow::ViewerWindow(const ViewerPaths& paths, DialogService& dialogs, ViewerTexts texts, QWidget* parent)
     : QMainWindow(parent)
     , m_paths(paths)
     , m_dialogs(dialogs)
@@ -84,9 +84,9 @@ TFP::TFP(const ViewerPaths& paths, DialogService& dialogs, ViewerTexts texts, QW
     screenfit::centreWindow(this, QSize(1196, 679));
 }
 
-TFP::~TFP() = default;
+ViewerWindow::~ViewerWindow() = default;
 
-void TFP::buildWidgets()
+void ViewerWindow::buildWidgets()
 {
     acPrec = new QAction(style()->standardIcon(QStyle::SP_ArrowLeft), QString(), this);
     acPrec->setObjectName(QStringLiteral("acPrec"));
@@ -100,8 +100,8 @@ void TFP::buildWidgets()
     acIndex->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     acIndex->setShortcutContext(Qt::WindowShortcut);
     addAction(acIndex);
-    connect(acPrec, &QAction::triggered, this, &TFP::acPrecExecute);
-    connect(acSuiv, &QAction::triggered, this, &TFP::acSuivExecute);
+    connect(acPrec, &QAction::triggered, this, &ViewerWindow::acPrecExecute);
+    connect(acSuiv, &QAction::triggered, this, &ViewerWindow::acSuivExecute);
     connect(acIndex, &QAction::triggered, this, [this] { acIndexExecute(); });
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -190,9 +190,9 @@ void TFP::buildWidgets()
     splitter->setSizes({200, 996});
     setCentralWidget(splitter);
 
-    connect(Ong, &QTabWidget::currentChanged, this, &TFP::OngChange);
-    connect(cb_Nim_PL, &QComboBox::activated, this, &TFP::cb_Nim_PLChange);
-    connect(cb_Nim_MD, &QComboBox::activated, this, &TFP::cb_Nim_MDChange);
+    connect(Ong, &QTabWidget::currentChanged, this, &ViewerWindow::OngChange);
+    connect(cb_Nim_PL, &QComboBox::activated, this, &ViewerWindow::cb_Nim_PLChange);
+    connect(cb_Nim_MD, &QComboBox::activated, this, &ViewerWindow::cb_Nim_MDChange);
     // A click on an item, or a move of the selection by the keyboard, chooses it.
     connect(lst_BL, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lst_BLClick(lst_BL->row(item)); });
@@ -206,15 +206,15 @@ void TFP::buildWidgets()
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             lst_MDClick(row);
     });
-    connect(pong_Img->image(), &ShieldThumbnail::doubleClicked, this, &TFP::Img_dbclic);
+    connect(pong_Img->image(), &ShieldThumbnail::doubleClicked, this, &ViewerWindow::Img_dbclic);
 
     TimFP = new QTimer(this);
     TimFP->setObjectName(QStringLiteral("TimFP"));
     TimFP->setInterval(1000);
-    connect(TimFP, &QTimer::timeout, this, &TFP::TimFPTimer);
+    connect(TimFP, &QTimer::timeout, this, &ViewerWindow::TimFPTimer);
 }
 
-bool TFP::FormCreate()
+bool ViewerWindow::FormCreate()
 {
     m_changes = {};
     const QString missing = missingDataFileMessage(m_paths, m_texts);
@@ -257,23 +257,23 @@ bool TFP::FormCreate()
     return true;
 }
 
-int TFP::currentPage() const { return Ong->currentIndex(); }
+int ViewerWindow::currentPage() const { return Ong->currentIndex(); }
 
-int TFP::pageSize(int page) const
+int ViewerWindow::pageSize(int page) const
 {
     return boardCapacity(page == PageGlossaire ? pong_Rch->rows() : pong_Pla->rows());
 }
 
-QImage TFP::shieldPicture(int shield)
+QImage ViewerWindow::shieldPicture(int shield)
 {
     if (shield < 0 || shield >= m_library.count())
         return {};
     return m_pictures.picture(m_paths.picturePath(m_library.NomsEcus.at(shield)));
 }
 
-void TFP::selectShieldInList(int shield) { selectRow(lst_BL, shield); }
+void ViewerWindow::selectShieldInList(int shield) { selectRow(lst_BL, shield); }
 
-void TFP::showShieldText(int shield)
+void ViewerWindow::showShieldText(int shield)
 {
     Mem_blason->setPlainText(m_library.blazon(shield));
     lbnom->setText(m_library.name(shield));
@@ -281,7 +281,7 @@ void TFP::showShieldText(int shield)
 
 // --- Pages -----------------------------------------------------------------
 
-void TFP::AfficherImage()
+void ViewerWindow::AfficherImage()
 {
     ShieldThumbnail* image = pong_Img->image();
     if (m_library.count() == 0) {
@@ -293,7 +293,7 @@ void TFP::AfficherImage()
     showShieldText(m_ecuCourant);
 }
 
-void TFP::AfficherPlancheEcus()
+void ViewerWindow::AfficherPlancheEcus()
 {
     pong_Pla->clearBoard();
     const int m = boardCount(m_premierPlanche, pong_Pla->grid().capacity(), m_library.count());
@@ -312,7 +312,7 @@ void TFP::AfficherPlancheEcus()
     update();
 }
 
-void TFP::AfficherRecherche()
+void ViewerWindow::AfficherRecherche()
 {
     pong_Rch->clearBoard();
     const std::vector<int>& postings = m_index.postings(lst_MD->currentRow());
@@ -333,7 +333,7 @@ void TFP::AfficherRecherche()
     update();
 }
 
-void TFP::SelectionImage(ShieldThumbnail* thumbnail)
+void ViewerWindow::SelectionImage(ShieldThumbnail* thumbnail)
 {
     const int shield = thumbnail->shield();
     pong_Pla->frameCell(shield - m_premierPlanche, thumbnail->toolTip());
@@ -341,13 +341,13 @@ void TFP::SelectionImage(ShieldThumbnail* thumbnail)
     showShieldText(shield);
 }
 
-void TFP::SelectionImageR(ShieldThumbnail* thumbnail)
+void ViewerWindow::SelectionImageR(ShieldThumbnail* thumbnail)
 {
     pong_Rch->frameCell(thumbnail->posting() - m_premierRecherche, thumbnail->toolTip());
     Mem_blason->setPlainText(m_library.blazon(thumbnail->shield()));
 }
 
-void TFP::MemoImageSel(ShieldThumbnail* thumbnail)
+void ViewerWindow::MemoImageSel(ShieldThumbnail* thumbnail)
 {
     m_ecuCourant = thumbnail->shield();
     selectShieldInList(m_ecuCourant);
@@ -355,7 +355,7 @@ void TFP::MemoImageSel(ShieldThumbnail* thumbnail)
     AfficherImage();
 }
 
-void TFP::Img_dbclic()
+void ViewerWindow::Img_dbclic()
 {
     showPage(PagePlanche);
     if (outsideBoard(m_ecuCourant, m_premierPlanche, pageSize(PagePlanche))) {
@@ -364,7 +364,7 @@ void TFP::Img_dbclic()
     }
 }
 
-void TFP::showPage(int page)
+void ViewerWindow::showPage(int page)
 {
     {
         const QSignalBlocker blocker(Ong);
@@ -373,7 +373,7 @@ void TFP::showPage(int page)
     applyPageControls(page);
 }
 
-void TFP::applyPageControls(int page)
+void ViewerWindow::applyPageControls(int page)
 {
     const bool image = page == PageImage;
     const bool glossary = page == PageGlossaire;
@@ -386,7 +386,7 @@ void TFP::applyPageControls(int page)
     lst_BL->setVisible(!glossary);
 }
 
-void TFP::redrawPage(int page)
+void ViewerWindow::redrawPage(int page)
 {
     if (page == PageImage)
         AfficherImage();
@@ -396,7 +396,7 @@ void TFP::redrawPage(int page)
         AfficherRecherche();
 }
 
-void TFP::OngChange(int page)
+void ViewerWindow::OngChange(int page)
 {
     applyPageControls(page);
     redrawPage(page);
@@ -407,7 +407,7 @@ void TFP::OngChange(int page)
 
 // --- Navigation ------------------------------------------------------------
 
-void TFP::acPrecExecute()
+void ViewerWindow::acPrecExecute()
 {
     const int page = currentPage();
     if (page == PageImage) {
@@ -425,7 +425,7 @@ void TFP::acPrecExecute()
     }
 }
 
-void TFP::acSuivExecute()
+void ViewerWindow::acSuivExecute()
 {
     const int page = currentPage();
     const int count = m_library.count();
@@ -446,7 +446,7 @@ void TFP::acSuivExecute()
 
 // --- Lists and combos ------------------------------------------------------
 
-void TFP::lst_BLClick(int row)
+void ViewerWindow::lst_BLClick(int row)
 {
     if (row < 0 || row >= m_library.count())
         return;
@@ -459,7 +459,7 @@ void TFP::lst_BLClick(int row)
         AfficherImage();
 }
 
-void TFP::lst_MDClick(int row)
+void ViewerWindow::lst_MDClick(int row)
 {
     if (row < 0 || row >= lst_MD->count())
         return;
@@ -468,19 +468,19 @@ void TFP::lst_MDClick(int row)
     AfficherRecherche();
 }
 
-void TFP::cb_Nim_PLChange(int item)
+void ViewerWindow::cb_Nim_PLChange(int item)
 {
     pong_Pla->setRows(item + 2);
     AfficherPlancheEcus();
 }
 
-void TFP::cb_Nim_MDChange(int item)
+void ViewerWindow::cb_Nim_MDChange(int item)
 {
     pong_Rch->setRows(item + 2);
     AfficherRecherche();
 }
 
-void TFP::resizeEvent(QResizeEvent* event)
+void ViewerWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     // FormResize: the page shown is drawn again for its new size.
@@ -490,7 +490,7 @@ void TFP::resizeEvent(QResizeEvent* event)
 
 // --- Glossary index --------------------------------------------------------
 
-void TFP::TimFPTimer()
+void ViewerWindow::TimFPTimer()
 {
     if (!m_startTimerBound || m_createdAt.elapsed() <= kStartDelayMs)
         return;
@@ -500,7 +500,7 @@ void TFP::TimFPTimer()
     fillGlossaryList();
 }
 
-void TFP::buildIndexUnderProgress(bool loadWordFile)
+void ViewerWindow::buildIndexUnderProgress(bool loadWordFile)
 {
     TFPgb progress(m_texts(kIndexBuilding, "Création de l'index"), [this] { return m_indexEnCours; }, this);
     progress.showNow();
@@ -519,7 +519,7 @@ void TFP::buildIndexUnderProgress(bool loadWordFile)
                               + unreadable);
 }
 
-void TFP::fillGlossaryList()
+void ViewerWindow::fillGlossaryList()
 {
     const QSignalBlocker blocker(lst_MD);
     lst_MD->clear();
@@ -528,9 +528,9 @@ void TFP::fillGlossaryList()
         lst_MD->setCurrentRow(0);
 }
 
-QStringList TFP::glossaryWords() const { return m_index.MotsGlossaire(); }
+QStringList ViewerWindow::glossaryWords() const { return m_index.MotsGlossaire(); }
 
-void TFP::rebuildIndex(const QStringList& words)
+void ViewerWindow::rebuildIndex(const QStringList& words)
 {
     {
         const QSignalBlocker blocker(lst_MD);
@@ -548,7 +548,7 @@ void TFP::rebuildIndex(const QStringList& words)
     AfficherRecherche();
 }
 
-TFidx* TFP::acIndexExecute()
+TFidx* ViewerWindow::acIndexExecute()
 {
     auto* editor = new TFidx(*this, this);
     m_editors.append(editor);
@@ -558,9 +558,9 @@ TFidx* TFP::acIndexExecute()
 
 // --- Closing ---------------------------------------------------------------
 
-void TFP::FichierQuitter() { close(); }
+void ViewerWindow::FichierQuitter() { close(); }
 
-bool TFP::EnregistrerModificationsIndex()
+bool ViewerWindow::EnregistrerModificationsIndex()
 {
     if (m_changes.isEmpty())
         return true;
@@ -580,7 +580,7 @@ bool TFP::EnregistrerModificationsIndex()
                + m_texts(kCloseWithoutSaving, "Fermer sans enregistrer ?"));
 }
 
-void TFP::closeEvent(QCloseEvent* event)
+void ViewerWindow::closeEvent(QCloseEvent* event)
 {
     if (!EnregistrerModificationsIndex()) {
         event->ignore();

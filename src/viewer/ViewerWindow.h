@@ -28,18 +28,18 @@ class BoardPanel;
 class ShieldImagePanel;
 class ShieldThumbnail;
 
-// TFP: the viewer's main window. The shield library is shown one shield at a time
+// The viewer's main window. The shield library is shown one shield at a time
 // (IMAGE), as a board of thumbnails (PLANCHE), or as the board of the shields whose
 // blazon holds the glossary word chosen in the list (GLOSSAIRE). A timer builds the
 // glossary index about a second after the window opens.
-class TFP : public QMainWindow, private IndexEditorHost {
+class ViewerWindow : public QMainWindow, private IndexEditorHost {
     Q_OBJECT
 public:
     enum Page { PageImage = 0, PagePlanche = 1, PageGlossaire = 2 };
 
     // The texts are those of the language chosen in Vorn (French when none is given).
-    TFP(const ViewerPaths& paths, DialogService& dialogs, ViewerTexts texts = {}, QWidget* parent = nullptr);
-    ~TFP() override;
+    ViewerWindow(const ViewerPaths& paths, DialogService& dialogs, ViewerTexts texts = {}, QWidget* parent = nullptr);
+    ~ViewerWindow() override;
 
     // The data part of the window's creation: reads the library and sets the window's
     // first state. Returns false, after showing why, when a data file is missing:

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     paths.root = pellimar::resolveDataRoot(QDir::currentPath(), QCoreApplication::applicationDirPath());
     MessageBoxDialogService dialogs;
     // Its own texts too, from the table both programs hold.
-    pellimar::TFP window(paths, dialogs, pellimar::loadViewerTexts(QCoreApplication::applicationDirPath()));
+    pellimar::ViewerWindow window(paths, dialogs, pellimar::loadViewerTexts(QCoreApplication::applicationDirPath()));
     dialogs.setParent(&window);
     if (!window.FormCreate())
         return 1;

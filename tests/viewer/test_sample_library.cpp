@@ -61,7 +61,7 @@ void save(QWidget* window, const QString& name)
 TEST(SampleLibrary, ScreenshotsOfTheThreePages)
 {
     ScriptedDialogService dialogs;
-    TFP window(samplePaths(), dialogs);
+    ViewerWindow window(samplePaths(), dialogs);
     ASSERT_TRUE(window.FormCreate());
     window.resize(1196, 679);
     window.show();
@@ -76,7 +76,7 @@ TEST(SampleLibrary, ScreenshotsOfTheThreePages)
     emit shield->doubleClicked();
     save(&window, QStringLiteral("pellimar_image.png"));
 
-    window.findChild<QTabWidget*>(QStringLiteral("Ong"))->setCurrentIndex(TFP::PageGlossaire);
+    window.findChild<QTabWidget*>(QStringLiteral("Ong"))->setCurrentIndex(ViewerWindow::PageGlossaire);
     auto* words = window.findChild<QListWidget*>(QStringLiteral("lst_MD"));
     const auto found = words->findItems(QStringLiteral("étoile"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);

@@ -41,7 +41,7 @@ public:
 
     bool open()
     {
-        window = std::make_unique<TFP>(library.paths(), dialogs);
+        window = std::make_unique<ViewerWindow>(library.paths(), dialogs);
         const bool ok = window->FormCreate();
         if (ok) {
             window->show();
@@ -72,7 +72,7 @@ public:
 
     LibraryFixture library;
     ScriptedDialogService dialogs;
-    std::unique_ptr<TFP> window;
+    std::unique_ptr<ViewerWindow> window;
 };
 
 TEST(ViewerStart, MissingDataFileShowsItsMessageAndEnds)
@@ -80,7 +80,7 @@ TEST(ViewerStart, MissingDataFileShowsItsMessageAndEnds)
     LibraryFixture library;
     library.writeShieldLines({}, {});
     ScriptedDialogService dialogs;
-    TFP window(library.paths(), dialogs);
+    ViewerWindow window(library.paths(), dialogs);
     EXPECT_FALSE(window.FormCreate());
     EXPECT_EQ(shownTexts(dialogs), QStringList({QStringLiteral(
                                     "Le fichier index \"sourcecus\\index.txt\" est absent.\n\nTraitement impossible")}));
@@ -88,7 +88,7 @@ TEST(ViewerStart, MissingDataFileShowsItsMessageAndEnds)
     LibraryFixture noShields;
     noShields.writeWords({"lion"});
     ScriptedDialogService dialogs2;
-    TFP window2(noShields.paths(), dialogs2);
+    ViewerWindow window2(noShields.paths(), dialogs2);
     EXPECT_FALSE(window2.FormCreate());
     ASSERT_EQ(dialogs2.shown().size(), 1);
     EXPECT_TRUE(dialogs2.lastText().contains(QStringLiteral("\"sourcecus\\ecus.txt\" est absent.")));
@@ -99,7 +99,7 @@ TEST(ViewerStart, FirstStateAndIndexBuiltByTheTimer)
     Viewer v;
     ASSERT_TRUE(v.open());
     EXPECT_EQ(v.window->windowTitle(), QStringLiteral("MORVANEL - Bibliothèque d'écus - Glossaire imagé"));
-    EXPECT_EQ(v.window->currentPage(), TFP::PagePlanche);
+    EXPECT_EQ(v.window->currentPage(), ViewerWindow::PagePlanche);
     EXPECT_EQ(v.child<QComboBox>("cb_Nim_PL")->currentText(), QStringLiteral("28 images"));
     EXPECT_EQ(v.planche()->thumbnails().size(), 28);
     EXPECT_EQ(v.child<QLabel>("lbnom")->text(), QStringLiteral("ecu00"));
@@ -149,11 +149,11 @@ TEST(ViewerPages, GlossaireNextOnTheLastPageChangesNothing)
 {
     Viewer v(30);
     ASSERT_TRUE(v.open());
-    v.choosePage(TFP::PageGlossaire);
+    v.choosePage(ViewerWindow::PageGlossaire);
     EXPECT_TRUE(v.glossaire()->thumbnails().isEmpty()); // no index yet: empty board
     v.buildIndex();
-    v.choosePage(TFP::PagePlanche);
-    v.choosePage(TFP::PageGlossaire);
+    v.choosePage(ViewerWindow::PagePlanche);
+    v.choosePage(ViewerWindow::PageGlossaire);
     EXPECT_EQ(v.window->NbRenvois(), 30);
     EXPECT_EQ(v.child<QLabel>("lbnom")->text(), QStringLiteral("lion"));
 
@@ -183,7 +183,7 @@ TEST(ViewerPages, ImagePageAndBackToTheBoard)
     EXPECT_EQ(v.planche()->framedCell(), 2);
     EXPECT_EQ(v.window->EcuCourant(), 0); // a click only selects
     emit third->doubleClicked();
-    EXPECT_EQ(v.window->currentPage(), TFP::PageImage);
+    EXPECT_EQ(v.window->currentPage(), ViewerWindow::PageImage);
     EXPECT_EQ(v.window->EcuCourant(), 2);
     EXPECT_FALSE(v.child<QComboBox>("cb_Nim_PL")->isVisible());
     EXPECT_EQ(v.child<QWidget>("bt_suiv")->toolTip(), QStringLiteral("Ecu suivant"));
@@ -194,7 +194,7 @@ TEST(ViewerPages, ImagePageAndBackToTheBoard)
     EXPECT_EQ(v.window->EcuCourant(), 28);
     EXPECT_EQ(v.child<QLabel>("lbnom")->text(), QStringLiteral("ecu28"));
     v.window->Img_dbclic();
-    EXPECT_EQ(v.window->currentPage(), TFP::PagePlanche);
+    EXPECT_EQ(v.window->currentPage(), ViewerWindow::PagePlanche);
     EXPECT_EQ(v.window->PremierPlanche(), 28);
     EXPECT_TRUE(v.child<QComboBox>("cb_Nim_PL")->isVisible());
     EXPECT_EQ(v.child<QWidget>("bt_suiv")->toolTip(), QStringLiteral("Planche suivante"));
@@ -314,7 +314,7 @@ TEST(ViewerIndexEditor, RefreshRebuildsTheIndexFromTheEditedList)
     editor->findChild<QLineEdit*>(QStringLiteral("edAJT"))->setText(QStringLiteral("or"));
     editor->bt_AJTClick();
     editor->btACTClick();
-    EXPECT_EQ(v.window->currentPage(), TFP::PageGlossaire);
+    EXPECT_EQ(v.window->currentPage(), ViewerWindow::PageGlossaire);
     EXPECT_EQ(v.window->index().MotsGlossaire(), QStringList({"gueules", "lion", "or"}));
     EXPECT_EQ(v.child<QListWidget>("lst_MD")->count(), 3);
     EXPECT_TRUE(v.child<QListWidget>("lst_MD")->isVisible());
@@ -385,7 +385,7 @@ TEST(ViewerLanguage, EveryTextReadsInTheLanguageOfVorn)
         library.writeWords({"lion", "fasce"});
         library.writeShields(10);
         ScriptedDialogService dialogs;
-        TFP window(library.paths(), dialogs, ViewerTexts(state.TextesLangue));
+        ViewerWindow window(library.paths(), dialogs, ViewerTexts(state.TextesLangue));
         ASSERT_TRUE(window.FormCreate());
         window.show();
         QCoreApplication::processEvents();
