@@ -1,6 +1,7 @@
 #include "EditorCanvas.h"
 
 #include "EditorRendering.h"
+#include "KeptPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,21 @@ void EditorCanvas::setPicture(const QImage& picture)
 {
     m_picture = picture;
     update();
+}
+
+void EditorCanvas::showPart(const QImage& picture, QRect rect)
+{
+    if (m_picture.size() != picture.size() || m_picture.format() != picture.format()) {
+        setPicture(picture);
+        return;
+    }
+    rect &= m_picture.rect();
+    if (rect.isEmpty())
+        return;
+    // Both pictures may still share their pixels: the copy then stays shared.
+    if (m_picture.constBits() != picture.constBits())
+        copyRect(m_picture, picture, rect);
+    update(rect);
 }
 
 void EditorCanvas::setRubberBand(QPoint a, QPoint b, ColorRef colour)

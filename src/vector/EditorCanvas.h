@@ -16,6 +16,9 @@ public:
 
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
+    // Takes the rectangle of `picture` (the size of the one shown) and
+    // repaints only that rectangle; a picture of another size is taken whole.
+    void showPart(const QImage& picture, QRect rect);
 
     // The rubber band between two screen points; cleared by clearRubberBand.
     void setRubberBand(QPoint a, QPoint b, ColorRef colour);

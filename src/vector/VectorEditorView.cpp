@@ -94,26 +94,47 @@ QString VectorEditorArea::caption(int operation) const
     return history::captionOf(m_env.context().language, operation);
 }
 
-void VectorEditorArea::V_RafraichirVue()
+void VectorEditorArea::V_RafraichirVue() { rafraichir(false); }
+
+void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
+
+void VectorEditorArea::rafraichir(bool mouvement)
 {
-    m_picture = m_state.BmpTravailVtg.copy();
-    if (m_picture.isNull()) {
+    if (!mouvement)
+        m_gardee.invalidate();
+    if (m_state.BmpTravailVtg.isNull()) {
+        m_picture = QImage();
         showPicture();
         return;
     }
-    if (gridShown()) {
-        V_DessinerGrille();
-        if (m_page)
-            m_page->btoeil->setChecked(false);
+    const bool grid = gridShown();
+    if (grid && m_page)
+        m_page->btoeil->setChecked(false);
+    const KeptPicture::Decor decor = grid ? KeptPicture::Decor([this](QImage& picture) {
+        ::V_DessinerGrille(picture, gridSettings());
+    }) : KeptPicture::Decor();
+    // Texts are painted over the whole picture: with them every repaint is whole.
+    if (m_state.DessinVtg.empty() || tracesHidden() || textesAffiches) {
+        m_gardee.invalidate();
+        m_picture = m_state.BmpTravailVtg.copy();
+        if (decor)
+            decor(m_picture);
+        if (textesAffiches && hooks.V_AfficherTextes)
+            hooks.V_AfficherTextes(m_picture);
+        showPicture();
+        return;
     }
-    if (!m_state.DessinVtg.empty() && !tracesHidden()) {
-        QPainter painter(&m_picture);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        editorpaint::paintByRedrawMode(painter, paintContext(), m_state.ModeRedessin);
-    }
-    if (textesAffiches && hooks.V_AfficherTextes)
-        hooks.V_AfficherTextes(m_picture);
-    showPicture();
+    editorpaint::PaintContext ctx = paintContext();
+    if (!m_tracesMobiles.empty())
+        ctx.moving = &m_tracesMobiles;
+    const QRect changed = m_gardee.repaint(m_picture, m_state.BmpTravailVtg, decor, ctx,
+                                           editorpaint::markerModeOf(m_state.ModeRedessin));
+    if (!m_page)
+        return;
+    if (changed == m_picture.rect())
+        showPicture();
+    else if (!changed.isEmpty())
+        m_page->imDV->showPart(m_picture, changed);
 }
 
 void VectorEditorArea::V_DessinerGrille()
