@@ -3,6 +3,7 @@
 #include "BackgroundPicture.h"
 #include "EditorGrid.h"
 #include "EditorRendering.h"
+#include "HoverTests.h"
 #include "KeptPicture.h"
 #include "TransformParams.h"
 #include "VectorEditorState.h"
@@ -504,6 +505,7 @@ private:
     std::array<PointS, 2> m_segmentDepart{}; // the picked segment's handles at the press
     std::vector<int> m_tracesMobiles;        // the traces the gesture moves
     KeptPicture m_gardee;                    // the picture kept between pointer moves
+    HoverIndex m_indexSurvol;                // the hover tests' index, forgotten with it
     void rafraichir(bool mouvement);
     void retenirTracesMobiles();
 

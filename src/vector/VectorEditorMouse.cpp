@@ -83,7 +83,8 @@ void VectorEditorArea::survolerAuMouvement(QPoint at)
 {
     if (survolManuel)
         return;
-    V_TestsSurvol(m_state, at.x(), at.y());
+    m_indexSurvol.prepare(m_state);
+    V_TestsSurvol(m_state, at.x(), at.y(), &m_indexSurvol);
     // The hit curve's segment or the hit point's trace is drawn in the
     // highlight colour; the view is repainted only when that changes.
     const editorpaint::Highlight lit = surbrillanceSurvol(m_state.SurvolPoints);

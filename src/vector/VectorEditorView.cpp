@@ -100,6 +100,9 @@ void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
 
 void VectorEditorArea::rafraichir(bool mouvement)
 {
+    // A drag moves traces: the hover index no longer holds.
+    if (!mouvement || m_geste != Geste::Aucun)
+        m_indexSurvol.invalidate();
     if (!mouvement)
         m_gardee.invalidate();
     if (m_state.BmpTravailVtg.isNull()) {
