@@ -99,6 +99,10 @@ TEST_F(TraceEditingPageTest, TheAutomaticWeldAsksThenWeldsAndReports)
         EXPECT_EQ(traces()[k].Ferme, before[k].Ferme) << k;
         EXPECT_EQ(traces()[k].Nom, before[k].Nom) << k;
     }
+    // And one redo gives the welded drawing back.
+    ASSERT_TRUE(page().btrefa->isEnabled());
+    page().btrefa->click();
+    EXPECT_EQ(traces().size(), 2u);
 
     // Nothing left to weld: the message, no step.
     const int after = int(state().Historique.size());
