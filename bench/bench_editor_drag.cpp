@@ -35,6 +35,7 @@ struct Fixture {
     VectorEditorState state;
     std::unique_ptr<EditorCanvas> canvas;
     KeptPicture kept;
+    HoverIndex index;
     QImage picture;
     QImage scratch;
     int dragged = 0;
@@ -101,7 +102,7 @@ struct Fixture {
         return ctx;
     }
 
-    void show(QRect changed)
+    void show(const QRegion& changed)
     {
         if (changed.isEmpty())
             return;
@@ -119,7 +120,8 @@ struct Fixture {
     void hoverMove()
     {
         const QPoint at = positions[next++ % positions.size()];
-        V_TestsSurvol(state, at.x(), at.y());
+        index.prepare(state);
+        V_TestsSurvol(state, at.x(), at.y(), &index);
         const editorpaint::Highlight h = surbrillanceSurvol(state.SurvolPoints);
         sink += h.trace;
         if (h.trace == lit.trace && h.kind == lit.kind && h.segment == lit.segment)
@@ -165,6 +167,8 @@ const bool registered = [] {
             Fixture& f = fixture();
             if (f.ready != 2) {
                 f.kept.invalidate();
+                f.index.invalidate(); // the drag moved a trace
+                f.index.prepare(f.state);
                 f.hoverMove();
                 f.ready = 2;
             }

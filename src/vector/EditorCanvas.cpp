@@ -21,19 +21,20 @@ void EditorCanvas::setPicture(const QImage& picture)
     update();
 }
 
-void EditorCanvas::showPart(const QImage& picture, QRect rect)
+void EditorCanvas::showPart(const QImage& picture, const QRegion& parts)
 {
     if (m_picture.size() != picture.size() || m_picture.format() != picture.format()) {
         setPicture(picture);
         return;
     }
-    rect &= m_picture.rect();
-    if (rect.isEmpty())
+    const QRegion inside = parts & m_picture.rect();
+    if (inside.isEmpty())
         return;
     // Both pictures may still share their pixels: the copy then stays shared.
     if (m_picture.constBits() != picture.constBits())
-        copyRect(m_picture, picture, rect);
-    update(rect);
+        for (const QRect& r : inside)
+            copyRect(m_picture, picture, r);
+    update(inside);
 }
 
 void EditorCanvas::setRubberBand(QPoint a, QPoint b, ColorRef colour)

@@ -96,13 +96,30 @@ TracesGardees garder(const Tracet& traces, const TracesGardees& avant, const std
     return kept;
 }
 
-Tracet rendre(const TracesGardees& kept)
+// Puts the kept traces back into `traces`, reusing what its traces hold; the
+// screen points are left for the caller to recompute, or emptied.
+void rendre(const TracesGardees& kept, Tracet& traces, bool sansEcran)
 {
-    Tracet traces;
-    traces.reserve(kept.size());
-    for (const TraceGardee& t : kept)
-        traces.push_back(t ? *t : Segm{});
-    return traces;
+    traces.resize(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Segm& t = traces[i];
+        if (!kept[i]) {
+            t = Segm{};
+            continue;
+        }
+        const Segm& k = *kept[i];
+        t.Nom = k.Nom;
+        t.Texte = k.Texte;
+        t.Format = k.Format;
+        t.NbPoints = k.NbPoints;
+        t.NbSegments = k.NbSegments;
+        t.Ferme = k.Ferme;
+        t.Longueur = k.Longueur;
+        t.LongueursSegments = k.LongueursSegments;
+        t.Points = k.Points;
+        if (sansEcran)
+            t.PointsEcran.clear();
+    }
 }
 
 // Drops the oldest steps while the history holds more than its bound; the
@@ -222,8 +239,8 @@ void restaurerEtape(VectorEditorState& state, int step, bool setupOnImage)
     state.AppuiEcran = s.appui;
     state.AppuiDessin = s.appuiDessin;
     state.DessinModifie = s.modifie;
-    record.Traces = rendre(s.traces);
-    state.PressePapiersVtg = rendre(s.pressePapiers);
+    rendre(s.traces, record.Traces, false);
+    rendre(s.pressePapiers, state.PressePapiersVtg, true);
     state.PointsTracesVersEcran();
     state.oublierIndexPerimes();
 }

@@ -70,7 +70,9 @@ struct Looks {
     }
 };
 
-// Which traces and anchors are selected, looked up in constant time.
+// Which traces and anchors are selected, looked up in constant time; made in
+// the time of the selection's lists (with a flag per trace only when any is
+// selected).
 struct Selection {
     std::vector<char> traces;
     std::vector<std::vector<char>> anchors;
@@ -78,7 +80,7 @@ struct Selection {
     Selection(const PaintContext& ctx, bool withTraces, bool withAnchors)
     {
         const std::size_t count = ctx.traces ? ctx.traces->size() : 0;
-        if (withTraces && ctx.selectedTraces) {
+        if (withTraces && ctx.selectedTraces && !ctx.selectedTraces->isEmpty()) {
             traces.assign(count, 0);
             for (const QString& item : *ctx.selectedTraces) {
                 bool ok = false;
@@ -87,7 +89,7 @@ struct Selection {
                     traces[std::size_t(t)] = 1;
             }
         }
-        if (withAnchors && ctx.selectedAnchors) {
+        if (withAnchors && ctx.selectedAnchors && !ctx.selectedAnchors->empty()) {
             anchors.resize(count);
             for (const SelectedAnchorScreen& a : *ctx.selectedAnchors) {
                 if (a.trace < 0 || std::size_t(a.trace) >= count || a.point < 0)
@@ -413,13 +415,12 @@ void paintOverlayOf(Looks& looks, int i, const MarkerMode& m, const PaintContext
 
 } // namespace
 
-void paintOverlay(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, const std::vector<int>& active,
-                  bool others)
+namespace {
+
+void paintOverlayWith(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, const std::vector<int>& active,
+                      bool others, const Selection& selection)
 {
-    if (!ctx.traces)
-        return;
     const int count = int(ctx.traces->size());
-    const Selection selection(ctx, m.mode == 10 || redrawMode(m), m.mode == 7);
     Looks looks{painter};
     if (!others) {
         for (const int i : active)
@@ -435,6 +436,17 @@ void paintOverlay(QPainter& painter, const PaintContext& ctx, const MarkerMode& 
             continue;
         paintOverlayOf(looks, i, m, ctx, selection);
     }
+}
+
+} // namespace
+
+void paintOverlay(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, const std::vector<int>& active,
+                  bool others)
+{
+    if (!ctx.traces)
+        return;
+    const Selection selection(ctx, m.mode == 10 || redrawMode(m), m.mode == 7);
+    paintOverlayWith(painter, ctx, m, active, others, selection);
 }
 
 void paintInflexionHandles(QPainter& painter, const PaintContext& ctx)
@@ -453,9 +465,12 @@ void paintLayers(QPainter& painter, const PaintContext& ctx, const MarkerMode& m
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintCurves(painter, ctx, nullptr);
     paintHighlight(painter, ctx);
-    const std::vector<int> active = activeTraces(ctx);
-    paintOverlay(painter, ctx, m, active, true);
-    paintOverlay(painter, ctx, m, active, false);
+    if (ctx.traces) {
+        const std::vector<int> active = activeTraces(ctx);
+        const Selection selection(ctx, m.mode == 10 || redrawMode(m), m.mode == 7);
+        paintOverlayWith(painter, ctx, m, active, true, selection);
+        paintOverlayWith(painter, ctx, m, active, false, selection);
+    }
     if (!redrawMode(m))
         paintInflexionHandles(painter, ctx);
     if (withFrame && ctx.frame)

@@ -466,17 +466,20 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y)
         if (it != m_segments.end())
             near.insert(near.end(), it->second.begin(), it->second.end());
     }
-    std::sort(near.begin(), near.end(),
-              [](const Entry& a, const Entry& b) { return a.trace != b.trace ? a.trace < b.trace : a.index < b.index; });
+    // The first segment in the traces' order that the pointer hits.
     const BezierTables& tables = coefBez();
+    const Entry* best = nullptr;
     for (const Entry& e : near) {
+        if (best && (e.trace > best->trace || (e.trace == best->trace && e.index >= best->index)))
+            continue;
         const QPoint* p = (*traces)[std::size_t(e.trace)].PointsEcran.data() + 3 * e.index + 1;
-        if (segmentHit(tables, p, X, Y)) {
-            result.Touche = true;
-            result.Trace = e.trace;
-            result.Segment = e.index + 1;
-            return result;
-        }
+        if (segmentHit(tables, p, X, Y))
+            best = &e;
+    }
+    if (best) {
+        result.Touche = true;
+        result.Trace = best->trace;
+        result.Segment = best->index + 1;
     }
     return result;
 }

@@ -77,14 +77,15 @@ QRect KeptPicture::dynamicExtent(const editorpaint::PaintContext& ctx, const std
     return r;
 }
 
-void KeptPicture::paintDynamic(QImage& picture, QRect clip, const editorpaint::PaintContext& ctx,
+void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const editorpaint::PaintContext& ctx,
                                const editorpaint::MarkerMode& markers, const std::vector<int>& moving,
                                const std::vector<int>& active) const
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (clip != picture.rect())
-        painter.setClipRect(clip);
+    const bool whole = clip == QRegion(picture.rect());
+    if (!whole)
+        painter.setClipRegion(clip);
     const Tracet& traces = *ctx.traces;
     painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
     painter.setBrush(Qt::NoBrush);
@@ -94,7 +95,8 @@ void KeptPicture::paintDynamic(QImage& picture, QRect clip, const editorpaint::P
             painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
     }
     editorpaint::paintHighlight(painter, ctx);
-    painter.drawImage(clip.topLeft(), m_overlay, clip);
+    for (const QRect& r : clip)
+        painter.drawImage(r.topLeft(), m_overlay, r);
     editorpaint::paintOverlay(painter, ctx, markers, active, false);
     if (markers.mode != 0 && markers.mode != 2)
         editorpaint::paintInflexionHandles(painter, ctx);
@@ -126,7 +128,7 @@ void KeptPicture::rebuild(const QImage& base, const Decor& decor, const editorpa
     }
 }
 
-QRect KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& decor,
+QRegion KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& decor,
                            const editorpaint::PaintContext& ctx, const editorpaint::MarkerMode& markers)
 {
     if (base.isNull() || !ctx.traces) {
@@ -134,7 +136,7 @@ QRect KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& dec
         picture = base.copy();
         if (!picture.isNull() && decor)
             decor(picture);
-        return picture.rect();
+        return QRegion(picture.rect());
     }
     const int count = int(ctx.traces->size());
     std::vector<int> moving;
@@ -152,11 +154,21 @@ QRect KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& dec
     const QRect dynamic = dynamicExtent(ctx, moving, active);
     const bool sameSize = picture.size() == base.size() && picture.format() == base.format();
     if (m_valid && key == m_key && sameSize) {
-        const QRect changed = (dynamic | m_lastDynamic) & picture.rect();
+        // Two far parts (the highlight leaving one trace for another) are
+        // repainted apart, not as the rectangle that holds both.
+        const QRect a = dynamic & picture.rect(), b = m_lastDynamic & picture.rect();
         m_lastDynamic = dynamic;
+        const QRect both = a | b;
+        const auto area = [](QRect r) { return std::int64_t(r.width()) * r.height(); };
+        QRegion changed;
+        if (area(both) <= area(a) + area(b) + area(both) / 4)
+            changed = both;
+        else
+            changed = QRegion(a) + QRegion(b);
         if (changed.isEmpty())
             return {};
-        copyRect(picture, m_curves, changed);
+        for (const QRect& r : changed)
+            copyRect(picture, m_curves, r);
         paintDynamic(picture, changed, ctx, markers, moving, active);
         return changed;
     }
@@ -166,6 +178,6 @@ QRect KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& dec
     m_valid = 2 * (moving.size() + active.size()) <= std::size_t(count) + 2;
     m_lastDynamic = dynamic;
     picture = m_curves.copy();
-    paintDynamic(picture, picture.rect(), ctx, markers, moving, active);
-    return picture.rect();
+    paintDynamic(picture, QRegion(picture.rect()), ctx, markers, moving, active);
+    return QRegion(picture.rect());
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <functional>
@@ -30,10 +31,10 @@ public:
     void invalidate() { m_valid = false; }
     bool valid() const { return m_valid; }
 
-    // Repaints `picture` over `base` for the context and markers. Returns the
-    // rectangle repainted: the whole picture after a rebuild, else the part a
-    // move changed (possibly empty).
-    QRect repaint(QImage& picture, const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
+    // Repaints `picture` over `base` for the context and markers. Returns
+    // what was repainted: the whole picture after a rebuild, else the parts a
+    // move changed (possibly none).
+    QRegion repaint(QImage& picture, const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
                   const editorpaint::MarkerMode& markers);
 
 private:
@@ -62,7 +63,7 @@ private:
     // What this repaint paints that the kept layers do not hold.
     QRect dynamicExtent(const editorpaint::PaintContext& ctx, const std::vector<int>& moving,
                         const std::vector<int>& active) const;
-    void paintDynamic(QImage& picture, QRect clip, const editorpaint::PaintContext& ctx,
+    void paintDynamic(QImage& picture, const QRegion& clip, const editorpaint::PaintContext& ctx,
                       const editorpaint::MarkerMode& markers, const std::vector<int>& moving,
                       const std::vector<int>& active) const;
 

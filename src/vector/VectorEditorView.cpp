@@ -79,10 +79,12 @@ void VectorEditorArea::V_EnregEtape(int operation, bool record)
 {
     if (record) {
         compterEtape(m_state, operation, caption(operation));
+        // The snapshot first: beyond the history's bound it drops the oldest
+        // steps, and the undo list then shows them gone.
+        V_PhotoEtape(m_state.EtapeCourante);
         remplirListesHistorique();
         if (m_page)
             m_page->btrefa->setEnabled(false);
-        V_PhotoEtape(m_state.EtapeCourante);
     }
     if (m_page && m_state.EtapeCourante > 0)
         m_page->btannu->setEnabled(true);
@@ -130,11 +132,11 @@ void VectorEditorArea::rafraichir(bool mouvement)
     editorpaint::PaintContext ctx = paintContext();
     if (!m_tracesMobiles.empty())
         ctx.moving = &m_tracesMobiles;
-    const QRect changed = m_gardee.repaint(m_picture, m_state.BmpTravailVtg, decor, ctx,
-                                           editorpaint::markerModeOf(m_state.ModeRedessin));
+    const QRegion changed = m_gardee.repaint(m_picture, m_state.BmpTravailVtg, decor, ctx,
+                                             editorpaint::markerModeOf(m_state.ModeRedessin));
     if (!m_page)
         return;
-    if (changed == m_picture.rect())
+    if (changed == QRegion(m_picture.rect()))
         showPicture();
     else if (!changed.isEmpty())
         m_page->imDV->showPart(m_picture, changed);

@@ -124,8 +124,8 @@ TEST(KeptPicture, MovesZoomsAndAnUndoShowWhatAWholeRepaintShows)
     int step = 0;
     int partial = 0;
     const auto check = [&](const char* what) {
-        const QRect changed = kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(scene.mode));
-        partial += changed != shown.rect();
+        const QRegion changed = kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(scene.mode));
+        partial += changed != QRegion(shown.rect());
         ASSERT_EQ(differingPixels(shown, whole(scene)), 0) << what << " at step " << step;
         ++step;
     };
@@ -183,10 +183,10 @@ TEST(KeptPicture, AMoveRepaintsOnlyAroundWhatChanged)
     scene.selected = {QStringLiteral("3")};
     KeptPicture kept;
     QImage shown;
-    const QRect first = kept.repaint(shown, scene.base, {}, scene.context(), editorpaint::markerModeOf(10));
-    ASSERT_EQ(first, shown.rect());
+    const QRegion first = kept.repaint(shown, scene.base, {}, scene.context(), editorpaint::markerModeOf(10));
+    ASSERT_EQ(first, QRegion(shown.rect()));
     moveBy(scene.traces[3], QPoint(2, 1));
-    const QRect changed = kept.repaint(shown, scene.base, {}, scene.context(), editorpaint::markerModeOf(10));
+    const QRect changed = kept.repaint(shown, scene.base, {}, scene.context(), editorpaint::markerModeOf(10)).boundingRect();
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_LT(changed.width() * changed.height(), shown.width() * shown.height() / 2);
 }
