@@ -507,6 +507,8 @@ private:
     KeptPicture m_gardee;                    // the picture kept between pointer moves
     HoverIndex m_indexSurvol;                // the hover tests' index, forgotten with it
     void rafraichir(bool mouvement);
+    // Any picture painted otherwise than by rafraichir: what is kept no longer holds.
+    void oublierVueGardee();
     void retenirTracesMobiles();
 
     MainEnvironment& m_env;

@@ -98,6 +98,12 @@ QString VectorEditorArea::caption(int operation) const
 
 void VectorEditorArea::V_RafraichirVue() { rafraichir(false); }
 
+void VectorEditorArea::oublierVueGardee()
+{
+    m_gardee.invalidate();
+    m_indexSurvol.invalidate();
+}
+
 void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
 
 void VectorEditorArea::rafraichir(bool mouvement)
@@ -144,6 +150,7 @@ void VectorEditorArea::rafraichir(bool mouvement)
 
 void VectorEditorArea::V_DessinerGrille()
 {
+    oublierVueGardee();
     if (m_picture.isNull())
         m_picture = m_state.BmpTravailVtg.copy();
     ::V_DessinerGrille(m_picture, gridSettings());
@@ -152,6 +159,7 @@ void VectorEditorArea::V_DessinerGrille()
 
 void VectorEditorArea::V_Redessiner(bool filled, bool selection)
 {
+    oublierVueGardee();
     m_picture = m_state.BmpTravailVtg.copy();
     if (m_picture.isNull())
         return;
@@ -169,6 +177,7 @@ void VectorEditorArea::V_Redessiner(bool filled, bool selection)
 
 void VectorEditorArea::V_DessinerTracesSeuls()
 {
+    oublierVueGardee();
     m_picture = m_state.BmpTravailVtg.copy();
     if (!m_picture.isNull() && !m_state.DessinVtg.empty()) {
         const icVTG& record = m_state.DessinVtg.front();
@@ -180,6 +189,7 @@ void VectorEditorArea::V_DessinerTracesSeuls()
 
 void VectorEditorArea::V_EffacerTravail()
 {
+    oublierVueGardee();
     m_state.DessinModifie = false;
     const ColorRef background = m_state.DessinVtg.empty() ? m_state.CouleurFondVtg : m_state.DessinVtg.front().CoulFond;
     if (m_state.BmpTravailVtg.isNull() && m_page)
@@ -192,6 +202,7 @@ void VectorEditorArea::V_EffacerTravail()
 
 void VectorEditorArea::V_DimensionnerVue()
 {
+    oublierVueGardee();
     m_state.DessinModifie = false;
     V_PlacerFond(m_state);
     m_state.PointsTracesVersEcran();
@@ -257,6 +268,7 @@ void VectorEditorArea::V_MesurerTraces()
 
 void VectorEditorArea::V_RedimensionnerVue()
 {
+    oublierVueGardee();
     if (!m_page)
         return;
     const QSize size = m_page->imDV->size();
