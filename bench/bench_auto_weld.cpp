@@ -1,5 +1,5 @@
-// The automatic weld answered Yes on open traces of 4 anchors, 5 in 12 of
-// them touching a partner end to end, each pair's traces far apart in the
+// The automatic weld answered Yes on open traces of 4 anchors, 10 in 12 of
+// them in pairs touching end to end, each pair's traces far apart in the
 // trace order; the weld records its one history step (a snapshot of the
 // drawing).
 // - auto_weld: 1,200 traces (500 pairs), against 500 deep copies of the drawing.
@@ -40,7 +40,7 @@ Segm ligne(float x, float y)
     return s;
 }
 
-// `count` traces, 5 / 12 of them in pairs: pair k is a trace ending where its
+// `count` traces, count * 5 / 12 pairs of them: pair k is a trace ending where its
 // partner starts, the partner placed in the second half of the order; the rest
 // stand alone.
 EqVTG weldDrawing(int count)
