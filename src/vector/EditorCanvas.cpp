@@ -72,10 +72,15 @@ void EditorCanvas::paintOverlay(QPainter& painter) const
 
 void EditorCanvas::paintEvent(QPaintEvent* event)
 {
+    // Only the parts asked for: a pointer move asks for the few rectangles it changed.
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
+    const QRegion asked = event->region();
+    const QRegion outside = m_picture.isNull() ? asked : asked - QRegion(m_picture.rect());
+    for (const QRect& r : outside)
+        painter.fillRect(r, palette().window());
     if (!m_picture.isNull())
-        painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
+        for (const QRect& r : asked & m_picture.rect())
+            painter.drawImage(r.topLeft(), m_picture, r);
     paintOverlay(painter);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -390,7 +391,7 @@ void HoverIndex::prepare(const VectorEditorState& state)
         const QPoint* p = trace.PointsEcran.data();
         for (int i = 0; i < n; ++i)
             m_points[cellKey(floorDivIndex(p[i].x(), kCellule), floorDivIndex(p[i].y(), kCellule))].push_back(
-                Entry{std::int32_t(t), i});
+                PointEntry{std::int32_t(t), i, p[i]});
         const int segments = std::min(trace.NbSegments, (n - 2) / 3);
         for (int k = 0; k < segments; ++k) {
             const QPoint* c = p + 3 * k + 1;
@@ -405,18 +406,19 @@ void HoverIndex::prepare(const VectorEditorState& state)
             const double size = std::max({std::abs(double(minX)), std::abs(double(maxX)), std::abs(double(minY)),
                                           std::abs(double(maxY))});
             const double grow = double(ToleranceSurvol) + 2.0 + size * 1e-5;
-            const int x0 = floorDivIndex(borne(std::floor(minX - grow)), kCellule);
-            const int x1 = floorDivIndex(borne(std::ceil(maxX + grow)), kCellule);
-            const int y0 = floorDivIndex(borne(std::floor(minY - grow)), kCellule);
-            const int y1 = floorDivIndex(borne(std::ceil(maxY + grow)), kCellule);
-            // A segment spread over very many cells stands in the cells it needs.
+            const QRect box(QPoint(borne(std::floor(minX - grow)), borne(std::floor(minY - grow))),
+                            QPoint(borne(std::ceil(maxX + grow)), borne(std::ceil(maxY + grow))));
+            const SegmentEntry entry{std::int32_t(t), k, box};
+            const int x0 = floorDivIndex(box.left(), kCellule), x1 = floorDivIndex(box.right(), kCellule);
+            const int y0 = floorDivIndex(box.top(), kCellule), y1 = floorDivIndex(box.bottom(), kCellule);
+            // A segment spread over very many cells stands in one cell every query reads.
             if (std::int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > 4096) {
-                m_segments[cellKey(kBorneIndex, kBorneIndex)].push_back(Entry{std::int32_t(t), k});
+                m_segments[cellKey(kBorneIndex, kBorneIndex)].push_back(entry);
                 continue;
             }
             for (int cx = x0; cx <= x1; ++cx)
                 for (int cy = y0; cy <= y1; ++cy)
-                    m_segments[cellKey(cx, cy)].push_back(Entry{std::int32_t(t), k});
+                    m_segments[cellKey(cx, cy)].push_back(entry);
         }
         const int d = drawingCount(trace);
         if (d < 3 || trace.Ferme != 0)
@@ -445,9 +447,9 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y)
             const auto it = m_points.find(cellKey(cx, cy));
             if (it == m_points.end())
                 continue;
-            for (const Entry& e : it->second)
-                if (inPointBox((*traces)[std::size_t(e.trace)].PointsEcran[std::size_t(e.index)], X, Y))
-                    hits.push_back(e);
+            for (const PointEntry& e : it->second)
+                if (inPointBox(e.at, X, Y))
+                    hits.push_back(Entry{e.trace, e.index});
         }
     if (!hits.empty()) {
         std::sort(hits.begin(), hits.end(),
@@ -459,22 +461,23 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y)
         }
         return result;
     }
-    std::vector<Entry> near;
+    // The first segment in the traces' order that the pointer hits.
+    const BezierTables& tables = coefBez();
+    const QPoint pointer(X, Y);
+    std::optional<Entry> best;
     for (const std::uint64_t key : {cellKey(floorDivIndex(X, kCellule), floorDivIndex(Y, kCellule)),
                                     cellKey(kBorneIndex, kBorneIndex)}) {
         const auto it = m_segments.find(key);
-        if (it != m_segments.end())
-            near.insert(near.end(), it->second.begin(), it->second.end());
-    }
-    // The first segment in the traces' order that the pointer hits.
-    const BezierTables& tables = coefBez();
-    const Entry* best = nullptr;
-    for (const Entry& e : near) {
-        if (best && (e.trace > best->trace || (e.trace == best->trace && e.index >= best->index)))
+        if (it == m_segments.end())
             continue;
-        const QPoint* p = (*traces)[std::size_t(e.trace)].PointsEcran.data() + 3 * e.index + 1;
-        if (segmentHit(tables, p, X, Y))
-            best = &e;
+        for (const SegmentEntry& e : it->second) {
+            if (!e.box.contains(pointer) ||
+                (best && (e.trace > best->trace || (e.trace == best->trace && e.index >= best->index))))
+                continue;
+            const QPoint* p = (*traces)[std::size_t(e.trace)].PointsEcran.data() + 3 * e.index + 1;
+            if (segmentHit(tables, p, X, Y))
+                best = Entry{e.trace, e.index};
+        }
     }
     if (best) {
         result.Touche = true;

@@ -6,6 +6,9 @@
 
 #include "records/Geometry.h"
 
+#include <QPoint>
+#include <QRect>
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -106,16 +109,29 @@ private:
         int precision = 0;
         bool operator==(const Key&) const = default;
     };
+    // Each entry keeps what its first test reads, so that the entries far
+    // from the pointer are passed over without reading the traces.
     struct Entry {
         std::int32_t trace;
         std::int32_t index; // point index, segment (0-based) or end point
     };
-    using Cells = std::unordered_map<std::uint64_t, std::vector<Entry>>;
+    struct PointEntry {
+        std::int32_t trace;
+        std::int32_t index;
+        QPoint at;
+    };
+    struct SegmentEntry {
+        std::int32_t trace;
+        std::int32_t index;
+        QRect box; // the control points' box grown past the hover's reach
+    };
+    template <typename T>
+    using Cells = std::unordered_map<std::uint64_t, std::vector<T>>;
     bool m_valid = false;
     Key m_key;
-    Cells m_points;   // screen points, by the cell of the point
-    Cells m_segments; // segments, in every cell their grown box meets
-    Cells m_ends;     // open traces' end points in drawing units
+    Cells<PointEntry> m_points;     // screen points, by the cell of the point
+    Cells<SegmentEntry> m_segments; // segments, in every cell their grown box meets
+    Cells<Entry> m_ends;            // open traces' end points in drawing units
 };
 
 // The hover tests a pointer move runs, in order, into SurvolPoints,
