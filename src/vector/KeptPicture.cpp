@@ -83,25 +83,27 @@ void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const edito
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const bool whole = clip == QRegion(picture.rect());
-    if (!whole)
-        painter.setClipRegion(clip);
     const Tracet& traces = *ctx.traces;
-    painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
-    painter.setBrush(Qt::NoBrush);
-    for (const int t : moving) {
-        const Segm& trace = traces[std::size_t(t)];
-        if (trace.aUneCourbe())
-            painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
-    }
-    editorpaint::paintHighlight(painter, ctx);
-    for (const QRect& r : clip)
+    // Rectangle by rectangle: a clip of one rectangle costs nothing to set up.
+    const bool whole = clip == QRegion(picture.rect());
+    for (const QRect& r : clip) {
+        if (!whole)
+            painter.setClipRect(r);
+        painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
+        painter.setBrush(Qt::NoBrush);
+        for (const int t : moving) {
+            const Segm& trace = traces[std::size_t(t)];
+            if (trace.aUneCourbe())
+                painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
+        }
+        editorpaint::paintHighlight(painter, ctx);
         painter.drawImage(r.topLeft(), m_overlay, r);
-    editorpaint::paintOverlay(painter, ctx, markers, active, false);
-    if (markers.mode != 0 && markers.mode != 2)
-        editorpaint::paintInflexionHandles(painter, ctx);
-    if (ctx.frame)
-        editorpaint::paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
+        editorpaint::paintOverlay(painter, ctx, markers, active, false);
+        if (markers.mode != 0 && markers.mode != 2)
+            editorpaint::paintInflexionHandles(painter, ctx);
+        if (ctx.frame)
+            editorpaint::paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
+    }
 }
 
 void KeptPicture::rebuild(const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
