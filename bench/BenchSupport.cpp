@@ -1,10 +1,13 @@
 #include "BenchSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -76,6 +79,56 @@ void registerComparison(const std::string& name, double target, std::function<vo
         ->Unit(benchmark::kMillisecond);
 }
 
+namespace {
+
+struct Measure {
+    std::string name;
+    double target;
+    std::function<double()> measure;
+};
+
+std::vector<Measure>& measures()
+{
+    static std::vector<Measure> list;
+    return list;
+}
+
+// A field of /proc/self/status in bytes (its kB value), -1 when absent.
+double statusBytes(const char* field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines)
+        if (line.startsWith(field)) {
+            const QList<QByteArray> parts = line.mid(qsizetype(std::strlen(field))).simplified().split(' ');
+            return parts.isEmpty() ? -1 : parts.front().toDouble() * 1024.0;
+        }
+    return -1;
+}
+
+} // namespace
+
+void registerMeasure(const std::string& name, double target, std::function<double()> measure)
+{
+    measures().push_back({name, target, std::move(measure)});
+}
+
+double peakMemoryAdded(const std::function<void()>& work)
+{
+    // Writing 5 to clear_refs starts the peak (VmHWM) again from the current size.
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    const double before = statusBytes("VmRSS:");
+    work();
+    const double peak = statusBytes("VmHWM:");
+    return before < 0 || peak < 0 ? 0.0 : std::max(0.0, peak - before);
+}
+
 void runCommand(const QString& program, const QStringList& arguments)
 {
     if (QProcess::execute(program, arguments) != 0)
@@ -88,6 +141,10 @@ int runBenchmarks(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Measures first, in a process that has not yet grown its heap for others.
+    std::vector<double> measured;
+    for (const Measure& m : measures())
+        measured.push_back(m.measure());
     CapturingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -103,6 +160,8 @@ int runBenchmarks(int argc, char** argv)
         std::printf("ratio %s %.2f target %.2f\n", c.name.c_str(), ours->second / ref->second,
                     c.target);
     }
+    for (std::size_t k = 0; k < measures().size(); ++k)
+        std::printf("ratio %s %.2f target %.2f\n", measures()[k].name.c_str(), measured[k], measures()[k].target);
     std::fflush(stdout);
     return 0;
 }

@@ -22,6 +22,15 @@ void registerComparison(const std::string& name, double target,
 void registerComparison(const std::string& name, double target, std::function<void()> ours,
                         std::function<void()> reference, std::function<void()> reset);
 
+// A measure that is not a time (bytes, say): `measure` runs once, after the
+// timed cases, and returns the measured value already divided by its
+// reference; it prints as a ratio line like the comparisons.
+void registerMeasure(const std::string& name, double target, std::function<double()> measure);
+
+// The peak resident memory added while `work` runs, in bytes (0 when the
+// system does not say).
+double peakMemoryAdded(const std::function<void()>& work);
+
 // A made-up word of `shortest` to `longest` letters (a few accented), drawn
 // from the generator.
 QString madeUpWord(QRandomGenerator& rng, int shortest, int longest);

@@ -1,8 +1,12 @@
-// The automatic weld answered Yes on 1,200 open traces of 4 anchors, 500 pairs
-// of them touching end to end, each pair's traces far apart in the trace order;
-// every weld records its history step (a snapshot of the drawing). Against the
-// 500 deep copies of the drawing those steps take alone, kept as the history
-// keeps them.
+// The automatic weld answered Yes on open traces of 4 anchors, 10 in 12 of
+// them in pairs touching end to end, each pair's traces far apart in the
+// trace order; the weld records its one history step (a snapshot of the
+// drawing).
+// - auto_weld: 1,200 traces (500 pairs), against 500 deep copies of the drawing.
+// - auto_weld_scaling: 4,800 traces (2,000 pairs) against four weld-alls of
+//   1,200: 1 when the weld grows linearly.
+// - auto_weld_memory: the peak memory the weld-all of 4,800 traces adds,
+//   against 200 MB.
 #include "BenchSupport.h"
 
 #include "vector/AutoWeld.h"
@@ -14,12 +18,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
 
-constexpr int kTraces = 1200;
-constexpr int kPairs = 500;
 constexpr int kAnchors = 4;
 
 Segm ligne(float x, float y)
@@ -37,50 +40,79 @@ Segm ligne(float x, float y)
     return s;
 }
 
+// `count` traces, count * 5 / 12 pairs of them: pair k is a trace ending where its
+// partner starts, the partner placed in the second half of the order; the rest
+// stand alone.
+EqVTG weldDrawing(int count)
+{
+    const int pairs = count * 5 / 12;
+    Tracet traces(static_cast<std::size_t>(count));
+    std::vector<int> order(std::size_t(count - pairs));
+    std::iota(order.begin(), order.end(), pairs);
+    QRandomGenerator rng(31);
+    std::shuffle(order.begin(), order.end(), rng);
+    for (int k = 0; k < pairs; ++k) {
+        const float x = float(40 * (k % 40)) * 3, y = float(40 * (k / 40)) + 20;
+        traces[std::size_t(k)] = ligne(x, y);
+        traces[std::size_t(order[std::size_t(k)])] = ligne(x + 30, y);
+    }
+    for (int k = pairs; k < count; ++k)
+        if (traces[std::size_t(k)].NbPoints == 0)
+            traces[std::size_t(k)] = ligne(float(7 * k), 50000.0f + 3.0f * float(k));
+    for (std::size_t k = 0; k < traces.size(); ++k)
+        traces[k].Nom = QStringLiteral("Tr ") + QString::number(k + 1);
+    EqVTG drawing(1);
+    drawing.front().Traces = std::move(traces);
+    return drawing;
+}
+
+// A state holding the drawing with its opening step, as the editor holds it.
+void prepare(VectorEditorState& state, const EqVTG& drawing)
+{
+    state = VectorEditorState{};
+    state.DessinVtg = CopierVtg(drawing);
+    state.PrecisionSoudure = 1;
+    compterEtape(state, 1, QString());
+    history::photoEtape(state, 0, false);
+}
+
+// The weld-all as the editor runs it: the weld, then its one step.
+int weldAll(VectorEditorState& state)
+{
+    const Engagement e = autoweld::V_SouderTout(state);
+    if (e.operation != 0) {
+        compterEtape(state, e.operation, QString());
+        history::photoEtape(state, state.EtapeCourante, false);
+    }
+    return state.NbSoudures;
+}
+
 struct Fixture {
-    EqVTG drawing;
+    EqVTG small = weldDrawing(1200);
+    EqVTG large = weldDrawing(4800);
     VectorEditorState state;
-    // The reference's copies, kept as the history keeps its steps.
+    VectorEditorState largeState;
+    std::array<VectorEditorState, 4> smallStates;
+    // The reference's copies, kept as a history of one copy per weld would.
     std::vector<EqVTG> copies;
     long long sink = 0;
 
     Fixture()
     {
-        // Pair k: a trace ending where its partner starts, the partner placed
-        // in the second half of the order; the rest stand alone.
-        Tracet traces(kTraces);
-        std::vector<int> order(kTraces - kPairs);
-        std::iota(order.begin(), order.end(), kPairs);
-        QRandomGenerator rng(31);
-        std::shuffle(order.begin(), order.end(), rng);
-        for (int k = 0; k < kTraces; ++k) {
-            const float x = float(40 * (k % 40)) * 3, y = float(40 * (k / 40)) + 20;
-            if (k < kPairs) {
-                traces[std::size_t(k)] = ligne(x, y);
-                traces[std::size_t(order[std::size_t(k)])] = ligne(x + 30, y);
-            }
-        }
-        for (int k = kPairs; k < kTraces; ++k)
-            if (traces[std::size_t(k)].NbPoints == 0)
-                traces[std::size_t(k)] = ligne(float(7 * k), 5000.0f + 3.0f * float(k));
-        for (std::size_t k = 0; k < traces.size(); ++k)
-            traces[k].Nom = QStringLiteral("Tr ") + QString::number(k + 1);
-        drawing.resize(1);
-        drawing.front().Traces = std::move(traces);
-        // Both sides keep 500 drawings alive: the heap is grown once, before
-        // timing, and kept, so that neither pays for the first touch of its pages.
+        // The heap is grown once, before timing, and kept, so that no side
+        // pays for the first touch of its pages.
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        for (int k = 0; k < 2 * kPairs; ++k)
-            copies.push_back(CopierVtg(drawing));
+        for (int k = 0; k < 1000; ++k)
+            copies.push_back(CopierVtg(small));
         reset();
     }
 
     void reset()
     {
-        state.DessinVtg = CopierVtg(drawing);
-        state.Historique.clear();
-        state.EtapeCourante = -1;
-        state.PrecisionSoudure = 1;
+        prepare(state, small);
+        prepare(largeState, large);
+        for (VectorEditorState& s : smallStates)
+            prepare(s, small);
         copies.clear();
     }
 };
@@ -96,19 +128,36 @@ const bool registered = [] {
         "auto_weld", 2.0,
         [] {
             Fixture& f = fixture();
-            autoweld::V_SouderTout(f.state, [&f](const Engagement& e) {
-                compterEtape(f.state, e.operation, QString());
-                history::photoEtape(f.state, f.state.EtapeCourante, false);
-            });
-            f.sink += f.state.NbSoudures;
+            f.sink += weldAll(f.state);
         },
         [] {
             Fixture& f = fixture();
-            for (int k = 0; k < kPairs; ++k)
-                f.copies.push_back(CopierVtg(f.drawing));
+            for (int k = 0; k < 500; ++k)
+                f.copies.push_back(CopierVtg(f.small));
             f.sink += std::ssize(f.copies);
         },
         [] { fixture().reset(); });
+    bench::registerComparison(
+        "auto_weld_scaling", 1.5,
+        [] {
+            Fixture& f = fixture();
+            f.sink += weldAll(f.largeState);
+        },
+        [] {
+            Fixture& f = fixture();
+            for (VectorEditorState& s : f.smallStates)
+                f.sink += weldAll(s);
+        },
+        [] { fixture().reset(); });
+    bench::registerMeasure("auto_weld_memory", 1.0, [] {
+        const EqVTG drawing = weldDrawing(4800);
+        VectorEditorState state;
+        prepare(state, drawing);
+        int welds = 0;
+        const double added = bench::peakMemoryAdded([&] { welds = weldAll(state); });
+        std::printf("auto_weld_memory: %d welds, %.1f MB added at the peak\n", welds, added / 1048576.0);
+        return added / (200.0 * 1048576.0);
+    });
     return true;
 }();
 

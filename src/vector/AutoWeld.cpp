@@ -20,6 +20,8 @@ namespace {
 // A scan stops once more welds than this were found.
 constexpr int kMaxSoudures = 5000;
 constexpr int kBorne = 1 << 28;
+// The operation code of a weld.
+constexpr int kOperationSoudure = 56;
 
 struct Fin {
     int trace;
@@ -42,23 +44,18 @@ bool ouvert(const Segm& t)
 }
 
 // The ends of the open traces, by cells of their rounded positions. A cell is
-// wider than a weld box, so a box meets at most two cells on each axis. Traces
-// are known by a number that outlives welds: removing a trace renumbers the
-// later traces' indexes only, and a welded trace's ends are listed again.
+// wider than a weld box, so a box meets at most two cells on each axis. A
+// welded trace's ends are listed again; an absorbed trace's are dropped (the
+// weld-all removes absorbed traces only at its end, so indexes never move).
 class IndexFins {
 public:
     IndexFins(const Tracet& traces, int precision)
         : m_w(std::max(0, precision)), m_cellule(2 * std::clamp(precision, 0, kBorne / 4) + 2)
     {
         const int n = int(traces.size());
-        m_ids.resize(std::size_t(n));
-        m_pos.resize(std::size_t(n));
         m_version.assign(std::size_t(n), 0);
-        for (int t = 0; t < n; ++t) {
-            m_ids[std::size_t(t)] = t;
-            m_pos[std::size_t(t)] = t;
+        for (int t = 0; t < n; ++t)
             ajouterTrace(traces, t);
-        }
     }
 
     // Calls f(trace, point) for every end that may lie in the weld box about centre.
@@ -77,31 +74,28 @@ public:
                 if (it == m_cellules.end())
                     continue;
                 for (const Entree& e : it->second) {
-                    if (m_version[std::size_t(e.id)] != e.version)
+                    if (m_version[std::size_t(e.trace)] != e.version)
                         continue;
-                    const int t = m_pos[std::size_t(e.id)];
-                    const Segm& s = traces[std::size_t(t)];
-                    f(Fin{t, e.dernier ? s.NbPoints - 2 : 1});
+                    const Segm& s = traces[std::size_t(e.trace)];
+                    f(Fin{e.trace, e.dernier ? s.NbPoints - 2 : 1});
                 }
             }
     }
 
-    // Trace `absorbee` was welded onto trace `soudee` (an earlier one) and removed.
+    // Trace `absorbee` was welded onto trace `soudee` and is no longer listed.
     void souder(const Tracet& traces, int soudee, int absorbee)
     {
-        const int gone = m_ids[std::size_t(absorbee)];
-        ++m_version[std::size_t(gone)];
-        m_pos[std::size_t(gone)] = -1;
-        m_ids.erase(m_ids.begin() + absorbee);
-        for (std::size_t k = std::size_t(absorbee); k < m_ids.size(); ++k)
-            m_pos[std::size_t(m_ids[k])] = int(k);
-        ++m_version[std::size_t(m_ids[std::size_t(soudee)])];
+        m_version[std::size_t(absorbee)] = -1;
+        ++m_version[std::size_t(soudee)];
         ajouterTrace(traces, soudee);
     }
 
+    // A trace closed: its ends are no longer listed.
+    void retirer(int trace) { ++m_version[std::size_t(trace)]; }
+
 private:
     struct Entree {
-        int id;
+        int trace;
         int version;
         bool dernier;
     };
@@ -119,16 +113,13 @@ private:
     void ajouter(int trace, bool dernier, PointS p)
     {
         const QPoint r = arrondi(p);
-        const int id = m_ids[std::size_t(trace)];
         m_cellules[cle(floorDiv(r.x(), m_cellule), floorDiv(r.y(), m_cellule))].push_back(
-            Entree{id, m_version[std::size_t(id)], dernier});
+            Entree{trace, m_version[std::size_t(trace)], dernier});
     }
 
     int m_w;
     int m_cellule;
-    std::vector<int> m_ids;     // index -> number
-    std::vector<int> m_pos;     // number -> index, -1 once removed
-    std::vector<int> m_version; // entries of an older version are stale
+    std::vector<int> m_version; // entries of an older version are stale; -1 once absorbed
     std::unordered_map<Cle, std::vector<Entree>> m_cellules;
 };
 
@@ -205,15 +196,27 @@ void V_CompterSoudures(VectorEditorState& state)
     }
 }
 
-void V_SouderTout(VectorEditorState& state, const std::function<void(const Engagement&)>& engagerSoudure)
+Engagement V_SouderTout(VectorEditorState& state)
 {
     state.NbSoudures = 0;
     state.NbFermetures = 0;
     if (state.DessinVtg.empty())
-        return;
+        return {};
     const auto jamais = [](int, int) { return false; };
     IndexFins index(state.DessinVtg.front().Traces, state.PrecisionSoudure);
+    // Absorbed traces stay in place until the end, then go in one pass: a
+    // removal per weld would move every later trace each time.
+    std::vector<char> absorbees(state.DessinVtg.front().Traces.size(), 0);
+    const auto finir = [&] {
+        if (state.NbSoudures > 0)
+            traceediting::retirerTraces(state, absorbees);
+        traceediting::viderSelectionCopie(state);
+        state.ModeRedessin = 8;
+        return state.NbSoudures + state.NbFermetures > 0 ? Engagement{kOperationSoudure, true} : Engagement{};
+    };
     for (int i = 0; i < int(state.DessinVtg.front().Traces.size()); ++i) {
+        if (absorbees[std::size_t(i)])
+            continue;
         for (;;) {
             Tracet& traces = state.DessinVtg.front().Traces;
             const auto c = chercher(traces, i, index, state.PrecisionSoudure, jamais);
@@ -227,6 +230,7 @@ void V_SouderTout(VectorEditorState& state, const std::function<void(const Engag
                     t.PointsEcran[std::size_t(to)] = state.ImageVersEcran(t.Points[std::size_t(to)]);
                 }
                 t.Ferme = 1;
+                index.retirer(i);
                 ++state.NbFermetures;
                 continue;
             }
@@ -236,21 +240,15 @@ void V_SouderTout(VectorEditorState& state, const std::function<void(const Engag
             r1.Ancre = c->point1;
             r2.Trace = c->trace2;
             r2.Ancre = c->point2;
-            const Engagement e = traceediting::V_SouderTraces(state, {r1, r2});
-            if (e.operation == 0)
+            if (!traceediting::souderSurPlace(state, {r1, r2}))
                 break;
+            absorbees[std::size_t(c->trace2)] = 1;
             index.souder(state.DessinVtg.front().Traces, c->trace1, c->trace2);
-            if (engagerSoudure)
-                engagerSoudure(e);
-            if (++state.NbSoudures > kMaxSoudures) {
-                traceediting::viderSelectionCopie(state);
-                state.ModeRedessin = 8;
-                return;
-            }
+            if (++state.NbSoudures > kMaxSoudures)
+                return finir();
         }
     }
-    traceediting::viderSelectionCopie(state);
-    state.ModeRedessin = 8;
+    return finir();
 }
 
 } // namespace autoweld

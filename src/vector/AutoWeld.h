@@ -3,7 +3,6 @@
 #include "SelectionOps.h"
 #include "VectorEditorState.h"
 
-#include <functional>
 
 // The automatic weld: every two open trace ends that touch (within the weld
 // precision) are welded, every open trace whose ends touch is closed. Trace
@@ -21,8 +20,10 @@ int V_EtatCandidat(const VectorEditorState& state, int trace, int point);
 // NbFermetures. The drawing is not changed.
 void V_CompterSoudures(VectorEditorState& state);
 
-// Welds and closes what the count would list. Each weld's step goes to
-// `engagerSoudure`. The previous selection is forgotten.
-void V_SouderTout(VectorEditorState& state, const std::function<void(const Engagement&)>& engagerSoudure);
+// Welds and closes what the count would list, as one command: the step it
+// returns (operation 0 when nothing changed) covers every weld and closing,
+// so one undo gives back the drawing before it. The previous selection is
+// forgotten.
+Engagement V_SouderTout(VectorEditorState& state);
 
 } // namespace autoweld

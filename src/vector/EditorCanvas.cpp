@@ -1,6 +1,7 @@
 #include "EditorCanvas.h"
 
 #include "EditorRendering.h"
+#include "KeptPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,22 @@ void EditorCanvas::setPicture(const QImage& picture)
 {
     m_picture = picture;
     update();
+}
+
+void EditorCanvas::showPart(const QImage& picture, const QRegion& parts)
+{
+    if (m_picture.size() != picture.size() || m_picture.format() != picture.format()) {
+        setPicture(picture);
+        return;
+    }
+    const QRegion inside = parts & m_picture.rect();
+    if (inside.isEmpty())
+        return;
+    // Both pictures may still share their pixels: the copy then stays shared.
+    if (m_picture.constBits() != picture.constBits())
+        for (const QRect& r : inside)
+            copyRect(m_picture, picture, r);
+    update(inside);
 }
 
 void EditorCanvas::setRubberBand(QPoint a, QPoint b, ColorRef colour)
@@ -55,10 +72,15 @@ void EditorCanvas::paintOverlay(QPainter& painter) const
 
 void EditorCanvas::paintEvent(QPaintEvent* event)
 {
+    // Only the parts asked for: a pointer move asks for the few rectangles it changed.
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
+    const QRegion asked = event->region();
+    const QRegion outside = m_picture.isNull() ? asked : asked - QRegion(m_picture.rect());
+    for (const QRect& r : outside)
+        painter.fillRect(r, palette().window());
     if (!m_picture.isNull())
-        painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
+        for (const QRect& r : asked & m_picture.rect())
+            painter.drawImage(r.topLeft(), m_picture, r);
     paintOverlay(painter);
 }
 

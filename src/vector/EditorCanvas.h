@@ -3,6 +3,7 @@
 #include "pictures/Colours.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 // imDV: the editor's drawing surface. It shows the displayed picture at its
@@ -16,6 +17,9 @@ public:
 
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
+    // Takes the parts of `picture` (the size of the one shown) and repaints
+    // only them; a picture of another size is taken whole.
+    void showPart(const QImage& picture, const QRegion& parts);
 
     // The rubber band between two screen points; cleared by clearRubberBand.
     void setRubberBand(QPoint a, QPoint b, ColorRef colour);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 struct LanguageState;
 
 // The undo history of the vector editor, without widgets: captions of the
@@ -18,8 +20,14 @@ QString captionOf(const LanguageState& texts, int operation);
 
 // V_PhotoEtape: fills step `step` (which must exist) from the current state.
 // While an editor-over-image set-up runs the drawing's background path is
-// always taken; otherwise an empty path keeps the previous step's one.
+// always taken; otherwise an empty path keeps the previous step's one. Traces
+// the step before holds unchanged are shared with it, not copied. When the
+// newest step is taken and the history then holds more than PlafondHistorique
+// bytes, the oldest steps go (their captions leave the undo list), down to two.
 void photoEtape(VectorEditorState& state, int step, bool setupOnImage);
+
+// The bytes the history's steps hold, each shared trace counted once.
+std::int64_t octetsTenus(const VectorEditorState& state);
 
 // V_RestaurerEtape: puts step `step` back (zoom, page size and the two kept
 // values stay as they are); screen points are recomputed at the current zoom

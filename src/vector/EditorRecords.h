@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Working records of the vector editor: selected anchors, working copies of
@@ -48,6 +49,15 @@ using yTTrwc = std::vector<yTrwc>;
 // Coefficient table of the Bézier rendering.
 using yCoff = std::vector<float>;
 
+// A trace as the history keeps it (without screen points). Steps that hold a
+// trace unchanged share one copy, so a step costs only the traces it changed.
+using TraceGardee = std::shared_ptr<const Segm>;
+using TracesGardees = std::vector<TraceGardee>;
+// The bytes of the traces the history keeps, counted as they are made and freed.
+struct CompteOctets {
+    std::int64_t octets = 0;
+};
+
 // One step of the undo history: a snapshot of the drawing and of the selection.
 // Screen points are not kept in the traces; strings 1, 2, 5 and 6 of the header
 // are kept in drawing units.
@@ -56,8 +66,8 @@ struct yT3TracD {
     std::int32_t reserve1 = 0;         // not set
     std::int32_t reserve2 = 0;         // not set
     std::int32_t operation = 0;        // code of the commit that made the step
-    Tracet traces;
-    Tracet pressePapiers;              // copy of the clipboard traces
+    TracesGardees traces;
+    TracesGardees pressePapiers;       // the clipboard traces
     yTTrwc tracesTravail;
     yN3pts ancresSelect;
     yF3pts ancresSelectF;

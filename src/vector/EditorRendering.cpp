@@ -70,7 +70,9 @@ struct Looks {
     }
 };
 
-// Which traces and anchors are selected, looked up in constant time.
+// Which traces and anchors are selected, looked up in constant time; made in
+// the time of the selection's lists (with a flag per trace only when any is
+// selected).
 struct Selection {
     std::vector<char> traces;
     std::vector<std::vector<char>> anchors;
@@ -78,7 +80,7 @@ struct Selection {
     Selection(const PaintContext& ctx, bool withTraces, bool withAnchors)
     {
         const std::size_t count = ctx.traces ? ctx.traces->size() : 0;
-        if (withTraces && ctx.selectedTraces) {
+        if (withTraces && ctx.selectedTraces && !ctx.selectedTraces->isEmpty()) {
             traces.assign(count, 0);
             for (const QString& item : *ctx.selectedTraces) {
                 bool ok = false;
@@ -87,7 +89,7 @@ struct Selection {
                     traces[std::size_t(t)] = 1;
             }
         }
-        if (withAnchors && ctx.selectedAnchors) {
+        if (withAnchors && ctx.selectedAnchors && !ctx.selectedAnchors->empty()) {
             anchors.resize(count);
             for (const SelectedAnchorScreen& a : *ctx.selectedAnchors) {
                 if (a.trace < 0 || std::size_t(a.trace) >= count || a.point < 0)
@@ -172,15 +174,24 @@ void paintTraceCurve(QPainter& painter, const Segm& trace, int index, const Pain
     if (n < 4)
         return;
     painter.setBrush(Qt::NoBrush);
-    const ColorRef plain = ctx.traceColour;
-    const ColorRef lit = highlightColour(ctx.traceColour);
-    if (index != ctx.highlight.trace) {
-        painter.setPen(curvePen(plain, ctx.penWidth));
-        painter.drawPath(tracePath(trace.PointsEcran, int(n)));
+    painter.setPen(curvePen(ctx.traceColour, ctx.penWidth));
+    painter.drawPath(tracePath(trace.PointsEcran, int(n)));
+    if (index == ctx.highlight.trace)
+        paintHighlight(painter, ctx);
+}
+
+void paintHighlight(QPainter& painter, const PaintContext& ctx)
+{
+    const int index = ctx.highlight.trace;
+    if (!ctx.traces || index < 0 || std::size_t(index) >= ctx.traces->size())
         return;
-    }
+    const Segm& trace = (*ctx.traces)[std::size_t(index)];
+    const std::size_t n = pointCount(trace);
+    if (!trace.aUneCourbe() || n < 4)
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(curvePen(highlightColour(ctx.traceColour), ctx.penWidth));
     if (ctx.highlight.kind == 0) {
-        painter.setPen(curvePen(lit, ctx.penWidth));
         painter.drawPath(tracePath(trace.PointsEcran, int(n)));
         return;
     }
@@ -188,20 +199,9 @@ void paintTraceCurve(QPainter& painter, const Segm& trace, int index, const Pain
         return;
     const std::size_t last = n - 2;
     const int s = ctx.highlight.segment;
-    if (s < 1 || std::size_t(3 * s + 1) > last) {
-        painter.setPen(curvePen(plain, ctx.penWidth));
-        painter.drawPath(tracePath(trace.PointsEcran, int(n)));
+    if (s < 1 || std::size_t(3 * s + 1) > last)
         return;
-    }
-    const std::size_t from = std::size_t(3 * s - 2);
-    const std::size_t to = std::size_t(3 * s + 1);
-    painter.setPen(curvePen(plain, ctx.penWidth));
-    if (s > 1)
-        painter.drawPath(pathBetween(trace.PointsEcran, 1, from));
-    if (to < last)
-        painter.drawPath(pathBetween(trace.PointsEcran, to, last));
-    painter.setPen(curvePen(lit, ctx.penWidth));
-    painter.drawPath(pathBetween(trace.PointsEcran, from, to));
+    painter.drawPath(pathBetween(trace.PointsEcran, std::size_t(3 * s - 2), std::size_t(3 * s + 1)));
 }
 
 void paintSingleAnchor(QPainter& painter, const Segm& trace, const PaintContext& ctx)
@@ -212,38 +212,30 @@ void paintSingleAnchor(QPainter& painter, const Segm& trace, const PaintContext&
     marker(looks, trace.PointsEcran[1], ctx.traceColour, false, ctx);
 }
 
-void paintTraces(QPainter& painter, const PaintContext& ctx)
+void paintCurves(QPainter& painter, const PaintContext& ctx, const std::vector<char>* skip)
 {
     if (!ctx.traces)
         return;
-    // The plain pen is set once; only the highlighted trace and single anchors
-    // change it, and it is set back after them.
-    const QPen plain = curvePen(ctx.traceColour, ctx.penWidth);
-    bool plainSet = false;
-    Looks looks{painter};
+    painter.setPen(curvePen(ctx.traceColour, ctx.penWidth));
+    painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < ctx.traces->size(); ++i) {
         const Segm& trace = (*ctx.traces)[i];
-        if (!trace.aUneCourbe()) {
-            if (pointCount(trace) >= 2) {
-                marker(looks, trace.PointsEcran[1], ctx.traceColour, false, ctx);
-                plainSet = false;
-            }
+        if (!trace.aUneCourbe() || (skip && i < skip->size() && (*skip)[i]))
             continue;
-        }
-        if (int(i) == ctx.highlight.trace) {
-            paintTraceCurve(painter, trace, int(i), ctx);
-            plainSet = false;
-            looks.known = false;
-            continue;
-        }
-        if (!plainSet) {
-            painter.setPen(plain);
-            painter.setBrush(Qt::NoBrush);
-            plainSet = true;
-            looks.known = false;
-        }
         painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
     }
+}
+
+void paintTraces(QPainter& painter, const PaintContext& ctx)
+{
+    paintCurves(painter, ctx, nullptr);
+    paintHighlight(painter, ctx);
+    if (!ctx.traces)
+        return;
+    Looks looks{painter};
+    for (const Segm& trace : *ctx.traces)
+        if (!trace.aUneCourbe() && pointCount(trace) >= 2)
+            marker(looks, trace.PointsEcran[1], ctx.traceColour, false, ctx);
 }
 
 namespace {
@@ -343,89 +335,161 @@ void V_DessinerTraces(QPainter& painter, int index, int kind, ColorRef colour, c
     paintMarkers(looks, index, kind, colour, ctx, selection);
 }
 
-void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool selection)
+MarkerMode markerModeOf(int redrawMode)
+{
+    return MarkerMode{redrawMode, true, redrawMode == 2};
+}
+
+std::vector<int> activeTraces(const PaintContext& ctx)
+{
+    std::vector<int> out;
+    const int count = ctx.traces ? int(ctx.traces->size()) : 0;
+    const auto add = [&](int t) {
+        if (t >= 0 && t < count)
+            out.push_back(t);
+    };
+    if (ctx.selectedTraces)
+        for (const QString& item : *ctx.selectedTraces) {
+            bool ok = false;
+            const int t = item.toInt(&ok);
+            if (ok)
+                add(t);
+        }
+    if (ctx.selectedAnchors)
+        for (const SelectedAnchorScreen& a : *ctx.selectedAnchors)
+            add(a.trace);
+    if (ctx.moving)
+        for (const int t : *ctx.moving)
+            add(t);
+    for (const int t : {ctx.hover.Trace, ctx.creatingTrace, ctx.joinTrace, ctx.inflexionTrace})
+        add(t);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+namespace {
+
+// The marker kind the mode gives trace i (-1: none), and its colour.
+int kindOf(const MarkerMode& m, int i, const PaintContext& ctx, const Selection& selection, ColorRef& colour)
+{
+    colour = ctx.traceColour;
+    const int hovered = ctx.hover.Trace;
+    switch (m.mode) {
+    case 1: return i == hovered ? 2 : -1;
+    case 3: return i == hovered ? 8 : -1;
+    case 4: return i == hovered && ctx.hover.Point >= 0 ? 9 : -1;
+    case 6: return i == hovered ? 4 : 3;
+    case 7: return 7;
+    case 8: return i == hovered ? 1 : 3;
+    case 10: return selection.trace(i) ? 10 : 3;
+    case 11: return 11;
+    case 12: return 12;
+    case 13: return i == hovered ? 13 : 3;
+    case 14: return i == hovered ? 14 : -1;
+    case 20: colour = kBlue; return 20;
+    default: return -1;
+    }
+}
+
+bool redrawMode(const MarkerMode& m) { return m.mode == 0 || m.mode == 2; }
+
+// A lone anchor's circle, then the markers the mode gives the trace.
+void paintOverlayOf(Looks& looks, int i, const MarkerMode& m, const PaintContext& ctx, const Selection& selection)
+{
+    const Segm& trace = (*ctx.traces)[std::size_t(i)];
+    const std::size_t n = pointCount(trace);
+    if (!trace.aUneCourbe() && n >= 2)
+        marker(looks, trace.PointsEcran[1], ctx.traceColour, false, ctx);
+    if (redrawMode(m)) {
+        if (m.selection && selection.trace(i))
+            for (std::size_t a = 1; a < n; a += 3)
+                marker(looks, trace.PointsEcran[a], ctx.traceColour, m.filled, ctx);
+        return;
+    }
+    ColorRef colour = 0;
+    const int kind = kindOf(m, i, ctx, selection, colour);
+    if (kind >= 0)
+        paintMarkers(looks, i, kind, colour, ctx, selection);
+}
+
+} // namespace
+
+namespace {
+
+void paintOverlayWith(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, const std::vector<int>& active,
+                      bool others, const Selection& selection)
+{
+    const int count = int(ctx.traces->size());
+    Looks looks{painter};
+    if (!others) {
+        for (const int i : active)
+            if (i >= 0 && i < count)
+                paintOverlayOf(looks, i, m, ctx, selection);
+        return;
+    }
+    std::size_t next = 0;
+    for (int i = 0; i < count; ++i) {
+        while (next < active.size() && active[next] < i)
+            ++next;
+        if (next < active.size() && active[next] == i)
+            continue;
+        paintOverlayOf(looks, i, m, ctx, selection);
+    }
+}
+
+} // namespace
+
+void paintOverlay(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, const std::vector<int>& active,
+                  bool others)
+{
+    if (!ctx.traces)
+        return;
+    const Selection selection(ctx, m.mode == 10 || redrawMode(m), m.mode == 7);
+    paintOverlayWith(painter, ctx, m, active, others, selection);
+}
+
+void paintInflexionHandles(QPainter& painter, const PaintContext& ctx)
+{
+    if (!ctx.traces || ctx.inflexionTrace < 0 || std::size_t(ctx.inflexionTrace) >= ctx.traces->size())
+        return;
+    Looks looks{painter};
+    const Segm& trace = (*ctx.traces)[std::size_t(ctx.inflexionTrace)];
+    for (const int h : ctx.activeHandles)
+        if (h >= 0 && !Segm::estAncre(h))
+            handleMarker(looks, trace, std::size_t(h), ctx.traceColour, ctx);
+}
+
+void paintLayers(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, bool withFrame)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintTraces(painter, ctx);
-    if (selection && ctx.traces) {
-        const Selection selected(ctx, true, false);
-        Looks looks{painter};
-        for (std::size_t i = 0; i < ctx.traces->size(); ++i) {
-            if (!selected.trace(int(i)))
-                continue;
-            const Segm& trace = (*ctx.traces)[i];
-            const std::size_t n = pointCount(trace);
-            for (std::size_t a = 1; a < n; a += 3)
-                marker(looks, trace.PointsEcran[a], ctx.traceColour, filled, ctx);
-        }
+    paintCurves(painter, ctx, nullptr);
+    paintHighlight(painter, ctx);
+    if (ctx.traces) {
+        const std::vector<int> active = activeTraces(ctx);
+        const Selection selection(ctx, m.mode == 10 || redrawMode(m), m.mode == 7);
+        paintOverlayWith(painter, ctx, m, active, true, selection);
+        paintOverlayWith(painter, ctx, m, active, false, selection);
     }
-    if (ctx.frame)
+    if (!redrawMode(m))
+        paintInflexionHandles(painter, ctx);
+    if (withFrame && ctx.frame)
         paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
+}
+
+void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool selection)
+{
+    paintLayers(painter, ctx, MarkerMode{filled ? 2 : 0, selection, filled}, true);
 }
 
 void paintMode(QPainter& painter, const PaintContext& ctx, int mode)
 {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paintTraces(painter, ctx);
-    if (!ctx.traces)
-        return;
-    const int count = int(ctx.traces->size());
-    const int hovered = ctx.hover.Trace;
-    const ColorRef c = ctx.traceColour;
-    const Selection selection(ctx, mode == 10, mode == 7);
-    Looks looks{painter};
-    const auto onHovered = [&](int kind) {
-        if (hovered >= 0 && hovered < count)
-            paintMarkers(looks, hovered, kind, c, ctx, selection);
-    };
-    const auto onEvery = [&](int kind, ColorRef colour) {
-        for (int i = 0; i < count; ++i)
-            paintMarkers(looks, i, kind, colour, ctx, selection);
-    };
-    const auto hoveredElseOthers = [&](int kind) {
-        for (int i = 0; i < count; ++i)
-            paintMarkers(looks, i, i == hovered ? kind : 3, c, ctx, selection);
-    };
-    switch (mode) {
-    case 1: onHovered(2); break;
-    case 3: onHovered(8); break;
-    case 4:
-        if (ctx.hover.Point >= 0)
-            onHovered(9);
-        break;
-    case 6: hoveredElseOthers(4); break;
-    case 7: onEvery(7, c); break;
-    case 8: hoveredElseOthers(1); break;
-    case 10:
-        for (int i = 0; i < count; ++i)
-            paintMarkers(looks, i, selection.trace(i) ? 10 : 3, c, ctx, selection);
-        break;
-    case 11: onEvery(11, c); break;
-    case 12: onEvery(12, c); break;
-    case 13: hoveredElseOthers(13); break;
-    case 14: onHovered(14); break;
-    case 20: onEvery(20, kBlue); break;
-    default: break;
-    }
-    if (ctx.inflexionTrace >= 0 && ctx.inflexionTrace < count) {
-        const Segm& trace = (*ctx.traces)[std::size_t(ctx.inflexionTrace)];
-        for (const int h : ctx.activeHandles)
-            if (h >= 0 && !Segm::estAncre(h))
-                handleMarker(looks, trace, std::size_t(h), c, ctx);
-    }
+    paintLayers(painter, ctx, markerModeOf(mode), false);
 }
 
 void paintByRedrawMode(QPainter& painter, const PaintContext& ctx, int mode)
 {
-    if (mode == 0)
-        V_Redessiner(painter, ctx, false, true);
-    else if (mode == 2)
-        V_Redessiner(painter, ctx, true, true);
-    else {
-        paintMode(painter, ctx, mode);
-        if (ctx.frame)
-            paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
-    }
+    paintLayers(painter, ctx, markerModeOf(mode), true);
 }
 
 void V_DessinerTracesSeuls(QPainter& painter, const Tracet& traces, ColorRef colour, int width)

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <vector>
+
 class QImage;
 class QPainter;
 
@@ -62,28 +64,62 @@ struct PaintContext {
     int inflexionTrace = -1;
     int activeHandles[2] = {-1, -1};
     ColorRef frameColour = kRed;        // blue while the transformation panel is open
+    // Traces being dragged (sorted): their markers stand with the active ones'.
+    const std::vector<int>* moving = nullptr;
 };
+
+// Which markers a repaint draws: the redraw mode, and for modes 0 and 2
+// (the full redraws) whether the selected traces' anchors are marked, filled.
+struct MarkerMode {
+    int mode = 0;
+    bool selection = true;
+    bool filled = false;
+};
+MarkerMode markerModeOf(int redrawMode);
+
+// The traces whose markers stand over the others' (sorted, once each): the
+// selected traces, the traces of selected anchors, the moving, hovered,
+// created, joined and inflexion traces.
+std::vector<int> activeTraces(const PaintContext& ctx);
 
 bool traceSelected(const PaintContext& ctx, int trace);
 bool anchorSelected(const PaintContext& ctx, int trace, int point);
 
-// The curve of one trace with more than five points, coloured by the highlight.
+// A repaint is painted in layers: every curve in the trace colour, the
+// highlight over them, then the lone anchors' circles and the markers of the
+// traces that are not active, then those of the active traces, the inflexion
+// handles and the free-transformation frame. Nothing is antialiased.
+
+// The curve of one trace with more than five points (and its highlight).
 void paintTraceCurve(QPainter& painter, const Segm& trace, int index, const PaintContext& ctx);
+// The highlighted trace or segment in the highlight colour.
+void paintHighlight(QPainter& painter, const PaintContext& ctx);
 // A trace of at most five points with screen points: one circle at its anchor.
 void paintSingleAnchor(QPainter& painter, const Segm& trace, const PaintContext& ctx);
-// Every trace: its curve, or the circle of a single anchor.
+// Every curve in the trace colour, but the traces flagged in `skip`.
+void paintCurves(QPainter& painter, const PaintContext& ctx, const std::vector<char>* skip);
+// Every curve, the highlight and the lone anchors' circles.
 void paintTraces(QPainter& painter, const PaintContext& ctx);
 
 // V_DessinerTraces: the markers of one trace of the given kind, pen in `colour`.
 void V_DessinerTraces(QPainter& painter, int index, int kind, ColorRef colour, const PaintContext& ctx);
 
-// V_Redessiner: every trace, with the selection flag the anchors of the
-// selected traces (filled or hollow), then the frame in its colour when active.
+// The lone anchors and markers of the traces listed in `active` (sorted), or
+// with `others` of every trace not listed, in trace order.
+void paintOverlay(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, const std::vector<int>& active,
+                  bool others);
+// The handles an inflexion tool may take, with their lines.
+void paintInflexionHandles(QPainter& painter, const PaintContext& ctx);
+// Every layer; the frame when `withFrame` and active.
+void paintLayers(QPainter& painter, const PaintContext& ctx, const MarkerMode& m, bool withFrame);
+
+// V_Redessiner: the layers with, when `selection`, the anchors of the selected
+// traces marked (filled or hollow), and the frame.
 void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool selection);
-// The mode painter: every trace, then the markers of the redraw mode.
+// The layers with the markers of the redraw mode, without the frame.
 void paintMode(QPainter& painter, const PaintContext& ctx, int mode);
 // The repaint of a commit: 0 full redraw hollow, 2 full redraw filled, any other
-// mode the mode painter; the frame over them when active.
+// mode its markers; the frame over them when active.
 void paintByRedrawMode(QPainter& painter, const PaintContext& ctx, int mode);
 
 // V_DessinerTracesSeuls: every trace with a curve in `colour`, `width` wide; no marker.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -72,6 +73,35 @@ HoverRecord pointHit(const Segm& trace, int t, int i)
 
 int roundHalfEven(float v) { return numbers::roundToInt(double(v)); }
 
+// Whether a sample of the segment P0..P3 lies within 2 pixels of the pointer.
+bool segmentHit(const BezierTables& tables, const QPoint* p, int X, int Y)
+{
+    constexpr float kReach = float(ToleranceSurvol) + 0.5f;
+    if (!mayHitSegment(p, X, Y, float(ToleranceSurvol)))
+        return false;
+    for (int j = 0; j < tables.NbPasBez; ++j) {
+        const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
+        // A sample farther than 2.5 pixels cannot round to within 2.
+        if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
+            continue;
+        if (std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol)
+            return true;
+    }
+    return false;
+}
+
+// Index cells: 32 screen pixels; the weld ends' cells are wider than a weld box.
+constexpr int kCellule = 32;
+constexpr int kBorneIndex = 1 << 28;
+
+int floorDivIndex(std::int64_t a, int b) { return int(a >= 0 ? a / b : -((-a + b - 1) / b)); }
+
+int borne(double v) { return int(std::clamp(v, double(-kBorneIndex), double(kBorneIndex))); }
+
+std::uint64_t cellKey(int cx, int cy) { return (std::uint64_t(std::uint32_t(cx)) << 32) | std::uint32_t(cy); }
+
+int endCell(int precision) { return 2 * std::clamp(precision, 0, kBorneIndex / 4) + 4; }
+
 } // namespace
 
 HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
@@ -96,27 +126,17 @@ HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
         return result; // a handle hides every curve
 
     const BezierTables& tables = coefBez();
-    constexpr float kReach = float(ToleranceSurvol) + 0.5f;
     for (std::size_t t = 0; t < traces->size(); ++t) {
         const Segm& trace = (*traces)[t];
         const int n = screenCount(trace);
         const int segments = std::min(trace.NbSegments, (n - 2) / 3);
         for (int k = 0; k < segments; ++k) {
             const QPoint* p = trace.PointsEcran.data() + 3 * k + 1;
-            if (!mayHitSegment(p, X, Y, float(ToleranceSurvol)))
-                continue;
-            for (int j = 0; j < tables.NbPasBez; ++j) {
-                const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
-                // A sample farther than 2.5 pixels cannot round to within 2.
-                if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
-                    continue;
-                if (std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol
-                    && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol) {
-                    result.Touche = true;
-                    result.Trace = int(t);
-                    result.Segment = k + 1;
-                    return result;
-                }
+            if (segmentHit(tables, p, X, Y)) {
+                result.Touche = true;
+                result.Trace = int(t);
+                result.Segment = k + 1;
+                return result;
             }
         }
     }
@@ -342,10 +362,168 @@ editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record)
     return h;
 }
 
-void V_TestsSurvol(VectorEditorState& state, int X, int Y)
+void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index)
 {
-    state.SurvolPoints = V_TestPointsTrace(state, X, Y);
+    const PointS here = state.EcranEntierVersImage(QPoint(X, Y));
+    state.SurvolPoints = index ? index->testPoints(state, X, Y) : V_TestPointsTrace(state, X, Y);
     state.SurvolCourbe = V_TestCourbeSegment(state, X, Y);
     state.SurvolAncres = V_TestAncresTrace(state, X, Y);
-    state.SurvolExtremites = V_TestExtremites(state, state.EcranEntierVersImage(QPoint(X, Y)));
+    state.SurvolExtremites = index ? index->testEnds(state, here) : V_TestExtremites(state, here);
+}
+
+void HoverIndex::prepare(const VectorEditorState& state)
+{
+    const Tracet* traces = tracesOf(state);
+    const Key key{traces ? traces->data() : nullptr, traces ? traces->size() : 0, state.vue(), state.PrecisionSoudure};
+    if (m_valid && key == m_key)
+        return;
+    m_key = key;
+    m_valid = true;
+    m_points.clear();
+    m_segments.clear();
+    m_ends.clear();
+    if (!traces)
+        return;
+    const int endSize = endCell(state.PrecisionSoudure);
+    for (std::size_t t = 0; t < traces->size(); ++t) {
+        const Segm& trace = (*traces)[t];
+        const int n = screenCount(trace);
+        const QPoint* p = trace.PointsEcran.data();
+        for (int i = 0; i < n; ++i)
+            m_points[cellKey(floorDivIndex(p[i].x(), kCellule), floorDivIndex(p[i].y(), kCellule))].push_back(
+                PointEntry{std::int32_t(t), i, p[i]});
+        const int segments = std::min(trace.NbSegments, (n - 2) / 3);
+        for (int k = 0; k < segments; ++k) {
+            const QPoint* c = p + 3 * k + 1;
+            int minX = c[0].x(), maxX = minX, minY = c[0].y(), maxY = minY;
+            for (int i = 1; i < 4; ++i) {
+                minX = std::min(minX, c[i].x());
+                maxX = std::max(maxX, c[i].x());
+                minY = std::min(minY, c[i].y());
+                maxY = std::max(maxY, c[i].y());
+            }
+            // The box mayHitSegment grows, and a pixel more.
+            const double size = std::max({std::abs(double(minX)), std::abs(double(maxX)), std::abs(double(minY)),
+                                          std::abs(double(maxY))});
+            const double grow = double(ToleranceSurvol) + 2.0 + size * 1e-5;
+            const QRect box(QPoint(borne(std::floor(minX - grow)), borne(std::floor(minY - grow))),
+                            QPoint(borne(std::ceil(maxX + grow)), borne(std::ceil(maxY + grow))));
+            const SegmentEntry entry{std::int32_t(t), k, box};
+            const int x0 = floorDivIndex(box.left(), kCellule), x1 = floorDivIndex(box.right(), kCellule);
+            const int y0 = floorDivIndex(box.top(), kCellule), y1 = floorDivIndex(box.bottom(), kCellule);
+            // A segment spread over very many cells stands in one cell every query reads.
+            if (std::int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > 4096) {
+                m_segments[cellKey(kBorneIndex, kBorneIndex)].push_back(entry);
+                continue;
+            }
+            for (int cx = x0; cx <= x1; ++cx)
+                for (int cy = y0; cy <= y1; ++cy)
+                    m_segments[cellKey(cx, cy)].push_back(entry);
+        }
+        const int d = drawingCount(trace);
+        if (d < 3 || trace.Ferme != 0)
+            continue;
+        for (const int end : {1, d - 2}) {
+            const PointS a = trace.Points[std::size_t(end)];
+            m_ends[cellKey(floorDivIndex(borne(std::floor(a.x)), endSize), floorDivIndex(borne(std::floor(a.y)), endSize))]
+                .push_back(Entry{std::int32_t(t), end});
+        }
+    }
+}
+
+HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y) const
+{
+    HoverRecord result;
+    const Tracet* traces = tracesOf(state);
+    if (!traces || traces->empty())
+        return result;
+    // The points whose box holds the pointer, in the linear test's order: the
+    // first anchor wins, else the last handle.
+    std::vector<Entry> hits;
+    for (int cx = floorDivIndex(std::int64_t(X) - kBoitePoint, kCellule);
+         cx <= floorDivIndex(std::int64_t(X) + kBoitePoint, kCellule); ++cx)
+        for (int cy = floorDivIndex(std::int64_t(Y) - kBoitePoint, kCellule);
+             cy <= floorDivIndex(std::int64_t(Y) + kBoitePoint, kCellule); ++cy) {
+            const auto it = m_points.find(cellKey(cx, cy));
+            if (it == m_points.end())
+                continue;
+            for (const PointEntry& e : it->second)
+                if (inPointBox(e.at, X, Y))
+                    hits.push_back(Entry{e.trace, e.index});
+        }
+    if (!hits.empty()) {
+        std::sort(hits.begin(), hits.end(),
+                  [](const Entry& a, const Entry& b) { return a.trace != b.trace ? a.trace < b.trace : a.index < b.index; });
+        for (const Entry& e : hits) {
+            result = pointHit((*traces)[std::size_t(e.trace)], e.trace, e.index);
+            if (result.SurAncre)
+                return result;
+        }
+        return result;
+    }
+    // The first segment in the traces' order that the pointer hits.
+    const BezierTables& tables = coefBez();
+    const QPoint pointer(X, Y);
+    std::optional<Entry> best;
+    for (const std::uint64_t key : {cellKey(floorDivIndex(X, kCellule), floorDivIndex(Y, kCellule)),
+                                    cellKey(kBorneIndex, kBorneIndex)}) {
+        const auto it = m_segments.find(key);
+        if (it == m_segments.end())
+            continue;
+        for (const SegmentEntry& e : it->second) {
+            if (!e.box.contains(pointer) ||
+                (best && (e.trace > best->trace || (e.trace == best->trace && e.index >= best->index))))
+                continue;
+            const QPoint* p = (*traces)[std::size_t(e.trace)].PointsEcran.data() + 3 * e.index + 1;
+            if (segmentHit(tables, p, X, Y))
+                best = Entry{e.trace, e.index};
+        }
+    }
+    if (best) {
+        result.Touche = true;
+        result.Trace = best->trace;
+        result.Segment = best->index + 1;
+    }
+    return result;
+}
+
+PaireSurvol HoverIndex::testEnds(const VectorEditorState& state, PointS P) const
+{
+    PaireSurvol pair;
+    const Tracet* traces = tracesOf(state);
+    if (!traces)
+        return pair;
+    const QPoint tested(roundHalfEven(P.x), roundHalfEven(P.y));
+    const int size = endCell(state.PrecisionSoudure);
+    // An end in the box lies within w + 1 of the rounded pointer on each axis.
+    const double reach = double(std::max(0, state.PrecisionSoudure)) + 2.0;
+    std::vector<Entry> found;
+    for (int cx = floorDivIndex(borne(std::floor(tested.x() - reach)), size);
+         cx <= floorDivIndex(borne(std::floor(tested.x() + reach)), size); ++cx)
+        for (int cy = floorDivIndex(borne(std::floor(tested.y() - reach)), size);
+             cy <= floorDivIndex(borne(std::floor(tested.y() + reach)), size); ++cy) {
+            const auto it = m_ends.find(cellKey(cx, cy));
+            if (it == m_ends.end())
+                continue;
+            for (const Entry& e : it->second)
+                if (dansBoiteSoudure((*traces)[std::size_t(e.trace)].Points[std::size_t(e.index)], tested,
+                                     state.PrecisionSoudure))
+                    found.push_back(e);
+        }
+    // The linear test's order: trace by trace, the first end before the last.
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return a.trace != b.trace ? a.trace < b.trace : a.index < b.index; });
+    for (const Entry& e : found) {
+        HoverRecord r;
+        r.Touche = true;
+        r.Trace = e.trace;
+        r.Ancre = e.index;
+        if (!pair[0].Touche) {
+            pair[0] = r;
+        } else if (pair[0].Trace != e.trace) {
+            pair[1] = r;
+            return pair;
+        }
+    }
+    return pair;
 }

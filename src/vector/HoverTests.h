@@ -6,6 +6,13 @@
 
 #include "records/Geometry.h"
 
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 // What lies under the pointer in the vector editor: anchors and handles, the
 // curves of the traces, the retained segment and trace, the two trace ends to
 // weld, the inflexion handles and the handles of the free-transformation frame.
@@ -80,6 +87,54 @@ SurvolCadre V_CurseurSurvol(VectorEditorState& state, int X, int Y);
 // (kind 1) or the hit point's trace (kind 0); no trace when nothing was hit.
 editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record);
 
+// The points, curves and trace ends of the drawing by cells of their
+// positions, so that the pointer's tests look only at what lies near it. It
+// answers as V_TestPointsTrace and V_TestExtremites do. It is made for the
+// traces as they are: whoever changes them forgets it (invalidate); it also
+// makes itself again when the traces' array or count, the zoom, the view or
+// the weld precision changed.
+class HoverIndex {
+public:
+    void invalidate() { m_valid = false; }
+    // Made for the state's drawing unless it already is.
+    void prepare(const VectorEditorState& state);
+    HoverRecord testPoints(const VectorEditorState& state, int X, int Y) const;
+    PaireSurvol testEnds(const VectorEditorState& state, PointS P) const;
+
+private:
+    struct Key {
+        const void* traces = nullptr;
+        std::size_t count = 0;
+        ZoomView view;
+        int precision = 0;
+        bool operator==(const Key&) const = default;
+    };
+    // Each entry keeps what its first test reads, so that the entries far
+    // from the pointer are passed over without reading the traces.
+    struct Entry {
+        std::int32_t trace;
+        std::int32_t index; // point index, segment (0-based) or end point
+    };
+    struct PointEntry {
+        std::int32_t trace;
+        std::int32_t index;
+        QPoint at;
+    };
+    struct SegmentEntry {
+        std::int32_t trace;
+        std::int32_t index;
+        QRect box; // the control points' box grown past the hover's reach
+    };
+    template <typename T>
+    using Cells = std::unordered_map<std::uint64_t, std::vector<T>>;
+    bool m_valid = false;
+    Key m_key;
+    Cells<PointEntry> m_points;     // screen points, by the cell of the point
+    Cells<SegmentEntry> m_segments; // segments, in every cell their grown box meets
+    Cells<Entry> m_ends;            // open traces' end points in drawing units
+};
+
 // The hover tests a pointer move runs, in order, into SurvolPoints,
-// SurvolCourbe, SurvolAncres and SurvolExtremites (at the pointer in drawing units).
-void V_TestsSurvol(VectorEditorState& state, int X, int Y);
+// SurvolCourbe, SurvolAncres and SurvolExtremites (at the pointer in drawing
+// units); through the index when one is given (prepared for the state).
+void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index = nullptr);

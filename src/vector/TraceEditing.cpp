@@ -370,17 +370,83 @@ int V_ReunirTraces(VectorEditorState& state)
     return joined;
 }
 
-Engagement V_SouderTraces(VectorEditorState& state, const PaireSurvol& ends)
+bool souderSurPlace(VectorEditorState& state, const PaireSurvol& ends)
 {
     const int F = ends[0].Trace, G = ends[1].Trace;
     if (F == G || !ancreValide(state, F, ends[0].Ancre) || !ancreValide(state, G, ends[1].Ancre) ||
         !entier(traceAt(state, F)) || !entier(traceAt(state, G)))
-        return {};
+        return false;
     Tracet& traces = *tracesOf(state);
     const Segm& g = traces[std::size_t(G)];
     assembler(traces[std::size_t(F)], g, ends[0].Ancre == 1, ends[1].Ancre == g.NbPoints - 2, true);
-    retirerTrace(state, G);
-    renommerParPosition(traces);
+    return true;
+}
+
+void retirerTraces(VectorEditorState& state, const std::vector<char>& retirees)
+{
+    Tracet* traces = tracesOf(state);
+    if (!traces)
+        return;
+    // New index of each old one, -1 for a removed trace.
+    std::vector<int> nouveau(traces->size(), -1);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < traces->size(); ++k) {
+        if (k < retirees.size() && retirees[k])
+            continue;
+        nouveau[k] = int(kept);
+        if (kept != k)
+            (*traces)[kept] = std::move((*traces)[k]);
+        ++kept;
+    }
+    if (kept == traces->size())
+        return;
+    traces->resize(kept);
+    const auto suivre = [&](std::int32_t& t) {
+        if (t >= 0 && std::size_t(t) < nouveau.size())
+            t = nouveau[std::size_t(t)];
+    };
+    const auto liste = [&](QStringList& list) {
+        QStringList out;
+        for (const QString& item : list) {
+            bool ok = false;
+            int t = item.toInt(&ok);
+            if (!ok || t < 0 || std::size_t(t) >= nouveau.size())
+                continue;
+            t = nouveau[std::size_t(t)];
+            if (t >= 0)
+                out.append(QString::number(t));
+        }
+        list = out;
+    };
+    liste(state.TracesSelect);
+    liste(state.TracesSelectPrec);
+    suivre(state.TraceEnCreation);
+    suivre(state.JonctionTrace1);
+    suivre(state.JonctionTrace2);
+    suivre(state.TraceSegment);
+    if (state.TraceSegment < 0)
+        state.EtatSegment = -1;
+    const auto retiree = [&](std::int32_t t) {
+        return t >= 0 && std::size_t(t) < nouveau.size() && nouveau[std::size_t(t)] < 0;
+    };
+    std::erase_if(state.AncresSelect, [&](const SelectedAnchorScreen& a) { return retiree(a.trace); });
+    std::erase_if(state.AncresSelectF, [&](const SelectedAnchorDrawing& a) { return retiree(a.trace); });
+    for (auto& a : state.AncresSelect)
+        suivre(a.trace);
+    for (auto& a : state.AncresSelectF)
+        suivre(a.trace);
+    renommerParPosition(*traces);
+    state.selectionChangee();
+    state.oublierIndexPerimes();
+    V_ReconstruireSelection(state);
+}
+
+Engagement V_SouderTraces(VectorEditorState& state, const PaireSurvol& ends)
+{
+    if (!souderSurPlace(state, ends))
+        return {};
+    retirerTrace(state, ends[1].Trace);
+    renommerParPosition(*tracesOf(state));
     viderSelectionCopie(state);
     return etape(state, kSoudure);
 }

@@ -6,6 +6,7 @@
 #include "records/Geometry.h"
 
 #include <functional>
+#include <vector>
 
 // The operations that change the anchors of the edited drawing's traces one by
 // one: inserting an anchor on a curve, cutting, deleting an anchor, removing,
@@ -59,6 +60,14 @@ Engagement V_ScinderTrace(VectorEditorState& state, int i);
 // position, SurvolVtg.Trace names the joined trace. Returns its index, -1 when
 // nothing was joined. The caller commits the step.
 int V_ReunirTraces(VectorEditorState& state);
+
+// Welds trace ends[1].Trace onto trace ends[0].Trace as V_SouderTraces does,
+// but leaves the absorbed trace where it stands: the caller removes it (with
+// retirerTraces). False, nothing changed, when the ends name no anchors.
+bool souderSurPlace(VectorEditorState& state, const PaireSurvol& ends);
+// Removes every trace whose flag is set, in one pass: kept indexes follow
+// their traces as V_SupprimerTrace's do, every trace is renamed by position.
+void retirerTraces(VectorEditorState& state, const std::vector<char>& retirees);
 
 // Welds the two touching ends: the end anchors become one, at the first trace's
 // position with its in-handle and the second's out-handle.

@@ -3,6 +3,8 @@
 #include "BackgroundPicture.h"
 #include "EditorGrid.h"
 #include "EditorRendering.h"
+#include "HoverTests.h"
+#include "KeptPicture.h"
 #include "TransformParams.h"
 #include "VectorEditorState.h"
 
@@ -120,8 +122,14 @@ public:
     // repainted by the redraw mode.
     void V_EnregEtape(int operation, bool record);
     // The work bitmap shown, the grid when shown, the traces by the redraw mode
-    // unless hidden, the texts when shown.
+    // unless hidden, the texts when shown. The kept picture is forgotten:
+    // the drawing, the zoom or the view may have changed.
     void V_RafraichirVue();
+    // The repaint of a pointer move: only the traces that move (the gesture's)
+    // and what lies over them are painted again, in the rectangle they change.
+    void rafraichirAuMouvement();
+    // What a repaint paints: the traces, colours, highlight, selection and frame.
+    editorpaint::PaintContext paintContext() const;
     // The grid over the displayed picture (the preferences' settings).
     void V_DessinerGrille();
     // Full redraw over the work bitmap: traces, selected anchors, frame.
@@ -442,7 +450,6 @@ private:
     void engagerCommande(const Engagement& e);
     void zoomUn();
 
-    editorpaint::PaintContext paintContext() const;
     EditorGridSettings gridSettings() const;
     void showPicture();
     bool tracesHidden() const;
@@ -496,6 +503,13 @@ private:
     float m_longueurOpposee = 0;
     bool m_poigneeSurvolee = false; // TraceInflexion and PoigneeActive1 name the hovered handle of a selected anchor
     std::array<PointS, 2> m_segmentDepart{}; // the picked segment's handles at the press
+    std::vector<int> m_tracesMobiles;        // the traces the gesture moves
+    KeptPicture m_gardee;                    // the picture kept between pointer moves
+    HoverIndex m_indexSurvol;                // the hover tests' index, forgotten with it
+    void rafraichir(bool mouvement);
+    // Any picture painted otherwise than by rafraichir: what is kept no longer holds.
+    void oublierVueGardee();
+    void retenirTracesMobiles();
 
     MainEnvironment& m_env;
     VectorEditorPage* m_page = nullptr;

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace editortools;
@@ -82,14 +83,15 @@ void VectorEditorArea::survolerAuMouvement(QPoint at)
 {
     if (survolManuel)
         return;
-    V_TestsSurvol(m_state, at.x(), at.y());
+    m_indexSurvol.prepare(m_state);
+    V_TestsSurvol(m_state, at.x(), at.y(), &m_indexSurvol);
     // The hit curve's segment or the hit point's trace is drawn in the
     // highlight colour; the view is repainted only when that changes.
     const editorpaint::Highlight lit = surbrillanceSurvol(m_state.SurvolPoints);
     if (lit.trace == highlight.trace && lit.kind == highlight.kind && lit.segment == highlight.segment)
         return;
     highlight = lit;
-    V_RafraichirVue();
+    rafraichirAuMouvement();
 }
 
 bool VectorEditorArea::survolerPoigneeChoisie(QPoint at)
@@ -201,7 +203,7 @@ void VectorEditorArea::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
         p->imDV->setRubberBand(m_state.AppuiEcran, at, m_state.CouleurTraceVtg);
         return;
     }
-    V_RafraichirVue();
+    rafraichirAuMouvement();
 }
 
 void VectorEditorArea::deplacerFond(QPoint offset)
@@ -472,8 +474,57 @@ void VectorEditorArea::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
     default:
         break;
     }
+    retenirTracesMobiles();
     if (m_geste != Geste::Aucun && m_geste != Geste::Bande)
         V_RafraichirVue();
+}
+
+void VectorEditorArea::retenirTracesMobiles()
+{
+    m_tracesMobiles.clear();
+    const int count = m_state.DessinVtg.empty() ? 0 : int(m_state.DessinVtg.front().Traces.size());
+    const auto tous = [&] {
+        for (int t = 0; t < count; ++t)
+            m_tracesMobiles.push_back(t);
+    };
+    switch (m_geste) {
+    case Geste::Aucun:
+    case Geste::Bande:
+        break;
+    case Geste::Creation:
+        m_tracesMobiles.push_back(m_state.TraceEnCreation);
+        break;
+    case Geste::Poignee:
+    case Geste::Segment:
+        m_tracesMobiles.push_back(m_tracePrise);
+        break;
+    case Geste::Points:
+        for (const SelectedAnchorDrawing& a : m_ancresDepart)
+            m_tracesMobiles.push_back(a.trace);
+        for (const SelectedAnchorScreen& a : m_state.AncresSelect)
+            m_tracesMobiles.push_back(a.trace);
+        break;
+    case Geste::Traces:
+        for (const yTrwc& w : m_tracesDepart)
+            m_tracesMobiles.push_back(w.trace);
+        break;
+    case Geste::Cadre:
+        for (const auto& [trace, point] : m_state.PointsTransf)
+            m_tracesMobiles.push_back(trace);
+        for (const PositionRelative& r : m_state.PositionsRelatives)
+            m_tracesMobiles.push_back(r.trace);
+        for (const SelectedAnchorScreen& a : m_state.AncresSelect)
+            m_tracesMobiles.push_back(a.trace);
+        for (const QString& t : m_state.TracesSelect)
+            m_tracesMobiles.push_back(t.toInt());
+        break;
+    case Geste::Main:
+    case Geste::Fond:
+        tous();
+        break;
+    }
+    std::sort(m_tracesMobiles.begin(), m_tracesMobiles.end());
+    m_tracesMobiles.erase(std::unique(m_tracesMobiles.begin(), m_tracesMobiles.end()), m_tracesMobiles.end());
 }
 
 void VectorEditorArea::finirRelachement(int cursor, int step, bool record, int mode)
@@ -496,6 +547,7 @@ void VectorEditorArea::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
     const int c = curseur();
     const Geste geste = m_geste;
     m_geste = Geste::Aucun;
+    m_tracesMobiles.clear();
     const bool pressed = m_bouton;
     m_bouton = false;
     p->imDV->clearRubberBand();
@@ -615,6 +667,7 @@ void VectorEditorArea::V_IMDV_DblClic()
     if (m_transf)
         m_transf->setEnabled(false);
     m_geste = Geste::Aucun;
+    m_tracesMobiles.clear();
     m_bouton = false;
     p->p20_VtgsD->setEnabled(true);
     if (panelOnly && hooks.BloquerInterface)

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // Recomputes the screen points of every trace of the drawing from its drawing
 // points at the view's zoom.
@@ -62,6 +63,11 @@ struct VectorEditorState {
     std::int32_t EtapeCourante = -1;
     QStringList ListeAnnuler;
     QStringList ListeRefaire;
+    // The memory the history may hold (bytes): beyond it the oldest steps go.
+    static constexpr std::int64_t kPlafondHistorique = std::int64_t(256) << 20;
+    std::int64_t PlafondHistorique = kPlafondHistorique;
+    // The bytes held by the traces the steps keep (shared between steps).
+    std::shared_ptr<CompteOctets> OctetsGardes = std::make_shared<CompteOctets>();
 
     // The waiting tool (its cursor number) and what the next commit repaints.
     std::int16_t ModeOutil = 0;

@@ -75,21 +75,27 @@ void VectorEditorArea::V_DE09_soudure()
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) !=
         DialogButton::Yes)
         return;
-    // Each weld is a step of the history; the view is painted once, at the end.
-    autoweld::V_SouderTout(m_state, [this](const Engagement& e) {
+    // The whole weld is one step of the history, as it is one command for the
+    // user; the view is painted once, at the end.
+    const Engagement e = autoweld::V_SouderTout(m_state);
+    if (e.operation != 0) {
         compterEtape(m_state, e.operation, caption(e.operation));
         V_PhotoEtape(m_state.EtapeCourante);
-    });
+        if (VectorEditorPage* p = editorPage())
+            p->btrefa->setEnabled(false);
+    }
     m_state.CandidatsSoudure.clear();
     remplirListesHistorique();
     m_state.ModeRedessin = 8;
     V_EnregEtape(0, false);
     m_env.dialogs().showMessage(ctx.text(1276), DialogKind::Information);
+    // The weld's step is already recorded: a second one would make one undo
+    // land on the same drawing.
     if (plainView()) {
         V_DessinerTracesSeuls();
     } else {
         m_state.ModeRedessin = 0;
-        V_EnregEtape(56, true);
+        V_EnregEtape(0, false);
     }
 }
 

@@ -79,10 +79,12 @@ void VectorEditorArea::V_EnregEtape(int operation, bool record)
 {
     if (record) {
         compterEtape(m_state, operation, caption(operation));
+        // The snapshot first: beyond the history's bound it drops the oldest
+        // steps, and the undo list then shows them gone.
+        V_PhotoEtape(m_state.EtapeCourante);
         remplirListesHistorique();
         if (m_page)
             m_page->btrefa->setEnabled(false);
-        V_PhotoEtape(m_state.EtapeCourante);
     }
     if (m_page && m_state.EtapeCourante > 0)
         m_page->btannu->setEnabled(true);
@@ -94,30 +96,61 @@ QString VectorEditorArea::caption(int operation) const
     return history::captionOf(m_env.context().language, operation);
 }
 
-void VectorEditorArea::V_RafraichirVue()
+void VectorEditorArea::V_RafraichirVue() { rafraichir(false); }
+
+void VectorEditorArea::oublierVueGardee()
 {
-    m_picture = m_state.BmpTravailVtg.copy();
-    if (m_picture.isNull()) {
+    m_gardee.invalidate();
+    m_indexSurvol.invalidate();
+}
+
+void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
+
+void VectorEditorArea::rafraichir(bool mouvement)
+{
+    // A drag moves traces: the hover index no longer holds.
+    if (!mouvement || m_geste != Geste::Aucun)
+        m_indexSurvol.invalidate();
+    if (!mouvement)
+        m_gardee.invalidate();
+    if (m_state.BmpTravailVtg.isNull()) {
+        m_picture = QImage();
         showPicture();
         return;
     }
-    if (gridShown()) {
-        V_DessinerGrille();
-        if (m_page)
-            m_page->btoeil->setChecked(false);
+    const bool grid = gridShown();
+    if (grid && m_page)
+        m_page->btoeil->setChecked(false);
+    const KeptPicture::Decor decor = grid ? KeptPicture::Decor([this](QImage& picture) {
+        ::V_DessinerGrille(picture, gridSettings());
+    }) : KeptPicture::Decor();
+    // Texts are painted over the whole picture: with them every repaint is whole.
+    if (m_state.DessinVtg.empty() || tracesHidden() || textesAffiches) {
+        m_gardee.invalidate();
+        m_picture = m_state.BmpTravailVtg.copy();
+        if (decor)
+            decor(m_picture);
+        if (textesAffiches && hooks.V_AfficherTextes)
+            hooks.V_AfficherTextes(m_picture);
+        showPicture();
+        return;
     }
-    if (!m_state.DessinVtg.empty() && !tracesHidden()) {
-        QPainter painter(&m_picture);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        editorpaint::paintByRedrawMode(painter, paintContext(), m_state.ModeRedessin);
-    }
-    if (textesAffiches && hooks.V_AfficherTextes)
-        hooks.V_AfficherTextes(m_picture);
-    showPicture();
+    editorpaint::PaintContext ctx = paintContext();
+    if (!m_tracesMobiles.empty())
+        ctx.moving = &m_tracesMobiles;
+    const QRegion changed = m_gardee.repaint(m_picture, m_state.BmpTravailVtg, decor, ctx,
+                                             editorpaint::markerModeOf(m_state.ModeRedessin));
+    if (!m_page)
+        return;
+    if (changed == QRegion(m_picture.rect()))
+        showPicture();
+    else if (!changed.isEmpty())
+        m_page->imDV->showPart(m_picture, changed);
 }
 
 void VectorEditorArea::V_DessinerGrille()
 {
+    oublierVueGardee();
     if (m_picture.isNull())
         m_picture = m_state.BmpTravailVtg.copy();
     ::V_DessinerGrille(m_picture, gridSettings());
@@ -126,6 +159,7 @@ void VectorEditorArea::V_DessinerGrille()
 
 void VectorEditorArea::V_Redessiner(bool filled, bool selection)
 {
+    oublierVueGardee();
     m_picture = m_state.BmpTravailVtg.copy();
     if (m_picture.isNull())
         return;
@@ -143,6 +177,7 @@ void VectorEditorArea::V_Redessiner(bool filled, bool selection)
 
 void VectorEditorArea::V_DessinerTracesSeuls()
 {
+    oublierVueGardee();
     m_picture = m_state.BmpTravailVtg.copy();
     if (!m_picture.isNull() && !m_state.DessinVtg.empty()) {
         const icVTG& record = m_state.DessinVtg.front();
@@ -154,6 +189,7 @@ void VectorEditorArea::V_DessinerTracesSeuls()
 
 void VectorEditorArea::V_EffacerTravail()
 {
+    oublierVueGardee();
     m_state.DessinModifie = false;
     const ColorRef background = m_state.DessinVtg.empty() ? m_state.CouleurFondVtg : m_state.DessinVtg.front().CoulFond;
     if (m_state.BmpTravailVtg.isNull() && m_page)
@@ -166,6 +202,7 @@ void VectorEditorArea::V_EffacerTravail()
 
 void VectorEditorArea::V_DimensionnerVue()
 {
+    oublierVueGardee();
     m_state.DessinModifie = false;
     V_PlacerFond(m_state);
     m_state.PointsTracesVersEcran();
@@ -231,6 +268,7 @@ void VectorEditorArea::V_MesurerTraces()
 
 void VectorEditorArea::V_RedimensionnerVue()
 {
+    oublierVueGardee();
     if (!m_page)
         return;
     const QSize size = m_page->imDV->size();

@@ -73,16 +73,36 @@ TEST_F(TraceEditingPageTest, TheAutomaticWeldAsksThenWeldsAndReports)
     EXPECT_TRUE(dialogs().lastText().contains(QStringLiteral("1 soudure(s)"))) << dialogs().lastText().toStdString();
     EXPECT_TRUE(dialogs().lastText().contains(QStringLiteral("0 fermeture(s)")));
 
+    // A chain of three and a trace whose ends touch: two welds and a closing,
+    // one step; one undo gives the drawing before the command.
     drawing();
-    const int before = int(state().Historique.size());
+    addTrace({QPoint(300, 100), QPoint(400, 100)});
+    addTrace({QPoint(100, 300), QPoint(200, 300), QPoint(150, 400), QPoint(100, 300)});
+    editor().V_EnregEtape(47, true);
+    const Tracet before = traces();
+    const int steps = int(state().Historique.size());
     dialogs().clear();
     dialogs().answerNext(DialogButton::Yes);
     editor().V_DE09_soudure();
-    EXPECT_EQ(traces().size(), 1u);
+    EXPECT_EQ(traces().size(), 2u);
+    EXPECT_EQ(traces()[1].Ferme, 1);
     EXPECT_EQ(dialogs().shown().size(), 2);
     EXPECT_EQ(dialogs().lastText(), window().context().text(1276));
-    EXPECT_EQ(int(state().Historique.size()), before + 2);
+    EXPECT_EQ(int(state().Historique.size()), steps + 1);
     EXPECT_EQ(lastStep(), 56);
+    ASSERT_TRUE(page().btannu->isEnabled());
+    page().btannu->click();
+    ASSERT_EQ(traces().size(), before.size());
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        EXPECT_EQ(traces()[k].Points, before[k].Points) << k;
+        EXPECT_EQ(traces()[k].PointsEcran, before[k].PointsEcran) << k;
+        EXPECT_EQ(traces()[k].Ferme, before[k].Ferme) << k;
+        EXPECT_EQ(traces()[k].Nom, before[k].Nom) << k;
+    }
+    // And one redo gives the welded drawing back.
+    ASSERT_TRUE(page().btrefa->isEnabled());
+    page().btrefa->click();
+    EXPECT_EQ(traces().size(), 2u);
 
     // Nothing left to weld: the message, no step.
     const int after = int(state().Historique.size());

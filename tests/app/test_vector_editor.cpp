@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "text/Scrambling.h"
 #include "vector/DrawingOperations.h"
+#include "vector/EditorHistory.h"
 #include "vector/EditorCanvas.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
@@ -309,6 +310,36 @@ TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
     editor().V_ED01_Annuler();
     EXPECT_TRUE(focused);
     EXPECT_EQ(state().EtapeCourante, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Beyond the history's bound the oldest steps go, and the undo list shows
+// them gone: it holds the steps kept, and the last undo stops at the oldest.
+TEST_F(VectorEditorTest, TheUndoListLosesTheOldestStepsBeyondTheHistorysBound)
+{
+    openEditor();
+    state().DessinVtg.front().Traces = {twoAnchorTrace()};
+    editor().V_EnregEtape(47, true);
+    // Room for about six snapshots of this drawing.
+    state().PlafondHistorique = 6 * history::octetsTenus(state()) / 2;
+    for (int n = 0; n < 20; ++n) {
+        for (PointS& p : state().DessinVtg.front().Traces.front().Points)
+            p.x += 1.0f;
+        state().DessinVtg.front().Traces.front().Texte = QString::number(n);
+        editor().V_EnregEtape(42, true);
+        EXPECT_LE(history::octetsTenus(state()), state().PlafondHistorique);
+        EXPECT_EQ(page().tsxh_cbAnn->count(), state().EtapeCourante + 1);
+    }
+    ASSERT_LT(page().tsxh_cbAnn->count(), 12);
+    const int kept = page().tsxh_cbAnn->count();
+    page().tsxh_cbAnn->setCurrentIndex(kept - 1);
+    editor().V_ED01_AnnulerListe();
+    EXPECT_EQ(state().EtapeCourante, 0);
+    EXPECT_EQ(state().DessinVtg.front().Traces.front().Texte, QString::number(20 - kept));
+    EXPECT_EQ(page().tsxh_cbRef->count(), kept - 1);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST(AutoWeld, AnOpenTraceWhoseEndsTouchIsClosed)
     EXPECT_EQ(s.NbSoudures, 0);
     EXPECT_EQ(s.NbFermetures, 1);
     EXPECT_EQ(autoweld::V_EtatCandidat(s, 0, 1), 2);
-    autoweld::V_SouderTout(s, {});
+    autoweld::V_SouderTout(s);
     const Segm& t = traces(s)[0];
     EXPECT_EQ(t.Ferme, 1);
     EXPECT_EQ(t.Points[std::size_t(t.NbPoints - 2)], t.Points[1]);
@@ -94,9 +94,8 @@ TEST(AutoWeld, AChainWeldsIntoOneTraceAndALoneAnchorStays)
     autoweld::V_CompterSoudures(s);
     EXPECT_EQ(s.NbSoudures, 2);
     EXPECT_EQ(s.NbFermetures, 0);
-    std::vector<int> steps;
-    autoweld::V_SouderTout(s, [&](const Engagement& e) { steps.push_back(e.operation); });
-    EXPECT_EQ(steps, (std::vector<int>{56, 56}));
+    // Both welds are one command: one step.
+    EXPECT_EQ(autoweld::V_SouderTout(s), (Engagement{56, true}));
     ASSERT_EQ(traces(s).size(), 2u);
     const Segm& chain = traces(s)[0];
     EXPECT_EQ(chain.NbPoints, 12);
@@ -113,7 +112,7 @@ TEST(AutoWeld, NothingToWeldChangesNothing)
     VectorEditorState s = withTraces(drawing);
     autoweld::V_CompterSoudures(s);
     EXPECT_EQ(s.NbSoudures + s.NbFermetures, 0);
-    autoweld::V_SouderTout(s, {});
+    EXPECT_EQ(autoweld::V_SouderTout(s), Engagement{});
     EXPECT_EQ(traces(s), drawing);
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace editorfixtures;
@@ -157,7 +159,7 @@ TEST(EditorHistory, StepsKeepDrawingUnitsAndRestoreAtTheCurrentZoom)
     ASSERT_EQ(t.PointsEcran.size(), t.Points.size());
     for (std::size_t i = 0; i < t.Points.size(); ++i)
         EXPECT_EQ(t.PointsEcran[i], state.ImageVersEcran(t.Points[i]));
-    EXPECT_TRUE(state.Historique[0].traces[0].PointsEcran.empty());
+    EXPECT_TRUE(state.Historique[0].traces[0]->PointsEcran.empty());
 
     // Header strings 1, 2, 5 and 6 are kept in drawing units; one that is no
     // number becomes "0".
@@ -245,3 +247,114 @@ TEST(EditorHistory, TheTracesBackupKeepsScreenPoints)
 }
 
 } // namespace
+
+namespace {
+
+// A drawing of `count` traces of 20 anchors, trace k about (k % 100, k / 100).
+Tracet largeDrawing(int count)
+{
+    Tracet drawing;
+    drawing.reserve(std::size_t(count));
+    for (int k = 0; k < count; ++k) {
+        Segm s;
+        for (int a = 0; a < 20; ++a)
+            for (int h = -1; h <= 1; ++h)
+                s.Points.push_back(PointS{float(20 * (k % 100) + a + h), float(20 * (k / 100) + (a % 3))});
+        s.NbPoints = int(s.Points.size());
+        s.NbSegments = 19;
+        s.LongueursSegments.assign(19, 0);
+        s.Nom = QStringLiteral("Tr %1").arg(k + 1);
+        drawing.push_back(std::move(s));
+    }
+    return drawing;
+}
+
+void shift(Segm& trace, float dx)
+{
+    for (PointS& p : trace.Points)
+        p.x += dx;
+}
+
+} // namespace
+
+TEST(EditorHistory, StepsShareUnchangedTracesAndUndoGivesBackEachDrawing)
+{
+    // Steps that move one trace, insert one at the front, remove one, and
+    // change every trace: each undo gives back the drawing of its step.
+    VectorEditorState state;
+    state.DessinVtg.front().Traces = largeDrawing(300);
+    record(state, 1);
+    std::vector<Tracet> drawings{state.DessinVtg.front().Traces};
+    const std::int64_t first = history::octetsTenus(state);
+    const auto step = [&](const std::function<void(Tracet&)>& change) {
+        change(state.DessinVtg.front().Traces);
+        record(state, 42);
+        drawings.push_back(state.DessinVtg.front().Traces);
+    };
+    step([](Tracet& t) { shift(t[17], 5); });
+    // Moving one trace costs the step a small part of the drawing.
+    EXPECT_LT(history::octetsTenus(state) - first, first / 10);
+    EXPECT_EQ(state.Historique[1].traces[16], state.Historique[0].traces[16]);
+    EXPECT_NE(state.Historique[1].traces[17], state.Historique[0].traces[17]);
+    step([](Tracet& t) { t.insert(t.begin(), largeDrawing(1).front()); });
+    EXPECT_EQ(state.Historique[2].traces[200], state.Historique[1].traces[199]);
+    step([](Tracet& t) { t.erase(t.begin() + 40); });
+    EXPECT_EQ(state.Historique[3].traces[200], state.Historique[2].traces[201]);
+    step([](Tracet& t) { t[3].Texte = QStringLiteral("motto"); });
+    step([](Tracet& t) {
+        for (Segm& s : t)
+            shift(s, -2);
+    });
+    for (int k = int(drawings.size()) - 2; k >= 0; --k) {
+        ASSERT_TRUE(history::annulerVers(state, 0));
+        history::restaurerEtape(state, state.EtapeCourante, false);
+        const Tracet& restored = state.DessinVtg.front().Traces;
+        ASSERT_EQ(restored.size(), drawings[std::size_t(k)].size()) << k;
+        for (std::size_t i = 0; i < restored.size(); ++i) {
+            Segm expected = drawings[std::size_t(k)][i];
+            expected.PointsEcran = restored[i].PointsEcran;
+            ASSERT_EQ(restored[i], expected) << k << " " << i;
+        }
+    }
+    // Dropping the history frees what its steps kept.
+    state.Historique.clear();
+    EXPECT_EQ(state.OctetsGardes->octets, 0);
+}
+
+TEST(EditorHistory, TheHistoryKeepsUnderItsBoundAndUndoReachesTheOldestStepKept)
+{
+    // 500 steps over 2,000 traces, every tenth moving every trace (a whole
+    // new drawing), the others one trace; the bound holds about ten whole
+    // drawings. The oldest steps go, their captions with them.
+    VectorEditorState state;
+    state.DessinVtg.front().Traces = largeDrawing(2000);
+    record(state, 1);
+    state.PlafondHistorique = 10 * history::octetsTenus(state);
+    std::int64_t most = 0;
+    for (int n = 1; n <= 500; ++n) {
+        Tracet& traces = state.DessinVtg.front().Traces;
+        if (n % 10 == 0)
+            for (Segm& s : traces)
+                shift(s, 1);
+        else
+            shift(traces[std::size_t(n * 7 % 2000)], 3);
+        traces[0].Texte = QString::number(n); // which step this is
+        record(state, 42);
+        most = std::max(most, history::octetsTenus(state));
+        ASSERT_EQ(state.ListeAnnuler.size(), state.EtapeCourante + 1) << n;
+    }
+    EXPECT_LE(most, state.PlafondHistorique);
+    ASSERT_LT(state.Historique.size(), 501u);
+    ASSERT_GT(state.Historique.size(), 20u);
+    const int oldest = 500 - state.EtapeCourante;
+    // Undo entry by entry down to the oldest step kept.
+    while (history::annulerVers(state, 0))
+        history::restaurerEtape(state, state.EtapeCourante, false);
+    EXPECT_EQ(state.EtapeCourante, 0);
+    EXPECT_EQ(state.DessinVtg.front().Traces[0].Texte, QString::number(oldest));
+    EXPECT_EQ(state.ListeRefaire.size(), 500 - oldest);
+    // And back to the newest.
+    while (history::refaireVers(state, 0))
+        history::restaurerEtape(state, state.EtapeCourante, false);
+    EXPECT_EQ(state.DessinVtg.front().Traces[0].Texte, QStringLiteral("500"));
+}

@@ -350,3 +350,59 @@ TEST(HoverHighlight, SegmentOfACurveTraceOfAPoint)
 }
 
 } // namespace
+
+// The hover index answers as the tests that look at every trace: dense,
+// overlapping traces with closed ones, lone anchors, far handles and ends
+// that touch, at zooms and weld precisions, the pointer on anchors, handles,
+// curves and anywhere.
+TEST(HoverIndex, AnswersAsTheLinearTests)
+{
+    QRandomGenerator rng(41);
+    for (const float zoom : {1.0f, 2.5f, 0.4f}) {
+        VectorEditorState s;
+        s.ZoomVtg = zoom;
+        s.CentreVtgX = 300;
+        s.CentreVtgY = 200;
+        Tracet& traces = s.DessinVtg.front().Traces;
+        for (int t = 0; t < 300; ++t) {
+            Segm seg;
+            const int anchors = rng.bounded(1, 7);
+            float x = float(rng.bounded(0, 600)), y = float(rng.bounded(0, 400));
+            if (t % 7 == 1 && t > 0) { // starts where an earlier trace ends
+                const Segm& before = traces[std::size_t(t - 1)];
+                x = before.Points[std::size_t(before.NbPoints - 2)].x + float(rng.bounded(-2, 3));
+                y = before.Points[std::size_t(before.NbPoints - 2)].y;
+            }
+            for (int a = 0; a < anchors; ++a) {
+                const float reach = t % 11 == 0 ? 300.0f : float(rng.bounded(0, 30));
+                for (const float d : {-reach, 0.0f, reach})
+                    seg.Points.push_back(PointS{x + d, y + d / 2});
+                x += float(rng.bounded(-60, 61));
+                y += float(rng.bounded(-60, 61));
+            }
+            seg.NbPoints = int(seg.Points.size());
+            seg.NbSegments = anchors - 1;
+            seg.Ferme = t % 13 == 0 ? 1 : 0;
+            traces.push_back(seg);
+        }
+        s.PointsTracesVersEcran();
+        for (const int precision : {0, 1, 6}) {
+            s.PrecisionSoudure = precision;
+            HoverIndex index;
+            index.prepare(s);
+            std::vector<QPoint> pointers;
+            for (int k = 0; k < 600; ++k) {
+                const Segm& t = traces[std::size_t(rng.bounded(int(traces.size())))];
+                const QPoint p = t.PointsEcran[std::size_t(rng.bounded(t.NbPoints))];
+                pointers.push_back(k % 3 == 0 ? p : k % 3 == 1 ? p + QPoint(rng.bounded(-4, 5), rng.bounded(-4, 5))
+                                                                : QPoint(rng.bounded(-50, 1600), rng.bounded(-50, 1100)));
+            }
+            for (const QPoint p : pointers) {
+                ASSERT_EQ(index.testPoints(s, p.x(), p.y()), V_TestPointsTrace(s, p.x(), p.y()))
+                    << zoom << " " << p.x() << "," << p.y();
+                const PointS d = s.EcranEntierVersImage(p);
+                ASSERT_EQ(index.testEnds(s, d), V_TestExtremites(s, d)) << zoom << " " << precision;
+            }
+        }
+    }
+}
