@@ -3,23 +3,24 @@
 
 #include "pictures/ColourMixes.h"
 
+#include <algorithm>
 #include <cstring>
 
-void DessinerImageSur(const Insv& layer, Imfd& target)
+void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom, int rowTo)
 {
     // The same as composing the layer in the full view: opaque pixels copied with
     // the opacity 100, the others combined.
-    ComposerImage(layer, target, 100, 1.0f);
+    ComposerImage(layer, target, 100, 1.0f, rowFrom, rowTo);
 }
 
-void MelangerSurFond(const Imfd& composed, QImage& background)
+void MelangerSurFond(const Imfd& composed, QImage& background, int rowFrom, int rowTo)
 {
     if (background.size() != composed.Image.size() || composed.Masque.width() != composed.width()
         || composed.Masque.height() != composed.height())
         return;
     const compositing::ConstRows source(composed.Image);
-    const compositing::Rows rows(background);
-    for (int y = 0; y < composed.height(); ++y) {
+    const compositing::Rows rows = compositing::Rows::forBand(background, rowFrom, rowTo);
+    for (int y = std::max(0, rowFrom); y < std::min(composed.height(), rowTo); ++y) {
         const PixelRGB* from = source[y];
         PixelRGB* to = rows[y];
         compositing::forEachRun(
