@@ -32,6 +32,30 @@ Imfd emptyRecord(int width, int height)
     return record;
 }
 
+// One row of the display laid over the background into `onto` (MelangerSurFond
+// over a copy of the background, in one pass): places of opacity 0 show the
+// background, 100 the display, the others both mixed.
+void layOverBackground(const PixelRGB* display, const std::uint8_t* mask, const PixelRGB* background, PixelRGB* onto,
+                       int width)
+{
+    int c = 0;
+    while (c < width) {
+        const std::uint8_t m = mask[c];
+        if (m == 0 || m == 100) {
+            const int end = compositing::firstDifferent(mask, c + 1, width, m);
+            std::memcpy(onto + c, (m == 0 ? background : display) + c, std::size_t(end - c) * sizeof(PixelRGB));
+            c = end;
+            continue;
+        }
+        int end = c + 1;
+        while (end < width && mask[end] != 0 && mask[end] != 100)
+            ++end;
+        std::memcpy(onto + c, background + c, std::size_t(end - c) * sizeof(PixelRGB));
+        mixRun(onto + c, display + c, mask + c, end - c);
+        c = end;
+    }
+}
+
 } // namespace
 
 DragComposition::LayerStamp DragComposition::stampOf(const Document& document, int index)
@@ -203,9 +227,8 @@ void DragComposition::compose(const Document& document, Imfd& display, QImage& o
                     std::memset(toMask + start, 100, std::size_t(end - start));
                 });
                 replayAbove(document, display, y);
-                std::memcpy(ontoRows[y], background[y], pictureRow);
+                layOverBackground(to, display.Masque.row(y), background[y], ontoRows[y], m_width);
             }
-            MelangerSurFond(display, onto, c0, c1);
         }
     });
 }

@@ -23,11 +23,12 @@ void MelangerSurFond(const Imfd& composed, QImage& background, int rowFrom, int 
     for (int y = std::max(0, rowFrom); y < std::min(composed.height(), rowTo); ++y) {
         const PixelRGB* from = source[y];
         PixelRGB* to = rows[y];
-        compositing::forEachRun(
-            composed.Masque.row(y), 0, composed.width(),
+        const std::uint8_t* mask = composed.Masque.row(y);
+        compositing::forEachSpan(
+            mask, 0, composed.width(),
             [&](int start, int end) {
                 std::memcpy(to + start, from + start, std::size_t(end - start) * sizeof(PixelRGB));
             },
-            [&](int c, std::uint8_t m) { to[c] = MelangerPourcent(m, to[c], from[c]); });
+            [&](int start, int end) { mixRun(to + start, from + start, mask + start, end - start); });
     }
 }

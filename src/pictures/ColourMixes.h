@@ -129,3 +129,7 @@ constexpr CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t 
 // their opacity bytes, pixel i over place i (CombinerPixel for each).
 void combineRun(PixelRGB* places, std::uint8_t* placeOpacity, const PixelRGB* pixels,
                 const std::uint8_t* pixelOpacity, int count);
+
+// Mixes a run of `count` pixels into places, pixel i at percents[i] over place i
+// (MelangerPourcent for each).
+void mixRun(PixelRGB* places, const PixelRGB* pixels, const std::uint8_t* percents, int count);

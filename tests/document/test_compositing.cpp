@@ -87,8 +87,8 @@ TEST(CombinerPixel, Cases)
 }
 
 // The rule of partly opaque places in exact integers: the value rounded is exact,
-// so a value that lies on a half goes to the even neighbour. Runs of pixels give
-// the same bytes as the pixel-by-pixel rule.
+// so a value that lies on a half goes to the even neighbour. Runs of pixels (the
+// vector code) give the same bytes as the pixel-by-pixel rules.
 TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
 {
     // a = 1, m = 0, D = 1, L = 151: V = (100 x 1 + 29900 x 151) / 30000 = 150,5 exactly.
@@ -111,12 +111,15 @@ TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
     std::vector<PixelRGB> run = places;
     std::vector<std::uint8_t> runOpacity = placeOpacity;
     combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), kCount);
+    std::vector<PixelRGB> mixed = places;
+    mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), kCount);
     for (int i = 0; i < kCount; ++i) {
         const std::size_t n = std::size_t(i);
         const CombinedPixel one = CombinerPixel(placeOpacity[n], pixelOpacity[n], places[n], pixels[n]);
         ASSERT_TRUE(CouleursEgales(run[n], one.colour)) << i;
         ASSERT_EQ(runOpacity[n], one.opacity) << i;
         ASSERT_LE(runOpacity[n], 100) << i;
+        ASSERT_TRUE(CouleursEgales(mixed[n], MelangerPourcent(pixelOpacity[n], places[n], pixels[n]))) << i;
     }
 }
 
