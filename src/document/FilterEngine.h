@@ -58,9 +58,10 @@ public:
     // are also kept in CodesFiltresAppliques.
     FilterRun AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture);
 
-    // Runs step(y0, y1) over bands [y0, y1) that cover the rows [0, height), one
-    // band per thread (of at least 16 rows), and returns once all are done. The
-    // compositing of the documents shares the engine's threads this way.
+    // Runs step(y0, y1) over bands [y0, y1) that cover the rows [0, height) (of
+    // at least 16 rows, a few per thread, taken by the pool's threads and the
+    // caller alike) and returns once all are done. The compositing of the
+    // documents shares the engine's threads this way.
     void runBands(int height, const std::function<void(int y0, int y1)>& step);
 
     // The code lines of the last run, preview or document.
