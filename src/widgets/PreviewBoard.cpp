@@ -332,6 +332,8 @@ void PreviewBoard::startLoading()
     if (m_cells.isEmpty())
         return;
     m_loader = loader;
+    // The cells in view are the workers' first.
+    followView();
     QPointer<PreviewBoard> self(this);
     std::weak_ptr<BoardLoader> weak = loader;
     // One core is left to the interface thread, which lays out and paints.
@@ -344,7 +346,6 @@ void PreviewBoard::startLoading()
             },
             Qt::QueuedConnection);
     });
-    followView();
     if (m_pending == 0) {
         if (!m_cells.isEmpty())
             QMetaObject::invokeMethod(
