@@ -4,13 +4,18 @@
 #include "CompositingKernels.h"
 #include "Document.h"
 #include "FilterEngine.h"
+#include "MemoryBudget.h"
 
 #include "pictures/ColourMixes.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
+
+// What the kept records take for each pixel of the document.
+constexpr int kKeptBytesPerPixel = 15;
 
 // The cover byte of a place that layers above cover only partly.
 constexpr std::uint8_t kPartly = 2;
@@ -94,9 +99,18 @@ std::unique_ptr<DragComposition> DragComposition::prepare(const Document& docume
     if (document.Images.front().Visible)
         d.m_above.push_back(0);
 
-    d.m_below = emptyRecord(width, height);
-    d.m_aboveComposed = emptyRecord(width, height);
-    d.m_aboveCover = Trans(width, height, 0);
+    // The kept records take 15 bytes a pixel (two pictures and masks, the cover,
+    // the background): past a quarter of the documents' budget, or when the
+    // memory cannot be had, the drag is composed in full at each step as before.
+    if (qint64(kKeptBytesPerPixel) * width * height > memorybudget::budget(document.environment()) / 4)
+        return nullptr;
+    try {
+        d.m_below = emptyRecord(width, height);
+        d.m_aboveComposed = emptyRecord(width, height);
+        d.m_aboveCover = Trans(width, height, 0);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
     d.m_background = background.copy();
     if (d.m_below.Image.isNull() || d.m_aboveComposed.Image.isNull() || d.m_background.isNull())
         return nullptr;
