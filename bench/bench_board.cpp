@@ -1,7 +1,11 @@
 // Boards of thumbnails of a folder of 1000 JPEG pictures of 1600 x 1200: the first
 // screen of a 620 x 1000 board, the whole board from the pictures, and the whole
-// board from an up-to-date thumbnail archive, each against full decodes of the
-// same pictures on one thread.
+// board from an up-to-date thumbnail archive. The reference of each is a full
+// decode (QImageReader::read at full size) of the same pictures on one thread.
+// The gain over it comes from Qt's scaled decode (QImageReader::setScaledSize:
+// libjpeg's DCT scaling decodes an eighth of each side) and from the board's
+// worker threads, and for board_ptb from reading the small thumbnails of the
+// archive instead of the pictures.
 #include "BenchSupport.h"
 
 #include "archive/SafeZip.h"

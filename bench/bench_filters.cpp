@@ -1,4 +1,4 @@
-// The filter engine over a sample shield of 840 x 1080 with a full set (blur
+// The filter engine over a sample shield of 840 x 1080, hatched, with a full set (blur
 // 8/8, a degressive shadow of 20, two shield light fields, one shape, one
 // texture, the pictures cached), against GraphicsMagick doing a 17-tap blur and
 // a multiply composite of the texture on the same picture and thread count.
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -33,7 +34,9 @@ QImage gradient(int w, int h, QColor top, QColor bottom)
     return p;
 }
 
-// A shield: a coloured field, a charge drawn in dark strokes.
+// A shield as a user's hatched tinctures make it: a coloured field and a charge
+// drawn in dark strokes, hatched in black one row in three, so that the blur,
+// which spreads the dark pixels, has a third of the picture to spread.
 QImage sampleShield()
 {
     QImage shield = pixels::newPicture(kWidth, kHeight, FaireRGB(40, 70, 170));
@@ -45,6 +48,11 @@ QImage sampleShield()
     p.drawRect(300, 120, 240, 120);
     for (int i = 0; i < 12; ++i)
         p.drawLine(200 + i * 40, 850, 240 + i * 36, 1000);
+    p.end();
+    for (int y = 0; y < kHeight; y += 3) {
+        auto* row = reinterpret_cast<PixelRGB*>(shield.scanLine(y));
+        std::fill(row, row + kWidth, FaireRGB(0, 0, 0));
+    }
     return shield;
 }
 

@@ -1,5 +1,8 @@
-// A 4000 x 3000 JPEG loaded as a board thumbnail (DCT-scaled decode) against a
-// full decode of the same file.
+// A 4000 x 3000 JPEG loaded as a board thumbnail against a full decode of the
+// same file on one thread (QImageReader::read at full size). Both run on one
+// thread: the gain is Qt's scaled decode (QImageReader::setScaledSize, which the
+// JPEG plugin turns into libjpeg's DCT scaling and decodes an eighth of each
+// side), not code of ours.
 #include "BenchSupport.h"
 
 #include "pictures/PictureLoader.h"

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <climits>
 #include <cstdint>
 
 class Document;
@@ -23,11 +24,11 @@ class Document;
 // Draws the layer over the target: mask 0 leaves the place, 100 copies the pixel
 // and sets the place's opacity to 100, any other value combines the pixel with
 // the place (CombinerPixel) and keeps the combined opacity.
-void DessinerImageSur(const Insv& layer, Imfd& target);
+void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom = 0, int rowTo = INT_MAX);
 
 // Lays a composed record onto a picture of the same size: places of opacity 100
 // are copied, other non-zero places are mixed in at their opacity percent.
-void MelangerSurFond(const Imfd& composed, QImage& background);
+void MelangerSurFond(const Imfd& composed, QImage& background, int rowFrom = 0, int rowTo = INT_MAX);
 
 // --- Display compositing by view mode ----------------------------------------------
 
@@ -42,8 +43,12 @@ ViewModeValues viewModeValues(int vue);
 // Composes one layer into the display record. Opaque pixels are copied with the
 // copy byte as their mask when the factor is exactly 1; with another factor f they
 // are mixed at Trunc(100 f) percent over the place and get the mask 30. Partly
-// opaque pixels are combined (CombinerPixel) and keep the combined opacity.
-void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, float factor);
+// opaque pixels are combined (CombinerPixel) and keep the combined opacity. Only
+// the display's rows [rowFrom, rowTo) are touched: each place depends on nothing
+// but the layers laid on it, so bands of rows composed apart (on threads) give
+// the same bytes as the whole at once.
+void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, float factor, int rowFrom = 0,
+                   int rowTo = INT_MAX);
 
 // Composes the layer's outline picture (ImageSv) where its mask is exactly 100. A
 // layer without an outline picture is skipped.

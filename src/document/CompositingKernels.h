@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <cstdint>
 #include <cstring>
 
@@ -50,7 +51,20 @@ struct Rows {
     std::uint8_t* base = nullptr;
     qsizetype stride = 0;
     explicit Rows(QImage& picture) : base(picture.bits()), stride(picture.bytesPerLine()) {}
+    // The rows [rowFrom, rowTo) only. When they are not the whole picture, they
+    // are a band that one thread writes while others write theirs: the caller has
+    // given the picture pixels of its own (bits()) beforehand, and no thread asks
+    // for them again (that would write the picture's shared record).
+    static Rows forBand(QImage& picture, int rowFrom, int rowTo)
+    {
+        if (rowFrom <= 0 && rowTo >= picture.height())
+            return Rows(picture);
+        return Rows(const_cast<std::uint8_t*>(std::as_const(picture).constBits()), picture.bytesPerLine());
+    }
     PixelRGB* operator[](int y) const { return reinterpret_cast<PixelRGB*>(base + y * stride); }
+
+private:
+    Rows(std::uint8_t* b, qsizetype s) : base(b), stride(s) {}
 };
 
 // The first column in [from, to) whose byte differs from `value` (to when none).
@@ -122,6 +136,30 @@ inline void forEachRun(const std::uint8_t* mask, int from, int to, Whole whole, 
         } else {
             partial(c, m);
             ++c;
+        }
+    }
+}
+
+// The same with the partly opaque bytes by runs too: partial(start, end) for
+// each run of bytes that are neither 0 nor 100.
+template <class Whole, class Partial>
+inline void forEachSpan(const std::uint8_t* mask, int from, int to, Whole whole, Partial partial)
+{
+    int c = from;
+    while (c < to) {
+        const std::uint8_t m = mask[c];
+        if (m == 0) {
+            c = firstDifferent(mask, c + 1, to, 0);
+        } else if (m == 100) {
+            const int end = firstDifferent(mask, c + 1, to, 100);
+            whole(c, end);
+            c = end;
+        } else {
+            int end = c + 1;
+            while (end < to && mask[end] != 0 && mask[end] != 100)
+                ++end;
+            partial(c, end);
+            c = end;
         }
     }
 }

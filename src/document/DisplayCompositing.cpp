@@ -56,31 +56,34 @@ ViewModeValues viewModeValues(int vue)
     }
 }
 
-void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, float factor)
+void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, float factor, int rowFrom, int rowTo)
 {
     if (!usable(display))
         return;
     const int w = std::min(image.width(), image.Masque.width());
     const int h = std::min(image.height(), image.Masque.height());
-    const compositing::Clip clip =
-        compositing::clipTo(image.X, image.Y, w, h, display.width(), display.height());
+    compositing::Clip clip = compositing::clipTo(image.X, image.Y, w, h, display.width(), display.height());
+    // Only the target rows [rowFrom, rowTo): the layer's rows that land there.
+    clip.row0 = int(std::max<qint64>(clip.row0, qint64(rowFrom) - image.Y));
+    clip.row1 = int(std::min<qint64>(clip.row1, qint64(rowTo) - image.Y));
     if (clip.isEmpty())
         return;
     const bool plain = factor == 1.0f;
     const std::uint8_t percent = std::uint8_t(std::clamp(numbers::truncToInt(100.0f * factor), 0, 100));
     const compositing::ConstRows source(image.Image);
-    const compositing::Rows rows(display.Image);
+    const compositing::Rows rows = compositing::Rows::forBand(display.Image, rowFrom, rowTo);
     const int dx = image.X;
     compositing::EdgePrefetch edges;
     for (int r = clip.row0; r < clip.row1; ++r) {
         const PixelRGB* from = source[r];
         PixelRGB* to = rows[r + image.Y];
         std::uint8_t* toMask = display.Masque.row(r + image.Y);
+        const std::uint8_t* mask = image.Masque.row(r);
         if (r + 1 < clip.row1)
             edges.ask(source[r + 1], rows[r + 1 + image.Y], dx);
         edges.clear();
-        compositing::forEachRun(
-            image.Masque.row(r), clip.col0, clip.col1,
+        compositing::forEachSpan(
+            mask, clip.col0, clip.col1,
             [&](int start, int end) {
                 edges.note(start, end);
                 if (plain) {
@@ -93,11 +96,9 @@ void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, floa
                     toMask[c + dx] = kMixedByte;
                 }
             },
-            [&](int c, std::uint8_t m) {
-                edges.note(c, c + 1);
-                const CombinedPixel p = CombinerPixel(toMask[c + dx], m, to[c + dx], from[c]);
-                to[c + dx] = p.colour;
-                toMask[c + dx] = p.opacity;
+            [&](int start, int end) {
+                edges.note(start, end);
+                combineRun(to + (start + dx), toMask + (start + dx), from + start, mask + start, end - start);
             });
     }
 }

@@ -16,8 +16,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DialogService;
+class DragComposition;
 struct DescripteurPtg;
 struct Bords;
 
@@ -260,6 +263,17 @@ public:
     void RecomposerImages(bool avecCadre);
     // Paints the display background: the shield pattern or white.
     void PeindreFond();
+    // A drag of the `moving` layers begins: until it ends, recomposeDragStep
+    // rebuilds the display for their new places, composing again only what moves
+    // (DragComposition) and leaving the filters out.
+    void beginLayerDrag(std::vector<int> moving);
+    // The display for the dragged layers' places, with the current layer's
+    // frames: in parts in the full view, else (or when the layers changed
+    // otherwise meanwhile) by RecomposerImages.
+    void recomposeDragStep();
+    // The drag ends: the kept records are dropped. True when a step left the
+    // display without its filters, so that it is to be recomposed in full.
+    bool endLayerDrag();
 
 private:
     explicit Document(DocumentEnvironment& env);
@@ -300,4 +314,10 @@ private:
     void drawFrames(bool avecCadre);
 
     DocumentEnvironment& m_env;
+    struct LayerDrag {
+        std::vector<int> moving;
+        std::shared_ptr<DragComposition> parts; // made at the first step
+        bool stepped = false;
+    };
+    std::optional<LayerDrag> m_drag;
 };

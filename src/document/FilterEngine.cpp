@@ -11,8 +11,11 @@
 #include <QMutexLocker>
 #include <QThread>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -120,22 +123,57 @@ QImage FilterEngine::filterPicture(const QString& file, QSize size)
     return picture;
 }
 
+namespace {
+
+// The bands of one runBands call, shared with the pool's tasks: a task that
+// starts late, once every band is taken, finds nothing and touches nothing else.
+struct BandWork {
+    std::function<void(int y0, int y1)> step;
+    int height = 0;
+    int rows = 0;
+    int bands = 0;
+    std::atomic<int> next{0};
+    QMutex lock;
+    QWaitCondition finished;
+    int done = 0; // bands made, guarded by lock
+
+    // Takes and makes bands until none is left.
+    void work()
+    {
+        for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
+            const int y0 = b * rows;
+            step(y0, std::min(height, y0 + rows));
+            QMutexLocker locker(&lock);
+            if (++done == bands)
+                finished.wakeAll();
+        }
+    }
+};
+
+} // namespace
+
 void FilterEngine::runBands(int height, const std::function<void(int y0, int y1)>& step)
 {
-    // Bands of at least 16 rows, one per thread at most.
-    const int bands = std::clamp(height / 16, 1, threadCount());
-    if (bands <= 1) {
+    // Bands of at least 16 rows, four per thread, taken in turn by the threads and
+    // by the caller: on a busy machine, where a pool thread may start late, the
+    // caller makes the bands it has not yet begun and waits only for those begun.
+    const int threads = threadCount();
+    const int bands = std::clamp(height / 16, 1, threads * 4);
+    if (bands <= 1 || threads <= 1) {
         step(0, height);
         return;
     }
-    const int rows = (height + bands - 1) / bands;
-    for (int b = 1; b < bands; ++b) {
-        const int y0 = b * rows, y1 = std::min(height, y0 + rows);
-        if (y0 < y1)
-            m_pool->start([&step, y0, y1] { step(y0, y1); });
-    }
-    step(0, std::min(height, rows));
-    m_pool->waitForDone();
+    auto work = std::make_shared<BandWork>();
+    work->step = step;
+    work->height = height;
+    work->rows = (height + bands - 1) / bands;
+    work->bands = (height + work->rows - 1) / work->rows;
+    for (int t = 1; t < threads; ++t)
+        m_pool->start([work] { work->work(); });
+    work->work();
+    QMutexLocker locker(&work->lock);
+    while (work->done < work->bands)
+        work->finished.wait(&work->lock);
 }
 
 FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& image)

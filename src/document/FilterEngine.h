@@ -58,6 +58,12 @@ public:
     // are also kept in CodesFiltresAppliques.
     FilterRun AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture);
 
+    // Runs step(y0, y1) over bands [y0, y1) that cover the rows [0, height) (of
+    // at least 16 rows, a few per thread, taken by the pool's threads and the
+    // caller alike) and returns once all are done. The compositing of the
+    // documents shares the engine's threads this way.
+    void runBands(int height, const std::function<void(int y0, int y1)>& step);
+
     // The code lines of the last run, preview or document.
     QStringList CodesFiltresAppliques;
 
@@ -70,7 +76,6 @@ private:
     // The filter picture of the file: stretched to `size`, or at its own size
     // when `size` is empty. Null when it cannot be read.
     QImage filterPicture(const QString& file, QSize size);
-    void runBands(int height, const std::function<void(int y0, int y1)>& step);
 
     QString m_base;
     Loader m_loader;

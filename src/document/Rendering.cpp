@@ -1,8 +1,12 @@
 #include "Compositing.h"
 #include "Document.h"
+#include "DragComposition.h"
 #include "FilterEngine.h"
 #include "FrameDrawing.h"
 #include "GeneralFilter.h"
+
+#include <algorithm>
+#include <cstring>
 
 
 namespace {
@@ -64,19 +68,72 @@ void Document::RecomposerImages(bool avecCadre)
         events.displayRebuilt();
 }
 
+void Document::beginLayerDrag(std::vector<int> moving)
+{
+    m_drag = LayerDrag{std::move(moving), nullptr, false};
+}
+
+void Document::recomposeDragStep()
+{
+    const DisplaySettings& display = m_env.display;
+    const bool inParts = m_drag && display.view == views::kFull && !m_env.MacroEnCours;
+    if (!inParts) {
+        RecomposerImages(true);
+        return;
+    }
+    prepareWorkPictures();
+    if (m_drag->parts && !m_drag->parts->fits(*this))
+        m_drag->parts.reset();
+    if (!m_drag->parts) {
+        PeindreFond();
+        m_drag->parts = DragComposition::prepare(*this, m_drag->moving, Fond, *m_env.filterEngine);
+    }
+    if (!m_drag->parts) {
+        RecomposerImages(true);
+        return;
+    }
+    m_drag->parts->compose(*this, Affichage, Fond, *m_env.filterEngine);
+    m_drag->stepped = true;
+    drawFrames(true);
+    if (events.displayRebuilt)
+        events.displayRebuilt();
+}
+
+bool Document::endLayerDrag()
+{
+    const bool stepped = m_drag && m_drag->stepped;
+    m_drag.reset();
+    return stepped;
+}
+
 void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D)
 {
-    std::fill(work.Masque.bytes().begin(), work.Masque.bytes().end(), std::uint8_t(0));
-    for (int i = 1; i <= DerniereImage(); ++i)
-        if (Images[std::size_t(i)].Visible)
-            DessinerImageSur(Images[std::size_t(i)], work);
+    // Every place depends only on the layers laid on it: the rows are composed in
+    // bands on the filter engine's threads, with the same bytes as on one.
+    FilterEngine& engine = *m_env.filterEngine;
+    const int last = DerniereImage();
+    // Pictures that share their pixels get their own here, before the threads
+    // write through them.
+    work.Image.bits();
+    onto.bits();
+    const int maskRows = std::min(work.height(), work.Masque.height());
+    engine.runBands(work.height(), [&](int y0, int y1) {
+        for (int y = y0; y < std::min(y1, maskRows); ++y)
+            std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
+        for (int i = 1; i <= last; ++i)
+            if (Images[std::size_t(i)].Visible)
+                DessinerImageSur(Images[std::size_t(i)], work, y0, y1);
+    });
     if (general)
         AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.display.generalFilter);
     if (filters3D)
-        drawBack(m_env.filterEngine->AppliquerFiltres(EstEcu, Filtres, work.Image).picture, work.Image);
-    if (!Images.empty() && Images.front().Visible)
-        DessinerImageSur(Images.front(), work);
-    MelangerSurFond(work, onto);
+        drawBack(engine.AppliquerFiltres(EstEcu, Filtres, work.Image).picture, work.Image);
+    const bool background = !Images.empty() && Images.front().Visible;
+    engine.runBands(work.height(), [&](int y0, int y1) {
+        if (background)
+            DessinerImageSur(Images.front(), work, y0, y1);
+        MelangerSurFond(work, onto, y0, y1);
+    });
 }
 
 void Document::drawFrames(bool avecCadre)

@@ -281,6 +281,12 @@ void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
                 m_commands.ListeImagesDeplacees.append(QString::number(link));
                 DecalagesDeplacement.push_back(QPoint(at.x() - moved.X, at.y() - moved.Y));
             }
+        if (DeplacementEnCours) {
+            std::vector<int> moving;
+            for (const QString& index : m_commands.ListeImagesDeplacees)
+                moving.push_back(index.toInt());
+            doc.beginLayerDrag(std::move(moving));
+        }
         break;
     }
     case 1: {
@@ -296,7 +302,9 @@ void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
             moved.X = at.x() - DecalagesDeplacement[std::size_t(i)].x();
             moved.Y = at.y() - DecalagesDeplacement[std::size_t(i)].y();
         }
-        redraw();
+        // Only what moves is composed again while the button is held.
+        doc.recomposeDragStep();
+        ImFond->update();
         break;
     }
     case 2:
@@ -304,6 +312,9 @@ void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
             DeplacementEnCours = false;
             doc.Modifie = 1;
             DecalagesDeplacement.clear();
+            // The filters left out while moving are drawn once, where it ended.
+            if (doc.endLayerDrag())
+                redraw();
         }
         break;
     case 22: {

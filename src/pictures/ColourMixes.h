@@ -64,13 +64,6 @@ constexpr PixelRGB DecalerCouleur(int amount, PixelRGB colour)
     return FaireRGB(clampByte(colour.r - a), clampByte(colour.g - a), clampByte(colour.b - a));
 }
 
-// A pixel laid over a place of a composition: its colour and the place's new
-// opacity percent.
-struct CombinedPixel {
-    PixelRGB colour;
-    std::uint8_t opacity = 0;
-};
-
 // Lays the image pixel L of opacity percent M over the place holding D with the
 // opacity percent A:
 //   A = 0    the place takes L with opacity M;
@@ -78,21 +71,65 @@ struct CombinedPixel {
 //   else     per channel V = ((D x A / 3) x k / 100 + ((100 - A / 3) x k / 100 + 3M) x L) / 100
 //            with k = 100 - 3M, rounded and held in 0..255; opacity M + (100 - M) x A / 100
 //            rounded.
-// Rounding is halves to even. A and M above 100 count as 100, so the opacity
-// always stays within 0..100.
+// Rounding is halves to even, of the exact value. A and M above 100 count as 100,
+// so the opacity always stays within 0..100.
 //
-// combinePartlyOpaque is the third case alone (0 < A < 100, M <= 100).
-CombinedPixel combinePartlyOpaque(int displayOpacity, int imageOpacity, PixelRGB display,
-                                  PixelRGB image);
-inline CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t imageOpacity,
-                                   PixelRGB display, PixelRGB image)
+// All three cases are one sum over 30000: V = (w x D + (30000 - w) x L) / 30000
+// with w = A x k in the third case (the two weights of its formula add up to
+// 30000), w = 0 in the first and w = 300 x (100 - M) in the second. Every pixel
+// then takes the same integer steps, with no branch, so that loops over runs of
+// partly opaque pixels are vectorised.
+namespace colourmix {
+
+constexpr int kCombineScale = 30000;
+
+// The weight of the place's colour D, over kCombineScale (a, m within 0..100).
+constexpr int placeWeight(int a, int m)
 {
-    // The two common cases stay inline: an empty place, an opaque place.
+    const int partial = a * (100 - 3 * m);
+    const int opaque = 300 * (100 - m);
+    return a == 100 ? opaque : partial; // a = 0 gives 0 through `partial`
+}
+
+// rounded((w x d + (scale - w) x l) / scale), held in 0..255.
+constexpr std::uint8_t combineChannel(int w, int d, int l)
+{
+    const int n = std::clamp(w * d + (kCombineScale - w) * l, 0, 255 * kCombineScale);
+    return std::uint8_t(divideRoundHalfEven(n, kCombineScale));
+}
+
+// rounded(m + (100 - m) x a / 100).
+constexpr std::uint8_t combinedOpacity(int a, int m)
+{
+    return std::uint8_t(divideRoundHalfEven(100 * m + (100 - m) * a, 100));
+}
+
+} // namespace colourmix
+
+// A pixel laid over a place of a composition: its colour and the place's new
+// opacity percent.
+struct CombinedPixel {
+    PixelRGB colour;
+    std::uint8_t opacity = 0;
+};
+
+constexpr CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t imageOpacity,
+                                      PixelRGB display, PixelRGB image)
+{
+    using namespace colourmix;
     const int a = std::min<int>(displayOpacity, 100);
     const int m = std::min<int>(imageOpacity, 100);
-    if (a == 0)
-        return {image, std::uint8_t(m)};
-    if (a == 100)
-        return {MelangerPourcent(std::uint8_t(m), display, image), 100};
-    return combinePartlyOpaque(a, m, display, image);
+    const int w = placeWeight(a, m);
+    return {FaireRGB(combineChannel(w, display.r, image.r), combineChannel(w, display.g, image.g),
+                     combineChannel(w, display.b, image.b)),
+            combinedOpacity(a, m)};
 }
+
+// Lays a run of `count` image pixels with their opacity bytes over places and
+// their opacity bytes, pixel i over place i (CombinerPixel for each).
+void combineRun(PixelRGB* places, std::uint8_t* placeOpacity, const PixelRGB* pixels,
+                const std::uint8_t* pixelOpacity, int count);
+
+// Mixes a run of `count` pixels into places, pixel i at percents[i] over place i
+// (MelangerPourcent for each).
+void mixRun(PixelRGB* places, const PixelRGB* pixels, const std::uint8_t* percents, int count);

@@ -28,16 +28,49 @@ void BoardLoader::setView(int first, int last)
 void BoardLoader::start(QThreadPool& pool, int workers, Notify notify)
 {
     m_notify = std::move(notify);
+    m_pool = &pool;
+    m_maxWorkers = std::max(1, workers);
     const int count = std::min(workers, m_toMake);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_working = count;
+    }
     for (int w = 0; w < count; ++w)
         pool.start([loader = shared_from_this()] { loader->work(); });
 }
 
+void BoardLoader::again(int n)
+{
+    if (m_cancelled || !m_pool)
+        return;
+    QMutexLocker lock(&m_mutex);
+    if (n < 0 || n >= int(m_taken.size()) || !m_taken[std::size_t(n)] || m_paths[n].isEmpty())
+        return;
+    m_taken[std::size_t(n)] = false;
+    m_cursor = std::min(m_cursor, n);
+    if (n >= m_viewFirst && n <= m_viewLast)
+        m_viewCursor = std::min(m_viewCursor, n);
+    if (m_working < m_maxWorkers) {
+        ++m_working;
+        m_pool->start([loader = shared_from_this()] { loader->work(); });
+    }
+}
+
 int BoardLoader::next()
+{
+    QMutexLocker lock(&m_mutex);
+    const int n = nextTaken();
+    // A worker that finds nothing ends: counted here, under the lock, so that a
+    // cell made again meanwhile starts one.
+    if (n < 0)
+        --m_working;
+    return n;
+}
+
+int BoardLoader::nextTaken()
 {
     if (m_cancelled)
         return -1;
-    QMutexLocker lock(&m_mutex);
     for (; m_viewCursor <= m_viewLast; ++m_viewCursor)
         if (!m_taken[std::size_t(m_viewCursor)]) {
             m_taken[std::size_t(m_viewCursor)] = true;

@@ -40,6 +40,9 @@ public:
     void setView(int first, int last);
     // Starts up to `workers` workers on the pool.
     void start(QThreadPool& pool, int workers, Notify notify);
+    // Makes cell n again (its picture was dropped): it goes back among the cells
+    // to make, and a worker is started when fewer than `workers` work.
+    void again(int n);
     // Stops handing out cells: a worker ends after the cell it makes.
     void cancel() { m_cancelled = true; }
     // The results made since the last call, in the order they were made.
@@ -49,10 +52,14 @@ private:
     void work();
     // The next cell to make, or -1 when none is left or the loader is cancelled.
     int next();
+    // The same, with the mutex held; marks the cell taken.
+    int nextTaken();
 
     const Source m_source;
     const QVector<QString> m_paths;
     Notify m_notify;
+    QThreadPool* m_pool = nullptr;
+    int m_maxWorkers = 0;
     std::atomic<bool> m_cancelled{false};
     int m_toMake = 0;
 
@@ -64,4 +71,5 @@ private:
     int m_cursor = 0;     // no untaken cell at all before it
     std::vector<Result> m_results;
     bool m_told = false;
+    int m_working = 0; // workers started and not yet ended
 };

@@ -87,6 +87,12 @@ void PreviewBoard::setCacheLimit(qint64 bytes)
     m_cache.setMaxCost(qsizetype(std::max<qint64>(0, bytes)));
 }
 
+void PreviewBoard::setHeldLimit(qint64 bytes)
+{
+    m_heldLimit = std::max<qint64>(0, bytes);
+    trimHeld();
+}
+
 void PreviewBoard::clear()
 {
     setCells({});
@@ -105,6 +111,8 @@ void PreviewBoard::setCells(const QVector<BoardCell>& cells)
         QThreadPool::globalInstance()->start([old = std::exchange(m_slots, {})]() mutable { old.clear(); });
     m_cells = cells;
     m_slots = QVector<Slot>(cells.size());
+    m_held.clear();
+    m_heldBytes = 0;
     m_framed = -1;
     m_pressed = -1;
     relayout();
@@ -152,6 +160,11 @@ QImage PreviewBoard::cellPicture(int n) const
 bool PreviewBoard::cellReady(int n) const
 {
     return n >= 0 && n < m_slots.size() && m_slots[n].ready;
+}
+
+bool PreviewBoard::cellMade(int n) const
+{
+    return n >= 0 && n < m_slots.size() && m_slots[n].made;
 }
 
 QRect PreviewBoard::cellPictureRect(int n) const
@@ -206,6 +219,61 @@ void PreviewBoard::followView()
         return;
     const auto [first, last] = m_layout.cellsBetween(verticalScrollBar()->value(), viewportArea().height());
     m_loader->setView(first, last);
+    refillView();
+    trimHeld();
+}
+
+int PreviewBoard::distanceFromView(int n) const
+{
+    const auto [first, last] = m_layout.cellsBetween(verticalScrollBar()->value(), viewportArea().height());
+    return n < first ? first - n : n > last ? n - last : 0;
+}
+
+void PreviewBoard::hold(int n, const QImage& picture)
+{
+    Slot& slot = m_slots[n];
+    if (m_held.erase(n) > 0)
+        m_heldBytes -= slot.picture.sizeInBytes();
+    slot.picture = picture;
+    slot.ready = true;
+    slot.stock = picture.isNull();
+    slot.asked = false;
+    if (!picture.isNull()) {
+        m_held.insert(n);
+        m_heldBytes += picture.sizeInBytes();
+    }
+}
+
+void PreviewBoard::trimHeld()
+{
+    while (m_heldBytes > m_heldLimit && !m_held.empty()) {
+        const int low = *m_held.begin();
+        const int high = *m_held.rbegin();
+        const int farthest = distanceFromView(low) >= distanceFromView(high) ? low : high;
+        if (distanceFromView(farthest) == 0)
+            return; // every cell left holding is in view
+        Slot& slot = m_slots[farthest];
+        m_heldBytes -= slot.picture.sizeInBytes();
+        m_held.erase(farthest);
+        slot.picture = QImage();
+        slot.ready = false;
+    }
+}
+
+void PreviewBoard::refillView()
+{
+    const auto [first, last] = m_layout.cellsBetween(verticalScrollBar()->value(), viewportArea().height());
+    for (int n = std::max(0, first); n <= last && n < m_slots.size(); ++n) {
+        Slot& slot = m_slots[n];
+        if (slot.ready || !slot.made || slot.asked)
+            continue;
+        if (const QImage* cached = n < m_keys.size() ? m_cache.object(m_keys[n]) : nullptr) {
+            hold(n, *cached);
+            continue;
+        }
+        slot.asked = true;
+        m_loader->again(n);
+    }
 }
 
 QSize PreviewBoard::viewportArea() const
@@ -248,30 +316,23 @@ void PreviewBoard::startLoading()
             slot.ready = true;
             continue;
         }
+        // Every cell keeps its path: a thumbnail dropped is made again from it.
+        paths[n] = m_cells[n].path;
         if (const QImage* cached = n < m_keys.size() ? m_cache.object(m_keys[n]) : nullptr) {
-            slot.picture = *cached;
-            slot.ready = true;
-            slot.stock = cached->isNull();
+            hold(n, *cached);
+            slot.made = true;
             continue;
         }
-        paths[n] = m_cells[n].path;
         skip[std::size_t(n)] = false;
     }
+    trimHeld();
     const int generation = m_generation;
     auto loader = std::make_shared<BoardLoader>(m_source, std::move(paths), std::move(skip));
     m_pending = loader->toMake();
-    if (m_pending == 0) {
-        if (!m_cells.isEmpty())
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (generation == m_generation)
-                        emit boardComplete();
-                },
-                Qt::QueuedConnection);
+    if (m_cells.isEmpty())
         return;
-    }
     m_loader = loader;
+    // The cells in view are the workers' first.
     followView();
     QPointer<PreviewBoard> self(this);
     std::weak_ptr<BoardLoader> weak = loader;
@@ -285,6 +346,16 @@ void PreviewBoard::startLoading()
             },
             Qt::QueuedConnection);
     });
+    if (m_pending == 0) {
+        if (!m_cells.isEmpty())
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation] {
+                    if (generation == m_generation)
+                        emit boardComplete();
+                },
+                Qt::QueuedConnection);
+    }
 }
 
 void PreviewBoard::takeResults(const std::shared_ptr<BoardLoader>& loader)
@@ -304,17 +375,17 @@ void PreviewBoard::deliver(int n, const QImage& picture)
     if (n < 0 || n >= m_slots.size())
         return;
     Slot& slot = m_slots[n];
-    slot.picture = picture;
-    slot.ready = true;
-    slot.stock = picture.isNull();
+    const bool first = !slot.made;
+    slot.made = true;
+    hold(n, picture);
+    trimHeld();
     if (m_cache.maxCost() > 0 && n < m_keys.size())
         m_cache.insert(m_keys[n], new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     viewport()->update(cellPictureRect(n).translated(0, -verticalScrollBar()->value()));
     emit thumbnailReady(n);
-    if (--m_pending == 0) {
-        m_loader.reset();
+    // The loader stays for the thumbnails dropped and made again later.
+    if (first && --m_pending == 0)
         emit boardComplete();
-    }
 }
 
 void PreviewBoard::frameCell(int n, bool scroll)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 // One cell of a board: the file it shows and the hint shown as its tool tip.
 struct BoardCell {
@@ -36,6 +37,9 @@ struct BoardCell {
 // Each rebuild has a loader of its own, so a later rebuild drops the results
 // of the one before. Thumbnails are kept in a cache (by path, cell size and modification
 // time, bounded in bytes), so a resize or a return to a folder decodes nothing.
+// The cells hold their thumbnails up to a bound in bytes too: past it, those of
+// the cells farthest from the view are dropped (never those in view), and made
+// again (or taken from the cache) when a scroll brings them back.
 class PreviewBoard : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -61,6 +65,12 @@ public:
     void setThumbnailSource(ThumbnailSource source);
     // The cache's bound in bytes.
     void setCacheLimit(qint64 bytes);
+    // The bound in bytes of the thumbnails the cells hold (the cells in view
+    // always hold theirs).
+    void setHeldLimit(qint64 bytes);
+    qint64 heldLimit() const { return m_heldLimit; }
+    // The bytes of the thumbnails the cells hold now.
+    qint64 heldBytes() const { return m_heldBytes; }
 
     // Replaces every cell and starts making their thumbnails. The frame is hidden
     // and the board scrolled to its top.
@@ -77,9 +87,12 @@ public:
     int cellTag(int n) const;
     // Whether a click on cell n is told (cellClicked).
     bool cellClickable(int n) const;
-    // The thumbnail of cell n; null until it is made.
+    // The thumbnail of cell n; null until it is made, and while it is dropped.
     QImage cellPicture(int n) const;
     bool cellReady(int n) const;
+    // Whether cell n's thumbnail was made at least once (it may have been dropped
+    // since).
+    bool cellMade(int n) const;
     // Cell n's picture in content coordinates (the full cell for the stock picture
     // and before the thumbnail is made).
     QRect cellPictureRect(int n) const;
@@ -119,8 +132,10 @@ protected:
 private:
     struct Slot {
         QImage picture;
-        bool ready = false;
+        bool ready = false; // the picture (or the stock) is there to show
         bool stock = false;
+        bool made = false;  // made once: it counts no more as pending
+        bool asked = false; // asked of the loader again after it was dropped
     };
     void relayout();
     void startLoading();
@@ -129,6 +144,16 @@ private:
     // Takes what the loader made and shows it.
     void takeResults(const std::shared_ptr<BoardLoader>& loader);
     void deliver(int n, const QImage& picture);
+    // Gives cell n its picture, counted among the held bytes.
+    void hold(int n, const QImage& picture);
+    // Drops the thumbnails of the cells farthest from the view while the held
+    // bytes pass their bound.
+    void trimHeld();
+    // Brings back the dropped thumbnails of the cells in view: from the cache, or
+    // asked of the loader.
+    void refillView();
+    // How far cell n lies from the cells in view (0: in view).
+    int distanceFromView(int n) const;
     // The cache keys of the cells: path, cell size and the date and size of the
     // file (each file looked at once).
     QVector<QString> cacheKeys() const;
@@ -152,5 +177,8 @@ private:
     int m_pending = 0;
     int m_pressed = -1;
     QCache<QString, QImage> m_cache;
+    qint64 m_heldLimit = qint64(32) * 1024 * 1024;
+    qint64 m_heldBytes = 0;
+    std::set<int> m_held; // the cells that hold a thumbnail of their own
     std::unique_ptr<QThreadPool> m_pool;
 };

@@ -117,6 +117,59 @@ TEST_F(DocumentMouse, AGroupMovesTogetherAtBothZooms)
     EXPECT_EQ(QPoint(image(second).X, image(second).Y), QPoint(460, 300));
 }
 
+// A drag composes only what moves while the button is held, without the filters;
+// each step shows the layers as a full composition does, and the release shows
+// the full picture with its filters.
+TEST_F(DocumentMouse, DragShowsTheFullCompositionAndEndsWithTheFilters)
+{
+    // A layer below and one above the moving one, with soft masks over it.
+    const auto softened = [&](int i, int phase) {
+        Trans& mask = image(i).Masque;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                mask.at(y, x) = std::uint8_t((x + y + phase) % 3 == 0 ? 100 : 1 + (x * 7 + y * 3 + phase) % 99);
+    };
+    const int below = layer;
+    const int moving = addLayer(bands(300, 200), 100, 100);
+    const int above = addLayer(bands(300, 300), 150, 80);
+    softened(below, 0);
+    softened(moving, 1);
+    softened(above, 2);
+    doc().setCurrentLayer(moving);
+    DisplaySettings& display = doc().environment().display;
+    display.generalFilter.profiles = pixels::newPicture(4, 1, FaireRGB(200, 0, 0));
+    display.generalFilter.strengths = {QStringLiteral("40")};
+    doc().IndexFiltreGeneralN = 0;
+    doc().IndexFiltreGeneralA = 0;
+    display.showGeneralFilter = true;
+    win->redraw();
+    const QImage filteredBefore = doc().Fond.copy();
+
+    // The same picture composed in full without the filters.
+    const auto withoutFilters = [&] {
+        display.showGeneralFilter = false;
+        doc().RecomposerImages(true);
+        const QImage full = doc().Fond.copy();
+        display.showGeneralFilter = true;
+        return full;
+    };
+    send(win->ImFond, QEvent::MouseButtonPress, {150, 150}, Qt::LeftButton);
+    for (const QPoint at : {QPoint(170, 160), QPoint(240, 90), QPoint(60, 300), QPoint(200, 200)}) {
+        send(win->ImFond, QEvent::MouseMove, at, Qt::LeftButton);
+        const QImage step = doc().Fond.copy();
+        EXPECT_EQ(step, withoutFilters()) << at.x() << "," << at.y();
+        // The display is the step's again (the comparison recomposed it).
+        send(win->ImFond, QEvent::MouseMove, at, Qt::LeftButton);
+    }
+    send(win->ImFond, QEvent::MouseButtonRelease, {200, 200}, Qt::LeftButton);
+    EXPECT_EQ(QPoint(image(moving).X, image(moving).Y), QPoint(150, 150));
+    const QImage released = doc().Fond.copy();
+    EXPECT_NE(released, filteredBefore);
+    win->redraw();
+    EXPECT_EQ(released, doc().Fond) << "the release shows the full picture, filters included";
+    EXPECT_NE(released, withoutFilters());
+}
+
 TEST_F(DocumentMouse, BackgroundAndHiddenLayersDoNotMove)
 {
     doc().setCurrentLayer(0);

@@ -4,6 +4,11 @@
 #include "pictures/PictureArt.h"
 #include "document/Compositing.h"
 #include "document/FrameDrawing.h"
+#include "document/FilterEngine.h"
+
+#include <QRandomGenerator>
+
+#include <optional>
 
 namespace {
 
@@ -78,6 +83,43 @@ TEST(CombinerPixel, Cases)
         EXPECT_EQ(p.colour.r, c.channel) << c.a << " " << c.m;
         EXPECT_EQ(p.colour.g, c.channel) << c.a << " " << c.m;
         EXPECT_EQ(int(p.opacity), c.opacity) << c.a << " " << c.m;
+    }
+}
+
+// The rule of partly opaque places in exact integers: the value rounded is exact,
+// so a value that lies on a half goes to the even neighbour. Runs of pixels (the
+// vector code) give the same bytes as the pixel-by-pixel rules.
+TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
+{
+    // a = 1, m = 0, D = 1, L = 151: V = (100 x 1 + 29900 x 151) / 30000 = 150,5 exactly.
+    EXPECT_EQ(int(CombinerPixel(1, 0, FaireRGB(1, 1, 1), FaireRGB(151, 151, 151)).colour.r), 150);
+    // a = 1, m = 0, D = 3, L = 153: 152,5 goes to 152.
+    EXPECT_EQ(int(CombinerPixel(1, 0, FaireRGB(3, 3, 3), FaireRGB(153, 153, 153)).colour.g), 152);
+
+    QRandomGenerator rng(53);
+    constexpr int kCount = 4099; // not a multiple of any vector width
+    std::vector<PixelRGB> places(kCount), pixels(kCount);
+    std::vector<std::uint8_t> placeOpacity(kCount), pixelOpacity(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const auto byte = [&] { return std::uint8_t(rng.bounded(256)); };
+        places[std::size_t(i)] = FaireRGB(byte(), byte(), byte());
+        pixels[std::size_t(i)] = FaireRGB(byte(), byte(), byte());
+        // Every opacity, bytes above 100 among them.
+        placeOpacity[std::size_t(i)] = std::uint8_t(i % 7 == 0 ? 100 + rng.bounded(156) : rng.bounded(101));
+        pixelOpacity[std::size_t(i)] = std::uint8_t(i % 11 == 0 ? 100 + rng.bounded(156) : 1 + rng.bounded(99));
+    }
+    std::vector<PixelRGB> run = places;
+    std::vector<std::uint8_t> runOpacity = placeOpacity;
+    combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), kCount);
+    std::vector<PixelRGB> mixed = places;
+    mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const std::size_t n = std::size_t(i);
+        const CombinedPixel one = CombinerPixel(placeOpacity[n], pixelOpacity[n], places[n], pixels[n]);
+        ASSERT_TRUE(CouleursEgales(run[n], one.colour)) << i;
+        ASSERT_EQ(runOpacity[n], one.opacity) << i;
+        ASSERT_LE(runOpacity[n], 100) << i;
+        ASSERT_TRUE(CouleursEgales(mixed[n], MelangerPourcent(pixelOpacity[n], places[n], pixels[n]))) << i;
     }
 }
 
@@ -290,6 +332,133 @@ TEST(Rendering, FramesOfTheCurrentLayerAndItsAssociates)
     DessinerCadre(twice, FramePoints::of(doc->Images[std::size_t(a)]), kAssociatedFrameColour, 1);
     DessinerCadre(twice, doc->PointsCadre, 0x0000FF, 1);
     EXPECT_EQ(twice, plain);
+}
+
+// A document whose layers have soft masks everywhere: stripes of every opacity,
+// bytes above 100, transparent and opaque stretches, layers sticking out of the
+// document, a hidden one, and a background layer partly opaque.
+std::unique_ptr<Document> softDocument(DocumentFixture& f, int width, int height)
+{
+    f.env.display.shieldPattern = pixels::newPicture(5, 3, FaireRGB(200, 180, 160));
+    auto doc = f.make("Soft", width, height);
+    QRandomGenerator rng(7);
+    const auto layer = [&](int w, int h, int x, int y) {
+        Insv l;
+        l.Image = pixels::newPicture(w, h);
+        l.Masque = Trans(w, h, 0);
+        for (int r = 0; r < h; ++r) {
+            auto* row = reinterpret_cast<PixelRGB*>(l.Image.scanLine(r));
+            std::uint8_t* mask = l.Masque.row(r);
+            for (int c = 0; c < w; ++c) {
+                row[c] = FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(r + c), std::uint8_t(3 * r));
+                const int zone = (c / 13 + r / 9) % 5;
+                mask[c] = zone == 0   ? 0
+                    : zone == 1       ? 100
+                    : zone == 2       ? std::uint8_t(101 + rng.bounded(155))
+                                      : std::uint8_t(1 + rng.bounded(99));
+            }
+        }
+        l.X = x;
+        l.Y = y;
+        return l;
+    };
+    doc->Images[0] = layer(width, height, 0, 0);
+    const QRect places[] = {{-20, 10, 150, 90}, {30, -15, 120, 160}, {60, 40, 200, 100},
+                            {5, 5, 90, 70},     {100, 90, 80, 150},  {-10, -10, 300, 30}};
+    for (const QRect& r : places)
+        doc->Images.push_back(layer(r.width(), r.height(), r.x(), r.y()));
+    doc->Images[4].Visible = 0;
+    doc->setCurrentLayer(3);
+    return doc;
+}
+
+// What the window shows, and the display record where a layer lies (its places
+// of opacity 0 hold nothing that is shown).
+struct Display {
+    QImage fond, picture;
+    Trans mask;
+    bool operator==(const Display&) const = default;
+};
+Display displayOf(const Document& doc)
+{
+    Display d{doc.Fond.copy(), doc.Affichage.Image.copy(), doc.Affichage.Masque};
+    for (int y = 0; y < d.picture.height(); ++y) {
+        auto* row = reinterpret_cast<PixelRGB*>(d.picture.scanLine(y));
+        for (int x = 0; x < d.picture.width(); ++x)
+            if (d.mask.at(y, x) == 0)
+                row[x] = FaireRGB(0, 0, 0);
+    }
+    return d;
+}
+
+TEST(Rendering, OneThreadOrManyGiveTheSameBytes)
+{
+    DocumentFixture f;
+    auto doc = softDocument(f, 240, 200);
+    std::optional<Display> first;
+    std::optional<QImage> firstComposite;
+    for (const int threads : {1, 2, 3, 8}) {
+        f.env.filterEngine->setThreadCount(threads);
+        doc->RecomposerImages(true);
+        doc->RendreComposite(0);
+        if (!first) {
+            first = displayOf(*doc);
+            firstComposite = doc->Composite.copy();
+            continue;
+        }
+        EXPECT_TRUE(displayOf(*doc) == *first) << threads << " threads";
+        EXPECT_EQ(doc->Composite, *firstComposite) << threads << " threads";
+    }
+    // Soft places were mixed: the display differs from the pattern and white.
+    EXPECT_NE(first->mask.at(50, 50), 0);
+}
+
+// Each step of a drag, composed in parts, gives the bytes of composing every
+// layer again, on one thread or many; the steps survive a layer changed
+// meanwhile.
+TEST(Rendering, DragStepsGiveTheFullComposition)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> moving;
+        bool backgroundVisible;
+    };
+    const Case cases[] = {
+        {"middle layer", {3}, true},
+        {"lowest layer", {1}, true},
+        {"top layer", {6}, false},
+        {"linked layers around a hidden one", {2, 5}, true},
+    };
+    const QPoint steps[] = {{5, 3}, {-40, 17}, {300, -10}, {-7, -90}};
+    for (const Case& c : cases) {
+        for (const int threads : {1, 8}) {
+            DocumentFixture f;
+            f.env.filterEngine->setThreadCount(threads);
+            auto doc = softDocument(f, 220, 180);
+            doc->Images[0].Visible = c.backgroundVisible;
+            doc->RecomposerImages(true);
+            doc->beginLayerDrag(c.moving);
+            for (const QPoint step : steps) {
+                for (const int i : c.moving) {
+                    doc->Images[std::size_t(i)].X += step.x();
+                    doc->Images[std::size_t(i)].Y += step.y();
+                }
+                doc->recomposeDragStep();
+                const Display inParts = displayOf(*doc);
+                doc->RecomposerImages(true);
+                ASSERT_TRUE(inParts == displayOf(*doc)) << c.name << ", " << threads << " threads";
+            }
+            // A layer changed under the drag: the kept parts are made again.
+            doc->Images[4].Visible = 1;
+            doc->Images[std::size_t(c.moving.front())].X += 3;
+            doc->recomposeDragStep();
+            const Display afterChange = displayOf(*doc);
+            doc->RecomposerImages(true);
+            EXPECT_TRUE(afterChange == displayOf(*doc)) << c.name;
+            EXPECT_TRUE(doc->endLayerDrag());
+            EXPECT_FALSE(doc->endLayerDrag());
+        }
+    }
 }
 
 } // namespace

@@ -12,7 +12,12 @@
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -132,6 +137,73 @@ TEST(FolderBoard, BringsTheThumbnailArchiveInLine)
     EXPECT_EQ(testsupport::readFile(folder + "/lib.ptb"), inLine);
     EXPECT_TRUE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     qputenv("TMPDIR", oldTemp);
+}
+
+// A folder of 2,000 small pictures: the thumbnails the cells hold stay under
+// their bound while the board is made and scrolled, the cells far from the view
+// give theirs up, and a scroll brings back the right thumbnails, made again.
+TEST(FolderBoard, CellsHoldTheirThumbnailsWithinTheBound)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QColor colours[] = {Qt::darkCyan, Qt::darkYellow, Qt::darkMagenta};
+    QByteArray jpegs[3];
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(pictures::encodeJpeg(solid({160, 120}, colours[k]), 90, jpegs[k]));
+    constexpr int kCount = 2000;
+    QStringList paths;
+    for (int n = 0; n < kCount; ++n) {
+        paths.append(folder + QStringLiteral("/p%1.jpg").arg(n, 4, 10, QLatin1Char('0')));
+        ASSERT_TRUE(testsupport::writeFile(paths.back(), jpegs[n % 3]));
+    }
+
+    BoardRun run;
+    PreviewBoard& board = run.board;
+    constexpr qint64 kBound = 2 * 1024 * 1024; // about 35 thumbnails of 140 x 105
+    board.setHeldLimit(kBound);
+    board.setCacheLimit(512 * 1024);
+    qint64 most = 0;
+    QObject::connect(&board, &PreviewBoard::thumbnailReady, &board,
+                     [&] { most = std::max(most, board.heldBytes()); });
+    ASSERT_TRUE(run.show(folder, paths));
+    EXPECT_LE(most, kBound);
+    EXPECT_GT(most, kBound / 2) << "the bound is used, not a smaller one";
+
+    QScrollBar* bar = board.verticalScrollBar();
+    const auto inView = [&] {
+        const auto [first, last] = board.layout().cellsBetween(bar->value(), board.visibleSize().height());
+        return std::pair{std::max(0, first), std::min(last, kCount - 1)};
+    };
+    const auto showsTheRightPictures = [&] {
+        const auto [first, last] = inView();
+        for (int n = first; n <= last; ++n) {
+            const QImage picture = board.cellPicture(n);
+            if (picture.isNull())
+                return false;
+            const QColor shown = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+            const QColor wanted = colours[n % 3];
+            if (std::abs(shown.red() - wanted.red()) > 8 || std::abs(shown.green() - wanted.green()) > 8
+                || std::abs(shown.blue() - wanted.blue()) > 8)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(showsTheRightPictures());
+    // Every cell was made once; those at the far end gave their thumbnails up.
+    EXPECT_TRUE(board.cellMade(kCount - 1));
+    EXPECT_FALSE(board.cellReady(kCount - 1));
+
+    for (const int position : {bar->maximum(), bar->maximum() / 2, 0}) {
+        bar->setValue(position);
+        EXPECT_TRUE(QTest::qWaitFor(showsTheRightPictures, 20000)) << position;
+        EXPECT_LE(board.heldBytes(), kBound) << position;
+        EXPECT_TRUE(board.isComplete());
+    }
+    EXPECT_LE(most, kBound);
+    // The first cells are far from the view at the end, then back: made again.
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(QTest::qWaitFor(showsTheRightPictures, 20000));
+    EXPECT_FALSE(board.cellReady(0));
 }
 
 // An archive that cannot be read or written never stops the board, and stays as

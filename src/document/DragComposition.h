@@ -1,0 +1,69 @@
+#pragma once
+
+#include "pictures/Pixels.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Document;
+class FilterEngine;
+
+// The display of the full view while layers are dragged, composed in parts. The
+// layers below the lowest moving layer are composed once into a kept record; the
+// layers above the highest one (and the visible background layer, which comes
+// last) are composed once over nothing into a second. Each step then starts from
+// the first, draws the moving layers (and any layer between them) at their
+// places and lays the second over them: a place that some layer above covers
+// fully takes the kept colour and the opacity 100, a place no layer above
+// touches stays, and the few places only partly covered from above replay those
+// layers there. The result is the same bytes as composing every layer (the
+// filters aside, which run once the drag ends). No widget here.
+class DragComposition {
+public:
+    // The kept records for dragging the `moving` layers of the document over the
+    // display background `background` (the document's Fond as painted before any
+    // layer). Null when the drag cannot be composed in parts (no moving layer,
+    // the background layer among them, pictures that do not match the document).
+    static std::unique_ptr<DragComposition> prepare(const Document& document, const std::vector<int>& moving,
+                                                    const QImage& background, FilterEngine& engine);
+
+    // Whether the kept records still describe the document: same size, same
+    // layers with the same pictures, masks and visibility, all but the moving
+    // ones at the same places.
+    bool fits(const Document& document) const;
+
+    // Composes the step into the display record and lays it over the background
+    // into `onto` (both document-sized), in bands of rows on the engine's threads.
+    void compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine) const;
+
+private:
+    struct LayerStamp {
+        qint64 picture = 0;
+        const std::uint8_t* mask = nullptr;
+        int maskWidth = 0, maskHeight = 0;
+        int x = 0, y = 0;
+        bool visible = false;
+    };
+    static LayerStamp stampOf(const Document& document, int index);
+    // Replays the layers above over the row's partly covered places.
+    void replayAbove(const Document& document, Imfd& display, int y) const;
+
+    int m_width = 0, m_height = 0;
+    int m_low = 0, m_high = 0;  // the moving layers lie in [m_low, m_high]
+    std::vector<int> m_above;   // the visible layers above, in the order they are laid
+    std::vector<LayerStamp> m_stamps;
+    std::vector<bool> m_moving;
+    Imfd m_below;
+    Imfd m_aboveComposed;
+    // Per place: 100 when a layer above covers it fully, kPartly when layers above
+    // cover it only partly, 0 when none touches it.
+    Trans m_aboveCover;
+    // The partly covered columns, row after row: those of row y are
+    // m_partlyColumns[m_partlyStart[y] .. m_partlyStart[y + 1]).
+    std::vector<int> m_partlyColumns;
+    std::vector<std::size_t> m_partlyStart;
+    QImage m_background;
+};
