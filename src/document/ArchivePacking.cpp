@@ -75,7 +75,7 @@ void makeItem(const PackPlan& plan, const SafeZip& old, bool canCarry, const Pac
             result.why = why;
             return;
         }
-        if (!textfile::writeBytes(path, made ? *made : bytes, &why)) {
+        if (!textfile::writeWorkingBytes(path, made ? *made : bytes, &why)) {
             result.failedPath = path;
             result.why = why;
         }
@@ -113,7 +113,7 @@ void makeItem(const PackPlan& plan, const SafeZip& old, bool canCarry, const Pac
             return;
         }
     }
-    if (item.write && item.kind != PackItem::Kind::File && !textfile::writeBytes(path, bytes, &why)) {
+    if (item.write && item.kind != PackItem::Kind::File && !textfile::writeWorkingBytes(path, bytes, &why)) {
         result.failedPath = path;
         result.why = why;
         return;

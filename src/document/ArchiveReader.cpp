@@ -189,7 +189,7 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
         // The cl file itself when it already is in the system's form.
         if (!isPlainBitmap(clBytes) && !pictures::encodeBmp(layer.Image, clBytes, &why))
             return false;
-        if (!textfile::writeBytes(joinPath(folder, names.at), clBytes, &why))
+        if (!textfile::writeWorkingBytes(joinPath(folder, names.at), clBytes, &why))
             return false;
     } else if (index >= 1 && QFileInfo::exists(joinPath(folder, names.at))) {
         QImage at;

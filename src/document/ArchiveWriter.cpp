@@ -384,6 +384,7 @@ try {
         return report(error, run.error());
 
     // The other members (descriptor, layer pictures) stay as they are.
+    const bool recorded = savedArchive.describes(CheminPtg, savedArchive.folder);
     SafeZip zip;
     bool done = zip.open(CheminPtg, SafeZip::OpenMode::Update);
     for (qsizetype i = 0; done && i < run.listed().size(); ++i)
@@ -392,6 +393,12 @@ try {
     if (!(done && zip.commit())) {
         run.failPacking(zip, CheminPtg);
         return report(error, run.error());
+    }
+    // The layer members came through unchanged: the record follows the file.
+    if (recorded) {
+        SavedArchive refreshed = SavedArchive::of(CheminPtg, savedArchive.folder);
+        refreshed.members = std::move(savedArchive.members);
+        savedArchive = std::move(refreshed);
     }
     return true;
 } catch (const std::bad_alloc&) {
