@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -53,6 +54,24 @@ bool encode(const PackItem& item, const QString& path, QByteArray& bytes, QStrin
         return !bytes.isEmpty();
     }
     return false;
+}
+
+// True when the file holds exactly these bytes: a working file the edits have
+// already written is not written again.
+bool holdsBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = qint64(1) << 20;
+    QByteArray chunk;
+    for (qint64 at = 0; at < bytes.size(); at += kChunk) {
+        const qint64 wanted = std::min(kChunk, bytes.size() - at);
+        chunk = file.read(wanted);
+        if (chunk.size() != wanted || std::memcmp(chunk.constData(), bytes.constData() + at, std::size_t(chunk.size())) != 0)
+            return false;
+    }
+    return true;
 }
 
 void makeItem(const PackPlan& plan, const SafeZip& old, bool canCarry, const PackItem& item, ItemResult& result)
@@ -113,7 +132,8 @@ void makeItem(const PackPlan& plan, const SafeZip& old, bool canCarry, const Pac
             return;
         }
     }
-    if (item.write && item.kind != PackItem::Kind::File && !textfile::writeWorkingBytes(path, bytes, &why)) {
+    if (item.write && item.kind != PackItem::Kind::File && !holdsBytes(path, bytes)
+        && !textfile::writeWorkingBytes(path, bytes, &why)) {
         result.failedPath = path;
         result.why = why;
         return;

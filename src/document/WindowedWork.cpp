@@ -4,7 +4,9 @@
 #include "language/Translation.h"
 #include "widgets/WorkProgressWindow.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -18,6 +20,9 @@ constexpr int kCancel = 195; // "Annuler"
 void WindowedWork::run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work)
 {
     WorkProgress progress;
+    // The window and the widget the user was in get the keyboard back afterwards.
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     QString cancelCaption;
     if (cancellable) {
         cancelCaption = m_language ? m_language->text(kCancel) : QString();
@@ -44,4 +49,10 @@ void WindowedWork::run(const QString& caption, bool cancellable, const std::func
     timer.stop();
     window.setPermille(1000);
     window.hide();
+    if (active) {
+        QApplication::setActiveWindow(active);
+        active->activateWindow();
+    }
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
