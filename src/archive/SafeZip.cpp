@@ -414,6 +414,43 @@ bool SafeZip::carryMember(SafeZip& from, const QString& name)
     return addSource(name, source, false);
 }
 
+namespace {
+
+// The bytes of a member are deflated in parts of this size on several threads:
+// each part but the last ends on a byte boundary (a sync flush), and each but
+// the first starts from the window of bytes before it, so that the parts laid
+// end to end are one deflate stream, nearly as small as one made in one go.
+constexpr qsizetype kDeflatePart = qsizetype(2) << 20;
+constexpr qsizetype kDeflateWindow = 32768;
+
+bool deflatePart(const QByteArray& bytes, qsizetype start, qsizetype length, bool last, QByteArray& out)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, int(kDeflateLevel), Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.constData());
+    bool ok = true;
+    if (start > 0) {
+        const qsizetype window = std::min(kDeflateWindow, start);
+        ok = deflateSetDictionary(&stream, data + start - window, uInt(window)) == Z_OK;
+    }
+    // Room for the worst case, the flush's empty block and a margin.
+    out.resize(qsizetype(deflateBound(&stream, uLong(length))) + 64);
+    stream.next_in = const_cast<Bytef*>(data + start);
+    stream.avail_in = uInt(length);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    if (ok) {
+        const int status = ::deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = last ? status == Z_STREAM_END : (status == Z_OK && stream.avail_in == 0 && stream.avail_out > 0);
+    }
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return ok;
+}
+
+} // namespace
+
 bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why)
 {
     out = DeflatedMember{};
@@ -422,33 +459,54 @@ bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why
             *why = reason;
         return false;
     };
-    if (bytes.size() >= qsizetype(std::numeric_limits<uInt>::max()))
-        return failed(QStringLiteral("%1 bytes are more than one member may hold").arg(bytes.size()));
-    z_stream stream{};
-    if (deflateInit2(&stream, int(kDeflateLevel), Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return failed(QStringLiteral("the compressor cannot start"));
+    const qsizetype size = bytes.size();
+    if (size >= qsizetype(std::numeric_limits<uInt>::max()))
+        return failed(QStringLiteral("%1 bytes are more than one member may hold").arg(size));
+    const int parts = std::max(1, int((size + kDeflatePart - 1) / kDeflatePart));
+    std::vector<QByteArray> deflated(static_cast<std::size_t>(parts));
+    std::vector<uLong> checksums(static_cast<std::size_t>(parts), 0);
+    std::atomic<bool> broken{false};
+    std::atomic<bool> noMemory{false};
+    const auto one = [&](int part) {
+        const qsizetype start = qsizetype(part) * kDeflatePart;
+        const qsizetype length = std::min(kDeflatePart, size - start);
+        try {
+            if (!deflatePart(bytes, start, length, part == parts - 1, deflated[std::size_t(part)]))
+                broken.store(true);
+        } catch (const std::bad_alloc&) {
+            noMemory.store(true);
+        }
+        checksums[std::size_t(part)] =
+            crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()) + start, uInt(length));
+    };
+    if (parts == 1)
+        one(0);
+    else
+        forEachInParallel(parts, one);
+    if (noMemory.load())
+        return failed(QStringLiteral("not enough memory"));
+    if (broken.load())
+        return failed(QStringLiteral("the compressor failed"));
+
+    qsizetype total = 0;
+    for (const QByteArray& part : deflated)
+        total += part.size();
     try {
-        out.deflated.resize(qsizetype(deflateBound(&stream, uLong(bytes.size()))));
+        out.deflated.reserve(total);
     } catch (const std::bad_alloc&) {
-        deflateEnd(&stream);
         return failed(QStringLiteral("not enough memory"));
     }
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-    stream.avail_in = uInt(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.deflated.data());
-    stream.avail_out = uInt(out.deflated.size());
-    const int status = ::deflate(&stream, Z_FINISH);
-    const auto written = qsizetype(stream.total_out);
-    deflateEnd(&stream);
-    if (status != Z_STREAM_END) {
-        out = DeflatedMember{};
-        return failed(QStringLiteral("the compressor failed"));
+    uLong crc = checksums[0];
+    for (int part = 0; part < parts; ++part) {
+        out.deflated.append(deflated[std::size_t(part)]);
+        deflated[std::size_t(part)] = QByteArray();
+        if (part > 0) {
+            const qsizetype length = std::min(kDeflatePart, size - qsizetype(part) * kDeflatePart);
+            crc = crc32_combine(crc, checksums[std::size_t(part)], z_off_t(length));
+        }
     }
-    out.deflated.resize(written);
-    out.deflated.squeeze();
-    out.crc = quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
-                            uInt(bytes.size())));
-    out.size = bytes.size();
+    out.crc = quint32(crc);
+    out.size = size;
     return true;
 }
 

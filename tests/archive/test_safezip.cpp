@@ -557,14 +557,15 @@ QByteArray storedBytes(const QString& archive, const char* name)
 
 } // namespace
 
-// Members deflated beforehand and members carried over from another archive
-// read back as the bytes they were made from; a carried member keeps its very
-// compressed bytes, and the zip tools read the archive.
+// Members deflated beforehand (a large one in parts on several threads) and
+// members carried over from another archive read back as the bytes they were
+// made from (checksums included); a carried member keeps its very compressed
+// bytes, and the zip tools read the archive.
 TEST(SafeZip, DeflatedAndCarriedMembersReadBackWhole)
 {
     QTemporaryDir dir;
     const QString first = dir.filePath("first.ptg");
-    const QByteArray one = patterned(300000, 1);
+    const QByteArray one = patterned(5300000, 1);
     const QByteArray two = patterned(70000, 2);
     DeflatedMember deflatedOne;
     DeflatedMember deflatedTwo;
