@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
 #include <random>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -212,7 +214,7 @@ TEST(ArchiveIncremental, ASaveKilledHalfWayLeavesThePreviousArchive)
         ASSERT_TRUE(doc->EnregistrerDocument(true));
         const QString path = doc->CheminPtg;
         f.close(doc);
-        const QByteArray previous = testsupport::readFile(path);
+        const std::size_t memberCount = readMembers(path).size();
         const QString scratchPrefix = QFileInfo(path).fileName() + ".";
 
         QProcess saver;
@@ -226,19 +228,38 @@ TEST(ArchiveIncremental, ASaveKilledHalfWayLeavesThePreviousArchive)
         saver.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=ArchiveIncremental.SavesUntilKilled"});
         ASSERT_TRUE(saver.waitForStarted());
-        // Killed as soon as the new archive is being written beside the old one.
-        bool seen = false;
-        for (int i = 0; i < 60000 && !seen && saver.state() == QProcess::Running; ++i) {
+        // Stopped as soon as a new archive is being written beside the old one
+        // (a save that got to its end meanwhile is let go on to the next), then
+        // killed there.
+        const auto scratchPresent = [&] {
             for (const QString& name : QDir(f.docs()).entryList(QDir::Files | QDir::Hidden))
                 if (name.startsWith(scratchPrefix) && QFileInfo(f.docs() + name).size() > 0)
-                    seen = true;
-            if (!seen)
-                usleep(500);
+                    return true;
+            return false;
+        };
+        const pid_t pid = pid_t(saver.processId());
+        bool caught = false;
+        QByteArray before;
+        for (int i = 0; i < 200000 && !caught && saver.state() == QProcess::Running; ++i) {
+            if (!scratchPresent()) {
+                usleep(200);
+                continue;
+            }
+            kill(pid, SIGSTOP);
+            usleep(20000); // the stop has taken hold
+            if (scratchPresent()) {
+                caught = true;
+                before = testsupport::readFile(path);
+            } else {
+                kill(pid, SIGCONT);
+            }
         }
         saver.kill();
+        kill(pid, SIGCONT);
         saver.waitForFinished();
-        EXPECT_TRUE(seen) << "the save was caught writing: " << saver.readAll().toStdString();
-        EXPECT_EQ(testsupport::readFile(path), previous);
+        ASSERT_TRUE(caught) << "the save was caught writing: " << saver.readAll().toStdString();
+        EXPECT_EQ(testsupport::readFile(path), before);
+        EXPECT_EQ(readMembers(path).size(), memberCount) << "the archive left is whole";
 
         // The next save goes through and clears what the killed one left.
         auto back = f.read(path);
