@@ -23,6 +23,10 @@ packages=(
 if [[ " $* " == *" -DVORN_BUILD_FUZZ=ON "* || " $* " == *" -DVORN_SANITIZE=ON "* ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# The benchmarks compare saving documents with pigz.
+if [[ " $* " == *" -DVORN_BUILD_BENCH=ON "* ]]; then
+  packages+=(pigz)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "SafeZip.h"
 
+#include "ParallelWork.h"
+
 #include "text/FileCopy.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
@@ -12,9 +14,14 @@
 #include <QTemporaryFile>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <new>
 #include <filesystem>
 #include <limits>
 #include <sys/stat.h>
@@ -110,6 +117,89 @@ QByteArray emptyArchive()
     bytes[3] = 6;
     return bytes;
 }
+
+// A member deflated beforehand, handed to libzip as a source that announces
+// its data as deflated: libzip then writes the bytes as they are, with the
+// checksum and sizes given.
+class DeflatedSource {
+public:
+    explicit DeflatedSource(const DeflatedMember& member) : m_member(member), m_time(std::time(nullptr))
+    {
+        zip_error_init(&m_error);
+    }
+    ~DeflatedSource() { zip_error_fini(&m_error); }
+
+    static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        return static_cast<DeflatedSource*>(state)->answer(data, length, command);
+    }
+
+private:
+    zip_int64_t answer(void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            m_offset = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const auto left = zip_uint64_t(m_member.deflated.size() - m_offset);
+            const zip_uint64_t n = std::min(left, length);
+            std::memcpy(data, m_member.deflated.constData() + m_offset, std::size_t(n));
+            m_offset += qsizetype(n);
+            return zip_int64_t(n);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &m_error);
+            if (!st)
+                return -1;
+            zip_stat_init(st);
+            st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME
+                      | ZIP_STAT_ENCRYPTION_METHOD;
+            st->size = zip_uint64_t(m_member.size);
+            st->comp_size = zip_uint64_t(m_member.deflated.size());
+            st->comp_method = ZIP_CM_DEFLATE;
+            st->encryption_method = ZIP_EM_NONE;
+            st->crc = m_member.crc;
+            st->mtime = m_time;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+            auto* attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &m_error);
+            if (!attributes)
+                return -1;
+            // A plain file of the owner's, deflated at the normal level.
+            attributes->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_VERSION_NEEDED
+                               | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES
+                               | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+            attributes->host_system = ZIP_OPSYS_UNIX;
+            attributes->version_needed = 20;
+            attributes->external_file_attributes = zip_uint32_t(S_IFREG | 0644) << 16;
+            attributes->general_purpose_bit_flags = 0;
+            attributes->general_purpose_bit_mask = 0x0006;
+            return 0;
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_error, data, length);
+        case ZIP_SOURCE_FREE:
+            delete this;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS,
+                                                  ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
+        default:
+            zip_error_set(&m_error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    DeflatedMember m_member; // shares the caller's bytes
+    std::time_t m_time;
+    qsizetype m_offset = 0;
+    zip_error_t m_error;
+};
 
 } // namespace
 
@@ -226,7 +316,7 @@ bool SafeZip::isSafeMemberName(const QString& name)
     return true;
 }
 
-bool SafeZip::addSource(const QString& name, zip_source_t* source)
+bool SafeZip::addSource(const QString& name, zip_source_t* source, bool deflateIt)
 {
     const QByteArray utf8 = name.toUtf8();
     const qint64 existing = indexOf(name);
@@ -246,7 +336,8 @@ bool SafeZip::addSource(const QString& name, zip_source_t* source)
         index = zip_uint64_t(added);
         m_index.insert(name, index);
     }
-    zip_set_file_compression(m_zip, index, ZIP_CM_DEFLATE, kDeflateLevel);
+    if (deflateIt)
+        zip_set_file_compression(m_zip, index, ZIP_CM_DEFLATE, kDeflateLevel);
     m_changed = true;
     return true;
 }
@@ -287,6 +378,136 @@ bool SafeZip::addData(const QString& name, const QByteArray& data)
     if (!source)
         return failFromZip(QStringLiteral("cannot add %1").arg(name));
     return addSource(name, source);
+}
+
+bool SafeZip::addDeflated(const QString& name, const DeflatedMember& member)
+{
+    if (!m_zip || m_readOnly)
+        return fail(QStringLiteral("the archive is not open for writing"));
+    if (!isSafeMemberName(name))
+        return fail(QStringLiteral("unsafe member name: %1").arg(name));
+    auto* state = new (std::nothrow) DeflatedSource(member);
+    if (!state)
+        return fail(QStringLiteral("not enough memory to add %1").arg(name));
+    zip_source_t* source = zip_source_function(m_zip, &DeflatedSource::callback, state);
+    if (!source) {
+        delete state;
+        return failFromZip(QStringLiteral("cannot add %1").arg(name));
+    }
+    // Deflated already: the member keeps the method its source announces.
+    return addSource(name, source, false);
+}
+
+bool SafeZip::carryMember(SafeZip& from, const QString& name)
+{
+    if (!m_zip || m_readOnly)
+        return fail(QStringLiteral("the archive is not open for writing"));
+    if (!isSafeMemberName(name))
+        return fail(QStringLiteral("unsafe member name: %1").arg(name));
+    const qint64 index = from.indexOf(name);
+    if (!from.m_zip || index < 0)
+        return fail(QStringLiteral("no member %1 in %2").arg(name, from.m_path));
+    // The whole member (start 0, length 0) comes with its compressed bytes.
+    zip_source_t* source = zip_source_zip(m_zip, from.m_zip, zip_uint64_t(index), ZIP_FL_COMPRESSED, 0, 0);
+    if (!source)
+        return failFromZip(QStringLiteral("cannot carry %1 over").arg(name));
+    return addSource(name, source, false);
+}
+
+namespace {
+
+// The bytes of a member are deflated in parts of this size on several threads:
+// each part but the last ends on a byte boundary (a sync flush), and each but
+// the first starts from the window of bytes before it, so that the parts laid
+// end to end are one deflate stream, nearly as small as one made in one go.
+constexpr qsizetype kDeflatePart = qsizetype(2) << 20;
+constexpr qsizetype kDeflateWindow = 32768;
+
+bool deflatePart(const QByteArray& bytes, qsizetype start, qsizetype length, bool last, QByteArray& out)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, int(kDeflateLevel), Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.constData());
+    bool ok = true;
+    if (start > 0) {
+        const qsizetype window = std::min(kDeflateWindow, start);
+        ok = deflateSetDictionary(&stream, data + start - window, uInt(window)) == Z_OK;
+    }
+    // Room for the worst case, the flush's empty block and a margin.
+    out.resize(qsizetype(deflateBound(&stream, uLong(length))) + 64);
+    stream.next_in = const_cast<Bytef*>(data + start);
+    stream.avail_in = uInt(length);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    if (ok) {
+        const int status = ::deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = last ? status == Z_STREAM_END : (status == Z_OK && stream.avail_in == 0 && stream.avail_out > 0);
+    }
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return ok;
+}
+
+} // namespace
+
+bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why)
+{
+    out = DeflatedMember{};
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const qsizetype size = bytes.size();
+    if (size >= qsizetype(std::numeric_limits<uInt>::max()))
+        return failed(QStringLiteral("%1 bytes are more than one member may hold").arg(size));
+    const int parts = std::max(1, int((size + kDeflatePart - 1) / kDeflatePart));
+    std::vector<QByteArray> deflated(static_cast<std::size_t>(parts));
+    std::vector<uLong> checksums(static_cast<std::size_t>(parts), 0);
+    std::atomic<bool> broken{false};
+    std::atomic<bool> noMemory{false};
+    const auto one = [&](int part) {
+        const qsizetype start = qsizetype(part) * kDeflatePart;
+        const qsizetype length = std::min(kDeflatePart, size - start);
+        try {
+            if (!deflatePart(bytes, start, length, part == parts - 1, deflated[std::size_t(part)]))
+                broken.store(true);
+        } catch (const std::bad_alloc&) {
+            noMemory.store(true);
+        }
+        checksums[std::size_t(part)] =
+            crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()) + start, uInt(length));
+    };
+    if (parts == 1)
+        one(0);
+    else
+        forEachInParallel(parts, one);
+    if (noMemory.load())
+        return failed(QStringLiteral("not enough memory"));
+    if (broken.load())
+        return failed(QStringLiteral("the compressor failed"));
+
+    qsizetype total = 0;
+    for (const QByteArray& part : deflated)
+        total += part.size();
+    try {
+        out.deflated.reserve(total);
+    } catch (const std::bad_alloc&) {
+        return failed(QStringLiteral("not enough memory"));
+    }
+    uLong crc = checksums[0];
+    for (int part = 0; part < parts; ++part) {
+        out.deflated.append(deflated[std::size_t(part)]);
+        deflated[std::size_t(part)] = QByteArray();
+        if (part > 0) {
+            const qsizetype length = std::min(kDeflatePart, size - qsizetype(part) * kDeflatePart);
+            crc = crc32_combine(crc, checksums[std::size_t(part)], z_off_t(length));
+        }
+    }
+    out.crc = quint32(crc);
+    out.size = size;
+    return true;
 }
 
 bool SafeZip::setMemberTime(const QString& name, const QDateTime& time)
@@ -509,8 +730,9 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
     if (root.isEmpty())
         return stop(ZipProblem::CannotWrite, {}, QStringLiteral("cannot reach %1").arg(folder));
 
-    std::vector<char> buffer(std::size_t(256) * 1024);
-    qint64 unpacked = 0;
+    // Folders are made and unsafe members refused in archive order first; the
+    // files are then written, on several threads when asked.
+    std::vector<const Entry*> files;
     for (const Entry& e : entries) {
         if (e.refused) {
             result.refused.append(e.stored);
@@ -531,22 +753,44 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
             result.refused.append(e.stored);
             continue;
         }
+        files.push_back(&e);
+    }
 
-        zip_file_t* file = zip_fopen_index(m_zip, e.index, 0);
+    struct FileOutcome {
+        bool done = false;
+        ZipProblem problem = ZipProblem::None;
+        QString subject;
+        QString failure;
+        int systemError = 0;
+    };
+    std::vector<FileOutcome> outcomes(files.size());
+    std::atomic<qint64> unpacked{0};
+    std::atomic<bool> stopped{false};
+    const QByteArray archivePath = QFile::encodeName(m_path);
+
+    const auto writeFile = [&](zip_t* za, const Entry& e, std::vector<char>& buffer, FileOutcome& outcome) {
+        const auto failed = [&](ZipProblem problem, const QString& subject, const QString& failure) {
+            outcome.problem = problem;
+            outcome.subject = subject;
+            outcome.failure = failure;
+            stopped.store(true);
+        };
+        const QString target = root + u'/' + e.relative;
+        const qsizetype slash = e.relative.lastIndexOf(u'/');
+        zip_file_t* file = zip_fopen_index(za, e.index, 0);
         if (!file)
-            return stop(ZipProblem::Damaged, e.stored,
-                        QStringLiteral("the member \"%1\" cannot be opened: %2")
-                            .arg(e.stored, QString::fromLocal8Bit(zip_strerror(m_zip))));
+            return failed(ZipProblem::Damaged, e.stored,
+                          QStringLiteral("the member \"%1\" cannot be opened: %2")
+                              .arg(e.stored, QString::fromLocal8Bit(zip_strerror(za))));
         // The scratch file is made anew beside the target (O_EXCL): an existing
         // file or link is never opened, whatever its name.
         const QString targetFolder = slash < 0 ? root : root + u'/' + e.relative.left(slash);
         QTemporaryFile out(targetFolder + QStringLiteral("/.unzip-XXXXXX.part~"));
         if (!out.open()) {
-            const int openError = errno;
+            outcome.systemError = errno;
             zip_fclose(file);
-            result.systemError = openError;
-            return stop(ZipProblem::CannotWrite, e.relative,
-                        QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
+            return failed(ZipProblem::CannotWrite, e.relative,
+                          QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
         }
         qint64 written = 0;
         QString failure;
@@ -560,26 +804,35 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
             if (n == 0)
                 break;
             written += n;
-            unpacked += n;
-            if (written > e.size || unpacked > limits.maxTotalBytes) {
+            const qint64 total = unpacked.fetch_add(n) + n;
+            if (written > e.size || total > limits.maxTotalBytes) {
                 failure = QStringLiteral("%1 unpacks to more than it announces").arg(e.stored);
                 break;
             }
             if (out.write(buffer.data(), n) != n) {
-                result.systemError = systemreason::errorNumberOf(out, errno);
+                outcome.systemError = systemreason::errorNumberOf(out, errno);
                 problem = ZipProblem::CannotWrite;
                 failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
                 break;
             }
+            if (limits.keepGoing && !limits.keepGoing(total)) {
+                problem = ZipProblem::Cancelled;
+                failure = QStringLiteral("the extraction was stopped");
+                break;
+            }
+            if (stopped.load())
+                break; // another member failed: that one is reported
         }
-        if (failure.isEmpty() && written < e.size)
+        if (failure.isEmpty() && written < e.size && !stopped.load())
             failure = QStringLiteral("%1 is damaged: it holds %2 of the %3 bytes it announces")
                           .arg(e.stored)
                           .arg(written)
                           .arg(e.size);
         zip_fclose(file);
+        if (failure.isEmpty() && stopped.load())
+            return; // left unfinished, its scratch file removed
         if (failure.isEmpty() && !out.flush()) {
-            result.systemError = systemreason::errorNumberOf(out, errno);
+            outcome.systemError = systemreason::errorNumberOf(out, errno);
             problem = ZipProblem::CannotWrite;
             failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
         }
@@ -592,15 +845,52 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
             std::filesystem::rename(QFile::encodeName(partPath).toStdString(),
                                     QFile::encodeName(target).toStdString(), ec);
             if (ec) {
-                result.systemError = ec.value();
+                outcome.systemError = ec.value();
                 problem = ZipProblem::CannotWrite;
                 failure = QStringLiteral("cannot write %1: %2").arg(e.relative, QString::fromStdString(ec.message()));
             } else
                 out.setAutoRemove(false); // it has become the target
         }
         if (!failure.isEmpty())
-            return stop(problem, problem == ZipProblem::CannotWrite ? e.relative : e.stored, failure);
-        result.written.append(e.relative);
+            return failed(problem, problem == ZipProblem::CannotWrite ? e.relative : e.stored, failure);
+        outcome.done = true;
+    };
+
+    const int threads = m_readOnly ? limits.threads : 1;
+    if (threads == 1 || files.size() < 2) {
+        std::vector<char> buffer(std::size_t(256) * 1024);
+        for (std::size_t i = 0; i < files.size() && !stopped.load(); ++i)
+            writeFile(m_zip, *files[i], buffer, outcomes[i]);
+    } else {
+        // One reading of the archive per member: libzip's handles are not shared
+        // between threads.
+        forEachInParallel(int(files.size()), [&](int i) {
+            if (stopped.load())
+                return;
+            FileOutcome& outcome = outcomes[std::size_t(i)];
+            int code = 0;
+            zip_t* za = zip_open(archivePath.constData(), ZIP_RDONLY, &code);
+            if (!za) {
+                outcome.problem = ZipProblem::Unreadable;
+                outcome.failure = QStringLiteral("cannot open %1").arg(m_path);
+                stopped.store(true);
+                return;
+            }
+            std::vector<char> buffer(std::size_t(256) * 1024);
+            writeFile(za, *files[std::size_t(i)], buffer, outcome);
+            zip_discard(za);
+        }, threads);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileOutcome& outcome = outcomes[i];
+        if (outcome.done) {
+            result.written.append(files[i]->relative);
+            continue;
+        }
+        if (outcome.problem != ZipProblem::None) {
+            result.systemError = outcome.systemError;
+            return stop(outcome.problem, outcome.subject, outcome.failure);
+        }
     }
     result.ok = result.refused.isEmpty();
     if (!result.ok) {

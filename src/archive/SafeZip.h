@@ -33,6 +33,13 @@ struct zip_source;
 struct ZipLimits {
     qint64 maxMembers = 100000;
     qint64 maxTotalBytes = qint64(4) * 1024 * 1024 * 1024;
+    // Members unpacked at once, each on a thread of its own (an archive opened
+    // read-only only; 0: one per core). With more than one, what a stopped
+    // extraction wrote besides the members before the failure is not known.
+    int threads = 1;
+    // Told the bytes unpacked so far (from any thread); false stops the
+    // extraction (ZipProblem::Cancelled).
+    std::function<bool(qint64 unpacked)> keepGoing;
 };
 
 struct ZipMember {
@@ -50,6 +57,7 @@ enum class ZipProblem {
     TooLarge,       // beyond ZipLimits::maxTotalBytes, or a member beyond its cap
     UnsafeMember,   // members refused (see `refused`)
     CannotWrite,    // the target folder or a file in it cannot be made or written
+    Cancelled,      // ZipLimits::keepGoing said to stop
 };
 
 struct ZipExtraction {
@@ -76,6 +84,15 @@ struct ZipExtraction {
 // path, "/" separated) may unpack to, or a negative number when it is not to be
 // written at all.
 using ZipMemberCap = std::function<qint64(const QString& name)>;
+
+// A member deflated apart from any archive (on any thread), added whole by
+// SafeZip::addDeflated: its raw deflate stream, the checksum and size of the
+// bytes it unpacks to.
+struct DeflatedMember {
+    QByteArray deflated;
+    quint32 crc = 0;
+    qint64 size = 0;
+};
 
 class SafeZip {
 public:
@@ -115,6 +132,18 @@ public:
     // Adds bytes under the name (a relative name; "/" separates folders),
     // replacing a member of that name.
     bool addData(const QString& name, const QByteArray& data);
+    // Adds a member deflated beforehand (see deflate()) under the name,
+    // replacing a member of that name: its bytes are written as they are.
+    bool addDeflated(const QString& name, const DeflatedMember& member);
+    // Adds the member `name` of the archive `from` under the same name, its
+    // compressed bytes copied as they are (never unpacked nor deflated again).
+    // `from` must stay open until this archive is committed or discarded.
+    bool carryMember(SafeZip& from, const QString& name);
+    // The bytes deflated as the archive deflates its members (level 6), with
+    // their checksum; large ones in parts on every core. Uses no archive: safe
+    // on any thread. False when memory runs out or the bytes exceed what one
+    // member may hold.
+    static bool deflate(const QByteArray& bytes, DeflatedMember& out, QString* why = nullptr);
     // Sets the stored time of a member added or replaced since the archive was
     // opened (the wall-clock date and time as written, no time-zone conversion).
     // A member otherwise takes the time of its writing, so two archives of the
@@ -171,7 +200,7 @@ private:
     bool fail(const QString& why);
     bool failFromZip(const QString& what);
     qint64 indexOf(const QString& name) const;
-    bool addSource(const QString& name, zip_source* source);
+    bool addSource(const QString& name, zip_source* source, bool deflateIt = true);
     ZipExtraction extract(const QString& folder, const ZipLimits& limits, const ZipMemberCap& capOf);
 
     zip* m_zip = nullptr;

@@ -17,7 +17,9 @@
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/SystemBitmap.h"
+#include "archive/ParallelWork.h"
 #include "archive/SafeZip.h"
+#include "common/BackgroundWork.h"
 #include "text/Scrambling.h"
 #include "text/TextCodec.h"
 #include "text/SystemReason.h"
@@ -28,6 +30,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 namespace {
@@ -146,20 +149,24 @@ QImage onSize(const QImage& picture, QSize size)
 // The at picture of a layer above the background starts as its cl picture (its
 // file rewritten) unless `keepAt`.
 bool loadPictureLayer(const QString& folder, const QString& documentName, const DescribedLayer& described, int index,
-                      bool keepAt, Insv& layer, QString& why)
+                      bool keepAt, Insv& layer, QString& why, QHash<QString, ContentHash>& hashes)
 {
     const WorkFileNames names = workFileNames(documentName, described.Nom);
     QByteArray clBytes;
     if (!loadPicture(folder, names.cl, layer.Image, &clBytes, why))
         return false;
+    hashes.insert(names.cl, contentHash(clBytes));
     const QSize size(described.largeur, described.hauteur);
     if (layer.Image.size() != size) {
         why = QStringLiteral("%1 is not of the size the descriptor gives").arg(names.cl);
         return false;
     }
     QImage maskPicture;
-    if (!loadPicture(folder, names.masque, maskPicture, nullptr, why))
+    QByteArray maskBytes;
+    if (!loadPicture(folder, names.masque, maskPicture, &maskBytes, why))
         return false;
+    hashes.insert(names.masque, contentHash(maskBytes));
+    maskBytes = QByteArray();
     if (maskPicture.size() != size) {
         why = QStringLiteral("%1 is not of the size of its layer").arg(names.masque);
         return false;
@@ -170,8 +177,10 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
     layer.ImageSv = layer.Image;
     if (index >= 1 && QFileInfo::exists(joinPath(folder, names.sv))) {
         QImage sv;
-        if (!loadPicture(folder, names.sv, sv, nullptr, why, clBytes, layer.Image))
+        QByteArray svBytes;
+        if (!loadPicture(folder, names.sv, sv, &svBytes, why, clBytes, layer.Image))
             return false;
+        hashes.insert(names.sv, contentHash(svBytes));
         layer.ImageSv = onSize(sv, size);
     }
 
@@ -180,7 +189,7 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
         // The cl file itself when it already is in the system's form.
         if (!isPlainBitmap(clBytes) && !pictures::encodeBmp(layer.Image, clBytes, &why))
             return false;
-        if (!textfile::writeBytes(joinPath(folder, names.at), clBytes, &why))
+        if (!textfile::writeWorkingBytes(joinPath(folder, names.at), clBytes, &why))
             return false;
     } else if (index >= 1 && QFileInfo::exists(joinPath(folder, names.at))) {
         QImage at;
@@ -239,6 +248,8 @@ struct ReadArchive {
     std::vector<QSize> sizes;
     std::vector<LayerFills> fills;
     QStringList generalFilter;
+    // The fingerprints of the picture layers' members, by member name.
+    QHash<QString, ContentHash> memberHashes;
 };
 
 QString lineOf(const QStringList& lines, int i) { return i < lines.size() ? lines[i] : QString(); }
@@ -360,7 +371,7 @@ memorybudget::Footprint footprintOf(const ReadArchive& read)
 // A file that could not be written there (a full disk) gives `unwritten`: its
 // path and the system's reason.
 bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const ReadArchive& read, bool macro,
-                 QString& why, QString& unwritten)
+                 QString& why, QString& unwritten, const ZipLimits& limits = {})
 {
     QHash<QString, qint64> caps;
     caps.insert(ptgmembers::descriptor(n), kMaxDescriptorBytes);
@@ -383,7 +394,7 @@ bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const Re
         }
     }
     const ZipExtraction extraction =
-        zip.extractSelected(folder, [&caps](const QString& name) { return caps.value(name, -1); });
+        zip.extractSelected(folder, [&caps](const QString& name) { return caps.value(name, -1); }, limits);
     if (!extraction.ok) {
         why = extraction.error.isEmpty() ? zip.errorString() : extraction.error;
         if (extraction.problem == ZipProblem::CannotWrite)
@@ -394,19 +405,47 @@ bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const Re
     return true;
 }
 
-// Reads the layers' pictures and the general filter from the working folder.
-bool readWorkingFolder(const QString& folder, const QString& n, bool macro, ReadArchive& read, QString& why)
+// Reads the layers' pictures and the general filter from the working folder,
+// the layers on every core. Stops early, false with an empty reason, when the
+// progress is cancelled.
+bool readWorkingFolder(const QString& folder, const QString& n, bool macro, ReadArchive& read, QString& why,
+                       WorkProgress* progress = nullptr, qint64 stepPerLayer = 1)
 {
     const int count = int(read.descriptor.layers.size());
-    for (int i = 0; i < count; ++i) {
-        const DescribedLayer& described = read.descriptor.layers[std::size_t(i)];
-        Insv layer;
-        if (read.drawingTexts[std::size_t(i)].isEmpty()) {
-            layer = describedLayer(described, n);
-            if (!loadPictureLayer(folder, n, described, i, macro, layer, why))
-                return false;
+    read.layers.assign(std::size_t(count), Insv{});
+    std::vector<QString> failures(static_cast<std::size_t>(count));
+    std::vector<QHash<QString, ContentHash>> hashes(static_cast<std::size_t>(count));
+    std::atomic<bool> failed{false};
+    forEachInParallel(count, [&](int i) {
+        const auto k = std::size_t(i);
+        if (failed.load() || (progress && progress->cancelled()))
+            return;
+        try {
+            if (read.drawingTexts[k].isEmpty()) {
+                const DescribedLayer& described = read.descriptor.layers[k];
+                Insv layer = describedLayer(described, n);
+                if (loadPictureLayer(folder, n, described, i, macro, layer, failures[k], hashes[k]))
+                    read.layers[k] = std::move(layer);
+                else
+                    failed.store(true);
+            }
+        } catch (const std::bad_alloc&) {
+            failures[k] = QStringLiteral("not enough memory");
+            failed.store(true);
         }
-        read.layers.push_back(std::move(layer));
+        if (progress)
+            progress->advance(stepPerLayer);
+    });
+    if (progress && progress->cancelled()) {
+        why.clear();
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!failures[std::size_t(i)].isEmpty()) {
+            why = failures[std::size_t(i)];
+            return false;
+        }
+        read.memberHashes.insert(hashes[std::size_t(i)]);
     }
 
     if (!textfile::readLines(joinPath(folder, ptgmembers::generalFilter(n)), read.generalFilter, nullptr,
@@ -483,6 +522,27 @@ bool addReadLayers(Document& doc, ReadArchive& read, VectorLayers& vectorLayers,
     return true;
 }
 
+// What the archive read holds, for the next save to carry unchanged layers
+// over: each picture layer's members that came from it.
+void rememberArchive(Document& doc, const ReadArchive& read)
+{
+    SavedArchive record = SavedArchive::of(doc.CheminPtg, doc.DossierTravail);
+    for (const Insv& layer : doc.Images) {
+        const WorkFileNames names = workFileNames(doc.NomDocument, layer.Nom);
+        const auto remember = [&](const QString& name, qint64 key) {
+            const auto it = read.memberHashes.constFind(name);
+            if (it != read.memberHashes.constEnd())
+                record.members.insert(name, SavedMember{key, *it});
+        };
+        if (layer.isVector())
+            continue;
+        remember(names.cl, layer.Image.cacheKey());
+        remember(names.sv, layer.ImageSv.cacheKey());
+        remember(names.masque, 0);
+    }
+    doc.savedArchive = std::move(record);
+}
+
 } // namespace
 
 std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString& path, int width, int height,
@@ -544,15 +604,56 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     // One memory budget per document: nothing is unpacked for one that would not fit.
     if (!memorybudget::fits(env, footprintOf(read), &why))
         return fail(cannotOpen + u'\n' + why);
+    // The members are unpacked and the pictures read in the background, on
+    // every core; the user may stop it, and then nothing of it stays.
     QString unwritten;
-    if (!unpackNamed(zip, folder, n, read, macro, why, unwritten))
+    bool unpacked = false;
+    bool wasRead = false;
+    bool cancelled = false;
+    const QString caption =
+        documenttexts::text(language, documenttexts::kOpening, u"Ouverture en cours…") + u' ' + fileNamePart(path);
+    runWork(env.background, caption, true, [&](WorkProgress& progress) {
+        try {
+            const qint64 layerCount = qint64(read.descriptor.layers.size());
+            // Unpacking counts for its bytes, reading for half as much again.
+            qint64 bytes = 1;
+            for (std::size_t i = 0; i < read.descriptor.layers.size(); ++i)
+                if (read.drawingTexts[i].isEmpty())
+                    bytes += 3 * pictures::systemBitmapBytes(read.descriptor.layers[i].largeur,
+                                                             read.descriptor.layers[i].hauteur);
+            const qint64 perLayer = layerCount > 0 ? std::max<qint64>(1, bytes / 2 / layerCount) : 1;
+            progress.setTotal(bytes + perLayer * layerCount);
+            ZipLimits limits;
+            limits.threads = 0;
+            limits.keepGoing = [&progress](qint64 done) {
+                progress.setDone(done);
+                return !progress.cancelled();
+            };
+            unpacked = unpackNamed(zip, folder, n, read, macro, why, unwritten, limits);
+            if (!unpacked || progress.cancelled()) {
+                cancelled = progress.cancelled();
+                return;
+            }
+            progress.setDone(bytes);
+            wasRead = readWorkingFolder(folder, n, macro, read, why, &progress, perLayer);
+            cancelled = progress.cancelled();
+        } catch (const std::bad_alloc&) {
+            why = QStringLiteral("not enough memory");
+        }
+    });
+    zip.discard();
+    if (cancelled) {
+        // Stopped by its user: no message, and nothing of the reading left.
+        SupprimerDossierTravail(env.DossierTemporaire, n);
+        return std::unique_ptr<Document>();
+    }
+    if (!unpacked)
         return fail(unwritten.isEmpty() ? extractionError + why
                                         : cannotOpen + u'\n'
                                               + documenttexts::text(language, documenttexts::kCannotWriteFile,
                                                                     u"Impossible d'écrire le fichier : ")
                                               + unwritten);
-    zip.discard();
-    if (!readWorkingFolder(folder, n, macro, read, why))
+    if (!wasRead)
         return fail(cannotOpen + u'\n' + why);
     int profile = 0;
     int strength = 0;
@@ -578,6 +679,7 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     doc->TexteBlason = d.TexteBlason;
     doc->Modifie = 0;
     doc->ModifieVue = 0;
+    rememberArchive(*doc, read);
     restoreFilters(*doc, read, settings, macro, dialogs);
     env.OuvertureReussie = true;
     return doc;

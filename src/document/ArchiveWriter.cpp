@@ -1,6 +1,7 @@
 // Saving a document: its working folder written, then packed into its archive.
 #include "Document.h"
 
+#include "ArchivePacking.h"
 #include "DocumentTexts.h"
 #include "FvtLines.h"
 #include "MaskFiles.h"
@@ -13,6 +14,7 @@
 #include "text/Names.h"
 #include "pictures/PictureWriters.h"
 #include "archive/SafeZip.h"
+#include "common/BackgroundWork.h"
 #include "text/SystemReason.h"
 #include "text/TextFile.h"
 #include "pictures/Thumbnails.h"
@@ -109,10 +111,39 @@ public:
     // disk, a read-only folder, no permission) with the archive's name.
     void failPacking(const SafeZip& zip, const QString& target, const QString& why = {})
     {
-        if (why.isEmpty() && systemreason::classify(zip.systemError()) != systemreason::Kind::Other)
-            wrote(false, target, systemreason::text(zip.systemError()));
+        failPacking(target, zip.systemError(), why.isEmpty() ? zip.errorString() : why, why.isEmpty());
+    }
+    void failPacking(const QString& target, int systemError, const QString& why, bool systemReason)
+    {
+        if (systemReason && systemreason::classify(systemError) != systemreason::Kind::Other)
+            wrote(false, target, systemreason::text(systemError));
         else
-            failPacking(why.isEmpty() ? zip.errorString() : why);
+            failPacking(why);
+    }
+    // Packs the plan's items in the background (see packArchive), reporting a
+    // failure as the steps above do. The caption names the work in the window.
+    bool packPlan(const PackPlan& plan, BackgroundWork* background, const QString& caption, SavedArchive& record)
+    {
+        if (!ok())
+            return false;
+        PackOutcome outcome;
+        runWork(background, caption, false, [&](WorkProgress& progress) {
+            try {
+                outcome = packArchive(plan, progress);
+            } catch (const std::bad_alloc&) {
+                outcome = PackOutcome{};
+                outcome.packingFailed = true;
+                outcome.packingError = QStringLiteral("not enough memory");
+            }
+        });
+        if (!outcome.failedPath.isEmpty())
+            return wrote(false, outcome.failedPath, outcome.why);
+        if (!outcome.ok) {
+            failPacking(plan.target, outcome.systemError, outcome.packingError, outcome.systemError != 0);
+            return false;
+        }
+        record = std::move(outcome.record);
+        return true;
     }
 
     // Packs the listed files into a new archive that replaces `target` once
@@ -188,14 +219,34 @@ try {
     const ArchiveSettings settings = m_env.archive;
     const QString& n = NomDocument;
     SaveRun run(language, DossierTravail);
+    PackPlan plan;
+    plan.folder = DossierTravail;
+    plan.target = CheminPtg;
+    plan.previous = savedArchive;
+    // A file the save has just written, packed as it is.
+    const auto packFile = [&plan](const QString& name) {
+        PackItem item;
+        item.name = name;
+        plan.items.push_back(std::move(item));
+    };
+    const auto packPicture = [&plan](const QString& name, const QImage& picture, bool packed) {
+        PackItem item;
+        item.name = name;
+        item.kind = PackItem::Kind::Picture;
+        item.picture = picture;
+        item.write = true;
+        item.packed = packed;
+        item.remembered = true;
+        plan.items.push_back(std::move(item));
+    };
 
     if (run.writeLines(ptgmembers::filterList(n), ListeFil))
-        run.list(ptgmembers::filterList(n));
+        packFile(ptgmembers::filterList(n));
     if (run.writeLines(ptgmembers::generalFilter(n), ListeFge))
-        run.list(ptgmembers::generalFilter(n));
+        packFile(ptgmembers::generalFilter(n));
     QString why;
     if (run.wrote(EcrireDescripteur(&why), joinPath(DossierTravail, ptgmembers::descriptor(NomDocument)), why))
-        run.list(ptgmembers::descriptor(n));
+        packFile(ptgmembers::descriptor(n));
 
     QStringList drawings;
     for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
@@ -214,33 +265,60 @@ try {
         // packs them.
         const bool listed = settings.keepLayerPictures || line.isEmpty();
 
-        run.writeBmp(names.cl, layer.Image);
-        if (listed)
-            run.list(names.cl);
+        // The pictures are written and packed in the background. A full save
+        // writes the sv picture anew (and the at picture when it is packed); a
+        // partial one packs the files the folder holds.
+        packPicture(names.cl, layer.Image, listed);
         if (i >= 1) {
             if (full) {
-                run.writeBmp(names.sv, layer.ImageSv.isNull() ? layer.Image : layer.ImageSv);
-                run.writeBmp(names.at, layer.ImageAt.isNull() ? layer.Image : layer.ImageAt);
+                packPicture(names.sv, layer.ImageSv.isNull() ? layer.Image : layer.ImageSv, listed);
+                if (settings.oldFormat)
+                    packPicture(names.at, layer.ImageAt.isNull() ? layer.Image : layer.ImageAt, true);
                 nameWorkFiles(layer, n);
+            } else {
+                if (listed)
+                    packFile(names.sv);
+                if (settings.oldFormat)
+                    packFile(names.at);
             }
-            if (listed)
-                run.list(names.sv);
-            if (settings.oldFormat)
-                run.list(names.at);
         }
-        if (run.writeMask(names.masque, layer) && listed)
-            run.list(names.masque);
+        PackItem mask;
+        mask.name = names.masque;
+        mask.kind = PackItem::Kind::Mask;
+        mask.mask = layer.Masque;
+        mask.width = layer.width();
+        mask.height = layer.height();
+        mask.write = true;
+        mask.packed = listed;
+        mask.remembered = true;
+        plan.items.push_back(std::move(mask));
     }
     if (!run.ok())
         return report(error, run.error());
     ListeFvt = drawings;
     if (run.writeLines(ptgmembers::drawings(n), ListeFvt))
-        run.list(ptgmembers::drawings(n));
+        packFile(ptgmembers::drawings(n));
 
-    run.writeComposite(*this, true);
-    if (!run.pack(CheminPtg))
+    // The composite (the filters the display shows) and its preview.
+    if (run.ok()) {
+        RendreComposite(2);
+        PackItem composite;
+        composite.name = ptgmembers::composite(n);
+        composite.kind = PackItem::Kind::Picture;
+        composite.picture = Composite;
+        composite.write = true;
+        plan.items.push_back(composite);
+        composite.name = ptgmembers::preview(n);
+        composite.kind = PackItem::Kind::Jpeg;
+        plan.items.push_back(std::move(composite));
+    }
+    SavedArchive record;
+    if (!run.packPlan(plan, m_env.background,
+                      documenttexts::text(language, documenttexts::kSaving, u"Enregistrement en cours…") + u' ' + n,
+                      record))
         return report(error, run.error());
 
+    savedArchive = std::move(record);
     Modifie = 0;
     ModifieVue = 0;
     m_env.OuvertureReussie = true;
@@ -306,6 +384,7 @@ try {
         return report(error, run.error());
 
     // The other members (descriptor, layer pictures) stay as they are.
+    const bool recorded = savedArchive.describes(CheminPtg, savedArchive.folder);
     SafeZip zip;
     bool done = zip.open(CheminPtg, SafeZip::OpenMode::Update);
     for (qsizetype i = 0; done && i < run.listed().size(); ++i)
@@ -314,6 +393,12 @@ try {
     if (!(done && zip.commit())) {
         run.failPacking(zip, CheminPtg);
         return report(error, run.error());
+    }
+    // The layer members came through unchanged: the record follows the file.
+    if (recorded) {
+        SavedArchive refreshed = SavedArchive::of(CheminPtg, savedArchive.folder);
+        refreshed.members = std::move(savedArchive.members);
+        savedArchive = std::move(refreshed);
     }
     return true;
 } catch (const std::bad_alloc&) {

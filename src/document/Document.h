@@ -3,6 +3,7 @@
 #include "DocumentEnvironment.h"
 #include "FillPictureCache.h"
 #include "Layer.h"
+#include "SavedArchive.h"
 
 #include "records/FilterSettings.h"
 #include "records/MarkRecords.h"
@@ -172,6 +173,10 @@ public:
     // The same with `preview` as the composite and its preview, the drawings
     // list left out unless `withDrawings` (a batch macro changes only the filters).
     bool MettreAJourFiltresPtg(const QImage& preview, bool withDrawings, QString* error = nullptr);
+
+    // What the archive held at the last save or reading: members of layers
+    // unchanged since are carried over by the next save as they are.
+    SavedArchive savedArchive;
 
     // Appends a layer read from an archive: link 0 becomes its index, the layer
     // counter grows. The pictures, mask, names and the rest are taken as given.

@@ -1,5 +1,7 @@
 #include "DocumentCommands.h"
 
+#include "WindowedWork.h"
+
 #include "ArchiveReader.h"
 #include "Document.h"
 #include "DocumentScrollBox.h"
@@ -73,6 +75,8 @@ void DocumentCommands::prepareEnvironment(const QImage& shieldPattern, const QIm
     const AppContext& ctx = m_env.context();
     m_documentEnv.DossierTemporaire = ctx.paths.DossierTemporaire;
     m_documentEnv.language = &ctx.language;
+    m_background = std::make_unique<WindowedWork>(m_area, &ctx.language);
+    m_documentEnv.background = m_background.get();
     m_documentEnv.display.shieldPattern = shieldPattern;
     m_documentEnv.display.generalFilter.profiles = filterProfiles;
     m_documentEnv.display.generalFilter.strengths = filterStrengths;

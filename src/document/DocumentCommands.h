@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class BackgroundWork;
 class CursorTable;
 class Document;
 class MainEnvironment;
@@ -172,6 +173,8 @@ private:
     MainEnvironment& m_env;
     QMdiArea* m_area;
     DocumentEnvironment m_documentEnv;
+    // Saves and readings of documents run through it, with their progress window.
+    std::unique_ptr<BackgroundWork> m_background;
     std::unique_ptr<VectorLayers> m_vectorLayers;
     DocumentControls m_controls;
     QPointer<ZoomBar> m_zoomBar;

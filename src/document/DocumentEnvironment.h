@@ -12,6 +12,7 @@
 #include <memory>
 
 struct LanguageState;
+class BackgroundWork;
 
 // The view modes of the display (the items of the view choice, in order).
 namespace views {
@@ -105,4 +106,7 @@ struct DocumentEnvironment {
     // The filter engine every rendering, preview and macro of the documents runs
     // (its program folder, picture cache and threads).
     std::shared_ptr<FilterEngine> filterEngine = std::make_shared<FilterEngine>();
+    // Runs saving and reading off the interface thread with a progress window;
+    // none (tests, batch runs): they run on the calling thread.
+    BackgroundWork* background = nullptr;
 };

@@ -1,10 +1,16 @@
 #include "TextFile.h"
 
 #include "SaveFileWrite.h"
+#include "SystemReason.h"
 #include "TextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace textfile {
 
@@ -115,6 +121,33 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
     return savefile::open(file, error) && savefile::write(file, bytes, error) && savefile::commit(file, error);
+}
+
+bool writeWorkingBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                        + QStringLiteral(".XXXXXX.part~"));
+    const auto failed = [&](int number) {
+        if (error)
+            *error = number != 0 ? systemreason::text(number) : file.errorString();
+        return false;
+    };
+    errno = 0;
+    if (!file.open())
+        return failed(errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int number = errno;
+        return failed(number != 0 ? number : ENOSPC);
+    }
+    file.close();
+    // The permissions an ordinary new file gets (the scratch file is private).
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return failed(errno);
+    file.setAutoRemove(false); // it has become the target
+    return true;
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

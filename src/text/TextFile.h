@@ -37,5 +37,9 @@ bool readText(const QString& path, QString& text, QString* error = nullptr,
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Writes raw bytes atomically (QSaveFile), same failure rule.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same for a working file, which the program can always make again from
+// what it holds: written to a scratch file beside it and renamed into place (a
+// failed write leaves the old file), without waiting for the disk to have it.
+bool writeWorkingBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace textfile

@@ -14,9 +14,13 @@
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PreviewBoard.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -232,4 +236,83 @@ TEST_F(DocumentJourney, ShieldCommandsThatCannotActSayWhy)
         EXPECT_EQ(dialogs().lastText(), c.says) << c.road.join(u'/').toStdString();
         EXPECT_TRUE(menuItem({"File", "Save (.ptg)"})) << "the menus stay usable";
     }
+}
+
+// A large document opened from the File menu shows a progress window that the
+// user can stop: nothing is then open, nothing of the reading is left in the
+// working folders, no message is shown; opened again without stopping, the
+// document comes whole. Saving it shows the window too.
+TEST_F(DocumentJourney, ALargeDocumentOpensWithAProgressWindowThatCanStopIt)
+{
+    start(2);
+    // The archive a user had saved earlier: eight layers of 2000 x 2000.
+    {
+        DocumentEnvironment env;
+        QTemporaryDir work;
+        env.DossierTemporaire = work.filePath("temp/");
+        NewDocumentSettings settings;
+        settings.CheminPtg = documents() + "Grand.ptg";
+        settings.Largeur = 2000;
+        settings.Hauteur = 2000;
+        std::unique_ptr<Document> doc = Document::create(env, settings);
+        ASSERT_TRUE(doc);
+        for (int i = 1; i <= 8; ++i) {
+            QImage picture = pixels::newPicture(2000, 2000, FaireRGB(std::uint8_t(20 * i), 90, 160));
+            const TRGB rows = rowTable(picture);
+            for (int y = 0; y < 2000; ++y)
+                for (int x = (y * 7 + i) % 13; x < 2000; x += 13)
+                    rows[std::size_t(y)][x] = FaireRGB(std::uint8_t(x), std::uint8_t(y), 40);
+            doc->AjouterImage(picture, QImage(), nullptr, "ex", QString("Piece%1").arg(i));
+        }
+        ASSERT_TRUE(doc->EnregistrerDocument(true));
+    }
+
+    // The user presses Cancel as soon as the progress window shows.
+    QString caption;
+    bool stopped = false;
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!shown || shown->objectName() != "WorkProgressWindow" || stopped)
+            return;
+        caption = shown->windowTitle();
+        for (QPushButton* cancel : shown->findChildren<QPushButton*>())
+            if (cancel->text() == "Cancel" && cancel->isVisible() && cancel->isEnabled()) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                stopped = true;
+            }
+    });
+    watch.start();
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Grand.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    watch.stop();
+    EXPECT_TRUE(stopped) << "the progress window showed with its Cancel button";
+    EXPECT_EQ(caption, "Opening… Grand.ptg");
+    EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + "/temp/Grand")) << "no working folder left";
+    ASSERT_NE(menuItem({"File", "Open (.ptg)"}), nullptr) << "the menus are back";
+
+    // Opened again, to its end: the document is there, and its save shows the
+    // window as well.
+    caption.clear();
+    stopped = true; // watched, not stopped
+    watch.start();
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Grand.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    EXPECT_EQ(layersListed().size(), 9);
+    QObject::disconnect(&watch, nullptr, nullptr, nullptr);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* shown = QApplication::activeModalWidget(); shown && shown->objectName() == "WorkProgressWindow")
+            caption = shown->windowTitle();
+    });
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    watch.stop();
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(caption, "Saving… Grand");
 }

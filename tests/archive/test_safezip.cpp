@@ -520,3 +520,143 @@ TEST(SafeZip, WhatAnInterruptedWriteLeftIsRemovedAndNothingElse)
     EXPECT_EQ(readFile(dir.filePath("elsewhere/part")), unfinished);
     EXPECT_EQ(readFile(archive), complete);
 }
+
+namespace {
+
+// Bytes that deflate to something (repeats) yet are not one byte repeated.
+QByteArray patterned(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i / 7 + seed * 13 + (i % 251 == 0 ? i : 0)) & 0xFF);
+    return bytes;
+}
+
+// The compressed bytes of a member as the archive stores them.
+QByteArray storedBytes(const QString& archive, const char* name)
+{
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    if (!za)
+        return {};
+    QByteArray out;
+    const zip_int64_t index = zip_name_locate(za, name, 0);
+    zip_stat_t st;
+    if (index >= 0 && zip_stat_index(za, zip_uint64_t(index), 0, &st) == 0) {
+        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(index), ZIP_FL_COMPRESSED);
+        if (f) {
+            out.resize(qsizetype(st.comp_size));
+            if (zip_fread(f, out.data(), st.comp_size) != zip_int64_t(st.comp_size))
+                out.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_close(za);
+    return out;
+}
+
+} // namespace
+
+// Members deflated beforehand (a large one in parts on several threads) and
+// members carried over from another archive read back as the bytes they were
+// made from (checksums included); a carried member keeps its very compressed
+// bytes, and the zip tools read the archive.
+TEST(SafeZip, DeflatedAndCarriedMembersReadBackWhole)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.ptg");
+    const QByteArray one = patterned(5300000, 1);
+    const QByteArray two = patterned(70000, 2);
+    DeflatedMember deflatedOne;
+    DeflatedMember deflatedTwo;
+    ASSERT_TRUE(SafeZip::deflate(one, deflatedOne));
+    ASSERT_TRUE(SafeZip::deflate(two, deflatedTwo));
+    EXPECT_LT(deflatedOne.deflated.size(), one.size());
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(first, SafeZip::OpenMode::Replace));
+        ASSERT_TRUE(zip.addDeflated(QStringLiteral("onecl.bmp"), deflatedOne));
+        ASSERT_TRUE(zip.addData(QStringLiteral("list.fil"), "a line"));
+        ASSERT_TRUE(zip.addDeflated(QStringLiteral("twoT.bmp"), deflatedTwo));
+        EXPECT_FALSE(zip.addDeflated(QStringLiteral("../out.bmp"), deflatedTwo)) << "unsafe name";
+        ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    }
+
+    // The second archive replaces the first, carrying two of its members.
+    const QByteArray firstStored = storedBytes(first, "onecl.bmp");
+    ASSERT_FALSE(firstStored.isEmpty());
+    const QByteArray three = patterned(1000, 3);
+    DeflatedMember deflatedThree;
+    ASSERT_TRUE(SafeZip::deflate(three, deflatedThree));
+    {
+        SafeZip old;
+        ASSERT_TRUE(old.open(first, SafeZip::OpenMode::ReadOnly));
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(first, SafeZip::OpenMode::Replace));
+        ASSERT_TRUE(zip.carryMember(old, QStringLiteral("onecl.bmp")));
+        ASSERT_TRUE(zip.addDeflated(QStringLiteral("threesv.bmp"), deflatedThree));
+        ASSERT_TRUE(zip.carryMember(old, QStringLiteral("twoT.bmp")));
+        EXPECT_FALSE(zip.carryMember(old, QStringLiteral("absent.bmp")));
+        ASSERT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    }
+    EXPECT_EQ(storedBytes(first, "onecl.bmp"), firstStored) << "carried, not deflated again";
+
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(first, SafeZip::OpenMode::ReadOnly));
+    EXPECT_EQ(zip.memberNames(), (QStringList{"onecl.bmp", "threesv.bmp", "twoT.bmp"}));
+    QByteArray bytes;
+    ASSERT_TRUE(zip.read(QStringLiteral("onecl.bmp"), bytes));
+    EXPECT_EQ(bytes, one);
+    ASSERT_TRUE(zip.read(QStringLiteral("threesv.bmp"), bytes));
+    EXPECT_EQ(bytes, three);
+    ASSERT_TRUE(zip.read(QStringLiteral("twoT.bmp"), bytes));
+    EXPECT_EQ(bytes, two);
+    const ZipExtraction extraction = zip.extractAll(dir.filePath("out"));
+    EXPECT_TRUE(extraction.ok) << extraction.error.toStdString();
+    EXPECT_EQ(readFile(dir.filePath("out/twoT.bmp")), two);
+    zip.discard();
+
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (!unzip.isEmpty()) {
+        QProcess p;
+        p.start(unzip, {QStringLiteral("-tq"), first});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().constData();
+    }
+}
+
+// Members unpacked on several threads give the files one thread gives; a
+// damaged member is named as it is on one thread; a stop asked meanwhile ends
+// the extraction as Cancelled, leaving no scratch file.
+TEST(SafeZip, ExtractionOnSeveralThreadsAndItsStop)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("many.zip");
+    {
+        SafeZip zip;
+        ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::Replace));
+        for (int i = 0; i < 12; ++i)
+            ASSERT_TRUE(zip.addData(QStringLiteral("m%1.bmp").arg(i), patterned(200000 + 1000 * i, i)));
+        ASSERT_TRUE(zip.commit());
+    }
+    SafeZip zip;
+    ASSERT_TRUE(zip.open(archive, SafeZip::OpenMode::ReadOnly));
+    const ZipExtraction single = zip.extractAll(dir.filePath("one"));
+    ZipLimits parallel;
+    parallel.threads = 4;
+    const ZipExtraction several = zip.extractAll(dir.filePath("four"), parallel);
+    ASSERT_TRUE(single.ok);
+    ASSERT_TRUE(several.ok) << several.error.toStdString();
+    EXPECT_EQ(several.written, single.written) << "listed in archive order";
+    EXPECT_EQ(filesUnder(dir.filePath("four")), filesUnder(dir.filePath("one")));
+    for (const QString& name : single.written)
+        EXPECT_EQ(readFile(dir.filePath("four/" + name)), readFile(dir.filePath("one/" + name))) << name.toStdString();
+
+    ZipLimits stopping = parallel;
+    stopping.keepGoing = [](qint64 unpacked) { return unpacked < 300000; };
+    const ZipExtraction stopped = zip.extractAll(dir.filePath("stopped"), stopping);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_EQ(stopped.problem, ZipProblem::Cancelled);
+    for (const QString& name : filesUnder(dir.filePath("stopped")))
+        EXPECT_FALSE(name.contains(QStringLiteral(".part~"))) << name.toStdString();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "archive/ContentHash.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+// What a document's archive held when the document last saved or read it: for
+// each layer member, the picture it was made from and a fingerprint of its
+// bytes. A later save carries a member whose picture is unchanged over from the
+// archive as it is (neither made nor deflated again), provided the archive is
+// still the file it was then.
+struct SavedMember {
+    // The cacheKey() of the picture the member was made from; 0 for a mask,
+    // which has none. A picture of the same key has not changed since.
+    qint64 pictureKey = 0;
+    // The fingerprint of the member's unpacked bytes.
+    ContentHash hash;
+};
+
+struct SavedArchive {
+    QString path;   // the archive
+    QString folder; // the working folder its members came from or went to
+    qint64 size = -1;
+    QDateTime modified;
+    QHash<QString, SavedMember> members;
+
+    // The record of the archive as it now is on disk (size and time), with no
+    // member yet.
+    static SavedArchive of(const QString& archivePath, const QString& workingFolder);
+    // True when the record is of this archive and working folder, and the file
+    // has not been replaced or touched since.
+    bool describes(const QString& archivePath, const QString& workingFolder) const;
+};
