@@ -1,5 +1,6 @@
 // The vector editor's repaint after a commit in mode 7 (every anchor marked,
-// filled when selected): 2,000 traces of 20 anchors, every anchor selected, on
+// filled when selected, the selected anchors' handles shown with their lines):
+// 2,000 traces of 20 anchors, every anchor selected, on
 // a 1600 x 1000 canvas; against the same work done plainly: a copy of a picture
 // of that size, the same Béziers stroked as QPainterPaths and one 6 x 6 ellipse
 // per anchor.

@@ -1,5 +1,6 @@
 #include "EditorRendering.h"
 
+#include "MarkerStamps.h"
 #include "TracePath.h"
 
 #include "pictures/QtColours.h"
@@ -44,29 +45,20 @@ void circle(QPainter& painter, QPoint at, int radius)
     painter.drawEllipse(QRect(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius));
 }
 
-// The pen and brush last given to the painter, so that a run of markers of one
-// look sets them once.
+// The painter and the pen colour last given to it for lines, so that a run of
+// handle lines of one colour sets it once. Markers are stamped and need no pen.
 struct Looks {
     QPainter& painter;
     bool known = false;
     ColorRef pen = 0;
-    ColorRef brush = 0;
-    bool hasBrush = false;
 
-    void set(ColorRef penColour, const ColorRef* brushColour)
+    void linePen(ColorRef colour)
     {
-        const bool withBrush = brushColour != nullptr;
-        if (known && pen == penColour && hasBrush == withBrush && (!withBrush || brush == *brushColour))
+        if (known && pen == colour)
             return;
-        painter.setPen(QPen(toQColor(penColour), 1));
-        if (withBrush)
-            painter.setBrush(toQColor(*brushColour));
-        else
-            painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(toQColor(colour), 1));
         known = true;
-        pen = penColour;
-        hasBrush = withBrush;
-        brush = withBrush ? *brushColour : 0;
+        pen = colour;
     }
 };
 
@@ -114,13 +106,12 @@ struct Selection {
 // A marker: pen in `colour`, filled with it or with the background.
 void marker(Looks& looks, QPoint at, ColorRef colour, bool filled, const PaintContext& ctx)
 {
-    looks.set(colour, filled ? &colour : &ctx.backgroundColour);
-    circle(looks.painter, at, ctx.markerRadius);
+    markerstamps::stampCircle(looks.painter, at, ctx.markerRadius, colour, filled ? &colour : &ctx.backgroundColour);
 }
 
 void handleLine(Looks& looks, QPoint anchor, QPoint handle, ColorRef colour)
 {
-    looks.set(colour, nullptr);
+    looks.linePen(colour);
     looks.painter.drawLine(anchor, handle);
 }
 
@@ -317,8 +308,7 @@ void paintMarkers(Looks& looks, int index, int kind, ColorRef colour, const Pain
     case 20:
         eachAnchor([&](std::size_t a) {
             marker(looks, p[a], colour, false, ctx);
-            looks.set(colour, nullptr);
-            circle(painter, p[a], 5);
+            markerstamps::stampCircle(painter, p[a], 5, colour, nullptr);
         });
         break;
     default:

@@ -7,10 +7,12 @@
 #include "vector/EditorRendering.h"
 #include "vector/EditorZoom.h"
 #include "vector/InkExtent.h"
+#include "vector/MarkerStamps.h"
 #include "vector/TracePath.h"
 #include "vector/BitmapBounds.h"
 
 #include "pictures/Pixels.h"
+#include "pictures/QtColours.h"
 
 #include <QPainter>
 
@@ -149,6 +151,45 @@ TEST(EditorPainting, RedrawModesShowTheirMarkers)
         EXPECT_EQ(look(p, 60, 60), c.c) << "mode " << c.mode;
         EXPECT_EQ(look(p, 70, 20) != None, c.handleOfB) << "mode " << c.mode;
     }
+}
+
+TEST(EditorPainting, StampedMarkersAreTheCirclesDrawnInPlace)
+{
+    // Over a striped picture (what lies beneath must show around and, without
+    // a fill, inside), near and across the edges, with and without a clip.
+    QImage striped = white(60, 40);
+    for (int y = 0; y < striped.height(); y += 3)
+        for (int x = 0; x < striped.width(); ++x)
+            striped.setPixel(x, y, qRgb(x * 4, 90, 200));
+    const ColorRef background = 0xFFFFFF, ink = 0x2040C0;
+    const struct { int radius; ColorRef pen; const ColorRef* fill; } looks[] = {
+        {3, 0, &background}, {3, ink, &ink}, {5, ink, nullptr}, {1, 0, &ink}, {0, 0, &ink}, {40, ink, &background},
+    };
+    const QPoint places[] = {{30, 20}, {0, 0}, {2, 38}, {59, 1}, {-3, 20}, {61, 41}};
+    for (const bool clipped : {false, true})
+        for (const auto& look : looks)
+            for (const QPoint at : places) {
+                QImage drawn = striped.copy();
+                QImage stamped = striped.copy();
+                {
+                    QPainter painter(&drawn);
+                    if (clipped)
+                        painter.setClipRect(QRect(1, 2, 30, 20));
+                    painter.setPen(QPen(toQColor(look.pen), 1));
+                    if (look.fill)
+                        painter.setBrush(toQColor(*look.fill));
+                    painter.drawEllipse(QRect(at.x() - look.radius, at.y() - look.radius, 2 * look.radius,
+                                              2 * look.radius));
+                }
+                {
+                    QPainter painter(&stamped);
+                    if (clipped)
+                        painter.setClipRect(QRect(1, 2, 30, 20));
+                    markerstamps::stampCircle(painter, at, look.radius, look.pen, look.fill);
+                }
+                ASSERT_EQ(stamped, drawn) << "radius " << look.radius << " at " << at.x() << "," << at.y()
+                                          << (clipped ? " clipped" : "");
+            }
 }
 
 TEST(EditorMeasuring, StraightSegmentLength)
