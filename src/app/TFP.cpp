@@ -609,6 +609,7 @@ void TFP::applyLanguage()
     m_filePanel->followLanguage();
     m_vector->suivreLangue();
     m_colouring->followLanguage();
+    m_catalogues->followLanguage();
     // The status bar's panels took their captions: show the memory figure again.
     AfficherMemoire();
 }

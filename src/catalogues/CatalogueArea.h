@@ -100,6 +100,10 @@ public:
     // tsxh_cbBD: "Bibliothèque personnelle" then the name of each library; the
     // management combos cbU01, cbS01, cbR01 (once built): name " : " folder.
     void RemplirComboBibliotheques();
+    // After a change of language: the category lists shown (partitions, pieces,
+    // borders, ornaments, charge groups and categories) and their caption and
+    // hint read in the new language, the category shown still chosen.
+    void followLanguage();
 
     // ---- shield libraries: the management tabs of the file panel --------------
     // Onglets (Ajouter, Supprimer, Renommer, Actualiser) and pgbib, built once;
@@ -236,6 +240,8 @@ public:
     QString MotCourant;       // the last word looked up
     QStringList ResultatsMot; // its hits, in record order
     int ModeVignettes = 0;    // what the board shows: 4 the hits of a word
+    int m_listCaption = 0, m_listHint = 0; // text numbers of the category list shown
+    QString m_shownCategory;               // the code of the category whose pictures are shown
 
     // Looks a base form up in the drawings index and hands the catalogue entries
     // of its drawings ("file name$!!$scrambled text") to the editor's thumbnail

@@ -286,6 +286,8 @@ void CatalogueArea::PreparerListeAutres(int mode, int captionText, const QString
     for (QWidget* panel : {p30_D_List2, p30_D_List3, p30_D_List4, p30_D_List5})
         setShown(panel, false);
     ModeVignettes = mode;
+    m_listCaption = captionText;
+    m_listHint = hintText;
     const AppContext& ctx = m_env.context();
     tsxh_cbAut->setPlaceholderText(ctx.text(captionText));
     tsxh_cbAut->setToolTip(ctx.text(hintText));
@@ -322,6 +324,7 @@ void CatalogueArea::LI00_Autres()
         if (i < list->codes.size()) {
             const ProgramPaths& paths = m_env.context().paths;
             const QString& code = list->codes[i];
+            m_shownCategory = code;
             const QString archive = categoryFolder(code.at(0)) + code + QStringLiteral(".zip");
             ArchiveAffichage = paths.plusAff + archive;
             ArchiveSource = paths.plus + archive;
@@ -345,6 +348,8 @@ void CatalogueArea::PreparerListeMeubles(int mode, int captionText, const QStrin
     setShown(p30_D_List3, true);
     setShown(p30_D_List5, true);
     ModeVignettes = mode;
+    m_listCaption = captionText;
+    m_listHint = hintText;
     const AppContext& ctx = m_env.context();
     tsxh_cbMeu->setPlaceholderText(ctx.text(captionText));
     tsxh_cbMeu->setToolTip(ctx.text(hintText));
@@ -380,12 +385,53 @@ void CatalogueArea::LI00_MeubsDo()
         VignettesTrouvees.clear();
     } else {
         const QString& code = charges.codes[k];
+        m_shownCategory = code;
         ArchiveAffichage = m_env.context().paths.plusAff + categoryFolder(u'm') + code + QStringLiteral(".zip");
         // The size folder is put in front when a cell is clicked.
         ArchiveSource = code + QStringLiteral(".zip");
         AfficherVignettesListe();
     }
     m_env.AfficherMemoire();
+}
+
+void CatalogueArea::followLanguage()
+{
+    if (!tsxh_cbAut || !tsxh_cbMeu || !tsxh_cbMes)
+        return;
+    const AppContext& ctx = m_env.context();
+    const CategoryLists& categories = ctx.lists.categories;
+    // The lists are sorted in each language: they are filled again and the
+    // category shown is chosen again by its code. The board stays as it is.
+    const auto words = [&](QComboBox* combo) {
+        if (m_listCaption)
+            combo->setPlaceholderText(ctx.text(m_listCaption));
+        if (m_listHint)
+            combo->setToolTip(ctx.text(m_listHint));
+    };
+    const CategoryList* others = ModeVignettes == kModePartitions  ? &categories.p
+                                 : ModeVignettes == kModePieces     ? &categories.z
+                                 : ModeVignettes == kModeBorders    ? &categories.e
+                                 : ModeVignettes == kModeOrnaments  ? &categories.o
+                                                                    : nullptr;
+    if (others) {
+        setItems(tsxh_cbAut, others->labels);
+        if (const qsizetype k = others->codes.indexOf(m_shownCategory); k >= 0 && k < tsxh_cbAut->count())
+            tsxh_cbAut->setCurrentIndex(int(k));
+        words(tsxh_cbAut);
+    } else if (ModeVignettes == kModeCharges) {
+        const CategoryList& charges = categories.m;
+        const qsizetype k = charges.codes.indexOf(m_shownCategory);
+        const QString shown = k >= 0 && k < charges.labels.size() ? charges.labels[k] : QString();
+        const QStringList groups = librarieslists::chargeGroups(charges.labels);
+        setItems(tsxh_cbMeu, groups);
+        if (!shown.isEmpty())
+            tsxh_cbMeu->setCurrentIndex(std::max(0, int(groups.indexOf(librarieslists::chargeGroup(shown)))));
+        const QStringList kinds = librarieslists::chargeCategories(charges.labels, tsxh_cbMeu->currentText());
+        setItems(tsxh_cbMes, kinds);
+        if (!shown.isEmpty())
+            tsxh_cbMes->setCurrentIndex(std::max(0, int(kinds.indexOf(librarieslists::chargeCategory(shown)))));
+        words(tsxh_cbMeu);
+    }
 }
 
 void CatalogueArea::RemplirComboBibliotheques()

@@ -112,4 +112,37 @@ TEST_F(LanguageJourney, TheSemeEditorsMotifFamiliesFollowAChangeOfLanguage)
     EXPECT_EQ(firstFamily(), "Other patterns");
 }
 
+TEST_F(LanguageJourney, TheCategoryListsShownFollowAChangeOfLanguage)
+{
+    // The ornaments listed in English, then the language switched to German
+    // from the menu: the list reads in German. The same for the charges'
+    // groups and categories, German to Spanish.
+    start(2);
+    const auto firstItem = [this](const char* name) {
+        auto* box = window().findChild<QComboBox*>(QLatin1String(name));
+        return box && box->isVisible() && box->count() > 0 ? box->itemText(0) : QString();
+    };
+    ASSERT_TRUE(choose({"d_LI", "mnLI07"}));
+    ASSERT_EQ(firstItem("tsxh_cbAut"), "Crowns");
+    ASSERT_TRUE(choose({"View", "Language"}));
+    pickLanguage(2);
+    ASSERT_TRUE(click(button("Confirm")));
+    EXPECT_EQ(firstItem("tsxh_cbAut"), "Kronen");
+
+    // German sorts the figures first, Spanish the stars: the figures stay chosen.
+    ASSERT_TRUE(choose({"d_LI", "mnLI06"}));
+    const auto chosen = [this](const char* name) {
+        auto* box = window().findChild<QComboBox*>(QLatin1String(name));
+        return box && box->isVisible() ? box->currentText() : QString();
+    };
+    ASSERT_EQ(chosen("tsxh_cbMeu"), "Figuren");
+    ASSERT_EQ(chosen("tsxh_cbMes"), "Geometrische");
+    ASSERT_TRUE(choose({"Ansicht", "Sprache"}));
+    pickLanguage(1);
+    ASSERT_TRUE(click(button("Bestätigen")));
+    EXPECT_EQ(firstItem("tsxh_cbMeu"), "Astros");
+    EXPECT_EQ(chosen("tsxh_cbMeu"), "Figuras");
+    EXPECT_EQ(chosen("tsxh_cbMes"), "Geométricas");
+}
+
 } // namespace
