@@ -119,29 +119,8 @@ struct EdgePrefetch {
 };
 
 // Walks the columns [from, to) of a mask row by runs: whole(start, end) for a run
-// of fully opaque bytes (100), partial(column, byte) for each byte strictly
-// between 0 and 100 or above 100; transparent bytes (0) are skipped.
-template <class Whole, class Partial>
-inline void forEachRun(const std::uint8_t* mask, int from, int to, Whole whole, Partial partial)
-{
-    int c = from;
-    while (c < to) {
-        const std::uint8_t m = mask[c];
-        if (m == 0) {
-            c = firstDifferent(mask, c + 1, to, 0);
-        } else if (m == 100) {
-            const int end = firstDifferent(mask, c + 1, to, 100);
-            whole(c, end);
-            c = end;
-        } else {
-            partial(c, m);
-            ++c;
-        }
-    }
-}
-
-// The same with the partly opaque bytes by runs too: partial(start, end) for
-// each run of bytes that are neither 0 nor 100.
+// of fully opaque bytes (100), partial(start, end) for each run of bytes that are
+// neither 0 nor 100; transparent bytes (0) are skipped.
 template <class Whole, class Partial>
 inline void forEachSpan(const std::uint8_t* mask, int from, int to, Whole whole, Partial partial)
 {
@@ -164,11 +143,22 @@ inline void forEachSpan(const std::uint8_t* mask, int from, int to, Whole whole,
     }
 }
 
+// The same with the partly opaque bytes one by one: partial(column, byte) for
+// each byte strictly between 0 and 100 or above 100.
+template <class Whole, class Partial>
+inline void forEachRun(const std::uint8_t* mask, int from, int to, Whole whole, Partial partial)
+{
+    forEachSpan(mask, from, to, whole, [&](int start, int end) {
+        for (int c = start; c < end; ++c)
+            partial(c, mask[c]);
+    });
+}
+
 // The same, for fully opaque runs only (other bytes are skipped).
 template <class Whole>
 inline void forEachOpaqueRun(const std::uint8_t* mask, int from, int to, Whole whole)
 {
-    forEachRun(mask, from, to, whole, [](int, std::uint8_t) {});
+    forEachSpan(mask, from, to, whole, [](int, int) {});
 }
 
 } // namespace compositing
