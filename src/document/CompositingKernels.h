@@ -143,17 +143,6 @@ inline void forEachSpan(const std::uint8_t* mask, int from, int to, Whole whole,
     }
 }
 
-// The same with the partly opaque bytes one by one: partial(column, byte) for
-// each byte strictly between 0 and 100 or above 100.
-template <class Whole, class Partial>
-inline void forEachRun(const std::uint8_t* mask, int from, int to, Whole whole, Partial partial)
-{
-    forEachSpan(mask, from, to, whole, [&](int start, int end) {
-        for (int c = start; c < end; ++c)
-            partial(c, mask[c]);
-    });
-}
-
 // The same, for fully opaque runs only (other bytes are skipped).
 template <class Whole>
 inline void forEachOpaqueRun(const std::uint8_t* mask, int from, int to, Whole whole)
