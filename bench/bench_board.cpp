@@ -6,6 +6,7 @@
 // libjpeg's DCT scaling decodes an eighth of each side) and from the board's
 // worker threads, and for board_ptb from reading the small thumbnails of the
 // archive instead of the pictures.
+#include "BenchPictures.h"
 #include "BenchSupport.h"
 
 #include "archive/SafeZip.h"
@@ -41,16 +42,7 @@ struct Fixture {
 
     Fixture()
     {
-        QImage picture = pixels::newPicture(1600, 1200);
-        const TRGB rows = rowTable(picture);
-        std::srand(7);
-        for (int y = 0; y < 1200; ++y)
-            for (int x = 0; x < 1600; ++x) {
-                const int grain = std::rand() % 8;
-                rows[std::size_t(y)][x] =
-                    FaireRGB(std::uint8_t((x / 8 + grain) % 256), std::uint8_t((y / 6 + grain) % 256),
-                             std::uint8_t(128 + 100 * std::sin((x - y) / 150.0)));
-            }
+        const QImage picture = bench::grainedPhoto();
         QByteArray jpeg;
         if (!pictures::encodeJpeg(picture, 90, jpeg))
             std::fprintf(stderr, "cannot encode the JPEG fixture\n");

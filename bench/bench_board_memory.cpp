@@ -4,6 +4,7 @@
 // Prints the peak resident memory it added, against 200 MB:
 //     ratio board_memory <added / 200 MB> target 1
 // A measure of memory, not of time: it runs once, outside Google Benchmark.
+#include "BenchPictures.h"
 #include "BenchSupport.h"
 
 #include "filepanel/FolderBoard.h"
@@ -87,16 +88,7 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     QStringList paths;
     {
-        QImage picture = pixels::newPicture(1600, 1200);
-        const TRGB rows = rowTable(picture);
-        std::srand(7);
-        for (int y = 0; y < 1200; ++y)
-            for (int x = 0; x < 1600; ++x) {
-                const int grain = std::rand() % 8;
-                rows[std::size_t(y)][x] =
-                    FaireRGB(std::uint8_t((x / 8 + grain) % 256), std::uint8_t((y / 6 + grain) % 256),
-                             std::uint8_t(128 + 100 * std::sin((x - y) / 150.0)));
-            }
+        const QImage picture = bench::grainedPhoto();
         QByteArray jpeg;
         const QString first = folder + QStringLiteral("/p00000.jpg");
         QFile file(first);
