@@ -75,49 +75,77 @@ void renommerParPosition(Tracet& traces)
         traces[k].Nom = nomNouveau(k + 1);
 }
 
-// The trace selection after trace r is removed: r leaves it, later indexes
-// move down by one.
-QStringList sansTrace(const QStringList& list, int r)
+// Removes every trace whose flag is set and keeps every kept index (selection
+// lists, traces being made or joined, selected anchors) on the same traces; a
+// removed trace's entries go. False when nothing was removed.
+bool retirerEtSuivre(VectorEditorState& state, const std::vector<char>& retirees)
 {
-    QStringList out;
-    for (const QString& item : list) {
-        bool ok = false;
-        const int t = item.toInt(&ok);
-        if (!ok || t == r)
+    Tracet* traces = tracesOf(state);
+    if (!traces)
+        return false;
+    // New index of each old one, -1 for a removed trace.
+    std::vector<int> nouveau(traces->size(), -1);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < traces->size(); ++k) {
+        if (k < retirees.size() && retirees[k])
             continue;
-        out << QString::number(t > r ? t - 1 : t);
+        nouveau[k] = int(kept);
+        if (kept != k)
+            (*traces)[kept] = std::move((*traces)[k]);
+        ++kept;
     }
-    return out;
+    if (kept == traces->size())
+        return false;
+    traces->resize(kept);
+    const auto suivre = [&](std::int32_t& t) {
+        if (t >= 0 && std::size_t(t) < nouveau.size())
+            t = nouveau[std::size_t(t)];
+    };
+    const auto liste = [&](QStringList& list) {
+        QStringList out;
+        for (const QString& item : list) {
+            bool ok = false;
+            int t = item.toInt(&ok);
+            if (!ok || t < 0 || std::size_t(t) >= nouveau.size())
+                continue;
+            t = nouveau[std::size_t(t)];
+            if (t >= 0)
+                out.append(QString::number(t));
+        }
+        list = out;
+    };
+    liste(state.TracesSelect);
+    liste(state.TracesSelectPrec);
+    suivre(state.TraceEnCreation);
+    suivre(state.JonctionTrace1);
+    suivre(state.JonctionTrace2);
+    suivre(state.TraceSegment);
+    if (state.TraceSegment < 0)
+        state.EtatSegment = -1;
+    const auto retiree = [&](std::int32_t t) {
+        return t >= 0 && std::size_t(t) < nouveau.size() && nouveau[std::size_t(t)] < 0;
+    };
+    std::erase_if(state.AncresSelect, [&](const SelectedAnchorScreen& a) { return retiree(a.trace); });
+    std::erase_if(state.AncresSelectF, [&](const SelectedAnchorDrawing& a) { return retiree(a.trace); });
+    for (auto& a : state.AncresSelect)
+        suivre(a.trace);
+    for (auto& a : state.AncresSelectF)
+        suivre(a.trace);
+    state.selectionChangee();
+    state.oublierIndexPerimes();
+    V_ReconstruireSelection(state);
+    return true;
 }
 
 // Removes trace r and keeps every kept index on the same traces.
 void retirerTrace(VectorEditorState& state, int r)
 {
-    Tracet& traces = *tracesOf(state);
-    traces.erase(traces.begin() + r);
-    state.TracesSelect = sansTrace(state.TracesSelect, r);
-    state.TracesSelectPrec = sansTrace(state.TracesSelectPrec, r);
-    const auto shift = [r](std::int32_t& t) {
-        if (t == r)
-            t = -1;
-        else if (t > r)
-            --t;
-    };
-    shift(state.TraceEnCreation);
-    shift(state.JonctionTrace1);
-    shift(state.JonctionTrace2);
-    shift(state.TraceSegment);
-    if (state.TraceSegment < 0)
-        state.EtatSegment = -1;
-    std::erase_if(state.AncresSelect, [r](const SelectedAnchorScreen& a) { return a.trace == r; });
-    std::erase_if(state.AncresSelectF, [r](const SelectedAnchorDrawing& a) { return a.trace == r; });
-    for (auto& a : state.AncresSelect)
-        shift(a.trace);
-    for (auto& a : state.AncresSelectF)
-        shift(a.trace);
-    state.selectionChangee();
-    state.oublierIndexPerimes();
-    V_ReconstruireSelection(state);
+    const Tracet* traces = tracesOf(state);
+    if (!traces || r < 0 || std::size_t(r) >= traces->size())
+        return;
+    std::vector<char> retiree(traces->size(), 0);
+    retiree[std::size_t(r)] = 1;
+    retirerEtSuivre(state, retiree);
 }
 
 Engagement etape(VectorEditorState& state, int operation)
@@ -384,61 +412,8 @@ bool souderSurPlace(VectorEditorState& state, const PaireSurvol& ends)
 
 void retirerTraces(VectorEditorState& state, const std::vector<char>& retirees)
 {
-    Tracet* traces = tracesOf(state);
-    if (!traces)
-        return;
-    // New index of each old one, -1 for a removed trace.
-    std::vector<int> nouveau(traces->size(), -1);
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < traces->size(); ++k) {
-        if (k < retirees.size() && retirees[k])
-            continue;
-        nouveau[k] = int(kept);
-        if (kept != k)
-            (*traces)[kept] = std::move((*traces)[k]);
-        ++kept;
-    }
-    if (kept == traces->size())
-        return;
-    traces->resize(kept);
-    const auto suivre = [&](std::int32_t& t) {
-        if (t >= 0 && std::size_t(t) < nouveau.size())
-            t = nouveau[std::size_t(t)];
-    };
-    const auto liste = [&](QStringList& list) {
-        QStringList out;
-        for (const QString& item : list) {
-            bool ok = false;
-            int t = item.toInt(&ok);
-            if (!ok || t < 0 || std::size_t(t) >= nouveau.size())
-                continue;
-            t = nouveau[std::size_t(t)];
-            if (t >= 0)
-                out.append(QString::number(t));
-        }
-        list = out;
-    };
-    liste(state.TracesSelect);
-    liste(state.TracesSelectPrec);
-    suivre(state.TraceEnCreation);
-    suivre(state.JonctionTrace1);
-    suivre(state.JonctionTrace2);
-    suivre(state.TraceSegment);
-    if (state.TraceSegment < 0)
-        state.EtatSegment = -1;
-    const auto retiree = [&](std::int32_t t) {
-        return t >= 0 && std::size_t(t) < nouveau.size() && nouveau[std::size_t(t)] < 0;
-    };
-    std::erase_if(state.AncresSelect, [&](const SelectedAnchorScreen& a) { return retiree(a.trace); });
-    std::erase_if(state.AncresSelectF, [&](const SelectedAnchorDrawing& a) { return retiree(a.trace); });
-    for (auto& a : state.AncresSelect)
-        suivre(a.trace);
-    for (auto& a : state.AncresSelectF)
-        suivre(a.trace);
-    renommerParPosition(*traces);
-    state.selectionChangee();
-    state.oublierIndexPerimes();
-    V_ReconstruireSelection(state);
+    if (retirerEtSuivre(state, retirees))
+        renommerParPosition(*tracesOf(state));
 }
 
 Engagement V_SouderTraces(VectorEditorState& state, const PaireSurvol& ends)
