@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -137,6 +138,21 @@ struct Journey : ::testing::Test {
         return nullptr;
     }
 
+    // A double click of the left button at that point of the widget (its
+    // middle when none), made on the window as the system delivers it: press,
+    // release, a second press read as a double click, release; the widget
+    // under the point receives them. (A double click sent to the widget alone
+    // is one event without the first press and release: a list takes it for
+    // a first press and opens nothing.)
+    void doubleClick(QWidget* widget, QPoint at = QPoint())
+    {
+        if (at.isNull())
+            at = widget->rect().center();
+        QWindow* handle = widget->window()->windowHandle();
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, handle->mapFromGlobal(widget->mapToGlobal(at)));
+        settle();
+    }
+
     // Clicks (or double-clicks) the row of a list that shows the text, as the
     // user clicks it: in the row's middle, on the list's viewport.
     bool clickRow(QAbstractItemView* list, const QString& text, bool twice = false)
@@ -153,7 +169,7 @@ struct Journey : ::testing::Test {
             list->scrollTo(index);
             const QPoint at = list->visualRect(index).center();
             if (twice)
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                doubleClick(list->viewport(), at);
             else
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             settle();

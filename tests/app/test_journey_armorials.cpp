@@ -72,11 +72,7 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
     const QList<QListWidgetItem*> lines = folders->findItems("Bretagne", Qt::MatchEndsWith);
     ASSERT_EQ(lines.size(), 1);
     const QPoint line = folders->visualItemRect(lines.front()).center();
-    // A double click as the system delivers it: the first press and release,
-    // then the double click.
-    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, line);
-    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, line);
-    settle();
+    doubleClick(folders->viewport(), line);
     QLabel* where = shown<QLabel>("doDO");
     ASSERT_TRUE(where);
     EXPECT_TRUE(where->text().endsWith("/Bretagne")) << where->text().toStdString();

@@ -74,9 +74,7 @@ struct FilesJourney : Journey {
                 continue;
             folders->scrollToItem(line);
             const QPoint at = folders->visualItemRect(line).center();
-            QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
-            settle();
+            doubleClick(folders->viewport(), at);
             return true;
         }
         ADD_FAILURE() << "no folder line \"" << name.toStdString() << "\" in " << list;

@@ -70,15 +70,6 @@ struct WindowJourney : Journey {
         return captions;
     }
 
-    // A double click of the mouse on the widget, as the window receives it:
-    // press, release, press, release, the second press read as a double click.
-    void doubleClick(QWidget* widget)
-    {
-        const QPoint at = widget->mapTo(&window(), widget->rect().center());
-        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
-        settle();
-    }
-
     // Brings a tab of the parameter pages forward as a user does: the tab
     // bar's arrows scroll the tabs until it is in view, then a click on it.
     void showParameterPage(int index)
