@@ -124,8 +124,10 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(page().pgVTG->currentIndex(), VectorEditorPage::kTransformPage);
     // The frame is closed by a double click on the canvas, as every frame is.
-    QTest::mouseDClick(canvas(), Qt::LeftButton, {}, QPoint(600, 500));
-    settle();
+    const QString framed = drawnPoints();
+    doubleClick(canvas(), QPoint(600, 500));
+    EXPECT_EQ(drawnPoints().toStdString(), framed.toStdString()) << "the double click changed the drawing";
+    EXPECT_EQ(anchorsPerTrace(), QList<int>{3});
     ASSERT_TRUE(choose({"u_ADv", "mnVAF20"}));
     EXPECT_EQ(page().pgVTG->currentIndex(), VectorEditorPage::kAlignPage);
     ASSERT_TRUE(choose({"u_ADv", "mnVAF20L"}));
