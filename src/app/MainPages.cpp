@@ -53,29 +53,11 @@ constexpr ParamTab kParamTabs[] = {
     {7, "tsxc_7GRI", 290},  // "Grille"
 };
 
-// Moves every item of one page's layout, in order, to the end of another's.
-void moveContent(QWidget* from, QWidget* to)
-{
-    auto* source = static_cast<QBoxLayout*>(from->layout());
-    auto* target = static_cast<QBoxLayout*>(to->layout());
-    while (source->count() > 0) {
-        const int stretch = source->stretch(0);
-        QLayoutItem* item = source->takeAt(0);
-        if (QWidget* widget = item->widget()) {
-            const Qt::Alignment alignment = item->alignment();
-            delete item;
-            target->addWidget(widget, stretch, alignment);
-        } else {
-            target->addItem(item);
-        }
-    }
-}
-
 // Shows the tab bar of the parameter pages, without the tabs of the pages that
 // have no content. Commands still select such a page (page 1 when a document
-// is opened or the last one closed): while one is current it holds the content
-// of page 0, so no blank page is ever shown; the content goes back to page 0
-// when another page is chosen.
+// is opened or the last one closed): the description page is shown instead,
+// its tab selected. A page without a tab is never current: the bar would show
+// no tab selected, and would paint the hidden tab's caption at its corner.
 void showParamTabs(QTabWidget* pages)
 {
     for (const ParamTab& tab : kParamTabs)
@@ -85,11 +67,8 @@ void showParamTabs(QTabWidget* pages)
     pages->tabBar()->show();
     QObject::connect(pages, &QTabWidget::currentChanged, pages, [pages](int index) {
         const auto& empty = MainPages::kParamsEmptyPages;
-        const bool borrows = std::find(std::begin(empty), std::end(empty), index) != std::end(empty);
-        QWidget* holder = pages->widget(borrows ? index : 0);
-        for (int page : {0, empty[0], empty[1]})
-            if (QWidget* other = pages->widget(page); other && other != holder)
-                moveContent(other, holder);
+        if (std::find(std::begin(empty), std::end(empty), index) != std::end(empty))
+            pages->setCurrentIndex(0);
     });
 }
 

@@ -219,12 +219,13 @@ TEST_F(DocumentWindows, CloseQuestion)
         EXPECT_TRUE(commands().documentWindows().isEmpty());
     }
 
-    // No document left: the sizes show 0, the blazon box the prompt, pgParams page 1.
+    // No document left: the sizes show 0, the blazon box the prompt, pgParams
+    // the description page (page 1 has no tab: its selection shows page 0).
     const DocumentControls& controls = commands().controls();
     for (QLineEdit* edit : {controls.edTAL, controls.edTAH, controls.edTEL, controls.edTEH})
         EXPECT_EQ(edit->text(), "0");
     EXPECT_EQ(window().memText->toPlainText(), window().context().text(language::kBlazonPromptText));
-    EXPECT_EQ(window().pages().pgParams->currentIndex(), 1);
+    EXPECT_EQ(window().pages().pgParams->currentIndex(), 0);
 }
 
 // Closing the main window asks every document first: a Cancel on the second

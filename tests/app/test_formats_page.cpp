@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QComboBox>
-#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -141,23 +140,17 @@ TEST_F(FormatsPageTest, ParameterTabsReachTheFormatsTabAndNoPageIsBlank)
     EXPECT_EQ(params->currentIndex(), MainPages::kFormatsPage);
     EXPECT_TRUE(page().isVisible());
 
-    // A page without content borrows the description page's, in its order, and
-    // gives it back when another page is chosen.
+    // A page without content is never current: selecting it shows the
+    // description page, its tab selected, instead of a blank page.
     QWidget* memText = window().memText;
-    QLayout* first = params->widget(0)->layout();
-    QList<QWidget*> order;
-    for (int i = 0; i < first->count(); ++i)
-        order.append(first->itemAt(i)->widget());
     for (int page : {1, 4, 0}) {
+        params->setCurrentIndex(MainPages::kFormatsPage);
         params->setCurrentIndex(page);
         settle();
-        EXPECT_EQ(params->currentIndex(), page);
-        EXPECT_TRUE(params->widget(page)->isAncestorOf(memText)) << page;
+        EXPECT_EQ(params->currentIndex(), 0) << page;
+        EXPECT_EQ(bar->currentIndex(), 0) << page;
+        EXPECT_TRUE(params->widget(0)->isAncestorOf(memText)) << page;
         EXPECT_TRUE(memText->isVisible()) << page;
-        QLayout* layout = params->widget(page)->layout();
-        ASSERT_EQ(layout->count(), order.size()) << page;
-        for (int i = 0; i < layout->count(); ++i)
-            EXPECT_EQ(layout->itemAt(i)->widget(), order[i]) << page << " " << i;
     }
 
     // The captions follow the language choice.

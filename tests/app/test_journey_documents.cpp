@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -30,6 +32,16 @@ struct DocumentJourney : Journey {
     QPushButton* panelButton() { return window().findChild<QPushButton*>(QStringLiteral("btCop")); }
     FileList* panelFiles() { return window().findChild<FileList*>(QStringLiteral("flDO")); }
     QString documents() const { return programFolder() + QStringLiteral("/imgptg/"); }
+    // The caption of the side panel's selected parameter tab, as the tab bar
+    // shows it: empty when no tab shows selected.
+    QString selectedParameterTab()
+    {
+        const auto* pages = window().findChild<QTabWidget*>(QStringLiteral("pgParams"));
+        const QTabBar* bar = pages ? pages->tabBar() : nullptr;
+        if (!bar || !bar->isVisible() || bar->currentIndex() < 0 || !bar->isTabVisible(bar->currentIndex()))
+            return {};
+        return bar->tabText(bar->currentIndex());
+    }
 
     // The layers as the layer list shows them, top to bottom.
     QStringList layersListed()
@@ -134,10 +146,13 @@ TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
     // the same picture.
     ASSERT_TRUE(choose({"File", "Close"}));
     ASSERT_TRUE(window().documents().documentWindows().isEmpty());
+    // The side panel shows the description page with its tab selected.
+    EXPECT_EQ(selectedParameterTab(), "Description") << "after the close";
     ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
     ASSERT_TRUE(clickRow(panelFiles(), "Lion azure.ptg"));
     ASSERT_TRUE(click(panelButton()));
     ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(selectedParameterTab(), "Description") << "after the open";
     const Seen opened = seen();
     EXPECT_EQ(opened.path, saved.path);
     EXPECT_EQ(opened.layers, saved.layers);
