@@ -75,7 +75,9 @@ void VectorEditorArea::bindTools()
     connect(p->imDV, &EditorCanvas::doubleClicked, this, [this](QPoint at) {
         V_IMDV_DblClic();
         m_apresDblClic = true;
-        V_IMDV_MouseDown(at, Qt::LeftButton);
+        // The creation tool's first press put the anchor down: its second is no second anchor there.
+        if (curseur() != kCreer)
+            V_IMDV_MouseDown(at, Qt::LeftButton);
     });
 }
 

@@ -249,3 +249,26 @@ TEST_F(EditorJourney, TheHandlesOfASelectedAnchorAreShownAndDragged)
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(drawnPoints().toStdString(), drawn.toStdString());
 }
+
+// A trace ended with a double click, as a user ends it: the double click's
+// first press and release put the last anchor down, its second press puts no
+// second anchor on it.
+TEST_F(EditorJourney, ADoubleClickPutsTheLastAnchorDownOnce)
+{
+    start(2);
+    newShield("Trait");
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(page().btcrea));
+    canvas()->setFocus();
+    pressAt(QPoint(200, 200));
+    pressAt(QPoint(320, 180));
+    QTest::mouseMove(canvas(), QPoint(420, 260));
+    doubleClick(canvas(), QPoint(420, 260));
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
+    EXPECT_EQ(trace.PointsEcran[7], QPoint(420, 260)) << "the last anchor lies where the double click was";
+    // One step per anchor: one undo takes the last anchor away.
+    canvas()->setFocus();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(anchorsPerTrace(), QList<int>{2});
+}
