@@ -33,7 +33,8 @@ public:
     static constexpr int kTransformationPage = 2;
     static constexpr int kSizesPage = 5;
     static constexpr int kFormatsPage = 6;
-    // Parameter pages without content of their own (their tabs are hidden).
+    // Parameter pages without content of their own: their tabs are hidden and
+    // selecting one shows page 0.
     static constexpr int kParamsEmptyPages[] = {1, 4};
     // Module pages: the reframing of a layer (module 2) and of the document
     // (module 5) share page 2.

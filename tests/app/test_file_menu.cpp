@@ -240,9 +240,10 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
             armorialPanel->show();
         commands().environment().CheminDocumentAOuvrir = docs() + "/" + c.file + ".ptg";
         EXPECT_EQ(panel().OuvrirPtgDepuisImage(true), c.result) << c.file;
-        // Only an open that read the document changes the pages and panels.
+        // Only an open that read the document changes the pages and panels
+        // (its page 1 has no tab: the description page shows).
         const bool opened = c.result == OpenResult::Opened;
-        EXPECT_EQ(params->currentIndex(), opened ? 1 : 3) << c.file;
+        EXPECT_EQ(params->currentIndex(), opened ? 0 : 3) << c.file;
         EXPECT_EQ(modules->currentIndex(), opened ? 0 : 2) << c.file;
         if (drawingPanel) {
             EXPECT_EQ(drawingPanel->isHidden(), !opened) << c.file;
