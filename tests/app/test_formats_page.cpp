@@ -143,7 +143,7 @@ TEST_F(FormatsPageTest, ParameterTabsReachTheFormatsTabAndNoPageIsBlank)
 
     // A page without content borrows the description page's, in its order, and
     // gives it back when another page is chosen.
-    QWidget* memText = window().memText;
+    QWidget* memText = window().catalogues().blazonBox()->memText;
     QLayout* first = params->widget(0)->layout();
     QList<QWidget*> order;
     for (int i = 0; i < first->count(); ++i)
