@@ -156,6 +156,12 @@ bool TFP::openModule(int module, const std::function<QString()>& prepare)
     return m_modules->openModule(module, prepare);
 }
 
+void TFP::setModuleTitle(const QString& text) { m_pages->tsxc_lbTM->setText(text); }
+
+void TFP::resetViewMode() { m_views->resetModeAndButton(); }
+
+void TFP::enableLayerRows(bool enabled) { m_layerPanel->Scbi->setEnabled(enabled); }
+
 void TFP::AfficherMemoire()
 {
     const int load = memoryLoadPercent();

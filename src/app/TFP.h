@@ -5,6 +5,7 @@
 #include "MainKeyboard.h"
 #include "MainMenus.h"
 #include "MainPages.h"
+#include "MainWindowParts.h"
 #include "StartOptions.h"
 
 #include "common/AppContext.h"
@@ -16,37 +17,11 @@
 #include <functional>
 #include <memory>
 
-class AboutPanel;
-class CatalogueArea;
-class ColouringArea;
 class DialogService;
-class DocumentCommands;
-class DrawingModule;
-class FilePanel;
-class FormatsPage;
-class GeneralFilterBox;
-class GridMarksCommands;
-class GridMarksPage;
-class HelpMenu;
 class InstanceLock;
-class LanguagePage;
-class LayerPanel;
 class LazyPages;
-class ModuleSwitch;
-class OperationsMenu;
-class OutputPage;
-class PreferencesPage;
-class ReframingPage;
-class ShieldEditCommands;
-class SizesPage;
-class SnapshotCommands;
-class TFAIDEX;
 class StartupSteps;
 class TFPX;
-class TransformMenu;
-class VectorEditorArea;
-class VectorLayerCommands;
-class ViewSelector;
 class WindowLanguage;
 class QLabel;
 class QTabWidget;
@@ -55,7 +30,7 @@ class QTabWidget;
 // in a side panel, the status bar. It owns the shared state, builds one object
 // per area and per menu, hands each the others it needs, and carries the
 // start-up, the language and the shutdown of the program.
-class TFP : public QMainWindow, public MainEnvironment {
+class TFP : public QMainWindow, public MainEnvironment, private MainWindowParts {
     Q_OBJECT
 public:
     enum class StartResult { Started, AlreadyRunning, LockUnavailable, NoLanguageTable };
@@ -79,6 +54,9 @@ public:
     bool CreerBitmapsTravail() override;
     void LibererBitmapsTravail() override;
     void ConfigurerGestion(int code) override;
+    void setModuleTitle(const QString& text) override;
+    void resetViewMode() override;
+    void enableLayerRows(bool enabled) override;
     // The documents' own window first, any other kind of document window next.
     DocumentWindowInterface* DocumentActif() const override;
 
@@ -190,36 +168,10 @@ private:
     QList<QLabel*> m_status;
     LazyPages* m_lazyPages = nullptr;
     class QScrollArea* m_sideScroll = nullptr;
-    LanguagePage* m_languagePage = nullptr;
-    ModuleSwitch* m_modules = nullptr;
-    ViewSelector* m_views = nullptr;
-    HelpMenu* m_help = nullptr;
-    OperationsMenu* m_operations = nullptr;
-    TransformMenu* m_transform = nullptr;
-    GeneralFilterBox* m_generalFilter = nullptr;
-    VectorEditorArea* m_vector = nullptr;
-    CatalogueArea* m_catalogues = nullptr;
-    ColouringArea* m_colouring = nullptr;
-    DocumentCommands* m_documents = nullptr;
-    LayerPanel* m_layerPanel = nullptr;
-    FilePanel* m_filePanel = nullptr;
-    SnapshotCommands* m_snapshots = nullptr;
-    VectorLayerCommands* m_vectorCommands = nullptr;
-    OutputPage* m_outputPage = nullptr;
-    ReframingPage* m_reframing = nullptr;
-    FormatsPage* m_formats = nullptr;
-    ShieldEditCommands* m_shieldEdit = nullptr;
-    DrawingModule* m_drawing = nullptr;
-    PreferencesPage* m_preferencesPage = nullptr;
-    GridMarksPage* m_gridMarks = nullptr;
-    GridMarksCommands* m_gridMarksCommands = nullptr;
-    AboutPanel* m_about = nullptr;
-    SizesPage* m_sizes = nullptr;
     MainKeyboard m_keyboard;
     std::unique_ptr<WindowLanguage> m_language;
     CursorTable m_cursors;
     std::unique_ptr<TFPX> m_fpx;
-    TFAIDEX* m_faidex = nullptr;
     bool m_doubleClickBound = false;
     bool m_closing = false;
 };

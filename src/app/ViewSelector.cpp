@@ -71,6 +71,15 @@ void ViewSelector::resetMode()
     m_modes->setItemIndex(0);
 }
 
+void ViewSelector::resetModeAndButton()
+{
+    resetMode();
+    if (QRadioButton* first = m_frame->radio(0)) {
+        const QSignalBlocker quiet(first);
+        first->setChecked(true);
+    }
+}
+
 void ViewSelector::fitToLabels()
 {
     m_frame->fitToLabels();

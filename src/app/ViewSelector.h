@@ -28,8 +28,10 @@ public:
     void ANEX_ChoixVue(int view);
     // Back to the first view, without a word (a module closed).
     void reset();
-    // The view mode starts again from the first view, without a word.
+    // The view mode starts again from the first view, without a word; with its
+    // button checked too.
     void resetMode();
+    void resetModeAndButton();
     // The frame takes the width its labels need in the language of the moment.
     void fitToLabels();
 
