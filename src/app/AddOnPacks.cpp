@@ -1,5 +1,8 @@
 #include "AddOnPacks.h"
 
+#include "AppTexts.h"
+#include "text/SystemReason.h"
+
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "text/ProgramPaths.h"
@@ -248,4 +251,53 @@ void installSourcePacks(const QString& sourcesFolder, PackReport& report)
         if (matchesMask(name, QStringLiteral("*.zip")))
             installPack(joinPath(sourcesFolder, name), joinPath(sourcesFolder, NomSansExtension(name)),
                         report);
+}
+
+QString packFailuresText(const PackReport& report, const std::function<QString(int, const QString&)>& text)
+{
+    // The sentence and the pack's name, then the reason.
+    QStringList lines;
+    for (const PackReport::Failure& failure : report.failures) {
+        QString reason;
+        switch (failure.problem) {
+        case PackProblem::Unreadable:
+            reason = text(apptexts::kPackUnreadable, QStringLiteral("Ce n'est pas une archive lisible."));
+            break;
+        case PackProblem::Damaged:
+            reason = text(apptexts::kPackDamaged, QStringLiteral("L'archive est endommagée : ")) + failure.subject;
+            break;
+        case PackProblem::UnsafeMember:
+            reason = text(apptexts::kPackUnsafeMember,
+                               QStringLiteral("Un élément sortirait de son dossier ou est un lien : "))
+                   + failure.subject;
+            break;
+        case PackProblem::TooManyMembers:
+            reason = text(apptexts::kPackTooManyMembers,
+                               QStringLiteral("Il compte plus d'éléments que permis, au plus : "))
+                   + QString::number(kPackMaxMembers);
+            break;
+        case PackProblem::TooLarge:
+            reason = text(apptexts::kPackTooLarge,
+                               QStringLiteral("Il occuperait trop de place une fois décompressé."));
+            break;
+        case PackProblem::Clash:
+            reason = text(apptexts::kPackClash, QStringLiteral("Il prendrait la place d'un dossier, d'un "
+                                                                    "fichier ou d'un lien déjà présent : "))
+                   + failure.subject;
+            break;
+        case PackProblem::CannotWrite:
+            reason = text(apptexts::kCannotWriteFile, QStringLiteral("Impossible d'écrire le fichier : "))
+                   + failure.subject;
+            if (failure.systemError != 0)
+                reason += u'\n' + systemreason::text(failure.systemError);
+            break;
+        }
+        const bool setAside = failure.problem != PackProblem::CannotWrite;
+        const QString sentence =
+            setAside ? text(apptexts::kPackSetAside, QStringLiteral("Paquet refusé, mis de côté sous le nom : "))
+                     : text(apptexts::kPackNotInstalled,
+                                 QStringLiteral("Paquet non installé, il sera repris au prochain démarrage : "));
+        lines.append(sentence + failure.name + u'\n' + reason);
+    }
+    return lines.join(u'\n');
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,3 +58,7 @@ void installProgramPacks(const QString& programFolder, PackReport& report);
 void installFirstRunPack(const QString& sourcesFolder, PackReport& report);
 // sources/<name>.zip, each extracted into sources/<name>/.
 void installSourcePacks(const QString& sourcesFolder, PackReport& report);
+
+// The failures of a report, one sentence each: set aside or not installed, the
+// pack's name, then the reason; text(n, fallback) gives the language's texts.
+QString packFailuresText(const PackReport& report, const std::function<QString(int, const QString&)>& text);

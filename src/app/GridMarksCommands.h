@@ -9,6 +9,8 @@
 #include <functional>
 
 class DialogService;
+class MainEnvironment;
+class MainMenus;
 class DocumentCommands;
 class GridMarksPage;
 class TEMLREPE;
@@ -24,6 +26,10 @@ class GridMarksCommands : public QObject {
 public:
     GridMarksCommands(GridMarksPage& page, AppContext& context, DocumentCommands& documents,
                       DialogService& dialogs, QObject* parent = nullptr);
+
+    // The grid and marks items of the display menu (d_AF) and the marks page's
+    // delete button; "Redraw the grid" says so when no document is open.
+    void bindMenu(MainMenus& menus, MainEnvironment& env);
 
     // The general grid as read at start-up, for the change test at shutdown.
     void rememberStartupGrid();

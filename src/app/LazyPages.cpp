@@ -1,5 +1,9 @@
 #include "LazyPages.h"
 
+#include "MainPages.h"
+
+#include "language/Translation.h"
+
 #include <QTabWidget>
 
 #include <algorithm>
@@ -31,4 +35,16 @@ bool LazyPages::isBuilt(const QTabWidget* pages, int index) const
 {
     return std::none_of(m_waiting.begin(), m_waiting.end(),
                         [&](const Entry& e) { return e.pages == pages && e.index == index; });
+}
+
+void LazyPages::place(QTabWidget* pages, int index, QWidget* content, const QStringList& captions)
+{
+    QWidget* page = pages->widget(index);
+    MainPages::fillPage(pages, index, content);
+    // The captions the window took at its last change of language.
+    TraduireFiche(captions, page);
+    // Built because its page was just shown: it shows now, not at the next turn
+    // of the event loop.
+    if (page->isVisible())
+        content->show();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 class QTabWidget;
+class QWidget;
 
 // Pages of the window's page controls whose content is built the first time the
 // page is shown, or asked for by code that needs its controls. Until then the
@@ -25,6 +27,9 @@ public:
     // Builds the page now unless it is built already.
     void build(QTabWidget* pages, int index);
     bool isBuilt(const QTabWidget* pages, int index) const;
+    // Puts a page's content built late into page `index` with the captions of
+    // the current language; built because its page was just shown, it shows now.
+    static void place(QTabWidget* pages, int index, QWidget* content, const QStringList& captions);
 
 private:
     struct Entry {

@@ -2,7 +2,14 @@
 
 #include "AppTexts.h"
 #include "ExerciseHelpWindow.h"
+#include "ModuleSwitch.h"
 #include "TFP.h"
+
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringPage.h"
+#include "filepanel/FilePanel.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 
 #include "colouring/ColouringArea.h"
 #include "common/AppContext.h"
@@ -338,7 +345,7 @@ void PreferencesPage::FI15_Preferences()
     m_window.context().flags.CodeOperationGestion = 325;
     m_window.openModule(MainEnvironment::kFilePanelOpening, [this] {
         m_window.ActiverMenus(false);
-        m_window.showControl("p00_MiniatG", false);
+        m_window.modules().showPanelPart("p00_MiniatG", false);
         m_window.pages().pgGESTION->setCurrentIndex(MainPages::kPreferencesPage);
         return QString();
     });
@@ -398,24 +405,24 @@ void PreferencesPage::PREF__Valider()
     m_saved = p;
 
     // The file panel's previews follow the setting.
-    if (auto* previews = m_window.control<QCheckBox>("tsxc_ckAm")) {
+    if (QCheckBox* previews = m_window.filePanel().tsxc_ckAm) {
         const QSignalBlocker quiet(previews);
         previews->setChecked(p.showPreviews);
     }
     if (p.paletteOption) {
         ctx.flags.ModeCouleur = kTinctureMode;
-        if (auto* palettes = m_window.control<QComboBox>("tsxh_cbPalet"))
-            if (p.defaultPalette < palettes->count())
-                palettes->setCurrentIndex(p.defaultPalette);
+        if (ColouringPage* colouring = m_window.colouring().colouringPageIfBuilt())
+            if (p.defaultPalette < colouring->tsxh_cbPalet->count())
+                colouring->tsxh_cbPalet->setCurrentIndex(p.defaultPalette);
         m_window.colouring().AfficherPaletteEmaux(p.defaultPalette);
     }
     // The vector editor's swatches: background, plain view and traces.
-    if (auto* background = m_window.control<ShapeBox>("tsxh_CoF"))
-        background->setBrushColour(p.workAreaColour);
-    if (auto* plainView = m_window.control<ShapeBox>("tsxh_CoV"))
-        plainView->setBrushColour(p.previewColour);
-    if (auto* traces = m_window.control<ShapeBox>("tsxh_CoT"))
-        traces->setBrushColour(p.traceColour);
+    if (m_window.vectorEditor().hasPage()) {
+        VectorEditorPage* editor = m_window.vectorEditor().editorPage();
+        editor->tsxh_CoF->setBrushColour(p.workAreaColour);
+        editor->tsxh_CoV->setBrushColour(p.previewColour);
+        editor->tsxh_CoT->setBrushColour(p.traceColour);
+    }
     if (m_window.hooks.V_RafraichirVue)
         m_window.hooks.V_RafraichirVue();
     leave(true);
@@ -464,8 +471,9 @@ void PreferencesPage::leave(bool validated)
             m_window.hooks.V_EnregEtape(kPreferencesValidatedStep, true);
         // Cancelled too: the page set the menus busy, and the editor has no
         // other way back to them.
-        m_window.BloquerInterface(true);
-        m_window.showControl("p00_VtgsG", true);
+        m_window.modules().BloquerInterface(true);
+        if (m_window.vectorEditor().hasPage())
+            m_window.vectorEditor().editorPage()->p00_VtgsG->show();
         m_window.pages().pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
     } else {
         m_window.BasculerModules(true, 0);
@@ -511,7 +519,7 @@ void PreferencesPage::PREF_oCHOI_Dossier(int key)
                           + ctx.text(kFirstFolderLabel + key);
     const QString chosen = chooseFolder(title, rec.DossierPropre);
     if (chosen.isEmpty())
-        m_window.BANN_Preferences();
+        m_window.modules().BANN_Preferences();
     else
         BCOP_PreferSelect(chosen);
 }
@@ -526,8 +534,8 @@ void PreferencesPage::BCOP_PreferSelect(const QString& folder)
         path += u'/';
     prefs().DossiersPreferences[key].DossierPropre = path;
     eddos[key]->setText(path);
-    m_window.showControl("scbOUV", false);
-    m_window.MasquerPreferences();
+    m_window.modules().showPanelPart("scbOUV", false);
+    m_window.modules().MasquerPreferences();
 }
 
 // ---- files, palettes, editor ----------------------------------------------

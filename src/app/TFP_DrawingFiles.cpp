@@ -4,6 +4,9 @@
 // drawing operations.
 #include "TFP.h"
 
+#include "ModuleSwitch.h"
+#include "TransformMenu.h"
+
 #include "MainMenus.h"
 #include "MainPages.h"
 #include "TransformationPage.h"
@@ -172,12 +175,12 @@ void TFP::BCOP_VExtOuvrir()
     const int n = drawingEntry(*m_filePanel, name);
     if (!validDrawing(*m_filePanel, n))
         return;
-    showControl("CadreShp", false);
-    showControl("p00_MiniatG", false);
+    m_modules->showPanelPart("p00_MiniatG", false);
     m_vector->V_OuvrirFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n), name);
-    enableControl("p30_Vtgs3", false);
-    BloquerInterface(true);
-    ActiverActionsAutor(true);
+    if (QWidget* drawings = m_modules->editorPart("p30_Vtgs3"))
+        drawings->setEnabled(false);
+    m_modules->BloquerInterface(true);
+    m_modules->ActiverActionsAutor(true);
 }
 
 void TFP::BCOP_VExtAjout()
@@ -186,10 +189,9 @@ void TFP::BCOP_VExtAjout()
     const int n = drawingEntry(*m_filePanel, name);
     if (!validDrawing(*m_filePanel, n))
         return;
-    showControl("CadreShp", false);
-    showControl("p00_MiniatG", false);
+    m_modules->showPanelPart("p00_MiniatG", false);
     m_vector->V_AjouterFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n));
-    BloquerInterface(true);
+    m_modules->BloquerInterface(true);
 }
 
 void TFP::BCOP_VEnregSous()
@@ -216,7 +218,7 @@ void TFP::BCOP_VEnregSous()
         return;
     if (!m_vector->V_EnregistrerSous(path))
         return;
-    BANN_VAnnuler();
+    m_modules->BANN_VAnnuler();
     setWindowTitle(m_ctx.text(0) + u' ' + path);
 }
 
@@ -254,8 +256,8 @@ void TFP::BCOP_EVExtAjout()
     const int index = layers.AjouterImageVtg(doc, documentCentre(doc), path, &error);
     if (index >= 0) {
         const Insv& layer = doc.Images[std::size_t(index)];
-        const double sx = m_transformation ? m_transformation->upe4xe->position() : 100;
-        const double sy = m_transformation ? m_transformation->upe4ye->position() : 100;
+        const double sx = m_transform->transformationPage() ? m_transform->transformationPage()->upe4xe->position() : 100;
+        const double sy = m_transform->transformationPage() ? m_transform->transformationPage()->upe4ye->position() : 100;
         const int width = int(std::trunc(layer.width() * sx / 100));
         const int height = int(std::trunc(layer.height() * sy / 100));
         layers.RedimensionnerDessin(&doc, layers.DessinCalque, width, height);
@@ -279,5 +281,5 @@ void TFP::ImporterFondVtg()
     if (!path.isEmpty() && QFileInfo(path).isFile())
         m_filePanel->DossierCourant = folderPart(path) + u'/';
     m_vector->ImporterFondVtg(path);
-    BloquerInterface(true);
+    m_modules->BloquerInterface(true);
 }

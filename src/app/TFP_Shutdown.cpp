@@ -3,6 +3,7 @@
 #include "TFP.h"
 
 #include "AppTexts.h"
+#include "GridMarksCommands.h"
 #include "InstanceLock.h"
 #include "MainPages.h"
 
@@ -20,16 +21,6 @@ constexpr int kLineQ = 16;
 constexpr int kSaveDrawingAs = 410;
 }
 
-QString TFP::ComposerLigneGrille() const
-{
-    return gridLineSource ? gridLineSource() : m_ctx.preferences.LignesPreferences.value(kLineQ);
-}
-
-QString TFP::ComposerLigneReperes() const
-{
-    return marksLineSource ? marksLineSource() : m_ctx.preferences.LignesPreferences.value(kLineP);
-}
-
 void TFP::writePreferenceLine(int index, const QString& line)
 {
     Preferences& prefs = m_ctx.preferences;
@@ -41,17 +32,12 @@ void TFP::writePreferenceLine(int index, const QString& line)
         m_dialogs->showMessage(m_ctx.text(apptexts::kPreferencesNotSaved) + error, DialogKind::Warning);
 }
 
-bool TFP::FormCloseQuery()
-{
-    m_ctx.flags.FermetureEnCours = true;
-    return true;
-}
-
 void TFP::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (m_closing || !FormCloseQuery())
+    if (m_closing)
         return;
+    m_ctx.flags.FermetureEnCours = true;
 
     // Each document asks its own question first.
     if (!m_documents->closeAllDocuments())
@@ -71,8 +57,8 @@ void TFP::closeEvent(QCloseEvent* event)
             DialogButton::Yes)
             writePreferenceLine(index, line);
     };
-    keepIfChanged(kLineQ, ComposerLigneGrille(), apptexts::kGridChanged);
-    keepIfChanged(kLineP, ComposerLigneReperes(), apptexts::kMarksChanged);
+    keepIfChanged(kLineQ, m_gridMarksCommands->ComposerLigneGrille(), apptexts::kGridChanged);
+    keepIfChanged(kLineP, m_gridMarksCommands->ComposerLigneReperes(), apptexts::kMarksChanged);
 
     // 4-5. The drawing being edited.
     m_ctx.flags.FermerApresEnregistrement = false;

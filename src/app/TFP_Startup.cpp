@@ -1,7 +1,10 @@
 // The start-up sequence of the main window, in its fixed order.
 #include "TFP.h"
 
+#include "GeneralFilterBox.h"
 #include "GridMarksCommands.h"
+#include "ModuleSwitch.h"
+#include "WindowLanguage.h"
 
 #include "AddOnPacks.h"
 #include "AppTexts.h"
@@ -11,6 +14,7 @@
 #include "PreferencesPage.h"
 #include "ResourceStore.h"
 #include "StartupFiles.h"
+#include "StartupSteps.h"
 #include "VectorLayerCommands.h"
 
 #include "archive/SafeZip.h"
@@ -59,57 +63,7 @@ QString fileProblemText(const AppContext& ctx, const QString& path, const Startu
 
 } // namespace
 
-void TFP::progress()
-{
-    if (m_loading)
-        m_loading->avancer();
-}
-
-void TFP::reportProblem(const QString& text)
-{
-    m_startupProblems.append(text);
-    m_dialogs->showMessage(text, DialogKind::Warning);
-}
-
-void TFP::runStep(const char* name, const std::function<QString()>& step, bool ownSentence)
-{
-    QString problem;
-    try {
-        problem = step();
-    } catch (const std::exception& e) {
-        problem = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        problem = QStringLiteral("?");
-    }
-    if (!problem.isEmpty())
-        reportProblem(ownSentence ? problem
-                                  : m_ctx.text(apptexts::kStartupStepFailed) + QLatin1String(name) +
-                                        QLatin1String("\n") + problem);
-    progress();
-}
-
-QString TFP::earlyText(int textNumber, const QString& fallback)
-{
-    if (!m_ctx.text(textNumber).isEmpty())
-        return m_ctx.text(textNumber);
-    // Before the language table is read: the table and the language last chosen,
-    // read once for the messages of the first steps.
-    if (!m_earlyTexts) {
-        m_earlyTexts = std::make_unique<LanguageState>();
-        QStringList number;
-        textfile::readLines(m_ctx.paths.languageNumber, number);
-        if (m_options.readTable(m_earlyTexts->TableLangues, nullptr))
-            ConstruireTextesLangue(*m_earlyTexts, number.isEmpty() ? 1 : number[0].toInt(),
-                                   m_ctx.paths.DossierBase);
-    }
-    const QString text = m_earlyTexts->text(textNumber);
-    return text.isEmpty() ? fallback : text;
-}
-
-void TFP::showLockProblem(int textNumber, const QString& fallback, const QString& subject)
-{
-    m_dialogs->showMessage(earlyText(textNumber, fallback) + subject, DialogKind::Warning);
-}
+const QStringList& TFP::startupProblems() const { return m_start->problems(); }
 
 QString TFP::InitialiserVariables()
 {
@@ -118,74 +72,19 @@ QString TFP::InitialiserVariables()
         for (const QString& folder : folders) {
             QString failed;
             if (!VerifierDossier(folder, &failed))
-                missing.append(earlyText(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : ")) + failed);
+                missing.append(m_start->earlyText(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : "))
+                               + failed);
         }
     }
     m_ctx.lists = SharedLists{};
     return missing.join(u'\n');
 }
 
-QString TFP::installPacks(int which)
-{
-    PackReport report;
-    if (which == 0)
-        installProgramPacks(m_ctx.paths.DossierBase, report);
-    else if (which == 1)
-        installFirstRunPack(m_ctx.paths.sources, report);
-    else
-        installSourcePacks(m_ctx.paths.sources, report);
-    // The sentence and the pack's name, then the reason.
-    QStringList lines;
-    for (const PackReport::Failure& failure : report.failures) {
-        QString reason;
-        switch (failure.problem) {
-        case PackProblem::Unreadable:
-            reason = earlyText(apptexts::kPackUnreadable, QStringLiteral("Ce n'est pas une archive lisible."));
-            break;
-        case PackProblem::Damaged:
-            reason = earlyText(apptexts::kPackDamaged, QStringLiteral("L'archive est endommagée : ")) + failure.subject;
-            break;
-        case PackProblem::UnsafeMember:
-            reason = earlyText(apptexts::kPackUnsafeMember,
-                               QStringLiteral("Un élément sortirait de son dossier ou est un lien : "))
-                   + failure.subject;
-            break;
-        case PackProblem::TooManyMembers:
-            reason = earlyText(apptexts::kPackTooManyMembers,
-                               QStringLiteral("Il compte plus d'éléments que permis, au plus : "))
-                   + QString::number(kPackMaxMembers);
-            break;
-        case PackProblem::TooLarge:
-            reason = earlyText(apptexts::kPackTooLarge,
-                               QStringLiteral("Il occuperait trop de place une fois décompressé."));
-            break;
-        case PackProblem::Clash:
-            reason = earlyText(apptexts::kPackClash, QStringLiteral("Il prendrait la place d'un dossier, d'un "
-                                                                    "fichier ou d'un lien déjà présent : "))
-                   + failure.subject;
-            break;
-        case PackProblem::CannotWrite:
-            reason = earlyText(apptexts::kCannotWriteFile, QStringLiteral("Impossible d'écrire le fichier : "))
-                   + failure.subject;
-            if (failure.systemError != 0)
-                reason += u'\n' + systemreason::text(failure.systemError);
-            break;
-        }
-        const bool setAside = failure.problem != PackProblem::CannotWrite;
-        const QString sentence =
-            setAside ? earlyText(apptexts::kPackSetAside, QStringLiteral("Paquet refusé, mis de côté sous le nom : "))
-                     : earlyText(apptexts::kPackNotInstalled,
-                                 QStringLiteral("Paquet non installé, il sera repris au prochain démarrage : "));
-        lines.append(sentence + failure.name + u'\n' + reason);
-    }
-    return lines.join(u'\n');
-}
-
 void TFP::ChargerAnciens()
 {
     const StartupFileProblem problem = loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.lists.ListeAnciens);
     if (problem.failed)
-        reportProblem(fileProblemText(m_ctx, m_ctx.paths.recentFiles, problem));
+        m_start->report(fileProblemText(m_ctx, m_ctx.paths.recentFiles, problem));
     QMenu* menu = m_menus->tsxc_mn_FI16;
     menu->clear();
     for (const QString& path : recentMenuEntries(m_ctx.lists.ListeAnciens,
@@ -206,20 +105,24 @@ TFP::StartResult TFP::FormCreate()
         break;
     case InstanceLock::Result::HeldByAnother:
         m_lock.reset();
-        showLockProblem(apptexts::kAlreadyRunning, QStringLiteral("Le programme est déjà ouvert dans ce dossier : "),
-                        m_ctx.paths.DossierBase);
+        m_dialogs->showMessage(m_start->earlyText(apptexts::kAlreadyRunning,
+                                         QStringLiteral("Le programme est déjà ouvert dans ce dossier : "))
+                                   + m_ctx.paths.DossierBase,
+                               DialogKind::Warning);
         return StartResult::AlreadyRunning;
     case InstanceLock::Result::Unavailable:
         // Without the lock, this copy could purge the working folders of another.
         m_lock.reset();
-        showLockProblem(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : "), m_ctx.paths.instanceLock);
+        m_dialogs->showMessage(m_start->earlyText(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : "))
+                                   + m_ctx.paths.instanceLock,
+                               DialogKind::Warning);
         return StartResult::LockUnavailable;
     }
     initCommonResources();
 
     // 1-2. Loading window, hourglass, decimal comma, first states.
     if (m_options.showLoadingWindow)
-        m_loading = new TFCHG;
+        m_start->showLoadingWindow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     flags.CodeOperationGestion = 0;
@@ -230,10 +133,22 @@ TFP::StartResult TFP::FormCreate()
     // 3. Folders and shared lists.
     // Before the language table is read, each of these steps words its own
     // messages.
-    runStep("InitialiserVariables", [this] { return InitialiserVariables(); }, true);
+    m_start->run("InitialiserVariables", [this] { return InitialiserVariables(); }, true);
     // 4. Add-on packs of the program folder, then 6. the first-run pack.
-    runStep("roz*.zip", [this] { return installPacks(0); }, true);
-    runStep("sources.zip", [this] { return installPacks(1); }, true);
+    const auto packsText = [this](const PackReport& report) {
+        return packFailuresText(report,
+                                [this](int text, const QString& fallback) { return m_start->earlyText(text, fallback); });
+    };
+    m_start->run("roz*.zip", [&] {
+        PackReport report;
+        installProgramPacks(m_ctx.paths.DossierBase, report);
+        return packsText(report);
+    }, true);
+    m_start->run("sources.zip", [&] {
+        PackReport report;
+        installFirstRunPack(m_ctx.paths.sources, report);
+        return packsText(report);
+    }, true);
 
     // 7. The language table: without it nothing can be shown.
     QString tableError;
@@ -243,14 +158,14 @@ TFP::StartResult TFP::FormCreate()
         result = StartResult::NoLanguageTable;
     }
     // 8. The language number and the texts.
-    runStep("ChargerLangue", [this] {
+    m_start->run("ChargerLangue", [this] {
         m_languagePage->ChargerLangue();
         return QString();
     });
 
     if (!flags.ArretDemarrage) {
         // 9-10. Pages, then the translation of the window.
-        runStep("MasquerOnglets", [this] {
+        m_start->run("MasquerOnglets", [this] {
             // The file panel keeps the language choice when the first start asked for it.
             const int gestionPage = m_pages->pgGESTION->currentIndex();
             for (QTabWidget* pages : {m_pages->pgModules, m_pages->pgGESTION, m_pages->pgVTG})
@@ -260,12 +175,12 @@ TFP::StartResult TFP::FormCreate()
             m_pages->pgParams->setCurrentIndex(0);
             return QString();
         });
-        runStep("AppliquerLangue", [this] {
-            applyLanguage();
+        m_start->run("AppliquerLangue", [this] {
+            m_language->applyLanguage();
             return QString();
         });
         // 11. The stock pictures.
-        runStep("FPX", [this] {
+        m_start->run("FPX", [this] {
             m_fpx = std::make_unique<TFPX>();
             // A thumbnail that cannot be made shows the stock picture in a full cell.
             if (m_filePanel && m_filePanel->folderBoard() && m_filePanel->folderBoard()->board())
@@ -274,7 +189,7 @@ TFP::StartResult TFP::FormCreate()
             return QString();
         });
         // 12. Preferences and recent files.
-        runStep("LirePreferences", [this] {
+        m_start->run("LirePreferences", [this] {
             QString error;
             bool unreadable = false;
             const bool written = LirePreferences(m_ctx.preferences, m_ctx.paths.preferences,
@@ -287,7 +202,7 @@ TFP::StartResult TFP::FormCreate()
                 return m_ctx.text(apptexts::kPreferencesNotRead) + error;
             return written ? QString() : m_ctx.text(apptexts::kPreferencesNotSaved) + error;
         });
-        runStep("ChargerAnciens", [this] {
+        m_start->run("ChargerAnciens", [this] {
             ChargerAnciens();
             // A save interrupted in an earlier run (the program killed, the
             // machine stopped) left its scratch file beside the document.
@@ -296,14 +211,14 @@ TFP::StartResult TFP::FormCreate()
             return QString();
         });
         // 13. The word forms.
-        runStep("uinf0001", [this] {
+        m_start->run("uinf0001", [this] {
             loadWordForms(QStringLiteral(":/tables/uinf0001"), m_ctx.lists.FormesMotsBase,
                           m_ctx.lists.FormesMotsFlechies);
             return QString();
         });
         // 14-15. Document menus, actions, catalogues.
-        runStep("AfficherGroupeMenu", [this] {
-            AfficherGroupeMenu(QStringLiteral("d"));
+        m_start->run("AfficherGroupeMenu", [this] {
+            m_modules->AfficherGroupeMenu(QStringLiteral("d"));
             for (const QList<QAction*>* list : {&m_menus->ACTL, &m_menus->ACT})
                 for (QAction* action : *list)
                     action->setEnabled(true);
@@ -312,7 +227,7 @@ TFP::StartResult TFP::FormCreate()
             return QString();
         });
         // 16. The drawings catalogue.
-        runStep("Dessins.txt", [this] {
+        m_start->run("Dessins.txt", [this] {
             const bool usable = m_catalogues->ChargerListeDessins();
             m_vector->setDrawingCategories(m_ctx.lists.drawingNames);
             if (!usable)
@@ -325,36 +240,35 @@ TFP::StartResult TFP::FormCreate()
         QApplication::setApplicationDisplayName(m_ctx.text(0));
         // 19. Register markers; the register indexes are read when their page
         // first shows.
-        runStep("VerifierMarqueursVer", [this] {
+        m_start->run("VerifierMarqueursVer", [this] {
             m_ctx.lists.registerMarkerMissing = registerMarkerMissing(m_ctx.paths.dessins);
             return QString();
         });
         // 20. The general filter's combos.
-        runStep("cbNPHG", [this] {
-            cbAPHG->setCurrentIndex(0);
-            cbNPHG->clear();
-            const int rows = m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")).height() : 0;
-            for (int r = 0; r < rows; ++r)
-                cbNPHG->addItem(QString::number(r));
-            cbNPHG->setCurrentIndex(rows > 0 ? 0 : -1);
+        m_start->run("cbNPHG", [this] {
+            m_generalFilter->fillProfiles(m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")).height() : 0);
             return QString();
         });
         // 22. Add-on packs of the configuration folder.
-        runStep("sources/*.zip", [this] { return installPacks(2); }, true);
+        m_start->run("sources/*.zip", [&] {
+            PackReport report;
+            installSourcePacks(m_ctx.paths.sources, report);
+            return packsText(report);
+        }, true);
         // 23. Palettes.
-        runStep("ListerPalettes", [this] {
+        m_start->run("ListerPalettes", [this] {
             m_colouring->ListerPalettes();
             return QString();
         });
         // 24. The library list.
-        runStep("Bibliotheques.txt", [this] {
+        m_start->run("Bibliotheques.txt", [this] {
             const StartupFileProblem problem =
                 loadLibraryList(m_ctx.paths.libraries, m_ctx.lists.ListeBibliotheques);
             m_catalogues->RemplirComboBibliotheques();
             return fileProblemText(m_ctx, m_ctx.paths.libraries, problem);
         });
         // 25. Working folders left by an earlier run (this copy holds the lock).
-        runStep(
+        m_start->run(
             "PurgerDossiersTravail",
             [this] {
                 QStringList lines;
@@ -364,17 +278,17 @@ TFP::StartResult TFP::FormCreate()
             },
             true);
         // 26. Cursors, the catalogue category lists and the personal motif lists.
-        runStep("ChargerCurseurs", [this] {
+        m_start->run("ChargerCurseurs", [this] {
             m_cursors.ChargerCurseurs();
-            rebuildCategoryLists();
+            m_language->rebuildCategoryLists();
             m_ctx.lists.motifPersFiles = ListerDossier(m_ctx.paths.motifPers, QStringLiteral("Fichiers"));
             m_ctx.lists.semesPersFiles = ListerDossier(m_ctx.paths.semesPers, QStringLiteral("Fichiers"));
             return QString();
         });
         // 27. The areas' own start.
-        runStep("InitialiserInterface", [this] {
+        m_start->run("InitialiserInterface", [this] {
             m_colouring->InitialiserInterface();
-            fillInterfaceLists();
+            m_language->fillInterfaceLists();
             m_vector->V_ANEX_PrepaVTG();
             m_formats->ChargerFormats();
             const QString filterProblem = m_colouring->InitialiserListesFiltres();
@@ -388,21 +302,19 @@ TFP::StartResult TFP::FormCreate()
         });
         // 28. Double click on the empty document area, exercise help window.
         // The documents' shared state: working base, texts, stock pictures, palette.
-        runStep("DocumentEnvironment", [this] {
+        m_start->run("DocumentEnvironment", [this] {
             const Preferences& prefs = m_ctx.preferences;
             const QStringList& palettes = m_colouring->paletteNames;
             const QString palette = prefs.paletteOption && prefs.defaultPalette < palettes.size()
                                         ? palettes.value(prefs.defaultPalette)
                                         : QStringLiteral("Palette A");
-            QStringList strengths;
-            for (int i = 0; i < cbAPHG->count(); ++i)
-                strengths.append(cbAPHG->itemText(i));
+            const QStringList strengths = m_generalFilter->strengths();
             m_documents->prepareEnvironment(m_fpx ? m_fpx->picture(QStringLiteral("bmGR")) : QImage(),
                                             m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")) : QImage(),
                                             strengths, palette);
             return QString();
         });
-        runStep("FAIDEX", [this] {
+        m_start->run("FAIDEX", [this] {
             m_ctx.flags.ModeVectoriel = false;
             m_pages->mdiArea->viewport()->installEventFilter(this);
             m_doubleClickBound = true;
@@ -415,8 +327,7 @@ TFP::StartResult TFP::FormCreate()
 
     // 29. Always.
     QApplication::restoreOverrideCursor();
-    delete m_loading;
-    m_loading = nullptr;
+    m_start->closeLoadingWindow();
     flags.DemarrageEnCours = false;
     AfficherMemoire();
     if (result != StartResult::Started)

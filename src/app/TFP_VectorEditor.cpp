@@ -3,6 +3,9 @@
 // open the editor over pictures of the active document.
 #include "TFP.h"
 
+#include "ModuleSwitch.h"
+#include "TransformMenu.h"
+
 #include "ExerciseHelpWindow.h"
 #include "LazyPages.h"
 #include "AppTexts.h"
@@ -92,8 +95,7 @@ void TFP::bindVectorEditor()
     // back, and when the editor is left.
     editor.hooks.showEditorPage = [this] {
         m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
-        showControl("p00_MiniatG", false);
-        showControl("CadreShp", false);
+        m_modules->showPanelPart("p00_MiniatG", false);
         m_ctx.flags.ModeVectoriel = true;
         m_documents->vectorLayers().ModeElementsDocument = false;
     };
@@ -102,15 +104,15 @@ void TFP::bindVectorEditor()
         m_ctx.flags.ModeVectoriel = false;
         m_documents->vectorLayers().ModeElementsDocument = false;
         m_ctx.flags.GroupeMenus = QStringLiteral("d");
-        AfficherGroupeMenu(m_ctx.flags.GroupeMenus);
+        m_modules->AfficherGroupeMenu(m_ctx.flags.GroupeMenus);
     };
     editor.hooks.showPointerPosition = [this](PointS drawing) {
         if (QLabel* panel = m_documents->controls().positionPanel)
             panel->setText(m_ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
                            + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
     };
-    editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
-    editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };
+    editor.hooks.BloquerInterface = [this](bool enable) { m_modules->BloquerInterface(enable); };
+    editor.hooks.ActiverActionsAutor = [this](bool enable) { m_modules->ActiverActionsAutor(enable); };
 
     // The editor's tools: cursors, the key factors, the keys and wheel, and the
     // tool commands' menu twins in the drawing group.
@@ -246,7 +248,7 @@ void TFP::bindEditorEntries()
             m_vector->hooks.showEditorPage();
     };
     entries.V_NouveauDessin = [this] { m_vector->V_NouveauDessin(); };
-    entries.AfficherGroupeMenu = [this](const QString& group) { AfficherGroupeMenu(group); };
+    entries.AfficherGroupeMenu = [this](const QString& group) { m_modules->AfficherGroupeMenu(group); };
     entries.setZoomUpDown = [this](int position) { m_vector->editorPage()->updZv->setPosition(position); };
     entries.V_FusionnerDessin = [this](bool addSelection, bool withColours, bool withBackground) {
         m_vector->V_FusionnerDessin(addSelection, withColours, withBackground);
@@ -277,7 +279,7 @@ void TFP::TC01_Acces()
 {
     if (!m_documents->documentForCommand())
         return;
-    AfficherGroupeMenu(QStringLiteral("u"));
+    m_modules->AfficherGroupeMenu(QStringLiteral("u"));
     m_ctx.flags.GroupeMenus = QStringLiteral("u");
     m_vector->V_OuvrirEditeur();
 }
@@ -286,7 +288,7 @@ bool TFP::ouvrirEditeurSurImage()
 {
     m_vector->state().TraceEnCreation = -1;
     m_vector->V_NouveauDessin();
-    AfficherGroupeMenu(QStringLiteral("u"));
+    m_modules->AfficherGroupeMenu(QStringLiteral("u"));
     m_ctx.flags.GroupeMenus = QStringLiteral("u");
     return m_vector->V_EditerSurImage();
 }

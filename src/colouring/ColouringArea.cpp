@@ -101,19 +101,10 @@ void ColouringArea::OP05_FiltresTextures()
         return;
     }
     m_env.openModule(kFiltersModule, [this, &ctx] {
-        if (auto* title = m_env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")))
-            title->setText(ctx.text(kFiltersTitle));
+        m_env.setModuleTitle(ctx.text(kFiltersTitle));
         m_filtersPanel->AfficherPanneauFiltres();
         // The view returns to its first item, its handler silent.
-        if (auto* views = m_env.window()->findChild<RadioGroup*>(QStringLiteral("tsxc_rgTIM"))) {
-            const QSignalBlocker quiet(views);
-            views->setItemIndex(0);
-            if (auto* button = m_env.window()->findChild<QAbstractButton*>(
-                    QStringLiteral("rb%1").arg(views->itemIndex() + 1))) {
-                const QSignalBlocker quietButton(button);
-                button->setChecked(true);
-            }
-        }
+        m_env.resetViewMode();
         return QString();
     });
 }
@@ -332,7 +323,6 @@ void ColouringArea::S_ListePrChange()
 void ColouringArea::OP03_CreerSemes()
 {
     constexpr int kSemesTitle = 142; // "CRÉATION SEMÉS ET AUTRES"
-    constexpr int kClose = 5;        // "Fermer"
     ColouringPage* page = colouringPage();
     page->semePanel->closed = [this, page] {
         page->showSemeEditor(false);
@@ -340,10 +330,7 @@ void ColouringArea::OP03_CreerSemes()
     };
     m_env.openModule(ColouringTool::kModule, [this, page] {
         const AppContext& ctx = m_env.context();
-        if (auto* title = m_env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")))
-            title->setText(ctx.text(kSemesTitle));
-        if (auto* close = m_env.window()->findChild<QAbstractButton*>(QStringLiteral("btCV")))
-            close->setText(ctx.text(kClose));
+        m_env.setModuleTitle(ctx.text(kSemesTitle));
         page->showSemeEditor(true);
         return QString();
     });

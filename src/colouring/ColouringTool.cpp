@@ -89,8 +89,7 @@ bool ColouringTool::prepare(DocumentWindowInterface& doc, QString& problem)
 {
     AppContext& ctx = m_env.context();
     doc.setMouseAttached(false);
-    if (auto* title = m_env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")))
-        title->setText(ctx.text(kTitle));
+    m_env.setModuleTitle(ctx.text(kTitle));
     WorkLayerSource layer;
     if (!doc.currentLayerForWork(layer) || !m_env.CreerBitmapsTravail()) {
         problem = ctx.text(kFileText) + layer.name + ctx.text(kDamagedText);
@@ -177,8 +176,7 @@ void ColouringTool::RecomposerAffichage()
 
 void ColouringTool::ActiverEntreesImages()
 {
-    if (QWidget* rows = m_env.window()->findChild<QWidget*>(QStringLiteral("Scbi")))
-        rows->setEnabled(true);
+    m_env.enableLayerRows(true);
     if (refreshLayerRows)
         refreshLayerRows();
 }

@@ -161,8 +161,7 @@ void FilterModelsPage::OP06_Modeles()
 
     AppContext& ctx = m_env.context();
     m_env.openModule(kFiltersModule, [this, &ctx] {
-        if (auto* title = m_env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")))
-            title->setText(ctx.text(kModelsTitle));
+        m_env.setModuleTitle(ctx.text(kModelsTitle));
         if (QTabWidget* pages = m_documents.controls().pgModules)
             pages->setCurrentIndex(kModelsPage);
         AfficherModeles();

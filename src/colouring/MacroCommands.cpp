@@ -1,5 +1,7 @@
 #include "MacroCommands.h"
 
+#include "common/HookList.h"
+
 #include "FilterSetText.h"
 #include "MacroRunner.h"
 #include "MacroWindow.h"
@@ -278,4 +280,10 @@ void MacroCommands::FinirMacro()
     m_env.AfficherMemoire();
     if (panel.refreshFolder)
         panel.refreshFolder();
+}
+
+QStringList MacroPanelHooks::unsetHooks() const
+{
+    static_assert(sizeof(MacroPanelHooks) == 3 * sizeof(std::function<void()>), "every hook is listed below");
+    return unsetHookNames("MacroPanelHooks", {VORN_HOOK(setMacroKind), VORN_HOOK(folder), VORN_HOOK(refreshFolder)});
 }

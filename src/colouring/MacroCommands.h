@@ -28,6 +28,9 @@ struct MacroPanelHooks {
     std::function<QString()> folder;
     // The panel's file paths and its board read again after a run.
     std::function<void()> refreshFolder;
+
+    // The names of the hooks left unset (the main window sets them all).
+    QStringList unsetHooks() const;
 };
 
 // The batch macros of the Operations menu: the choice of a macro and of its

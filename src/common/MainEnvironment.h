@@ -44,6 +44,13 @@ public:
     // The document and vector areas cannot link the file panel: they ask here.
     virtual void ConfigurerGestion(int code) = 0;
 
+    // The module panel's title (tsxc_lbTM) while a module's page shows.
+    virtual void setModuleTitle(const QString& /*text*/) {}
+    // The view mode back to its first view, without running its handler.
+    virtual void resetViewMode() {}
+    // The rows of the active document's layers usable or not.
+    virtual void enableLayerRows(bool /*enabled*/) {}
+
     // The active document window; none when no document is open.
     virtual DocumentWindowInterface* DocumentActif() const { return nullptr; }
 

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QStringList>
 #include <qnamespace.h>
 
 #include <array>
@@ -76,7 +77,7 @@ struct DocumentControls {
 
 // What the document windows call of areas that build on them: the layer panel,
 // the blazon box, the snapshots, the grid, the reference marks, the reframing and
-// the filters. An unset entry is skipped.
+// the filters. The main window sets every entry (unsetHooks names any left).
 struct DocumentHooks {
     // The layer panel (Scbi): its rows rebuilt for the active document
     // (AfficherImagesDocument); the rows' looks after the current layer changed
@@ -142,6 +143,9 @@ struct DocumentHooks {
     // at a document point (display point / scale, not truncated), the release.
     std::function<void(Qt::MouseButton button, QPointF documentPoint)> C_MouseDown;
     std::function<void()> C_MouseUp;
+
+    // The names of the hooks left unset (the main window sets them all).
+    QStringList unsetHooks() const;
 };
 
 // The six grid values the controls show: divisions, left, right, top and bottom

@@ -215,8 +215,7 @@ bool DrawingModule::PreparerDessin(TFD* w)
         // A module left open on another window lets that one go first.
         if (m_window)
             release();
-        if (auto* title = env.window() ? env.window()->findChild<QLabel*>(QStringLiteral("tsxc_lbTM")) : nullptr)
-            title->setText(text(kDrawingTitle, u"DESSIN ET DECOUPE"));
+        env.setModuleTitle(text(kDrawingTitle, u"DESSIN ET DECOUPE"));
         ctx.flags.ModeCouleur = overlays::kLine;
         if (!env.CreerBitmapsTravail())
             return QStringLiteral("work pictures");

@@ -24,7 +24,8 @@ class RadioGroup;
 class TEMLIMAG;
 class TFD;
 
-// What the layer panel calls of areas built beside it. An unset entry is skipped.
+// What the layer panel calls of areas built beside it; the main window sets
+// every entry (unsetHooks names any left).
 struct LayerPanelHooks {
     // The display while a module works on the current layer: the drawing module's
     // overlays (AfficherCalquesDessin), the colouring module's refresh
@@ -42,6 +43,9 @@ struct LayerPanelHooks {
     // opened with its title.
     std::function<void()> RecadrageAuto;
     std::function<void(const QString& title)> RecadrageParametre;
+
+    // The names of the hooks left unset (the main window sets them all).
+    QStringList unsetHooks() const;
 };
 
 // What the uniform colouring takes from the colouring area: the tincture files

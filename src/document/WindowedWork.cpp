@@ -30,7 +30,7 @@ void WindowedWork::run(const QString& caption, bool cancellable, const std::func
             cancelCaption = QStringLiteral("Annuler");
     }
     WorkProgressWindow window(m_parent ? m_parent->window() : nullptr, caption, cancelCaption);
-    if (auto* button = window.findChild<QPushButton*>(QStringLiteral("btWorkCancel")))
+    if (QPushButton* button = window.cancelButton())
         translation::setCaptionTag(button, kCancel);
     QObject::connect(&window, &WorkProgressWindow::cancelClicked, &window, [&progress] { progress.cancel(); });
     window.show();

@@ -264,6 +264,7 @@ void FilePanel::build()
     tsxc_ckTs = make<QCheckBox>("tsxc_ckTs", 510);
     auto* formats = new RadioGroup;
     named(formats, QStringLiteral("tsxc_rgFTA"), 877);
+    tsxc_rgFTA = formats;
     auto* importLayout = new QHBoxLayout;
     auto* tkDim = make<QSlider>("tkDim");
     tkDim->setOrientation(Qt::Horizontal);

@@ -23,6 +23,7 @@ class MainEnvironment;
 class QAbstractButton;
 class QAction;
 class QCheckBox;
+class RadioGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,7 +32,8 @@ class QTabWidget;
 class QWidget;
 struct AppContext;
 
-// Pieces of other areas the panel calls; an unset one is skipped.
+// Pieces of other areas the panel calls; the main window sets every one
+// (unsetHooks names any left).
 struct FilePanelHooks {
     // The preview board of the folder's documents and pictures, the drawing
     // board of the vector editor, the frame around the chosen file's thumbnail.
@@ -64,6 +66,9 @@ struct FilePanelHooks {
     std::function<void()> refreshLibraryFolders;
     // A folder opened while the shield libraries are managed (operation 303).
     std::function<void(const QString& folder)> librariesFolderChosen;
+
+    // The names of the hooks left unset (the main window sets them all).
+    QStringList unsetHooks() const;
 };
 
 // What an open by path came to.
@@ -246,6 +251,7 @@ public:
     QLineEdit* edNF = nullptr;
     QLineEdit* tsxh_edGC = nullptr;
     QCheckBox* tsxc_ckAm = nullptr;
+    RadioGroup* tsxc_rgFTA = nullptr; // "Format et taille" of the previews
     QCheckBox* tsxc_ckTs = nullptr;
     QPushButton* btCop = nullptr;
     QPushButton* btAGe = nullptr;

@@ -38,9 +38,8 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     request.sourceFolder = dlDO->directory();
     request.selected = flDO->selectedNames();
     request.destination = tsxh_edGC->text();
-    auto* formats = m_page->findChild<RadioGroup*>(QStringLiteral("tsxc_rgFTA"));
     // Entry 0 of "Format et taille" gives JPEG previews, the others BMP.
-    request.bmpPreviews = formats && formats->itemIndex() > 0;
+    request.bmpPreviews = tsxc_rgFTA && tsxc_rgFTA->itemIndex() > 0;
 
     FileManagementDialogs dialogs;
     dialogs.confirm = [this](const QString& question) {

@@ -19,6 +19,8 @@ public:
     // 0 .. 1000.
     void setPermille(int permille);
     bool cancelRequested() const { return m_cancelRequested; }
+    // The cancel button (btWorkCancel); none when the work cannot be cancelled.
+    QPushButton* cancelButton() const { return m_cancel; }
 
 signals:
     void cancelClicked();

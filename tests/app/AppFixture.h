@@ -1,7 +1,15 @@
 #pragma once
 
 #include "app/LanguagePage.h"
+#include "app/GeneralFilterBox.h"
+#include "app/HelpMenu.h"
+#include "app/ModuleSwitch.h"
+#include "app/OperationsMenu.h"
 #include "app/TFP.h"
+#include "app/TransformMenu.h"
+#include "app/ViewSelector.h"
+#include "catalogues/BlazonBox.h"
+#include "catalogues/CatalogueArea.h"
 #include "common/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>

@@ -48,7 +48,7 @@ struct BlazonBoxTest : DocumentWindowFixture {
 
     CatalogueArea& area() { return window().catalogues(); }
     BlazonBox& box() { return *area().blazonBox(); }
-    QPlainTextEdit& memText() { return *window().memText; }
+    QPlainTextEdit& memText() { return *window().catalogues().blazonBox()->memText; }
     QStringList labels()
     {
         QStringList words;

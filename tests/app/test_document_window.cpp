@@ -106,7 +106,7 @@ TEST_F(DocumentWindows, ActivationLoadsTheDocumentOnlyFromAnotherWindow)
     EXPECT_EQ(grid.UpHaut->position(), 3);
     EXPECT_EQ(grid.UpBass->position(), 5);
     EXPECT_EQ(grid.xCoG->brushColour(), 0x123456u);
-    EXPECT_EQ(window().memText->toPlainText(), docB.TexteBlason);
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), docB.TexteBlason);
     EXPECT_EQ(counts.blazon, 1);
     EXPECT_EQ(docB.BlasonAffiche, docB.TexteBlason);
     EXPECT_EQ(controls.cbNPHG->currentIndex(), 2);
@@ -122,11 +122,11 @@ TEST_F(DocumentWindows, ActivationLoadsTheDocumentOnlyFromAnotherWindow)
     // The same window again: what the user changed meanwhile stays.
     counts = {};
     grid.upGril->setPosition(7);
-    window().memText->setPlainText(QStringLiteral("Tapé"));
+    window().catalogues().blazonBox()->memText->setPlainText(QStringLiteral("Tapé"));
     controls.cbNPHG->setCurrentIndex(0);
     b->FormActivate();
     EXPECT_EQ(grid.upGril->position(), 7);
-    EXPECT_EQ(window().memText->toPlainText(), "Tapé");
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), "Tapé");
     EXPECT_EQ(controls.cbNPHG->currentIndex(), 0);
     EXPECT_EQ(counts.blazon, 0);
     EXPECT_EQ(counts.rows, 0);
@@ -140,10 +140,10 @@ TEST_F(DocumentWindows, ActivationLoadsTheDocumentOnlyFromAnotherWindow)
     // A blazon that is the prompt leaves the box as it is.
     b->document().TexteBlason = window().context().text(language::kBlazonPromptText);
     b->document().BlasonAffiche.clear();
-    window().memText->setPlainText(QStringLiteral("Tapé"));
+    window().catalogues().blazonBox()->memText->setPlainText(QStringLiteral("Tapé"));
     counts = {};
     area().setActiveSubWindow(commands().subWindowOf(b));
-    EXPECT_EQ(window().memText->toPlainText(), "Tapé");
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), "Tapé");
     EXPECT_EQ(counts.blazon, 0);
     EXPECT_EQ(counts.rows, 1);
 }
@@ -224,7 +224,7 @@ TEST_F(DocumentWindows, CloseQuestion)
     const DocumentControls& controls = commands().controls();
     for (QLineEdit* edit : {controls.edTAL, controls.edTAH, controls.edTEL, controls.edTEH})
         EXPECT_EQ(edit->text(), "0");
-    EXPECT_EQ(window().memText->toPlainText(), window().context().text(language::kBlazonPromptText));
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), window().context().text(language::kBlazonPromptText));
     EXPECT_EQ(window().pages().pgParams->currentIndex(), 0);
 }
 
@@ -406,7 +406,7 @@ TEST_F(DocumentWindows, OpeningAnArchive)
     TFD* read = commands().DocumentActif();
     ASSERT_NE(read, other);
     EXPECT_EQ(read->document().Images.size(), 2u);
-    EXPECT_EQ(window().memText->toPlainText(), "D'azur au besant d'or");
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), "D'azur au besant d'or");
     EXPECT_EQ(counts.rows, 1) << "by the open, not by the activation while reading";
     const int fit = zoom::truncatedPercent(zoom::fitDocumentScale(QSize(300, 400), read->ScriM->size()));
     EXPECT_NEAR(zoom().updZ->position(), fit, 1);
@@ -467,7 +467,7 @@ TEST_F(DocumentWindowFixture, DocumentMadeWhileTheDocumentsAreHidden)
     TFD* made = newDocument(QStringLiteral("Cache"), 100, 400);
     ASSERT_TRUE(made);
     EXPECT_EQ(commands().DocumentActif(), made);
-    EXPECT_EQ(window().memText->toPlainText(), window().context().text(language::kBlazonPromptText));
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), window().context().text(language::kBlazonPromptText));
     window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
     QCoreApplication::processEvents();
     EXPECT_TRUE(commands().subWindowOf(made)->isMaximized());

@@ -310,8 +310,8 @@ TEST_F(EditorCommandsTest, AddingADrawingToTheDrawingTheDocumentOrItsBackground)
     state().ZoomVtg = 1.0f;
     // Rescaled by the percentages of the transformation page.
     const int fullWidth = doc->document().currentLayer()->width();
-    window().transformationPage()->upe4xe->setPosition(50);
-    window().transformationPage()->upe4ye->setPosition(50);
+    window().transform().transformationPage()->upe4xe->setPosition(50);
+    window().transform().transformationPage()->upe4ye->setPosition(50);
     choose(430, "Lion.vtg");
     panel().registry.run("BCOP_EVExtAjout");
     ASSERT_EQ(doc->document().DerniereImage(), layers + 2);

@@ -142,7 +142,7 @@ TEST_F(FormatsPageTest, ParameterTabsReachTheFormatsTabAndNoPageIsBlank)
 
     // A page without content is never current: selecting it shows the
     // description page, its tab selected, instead of a blank page.
-    QWidget* memText = window().memText;
+    QWidget* memText = window().catalogues().blazonBox()->memText;
     for (int page : {1, 4, 0}) {
         params->setCurrentIndex(MainPages::kFormatsPage);
         params->setCurrentIndex(page);

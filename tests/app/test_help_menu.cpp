@@ -56,23 +56,23 @@ TEST(HelpMenu, GlossaryViewerStartsInTheProgramFolder)
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     TFP& window = *started.window;
     QString program, folder;
-    window.startProgram = [&](const QString& p, const QString& f) {
+    window.openers().startProgram = [&](const QString& p, const QString& f) {
         program = p;
         folder = f;
         return true;
     };
     // Missing: the path tried is reported, and the help programs stay hidden.
-    window.AD02_Biblio();
+    window.help().AD02_Biblio();
     EXPECT_TRUE(program.isEmpty());
     EXPECT_TRUE(started.dialogs.lastText().endsWith("Pellimar"));
-    EXPECT_FALSE(window.companionInstalled(QStringLiteral("Tessavel")));
+    EXPECT_FALSE(window.help().companionInstalled(QStringLiteral("Tessavel")));
 
     makeProgram(dir.path() + "/Pellimar");
     makeProgram(dir.path() + "/Brunovel");
-    window.AD02_Biblio();
+    window.help().AD02_Biblio();
     EXPECT_EQ(program, dir.path() + "/Pellimar");
     EXPECT_EQ(folder, dir.path());
-    EXPECT_TRUE(window.companionInstalled(QStringLiteral("Brunovel")));
+    EXPECT_TRUE(window.help().companionInstalled(QStringLiteral("Brunovel")));
 }
 
 TEST(HelpMenu, AboutPageShowsVersionAndMemory)
@@ -83,7 +83,7 @@ TEST(HelpMenu, AboutPageShowsVersionAndMemory)
     TFP& window = *started.window;
     window.resize(1000, 700);
     window.show();
-    window.AD06_Apropos();
+    window.help().AD06_Apropos();
     AboutPanel& about = *window.aboutPanel();
     EXPECT_EQ(window.pages().pgGESTION->currentIndex(), MainPages::kAboutPage);
     EXPECT_EQ(about.lb36->text(), "Version : 1.0.0.0");
@@ -99,7 +99,7 @@ TEST(HelpMenu, CompanionEntriesShowWhileTheirProgramIsThere)
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     TFP& window = *started.window;
     QStringList programs;
-    window.startProgram = [&](const QString& p, const QString& f) {
+    window.openers().startProgram = [&](const QString& p, const QString& f) {
         programs.append(QFileInfo(p).fileName() + " in " + f);
         return true;
     };
@@ -125,7 +125,7 @@ TEST(HelpMenu, RegistersShowPageThreeWithTheirTitle)
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     TFP& window = *started.window;
     int filled = 0;
-    window.hooks.showRegistersPage = [&] { ++filled; };
+    window.help().showRegistersPage = [&] { ++filled; };
     window.findChild<QAction*>("mnAD05")->trigger();
     EXPECT_EQ(window.pages().pgGESTION->currentIndex(), 3);
     EXPECT_EQ(window.filePanel().tsxc_lbTG->text(), window.context().text(943));

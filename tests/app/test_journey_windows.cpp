@@ -222,7 +222,7 @@ TEST_F(WindowJourney, EachPageCommandRunsFromItsButton)
     const LanguageState& language = window().context().language;
     const auto text = [&language](int n) { return language.text(n); };
     GridMarksPage& grid = *window().gridMarksPage();
-    TransformationPage& transformation = *window().transformationPage();
+    TransformationPage& transformation = *window().transform().transformationPage();
     FormatsPage& formats = *window().formatsPage();
     ReframingPage& reframing = *window().reframingPage();
 

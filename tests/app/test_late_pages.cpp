@@ -159,7 +159,7 @@ TEST(LatePages, RegisterIndexesAreReadWhenTheirPageFirstShows)
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     TFP& window = *started.window;
     ASSERT_TRUE(testsupport::writeFile(window.context().paths.dessins + "/x098_a25", "ALPHA\r\nBETA\r\n"));
-    window.AD05_RegistresDquelvard();
+    window.help().AD05_RegistresDquelvard();
     QComboBox* words = window.catalogues().registersPage()->cbMotsDz;
     ASSERT_EQ(words->count(), 2);
     EXPECT_EQ(words->itemText(0), "ALPHA");

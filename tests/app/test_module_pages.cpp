@@ -10,6 +10,10 @@
 #include "widgets/ViewSelectorFrame.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+#include "catalogues/CatalogueArea.h"
+#include "document/DocumentCommands.h"
+#include "filepanel/FilePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +124,7 @@ TEST_F(ModulePages, BusyTwiceThenRestoredKeepsTheCommandsState)
     // The three items SetUp added come after the group's own commands.
     const QList<QAction*> added = editorFile->actions().mid(editorFile->actions().size() - 3);
     EXPECT_FALSE(added[0]->isEnabled()) << "hidden groups wait until they are shown";
-    window().AfficherGroupeMenu("u");
+    window().modules().AfficherGroupeMenu("u");
     EXPECT_TRUE(editorFile->menuAction()->isVisible());
     EXPECT_FALSE(window().menus().group("d_FI")->menuAction()->isVisible());
     EXPECT_TRUE(added[0]->isEnabled());
@@ -215,10 +219,10 @@ TEST_F(ModulePages, ActiveDocumentPanelColourAndFilterSettings)
     EXPECT_EQ(document->panelColour, 14412528u);
     EXPECT_EQ(document->redraws, 1);
 
-    window().cbAPHG->setCurrentIndex(3);
-    window().RafraichirDocument();
+    window().generalFilter().cbAPHG->setCurrentIndex(3);
+    window().operations().RafraichirDocument();
     EXPECT_EQ(document->strength, 3);
-    EXPECT_EQ(document->profile, window().cbNPHG->currentIndex());
+    EXPECT_EQ(document->profile, window().generalFilter().cbNPHG->currentIndex());
 
     window().ConnecterSourisDocument(true);
     EXPECT_FALSE(document->mouseAttached);
@@ -230,7 +234,7 @@ TEST_F(ModulePages, NoDocumentNothingHappens)
 {
     EXPECT_EQ(window().DocumentActif(), nullptr);
     window().ConnecterSourisDocument(true);
-    window().RafraichirDocument();
+    window().operations().RafraichirDocument();
     EXPECT_FALSE(window().CreerBitmapsTravail());
     EXPECT_TRUE(started->dialogs.shown().isEmpty());
 }
@@ -270,19 +274,19 @@ TEST_F(ModulePages, InterfaceBlockAndAuthoringActions)
     zmTF07->setObjectName("zmTF07");
     window().menus().group("u_TFv")->addAction(zmTF07);
 
-    window().ActiverActionsAutor(false);
+    window().modules().ActiverActionsAutor(false);
     EXPECT_FALSE(authoring->isEnabled());
     EXPECT_TRUE(other->isEnabled());
     EXPECT_FALSE(zmTF07->isEnabled());
-    window().ActiverActionsAutor(true);
+    window().modules().ActiverActionsAutor(true);
     EXPECT_TRUE(authoring->isEnabled() && zmTF07->isEnabled());
 
-    window().BloquerInterface(false);
+    window().modules().BloquerInterface(false);
     EXPECT_FALSE(other->isEnabled());
     for (QMenu* group : window().menus().groups())
         for (QAction* item : group->actions())
             EXPECT_FALSE(item->isEnabled());
-    window().BloquerInterface(true);
+    window().modules().BloquerInterface(true);
     // Qt keeps a hidden item (a companion program not installed) disabled.
     for (QMenu* group : window().menus().groups())
         for (QAction* item : group->actions())
@@ -302,7 +306,7 @@ TEST_F(ModulePages, MemoryFigureInTheStatusBar)
 TEST_F(ModulePages, ProgramFolderDocumentsOpenOnlyWhenTheyExist)
 {
     QStringList opened;
-    window().shellOpen = [&opened](const QString& path) {
+    window().openers().shellOpen = [&opened](const QString& path) {
         opened.append(path);
         return true;
     };
@@ -319,68 +323,68 @@ TEST_F(ModulePages, CentreFields)
 {
     VectorEditorState& state = window().vectorEditor().state();
     state.ZoomVtg = 2.0f;
-    window().CalculerCentre(pixels::newPicture(300, 101));
+    const auto centre = [this, &state](const QImage& picture) {
+        state.CalculerCentre(picture.size(), window().vectorEditor().centrageOrigine);
+    };
+    centre(pixels::newPicture(300, 101));
     EXPECT_FLOAT_EQ(state.CentreVtgX, 150.0f);
     EXPECT_FLOAT_EQ(state.CentreVtgY, 50.5f);
     EXPECT_FLOAT_EQ(state.CentreImageX, 75.0f);
     EXPECT_FLOAT_EQ(state.CentreImageY, 25.25f);
     window().vectorEditor().centrageOrigine = true;
-    window().CalculerCentre(pixels::newPicture(300, 101));
+    centre(pixels::newPicture(300, 101));
     EXPECT_FLOAT_EQ(state.CentreImageX, 0.0f);
 
-    window().CalculerCentreImage(pixels::newPicture(40, 20), true);
+    state.CalculerCentreImage(QSize(40, 20), true);
     EXPECT_FLOAT_EQ(state.CentreImageX, 20.0f);
     EXPECT_FLOAT_EQ(state.CentreImageY, 10.0f);
-    window().CalculerCentreImage(pixels::newPicture(40, 20), false);
+    state.CalculerCentreImage(QSize(40, 20), false);
     EXPECT_FLOAT_EQ(state.CentreVtgX, 20.0f);
     EXPECT_FLOAT_EQ(state.CentreImageY, 0.0f);
 }
 
 TEST_F(ModulePages, ViewFrameButtonsChooseTheViewMode)
 {
-    QList<int> views;
-    window().hooks.ANEX_ChoixVue = [&views](int view) { views.append(view); };
-    window().tsxc_rgTyp->lbxc(3);
-    EXPECT_EQ(window().tsxc_rgTIM->itemIndex(), 3);
-    EXPECT_TRUE(window().tsxc_rgTyp->radio(3)->isChecked());
-    EXPECT_FALSE(window().tsxc_rgTyp->radio(0)->isChecked());
-    EXPECT_EQ(views, QList<int>{3});
+    TEMLVUES* frame = window().views().frame();
+    frame->lbxc(3);
+    EXPECT_EQ(window().views().modes()->itemIndex(), 3);
+    EXPECT_TRUE(frame->radio(3)->isChecked());
+    EXPECT_FALSE(frame->radio(0)->isChecked());
+    // The documents take the view.
+    EXPECT_EQ(window().documents().environment().display.view, 3);
     // Its labels follow the language.
-    EXPECT_EQ(window().tsxc_rgTyp->label(2)->text(), "Dessin");
+    EXPECT_EQ(frame->label(2)->text(), "Dessin");
 
     // Closing a module resets the view.
     window().BasculerModules(false, 1);
     window().BasculerModules(true, 0);
-    EXPECT_EQ(window().tsxc_rgTIM->itemIndex(), 0);
-    EXPECT_TRUE(window().tsxc_rgTyp->radio(0)->isChecked());
-    EXPECT_FALSE(window().tsxc_rgTyp->radio(3)->isChecked());
+    EXPECT_EQ(window().views().modes()->itemIndex(), 0);
+    EXPECT_TRUE(frame->radio(0)->isChecked());
+    EXPECT_FALSE(frame->radio(3)->isChecked());
 }
 
 TEST_F(ModulePages, CloseHandlersOfModulePanels)
 {
-    // Panels of areas not built yet, made here under their names.
-    auto* board = new QWidget(&window());
-    board->setObjectName("scbOUV");
-    auto* thumbnails = new QWidget(&window());
-    thumbnails->setObjectName("p00_MiniatG");
-    auto* editorPanel = new QWidget(&window());
-    editorPanel->setObjectName("p00_VtgsG");
+    // The file panel's board and thumbnails, the editor's work panel.
+    QWidget* board = window().filePanel().control("scbOUV");
+    QWidget* thumbnails = window().filePanel().control("p00_MiniatG");
+    QWidget* editorPanel = window().vectorEditor().editorPage()->p00_VtgsG;
     board->hide();
     thumbnails->show();
 
-    window().BANN_Preferences();
+    window().modules().BANN_Preferences();
     EXPECT_FALSE(board->isHidden());
     EXPECT_TRUE(thumbnails->isHidden());
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);
 
-    window().BANN_Palettes();
+    window().modules().BANN_Palettes();
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPalettesPage);
 
     window().BasculerModules(false, 6);
-    window().MODU_FermerAPR();
+    window().modules().MODU_FermerAPR();
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
     window().BasculerModules(false, 6);
-    window().MODU_FermerDHZ();
+    window().modules().MODU_FermerDHZ();
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
 
     // The vector editor's cancel: back to the editor page, the interface unblocked.
@@ -388,9 +392,9 @@ TEST_F(ModulePages, CloseHandlersOfModulePanels)
     window().hooks.refreshEditorSurface = [&refreshed] { ++refreshed; };
     window().hooks.pendingDrawingPath = [] { return QStringLiteral("/x/En attente (2).vtg"); };
     window().context().flags.CodeOperationGestion = 410;
-    window().BloquerInterface(false);
+    window().modules().BloquerInterface(false);
     editorPanel->hide();
-    window().BANN_VAnnuler();
+    window().modules().BANN_VAnnuler();
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     EXPECT_FALSE(editorPanel->isHidden());
     EXPECT_EQ(refreshed, 1);
@@ -402,8 +406,8 @@ TEST_F(ModulePages, CloseHandlersOfModulePanels)
     int ownCancels = 0;
     window().hooks.editorStateFlag = [] { return true; };
     window().hooks.editorOwnCancel = [&ownCancels] { ++ownCancels; };
-    window().BANN_VAnnuler();
-    window().BANN_VAnnulerIE();
+    window().modules().BANN_VAnnuler();
+    window().modules().BANN_VAnnulerIE();
     EXPECT_EQ(ownCancels, 2);
     EXPECT_EQ(refreshed, 1);
 }
@@ -412,13 +416,16 @@ TEST_F(ModulePages, ModuleCloseEmptiesTheColouringFolderAndShowsTheLibrary)
 {
     const QString leftOver = window().context().paths.tempcol + "zone.bmp";
     ASSERT_TRUE(testsupport::writeFile(leftOver, "x"));
-    int libraries = 0;
-    window().hooks.BB01_Personnelle = [&libraries] { ++libraries; };
+    // The personal library's list shows again.
+    CatalogueArea& catalogues = window().catalogues();
+    catalogues.p30_D_List1->show();
+    catalogues.p30_D_List2->hide();
     window().context().flags.CodeOperationGestion = 303;
     window().BasculerModules(false, 0);
     window().BANN_Modules();
     EXPECT_FALSE(QFileInfo::exists(leftOver));
-    EXPECT_EQ(libraries, 1);
+    EXPECT_TRUE(catalogues.p30_D_List1->isHidden());
+    EXPECT_FALSE(catalogues.p30_D_List2->isHidden());
     EXPECT_FALSE(window().context().flags.DemarrageEnCours);
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
 }

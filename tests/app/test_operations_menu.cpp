@@ -32,8 +32,8 @@ const QChar S(0xA4); // ¤
 
 struct OperationsTest : DocumentWindowFixture {
     AppContext& ctx() { return window().context(); }
-    FilterModelsPage& models() { return window().models(); }
-    MacroCommands& macros() { return window().macros(); }
+    FilterModelsPage& models() { return window().operations().models(); }
+    MacroCommands& macros() { return window().operations().macros(); }
     QString modelsFolder() { return ctx().paths.modfiltxt; }
     QString listPath() { return models().listPath(); }
     QAction* action(const char* name) { return window().findChild<QAction*>(QLatin1String(name)); }
@@ -147,7 +147,7 @@ TEST_F(OperationsTest, TryingAModelThenClosingGivesTheDocumentItsOwnFilters)
     models().MODL_Tester(0);
     EXPECT_EQ(doc->document().ListeFil, QStringList{blur});
     EXPECT_EQ(doc->document().Filtres.Flou, 1);
-    EXPECT_TRUE(window().transformOptions().ckFilt3D->isChecked());
+    EXPECT_TRUE(window().transform().options().ckFilt3D->isChecked());
     EXPECT_EQ(action("mnOP12")->text(), text(682));
 
     // "Fermer": the stored list (none here) comes back, the page closes.
@@ -204,7 +204,7 @@ TEST_F(OperationsTest, HostileModelFilesAreLeftAlone)
 
 TEST_F(OperationsTest, OptionCaptionsFollowTheirBoxesWhoeverChangesThem)
 {
-    TransformOptions& options = window().transformOptions();
+    TransformOptions& options = window().transform().options();
     const QList<std::tuple<QCheckBox*, const char*, int, int>> table{
         {options.ckAgran, "mnTR07", 697, 753},
         {options.ckRotat, "mnTR08", 698, 754},
@@ -253,32 +253,32 @@ TEST_F(OperationsTest, RememberedFiltersGoToTheNextDocumentRead)
 TEST_F(OperationsTest, OutsideProgramsSayWhenTheyAreUnavailable)
 {
     QStringList started;
-    window().startProgram = [&](const QString& program, const QString& folder) {
+    window().openers().startProgram = [&](const QString& program, const QString& folder) {
         started << program << folder;
         return true;
     };
-    window().findExecutable = [](const QString&) { return QString(); };
-    window().OP31_Calculette();
+    window().openers().findExecutable = [](const QString&) { return QString(); };
+    window().operations().OP31_Calculette();
     EXPECT_TRUE(dialogs().lastText().startsWith(text(1144)));
     EXPECT_TRUE(started.isEmpty());
 
-    window().findExecutable = [](const QString& name) {
+    window().openers().findExecutable = [](const QString& name) {
         return name == "mate-calc" || name == "xcalc" ? "/usr/bin/" + name : QString();
     };
-    window().OP31_Calculette();
+    window().operations().OP31_Calculette();
     EXPECT_EQ(started, (QStringList{"/usr/bin/mate-calc", ctx().paths.DossierBase}));
 
     dialogs().clear();
-    window().OP30_Fendrake();
+    window().operations().OP30_Fendrake();
     EXPECT_TRUE(dialogs().lastText().startsWith(text(1144))) << "no document";
     ASSERT_TRUE(newDocument("Lion", 84, 108));
     QString opened;
-    window().shellOpen = [&](const QString& path) {
+    window().openers().shellOpen = [&](const QString& path) {
         opened = path;
         return false;
     };
     dialogs().clear();
-    window().OP30_Fendrake();
+    window().operations().OP30_Fendrake();
     EXPECT_TRUE(opened.endsWith(".png"));
     EXPECT_EQ(QImage(opened).size(), QSize(84, 108));
     EXPECT_TRUE(dialogs().lastText().startsWith(text(1144))) << "the desktop did not open it";

@@ -6,6 +6,8 @@
 #include "colouring/ColouringArea.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/ShapeBox.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "text/TextFile.h"
 #include "widgets/UpDown.h"
 #include "support/TestSupport.h"
@@ -206,11 +208,9 @@ TEST_F(PreferencesPageTest, ValidatedPaletteOptionShowsTheDefaultPalette)
 TEST_F(PreferencesPageTest, ValidatingRewritesTheLettersAndKeepsGridAndMarksAsRead)
 {
     start("");
-    // Swatches of the vector editor, made here under their names.
-    auto* background = new ShapeBox(&window());
-    background->setObjectName("tsxh_CoF");
-    auto* traces = new ShapeBox(&window());
-    traces->setObjectName("tsxh_CoT");
+    // The swatches of the vector editor's page.
+    ShapeBox* background = window().vectorEditor().editorPage()->tsxh_CoF;
+    ShapeBox* traces = window().vectorEditor().editorPage()->tsxh_CoT;
     int redraws = 0;
     window().hooks.V_RafraichirVue = [&redraws] { ++redraws; };
 
@@ -323,7 +323,7 @@ TEST_F(PreferencesPageTest, InTheVectorEditorThePageGoesBackToTheEditor)
     window().context().flags.ModeVectoriel = true;
     QList<int> steps;
     window().hooks.V_EnregEtape = [&steps](int operation, bool) { steps.append(operation); };
-    window().BloquerInterface(false);
+    window().modules().BloquerInterface(false);
     window().pages().pgGESTION->setCurrentIndex(MainPages::kPreferencesPage);
     page().PREF__Annuler();
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);

@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 
+#include "app/GridMarksCommands.h"
 #include "common/AppContext.h"
+#include "records/MarkRecords.h"
 #include "text/TextFile.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorArea.h"
@@ -73,8 +75,12 @@ TEST(Shutdown, ChangedGridAndMarksAreAskedInOrder)
 {
     QTemporaryDir dir;
     StartedWindow started(dir.path());
-    started.window->gridLineSource = [] { return QStringLiteral("Q110$0000FF000009000900110129"); };
-    started.window->marksLineSource = [] { return QStringLiteral("PH000120"); };
+    // The grid's divisions and the general marks changed since the start.
+    Preferences& preferences = started.window->context().preferences;
+    preferences.grid.subdivisions += 2;
+    preferences.generalMarks = LireLigneReperes(QStringLiteral("H000120"));
+    const QString grid = started.window->gridMarksCommands()->ComposerLigneGrille();
+    ASSERT_NE(grid, preferences.LignesPreferences.value(16));
     started.window->show();
     started.dialogs.answerNext(DialogButton::Yes); // keep the grid
     started.dialogs.answerNext(DialogButton::No);  // not the marks
@@ -85,7 +91,7 @@ TEST(Shutdown, ChangedGridAndMarksAreAskedInOrder)
     EXPECT_TRUE(started.dialogs.shown()[1].text.contains("Les repères ont été modifiés."));
     QStringList prefs;
     ASSERT_TRUE(textfile::readLines(dir.path() + "/sources/preferences.txt", prefs));
-    EXPECT_EQ(prefs.value(16), "Q110$0000FF000009000900110129");
+    EXPECT_EQ(prefs.value(16), grid);
     EXPECT_EQ(prefs.value(15), "P");
 }
 

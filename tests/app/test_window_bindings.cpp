@@ -157,47 +157,23 @@ void expectAllSet(const char* area, const Hooks&, const std::vector<Hook>& list)
         EXPECT_TRUE(hook.set) << area << "." << hook.name << " is not set";
 }
 
-TEST_F(Started, EveryHookTheAreasExposeIsSet)
+// The window built as the program builds it sets every hook its objects hold:
+// the window, its view selector and help menu, the file panel, the documents,
+// the layer panel and the batch macros each name the hooks they hold.
+TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
+{
+    EXPECT_EQ(window().unsetHooks().join(u' ').toStdString(), "");
+    // A hook left unset is named.
+    window().hooks.V_FormResize = nullptr;
+    window().documents().hooks.setToolMode = nullptr;
+    EXPECT_EQ(window().unsetHooks(),
+              QStringList({"AreaHooks::V_FormResize", "DocumentHooks::setToolMode"}));
+}
+
+TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
 {
     // The editor's page, made when it first shows, sets the hooks of its texts.
     window().vectorEditor().page();
-    const AreaHooks& w = window().hooks;
-    expectAllSet("main window", w,
-                 {HOOK(w, V_RafraichirVue), HOOK(w, V_DessinerGrille), HOOK(w, V_EnregEtape),
-                  HOOK(w, refreshEditorSurface), HOOK(w, editorOwnCancel), HOOK(w, editorStateFlag),
-                  HOOK(w, pendingDrawingPath), HOOK(w, ActiverEntreesImages), HOOK(w, clearColouringFlag),
-                  HOOK(w, freeImageEntryLists), HOOK(w, BB01_Personnelle), HOOK(w, ANEX_ChoixVue), HOOK(w, showDrawingOverlays), HOOK(w, recomposeColouringDisplay),
-                  HOOK(w, LireTailleCopieArmes), HOOK(w, showRegistersPage), HOOK(w, V_FormResize),
-                  HOOK(w, restoreFilePanelAfterPalettes)});
-
-    const FilePanelHooks& f = panel().hooks;
-    expectAllSet("file panel", f,
-                 {HOOK(f, AfficherPlancheDossier), HOOK(f, V_AfficherMiniatures), HOOK(f, EncadrerMiniature),
-                  HOOK(f, IMPR_ChoixFormat), HOOK(f, showMacroProcedure), HOOK(f, macroShapeChosen),
-                  HOOK(f, firstLibraryFolder), HOOK(f, preferenceFolderChosen), HOOK(f, showCataloguePage), HOOK(f, recentFilesChanged),
-                  HOOK(f, drawingThumbnail), HOOK(f, imageCount), HOOK(f, refreshLibraryFolders),
-                  HOOK(f, librariesFolderChosen)});
-
-    const DocumentHooks& d = window().documents().hooks;
-    expectAllSet("documents", d,
-                 {HOOK(d, AfficherImagesDocument), HOOK(d, showCurrentLayerRow), HOOK(d, clearLayerRows),
-                  HOOK(d, DecouperTexteEnMots), HOOK(d, prepareBlazonBox), HOOK(d, HS00_Fermer),
-                  HOOK(d, configureOpening), HOOK(d, openRecentFile), HOOK(d, REPE_Afficher), HOOK(d, placeMarks),
-                  HOOK(d, DessinerGrille), HOOK(d, PlacerBordsImage), HOOK(d, PlacerBordsDocument),
-                  HOOK(d, documentClosing), HOOK(d, rememberedFilters), HOOK(d, setToolMode),
-                  HOOK(d, GestionVisible), HOOK(d, filterPictures),
-                  HOOK(d, TR05_TrsfParam), HOOK(d, RemplirTransformation), HOOK(d, OP02_Colorer),
-                  HOOK(d, OP01_Dessiner), HOOK(d, ED01_CouperInterne), HOOK(d, ED02_CopierInterne),
-                  HOOK(d, ED03_CollerInterne), HOOK(d, ReconstruireReperes), HOOK(d, showMarkEntry),
-                  HOOK(d, C_MouseDown), HOOK(d, C_MouseUp)});
-
-    ASSERT_TRUE(window().layerPanel());
-    const LayerPanelHooks& l = window().layerPanel()->hooks;
-    expectAllSet("layer panel", l,
-                 {HOOK(l, AfficherCalquesDessin), HOOK(l, RecomposerAffichage), HOOK(l, ValiderColorationEnCours),
-                  HOOK(l, enableView6), HOOK(l, PreparerSortie), HOOK(l, RecadrageAuto),
-                  HOOK(l, RecadrageParametre)});
-
     const VectorEditorHooks& v = window().vectorEditor().hooks;
     expectAllSet("vector editor", v,
                  {HOOK(v, showHelpPage), HOOK(v, hideHelpPage), HOOK(v, helpPageShown), HOOK(v, OuvrirDocumentBase),
@@ -207,9 +183,6 @@ TEST_F(Started, EveryHookTheAreasExposeIsSet)
                   HOOK(v, ToucheAlt), HOOK(v, proposerNomFichier), HOOK(v, NomFichierLibre), HOOK(v, sortieDessin),
                   HOOK(v, documentActif), HOOK(v, ajouterImageDocument), HOOK(v, ajouterDessinDocument),
                   HOOK(v, relacherTouches), HOOK(v, modeElementsDocument), HOOK(v, pageBuilt)});
-
-    const MacroPanelHooks& m = window().macros().panel;
-    expectAllSet("macros", m, {HOOK(m, setMacroKind), HOOK(m, folder), HOOK(m, refreshFolder)});
 }
 
 #undef HOOK

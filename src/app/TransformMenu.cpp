@@ -1,4 +1,4 @@
-#include "TFP.h"
+#include "TransformMenu.h"
 
 #include "ArrangementPage.h"
 #include "MainMenus.h"
@@ -6,6 +6,7 @@
 #include "TransformOptions.h"
 #include "TransformationPage.h"
 
+#include "common/MainEnvironment.h"
 #include "document/DocumentCommands.h"
 #include "document/TFD.h"
 #include "document/TransformCommands.h"
@@ -24,29 +25,33 @@ constexpr int kArrangementPage = 3;
 
 } // namespace
 
-void TFP::bindTransformation()
+TransformMenu::TransformMenu(MainEnvironment& env, MainMenus& menus, MainPages& pages, DocumentCommands& documents,
+                             QObject* parent)
+    : QObject(parent), m_env(env), m_pages(pages), m_documents(documents)
 {
+    m_options = new TransformOptions;
+    MainPages::fillPage(pages.pgParams, MainPages::kTransformationPage, m_options);
     const auto active = [this]() -> Document* {
-        TFD* window = m_documents->DocumentActif();
+        TFD* window = m_documents.DocumentActif();
         return window ? &window->document() : nullptr;
     };
     m_transformation = new TransformationPage;
     m_transformation->activeDocument = active;
-    m_transformation->dialogs = m_dialogs;
-    m_transformation->vectors = &m_documents->vectorLayers();
-    m_transformation->declined = [this] { BasculerModules(true, 0); };
-    MainPages::fillPage(m_pages->pgParams, MainPages::kTransformationPage, m_transformation);
-    m_menus->ACTL.append(m_transformation->cnTRAP);
+    m_transformation->dialogs = &env.dialogs();
+    m_transformation->vectors = &documents.vectorLayers();
+    m_transformation->declined = [this] { m_env.BasculerModules(true, 0); };
+    MainPages::fillPage(pages.pgParams, MainPages::kTransformationPage, m_transformation);
+    menus.ACTL.append(m_transformation->cnTRAP);
     m_arrangement = new ArrangementPage;
     m_arrangement->activeDocument = active;
-    m_arrangement->dialogs = m_dialogs;
-    MainPages::fillPage(m_pages->pgParams, kArrangementPage, m_arrangement);
+    m_arrangement->dialogs = &env.dialogs();
+    MainPages::fillPage(pages.pgParams, kArrangementPage, m_arrangement);
 
-    DocumentHooks& hooks = m_documents->hooks;
+    DocumentHooks& hooks = documents.hooks;
     hooks.TR05_TrsfParam = [this] { TR05_TrsfParam(); };
     hooks.RemplirTransformation = [this] { m_transformation->RemplirTransformation(); };
 
-    QMenu* menu = m_menus->group(QStringLiteral("d_TR"));
+    QMenu* menu = menus.group(QStringLiteral("d_TR"));
     if (!menu)
         return;
     const auto item = [&](const char* name, int tag, const QString& french, auto handler) {
@@ -54,7 +59,7 @@ void TFP::bindTransformation()
         translation::setNameAndTag(action, QLatin1String(name), tag);
         connect(action, &QAction::triggered, this, handler);
         menu->addAction(action);
-        m_menus->ACTL.append(action);
+        menus.ACTL.append(action);
         return action;
     };
     item("mnTR01", 75, QStringLiteral("Pivoter 90° sens inverse"), [this] { TR00_PivoterRetourner(75); });
@@ -64,37 +69,38 @@ void TFP::bindTransformation()
     menu->addSeparator();
     // Ctrl+T on a document reaches the same handler through the document keys.
     item("mnTR05", 1077, QStringLiteral("Transformation paramétrée"), [this] { TR05_TrsfParam(); });
-    item("mnTR07", 753, QStringLiteral("Autoriser le redimensionnement direct"), [this] { TR07_EcranDimension(); });
-    item("mnTR08", 754, QStringLiteral("Autoriser la rotation directe"), [this] { TR08_EcranRotation(); });
+    mnTR07 = item("mnTR07", 753, QStringLiteral("Autoriser le redimensionnement direct"),
+                  [this] { TR07_EcranDimension(); });
+    mnTR08 = item("mnTR08", 754, QStringLiteral("Autoriser la rotation directe"), [this] { TR08_EcranRotation(); });
 }
 
-void TFP::TR00_PivoterRetourner(int tag)
+void TransformMenu::TR00_PivoterRetourner(int tag)
 {
-    AfficherMemoire();
-    TFD* window = m_documents->documentForCommand();
+    m_env.AfficherMemoire();
+    TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
-    ::TR00_PivoterRetourner(&window->document(), tag, *m_dialogs, [this, window](int code) {
-        m_documents->vectorLayers().RetournerImageVtg(&window->document(), code);
+    ::TR00_PivoterRetourner(&window->document(), tag, m_env.dialogs(), [this, window](int code) {
+        m_documents.vectorLayers().RetournerImageVtg(&window->document(), code);
     });
 }
 
-void TFP::TR05_TrsfParam()
+void TransformMenu::TR05_TrsfParam()
 {
-    if (!m_documents->documentForCommand())
+    if (!m_documents.documentForCommand())
         return;
-    m_pages->pgGESTION->setCurrentIndex(0);
-    m_pages->pgParams->setCurrentIndex(MainPages::kTransformationPage);
+    m_pages.pgGESTION->setCurrentIndex(0);
+    m_pages.pgParams->setCurrentIndex(MainPages::kTransformationPage);
 }
 
-void TFP::TR07_EcranDimension()
+void TransformMenu::TR07_EcranDimension()
 {
-    if (QCheckBox* box = m_transformOptions->ckAgran)
+    if (QCheckBox* box = m_options->ckAgran)
         box->setChecked(!box->isChecked());
 }
 
-void TFP::TR08_EcranRotation()
+void TransformMenu::TR08_EcranRotation()
 {
-    if (QCheckBox* box = m_transformOptions->ckRotat)
+    if (QCheckBox* box = m_options->ckRotat)
         box->setChecked(!box->isChecked());
 }

@@ -1,0 +1,133 @@
+#include "ColouringWiring.h"
+
+#include "LazyPages.h"
+#include "MainMenus.h"
+#include "MainPages.h"
+#include "ViewSelector.h"
+
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringPage.h"
+#include "colouring/ColouringTool.h"
+#include "colouring/FiltersPanel.h"
+#include "colouring/PalettePage.h"
+#include "common/AppContext.h"
+#include "common/MainEnvironment.h"
+#include "document/DocumentCommands.h"
+#include "document/LayerPanel.h"
+#include "document/TFD.h"
+#include "document/VectorLayers.h"
+#include "language/InterfaceLanguage.h"
+#include "language/Translation.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace colouringwiring {
+
+namespace {
+
+void buildPalettePage(const Parts& p)
+{
+    PalettePage* palettes = p.colouring.createPalettePage();
+    p.colouring.InitialiserPalettes();
+    const QStringList& captions = p.env.context().language.TextesLangue;
+    // Its "Fermer" follows the language with the window's actions.
+    p.menus.ACTL.append(palettes->cnPALEfe);
+    TraduireActions(captions, {palettes->cnPALEfe});
+    // Its copy-mode lists and free letter, as the language last set them.
+    InterfaceLists lists;
+    lists.cbAD = palettes->cbAD;
+    lists.cbAD2 = palettes->cbAD2;
+    lists.choosePalette = [palettes] { palettes->chooseFreeLetter(); };
+    RemplirListesInterface(p.env.context().language, lists);
+    LazyPages::place(p.pages.pgGESTION, MainPages::kPalettesPage, palettes, captions);
+}
+
+void bindPages(const Parts& p)
+{
+    // The colouring page itself is built when it first shows or is asked for.
+    p.colouring.buildColouringPage = [p] { p.lazyPages.build(p.pages.pgModules, ColouringTool::kModule); };
+    p.lazyPages.add(p.pages.pgModules, ColouringTool::kModule, [p] {
+        ColouringPage* page = p.colouring.createColouringPage();
+        p.colouring.fillColouringPage();
+        const QStringList& captions = p.env.context().language.TextesLangue;
+        // Its action follows the language with the window's others.
+        p.menus.ACTL.append(page->cnCOULok);
+        TraduireActions(captions, {page->cnCOULok});
+        // Its "Annuler" is the module pages' "Annuler".
+        QObject::connect(page->tsxc_btCOULan, &QToolButton::clicked, &p.window, [p] { p.env.BANN_Modules(); });
+        LazyPages::place(p.pages.pgModules, ColouringTool::kModule, page, captions);
+    });
+    p.colouring.buildPalettePage = [p] { p.lazyPages.build(p.pages.pgGESTION, MainPages::kPalettesPage); };
+    p.lazyPages.add(p.pages.pgGESTION, MainPages::kPalettesPage, [p] { buildPalettePage(p); });
+}
+
+void bindTool(const Parts& p)
+{
+    // The colouring tool on the active document: the display's mouse while the
+    // module is open, the layer panel's refresh and commit.
+    ColouringTool& tool = p.colouring.tool();
+    LayerPanel* layers = &p.layers;
+    DocumentCommands* documents = &p.documents;
+    tool.refreshLayerRows = [layers] { layers->AfficherImagesDocument(); };
+    tool.fitView = [documents] { documents->ZOOM_TailleEcran(); };
+    tool.rerenderVectorLayer = [documents](int index, QString* error) {
+        TFD* active = documents->DocumentActif();
+        return active && active->document().ImageCourante == index
+               && documents->vectorLayers().RendreImageVtg(&active->document(), error);
+    };
+    DocumentHooks& hooks = p.documents.hooks;
+    hooks.C_MouseDown = [&tool](Qt::MouseButton button, QPointF at) { tool.C_MouseDown(button, at); };
+    hooks.C_MouseUp = [&tool] { tool.C_MouseUp(); };
+    hooks.OP02_Colorer = [p] { p.colouring.OP02_Colorer(); };
+    p.layers.hooks.RecomposerAffichage = [&tool] { tool.RecomposerAffichage(); };
+    p.layers.hooks.ValiderColorationEnCours = [&tool] { tool.ValiderColorationEnCours(); };
+    // A change of view while the tool is open shows its work again.
+    p.views.recomposeColouring = [&tool] { tool.RecomposerAffichage(); };
+    if (p.documents.mpop11)
+        QObject::connect(p.documents.mpop11, &QAction::triggered, &p.window, [p] { p.colouring.OP02_Colorer(); });
+}
+
+void addMenuItems(const Parts& p)
+{
+    QMenu* operations = p.menus.group(QStringLiteral("d_OP"));
+    if (!operations)
+        return;
+    const auto item = [&](const char* name, int tag, const char* french, auto handler) {
+        auto* action = new QAction(QString::fromUtf8(french), operations);
+        translation::setNameAndTag(action, QLatin1String(name), tag);
+        operations->addAction(action);
+        p.menus.ACTL.append(action);
+        QObject::connect(action, &QAction::triggered, &p.window, handler);
+        return action;
+    };
+    QAction* mnOP02 = item("mnOP02", 57, "Colorer l'image", [p] { p.colouring.OP02_Colorer(); });
+    mnOP02->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    mnOP02->setShortcutContext(Qt::WidgetShortcut);
+    item("mnOP03", 1242, "Création semés et autres", [p] { p.colouring.OP03_CreerSemes(); });
+    item("mnOP07", 1243, "Gestion des Palettes", [p] {
+        if (PalettePage* page = p.colouring.palettePage())
+            page->OP04_GestionPalettes();
+    });
+    item("mnOP05", 1244, "Filtres et Textures", [p] { p.colouring.OP05_FiltresTextures(); });
+}
+
+} // namespace
+
+void wire(const Parts& p)
+{
+    // The filters panel (module page 4) and the filter pictures the document
+    // reader reads filter lists against.
+    FiltersPanel* filtersPanel = p.colouring.createFiltersPanel(p.documents);
+    MainPages::fillPage(p.pages.pgModules, 4, filtersPanel);
+    p.menus.ACTL.append({filtersPanel->cnFILTok, filtersPanel->cnFILTan, filtersPanel->vnOPBL});
+    ColouringArea* colouring = &p.colouring;
+    p.documents.hooks.filterPictures = [colouring] { return colouring->filterPictures.forReading(); };
+    bindPages(p);
+    bindTool(p);
+    addMenuItems(p);
+}
+
+} // namespace colouringwiring

@@ -1,0 +1,33 @@
+#pragma once
+
+class ColouringArea;
+class DocumentCommands;
+class LayerPanel;
+class LazyPages;
+class MainEnvironment;
+class MainMenus;
+class MainPages;
+class QWidget;
+class ViewSelector;
+
+// The colouring area on the window: the filters panel (module page 4), the
+// colouring page (module page 7) and the palettes page built when first shown,
+// the colouring tool on the active document and the layer panel, and the
+// Operations menu's colouring, semés, palettes and filters items.
+namespace colouringwiring {
+
+struct Parts {
+    QWidget& window;
+    MainEnvironment& env;
+    MainMenus& menus;
+    MainPages& pages;
+    LazyPages& lazyPages;
+    DocumentCommands& documents;
+    LayerPanel& layers;
+    ColouringArea& colouring;
+    ViewSelector& views;
+};
+
+void wire(const Parts& parts);
+
+} // namespace colouringwiring

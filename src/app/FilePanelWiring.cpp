@@ -1,0 +1,113 @@
+#include "FilePanelWiring.h"
+
+#include "AppTexts.h"
+#include "LibraryWiring.h"
+#include "ModuleSwitch.h"
+#include "PreferencesPage.h"
+#include "TFP.h"
+
+#include "catalogues/CatalogueArea.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/PalettePage.h"
+#include "common/DialogService.h"
+#include "document/DocumentCommands.h"
+#include "document/LayerPanel.h"
+#include "document/TFD.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
+#include "filepanel/PanelWidgets.h"
+#include "language/Translation.h"
+#include "text/Names.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace filepanelwiring {
+
+namespace {
+
+void registerHandlers(TFP& w)
+{
+    FilePanel* panel = &w.filePanel();
+    ModuleSwitch* modules = &w.modules();
+    QTabWidget* gestion = w.pages().pgGESTION;
+    // The panel's operation table names the close handlers it binds.
+    HandlerRegistry& handlers = panel->registry;
+    handlers.add(QStringLiteral("BANN_Modules"), [modules] { modules->BANN_Modules(); });
+    handlers.add(QStringLiteral("BANN_ModulesIE"), [modules] { modules->BANN_ModulesIE(); });
+    handlers.add(QStringLiteral("BANN_Palettes"), [modules] { modules->BANN_Palettes(); });
+    handlers.add(QStringLiteral("BANN_Preferences"), [modules] { modules->BANN_Preferences(); });
+    handlers.add(QStringLiteral("BANN_VAnnuler"), [modules] { modules->BANN_VAnnuler(); });
+    handlers.add(QStringLiteral("BANN_VAnnulerIE"), [modules] { modules->BANN_VAnnulerIE(); });
+    // Operations 222 and 224 fill the palettes page from the panel's folder.
+    ColouringArea* colouring = &w.colouring();
+    handlers.add(QStringLiteral("BCOP_PaletteSelect"), [colouring, panel, gestion] {
+        colouring->palettePage()->BCOP_PaletteSelect(panel->CheminsDossier);
+        gestion->setCurrentIndex(MainPages::kPalettesPage);
+    });
+    handlers.add(QStringLiteral("BCOP_PaletteChargerImage"), [colouring, panel, gestion] {
+        colouring->palettePage()->BCOP_PaletteChargerImage(joinPath(panel->dlDO->directory(), panel->edNF->text()));
+        gestion->setCurrentIndex(MainPages::kPalettesPage);
+    });
+    // Operation 326: the panel hands its folder to the preference being chosen.
+    handlers.add(QStringLiteral("BCOP_PreferSelect"), [panel] { panel->GEST_Select(); });
+    panel->hooks.preferenceFolderChosen = [&w](const QString& folder) {
+        w.preferencesPage()->BCOP_PreferSelect(folder);
+    };
+}
+
+void bindOutput(TFP& w)
+{
+    DocumentCommands* documents = &w.documents();
+    OutputPage* output = &w.outputPage();
+    output->cheminDocument = [documents] {
+        const TFD* active = documents->DocumentActif();
+        return active ? active->document().CheminPtg : QString();
+    };
+    output->vueDocument = [documents] {
+        const TFD* active = documents->DocumentActif();
+        return active ? active->document().NumeroVue : 0;
+    };
+    LayerPanelHooks& layers = w.layerPanel()->hooks;
+    layers.RecadrageAuto = [&w, documents] {
+        TFD* active = documents->DocumentActif();
+        QString error;
+        // A crop whose work files could not be written is said.
+        if (active && !active->RecadrerImageAuto(active->document().ImageCourante, &error))
+            w.dialogs().showMessage(w.context().text(apptexts::kCreationError) + QStringLiteral("\r\n") + error,
+                                    DialogKind::Warning);
+    };
+    layers.PreparerSortie = [output](const QString& name, const QImage& picture, const Trans& mask) {
+        output->PreparerApercuSortie(name, picture, mask);
+    };
+}
+
+} // namespace
+
+void wire(TFP& w)
+{
+    FilePanel* panel = &w.filePanel();
+    registerHandlers(w);
+    // The file-management buttons' actions follow the language with the window's.
+    w.menus().ACTL.append(panel->actions());
+    TraduireActions(w.context().language.TextesLangue, panel->actions());
+    librarywiring::wire({w, w.menus(), w.pages(), w.catalogues(), *panel, w.documents()});
+    CatalogueArea* catalogues = &w.catalogues();
+    panel->hooks.showCataloguePage = [catalogues](bool shield) {
+        if (shield)
+            catalogues->LI01_Ecus();
+        else
+            catalogues->LI07_Ornements();
+    };
+    QLabel* count = w.statusPanel(3);
+    panel->hooks.imageCount = [count](const QString& text) {
+        if (count)
+            count->setText(text);
+    };
+    // While the file panel shows, Delete is the panel's, not the document's.
+    w.documents().hooks.GestionVisible = [panel] { return panel->GestionVisible() != 0; };
+    bindOutput(w);
+}
+
+} // namespace filepanelwiring

@@ -1,0 +1,113 @@
+#include "HelpMenu.h"
+
+#include "AboutPanel.h"
+#include "CompanionPrograms.h"
+#include "DesktopOpeners.h"
+#include "MainMenus.h"
+#include "MainPages.h"
+#include "ModuleSwitch.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/HookList.h"
+#include "common/MemoryStatus.h"
+#include "filepanel/FilePanel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+// Captions of the help menu.
+constexpr int kHelpTopics = 1101;
+constexpr int kGlossary = 1102;
+constexpr int kDatabases = 1103;
+constexpr int kRegisters = 1104;
+constexpr int kAbout = 1105;
+// Title of the registers page.
+constexpr int kRegistersTitle = 943; // "REGISTRES DE D'QUELVARD"
+constexpr int kRegistersCatalogue = 5;
+
+} // namespace
+
+HelpMenu::HelpMenu(const Parts& parts, QObject* parent) : QObject(parent), m(parts)
+{
+    QMenu* help = m.menus.group(QStringLiteral("d_AD"));
+    if (!help)
+        return;
+    const auto item = [&](const char* name, int tag, void (HelpMenu::*handler)()) {
+        connect(m.menus.addItem(help, name, tag), &QAction::triggered, this, handler);
+    };
+    item("mnAD01", kHelpTopics, &HelpMenu::AD01_Rubriques);
+    item("mnAD02", kGlossary, &HelpMenu::AD02_Biblio);
+    item("mnAD03", kDatabases, &HelpMenu::AD03_AccesBases);
+    help->addSeparator();
+    item("mnAD05", kRegisters, &HelpMenu::AD05_RegistresDquelvard);
+    help->addSeparator();
+    item("mnAD06", kAbout, &HelpMenu::AD06_Apropos);
+    showCompanionEntries();
+}
+
+void HelpMenu::showCompanionEntries()
+{
+    QMenu* help = m.menus.group(QStringLiteral("d_AD"));
+    if (!help)
+        return;
+    const std::pair<const char*, const char*> entries[] = {{"mnAD01", "Tessavel"}, {"mnAD03", "Brunovel"}};
+    for (QAction* action : help->actions())
+        for (const auto& [name, program] : entries)
+            if (action->objectName() == QLatin1String(name))
+                action->setVisible(companionInstalled(QLatin1String(program)));
+}
+
+bool HelpMenu::companionInstalled(const QString& name) const
+{
+    return !companions::companionPath(m.ctx.paths.DossierBase, name, QString()).isEmpty();
+}
+
+void HelpMenu::startCompanionProgram(const QString& name)
+{
+    const QString failed = companions::startCompanion(m.ctx.paths.DossierBase, name,
+                                                      QCoreApplication::applicationDirPath(), m.openers.startProgram);
+    if (!failed.isEmpty())
+        m.dialogs.showMessage(failed, DialogKind::Warning);
+}
+
+void HelpMenu::AD01_Rubriques() { startCompanionProgram(QStringLiteral("Tessavel")); }
+
+void HelpMenu::AD02_Biblio() { startCompanionProgram(QStringLiteral("Pellimar")); }
+
+void HelpMenu::AD03_AccesBases() { startCompanionProgram(QStringLiteral("Brunovel")); }
+
+void HelpMenu::AD05_RegistresDquelvard()
+{
+    m.modules.ActiverMenus(false);
+    if (m.filePanel.tsxc_lbTG)
+        m.filePanel.tsxc_lbTG->setText(m.ctx.text(kRegistersTitle));
+    m.pages.pgGESTION->setCurrentIndex(MainPages::kRegistersPage);
+    m.ctx.flags.PageCourante = kRegistersCatalogue;
+    if (showRegistersPage)
+        showRegistersPage();
+}
+
+void HelpMenu::fillAboutPage()
+{
+    m.about.InfosApropos(AboutPanel::LireVersionProgramme(), memoryFigures(),
+                         [this](int entry) { return m.ctx.text(entry); });
+}
+
+void HelpMenu::AD06_Apropos()
+{
+    fillAboutPage();
+    m.modules.ActiverMenus(false);
+    m.about.p30_Apro1->show();
+    m.pages.pgGESTION->setCurrentIndex(MainPages::kAboutPage);
+}
+
+QStringList HelpMenu::unsetHooks() const
+{
+    return unsetHookNames("HelpMenu", {VORN_HOOK(showRegistersPage)});
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class AboutPanel;
+class DialogService;
+class FilePanel;
+class MainMenus;
+class MainPages;
+class ModuleSwitch;
+class QString;
+struct AppContext;
+struct DesktopOpeners;
+
+// The help menu: the help program (mnAD01), the glossary viewer (mnAD02) and the
+// database program (mnAD03) started from the program folder, the registers page
+// (mnAD05) and the about page (mnAD06).
+class HelpMenu : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        AppContext& ctx;
+        DialogService& dialogs;
+        MainMenus& menus;
+        MainPages& pages;
+        ModuleSwitch& modules;
+        FilePanel& filePanel;
+        AboutPanel& about;
+        DesktopOpeners& openers;
+    };
+    HelpMenu(const Parts& parts, QObject* parent = nullptr);
+
+    // A failure to start is reported with the path tried.
+    void AD01_Rubriques();
+    void AD02_Biblio();
+    void AD03_AccesBases();
+    void AD05_RegistresDquelvard();
+    void AD06_Apropos();
+    // The version and the memory figures on the about page.
+    void fillAboutPage();
+    // The help and database entries show only while their program is in the
+    // program folder.
+    void showCompanionEntries();
+    bool companionInstalled(const QString& name) const;
+
+    // The registers page filled and shown (the catalogues build it).
+    std::function<void()> showRegistersPage;
+    QStringList unsetHooks() const;
+
+private:
+    void startCompanionProgram(const QString& name);
+
+    Parts m;
+};

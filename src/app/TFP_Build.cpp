@@ -1,0 +1,371 @@
+// The main window builds its areas, its menus and pages, and hands each the
+// others it needs.
+#include "TFP.h"
+
+#include "AboutPanel.h"
+#include "AppTexts.h"
+#include "ColouringWiring.h"
+#include "DocumentWiring.h"
+#include "FileMenu.h"
+#include "FilePanelWiring.h"
+#include "GeneralFilterBox.h"
+#include "GridMarksCommands.h"
+#include "GridMarksPage.h"
+#include "HelpMenu.h"
+#include "LazyPages.h"
+#include "LibraryWiring.h"
+#include "MainKeyPreview.h"
+#include "ModuleSwitch.h"
+#include "OperationsMenu.h"
+#include "PreferencesPage.h"
+#include "ShieldEditCommands.h"
+#include "SizesPage.h"
+#include "SnapshotCommands.h"
+#include "TransformMenu.h"
+#include "TransformOptions.h"
+#include "VectorLayerCommands.h"
+#include "ViewSelector.h"
+#include "WindowLanguage.h"
+#include "WindowsMenu.h"
+
+#include "catalogues/BlazonBox.h"
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/RegistersPage.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringPage.h"
+#include "colouring/ColouringTool.h"
+#include "colouring/FiltersPanel.h"
+#include "colouring/PalettePage.h"
+#include "common/DialogService.h"
+#include "document/DocumentCommands.h"
+#include "document/DrawingModule.h"
+#include "document/FormatsPage.h"
+#include "document/LayerPanel.h"
+#include "document/ReframingPage.h"
+#include "document/TFD.h"
+#include "document/VectorLayers.h"
+#include "document/ZoomBar.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
+#include "filepanel/PanelWidgets.h"
+#include "language/Translation.h"
+#include "text/Names.h"
+#include "vector/VectorEditorArea.h"
+#include "widgets/MarkFrame.h"
+#include "widgets/NumberBoxHandlers.h"
+#include "widgets/PageKeys.h"
+#include "widgets/UpDown.h"
+#include "widgets/ViewSelectorFrame.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFormatsTab = 618;    // "Formats"
+constexpr int kLanguageMenu = 1285; // "Langage"
+constexpr int kListsTitle = 921;
+
+} // namespace
+
+void TFP::buildAreas()
+{
+    m_vector = new VectorEditorArea(*this, this);
+    m_catalogues = new CatalogueArea(*this, this);
+    m_colouring = new ColouringArea(*this, this);
+    m_documents = new DocumentCommands(*this, m_pages->mdiArea, m_vector->state(), this);
+    if (QMenu* windows = m_menus->group(QStringLiteral("d_FE")))
+        new WindowsMenu(*windows, *m_pages->mdiArea, this);
+    // The vector editor's page, made when first shown or asked for.
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kVectorEditorPage, [this] {
+        LazyPages::place(m_pages->pgGESTION, MainPages::kVectorEditorPage, m_vector->page(),
+                         m_ctx.language.TextesLangue);
+    });
+    MainPages::fillPage(m_pages->pgModules, 0, m_catalogues->page());
+    // The registers page and its index lists, read when the page first shows.
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kRegistersPage, [this] {
+        LazyPages::place(m_pages->pgGESTION, MainPages::kRegistersPage, m_catalogues->registersPage(),
+                         m_ctx.language.TextesLangue);
+    });
+    // The rows of the active document's layers, the width of the side panel
+    // between the module pages and the parameter pages.
+    m_layerPanel = new LayerPanel(*m_documents);
+    if (auto* side = qobject_cast<QVBoxLayout*>(m_pages->sidePanel->layout()))
+        side->insertWidget(side->count() - 1, m_layerPanel, 1);
+    // The new field's "Valider" follows the language with the window's actions.
+    m_menus->ACTL.append(m_layerPanel->cnIMAG);
+    if (QMenu* images = m_menus->group(QStringLiteral("d_IM")))
+        images->addActions({m_layerPanel->mnIM02, m_layerPanel->mnIM40, m_layerPanel->mnIM10, m_layerPanel->mnIM05,
+                            m_layerPanel->mnIM06, m_layerPanel->mnIM07, m_layerPanel->mnIM08});
+    // The uniform colouring takes its tinctures from the palette shown.
+    m_layerPanel->colouring.tinctureFiles = [this] { return m_colouring->tinctureFiles; };
+    m_layerPanel->hooks.enableView6 = [this](bool enabled) {
+        if (QRadioButton* rb6 = m_views->frame()->radio(TEMLVUES::kViews - 1))
+            rb6->setEnabled(enabled);
+    };
+
+    m_language = std::make_unique<WindowLanguage>(*this);
+    m_languagePage = new LanguagePage(m_ctx.language, m_ctx.paths.DossierBase, *m_language);
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kAboutPage, m_languagePage);
+    m_about = new AboutPanel;
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kAboutPage, m_about);
+
+    // The blazon box above the general filter (the blazon page).
+    auto* memText = new QPlainTextEdit;
+    memText->setObjectName(QStringLiteral("memText"));
+    MainPages::fillPage(m_pages->pgParams, 0, m_catalogues->descriptionTab(memText));
+    m_generalFilter = new GeneralFilterBox;
+    MainPages::fillPage(m_pages->pgParams, 0, m_generalFilter);
+    static_cast<QVBoxLayout*>(m_pages->pgParams->widget(0)->layout())->addStretch(1);
+    m_pages->pgParams->widget(MainPages::kTransformationPage)->setObjectName(QStringLiteral("tsxc_3TRF"));
+
+    m_gridMarks = new GridMarksPage;
+    MainPages::fillPage(m_pages->pgParams, MainPages::kGridMarksPage, m_gridMarks);
+    m_sizes = new SizesPage;
+    MainPages::fillPage(m_pages->pgParams, MainPages::kSizesPage, m_sizes);
+    m_lazyPages->add(m_pages->pgGESTION, MainPages::kPreferencesPage, [this] { buildPreferencesPage(); });
+    connect(m_menus->mnFI15, &QAction::triggered, this, [this] { preferencesPage()->FI15_Preferences(); });
+    m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, this);
+    buildDocumentControls();
+    buildFilePanel();
+    bindReframingAndFormats();
+    bindVectorEditor();
+    m_operations = new OperationsMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_colouring, *m_filePanel,
+                                       *m_transform, *m_generalFilter, m_openers},
+                                      this);
+    m_help = new HelpMenu({m_ctx, *m_dialogs, *m_menus, *m_pages, *m_modules, *m_filePanel, *m_about, m_openers},
+                          this);
+    m_help->showRegistersPage = [this] {
+        m_lazyPages->build(m_pages->pgGESTION, MainPages::kRegistersPage);
+        RegistersPage* page = m_catalogues->registersPage();
+        // Its captions in the language of the moment.
+        page->showCaptions(m_ctx.language.TextesLangue);
+        page->memDhz->setFocus();
+    };
+    m_gridMarksCommands->bindMenu(*m_menus, *this);
+    bindLanguageAndPageKeys();
+    // The view chosen while the drawing module shows the document: its overlays.
+    m_views->showDrawingOverlays = [this] {
+        if (m_drawing)
+            m_drawing->ComposerCalquesDessin();
+    };
+    hooks.V_FormResize = [this] { m_vector->V_RedimensionnerVue(); };
+
+    // The blazon box and the word searches: the document windows call the
+    // analysis, the editor's index word combo looks its drawings up.
+    m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
+    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->V_AfficherVignettes(entries); };
+    m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
+    m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
+    m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
+
+    // The libraries panel on the first module page, its menu, and the document
+    // commands its cells call.
+    m_pages->pgModules->widget(0)->setObjectName(QStringLiteral("tsh_00Mi"));
+    if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
+        m_catalogues->fillListsMenu(lists);
+    m_catalogues->MODU_FermerDHZ = [this] { m_modules->MODU_FermerDHZ(); };
+    m_catalogues->showListsPage = [this] {
+        m_pages->tsxc_lbTM->setText(m_ctx.text(kListsTitle));
+        m_pages->pgModules->setCurrentIndex(0);
+    };
+    m_catalogues->gestionShowsDocuments = [this] {
+        return m_pages->pgGESTION->currentIndex() == MainPages::kDocumentsPage;
+    };
+    m_catalogues->InsererImageFichier = [this](const QString& path) { return m_documents->InsererImageFichier(path); };
+    m_catalogues->AjouterImageCatalogue = [this](const QImage& picture, const QString& label) {
+        return m_documents->AjouterImageCatalogue(picture, label);
+    };
+    m_filePanel->hooks.refreshLibraryFolders = [this] { m_catalogues->LI00_BibleDos(); };
+}
+
+PreferencesPage* TFP::preferencesPage()
+{
+    m_lazyPages->build(m_pages->pgGESTION, MainPages::kPreferencesPage);
+    return m_preferencesPage;
+}
+
+void TFP::buildPreferencesPage()
+{
+    m_preferencesPage = new PreferencesPage(*this);
+    // Its two actions follow the language with the window's others.
+    const QList<QAction*> actions = {m_preferencesPage->cnPREFok, m_preferencesPage->cnPREFan};
+    m_menus->ACTL.append(actions);
+    TraduireActions(m_ctx.language.TextesLangue, actions);
+    pagekeys::bind(
+        m_preferencesPage, [this] { m_preferencesPage->cnPREFok->trigger(); },
+        [this] { m_preferencesPage->cnPREFan->trigger(); });
+    m_preferencesPage->RemplirPreferences();
+    LazyPages::place(m_pages->pgGESTION, MainPages::kPreferencesPage, m_preferencesPage,
+                     m_ctx.language.TextesLangue);
+}
+
+void TFP::buildDocumentControls()
+{
+    auto* zoomBar = addToolBar(QStringLiteral("tbZoom"));
+    zoomBar->setObjectName(QStringLiteral("tbZoom"));
+    zoomBar->setMovable(false);
+    zoomBar->addWidget(m_documents->zoomBar());
+    m_transform = new TransformMenu(*this, *m_menus, *m_pages, *m_documents, this);
+    m_gridMarksCommands = new GridMarksCommands(*m_gridMarks, m_ctx, *m_documents, *m_dialogs, this);
+    documentwiring::wire(*this);
+    new MainKeyPreview(*this, m_keyboard, this);
+    colouringwiring::wire(
+        {*this, *this, *m_menus, *m_pages, *m_lazyPages, *m_documents, *m_layerPanel, *m_colouring, *m_views});
+}
+
+void TFP::buildFilePanel()
+{
+    m_filePanel = new FilePanel(*this, *m_documents, m_pages->pgGESTION, this);
+    // The panel's blocks stand at their full height; on a short screen the page
+    // scrolls.
+    auto* panelScroll = new QScrollArea;
+    panelScroll->setObjectName(QStringLiteral("scGestion"));
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setWidget(m_filePanel->page());
+    MainPages::fillPage(m_pages->pgGESTION, MainPages::kFilePanelPage, panelScroll);
+    // Its "Annuler" follows the language with the window's actions.
+    m_menus->ACTL.append(m_filePanel->cnGESTan);
+    m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
+    // The snapshots (module page 1) and the vector layer commands.
+    m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
+    MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
+    m_snapshots->addMenuItems(m_menus->group(QStringLiteral("d_HT")));
+    m_snapshots->NomParDefaut = [this] { m_filePanel->NomParDefaut(); };
+    m_documents->hooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
+    m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, this);
+    m_vectorCommands->addMenuItems(m_menus->group(QStringLiteral("d_TC")));
+    bindEditorEntries();
+    // The picture output page: the layer panel's save and print of a layer fill it.
+    m_outputPage = new OutputPage(*m_filePanel, *this, this);
+    m_modules = new ModuleSwitch({*this, m_ctx, *m_dialogs, *m_menus, *m_pages, m_status, *m_documents, *m_views,
+                                  *m_gridMarks, *m_filePanel, *m_outputPage, *m_catalogues, *m_layerPanel,
+                                  *m_colouring, *m_about, *m_languagePage, *m_vector, hooks,
+                                  [this] { return DocumentActif(); }});
+    filepanelwiring::wire(*this);
+    new FileMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_filePanel, *m_outputPage, *m_snapshots,
+                  *m_views},
+                 this);
+    bindEditShieldAndDrawing();
+}
+
+DrawingModule* TFP::drawingModule()
+{
+    m_lazyPages->build(m_pages->pgModules, DrawingModule::kModulePage);
+    return m_drawing;
+}
+
+void TFP::bindEditShieldAndDrawing()
+{
+    m_shieldEdit = new ShieldEditCommands(*m_documents, *this, *m_pages, *m_sizes, *m_filePanel, this);
+    m_shieldEdit->bindMenus(*m_menus);
+    m_shieldEdit->EC10_RecadrageArmes = [this] {
+        if (m_reframing)
+            m_reframing->EC10_RecadrageArmes();
+    };
+
+    // The drawing module on module page 3: Ctrl+D, the picture popup's
+    // "Dessiner" and the operations menu open it; the layer panel's refreshes go
+    // through its overlays while it is open.
+    // The module is built the first time it opens; until then there are no
+    // drawing layers to show.
+    m_lazyPages->add(m_pages->pgModules, DrawingModule::kModulePage, [this] {
+        m_drawing = new DrawingModule(*m_documents);
+        // Its "Valider" follows the language with the window's actions.
+        m_menus->ACTL.append(m_drawing->cnDESSok);
+        LazyPages::place(m_pages->pgModules, DrawingModule::kModulePage, m_drawing,
+                         m_ctx.language.TextesLangue);
+    });
+    m_documents->hooks.OP01_Dessiner = [this] { drawingModule()->OP01_Dessiner(); };
+    connect(m_documents->mpop10, &QAction::triggered, this, [this] { drawingModule()->OP01_Dessiner(); });
+    m_layerPanel->hooks.AfficherCalquesDessin = [this] {
+        if (m_drawing)
+            m_drawing->AfficherCalquesDessin();
+    };
+    if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
+        auto* mnOP01 = new QAction(QStringLiteral("Dessiner"), operations);
+        translation::setNameAndTag(mnOP01, QStringLiteral("mnOP01"), 56); // "Dessiner"
+        operations->insertAction(operations->actions().value(0), mnOP01);
+        m_menus->ACTL.append(mnOP01);
+        connect(mnOP01, &QAction::triggered, this, [this] { drawingModule()->OP01_Dessiner(); });
+    }
+
+    // The sizes page's boxes: the arms copy's size follows them.
+    numberboxes::ArmsCopyBoxes copy;
+    copy.edTAL = m_sizes->edTAL;
+    copy.edTAH = m_sizes->edTAH;
+    copy.upTEL = m_sizes->upTEL;
+    copy.upTEH = m_sizes->upTEH;
+    copy.upedPCTG = m_sizes->upedPCTG;
+    for (QLineEdit* box : {m_sizes->edTEL, m_sizes->edTEH, m_sizes->edPCTG})
+        connect(box, &QLineEdit::textChanged, this, [this, box, copy] {
+            numberboxes::ANEX_CtrlZero2(box, copy, m_documents->DocumentActif() != nullptr,
+                                        [this] { m_shieldEdit->LireTailleCopieArmes(); });
+        });
+    for (QLineEdit* box : {m_sizes->edL, m_sizes->edH})
+        numberboxes::bindWholeNumberBox(box);
+    if (m_filePanel->flDD)
+        connect(m_filePanel->flDD, &QAbstractItemView::clicked, this,
+                [this] { numberboxes::ANEX_flDDClic(m_filePanel->flDD); });
+}
+
+void TFP::bindReframingAndFormats()
+{
+    // The reframing page of the module panel, bound to the layer panel and the
+    // document windows.
+    m_reframing = new ReframingPage(*m_documents, m_pages->tsxc_lbTM);
+    MainPages::fillPage(m_pages->pgModules, MainPages::kReframingModulePage, m_reframing);
+    m_menus->ACTL.append({m_reframing->cnRECAfg, m_reframing->cnRECAok});
+    // The document windows place the borders again after a zoom or a move.
+    DocumentHooks& hooks = m_documents->hooks;
+    hooks.PlacerBordsImage = [this] { m_reframing->PlacerBords(true); };
+    hooks.PlacerBordsDocument = [this] { m_reframing->PlacerBords(true); };
+    m_layerPanel->hooks.RecadrageParametre = [this](const QString& title) { m_reframing->RecadrageParametre(title); };
+
+    // The presets' tab of the parameter pages takes its caption from the
+    // language table.
+    QWidget* tab = m_pages->pgParams->widget(MainPages::kFormatsPage);
+    translation::setNameAndTag(tab, QStringLiteral("tsxc_6FOR"), kFormatsTab);
+    m_formats = new FormatsPage(*m_documents, m_ctx.paths.formats);
+    MainPages::fillPage(m_pages->pgParams, MainPages::kFormatsPage, m_formats);
+    m_menus->ACTL.append({m_formats->cnFOR3, m_formats->cnFOR4});
+}
+
+void TFP::bindLanguageAndPageKeys()
+{
+    // "Langage" in the display group: the language choice after the first
+    // start. The page's validation follows the language with the window's actions.
+    m_menus->ACTL.append(m_languagePage->cnLANGok);
+    if (QMenu* menu = m_menus->group(QStringLiteral("d_AF"))) {
+        menu->addSeparator();
+        connect(m_menus->addItem(menu, "mnAF11", kLanguageMenu), &QAction::triggered, m_languagePage,
+                &LanguagePage::AF11_Langage);
+    }
+    // The pages that answer Return and Escape; the preferences page binds its
+    // keys when it is built.
+    pagekeys::bind(
+        m_languagePage->p30_Apro3, [this] { m_languagePage->cnLANGok->trigger(); },
+        [this] { m_modules->MODU_FermerAPR(); });
+    connect(m_about->tsxc_btAPRfe, &QPushButton::clicked, this, [this] { m_modules->MODU_FermerAPR(); });
+    // Escape, wherever the focus stands in the window, leaves the page shown:
+    // the page over the documents first, then the module page beside them.
+    m_keyboard.leavePage = [this] {
+        if (m_pages->pgGESTION->currentIndex() != MainPages::kDocumentsPage)
+            return pagekeys::leave(m_pages->pgGESTION->currentWidget());
+        if (m_pages->pgModules->currentIndex() != 0)
+            return pagekeys::leave(m_pages->pgModules->currentWidget());
+        return false;
+    };
+}

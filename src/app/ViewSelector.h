@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class DocumentCommands;
+class MainEnvironment;
+class RadioGroup;
+class TEMLVUES;
+class QWidget;
+
+// The view selector beside the documents: the frame of the six views
+// (tsxc_rgTyp) and the view mode the display reads (tsxc_rgTIM, never shown).
+// A view chosen in the frame or from code becomes the documents' view.
+class ViewSelector : public QObject {
+    Q_OBJECT
+public:
+    ViewSelector(QWidget* slot, MainEnvironment& env, DocumentCommands& documents, QObject* parent = nullptr);
+
+    TEMLVUES* frame() const { return m_frame; }
+    RadioGroup* modes() const { return m_modes; }
+
+    // A button of the frame: the frame checks it and the view mode follows.
+    void MODU_ChoixVirtuel(int tag);
+    // The view chosen: its button follows, the display takes it and an open
+    // document is shown again by whoever draws it now.
+    void ANEX_ChoixVue(int view);
+    // Back to the first view, without a word (a module closed).
+    void reset();
+    // The view mode starts again from the first view, without a word; with its
+    // button checked too.
+    void resetMode();
+    void resetModeAndButton();
+    // The frame takes the width its labels need in the language of the moment.
+    void fitToLabels();
+
+    // Who shows the document while the drawing module (3) or the colouring
+    // module (7) is open.
+    std::function<void()> showDrawingOverlays;
+    std::function<void()> recomposeColouring;
+    // The hooks above left unset.
+    QStringList unsetHooks() const;
+
+private:
+    MainEnvironment& m_env;
+    DocumentCommands& m_documents;
+    QWidget* m_slot;
+    TEMLVUES* m_frame;
+    RadioGroup* m_modes;
+};
