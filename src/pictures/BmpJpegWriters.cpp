@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <cstdint>
 #include <cstring>
 
 namespace pictures {
@@ -81,11 +82,22 @@ bool encodeBmp(const QImage& picture, QByteArray& out, QString* error)
     return encodeBmpRows(
         width, src.height(),
         [&src, width](int y, uchar* o) {
-            const auto* in = reinterpret_cast<const PixelRGB*>(src.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                *o++ = in[x].b;
-                *o++ = in[x].g;
-                *o++ = in[x].r;
+            const uchar* in = src.constScanLine(y);
+            int x = 0;
+            // Four pixels (blue, green, red, unused) give three words of
+            // blue, green, red bytes.
+            for (; x + 4 <= width; x += 4, in += 16, o += 12) {
+                std::uint32_t p[4];
+                std::memcpy(p, in, sizeof p);
+                const std::uint32_t words[3] = {(p[0] & 0xFFFFFFu) | (p[1] << 24),
+                                                ((p[1] >> 8) & 0xFFFFu) | (p[2] << 16),
+                                                ((p[2] >> 16) & 0xFFu) | (p[3] << 8)};
+                std::memcpy(o, words, sizeof words);
+            }
+            for (; x < width; ++x, in += 4) {
+                *o++ = in[0];
+                *o++ = in[1];
+                *o++ = in[2];
             }
         },
         out, error);
