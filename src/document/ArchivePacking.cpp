@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 #include <cstring>
@@ -78,15 +79,39 @@ ContentHash maskSource(const PackItem& item)
     return contentHash(words, sizeof words);
 }
 
+// Buffers handed from one group to the next: a large file's bytes are made in
+// memory that was made before, not in new memory each time.
+class BufferPool {
+public:
+    QByteArray take()
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_free.empty())
+            return {};
+        QByteArray buffer = std::move(m_free.back());
+        m_free.pop_back();
+        return buffer;
+    }
+    void give(QByteArray&& buffer)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_free.push_back(std::move(buffer));
+    }
+
+private:
+    QMutex m_mutex;
+    std::vector<QByteArray> m_free;
+};
+
 // True when the file holds exactly these bytes: a working file the edits have
-// already written is not written again.
-bool holdsBytes(const QString& path, const QByteArray& bytes)
+// already written is not written again. `chunk` is room to read into.
+bool holdsBytes(const QString& path, const QByteArray& bytes, QByteArray& chunk)
 {
     QFile file(path);
     if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
         return false;
     constexpr qint64 kChunk = qint64(1) << 20;
-    QByteArray chunk(kChunk, Qt::Uninitialized);
+    chunk.resize(kChunk);
     for (qint64 at = 0; at < bytes.size(); at += kChunk) {
         const qint64 wanted = std::min(kChunk, bytes.size() - at);
         if (file.read(chunk.data(), wanted) != wanted
@@ -99,10 +124,9 @@ bool holdsBytes(const QString& path, const QByteArray& bytes)
 // Makes the items of one group: one item, or several items of one picture,
 // whose bytes are the same and so are made, fingerprinted and deflated once.
 void makeGroup(const PackPlan& plan, const SafeZip& old, bool canCarry, const std::vector<int>& group,
-               std::vector<ItemResult>& results)
+               std::vector<ItemResult>& results, QByteArray& bytes, QByteArray& chunk)
 {
     const PackItem& first = plan.items[std::size_t(group.front())];
-    QByteArray bytes;
     bool made = false;
     bool hashed = false;
     ContentHash hash;
@@ -188,7 +212,7 @@ void makeGroup(const PackPlan& plan, const SafeZip& old, bool canCarry, const st
             }
         }
         QString why;
-        if (item.write && item.kind != PackItem::Kind::File && !holdsBytes(path, bytes)
+        if (item.write && item.kind != PackItem::Kind::File && !holdsBytes(path, bytes, chunk)
             && !textfile::writeWorkingBytes(path, bytes, &why)) {
             result.failedPath = path;
             result.why = why;
@@ -259,10 +283,16 @@ PackOutcome packArchive(const PackPlan& plan, WorkProgress& progress)
                        && old.open(plan.target, SafeZip::OpenMode::ReadOnly) && old.duplicateNames().isEmpty();
     std::vector<ItemResult> results(std::size_t(count), ItemResult{});
     const std::vector<std::vector<int>> groups = groupsOf(plan.items);
+    BufferPool buffers;
+    BufferPool chunks;
     forEachInParallel(int(groups.size()), [&](int g) {
         const std::vector<int>& group = groups[std::size_t(g)];
+        QByteArray bytes = buffers.take();
+        QByteArray chunk = chunks.take();
         try {
-            makeGroup(plan, old, canCarry, group, results);
+            makeGroup(plan, old, canCarry, group, results, bytes, chunk);
+            buffers.give(std::move(bytes));
+            chunks.give(std::move(chunk));
         } catch (const std::bad_alloc&) {
             for (const int i : group) {
                 results[std::size_t(i)].packingFailed = true;

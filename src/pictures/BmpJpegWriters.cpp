@@ -35,16 +35,20 @@ bool fail(QString* error, const QString& why)
 bool encodeBmpRows(int width, int height, const std::function<void(int, uchar*)>& row, QByteArray& out,
                    QString* error)
 {
-    out.clear();
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0) {
+        out.clear();
         return fail(error, QStringLiteral("no picture to write"));
+    }
     const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
     const qint64 imageBytes = rowBytes * height;
     constexpr int kFileHeader = 14;
     constexpr int kInfoHeader = 40;
     const qint64 total = kFileHeader + kInfoHeader + imageBytes;
-    if (total > 0x7FFFFFFF)
+    if (total > 0x7FFFFFFF) {
+        out.clear();
         return fail(error, QStringLiteral("picture too large for a BMP file"));
+    }
+    // The room `out` already has is used again: every byte is written below.
     out.resize(total);
     auto* p = reinterpret_cast<uchar*>(out.data());
     std::memset(p, 0, kFileHeader + kInfoHeader);
@@ -74,9 +78,10 @@ bool encodeBmpRows(int width, int height, const std::function<void(int, uchar*)>
 
 bool encodeBmp(const QImage& picture, QByteArray& out, QString* error)
 {
-    out.clear();
-    if (picture.isNull())
+    if (picture.isNull()) {
+        out.clear();
         return fail(error, QStringLiteral("no picture to write"));
+    }
     const QImage src = pixels::toSystemPicture(picture);
     const int width = src.width();
     return encodeBmpRows(
