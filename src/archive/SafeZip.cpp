@@ -423,35 +423,64 @@ namespace {
 constexpr qsizetype kDeflatePart = qsizetype(2) << 20;
 constexpr qsizetype kDeflateWindow = 32768;
 
+// A compressor kept by each thread between parts (reset, not made again),
+// with room for the output of one part.
+class PartDeflater {
+public:
+    ~PartDeflater()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+
+    // Deflates bytes[start, start + length) into `out` (exactly the bytes made).
+    bool run(const QByteArray& bytes, qsizetype start, qsizetype length, bool last, QByteArray& out)
+    {
+        if (!m_ready) {
+            m_stream = z_stream{};
+            if (deflateInit2(&m_stream, int(kDeflateLevel), Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+                return false;
+            m_ready = true;
+        } else if (deflateReset(&m_stream) != Z_OK) {
+            return false;
+        }
+        const auto* data = reinterpret_cast<const Bytef*>(bytes.constData());
+        if (start > 0) {
+            const qsizetype window = std::min(kDeflateWindow, start);
+            if (deflateSetDictionary(&m_stream, data + start - window, uInt(window)) != Z_OK)
+                return false;
+        }
+        // Room for the worst case, the flush's empty block and a margin.
+        const qsizetype room = qsizetype(deflateBound(&m_stream, uLong(length))) + 64;
+        if (m_room.size() < room)
+            m_room.resize(room);
+        m_stream.next_in = const_cast<Bytef*>(data + start);
+        m_stream.avail_in = uInt(length);
+        m_stream.next_out = reinterpret_cast<Bytef*>(m_room.data());
+        m_stream.avail_out = uInt(m_room.size());
+        const int status = ::deflate(&m_stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+        const bool ok = last ? status == Z_STREAM_END
+                             : (status == Z_OK && m_stream.avail_in == 0 && m_stream.avail_out > 0);
+        if (ok)
+            out = QByteArray(m_room.constData(), qsizetype(m_stream.total_out));
+        return ok;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready = false;
+    QByteArray m_room;
+};
+
 bool deflatePart(const QByteArray& bytes, qsizetype start, qsizetype length, bool last, QByteArray& out)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, int(kDeflateLevel), Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    const auto* data = reinterpret_cast<const Bytef*>(bytes.constData());
-    bool ok = true;
-    if (start > 0) {
-        const qsizetype window = std::min(kDeflateWindow, start);
-        ok = deflateSetDictionary(&stream, data + start - window, uInt(window)) == Z_OK;
-    }
-    // Room for the worst case, the flush's empty block and a margin.
-    out.resize(qsizetype(deflateBound(&stream, uLong(length))) + 64);
-    stream.next_in = const_cast<Bytef*>(data + start);
-    stream.avail_in = uInt(length);
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    if (ok) {
-        const int status = ::deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-        ok = last ? status == Z_STREAM_END : (status == Z_OK && stream.avail_in == 0 && stream.avail_out > 0);
-    }
-    out.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return ok;
+    thread_local PartDeflater deflater;
+    return deflater.run(bytes, start, length, last, out);
 }
 
 } // namespace
 
-bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why)
+bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why, int threads)
 {
     out = DeflatedMember{};
     const auto failed = [why](const QString& reason) {
@@ -479,10 +508,12 @@ bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why
         checksums[std::size_t(part)] =
             crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()) + start, uInt(length));
     };
-    if (parts == 1)
-        one(0);
-    else
-        forEachInParallel(parts, one);
+    if (parts == 1 || threads == 1) {
+        for (int part = 0; part < parts; ++part)
+            one(part);
+    } else {
+        forEachInParallel(parts, one, threads);
+    }
     if (noMemory.load())
         return failed(QStringLiteral("not enough memory"));
     if (broken.load())

@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +26,8 @@ struct ItemResult {
     bool carried = false;
     bool hashed = false;
     ContentHash hash;
+    bool hasSource = false;
+    ContentHash source; // a mask's fingerprint (see SavedMember)
     DeflatedMember member;
     QString failedPath; // a folder file not written
     QString why;
@@ -46,7 +50,11 @@ bool encode(const PackItem& item, const QString& path, QByteArray& bytes, QStrin
     case PackItem::Kind::Picture:
         return pictures::encodeBmp(item.picture, bytes, &why);
     case PackItem::Kind::Mask:
-        return encodeMaskBmp(item.mask, item.width, item.height, bytes, &why);
+        if (!item.mask) {
+            why = QStringLiteral("%1: no mask to write").arg(item.name);
+            return false;
+        }
+        return encodeMaskBmp(*item.mask, item.width, item.height, bytes, &why);
     case PackItem::Kind::Jpeg:
         bytes = BitmapVersJpeg(item.picture);
         if (bytes.isEmpty())
@@ -56,92 +64,208 @@ bool encode(const PackItem& item, const QString& path, QByteArray& bytes, QStrin
     return false;
 }
 
+// The fingerprint of what a mask member is made from: the mask's bytes, its
+// size and the size of the picture it is written at.
+ContentHash maskSource(const PackItem& item)
+{
+    const ContentHash bytes = item.mask ? contentHash(item.mask->bytes().data(), item.mask->bytes().size())
+                                        : ContentHash{};
+    const std::uint64_t words[6] = {bytes.low,
+                                    bytes.high,
+                                    std::uint64_t(item.mask ? item.mask->width() : 0),
+                                    std::uint64_t(item.mask ? item.mask->height() : 0),
+                                    std::uint64_t(item.width),
+                                    std::uint64_t(item.height)};
+    return contentHash(words, sizeof words);
+}
+
+// Buffers handed from one group to the next: a large file's bytes are made in
+// memory that was made before, not in new memory each time.
+class BufferPool {
+public:
+    QByteArray take()
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_free.empty())
+            return {};
+        QByteArray buffer = std::move(m_free.back());
+        m_free.pop_back();
+        return buffer;
+    }
+    void give(QByteArray&& buffer)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_free.push_back(std::move(buffer));
+    }
+
+private:
+    QMutex m_mutex;
+    std::vector<QByteArray> m_free;
+};
+
 // True when the file holds exactly these bytes: a working file the edits have
-// already written is not written again.
-bool holdsBytes(const QString& path, const QByteArray& bytes)
+// already written is not written again. `chunk` is room to read into.
+bool holdsBytes(const QString& path, const QByteArray& bytes, QByteArray& chunk)
 {
     QFile file(path);
     if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
         return false;
     constexpr qint64 kChunk = qint64(1) << 20;
-    QByteArray chunk;
+    chunk.resize(kChunk);
     for (qint64 at = 0; at < bytes.size(); at += kChunk) {
         const qint64 wanted = std::min(kChunk, bytes.size() - at);
-        chunk = file.read(wanted);
-        if (chunk.size() != wanted || std::memcmp(chunk.constData(), bytes.constData() + at, std::size_t(chunk.size())) != 0)
+        if (file.read(chunk.data(), wanted) != wanted
+            || std::memcmp(chunk.constData(), bytes.constData() + at, std::size_t(wanted)) != 0)
             return false;
     }
     return true;
 }
 
-void makeItem(const PackPlan& plan, const SafeZip& old, bool canCarry, const PackItem& item, ItemResult& result)
+// Makes the items of one group: one item, or several items of one picture,
+// whose bytes are the same and so are made, fingerprinted and deflated once.
+void makeGroup(const PackPlan& plan, const SafeZip& old, bool canCarry, const std::vector<int>& group,
+               std::vector<ItemResult>& results, QByteArray& bytes, QByteArray& chunk)
 {
-    const QString path = joinPath(plan.folder, item.name);
-    const SavedMember* before = nullptr;
-    if (canCarry && item.remembered && item.packed && old.contains(item.name)) {
-        const auto it = plan.previous.members.constFind(item.name);
-        if (it != plan.previous.members.constEnd())
-            before = &*it;
-    }
-    // The file a carried member leaves in the folder is written only when missing.
-    const auto writeWhenMissing = [&](const QByteArray* made) {
-        if (!item.write || QFileInfo::exists(path))
-            return;
-        QByteArray bytes;
+    const PackItem& first = plan.items[std::size_t(group.front())];
+    bool made = false;
+    bool hashed = false;
+    ContentHash hash;
+    DeflatedMember deflated;
+    bool isDeflated = false;
+    // The group's bytes, made once; false (the failure noted on `result`) when
+    // they cannot be.
+    const auto make = [&](const PackItem& item, ItemResult& result) {
+        if (made)
+            return true;
         QString why;
-        if (!made && !encode(item, path, bytes, why)) {
-            result.failedPath = path;
+        if (!encode(item, joinPath(plan.folder, item.name), bytes, why)) {
+            if (item.kind == PackItem::Kind::File)
+                result.packingFailed = true;
+            else
+                result.failedPath = joinPath(plan.folder, item.name);
             result.why = why;
-            return;
+            return false;
         }
-        if (!textfile::writeWorkingBytes(path, made ? *made : bytes, &why)) {
-            result.failedPath = path;
-            result.why = why;
-        }
+        made = true;
+        return true;
     };
+    const auto fingerprint = [&] {
+        if (!hashed)
+            hash = contentHash(bytes);
+        hashed = true;
+        return hash;
+    };
+    const ContentHash source = first.kind == PackItem::Kind::Mask && first.remembered ? maskSource(first)
+                                                                                      : ContentHash{};
 
-    // A picture that kept its key since the last save is the member as it is.
-    if (before && item.kind == PackItem::Kind::Picture && before->pictureKey != 0
-        && before->pictureKey == item.picture.cacheKey()) {
-        result.carried = true;
-        result.hash = before->hash;
-        result.hashed = true;
-        writeWhenMissing(nullptr);
-        return;
-    }
+    for (const int index : group) {
+        const PackItem& item = plan.items[std::size_t(index)];
+        ItemResult& result = results[std::size_t(index)];
+        const QString path = joinPath(plan.folder, item.name);
+        if (item.kind == PackItem::Kind::Mask && item.remembered) {
+            result.hasSource = true;
+            result.source = source;
+        }
+        const SavedMember* before = nullptr;
+        if (canCarry && item.remembered && item.packed && old.contains(item.name)) {
+            const auto it = plan.previous.members.constFind(item.name);
+            if (it != plan.previous.members.constEnd())
+                before = &*it;
+        }
+        // The file a carried member leaves in the folder is written only when missing.
+        const auto writeWhenMissing = [&] {
+            if (!item.write || QFileInfo::exists(path) || !make(item, result))
+                return;
+            QString why;
+            if (!textfile::writeWorkingBytes(path, bytes, &why)) {
+                result.failedPath = path;
+                result.why = why;
+            }
+        };
 
-    QByteArray bytes;
-    QString why;
-    if (!encode(item, path, bytes, why)) {
-        if (item.kind == PackItem::Kind::File) {
+        // A picture that kept its key, or a mask that kept its fingerprint,
+        // since the last save is the member as it is.
+        const bool sameSource =
+            before
+            && ((item.kind == PackItem::Kind::Picture && before->pictureKey != 0
+                 && before->pictureKey == item.picture.cacheKey())
+                || (item.kind == PackItem::Kind::Mask && result.hasSource && before->hasSource
+                    && before->source == source));
+        if (sameSource) {
+            result.carried = true;
+            result.hash = before->hash;
+            result.hashed = true;
+            writeWhenMissing();
+            continue;
+        }
+
+        if (!make(item, result))
+            continue;
+        if (item.remembered) {
+            result.hash = fingerprint();
+            result.hashed = true;
+            // Made again, but byte for byte the member the archive holds.
+            if (before && result.hash == before->hash) {
+                result.carried = true;
+                writeWhenMissing();
+                continue;
+            }
+        }
+        QString why;
+        if (item.write && item.kind != PackItem::Kind::File && !holdsBytes(path, bytes, chunk)
+            && !textfile::writeWorkingBytes(path, bytes, &why)) {
+            result.failedPath = path;
+            result.why = why;
+            continue;
+        }
+        if (!item.packed)
+            continue;
+        if (!isDeflated && !SafeZip::deflate(bytes, deflated, &why)) {
             result.packingFailed = true;
             result.why = why;
-        } else {
-            result.failedPath = path;
-            result.why = why;
+            continue;
         }
-        return;
+        isDeflated = true;
+        result.member = deflated; // the bytes shared, not copied
     }
-    if (item.remembered) {
-        result.hash = contentHash(bytes);
-        result.hashed = true;
-        // Made again, but byte for byte the member the archive holds.
-        if (before && result.hash == before->hash) {
-            result.carried = true;
-            writeWhenMissing(&bytes);
-            return;
+}
+
+// How long an item's making takes, roughly, for the longest to start first:
+// a preview (encoded on one thread), then pictures, masks, other files.
+int weightOf(PackItem::Kind kind)
+{
+    switch (kind) {
+    case PackItem::Kind::Jpeg: return 3;
+    case PackItem::Kind::Picture: return 2;
+    case PackItem::Kind::Mask: return 1;
+    case PackItem::Kind::File: return 0;
+    }
+    return 0;
+}
+
+// The items in groups: pictures of one key together, every other item alone;
+// the longest to make first (see weightOf), in archive order otherwise.
+std::vector<std::vector<int>> groupsOf(const std::vector<PackItem>& items)
+{
+    std::vector<std::vector<int>> groups;
+    QHash<qint64, std::size_t> byKey;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const PackItem& item = items[std::size_t(i)];
+        const qint64 key = item.kind == PackItem::Kind::Picture && !item.picture.isNull() ? item.picture.cacheKey() : 0;
+        if (key != 0) {
+            const auto it = byKey.constFind(key);
+            if (it != byKey.constEnd()) {
+                groups[*it].push_back(i);
+                continue;
+            }
+            byKey.insert(key, groups.size());
         }
+        groups.push_back({i});
     }
-    if (item.write && item.kind != PackItem::Kind::File && !holdsBytes(path, bytes)
-        && !textfile::writeWorkingBytes(path, bytes, &why)) {
-        result.failedPath = path;
-        result.why = why;
-        return;
-    }
-    if (item.packed && !SafeZip::deflate(bytes, result.member, &why)) {
-        result.packingFailed = true;
-        result.why = why;
-    }
+    std::stable_sort(groups.begin(), groups.end(), [&items](const std::vector<int>& a, const std::vector<int>& b) {
+        return weightOf(items[std::size_t(a.front())].kind) > weightOf(items[std::size_t(b.front())].kind);
+    });
+    return groups;
 }
 
 } // namespace
@@ -158,14 +282,24 @@ PackOutcome packArchive(const PackPlan& plan, WorkProgress& progress)
     const bool canCarry = plan.previous.describes(plan.target, plan.folder)
                        && old.open(plan.target, SafeZip::OpenMode::ReadOnly) && old.duplicateNames().isEmpty();
     std::vector<ItemResult> results(std::size_t(count), ItemResult{});
-    forEachInParallel(count, [&](int i) {
+    const std::vector<std::vector<int>> groups = groupsOf(plan.items);
+    BufferPool buffers;
+    BufferPool chunks;
+    forEachInParallel(int(groups.size()), [&](int g) {
+        const std::vector<int>& group = groups[std::size_t(g)];
+        QByteArray bytes = buffers.take();
+        QByteArray chunk = chunks.take();
         try {
-            makeItem(plan, old, canCarry, plan.items[std::size_t(i)], results[std::size_t(i)]);
+            makeGroup(plan, old, canCarry, group, results, bytes, chunk);
+            buffers.give(std::move(bytes));
+            chunks.give(std::move(chunk));
         } catch (const std::bad_alloc&) {
-            results[std::size_t(i)].packingFailed = true;
-            results[std::size_t(i)].why = QStringLiteral("not enough memory");
+            for (const int i : group) {
+                results[std::size_t(i)].packingFailed = true;
+                results[std::size_t(i)].why = QStringLiteral("not enough memory");
+            }
         }
-        progress.advance();
+        progress.advance(qint64(group.size()));
     });
 
     // The first failure in archive order is the one reported.
@@ -215,8 +349,8 @@ PackOutcome packArchive(const PackPlan& plan, WorkProgress& progress)
             ++outcome.deflated;
         if (item.remembered && result.hashed)
             outcome.record.members.insert(
-                item.name,
-                SavedMember{item.kind == PackItem::Kind::Picture ? item.picture.cacheKey() : 0, result.hash});
+                item.name, SavedMember{item.kind == PackItem::Kind::Picture ? item.picture.cacheKey() : 0,
+                                       result.hash, result.hasSource, result.source});
     }
     outcome.ok = true;
     return outcome;

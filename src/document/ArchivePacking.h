@@ -23,7 +23,9 @@ struct PackItem {
     QString name; // the file's name in the folder, and the member's
     Kind kind = Kind::File;
     QImage picture; // shared with the layer, only read
-    Trans mask;
+    // The layer's mask, read in place (not copied): it stays unchanged until
+    // packArchive returns.
+    const Trans* mask = nullptr;
     int width = 0;
     int height = 0;
     bool write = false;      // written into the folder (a File is there already)
@@ -61,6 +63,7 @@ struct PackOutcome {
 // once complete. A remembered member whose picture (or whose bytes) did not
 // change since `previous` was recorded, in an archive that is still that file,
 // is carried over with its compressed bytes and its folder file is left as it
-// is; the others are made and deflated on every core. Touches no document:
+// is; the others are made and deflated on every core, items of one picture
+// (the same cacheKey) made and deflated once for all. Touches no document:
 // safe on any thread.
 PackOutcome packArchive(const PackPlan& plan, WorkProgress& progress);

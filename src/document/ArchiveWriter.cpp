@@ -285,7 +285,7 @@ try {
         PackItem mask;
         mask.name = names.masque;
         mask.kind = PackItem::Kind::Mask;
-        mask.mask = layer.Masque;
+        mask.mask = &layer.Masque; // read in place while the save runs
         mask.width = layer.width();
         mask.height = layer.height();
         mask.write = true;

@@ -4,6 +4,8 @@
 #include "text/TextFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 QImage maskToPicture(const Trans& mask, int width, int height)
 {
@@ -59,7 +61,15 @@ bool encodeMaskBmp(const Trans& mask, int width, int height, QByteArray& out, QS
             // Blue and green 255, the opacity in red; places beyond the mask 0.
             const std::uint8_t* m = y < h ? mask.row(y) : nullptr;
             const int known = m ? w : 0;
-            for (int x = 0; x < known; ++x, o += 3) {
+            int x = 0;
+            // Four pixels at a time: FF FF m0 FF | FF m1 FF FF | m2 FF FF m3.
+            for (; x + 4 <= known; x += 4, o += 12) {
+                const std::uint32_t words[3] = {0xFF00FFFFu | (std::uint32_t(m[x]) << 16),
+                                                0xFFFF00FFu | (std::uint32_t(m[x + 1]) << 8),
+                                                0x00FFFF00u | std::uint32_t(m[x + 2]) | (std::uint32_t(m[x + 3]) << 24)};
+                std::memcpy(o, words, sizeof words);
+            }
+            for (; x < known; ++x, o += 3) {
                 o[0] = 255;
                 o[1] = 255;
                 o[2] = m[x];

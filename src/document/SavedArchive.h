@@ -17,6 +17,11 @@ struct SavedMember {
     qint64 pictureKey = 0;
     // The fingerprint of the member's unpacked bytes.
     ContentHash hash;
+    // For a mask member a save made: the fingerprint of the mask it was made
+    // from (its opacity bytes and sizes). A mask of the same fingerprint makes
+    // the same member, which is then carried over without being made again.
+    bool hasSource = false;
+    ContentHash source;
 };
 
 struct SavedArchive {

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <cstdint>
 #include <cstring>
 
 namespace pictures {
@@ -34,16 +35,20 @@ bool fail(QString* error, const QString& why)
 bool encodeBmpRows(int width, int height, const std::function<void(int, uchar*)>& row, QByteArray& out,
                    QString* error)
 {
-    out.clear();
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0) {
+        out.clear();
         return fail(error, QStringLiteral("no picture to write"));
+    }
     const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
     const qint64 imageBytes = rowBytes * height;
     constexpr int kFileHeader = 14;
     constexpr int kInfoHeader = 40;
     const qint64 total = kFileHeader + kInfoHeader + imageBytes;
-    if (total > 0x7FFFFFFF)
+    if (total > 0x7FFFFFFF) {
+        out.clear();
         return fail(error, QStringLiteral("picture too large for a BMP file"));
+    }
+    // The room `out` already has is used again: every byte is written below.
     out.resize(total);
     auto* p = reinterpret_cast<uchar*>(out.data());
     std::memset(p, 0, kFileHeader + kInfoHeader);
@@ -73,19 +78,31 @@ bool encodeBmpRows(int width, int height, const std::function<void(int, uchar*)>
 
 bool encodeBmp(const QImage& picture, QByteArray& out, QString* error)
 {
-    out.clear();
-    if (picture.isNull())
+    if (picture.isNull()) {
+        out.clear();
         return fail(error, QStringLiteral("no picture to write"));
+    }
     const QImage src = pixels::toSystemPicture(picture);
     const int width = src.width();
     return encodeBmpRows(
         width, src.height(),
         [&src, width](int y, uchar* o) {
-            const auto* in = reinterpret_cast<const PixelRGB*>(src.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                *o++ = in[x].b;
-                *o++ = in[x].g;
-                *o++ = in[x].r;
+            const uchar* in = src.constScanLine(y);
+            int x = 0;
+            // Four pixels (blue, green, red, unused) give three words of
+            // blue, green, red bytes.
+            for (; x + 4 <= width; x += 4, in += 16, o += 12) {
+                std::uint32_t p[4];
+                std::memcpy(p, in, sizeof p);
+                const std::uint32_t words[3] = {(p[0] & 0xFFFFFFu) | (p[1] << 24),
+                                                ((p[1] >> 8) & 0xFFFFu) | (p[2] << 16),
+                                                ((p[2] >> 16) & 0xFFu) | (p[3] << 8)};
+                std::memcpy(o, words, sizeof words);
+            }
+            for (; x < width; ++x, in += 4) {
+                *o++ = in[0];
+                *o++ = in[1];
+                *o++ = in[2];
             }
         },
         out, error);

@@ -15,7 +15,8 @@ namespace pictures {
 bool encodeBmp(const QImage& picture, QByteArray& out, QString* error = nullptr);
 bool writeBmp(const QString& path, const QImage& picture, QString* error = nullptr);
 // The same file built row by row: `row(y, bytes)` writes the 3 x width bytes
-// (blue, green, red per pixel) of row y, the top row being 0.
+// (blue, green, red per pixel) of row y, the top row being 0. Both reuse the
+// room `out` already holds (a caller encoding many pictures keeps one buffer).
 bool encodeBmpRows(int width, int height, const std::function<void(int, uchar*)>& row, QByteArray& out,
                    QString* error = nullptr);
 

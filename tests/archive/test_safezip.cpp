@@ -572,6 +572,15 @@ TEST(SafeZip, DeflatedAndCarriedMembersReadBackWhole)
     ASSERT_TRUE(SafeZip::deflate(one, deflatedOne));
     ASSERT_TRUE(SafeZip::deflate(two, deflatedTwo));
     EXPECT_LT(deflatedOne.deflated.size(), one.size());
+    // The same bytes whatever the number of threads, and after the
+    // compressors were used for other bytes.
+    for (const int threads : {1, 2}) {
+        DeflatedMember again;
+        ASSERT_TRUE(SafeZip::deflate(one, again, nullptr, threads));
+        EXPECT_EQ(again.deflated, deflatedOne.deflated) << threads;
+        EXPECT_EQ(again.crc, deflatedOne.crc) << threads;
+        EXPECT_EQ(again.size, deflatedOne.size) << threads;
+    }
     {
         SafeZip zip;
         ASSERT_TRUE(zip.open(first, SafeZip::OpenMode::Replace));

@@ -3,6 +3,7 @@
 #include "ArchiveFixture.h"
 
 #include "document/ArchivePacking.h"
+#include "document/MaskFiles.h"
 #include "common/BackgroundWork.h"
 #include "support/TestSupport.h"
 
@@ -124,10 +125,11 @@ TEST(ArchiveIncremental, OnlyChangedMembersAreMadeAgain)
         item.remembered = true;
         plan.items.push_back(item);
     }
+    const Trans opaque(30, 20, 100);
     PackItem mask;
     mask.name = "doc0T.bmp";
     mask.kind = PackItem::Kind::Mask;
-    mask.mask = Trans(30, 20, 100);
+    mask.mask = &opaque;
     mask.width = 30;
     mask.height = 20;
     mask.write = true;
@@ -159,8 +161,34 @@ TEST(ArchiveIncremental, OnlyChangedMembersAreMadeAgain)
     EXPECT_EQ(secondMembers[0], firstMembers[0]);
     EXPECT_EQ(secondMembers[3], firstMembers[3]);
 
-    // The archive touched by someone else: everything is made again.
+    // A mask changed in one byte is made again; the same mask in a new copy
+    // is carried over.
     plan.previous = second.record;
+    Trans softened = opaque;
+    softened.at(19, 29) = 40;
+    plan.items[3].mask = &softened;
+    const PackOutcome softer = packArchive(plan, progress);
+    ASSERT_TRUE(softer.ok);
+    EXPECT_EQ(softer.deflated, 1);
+    QByteArray softenedBmp;
+    ASSERT_TRUE(encodeMaskBmp(softened, softenedBmp));
+    Members softerMembers = readMembers(target);
+    EXPECT_EQ(*member(softerMembers, "doc0T.bmp"), softenedBmp);
+    plan.previous = softer.record;
+    const Trans copy = softened;
+    plan.items[3].mask = &copy;
+    const PackOutcome same = packArchive(plan, progress);
+    ASSERT_TRUE(same.ok);
+    EXPECT_EQ(same.deflated, 0);
+    EXPECT_EQ(same.carried, 4);
+    plan.items[3].mask = &opaque;
+    plan.previous = same.record;
+    ASSERT_TRUE(packArchive(plan, progress).ok);
+    ASSERT_EQ(readMembers(target), secondMembers);
+
+    // The archive touched by someone else: everything is made again.
+    plan.previous = SavedArchive::of(target, folder);
+    plan.previous.members = second.record.members;
     {
         QFile touched(target);
         ASSERT_TRUE(touched.open(QIODevice::Append));
@@ -176,6 +204,63 @@ TEST(ArchiveIncremental, OnlyChangedMembersAreMadeAgain)
     ASSERT_TRUE(fourth.ok);
     EXPECT_EQ(fourth.carried, 0);
     EXPECT_EQ(readMembers(target), secondMembers);
+}
+
+// Two members of one picture (a layer's two pictures that are one) are made
+// and deflated once, and both stored whole; when one of them changes, each is
+// carried over or made again on its own.
+TEST(ArchiveIncremental, MembersOfOnePictureAreMadeOnceAndStoredEach)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("work/");
+    QDir().mkpath(folder);
+    const QString target = dir.filePath("doc.ptg");
+    const QImage shared = piece(33, 21, 4);
+    const QImage other = piece(33, 21, 9);
+    PackPlan plan;
+    plan.folder = folder;
+    plan.target = target;
+    for (const char* name : {"docPcl.bmp", "docPsv.bmp"}) {
+        PackItem item;
+        item.name = name;
+        item.kind = PackItem::Kind::Picture;
+        item.picture = shared;
+        item.write = true;
+        item.remembered = true;
+        plan.items.push_back(item);
+    }
+    QByteArray sharedBmp, otherBmp;
+    ASSERT_TRUE(pictures::encodeBmp(shared, sharedBmp));
+    ASSERT_TRUE(pictures::encodeBmp(other, otherBmp));
+    const auto fileBytes = [&](const char* name) {
+        QFile file(folder + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    struct Step {
+        QImage cl;
+        int deflated, carried;
+        QByteArray clBytes;
+    };
+    // Both new; the first changed; the first back to the shared picture.
+    const Step steps[] = {{shared, 2, 0, sharedBmp}, {other, 1, 1, otherBmp}, {shared, 1, 1, sharedBmp}};
+    WorkProgress progress;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.deflated + 10 * step.carried);
+        plan.items[0].picture = step.cl;
+        const PackOutcome outcome = packArchive(plan, progress);
+        ASSERT_TRUE(outcome.ok) << outcome.packingError.toStdString();
+        EXPECT_EQ(outcome.deflated, step.deflated);
+        EXPECT_EQ(outcome.carried, step.carried);
+        Members members = readMembers(target);
+        ASSERT_EQ(members.size(), 2u);
+        EXPECT_EQ(members[0].first, "docPcl.bmp");
+        EXPECT_EQ(members[0].second, step.clBytes);
+        EXPECT_EQ(members[1].second, sharedBmp);
+        EXPECT_EQ(fileBytes("docPcl.bmp"), step.clBytes);
+        EXPECT_EQ(fileBytes("docPsv.bmp"), sharedBmp);
+        plan.previous = outcome.record;
+    }
 }
 
 // The other side of the next test, run as a process of its own: reads the

@@ -59,6 +59,27 @@ TEST(PictureWriters, BmpHasTheClassicHeaderAndPaddedBottomUpRows)
     EXPECT_EQ(pictureart::read(back.image, pal), (std::vector<std::string>{"rr", "bb", "rb"}));
 }
 
+// Rows of every width (whole groups of four pixels and the pixels left over,
+// every padding) hold each pixel's own bytes: Qt's reader gives the picture back.
+TEST(PictureWriters, BmpRowsOfEveryWidthReadBackAsThePicture)
+{
+    for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 64}) {
+        QImage picture = pixels::newPicture(width, 3);
+        const TRGB rows = rowTable(picture);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                rows[std::size_t(y)][x] = FaireRGB(std::uint8_t(x * 7 + y), std::uint8_t(200 - x * 3),
+                                                   std::uint8_t(x * 13 + y * 50));
+        QByteArray bmp;
+        ASSERT_TRUE(pictures::encodeBmp(picture, bmp));
+        const QImage back = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(back.size(), picture.size()) << width;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y)) << width << " at " << x << "," << y;
+    }
+}
+
 TEST(PictureWriters, JpegQualityTradesSizeForFidelity)
 {
     const QImage picture = gradient(120, 90);
