@@ -1,5 +1,6 @@
 #include "ColourMixes.h"
 
+#include <atomic>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace colourmix;
+using colourmix::RunCode;
 
 // The same integer steps for every pixel, on bytes read through plain pointers:
 // the compiler turns the loop into vector code of the processors every build runs
@@ -163,22 +165,140 @@ VORN_AVX2 void mixEight(std::uint8_t* to, std::uint8_t* toOpacity, const std::ui
 
 #undef VORN_AVX2
 
-bool hasAvx2()
+// The same steps on 512-bit vectors, sixteen pixels a step: the byte moves and
+// packs work within 128-bit quarters as above, and the quotient is rounded to
+// nearest even in the conversion itself.
+#define VORN_AVX512 [[gnu::target("avx512f,avx512bw"), gnu::always_inline]] inline
+// GCC 12 warns inside its own 512-bit headers (their undefined starting vectors).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+VORN_AVX512 __m512i roundedQuotient16(__m512i numerator, float reciprocal)
 {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    const __m512 q = _mm512_mul_ps(_mm512_cvtepi32_ps(numerator), _mm512_set1_ps(reciprocal));
+    return _mm512_cvt_roundps_epi32(q, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
 }
+
+VORN_AVX512 __m512i quarters(__m128i pattern) { return _mm512_broadcast_i32x4(pattern); }
+
+template <int c>
+VORN_AVX512 __m512i mixChannel16(__m512i places, __m512i pixels, __m512i weights)
+{
+    const __m512i placeBytes =
+        quarters(_mm_setr_epi8(c, -1, -1, -1, c + 4, -1, -1, -1, c + 8, -1, -1, -1, c + 12, -1, -1, -1));
+    const __m512i pixelBytes =
+        quarters(_mm_setr_epi8(c, -1, c, -1, c + 4, -1, c + 4, -1, c + 8, -1, c + 8, -1, c + 12, -1, c + 12, -1));
+    const __m512i pair =
+        _mm512_sub_epi16(_mm512_shuffle_epi8(places, placeBytes), _mm512_shuffle_epi8(pixels, pixelBytes));
+    return roundedQuotient16(_mm512_madd_epi16(pair, weights), 1.0f / float(kCombineScale));
+}
+
+template <bool kCombine>
+VORN_AVX512 void mixSixteen(std::uint8_t* to, std::uint8_t* toOpacity, const std::uint8_t* from,
+                            const std::uint8_t* opacity)
+{
+    const __m512i hundred = _mm512_set1_epi32(100);
+    const __m512i m = _mm512_min_epi32(_mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(opacity))),
+                                       hundred);
+    const __m512i opaque = _mm512_mullo_epi16(_mm512_sub_epi32(hundred, m), _mm512_set1_epi32(300));
+    __m512i w = opaque;
+    __m512i a;
+    if constexpr (kCombine) {
+        a = _mm512_min_epi32(_mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(toOpacity))),
+                             hundred);
+        const __m512i k = _mm512_sub_epi32(hundred, _mm512_add_epi32(m, _mm512_add_epi32(m, m)));
+        w = _mm512_mask_blend_epi32(_mm512_cmpeq_epi32_mask(a, hundred), _mm512_mullo_epi16(a, k), opaque);
+    }
+    const __m512i weights = _mm512_mask_blend_epi16(0xAAAAAAAAu, w, _mm512_set1_epi32(-kCombineScale * 65536));
+    const __m512i places = _mm512_loadu_si512(to);
+    const __m512i pixels = _mm512_loadu_si512(from);
+    const __m512i blue = mixChannel16<0>(places, pixels, weights);
+    const __m512i green = mixChannel16<1>(places, pixels, weights);
+    const __m512i red = mixChannel16<2>(places, pixels, weights);
+    const __m512i planes = _mm512_packus_epi16(_mm512_packus_epi32(blue, green),
+                                               _mm512_packus_epi32(red, _mm512_set1_epi32(255)));
+    const __m512i order = quarters(_mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15));
+    _mm512_storeu_si512(to, _mm512_shuffle_epi8(planes, order));
+    if constexpr (kCombine) {
+        const __m512i sum =
+            _mm512_add_epi32(_mm512_mullo_epi16(m, hundred), _mm512_mullo_epi16(_mm512_sub_epi32(hundred, m), a));
+        // 0..100: the low byte of each lane is the opacity.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(toOpacity),
+                         _mm512_cvtepi32_epi8(roundedQuotient16(sum, 1.0f / 100.0f)));
+    }
+}
+
+[[gnu::target("avx512f,avx512bw")]] void combineAvx512(PixelRGB* places, std::uint8_t* placeOpacity,
+                                                       const PixelRGB* pixels, const std::uint8_t* pixelOpacity,
+                                                       int count)
+{
+    auto* to = reinterpret_cast<std::uint8_t*>(places);
+    const auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        mixSixteen<true>(to + 4 * i, placeOpacity + i, from + 4 * i, pixelOpacity + i);
+    combineAvx2(places + i, placeOpacity + i, pixels + i, pixelOpacity + i, count - i);
+}
+
+[[gnu::target("avx512f,avx512bw")]] void mixAvx512(PixelRGB* places, const PixelRGB* pixels,
+                                                   const std::uint8_t* percents, int count)
+{
+    auto* to = reinterpret_cast<std::uint8_t*>(places);
+    const auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        mixSixteen<false>(to + 4 * i, nullptr, from + 4 * i, percents + i);
+    mixAvx2(places + i, pixels + i, percents + i, count - i);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#undef VORN_AVX512
+
+// The widest code the processor runs, found once.
+RunCode processorCode()
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+        return RunCode::Vector512;
+    if (__builtin_cpu_supports("avx2"))
+        return RunCode::Vector256;
+    return RunCode::Plain;
+}
+
+#else
+
+RunCode processorCode() { return RunCode::Plain; }
 
 #endif
 
+std::atomic<RunCode>& runCode()
+{
+    static std::atomic<RunCode> code{processorCode()};
+    return code;
+}
+
 } // namespace
+
+RunCode colourmix::limitRunCode(RunCode widest)
+{
+    const RunCode code = std::min(widest, processorCode());
+    runCode().store(code, std::memory_order_relaxed);
+    return code;
+}
 
 void combineRun(PixelRGB* places, std::uint8_t* placeOpacity, const PixelRGB* pixels,
                 const std::uint8_t* pixelOpacity, int count)
 {
 #ifdef VORN_MIX_AVX2
-    if (hasAvx2())
-        return combineAvx2(places, placeOpacity, pixels, pixelOpacity, count);
+    switch (runCode().load(std::memory_order_relaxed)) {
+    case RunCode::Vector512: return combineAvx512(places, placeOpacity, pixels, pixelOpacity, count);
+    case RunCode::Vector256: return combineAvx2(places, placeOpacity, pixels, pixelOpacity, count);
+    case RunCode::Plain: break;
+    }
 #endif
     combineScalar(places, placeOpacity, pixels, pixelOpacity, count);
 }
@@ -186,8 +306,11 @@ void combineRun(PixelRGB* places, std::uint8_t* placeOpacity, const PixelRGB* pi
 void mixRun(PixelRGB* places, const PixelRGB* pixels, const std::uint8_t* percents, int count)
 {
 #ifdef VORN_MIX_AVX2
-    if (hasAvx2())
-        return mixAvx2(places, pixels, percents, count);
+    switch (runCode().load(std::memory_order_relaxed)) {
+    case RunCode::Vector512: return mixAvx512(places, pixels, percents, count);
+    case RunCode::Vector256: return mixAvx2(places, pixels, percents, count);
+    case RunCode::Plain: break;
+    }
 #endif
     mixScalar(places, pixels, percents, count);
 }

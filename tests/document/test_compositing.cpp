@@ -86,6 +86,33 @@ TEST(CombinerPixel, Cases)
     }
 }
 
+// Runs of pixels through each code the processor has (plain loops, 256-bit and
+// 512-bit vectors) give the bytes of the pixel-by-pixel rules.
+void expectRunsFollowThePixelRules(const std::vector<PixelRGB>& places, const std::vector<PixelRGB>& pixels,
+                                   const std::vector<std::uint8_t>& placeOpacity,
+                                   const std::vector<std::uint8_t>& pixelOpacity)
+{
+    const int count = int(places.size());
+    for (const auto code : {colourmix::RunCode::Plain, colourmix::RunCode::Vector256, colourmix::RunCode::Vector512}) {
+        if (colourmix::limitRunCode(code) != code)
+            continue;
+        std::vector<PixelRGB> run = places;
+        std::vector<std::uint8_t> runOpacity = placeOpacity;
+        combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), count);
+        std::vector<PixelRGB> mixed = places;
+        mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), count);
+        for (std::size_t n = 0; n < places.size(); ++n) {
+            const CombinedPixel one = CombinerPixel(placeOpacity[n], pixelOpacity[n], places[n], pixels[n]);
+            ASSERT_TRUE(CouleursEgales(run[n], one.colour)) << n << " code " << int(code);
+            ASSERT_EQ(runOpacity[n], one.opacity) << n << " code " << int(code);
+            ASSERT_LE(runOpacity[n], 100) << n;
+            ASSERT_TRUE(CouleursEgales(mixed[n], MelangerPourcent(pixelOpacity[n], places[n], pixels[n])))
+                << n << " code " << int(code);
+        }
+    }
+    colourmix::limitRunCode(colourmix::RunCode::Vector512);
+}
+
 // The rule of partly opaque places in exact integers: the value rounded is exact,
 // so a value that lies on a half goes to the even neighbour. Runs of pixels (the
 // vector code) give the same bytes as the pixel-by-pixel rules.
@@ -108,19 +135,7 @@ TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
         placeOpacity[std::size_t(i)] = std::uint8_t(i % 7 == 0 ? 100 + rng.bounded(156) : rng.bounded(101));
         pixelOpacity[std::size_t(i)] = std::uint8_t(i % 11 == 0 ? 100 + rng.bounded(156) : 1 + rng.bounded(99));
     }
-    std::vector<PixelRGB> run = places;
-    std::vector<std::uint8_t> runOpacity = placeOpacity;
-    combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), kCount);
-    std::vector<PixelRGB> mixed = places;
-    mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), kCount);
-    for (int i = 0; i < kCount; ++i) {
-        const std::size_t n = std::size_t(i);
-        const CombinedPixel one = CombinerPixel(placeOpacity[n], pixelOpacity[n], places[n], pixels[n]);
-        ASSERT_TRUE(CouleursEgales(run[n], one.colour)) << i;
-        ASSERT_EQ(runOpacity[n], one.opacity) << i;
-        ASSERT_LE(runOpacity[n], 100) << i;
-        ASSERT_TRUE(CouleursEgales(mixed[n], MelangerPourcent(pixelOpacity[n], places[n], pixels[n]))) << i;
-    }
+    expectRunsFollowThePixelRules(places, pixels, placeOpacity, pixelOpacity);
 
     // Every exact half the rules meet: for each pair of opacities, each channel
     // difference D - L whose value lies on a half (in blue; green and red random).
@@ -146,17 +161,7 @@ TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
                 pixelOpacity.push_back(std::uint8_t(m));
             }
     ASSERT_GT(places.size(), 1000u);
-    run = places;
-    runOpacity = placeOpacity;
-    combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), int(places.size()));
-    mixed = places;
-    mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), int(places.size()));
-    for (std::size_t n = 0; n < places.size(); ++n) {
-        const CombinedPixel one = CombinerPixel(placeOpacity[n], pixelOpacity[n], places[n], pixels[n]);
-        ASSERT_TRUE(CouleursEgales(run[n], one.colour)) << n;
-        ASSERT_EQ(runOpacity[n], one.opacity) << n;
-        ASSERT_TRUE(CouleursEgales(mixed[n], MelangerPourcent(pixelOpacity[n], places[n], pixels[n]))) << n;
-    }
+    expectRunsFollowThePixelRules(places, pixels, placeOpacity, pixelOpacity);
 }
 
 TEST(DisplayCompositing, EveryViewMode)
