@@ -321,24 +321,26 @@ void FiltrerForme(QImage& acc, const QImage& shape, int intensite, int y0, int y
 {
     const int width = std::min(acc.width(), shape.width());
     const int to = std::min(y1, shape.height());
-    const auto darkenRows = [&](auto darken) {
-        for (int y = y0; y < to; ++y) {
-            auto* a = rowOf(acc, y);
-            const auto* s = reinterpret_cast<const PixelRGB*>(shape.constScanLine(y));
-            for (int x = 0; x < width; ++x)
-                a[x] = FaireRGB(darken(a[x].r, s[x].r), darken(a[x].g, s[x].g), darken(a[x].b, s[x].b));
-        }
-    };
-    // The same quotient in 32 bits when the intensity lets it (the usual case,
-    // where the loop is vector code), else in 64.
-    if (std::abs(qint64(intensite)) <= 1'000'000)
-        darkenRows([intensite](std::uint8_t a, std::uint8_t s) {
-            return clampByte((20 * a - (255 - s) * intensite) / 20);
-        });
-    else
-        darkenRows([intensite](std::uint8_t a, std::uint8_t s) {
-            return clampByte(int((20LL * a - (255LL - s) * intensite) / 20));
-        });
+    // What each accumulator value becomes under each shape value, made once per
+    // intensity on each thread.
+    static thread_local std::vector<std::uint8_t> darkened;
+    static thread_local int darkenedFor = 0;
+    if (darkened.empty() || darkenedFor != intensite) {
+        darkened.resize(256 * 256);
+        for (int sv = 0; sv < 256; ++sv)
+            for (int a = 0; a < 256; ++a)
+                // Held within 0..255 in 64 bits: a hostile intensity does not wrap around.
+                darkened[std::size_t(sv * 256 + a)] =
+                    std::uint8_t(std::clamp<long long>((20LL * a - (255LL - sv) * intensite) / 20, 0, 255));
+        darkenedFor = intensite;
+    }
+    const std::uint8_t* table = darkened.data();
+    for (int y = y0; y < to; ++y) {
+        auto* a = rowOf(acc, y);
+        const auto* s = reinterpret_cast<const PixelRGB*>(shape.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            a[x] = FaireRGB(table[s[x].r * 256 + a[x].r], table[s[x].g * 256 + a[x].g], table[s[x].b * 256 + a[x].b]);
+    }
 }
 
 void ComposerFormes(QImage& out, const QImage& acc, int y0, int y1)

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -180,6 +182,53 @@ TEST(FilterEngine, TheBlurLaysTheDarkestMovedValue)
                             << x << "," << y << " width " << width << " intensity " << intensity << " band " << band;
             }
         }
+    }
+}
+
+// The per-pixel steps (made through tables and inline rounding) give, on random
+// pictures, the bytes of their rules computed in doubles pixel by pixel.
+TEST(FilterEngine, ThePixelStepsFollowTheirRules)
+{
+    constexpr int kW = 53, kH = 31;
+    QRandomGenerator rng(29);
+    const auto randomPicture = [&] {
+        QImage p = pixels::newPicture(kW, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                put(p, x, y, FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)),
+                                      std::uint8_t(rng.bounded(256))));
+        return p;
+    };
+    const auto round = [](double v) { return int(std::clamp(std::nearbyint(v), 0.0, 255.0)); };
+    const auto channels = [](PixelRGB p) { return std::array<int, 3>{p.r, p.g, p.b}; };
+    const QImage base = randomPicture(), other = randomPicture();
+    GreyPlane layer;
+    layer.reset(kW, kH, 0);
+    for (std::uint8_t& v : layer.bytes)
+        v = std::uint8_t(rng.bounded(256));
+
+    for (const int intensity : {10, 3, -7, 2'000'000'000}) {
+        QImage shaped = base.copy();
+        FiltrerForme(shaped, other, intensity, 0, kH);
+        QImage textured = base.copy();
+        FiltrerTexture(textured, other, intensity, 0, kH);
+        QImage darkened = pixels::newPicture(kW, kH);
+        AssombrirParCalque(darkened, base, layer, intensity, 0, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const auto b = channels(at(base, x, y)), o = channels(at(other, x, y));
+                const int l = layer.row(y)[x];
+                const double textureA = (255.0 - at(other, x, y).r) / 255.0 * intensity / 10.0;
+                const double layerA = (255.0 - l) / 255.0 * intensity / 10.0;
+                for (int c = 0; c < 3; ++c) {
+                    const auto shape = std::clamp<long long>((20LL * b[c] - (255LL - o[c]) * intensity) / 20, 0, 255);
+                    ASSERT_EQ(channels(at(shaped, x, y))[c], shape) << x << "," << y << " " << intensity;
+                    ASSERT_EQ(channels(at(textured, x, y))[c], round(b[c] - (255 - o[c]) * textureA))
+                        << x << "," << y << " " << intensity;
+                    ASSERT_EQ(channels(at(darkened, x, y))[c], l >= 200 ? b[c] : round(b[c] - (255 - l) * layerA))
+                        << x << "," << y << " " << intensity;
+                }
+            }
     }
 }
 
