@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace compositing {
 
 // The region of a picture of width x height laid at (x, y) that falls inside a
@@ -91,6 +95,45 @@ inline int firstDifferent(const std::uint8_t* bytes, int from, int to, std::uint
     return c;
 }
 
+// The first column in [from, to) whose byte is 0 or 100 (to when none), 32 or
+// 16 bytes at a time where the processor compares vectors (every x86-64 does),
+// else 8: soft masks are long runs of bytes between the two.
+inline int firstClearOrOpaque(const std::uint8_t* bytes, int from, int to)
+{
+    int c = from;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi8(100);
+    const auto found = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, opaque))));
+    };
+    for (; c + 32 <= to; c += 32) {
+        const unsigned first = found(c), second = found(c + 16);
+        if ((first | second) != 0)
+            return c + std::countr_zero(first | (second << 16));
+    }
+    for (; c + 16 <= to; c += 16)
+        if (const unsigned hit = found(c))
+            return c + std::countr_zero(hit);
+#endif
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    // The lowest bit set marks the first zero byte (bits above it may be set
+    // wrongly by the borrow, never below).
+    const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    for (; c + 8 <= to; c += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + c, sizeof word);
+        const std::uint64_t found = zeroBytes(word) | zeroBytes(word ^ (kOnes * 100));
+        if (found != 0)
+            return c + std::countr_zero(found) / 8;
+    }
+    while (c < to && bytes[c] != 0 && bytes[c] != 100)
+        ++c;
+    return c;
+}
+
 // Shapes change little from one row to the next, and the pixels where a row's
 // drawn part begins and ends follow a stretch that was skipped: they are the
 // ones that make the loop wait for memory. This remembers where the last row's
@@ -134,9 +177,7 @@ inline void forEachSpan(const std::uint8_t* mask, int from, int to, Whole whole,
             whole(c, end);
             c = end;
         } else {
-            int end = c + 1;
-            while (end < to && mask[end] != 0 && mask[end] != 100)
-                ++end;
+            const int end = firstClearOrOpaque(mask, c + 1, to);
             partial(c, end);
             c = end;
         }

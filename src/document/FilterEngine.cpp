@@ -22,6 +22,9 @@ namespace {
 const QChar kSep(0x00A4); // ¤
 // The cache keeps filter pictures up to this many bytes, then starts again.
 constexpr qint64 kCacheBytes = qint64(384) * 1024 * 1024;
+// The work pictures of a run are kept for the next up to this many pixels (the
+// seven of them then hold at most 7 x 8 MB).
+constexpr qint64 kKeptBufferPixels = qint64(2) * 1024 * 1024;
 
 QImage loadWithPictureLoader(const QString& path)
 {
@@ -35,7 +38,8 @@ bool toInt(const QString& text, int& value) { return numbers::parseInt(text, val
 } // namespace
 
 FilterEngine::FilterEngine(QString dossierBase)
-    : m_base(std::move(dossierBase)), m_loader(loadWithPictureLoader), m_pool(std::make_unique<QThreadPool>())
+    : m_base(std::move(dossierBase)), m_loader(loadWithPictureLoader), m_pool(std::make_unique<QThreadPool>()),
+      m_buffers(std::make_unique<TamponsFiltres>())
 {
     setThreadCount(0);
 }
@@ -239,10 +243,11 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
             textureLine << QStringLiteral("TE") + number(ens.TextureIntensite) + kSep + ens.TextureFichier;
     }
 
-    TamponsFiltres buffers;
+    TamponsFiltres& buffers = *m_buffers;
     if (!AllouerTamponsFiltres(buffers, h, w) || ((blur || shadow) && !AllouerMasque(buffers, h, w))
         || (!shapePictures.empty() && !AllouerTamponFormes(buffers, h, w))) {
         // No memory for the work pictures: the picture stays as it is.
+        buffers = TamponsFiltres{};
         run.picture = picture;
         run.failed.clear();
         return run;
@@ -294,5 +299,7 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
     run.lines << fieldLines << shapeLines << textureLine;
     run.picture = result;
     CodesFiltresAppliques = run.lines;
+    if (qint64(w) * h > kKeptBufferPixels)
+        buffers = TamponsFiltres{};
     return run;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QThreadPool;
+struct TamponsFiltres;
 
 // What one run of the filter engine gives back.
 struct FilterRun {
@@ -84,4 +85,8 @@ private:
     QMutex m_cacheLock;
     QHash<QString, QImage> m_cache;
     qint64 m_cacheBytes = 0;
+    // The work pictures of the last run, kept for the next one of the same size
+    // when small (a shield or arms at screen size): a run then writes pages it
+    // already has, with no fault of a fresh page on every thread at once.
+    std::unique_ptr<TamponsFiltres> m_buffers;
 };

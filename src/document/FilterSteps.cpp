@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <new>
 #include <utility>
 
@@ -14,9 +15,21 @@ constexpr int kMaxBlurWidth = 8;
 constexpr int kMaxShadowDistance = 20;
 constexpr int kMaskDark = 30; // mask values below this are dark strokes
 
-std::uint8_t clampByte(double v) { return std::uint8_t(std::clamp(v, 0.0, 255.0)); }
+// Held within 0..255 by minimum and maximum, with no branch: pixel loops call it
+// for every channel.
+std::uint8_t clampByte(double v) { return std::uint8_t(std::min(std::max(v, 0.0), 255.0)); }
 std::uint8_t clampByte(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
-std::uint8_t roundByte(double v) { return clampByte(std::nearbyint(v)); }
+// Round to nearest, halves to even, as std::nearbyint gives it in the default
+// rounding mode, inline (the library call costs more than the rest of a pixel):
+// past 1.5 x 2^52 a double has no fraction bits, so the sum is rounded to an
+// integer, and taking the constant back is exact (|v| below 2^51).
+double roundHalfEven(double v)
+{
+    constexpr double kNoFraction = 6755399441055744.0;
+    return (v + kNoFraction) - kNoFraction;
+}
+// Values beyond -1 and 256 are held there first: they end at 0 and 255 alike.
+std::uint8_t roundByte(double v) { return clampByte(roundHalfEven(std::min(std::max(v, -1.0), 256.0))); }
 
 // A row to write of a picture that shares its pixels with no other: reached
 // without QImage's detach, which is not safe from several threads at once.
@@ -66,16 +79,32 @@ void GreyPlane::reset(int w, int h, std::uint8_t fill)
     bytes.assign(std::size_t(w) * std::size_t(h), fill);
 }
 
+namespace {
+
+// Keeps a work picture of the size that no one else holds (its pixels were
+// written by the last run and are written again before they are read); makes
+// a new one otherwise. False when memory runs out.
+bool keepOrMake(QImage& picture, int width, int height)
+{
+    if (picture.size() == QSize(width, height) && picture.format() == QImage::Format_RGB32 && picture.isDetached())
+        return true;
+    picture = QImage(width, height, QImage::Format_RGB32);
+    return !picture.isNull();
+}
+
+} // namespace
+
 bool AllouerTamponsFiltres(TamponsFiltres& buffers, int height, int width)
 {
-    buffers = TamponsFiltres{};
-    if (!pixels::isAcceptableSize(width, height))
+    if (!pixels::isAcceptableSize(width, height)) {
+        buffers = TamponsFiltres{};
         return false;
+    }
     // Every step writes each pixel of its output before anything reads it: the
-    // pictures need no fill (untouched pages cost no memory).
+    // pictures need no fill (untouched pages cost no memory), and those of an
+    // earlier run of the same size serve again.
     for (QImage* p : {&buffers.Result, &buffers.Source, &buffers.Layer}) {
-        *p = QImage(width, height, QImage::Format_RGB32);
-        if (p->isNull()) {
+        if (!keepOrMake(*p, width, height)) {
             buffers = TamponsFiltres{};
             return false;
         }
@@ -86,19 +115,28 @@ bool AllouerTamponsFiltres(TamponsFiltres& buffers, int height, int width)
 bool AllouerMasque(TamponsFiltres& buffers, int height, int width)
 {
     try {
-        buffers.Mask = QImage(width, height, QImage::Format_RGB32);
+        if (!keepOrMake(buffers.Mask, width, height))
+            return false;
         buffers.Blur.reset(width, height, 255);
         buffers.Shadow.reset(width, height, 255);
-        buffers.dark.assign(std::size_t(height), {});
+        // Rows emptied, their room kept for the next dark pixels.
+        for (std::vector<DarkPixel>& row : buffers.dark)
+            row.clear();
+        buffers.dark.resize(std::size_t(height));
     } catch (const std::bad_alloc&) {
         buffers.Mask = QImage();
         return false;
     }
-    return !buffers.Mask.isNull();
+    return true;
 }
 
 bool AllouerTamponFormes(TamponsFiltres& buffers, int height, int width)
 {
+    if (buffers.Shapes.size() == QSize(width, height) && buffers.Shapes.format() == QImage::Format_RGB32
+        && buffers.Shapes.isDetached()) {
+        buffers.Shapes.fill(Qt::white);
+        return true;
+    }
     buffers.Shapes = pixels::newPicture(width, height);
     return !buffers.Shapes.isNull();
 }
@@ -125,13 +163,58 @@ void MasquerTraits(const QImage& picture, TamponsFiltres& buffers, int y0, int y
 
 void FiltrerFlou(const DarkRows& dark, GreyPlane& blur, int largeur, int intensite, int y0, int y1)
 {
+    // Each target row takes the minimum of whole rows: for each d, the dark rows
+    // d above, d below and its own, each laid as the row of the values its dark
+    // pixels lay (white elsewhere), shifted by -d, 0 or d. The same minimum as
+    // laying every dark pixel in turn, at a cost that no longer grows with the
+    // dark pixels 64 times over, and in loops the compiler makes vector code.
     largeur = std::min(largeur, kMaxBlurWidth);
+    const int width = blur.width;
+    const int rows = int(dark.size());
+    y1 = std::min(y1, blur.height);
+    if (largeur < 1 || y0 >= y1 || width <= 0)
+        return;
+    // The laid rows of the source rows [first, last) for one d; an empty one
+    // for a row without dark pixels.
+    const int first = std::max(0, y0 - largeur), last = std::min(rows, y1 + largeur);
+    if (first >= last)
+        return;
+    static thread_local std::vector<std::uint8_t> laid;
+    laid.resize(std::size_t(last - first) * std::size_t(width));
+    std::vector<bool> hasDark(std::size_t(last - first));
+    for (int s = first; s < last; ++s)
+        hasDark[std::size_t(s - first)] = !dark[std::size_t(s)].empty();
+    const auto laidRow = [&](int s) { return laid.data() + std::size_t(s - first) * std::size_t(width); };
+    // target[x] = min(target[x], source[x - dx]) where both lie in the row.
+    const auto lower = [width](std::uint8_t* __restrict target, const std::uint8_t* __restrict source, int dx) {
+        const int from = std::max(0, dx), to = std::min(width, width + dx);
+        for (int x = from; x < to; ++x)
+            target[x] = std::min(target[x], source[x - dx]);
+    };
     for (int d = 1; d <= largeur; ++d) {
         const auto faded = fadedValues(largeur, d, intensite);
-        for (const auto& dir : kDirections)
-            layMoved(dark, blur, dir[0] * d, dir[1] * d, y0, y1, [&](std::uint8_t& px, std::uint8_t v) {
-                px = std::min(px, faded[v]);
-            });
+        for (int s = first; s < last; ++s) {
+            if (!hasDark[std::size_t(s - first)])
+                continue;
+            std::uint8_t* row = laidRow(s);
+            std::fill_n(row, width, std::uint8_t(255));
+            for (const DarkPixel& p : dark[std::size_t(s)])
+                row[p.x] = faded[p.value];
+        }
+        for (int y = y0; y < y1; ++y) {
+            std::uint8_t* target = blur.row(y);
+            // The directions north first, clockwise: (dx, dy) lays the row y - dy.
+            const auto lay = [&](int dy, std::initializer_list<int> shifts) {
+                const int s = y - dy;
+                if (s < first || s >= last || !hasDark[std::size_t(s - first)])
+                    return;
+                for (const int dx : shifts)
+                    lower(target, laidRow(s), dx);
+            };
+            lay(-d, {0, d, -d});
+            lay(0, {d, -d});
+            lay(d, {d, 0, -d});
+        }
     }
 }
 
@@ -156,13 +239,18 @@ void FiltrerOmbre(const DarkRows& dark, GreyPlane& shadow, int distance, bool de
 void AssombrirParCalque(QImage& out, const QImage& base, const GreyPlane& calque, int s, int y0, int y1)
 {
     // What each base value becomes under each layer value below 200.
+    // Made once per strength on each thread, not again for every band.
     static thread_local std::vector<std::uint8_t> table;
-    table.resize(200 * 256);
-    for (int c = 0; c < 200; ++c) {
-        const double a = (255.0 - c) / 255.0 * s / 10.0;
-        const double dark = (255 - c) * a;
-        for (int b = 0; b < 256; ++b)
-            table[std::size_t(c * 256 + b)] = roundByte(b - dark);
+    static thread_local int tableStrength = 0;
+    if (table.empty() || tableStrength != s) {
+        table.resize(200 * 256);
+        for (int c = 0; c < 200; ++c) {
+            const double a = (255.0 - c) / 255.0 * s / 10.0;
+            const double dark = (255 - c) * a;
+            for (int b = 0; b < 256; ++b)
+                table[std::size_t(c * 256 + b)] = roundByte(b - dark);
+        }
+        tableStrength = s;
     }
     const int width = out.width();
     for (int y = y0; y < y1; ++y) {
@@ -199,12 +287,18 @@ void MelangerChamps(QImage& acc, const QImage& field, int y0, int y1)
 void ComposerChamps(QImage& out, const QImage& src, const QImage& champ, int pct, int y0, int y1)
 {
     // v for each difference R - G (-255..255) and source value; m for each G.
+    // Made once per percent on each thread, not again for every band.
     static thread_local std::vector<std::uint8_t> lit;
-    lit.resize(511 * 256);
-    for (int d = -255; d <= 255; ++d) {
-        const double shift = d / 255.0 * pct;
-        for (int s = 0; s < 256; ++s)
-            lit[std::size_t((d + 255) * 256 + s)] = std::uint8_t(std::nearbyint(std::clamp(s + shift, 0.0, 255.0)));
+    static thread_local int litPercent = 0;
+    if (lit.empty() || litPercent != pct) {
+        lit.resize(511 * 256);
+        for (int d = -255; d <= 255; ++d) {
+            const double shift = d / 255.0 * pct;
+            for (int s = 0; s < 256; ++s)
+                lit[std::size_t((d + 255) * 256 + s)] =
+                    std::uint8_t(std::nearbyint(std::clamp(s + shift, 0.0, 255.0)));
+        }
+        litPercent = pct;
     }
     std::array<std::uint8_t, 256> relief{};
     for (int g = 0; g < 256; ++g)
@@ -227,14 +321,25 @@ void FiltrerForme(QImage& acc, const QImage& shape, int intensite, int y0, int y
 {
     const int width = std::min(acc.width(), shape.width());
     const int to = std::min(y1, shape.height());
-    const auto darken = [intensite](std::uint8_t a, std::uint8_t s) {
-        return clampByte(int((20LL * a - (255LL - s) * intensite) / 20));
-    };
+    // What each accumulator value becomes under each shape value, made once per
+    // intensity on each thread.
+    static thread_local std::vector<std::uint8_t> darkened;
+    static thread_local int darkenedFor = 0;
+    if (darkened.empty() || darkenedFor != intensite) {
+        darkened.resize(256 * 256);
+        for (int sv = 0; sv < 256; ++sv)
+            for (int a = 0; a < 256; ++a)
+                // Held within 0..255 in 64 bits: a hostile intensity does not wrap around.
+                darkened[std::size_t(sv * 256 + a)] =
+                    std::uint8_t(std::clamp<long long>((20LL * a - (255LL - sv) * intensite) / 20, 0, 255));
+        darkenedFor = intensite;
+    }
+    const std::uint8_t* table = darkened.data();
     for (int y = y0; y < to; ++y) {
         auto* a = rowOf(acc, y);
         const auto* s = reinterpret_cast<const PixelRGB*>(shape.constScanLine(y));
         for (int x = 0; x < width; ++x)
-            a[x] = FaireRGB(darken(a[x].r, s[x].r), darken(a[x].g, s[x].g), darken(a[x].b, s[x].b));
+            a[x] = FaireRGB(table[s[x].r * 256 + a[x].r], table[s[x].g * 256 + a[x].g], table[s[x].b * 256 + a[x].b]);
     }
 }
 
@@ -250,21 +355,35 @@ void ComposerFormes(QImage& out, const QImage& acc, int y0, int y1)
     }
 }
 
-PixelRGB TeinterPixelTexture(int intensite, PixelRGB base, PixelRGB tex)
+namespace {
+
+double textureStrength(int intensite, std::uint8_t red) { return (255.0 - red) / 255.0 * intensite / 10.0; }
+
+PixelRGB tintWith(double a, PixelRGB base, PixelRGB tex)
 {
-    const double a = (255.0 - tex.r) / 255.0 * intensite / 10.0;
     const auto tint = [a](std::uint8_t b, std::uint8_t t) { return roundByte(b - (255 - t) * a); };
     return FaireRGB(tint(base.r, tex.r), tint(base.g, tex.g), tint(base.b, tex.b));
 }
 
+} // namespace
+
+PixelRGB TeinterPixelTexture(int intensite, PixelRGB base, PixelRGB tex)
+{
+    return tintWith(textureStrength(intensite, tex.r), base, tex);
+}
+
 void FiltrerTexture(QImage& result, const QImage& texture, int intensite, int y0, int y1)
 {
+    // The strength a for each red of the texture, the same values as pixel by pixel.
+    std::array<double, 256> strength;
+    for (int red = 0; red < 256; ++red)
+        strength[std::size_t(red)] = textureStrength(intensite, std::uint8_t(red));
     const int width = result.width();
     for (int y = y0; y < y1; ++y) {
         auto* o = rowOf(result, y);
         const auto* t = reinterpret_cast<const PixelRGB*>(texture.constScanLine(y));
         for (int x = 0; x < width; ++x)
-            o[x] = TeinterPixelTexture(intensite, o[x], t[x]);
+            o[x] = tintWith(strength[t[x].r], o[x], t[x]);
     }
 }
 

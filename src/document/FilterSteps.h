@@ -48,11 +48,12 @@ struct TamponsFiltres {
 };
 
 // (Re)makes the work pictures Result, Source and Layer at width x height (each
-// step writes every pixel of its output before it is read); false (nothing
-// kept) when the size is not acceptable or memory runs out.
+// step writes every pixel of its output before it is read); those of an earlier
+// run of this size that nothing else holds are kept. False (nothing kept) when
+// the size is not acceptable or memory runs out.
 bool AllouerTamponsFiltres(TamponsFiltres& buffers, int height, int width);
-// The mask, its dark pixels and the blur and shadow layers (white), for a run
-// with blur or shadow.
+// The mask, its dark pixels (none yet) and the blur and shadow layers (white),
+// for a run with blur or shadow.
 bool AllouerMasque(TamponsFiltres& buffers, int height, int width);
 // The shape accumulator, white.
 bool AllouerTamponFormes(TamponsFiltres& buffers, int height, int width);

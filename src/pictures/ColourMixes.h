@@ -125,6 +125,17 @@ constexpr CombinedPixel CombinerPixel(std::uint8_t displayOpacity, std::uint8_t 
             combinedOpacity(a, m)};
 }
 
+namespace colourmix {
+
+// The code the runs below take: the widest vectors the processor has (512 or
+// 256 bits) or plain loops. Every code gives the same bytes.
+enum class RunCode { Plain, Vector256, Vector512 };
+// Lets the runs take at most `widest` (tests check each code the processor
+// has); returns the code they now take.
+RunCode limitRunCode(RunCode widest);
+
+} // namespace colourmix
+
 // Lays a run of `count` image pixels with their opacity bytes over places and
 // their opacity bytes, pixel i over place i (CombinerPixel for each).
 void combineRun(PixelRGB* places, std::uint8_t* placeOpacity, const PixelRGB* pixels,

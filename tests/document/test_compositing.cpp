@@ -86,6 +86,33 @@ TEST(CombinerPixel, Cases)
     }
 }
 
+// Runs of pixels through each code the processor has (plain loops, 256-bit and
+// 512-bit vectors) give the bytes of the pixel-by-pixel rules.
+void expectRunsFollowThePixelRules(const std::vector<PixelRGB>& places, const std::vector<PixelRGB>& pixels,
+                                   const std::vector<std::uint8_t>& placeOpacity,
+                                   const std::vector<std::uint8_t>& pixelOpacity)
+{
+    const int count = int(places.size());
+    for (const auto code : {colourmix::RunCode::Plain, colourmix::RunCode::Vector256, colourmix::RunCode::Vector512}) {
+        if (colourmix::limitRunCode(code) != code)
+            continue;
+        std::vector<PixelRGB> run = places;
+        std::vector<std::uint8_t> runOpacity = placeOpacity;
+        combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), count);
+        std::vector<PixelRGB> mixed = places;
+        mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), count);
+        for (std::size_t n = 0; n < places.size(); ++n) {
+            const CombinedPixel one = CombinerPixel(placeOpacity[n], pixelOpacity[n], places[n], pixels[n]);
+            ASSERT_TRUE(CouleursEgales(run[n], one.colour)) << n << " code " << int(code);
+            ASSERT_EQ(runOpacity[n], one.opacity) << n << " code " << int(code);
+            ASSERT_LE(runOpacity[n], 100) << n;
+            ASSERT_TRUE(CouleursEgales(mixed[n], MelangerPourcent(pixelOpacity[n], places[n], pixels[n])))
+                << n << " code " << int(code);
+        }
+    }
+    colourmix::limitRunCode(colourmix::RunCode::Vector512);
+}
+
 // The rule of partly opaque places in exact integers: the value rounded is exact,
 // so a value that lies on a half goes to the even neighbour. Runs of pixels (the
 // vector code) give the same bytes as the pixel-by-pixel rules.
@@ -108,19 +135,33 @@ TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
         placeOpacity[std::size_t(i)] = std::uint8_t(i % 7 == 0 ? 100 + rng.bounded(156) : rng.bounded(101));
         pixelOpacity[std::size_t(i)] = std::uint8_t(i % 11 == 0 ? 100 + rng.bounded(156) : 1 + rng.bounded(99));
     }
-    std::vector<PixelRGB> run = places;
-    std::vector<std::uint8_t> runOpacity = placeOpacity;
-    combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), kCount);
-    std::vector<PixelRGB> mixed = places;
-    mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), kCount);
-    for (int i = 0; i < kCount; ++i) {
-        const std::size_t n = std::size_t(i);
-        const CombinedPixel one = CombinerPixel(placeOpacity[n], pixelOpacity[n], places[n], pixels[n]);
-        ASSERT_TRUE(CouleursEgales(run[n], one.colour)) << i;
-        ASSERT_EQ(runOpacity[n], one.opacity) << i;
-        ASSERT_LE(runOpacity[n], 100) << i;
-        ASSERT_TRUE(CouleursEgales(mixed[n], MelangerPourcent(pixelOpacity[n], places[n], pixels[n]))) << i;
-    }
+    expectRunsFollowThePixelRules(places, pixels, placeOpacity, pixelOpacity);
+
+    // Every exact half the rules meet: for each pair of opacities, each channel
+    // difference D - L whose value lies on a half (in blue; green and red random).
+    places.clear();
+    pixels.clear();
+    placeOpacity.clear();
+    pixelOpacity.clear();
+    for (int a = 0; a <= 100; ++a)
+        for (int m = 0; m <= 100; ++m)
+            for (int delta = -255; delta <= 255; ++delta) {
+                const int w = colourmix::placeWeight(a, m);
+                const bool combinedHalf = ((w * delta) % 30000 + 30000) % 30000 == 15000;
+                // Mixes (a = 100): (100 - m) D + m L = 100 L + (100 - m) delta.
+                const bool mixedHalf = a == 100 && (((100 - m) * delta) % 100 + 100) % 100 == 50;
+                if (!combinedHalf && !mixedHalf)
+                    continue;
+                const int l = std::max(0, -delta) + int(rng.bounded(256 - std::abs(delta)));
+                places.push_back(FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)),
+                                          std::uint8_t(l + delta)));
+                pixels.push_back(FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)),
+                                          std::uint8_t(l)));
+                placeOpacity.push_back(std::uint8_t(a));
+                pixelOpacity.push_back(std::uint8_t(m));
+            }
+    ASSERT_GT(places.size(), 1000u);
+    expectRunsFollowThePixelRules(places, pixels, placeOpacity, pixelOpacity);
 }
 
 TEST(DisplayCompositing, EveryViewMode)
@@ -199,6 +240,54 @@ TEST(DisplayCompositing, PartlyOpaquePixelsKeepTheirOpacity)
     Imfd target{pixels::newPicture(3, 1, kWhite), Trans(3, 1, 0)};
     DessinerImageSur(layer, target);
     EXPECT_EQ(maskRow(target.Masque, 0), (std::vector<int>{50, 50, 100}));
+}
+
+// Long runs of every kind in one row (transparent, opaque, partly opaque and
+// bytes above 100, from 1 to 40 bytes, at every alignment), laid over places of
+// every opacity: each pixel follows its rule, whatever runs the loops find.
+TEST(DisplayCompositing, RunsOfEveryKindFollowThePixelRules)
+{
+    constexpr int kWidth = 1200;
+    QRandomGenerator rng(11);
+    const auto colour = [&] {
+        return FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)));
+    };
+    std::vector<std::uint8_t> mask;
+    while (int(mask.size()) < kWidth) {
+        const int kind = int(rng.bounded(4));
+        const int length = 1 + int(rng.bounded(40));
+        for (int i = 0; i < length; ++i)
+            mask.push_back(kind == 0   ? 0
+                               : kind == 1 ? 100
+                               : kind == 2 ? std::uint8_t(1 + rng.bounded(99))
+                                           : std::uint8_t(101 + rng.bounded(155)));
+    }
+    mask.resize(kWidth);
+    Insv layer = layerOf(kP, kP, mask, 0);
+    Imfd display{pixels::newPicture(kWidth, 1), Trans(kWidth, 1, 0)};
+    for (int x = 0; x < kWidth; ++x) {
+        reinterpret_cast<PixelRGB*>(layer.Image.scanLine(0))[x] = colour();
+        reinterpret_cast<PixelRGB*>(display.Image.scanLine(0))[x] = colour();
+        display.Masque.row(0)[x] = std::uint8_t(rng.bounded(101));
+    }
+    const Imfd before{display.Image.copy(), display.Masque};
+    ComposerImage(layer, display, 100, 1.0f);
+    QImage background = pixels::newPicture(kWidth, 1, kB);
+    MelangerSurFond(display, background);
+    for (int x = 0; x < kWidth; ++x) {
+        const std::uint8_t m = mask[std::size_t(x)];
+        const PixelRGB pixel = pictureart::pixelAt(layer.Image, x, 0);
+        const PixelRGB place = pictureart::pixelAt(before.Image, x, 0);
+        const std::uint8_t opacity = before.Masque.at(0, x);
+        const CombinedPixel combined = CombinerPixel(opacity, m, place, pixel);
+        const PixelRGB expected = m == 0 ? place : m == 100 ? pixel : combined.colour;
+        const int expectedOpacity = m == 0 ? opacity : m == 100 ? 100 : combined.opacity;
+        ASSERT_TRUE(CouleursEgales(pictureart::pixelAt(display.Image, x, 0), expected)) << x;
+        ASSERT_EQ(int(display.Masque.at(0, x)), expectedOpacity) << x;
+        const int shown = display.Masque.at(0, x);
+        const PixelRGB laid = shown == 0 ? kB : shown == 100 ? expected : MelangerPourcent(std::uint8_t(shown), kB, expected);
+        ASSERT_TRUE(CouleursEgales(pictureart::pixelAt(background, x, 0), laid)) << x;
+    }
 }
 
 TEST(DisplayCompositing, LayersAreClippedToTheDocument)

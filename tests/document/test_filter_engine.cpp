@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -132,6 +137,99 @@ TEST(FilterEngine, BlurAndShadowLayers)
         EXPECT_EQ(at(shadowed.picture, x, 0).r, 255) << x;
     }
     EXPECT_EQ(shadowed.lines, QStringList{QStringLiteral("OM6") + S + "3" + S + "0" + S + "3"});
+}
+
+// The blur on a hatched picture (dark rows, dark columns, scattered dark
+// pixels up to the edges), made in bands of any height, against its rule: every
+// dark pixel moved by d = 1..width in the eight directions lays its faded value
+// where that is darker.
+TEST(FilterEngine, TheBlurLaysTheDarkestMovedValue)
+{
+    constexpr int kW = 45, kH = 38;
+    // The first rows white: a band may hold no dark pixel.
+    QImage hatched = pixels::newPicture(kW, kH, FaireRGB(255, 255, 255));
+    for (int y = 9; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (y % 3 == 0 || x == 0 || x == kW - 1 || (x * 7 + y * 5) % 23 == 0)
+                put(hatched, x, y, grey((x + 2 * y) % 29));
+    TamponsFiltres b;
+    ASSERT_TRUE(AllouerMasque(b, kH, kW));
+    MasquerTraits(hatched, b, 0, kH);
+    const int directions[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    for (const int width : {1, 3, 8}) {
+        for (const int intensity : {8, 5, 0}) {
+            std::vector<int> expected(std::size_t(kW * kH), 255);
+            for (int d = 1; d <= width; ++d) {
+                const double e = std::nearbyint(30.0 / width * d) * (8.0 - intensity / 2.0);
+                for (int y = 0; y < kH; ++y)
+                    for (const DarkPixel& p : b.dark[std::size_t(y)])
+                        for (const auto& dir : directions) {
+                            const int x = p.x + dir[0] * d, ty = y + dir[1] * d;
+                            if (x < 0 || x >= kW || ty < 0 || ty >= kH)
+                                continue;
+                            const int v = int(std::clamp(std::nearbyint(p.value + e), 0.0, 255.0));
+                            int& at = expected[std::size_t(ty * kW + x)];
+                            at = std::min(at, v);
+                        }
+            }
+            for (const int band : {kH, 7, 1}) {
+                b.Blur.reset(kW, kH, 255);
+                for (int y0 = 0; y0 < kH; y0 += band)
+                    FiltrerFlou(b.dark, b.Blur, width, intensity, y0, std::min(kH, y0 + band));
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x)
+                        ASSERT_EQ(b.Blur.row(y)[x], expected[std::size_t(y * kW + x)])
+                            << x << "," << y << " width " << width << " intensity " << intensity << " band " << band;
+            }
+        }
+    }
+}
+
+// The per-pixel steps (made through tables and inline rounding) give, on random
+// pictures, the bytes of their rules computed in doubles pixel by pixel.
+TEST(FilterEngine, ThePixelStepsFollowTheirRules)
+{
+    constexpr int kW = 53, kH = 31;
+    QRandomGenerator rng(29);
+    const auto randomPicture = [&] {
+        QImage p = pixels::newPicture(kW, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                put(p, x, y, FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)),
+                                      std::uint8_t(rng.bounded(256))));
+        return p;
+    };
+    const auto round = [](double v) { return int(std::clamp(std::nearbyint(v), 0.0, 255.0)); };
+    const auto channels = [](PixelRGB p) { return std::array<int, 3>{p.r, p.g, p.b}; };
+    const QImage base = randomPicture(), other = randomPicture();
+    GreyPlane layer;
+    layer.reset(kW, kH, 0);
+    for (std::uint8_t& v : layer.bytes)
+        v = std::uint8_t(rng.bounded(256));
+
+    for (const int intensity : {10, 3, -7, 2'000'000'000}) {
+        QImage shaped = base.copy();
+        FiltrerForme(shaped, other, intensity, 0, kH);
+        QImage textured = base.copy();
+        FiltrerTexture(textured, other, intensity, 0, kH);
+        QImage darkened = pixels::newPicture(kW, kH);
+        AssombrirParCalque(darkened, base, layer, intensity, 0, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const auto b = channels(at(base, x, y)), o = channels(at(other, x, y));
+                const int l = layer.row(y)[x];
+                const double textureA = (255.0 - at(other, x, y).r) / 255.0 * intensity / 10.0;
+                const double layerA = (255.0 - l) / 255.0 * intensity / 10.0;
+                for (int c = 0; c < 3; ++c) {
+                    const auto shape = std::clamp<long long>((20LL * b[c] - (255LL - o[c]) * intensity) / 20, 0, 255);
+                    ASSERT_EQ(channels(at(shaped, x, y))[c], shape) << x << "," << y << " " << intensity;
+                    ASSERT_EQ(channels(at(textured, x, y))[c], round(b[c] - (255 - o[c]) * textureA))
+                        << x << "," << y << " " << intensity;
+                    ASSERT_EQ(channels(at(darkened, x, y))[c], l >= 200 ? b[c] : round(b[c] - (255 - l) * layerA))
+                        << x << "," << y << " " << intensity;
+                }
+            }
+    }
 }
 
 TEST(FilterEngine, HostileSettingsAreBounded)
