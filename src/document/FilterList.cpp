@@ -1,6 +1,8 @@
 #include "FilterList.h"
 
-#include "DocumentTexts.h"
+#include "FilterTexts.h"
+
+#include "language/LanguageState.h"
 
 #include "text/Names.h"
 #include "text/Numbers.h"
@@ -196,8 +198,12 @@ QStringList filterCodeLines(bool estEcu, const EnsFIL& filters)
 
 QString filterAbsentMessage(const LanguageState* language, const QString& file)
 {
-    return documenttexts::text(language, documenttexts::kFilter, u"Filtre") + u' ' + file + u' '
-        + documenttexts::text(language, documenttexts::kFilterAbsent, u"absent.");
+    // Text n of the current language; the French text given when no table is loaded.
+    const auto text = [language](int n, const char16_t* french) {
+        const QString t = language ? language->text(n) : QString();
+        return t.isEmpty() ? QString::fromUtf16(french) : t;
+    };
+    return text(filtertexts::kFilter, u"Filtre") + u' ' + file + u' ' + text(filtertexts::kFilterAbsent, u"absent.");
 }
 
 QString filtersAbsentMessage(const LanguageState* language, const QStringList& files)

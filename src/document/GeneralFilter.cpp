@@ -1,11 +1,10 @@
 #include "GeneralFilter.h"
 
-#include "CompositingKernels.h"
-
 #include "pictures/ColourMixes.h"
 #include "text/Numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 void AppliquerFiltreGeneral(Imfd& target, int row, int item, const GeneralFilterSettings& filter)
@@ -27,9 +26,11 @@ void AppliquerFiltreGeneral(Imfd& target, int row, int item, const GeneralFilter
         delta[std::size_t(x)] = std::clamp(d, -125, 125);
     }
 
-    const compositing::Rows rows(target.Image);
+    // Row pointers from the first row and the distance between rows.
+    std::uint8_t* const base = target.Image.bits();
+    const qsizetype stride = target.Image.bytesPerLine();
     for (int y = 0; y < target.height(); ++y) {
-        PixelRGB* line = rows[y];
+        auto* line = reinterpret_cast<PixelRGB*>(base + y * stride);
         for (int x = 0; x < width; ++x)
             line[x] = DecalerCouleur(delta[std::size_t(x)], line[x]);
     }
