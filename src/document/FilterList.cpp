@@ -3,7 +3,6 @@
 #include "FilterTexts.h"
 
 #include "language/LanguageState.h"
-
 #include "text/Names.h"
 #include "text/Numbers.h"
 
