@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/Document.h"
-#include "document/DocumentEnvironment.h"
+#include "document/model/Document.h"
+#include "document/model/DocumentEnvironment.h"
 
 #include <QDir>
 #include <QString>

@@ -5,7 +5,7 @@
 // the same source rectangle to the same size.
 #include "BenchSupport.h"
 
-#include "document/DocumentCanvas.h"
+#include "document/window/DocumentCanvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // a multiply composite of the texture on the same picture and thread count.
 #include "BenchSupport.h"
 
-#include "document/FilterEngine.h"
+#include "document/filters/FilterEngine.h"
 #include "pictures/Pixels.h"
 
 #include <Magick++.h>

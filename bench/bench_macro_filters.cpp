@@ -5,8 +5,8 @@
 #include "BenchSupport.h"
 
 #include "colouring/BatchMacros.h"
-#include "document/PtgMembers.h"
-#include "document/VectorLayers.h"
+#include "document/model/PtgMembers.h"
+#include "document/model/VectorLayers.h"
 #include "pictures/Pixels.h"
 #include "vector/VectorEditorState.h"
 

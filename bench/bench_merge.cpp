@@ -5,8 +5,8 @@
 #include "BenchDocument.h"
 #include "BenchSupport.h"
 
-#include "document/Document.h"
-#include "document/LayerMerge.h"
+#include "document/model/Document.h"
+#include "document/model/LayerMerge.h"
 
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"

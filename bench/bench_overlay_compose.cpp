@@ -5,7 +5,7 @@
 #include "BenchDocument.h"
 #include "BenchSupport.h"
 
-#include "document/DrawingOverlays.h"
+#include "document/window/DrawingOverlays.h"
 
 #include <QTemporaryDir>
 

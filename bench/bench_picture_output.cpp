@@ -5,7 +5,7 @@
 // so that both writers reduce the colours to 256.
 #include "BenchSupport.h"
 
-#include "document/PictureOutput.h"
+#include "document/output/PictureOutput.h"
 #include "pictures/Pixels.h"
 
 #include <Magick++.h>

@@ -11,10 +11,10 @@
 #include "BenchDocument.h"
 #include "BenchSupport.h"
 
-#include "document/ArchiveReader.h"
-#include "document/Document.h"
-#include "document/VectorLayers.h"
-#include "document/WorkingFolders.h"
+#include "document/model/ArchiveReader.h"
+#include "document/model/Document.h"
+#include "document/model/VectorLayers.h"
+#include "document/model/WorkingFolders.h"
 
 #include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"

@@ -11,8 +11,8 @@
 // end of the drag), against a memcpy of one 4096 x 4096 picture.
 #include "BenchSupport.h"
 
-#include "document/Document.h"
-#include "document/FilterEngine.h"
+#include "document/model/Document.h"
+#include "document/filters/FilterEngine.h"
 
 #include <QPainter>
 

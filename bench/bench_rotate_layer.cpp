@@ -2,7 +2,7 @@
 // with Qt::FastTransformation (nearest neighbour) of the same picture.
 #include "BenchSupport.h"
 
-#include "document/TurnBitmap.h"
+#include "document/model/TurnBitmap.h"
 
 #include "pictures/Pixels.h"
 

@@ -3,9 +3,9 @@
 #include "BenchDocument.h"
 #include "BenchSupport.h"
 
-#include "document/CompositionSnapshots.h"
-#include "document/Document.h"
-#include "document/WorkingFolders.h"
+#include "document/model/CompositionSnapshots.h"
+#include "document/model/Document.h"
+#include "document/model/WorkingFolders.h"
 #include "pictures/Pixels.h"
 
 #include <QDir>

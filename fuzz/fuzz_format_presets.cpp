@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "document/FormatPresets.h"
+#include "document/output/FormatPresets.h"
 #include "pictures/Pixels.h"
 
 #include <cstdint>

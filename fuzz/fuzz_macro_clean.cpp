@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "colouring/BatchMacros.h"
-#include "document/PtgDescriptor.h"
+#include "document/model/PtgDescriptor.h"
 
 #include <cstdint>
 

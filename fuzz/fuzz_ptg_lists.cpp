@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 
-#include "document/FilterList.h"
-#include "document/PtgDescriptor.h"
+#include "document/filters/FilterList.h"
+#include "document/model/PtgDescriptor.h"
 
 #include "records/ElementList.h"
 #include "text/Names.h"

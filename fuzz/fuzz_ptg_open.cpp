@@ -14,9 +14,9 @@
 #include "FuzzSupport.h"
 #include "ZipBytes.h"
 
-#include "document/ArchiveReader.h"
-#include "document/VectorLayers.h"
-#include "document/WorkingFolders.h"
+#include "document/model/ArchiveReader.h"
+#include "document/model/VectorLayers.h"
+#include "document/model/WorkingFolders.h"
 
 #include "common/ScriptedDialogService.h"
 #include "pictures/Pixels.h"

@@ -5,8 +5,8 @@
 
 #include "ZipBytes.h"
 
-#include "document/Document.h"
-#include "document/VectorLayers.h"
+#include "document/model/Document.h"
+#include "document/model/VectorLayers.h"
 
 #include "records/ElementList.h"
 #include "text/Scrambling.h"

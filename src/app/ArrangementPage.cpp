@@ -1,6 +1,6 @@
 #include "ArrangementPage.h"
 
-#include "document/TransformCommands.h"
+#include "document/model/TransformCommands.h"
 
 #include "language/Translation.h"
 

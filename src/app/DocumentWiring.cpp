@@ -11,9 +11,9 @@
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
-#include "document/DocumentCommands.h"
-#include "document/DocumentControls.h"
-#include "document/TFD.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/DocumentControls.h"
+#include "document/window/TFD.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/UpDown.h"
 
@@ -108,7 +108,7 @@ void wire(TFP& w)
     };
     GridMarksPage* grid = w.gridMarksPage();
     hooks.showMarkEntry = [grid](const ElemREP& mark) {
-        for (TEMLREPE* row : grid->markRows())
+        for (MarkFrame* row : grid->markRows())
             if (row->objectName() == mark.Nom) {
                 if (mark.Vertical)
                     row->upl->setPosition(mark.X);

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TFAIDEX::TFAIDEX(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+ExerciseHelpWindow::ExerciseHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FAIDEX"));
     setWindowTitle(QStringLiteral("AIDE - EXERCICES"));
@@ -19,7 +19,7 @@ TFAIDEX::TFAIDEX(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     layout->addWidget(websit2);
 }
 
-void TFAIDEX::naviguer(const QString& path)
+void ExerciseHelpWindow::naviguer(const QString& path)
 {
     websit2->setSource(QUrl::fromLocalFile(path));
     show();

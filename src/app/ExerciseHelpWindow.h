@@ -5,10 +5,11 @@
 class QTextBrowser;
 
 // The exercise help window: local HTML pages, always on top.
-class TFAIDEX : public QWidget {
+// Its name in the program's design: TFAIDEX.
+class ExerciseHelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TFAIDEX(QWidget* parent = nullptr);
+    explicit ExerciseHelpWindow(QWidget* parent = nullptr);
     QTextBrowser* websit2 = nullptr;
 
     // Shows a local page (an absolute path).

@@ -4,9 +4,9 @@
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
-#include "document/DocumentCommands.h"
-#include "document/GridLayout.h"
-#include "document/TFD.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/GridLayout.h"
+#include "document/window/TFD.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
@@ -56,7 +56,7 @@ void setGeneral(GridSettings& g, int value, int v)
     }
 }
 
-bool horizontalRow(const TEMLREPE* row) { return row->objectName().mid(2, 1) != QLatin1String("v"); }
+bool horizontalRow(const MarkFrame* row) { return row->objectName().mid(2, 1) != QLatin1String("v"); }
 
 } // namespace
 
@@ -76,8 +76,8 @@ GridMarksCommands::GridMarksCommands(GridMarksPage& page, AppContext& context, D
     connect(m_page.ckRep, &QCheckBox::toggled, this, [this] { REPE_Afficher(); });
     connect(m_page.xCoR, &ShapeBox::pressed, this, [this] { REPE_Couleur(); });
     connect(m_page.bt_SRp, &QPushButton::clicked, this, [this] { REPE_Supprimer(); });
-    connect(&m_page, &GridMarksPage::rowsMade, this, [this](const QList<TEMLREPE*>& rows) {
-        for (TEMLREPE* row : rows)
+    connect(&m_page, &GridMarksPage::rowsMade, this, [this](const QList<MarkFrame*>& rows) {
+        for (MarkFrame* row : rows)
             bindRow(row);
     });
     m_documents.environment().display.markColour = m_page.xCoR->brushColour();
@@ -248,7 +248,7 @@ void GridMarksCommands::ReconstruireReperes()
     REPE_Afficher();
 }
 
-void GridMarksCommands::bindRow(TEMLREPE* row)
+void GridMarksCommands::bindRow(MarkFrame* row)
 {
     connect(row->tsxh_afm, &QCheckBox::clicked, this, [this] { PlacerReperes(); });
     connect(row->tsxh_vis, &QCheckBox::clicked, this, [this, row] { SelectionnerRepere(row); });
@@ -264,7 +264,7 @@ void GridMarksCommands::bindRow(TEMLREPE* row)
         w->setEnabled(selected);
 }
 
-void GridMarksCommands::MemoriserRepere(const TEMLREPE* row)
+void GridMarksCommands::MemoriserRepere(const MarkFrame* row)
 {
     const auto store = [row](ElemREP* mark) {
         if (!mark)
@@ -283,7 +283,7 @@ void GridMarksCommands::MemoriserRepere(const TEMLREPE* row)
 
 void GridMarksCommands::PlacerReperes()
 {
-    for (TEMLREPE* row : m_page.markRows()) {
+    for (MarkFrame* row : m_page.markRows()) {
         const bool shown = row->tsxh_afm->isChecked();
         row->tsxh_vis->setEnabled(shown);
         if (!shown) {
@@ -295,7 +295,7 @@ void GridMarksCommands::PlacerReperes()
     REPE_Afficher();
 }
 
-void GridMarksCommands::SelectionnerRepere(TEMLREPE* row)
+void GridMarksCommands::SelectionnerRepere(MarkFrame* row)
 {
     const bool selected = row->tsxh_vis->isChecked();
     if (selected) {
@@ -308,7 +308,7 @@ void GridMarksCommands::SelectionnerRepere(TEMLREPE* row)
         unselect(m_ctx.preferences.generalMarks);
         if (TFD* doc = active())
             unselect(doc->document().ReperesDocument);
-        for (TEMLREPE* other : m_page.markRows())
+        for (MarkFrame* other : m_page.markRows())
             if (other != row) {
                 const QSignalBlocker quiet(other->tsxh_vis);
                 other->tsxh_vis->setChecked(false);
@@ -316,7 +316,7 @@ void GridMarksCommands::SelectionnerRepere(TEMLREPE* row)
     }
     MemoriserRepere(row);
     // Only the selected mark's own position box may be typed in.
-    for (TEMLREPE* r : m_page.markRows()) {
+    for (MarkFrame* r : m_page.markRows()) {
         const bool on = r->tsxh_vis->isChecked();
         const bool horizontal = horizontalRow(r);
         for (QWidget* w : {static_cast<QWidget*>(r->upt), static_cast<QWidget*>(r->tsxh_t),
@@ -328,7 +328,7 @@ void GridMarksCommands::SelectionnerRepere(TEMLREPE* row)
     REPE_Afficher();
 }
 
-void GridMarksCommands::ChangerRepereGeneral(TEMLREPE* row)
+void GridMarksCommands::ChangerRepereGeneral(MarkFrame* row)
 {
     EnsREP& general = m_ctx.preferences.generalMarks;
     TFD* doc = active();
@@ -362,7 +362,7 @@ void GridMarksCommands::ChangerRepereGeneral(TEMLREPE* row)
         ReconstruireReperes();
 }
 
-void GridMarksCommands::ChangerReperePosition(TEMLREPE* row)
+void GridMarksCommands::ChangerReperePosition(MarkFrame* row)
 {
     TFD* doc = active();
     if (!doc)

@@ -13,7 +13,7 @@ class MainEnvironment;
 class MainMenus;
 class DocumentCommands;
 class GridMarksPage;
-class TEMLREPE;
+class MarkFrame;
 class TFD;
 struct AppContext;
 
@@ -56,10 +56,10 @@ public:
     void REPE_Supprimer();
     void ReconstruireReperes();
     void PlacerReperes();
-    void SelectionnerRepere(TEMLREPE* row);
-    void ChangerRepereGeneral(TEMLREPE* row);
-    void ChangerReperePosition(TEMLREPE* row);
-    void MemoriserRepere(const TEMLREPE* row);
+    void SelectionnerRepere(MarkFrame* row);
+    void ChangerRepereGeneral(MarkFrame* row);
+    void ChangerReperePosition(MarkFrame* row);
+    void MemoriserRepere(const MarkFrame* row);
 
     // The selection frame round the selected layer.
     void SELE_CadreCoul();
@@ -77,7 +77,7 @@ public:
 
 private:
     TFD* active() const;
-    void bindRow(TEMLREPE* row);
+    void bindRow(MarkFrame* row);
     void redrawGrid(TFD* doc);
 
     GridMarksPage& m_page;

@@ -156,10 +156,10 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
     ScbrE = new QScrollArea(gbReperes);
     ScbrE->setObjectName(QStringLiteral("ScbrE"));
     ScbrE->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScbrE->setMinimumHeight(4 * TEMLREPE::kRowSpacing + 4);
+    ScbrE->setMinimumHeight(4 * MarkFrame::kRowSpacing + 4);
     m_rowsHolder = new QWidget;
     m_rowsHolder->setObjectName(QStringLiteral("ScbrERows"));
-    m_rowsHolder->setFixedSize(TEMLREPE::kWidth + 2, 2);
+    m_rowsHolder->setFixedSize(MarkFrame::kWidth + 2, 2);
     ScbrE->setWidget(m_rowsHolder);
     // Rows are made as the box shows them: when it scrolls or grows.
     connect(ScbrE->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { makeVisibleRows(); });
@@ -182,7 +182,7 @@ void GridMarksPage::traduire(const LanguageState& texts)
     xCoG->setToolTip(texts.text(kColour));
     xCoR->setToolTip(texts.text(kColour));
     m_textes = texts.TextesLangue;
-    for (TEMLREPE* row : m_rows)
+    for (MarkFrame* row : m_rows)
         row->Traduire(texts.TextesLangue);
 }
 
@@ -202,7 +202,7 @@ void GridMarksPage::ReconstruireReperes(const EnsREP& general, const EnsREP* doc
 {
     // The old rows go once their own handlers are done: a row's click may be
     // what rebuilds them.
-    for (TEMLREPE* row : m_rows) {
+    for (MarkFrame* row : m_rows) {
         row->hide();
         row->deleteLater();
     }
@@ -212,7 +212,7 @@ void GridMarksPage::ReconstruireReperes(const EnsREP& general, const EnsREP* doc
         m_marks.insert(m_marks.end(), documentMarks->begin(), documentMarks->end());
     m_textes = textes;
     m_slots.assign(m_marks.size(), nullptr);
-    m_rowsHolder->setFixedHeight(int(m_marks.size()) * TEMLREPE::kRowSpacing + 2);
+    m_rowsHolder->setFixedHeight(int(m_marks.size()) * MarkFrame::kRowSpacing + 2);
     makeVisibleRows();
 }
 
@@ -222,22 +222,22 @@ void GridMarksPage::makeVisibleRows()
     constexpr int kFewestRows = 40;
     const int top = ScbrE->verticalScrollBar()->value();
     const int height = std::max(ScbrE->viewport()->height(), ScbrE->height());
-    const int first = top / TEMLREPE::kRowSpacing;
-    makeRows(first, std::max(first + kFewestRows, (top + height) / TEMLREPE::kRowSpacing + 1));
+    const int first = top / MarkFrame::kRowSpacing;
+    makeRows(first, std::max(first + kFewestRows, (top + height) / MarkFrame::kRowSpacing + 1));
 }
 
 void GridMarksPage::makeRows(int first, int last)
 {
     first = std::max(first, 0);
     last = std::min(last, int(m_marks.size()) - 1);
-    QList<TEMLREPE*> made;
+    QList<MarkFrame*> made;
     for (int at = first; at <= last; ++at) {
         if (m_slots[std::size_t(at)])
             continue;
         const ElemREP& mark = m_marks[std::size_t(at)];
-        auto* row = new TEMLREPE(m_rowsHolder);
+        auto* row = new MarkFrame(m_rowsHolder);
         row->Traduire(m_textes);
-        row->move(0, at * TEMLREPE::kRowSpacing + 1);
+        row->move(0, at * MarkFrame::kRowSpacing + 1);
         row->setObjectName(mark.Nom);
         row->tsxh_gen->setChecked(mark.General != 0);
         row->tsxh_vis->setChecked(mark.Selectionne != 0);

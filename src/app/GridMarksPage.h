@@ -43,7 +43,7 @@ public:
     void ReconstruireReperes(const EnsREP& general, const EnsREP* documentMarks,
                              const QStringList& textes);
     // The rows made so far, in the order they were made.
-    QList<TEMLREPE*> markRows() const { return m_rows; }
+    QList<MarkFrame*> markRows() const { return m_rows; }
     // How many rows the list holds, made or not.
     int markCount() const { return int(m_marks.size()); }
     // Makes the rows of positions first to last (within the list) not made yet.
@@ -51,7 +51,7 @@ public:
 
 signals:
     // Rows were made: their commands bind to them.
-    void rowsMade(const QList<TEMLREPE*>& rows);
+    void rowsMade(const QList<MarkFrame*>& rows);
 
 public:
 
@@ -78,9 +78,9 @@ private:
     void makeVisibleRows();
 
     QWidget* m_rowsHolder;
-    QList<TEMLREPE*> m_rows;
+    QList<MarkFrame*> m_rows;
     EnsREP m_marks;        // the rows' marks, made or not
-    std::vector<TEMLREPE*> m_slots; // the row at each position, null until made
+    std::vector<MarkFrame*> m_slots; // the row at each position, null until made
     QStringList m_textes;  // the texts the rows are made with
 
 };

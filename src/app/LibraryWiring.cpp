@@ -11,8 +11,8 @@
 #include "common/MainEnvironment.h"
 
 #include "common/DialogService.h"
-#include "document/DocumentCommands.h"
-#include "document/TFD.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
 
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"

@@ -1,6 +1,6 @@
 #include "MainKeyPreview.h"
 
-#include "document/TFD.h"
+#include "document/window/TFD.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -21,7 +21,7 @@ class ReframingPage;
 class ShieldEditCommands;
 class SizesPage;
 class SnapshotCommands;
-class TFAIDEX;
+class ExerciseHelpWindow;
 class TransformMenu;
 class VectorEditorArea;
 class VectorLayerCommands;
@@ -56,5 +56,5 @@ struct MainWindowParts {
     GridMarksCommands* m_gridMarksCommands = nullptr;
     AboutPanel* m_about = nullptr;
     SizesPage* m_sizes = nullptr;
-    TFAIDEX* m_faidex = nullptr;
+    ExerciseHelpWindow* m_faidex = nullptr;
 };

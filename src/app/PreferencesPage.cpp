@@ -336,7 +336,7 @@ Preferences& PreferencesPage::prefs() { return m_window.context().preferences; }
 
 void PreferencesPage::FI15_Preferences()
 {
-    TFAIDEX* help = m_window.FAIDEX();
+    ExerciseHelpWindow* help = m_window.FAIDEX();
     if (help && help->isVisible()) {
         m_helpWindowLeft = help->x();
         help->move(50, help->y());
@@ -483,7 +483,7 @@ void PreferencesPage::leave(bool validated)
 
 void PreferencesPage::restoreHelpWindow()
 {
-    TFAIDEX* help = m_window.FAIDEX();
+    ExerciseHelpWindow* help = m_window.FAIDEX();
     if (help && help->isVisible() && m_helpWindowLeft >= 0)
         help->move(m_helpWindowLeft, help->y());
     m_helpWindowLeft = -1;

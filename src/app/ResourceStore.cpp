@@ -2,9 +2,9 @@
 
 #include "common/Resources.h"
 
-TFPX::TFPX() { initCommonResources(); }
+ResourceStore::ResourceStore() { initCommonResources(); }
 
-QImage TFPX::picture(const QString& name) const
+QImage ResourceStore::picture(const QString& name) const
 {
     if (const auto it = m_pictures.constFind(name); it != m_pictures.constEnd())
         return *it;

@@ -7,9 +7,10 @@
 // The store of stock pictures (never shown): the placeholder of a picture that
 // cannot be read (ImREZEDI), the general-filter profiles (imgFiltre), the
 // transparency pattern of shield documents (bmGR), the examples and blanks.
-class TFPX {
+// Its name in the program's design: TFPX.
+class ResourceStore {
 public:
-    TFPX();
+    ResourceStore();
     // The picture of that name as a 24-bit picture (read on first use); a null
     // picture when unknown.
     QImage picture(const QString& name) const;

@@ -3,12 +3,12 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
-#include "document/ArchiveReader.h"
-#include "document/CompositionSnapshots.h"
-#include "document/Document.h"
-#include "document/DocumentCommands.h"
-#include "document/TFD.h"
-#include "document/WorkingFolders.h"
+#include "document/model/ArchiveReader.h"
+#include "document/model/CompositionSnapshots.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
+#include "document/model/WorkingFolders.h"
 #include "language/Translation.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -244,14 +244,14 @@ void SnapshotCommands::keepBoardWidth(bool shown)
     m_page->setMinimumWidth(width);
 }
 
-QList<TEMLCOMP*> SnapshotCommands::frames() const
+QList<CompositionItemFrame*> SnapshotCommands::frames() const
 {
-    return m_board->findChildren<TEMLCOMP*>(QString(), Qt::FindDirectChildrenOnly);
+    return m_board->findChildren<CompositionItemFrame*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void SnapshotCommands::clearBoard()
 {
-    for (TEMLCOMP* frame : frames())
+    for (CompositionItemFrame* frame : frames())
         delete frame;
     NomCadreChoisi.clear();
 }
@@ -271,7 +271,7 @@ void SnapshotCommands::AfficherVignettesCompositions()
         folder.mid(4).toInt(&number);
         if (folder.size() != 7 || !folder.startsWith(QLatin1String("sauv")) || !number)
             continue;
-        auto* frame = new TEMLCOMP(m_board);
+        auto* frame = new CompositionItemFrame(m_board);
         frame->setObjectName(QStringLiteral("ufH") + QString::number(k));
         frame->move((k % 2) * kColumnWidth, (k / 2) * kRowHeight + 2);
         const QString preview = joinPath(root, folder + u'/' + doc.NomDocument + QStringLiteral("ap.jpg"));
@@ -288,11 +288,11 @@ void SnapshotCommands::AfficherVignettesCompositions()
     m_board->resize(2 * kColumnWidth, ((k + 1) / 2) * kRowHeight + 4);
 }
 
-void SnapshotCommands::HS00_Choix(TEMLCOMP* chosen)
+void SnapshotCommands::HS00_Choix(CompositionItemFrame* chosen)
 {
-    for (TEMLCOMP* frame : frames())
-        frame->setStyleSheet(frame == chosen ? QStringLiteral("TEMLCOMP { background: red; }")
-                                             : QStringLiteral("TEMLCOMP { background: white; }"));
+    for (CompositionItemFrame* frame : frames())
+        frame->setStyleSheet(frame == chosen ? QStringLiteral("CompositionItemFrame { background: red; }")
+                                             : QStringLiteral("CompositionItemFrame { background: white; }"));
     if (chosen)
         NomCadreChoisi = chosen->objectName();
 }
@@ -302,7 +302,7 @@ void SnapshotCommands::HS00_Utiliser()
     TFD* window = m_documents.documentForCommand();
     if (!window || NomCadreChoisi.isEmpty())
         return;
-    auto* frame = m_board->findChild<TEMLCOMP*>(NomCadreChoisi, Qt::FindDirectChildrenOnly);
+    auto* frame = m_board->findChild<CompositionItemFrame*>(NomCadreChoisi, Qt::FindDirectChildrenOnly);
     if (!frame)
         return;
     bool ok = false;

@@ -15,7 +15,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QWidget;
-class TEMLCOMP;
+class CompositionItemFrame;
 class TFD;
 
 // The memorised compositions of the active document from the main window: the
@@ -41,7 +41,7 @@ public:
     void HS06_EnregistrerCopieVue();
     void HS00_Utiliser();
     void HS00_Fermer();
-    void HS00_Choix(TEMLCOMP* frame);
+    void HS00_Choix(CompositionItemFrame* frame);
 
     // Puts composition `number` in use in the window: the composition being left
     // is written first when modified (a failure stops the switch), then the
@@ -53,7 +53,7 @@ public:
     void clearBoard();
 
     // The thumbnails on the board, in order.
-    QList<TEMLCOMP*> frames() const;
+    QList<CompositionItemFrame*> frames() const;
 
     int VueChoisie = 0;
     QString NomCadreChoisi;

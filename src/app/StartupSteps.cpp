@@ -19,7 +19,7 @@ StartupSteps::StartupSteps(AppContext& ctx, DialogService& dialogs,
 
 StartupSteps::~StartupSteps() { closeLoadingWindow(); }
 
-void StartupSteps::showLoadingWindow() { m_loading = new TFCHG; }
+void StartupSteps::showLoadingWindow() { m_loading = new LoadingWindow; }
 
 void StartupSteps::closeLoadingWindow()
 {

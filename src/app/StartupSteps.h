@@ -6,7 +6,7 @@
 #include <memory>
 
 class DialogService;
-class TFCHG;
+class LoadingWindow;
 struct AppContext;
 struct LanguageState;
 
@@ -37,6 +37,6 @@ private:
     DialogService& m_dialogs;
     std::function<bool(QStringList&, QString*)> m_readTable;
     std::unique_ptr<LanguageState> m_earlyTexts;
-    TFCHG* m_loading = nullptr;
+    LoadingWindow* m_loading = nullptr;
     QStringList m_problems;
 };

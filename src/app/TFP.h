@@ -21,7 +21,7 @@ class DialogService;
 class InstanceLock;
 class LazyPages;
 class StartupSteps;
-class TFPX;
+class ResourceStore;
 class WindowLanguage;
 class QLabel;
 class QTabWidget;
@@ -98,7 +98,7 @@ public:
     ReframingPage* reframingPage() const { return m_reframing; }
     FormatsPage* formatsPage() const { return m_formats; }
     const CursorTable& cursors() const { return m_cursors; }
-    TFAIDEX* FAIDEX() const { return m_faidex; }
+    ExerciseHelpWindow* FAIDEX() const { return m_faidex; }
     PreferencesPage* preferencesPage(); // built the first time it is asked for
     DrawingModule* drawingModule();     // built the first time it is asked for
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
@@ -171,7 +171,7 @@ private:
     MainKeyboard m_keyboard;
     std::unique_ptr<WindowLanguage> m_language;
     CursorTable m_cursors;
-    std::unique_ptr<TFPX> m_fpx;
+    std::unique_ptr<ResourceStore> m_fpx;
     bool m_doubleClickBound = false;
     bool m_closing = false;
 };

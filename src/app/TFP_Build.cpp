@@ -37,14 +37,14 @@
 #include "colouring/FiltersPanel.h"
 #include "colouring/PalettePage.h"
 #include "common/DialogService.h"
-#include "document/DocumentCommands.h"
-#include "document/DrawingModule.h"
-#include "document/FormatsPage.h"
-#include "document/LayerPanel.h"
-#include "document/ReframingPage.h"
-#include "document/TFD.h"
-#include "document/VectorLayers.h"
-#include "document/ZoomBar.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/DrawingModule.h"
+#include "document/output/FormatsPage.h"
+#include "document/layerpanel/LayerPanel.h"
+#include "document/output/ReframingPage.h"
+#include "document/window/TFD.h"
+#include "document/model/VectorLayers.h"
+#include "document/window/ZoomBar.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
@@ -111,7 +111,7 @@ void TFP::buildAreas()
     // The uniform colouring takes its tinctures from the palette shown.
     m_layerPanel->colouring.tinctureFiles = [this] { return m_colouring->tinctureFiles; };
     m_layerPanel->hooks.enableView6 = [this](bool enabled) {
-        if (QRadioButton* rb6 = m_views->frame()->radio(TEMLVUES::kViews - 1))
+        if (QRadioButton* rb6 = m_views->frame()->radio(ViewSelectorFrame::kViews - 1))
             rb6->setEnabled(enabled);
     };
 

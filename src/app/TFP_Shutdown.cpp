@@ -9,8 +9,8 @@
 
 #include "catalogues/CatalogueArea.h"
 #include "common/DialogService.h"
-#include "document/DocumentCommands.h"
-#include "document/WorkingFolders.h"
+#include "document/window/DocumentCommands.h"
+#include "document/model/WorkingFolders.h"
 #include "vector/VectorEditorArea.h"
 
 #include <QCloseEvent>

@@ -29,9 +29,9 @@
 #include "common/Resources.h"
 #include "text/SystemReason.h"
 #include "text/TextFile.h"
-#include "document/DocumentCommands.h"
-#include "document/FormatsPage.h"
-#include "document/WorkingFolders.h"
+#include "document/window/DocumentCommands.h"
+#include "document/output/FormatsPage.h"
+#include "document/model/WorkingFolders.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
 #include "widgets/PreviewBoard.h"
@@ -181,7 +181,7 @@ TFP::StartResult TFP::FormCreate()
         });
         // 11. The stock pictures.
         m_start->run("FPX", [this] {
-            m_fpx = std::make_unique<TFPX>();
+            m_fpx = std::make_unique<ResourceStore>();
             // A thumbnail that cannot be made shows the stock picture in a full cell.
             if (m_filePanel && m_filePanel->folderBoard() && m_filePanel->folderBoard()->board())
                 m_filePanel->folderBoard()->board()->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
@@ -318,7 +318,7 @@ TFP::StartResult TFP::FormCreate()
             m_ctx.flags.ModeVectoriel = false;
             m_pages->mdiArea->viewport()->installEventFilter(this);
             m_doubleClickBound = true;
-            m_faidex = new TFAIDEX(this);
+            m_faidex = new ExerciseHelpWindow(this);
             // Its title in the language of the moment and of later changes.
             translation::setCaptionTag(m_faidex, 977, m_ctx.language.TextesLangue); // "AIDE - EXERCICES"
             return QString();

@@ -7,10 +7,10 @@
 #include "TransformationPage.h"
 
 #include "common/MainEnvironment.h"
-#include "document/DocumentCommands.h"
-#include "document/TFD.h"
-#include "document/TransformCommands.h"
-#include "document/VectorLayers.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
+#include "document/model/TransformCommands.h"
+#include "document/model/VectorLayers.h"
 #include "language/Translation.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "TransformationPage.h"
 
-#include "document/Document.h"
-#include "document/TransformCommands.h"
+#include "document/model/Document.h"
+#include "document/model/TransformCommands.h"
 
 #include "common/DialogService.h"
 #include "language/Translation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ParametricTransform.h"
+#include "document/model/ParametricTransform.h"
 
 #include <QWidget>
 

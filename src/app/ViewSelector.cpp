@@ -5,7 +5,7 @@
 #include "common/AppContext.h"
 #include "common/HookList.h"
 #include "common/MainEnvironment.h"
-#include "document/DocumentCommands.h"
+#include "document/window/DocumentCommands.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
 
@@ -17,17 +17,17 @@
 ViewSelector::ViewSelector(QWidget* slot, MainEnvironment& env, DocumentCommands& documents, QObject* parent)
     : QObject(parent), m_env(env), m_documents(documents), m_slot(slot)
 {
-    m_frame = new TEMLVUES;
+    m_frame = new ViewSelectorFrame;
     m_frame->setObjectName(QStringLiteral("tsxc_rgTyp"));
     slot->layout()->addWidget(m_frame);
     slot->setFixedSize(m_frame->size());
-    connect(m_frame, &TEMLVUES::viewClicked, this, &ViewSelector::MODU_ChoixVirtuel);
+    connect(m_frame, &ViewSelectorFrame::viewClicked, this, &ViewSelector::MODU_ChoixVirtuel);
 
     // The view mode the display reads; never shown.
     m_modes = new RadioGroup(slot);
     m_modes->setObjectName(QStringLiteral("tsxc_rgTIM"));
     QStringList views;
-    for (int n = 0; n < TEMLVUES::kViews; ++n)
+    for (int n = 0; n < ViewSelectorFrame::kViews; ++n)
         views.append(m_frame->label(n)->text());
     m_modes->setItems(views);
     m_modes->setItemIndex(0);

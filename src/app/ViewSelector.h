@@ -7,7 +7,7 @@
 class DocumentCommands;
 class MainEnvironment;
 class RadioGroup;
-class TEMLVUES;
+class ViewSelectorFrame;
 class QWidget;
 
 // The view selector beside the documents: the frame of the six views
@@ -18,7 +18,7 @@ class ViewSelector : public QObject {
 public:
     ViewSelector(QWidget* slot, MainEnvironment& env, DocumentCommands& documents, QObject* parent = nullptr);
 
-    TEMLVUES* frame() const { return m_frame; }
+    ViewSelectorFrame* frame() const { return m_frame; }
     RadioGroup* modes() const { return m_modes; }
 
     // A button of the frame: the frame checks it and the view mode follows.
@@ -46,6 +46,6 @@ private:
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
     QWidget* m_slot;
-    TEMLVUES* m_frame;
+    ViewSelectorFrame* m_frame;
     RadioGroup* m_modes;
 };

@@ -102,7 +102,7 @@ void CatalogueArea::CreerIndexCodification()
 {
     AppContext& ctx = m_env.context();
     // The loading window and the hourglass go on every path.
-    std::unique_ptr<TFCHG> loading(new TFCHG);
+    std::unique_ptr<LoadingWindow> loading(new LoadingWindow);
     loading->lb_premt->setText(ctx.text(kBuildingIndexText));
     loading->lb1->hide();
     loading->lb2->hide();

@@ -2,7 +2,7 @@
 
 #include "records/FilterSettings.h"
 
-#include "document/ArchiveReader.h"
+#include "document/model/ArchiveReader.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ColouringHistory.h"
 
-#include "document/MaskFiles.h"
-#include "document/WorkingFolders.h"
+#include "document/model/MaskFiles.h"
+#include "document/model/WorkingFolders.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
 #include "text/Names.h"

@@ -193,10 +193,10 @@ void ColouringPage::buildColoursTab(QWidget* tab)
 {
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(2, 2, 2, 2);
-    C_colors = named(new TEMLRVB2(tab), "C_colors");
+    C_colors = named(new ColourPickerFrame(tab), "C_colors");
     C_colors->setMinimumSize(C_colors->sizeHint().expandedTo(C_colors->size()));
     grid->addWidget(C_colors, 0, 0, 1, 4);
-    connect(C_colors, &TEMLRVB2::colourChanged, this, [this] { C_EmauxUnis(); });
+    connect(C_colors, &ColourPickerFrame::colourChanged, this, [this] { C_EmauxUnis(); });
 
     tsxh_cbPalet = named(new QComboBox(tab), "tsxh_cbPalet");
     grid->addWidget(tsxh_cbPalet, 1, 0, 1, 2);

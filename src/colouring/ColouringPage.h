@@ -17,7 +17,7 @@ class QTabWidget;
 class QToolButton;
 class SemeEditorPanel;
 class ShapeBox;
-class TEMLRVB2;
+class ColourPickerFrame;
 
 // The "Coloriser" page (module page 7): tab "Couleurs" with the colour picker,
 // the tincture board and its sample, transparency and opacity with their
@@ -70,7 +70,7 @@ public:
     // The tincture files of the board (cells 0..10 then the furs).
     const QStringList& tinctureFiles() const;
 
-    TEMLRVB2* C_colors = nullptr;
+    ColourPickerFrame* C_colors = nullptr;
     QTabWidget* pgColoriser = nullptr;
     QComboBox* tsxh_cbPalet = nullptr;
     QScrollArea* scbEmaux = nullptr;

@@ -5,10 +5,10 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
-#include "document/DocumentCommands.h"
-#include "document/FilterList.h"
-#include "document/PtgMembers.h"
-#include "document/TFD.h"
+#include "document/window/DocumentCommands.h"
+#include "document/filters/FilterList.h"
+#include "document/model/PtgMembers.h"
+#include "document/window/TFD.h"
 #include "language/Translation.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
@@ -115,11 +115,11 @@ QString FilterModelsPage::thumbnailPath(const QString& name) const
     return joinPath(m_env.context().paths.modfiltxt, name);
 }
 
-QList<TEMLAPER*> FilterModelsPage::frames() const
+QList<PreviewItemFrame*> FilterModelsPage::frames() const
 {
-    QList<TEMLAPER*> out;
+    QList<PreviewItemFrame*> out;
     for (qsizetype i = 0; i < ListeModeles.size(); ++i)
-        if (auto* frame = scbMO->widget()->findChild<TEMLAPER*>(QStringLiteral("mo%1").arg(i),
+        if (auto* frame = scbMO->widget()->findChild<PreviewItemFrame*>(QStringLiteral("mo%1").arg(i),
                                                                Qt::FindDirectChildrenOnly))
             out.append(frame);
     return out;
@@ -172,12 +172,12 @@ void FilterModelsPage::OP06_Modeles()
 void FilterModelsPage::AfficherModeles()
 {
     QWidget* box = scbMO->widget();
-    qDeleteAll(box->findChildren<TEMLAPER*>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(box->findChildren<PreviewItemFrame*>(QString(), Qt::FindDirectChildrenOnly));
     const int columns = qMax(1, int(std::nearbyint(double(scbMO->viewport()->width()) / kFrameWidth)));
     const QImage stock = absentPicture();
     for (qsizetype i = 0; i < ListeModeles.size(); ++i) {
         const QString& line = ListeModeles[i];
-        auto* frame = new TEMLAPER(box);
+        auto* frame = new PreviewItemFrame(box);
         frame->setObjectName(QStringLiteral("mo%1").arg(i));
         frame->move(int(i % columns) * kFrameWidth + 1, int(i / columns) * kFrameHeight + 2);
         frame->imAPER->setProperty("Tag", int(i));
@@ -244,7 +244,7 @@ void FilterModelsPage::MODL_Tester(int index)
         return;
     ModeleTeste = filtermodels::codesTextOf(line);
     tryCodes(window, ModeleTeste);
-    for (TEMLAPER* frame : frames()) {
+    for (PreviewItemFrame* frame : frames()) {
         QPalette colours = frame->palette();
         colours.setColor(QPalette::Window, frame->objectName() == QStringLiteral("mo%1").arg(index) ? Qt::red
                                                                                                    : Qt::white);
@@ -317,8 +317,8 @@ void FilterModelsPage::OP40_ModelAjouter()
 
 void FilterModelsPage::OP41_ModelSupprimer()
 {
-    const QList<TEMLAPER*> shown = frames();
-    if (std::none_of(shown.begin(), shown.end(), [](const TEMLAPER* frame) { return frame->ckAPER->isChecked(); })) {
+    const QList<PreviewItemFrame*> shown = frames();
+    if (std::none_of(shown.begin(), shown.end(), [](const PreviewItemFrame* frame) { return frame->ckAPER->isChecked(); })) {
         m_env.dialogs().showMessage(
             text(kTickModelsFirst, "Cochez d'abord les modèles à supprimer (Modèles de filtres et textures)."),
             DialogKind::Information);

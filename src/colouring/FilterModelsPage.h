@@ -9,7 +9,7 @@ class MainEnvironment;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class TEMLAPER;
+class PreviewItemFrame;
 class TFD;
 
 // The models page (a module page): one frame per stored model. A click on a
@@ -50,7 +50,7 @@ public:
     QPushButton* hnOP41 = nullptr;
     QPushButton* hnOP42 = nullptr;
     QPushButton* cnMODEfe = nullptr;
-    QList<TEMLAPER*> frames() const;
+    QList<PreviewItemFrame*> frames() const;
 
 private:
     // Gives the document the codes as its filter list and filters, and shows them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/FilterList.h"
+#include "document/filters/FilterList.h"
 
 #include <QString>
 #include <QStringList>

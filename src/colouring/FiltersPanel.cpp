@@ -5,11 +5,11 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
-#include "document/Document.h"
-#include "document/DocumentCanvas.h"
-#include "document/DocumentCommands.h"
-#include "document/FilterList.h"
-#include "document/TFD.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCanvas.h"
+#include "document/window/DocumentCommands.h"
+#include "document/filters/FilterList.h"
+#include "document/window/TFD.h"
 #include "language/Translation.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/Pixels.h"
@@ -385,7 +385,7 @@ QStringList FiltersPanel::makeFrames(const QString& prefix)
     auto* content = new QWidget;
     content->setFixedSize(260, int(thumbnails.size()) * kFieldPitch + 4);
     for (int i = 0; i < thumbnails.size(); ++i) {
-        auto* frame = new TEMLCHAM(content);
+        auto* frame = new FieldItemFrame(content);
         frame->setObjectName(prefix + QString::number(i));
         frame->setProperty("Tag", i);
         frame->move(0, i * kFieldPitch + 2);
@@ -397,7 +397,7 @@ QStringList FiltersPanel::makeFrames(const QString& prefix)
         for (QObject* part : {static_cast<QObject*>(frame->tsxh_ckCHAM), static_cast<QObject*>(frame->imCHAM),
                               static_cast<QObject*>(frame->tsxh_tkCHAMN)})
             part->setProperty("frame", frame->objectName());
-        connect(frame, &TEMLCHAM::toggledByUser, this, [this, frame] { FILT_AUselect(frame); });
+        connect(frame, &FieldItemFrame::toggledByUser, this, [this, frame] { FILT_AUselect(frame); });
         connect(frame->tsxh_tkCHAMN, &QSlider::valueChanged, this, [this, frame] { FILT_AUintens2(frame); });
     }
     box->setWidget(content);
@@ -413,7 +413,7 @@ QStringList FiltersPanel::makeTextureFrames()
     auto* content = new QWidget;
     content->setFixedSize(260, int(thumbnails.size()) * kTexturePitch + 4);
     for (int i = 0; i < thumbnails.size(); ++i) {
-        auto* frame = new TEMLTEXT(content);
+        auto* frame = new TextItemFrame(content);
         frame->setObjectName(QStringLiteral("TE") + QString::number(i));
         frame->setProperty("Tag", i);
         frame->move(0, i * kTexturePitch + 2);
@@ -456,12 +456,12 @@ void FiltersPanel::fillShieldShapes(const QStringList& names)
     }
 }
 
-QList<TEMLCHAM*> FiltersPanel::frames(const QString& prefix) const
+QList<FieldItemFrame*> FiltersPanel::frames(const QString& prefix) const
 {
-    QList<TEMLCHAM*> out;
+    QList<FieldItemFrame*> out;
     if (QWidget* content = boxOf(prefix)->widget())
         for (int i = 0;; ++i) {
-            auto* f = content->findChild<TEMLCHAM*>(prefix + QString::number(i), Qt::FindDirectChildrenOnly);
+            auto* f = content->findChild<FieldItemFrame*>(prefix + QString::number(i), Qt::FindDirectChildrenOnly);
             if (!f)
                 break;
             out.append(f);
@@ -469,12 +469,12 @@ QList<TEMLCHAM*> FiltersPanel::frames(const QString& prefix) const
     return out;
 }
 
-QList<TEMLTEXT*> FiltersPanel::textureFrames() const
+QList<TextItemFrame*> FiltersPanel::textureFrames() const
 {
-    QList<TEMLTEXT*> out;
+    QList<TextItemFrame*> out;
     if (QWidget* content = scb_TE->widget())
         for (int i = 0;; ++i) {
-            auto* f = content->findChild<TEMLTEXT*>(QStringLiteral("TE") + QString::number(i),
+            auto* f = content->findChild<TextItemFrame*>(QStringLiteral("TE") + QString::number(i),
                                                     Qt::FindDirectChildrenOnly);
             if (!f)
                 break;
@@ -483,13 +483,13 @@ QList<TEMLTEXT*> FiltersPanel::textureFrames() const
     return out;
 }
 
-TEMLCHAM* FiltersPanel::frameNamed(const QString& name) const
+FieldItemFrame* FiltersPanel::frameNamed(const QString& name) const
 {
     QWidget* content = boxOf(name.left(2))->widget();
-    return content ? content->findChild<TEMLCHAM*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+    return content ? content->findChild<FieldItemFrame*>(name, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void FiltersPanel::setFrameSelected(TEMLCHAM* frame, bool selected, int intensity)
+void FiltersPanel::setFrameSelected(FieldItemFrame* frame, bool selected, int intensity)
 {
     setSilently(frame->tsxh_ckCHAM, selected);
     frame->tsxh_tkCHAMN->setEnabled(selected);
@@ -500,7 +500,7 @@ void FiltersPanel::setFrameSelected(TEMLCHAM* frame, bool selected, int intensit
     }
 }
 
-void FiltersPanel::setTextureSelected(TEMLTEXT* frame, bool selected, int intensity)
+void FiltersPanel::setTextureSelected(TextItemFrame* frame, bool selected, int intensity)
 {
     setSilently(frame->ckTEXT, selected);
     frame->tkTEXTN->setEnabled(selected);
@@ -584,9 +584,9 @@ void FiltersPanel::AfficherPanneauFiltres()
     }
 
     for (const QString& prefix : {QStringLiteral("LE"), QStringLiteral("LA"), QStringLiteral("CO")})
-        for (TEMLCHAM* frame : frames(prefix))
+        for (FieldItemFrame* frame : frames(prefix))
             setFrameSelected(frame, false, 0);
-    for (TEMLTEXT* frame : textureFrames())
+    for (TextItemFrame* frame : textureFrames())
         setTextureSelected(frame, false, 0);
 
     // Light fields of the document's kind.
@@ -594,7 +594,7 @@ void FiltersPanel::AfficherPanneauFiltres()
     const QStringList& ids = shield ? set.ChampsEcuIndex : set.ChampsArmesIndex;
     const QStringList& strengths = shield ? set.ChampsEcuIntensites : set.ChampsArmesIntensites;
     for (qsizetype i = 0; i < ids.size(); ++i)
-        if (TEMLCHAM* frame = frameNamed(prefix + ids[i])) {
+        if (FieldItemFrame* frame = frameNamed(prefix + ids[i])) {
             setFrameSelected(frame, true, toInt(strengths.value(i), 1));
             boxOf(prefix)->verticalScrollBar()->setValue(frame->y() - 2);
         }
@@ -603,7 +603,7 @@ void FiltersPanel::AfficherPanneauFiltres()
     if (shield && set.Formes)
         for (qsizetype i = 0; i < set.FormesFichiers.size(); ++i) {
             const qsizetype at = m_pictures.NomsFormesEcu.indexOf(fileNamePart(set.FormesFichiers[i]));
-            if (TEMLCHAM* frame = at < 0 ? nullptr : frameNamed(QStringLiteral("CO") + QString::number(at))) {
+            if (FieldItemFrame* frame = at < 0 ? nullptr : frameNamed(QStringLiteral("CO") + QString::number(at))) {
                 setFrameSelected(frame, true, toInt(set.FormesIntensites.value(i), 1));
                 scb_CO->verticalScrollBar()->setValue(frame->y() - 2);
             }
@@ -611,7 +611,7 @@ void FiltersPanel::AfficherPanneauFiltres()
 
     m_textureSelected = -1;
     if (set.Texture) {
-        const QList<TEMLTEXT*> textures = textureFrames();
+        const QList<TextItemFrame*> textures = textureFrames();
         if (set.TextureIndex >= 0 && set.TextureIndex < textures.size()) {
             setTextureSelected(textures[set.TextureIndex], true, set.TextureIntensite);
             m_textureSelected = set.TextureIndex;
@@ -679,7 +679,7 @@ void FiltersPanel::reportAbsent(const QStringList& files)
 
 // ---- light fields and shapes -------------------------------------------------
 
-void FiltersPanel::FILT_AUselect(TEMLCHAM* frame)
+void FiltersPanel::FILT_AUselect(FieldItemFrame* frame)
 {
     const bool selected = frame->tsxh_ckCHAM->isChecked();
     setFrameSelected(frame, selected, frame->tsxh_tkCHAMN->value());
@@ -698,7 +698,7 @@ void FiltersPanel::FILT_AUselect(TEMLCHAM* frame)
     ApercuFiltres();
 }
 
-void FiltersPanel::FILT_AUintens2(TEMLCHAM* frame)
+void FiltersPanel::FILT_AUintens2(FieldItemFrame* frame)
 {
     const int position = frame->tsxh_tkCHAMN->value();
     frame->tsxh_edCHAM->setText(QString::number(position));
@@ -713,7 +713,7 @@ void FiltersPanel::FILT_AUintens2(TEMLCHAM* frame)
 
 // ---- textures ----------------------------------------------------------------
 
-void FiltersPanel::FILT_TXselect(TEMLTEXT* frame)
+void FiltersPanel::FILT_TXselect(TextItemFrame* frame)
 {
     const int index = frame->property("Tag").toInt();
     const bool selected = frame->ckTEXT->isChecked();
@@ -722,7 +722,7 @@ void FiltersPanel::FILT_TXselect(TEMLTEXT* frame)
         filteredits::selectTexture(FiltresPanneau, index,
                                    storedFilterFile(m_pictures.ListeTextures[index], m_pictures.DossierBase),
                                    frame->tkTEXTN->value());
-        const QList<TEMLTEXT*> textures = textureFrames();
+        const QList<TextItemFrame*> textures = textureFrames();
         if (m_textureSelected >= 0 && m_textureSelected != index && m_textureSelected < textures.size())
             setTextureSelected(textures[m_textureSelected], false, 0);
         m_textureSelected = index;
@@ -734,7 +734,7 @@ void FiltersPanel::FILT_TXselect(TEMLTEXT* frame)
     ApercuFiltres();
 }
 
-void FiltersPanel::FILT_TXintens2(TEMLTEXT* frame)
+void FiltersPanel::FILT_TXintens2(TextItemFrame* frame)
 {
     frame->tkTEXTChange();
     if (frame->property("Tag").toInt() == FiltresPanneau.TextureIndex && FiltresPanneau.Texture)

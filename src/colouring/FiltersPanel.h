@@ -25,8 +25,8 @@ class QScrollArea;
 class QSlider;
 class QTabWidget;
 class QToolButton;
-class TEMLCHAM;
-class TEMLTEXT;
+class FieldItemFrame;
+class TextItemFrame;
 class TFD;
 
 // The filters panel (module page 4): the user chooses the filter set of the
@@ -64,12 +64,12 @@ public:
     // Asks for a preview of the set on the active document (coalesced).
     void ApercuFiltres();
     // A light field or shape frame turned on or off (check box or thumbnail).
-    void FILT_AUselect(TEMLCHAM* frame);
+    void FILT_AUselect(FieldItemFrame* frame);
     // Its track bar moved.
-    void FILT_AUintens2(TEMLCHAM* frame);
+    void FILT_AUintens2(FieldItemFrame* frame);
     // A texture frame turned on or off; its track bar moved.
-    void FILT_TXselect(TEMLTEXT* frame);
-    void FILT_TXintens2(TEMLTEXT* frame);
+    void FILT_TXselect(TextItemFrame* frame);
+    void FILT_TXintens2(TextItemFrame* frame);
 
     // Blur and shadow.
     void FILT_Flouactif();
@@ -137,8 +137,8 @@ public:
     QCheckBox* ckFiltMem = nullptr;
 
     // The frames of a list ("LE", "LA", "CO"; textures apart), in order.
-    QList<TEMLCHAM*> frames(const QString& prefix) const;
-    QList<TEMLTEXT*> textureFrames() const;
+    QList<FieldItemFrame*> frames(const QString& prefix) const;
+    QList<TextItemFrame*> textureFrames() const;
 
 private:
     void buildLightTab();
@@ -150,9 +150,9 @@ private:
     void clearFrames(QScrollArea* box);
     QScrollArea* boxOf(const QString& prefix) const;
     const QStringList& thumbnailsOf(const QString& prefix) const;
-    TEMLCHAM* frameNamed(const QString& name) const;
-    void setFrameSelected(TEMLCHAM* frame, bool selected, int intensity);
-    void setTextureSelected(TEMLTEXT* frame, bool selected, int intensity);
+    FieldItemFrame* frameNamed(const QString& name) const;
+    void setFrameSelected(FieldItemFrame* frame, bool selected, int intensity);
+    void setTextureSelected(TextItemFrame* frame, bool selected, int intensity);
     void showDirection(int direction);
     void runPreview();
     void buildButtons();

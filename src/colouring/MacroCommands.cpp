@@ -9,8 +9,8 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
-#include "document/DocumentCommands.h"
-#include "document/FilterList.h"
+#include "document/window/DocumentCommands.h"
+#include "document/filters/FilterList.h"
 #include "language/Translation.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -68,7 +68,7 @@ QString MacroCommands::text(int entry, const char* fallback) const
 void MacroCommands::OP00_Macros(int tag)
 {
     if (!m_window) {
-        m_window = new TFMAC(m_env.window());
+        m_window = new MacroWindow(m_env.window());
         TraduireFiche(m_env.context().language.TextesLangue, m_window);
         m_window->setWindowTitle(text(kMacrosTitle, "Macro-commandes").toUpper());
         m_window->closeText = text(kClose, "Fermer");
@@ -196,7 +196,7 @@ void MacroCommands::MA00_LancerTrait()
         for (const QString& path : ListerDossier(DossierMacro.endsWith(u'/') ? DossierMacro : DossierMacro + u'/', QStringLiteral("Fichiers")))
             if (path.endsWith(QStringLiteral(".ptg"), Qt::CaseInsensitive))
                 paths.append(path);
-    m_progress = new TFCHG;
+    m_progress = new LoadingWindow;
     m_progress->lb_premt->setText(text(kShowingPreviews, "Afficher les aperçus"));
     m_progress->pgB->setRange(0, qMax(1, int(paths.size())));
     m_progress->pgB->setValue(0);

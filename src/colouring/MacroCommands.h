@@ -16,8 +16,8 @@
 class DocumentCommands;
 class MacroRunner;
 class MainEnvironment;
-class TFCHG;
-class TFMAC;
+class LoadingWindow;
+class MacroWindow;
 
 // What the batch macros ask of the file panel, which the main window wires.
 struct MacroPanelHooks {
@@ -61,7 +61,7 @@ public:
     // The end of a run, whatever its end.
     void FinirMacro();
 
-    TFMAC* window() const { return m_window.data(); }
+    MacroWindow* window() const { return m_window.data(); }
     MacroRunner* runner() const { return m_runner.get(); }
 
     MacroPanelHooks panel;
@@ -81,8 +81,8 @@ private:
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
     const EnsFIL& m_filtresValides;
-    QPointer<TFMAC> m_window;
-    QPointer<TFCHG> m_progress;
+    QPointer<MacroWindow> m_window;
+    QPointer<LoadingWindow> m_progress;
     std::unique_ptr<MacroRunner> m_runner;
     std::unique_ptr<macros::RenderingRun> m_rendering;
     bool m_hourglass = false;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 // A dialog of the main window: it stays above it while the user picks the folder there.
-TFMAC::TFMAC(QWidget* parent) : QWidget(parent, Qt::Dialog)
+MacroWindow::MacroWindow(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("FMAC"));
     resize(380, 440); // about the side column's width
@@ -33,11 +33,11 @@ TFMAC::TFMAC(QWidget* parent) : QWidget(parent, Qt::Dialog)
     column->addWidget(tsxc_lbFF);
     column->addLayout(buttons);
 
-    connect(tsxc_btTMAC, &QPushButton::clicked, this, &TFMAC::tsxc_btTMACClick);
-    connect(tsxc_btAban, &QPushButton::clicked, this, &TFMAC::tsxc_btAbanClick);
+    connect(tsxc_btTMAC, &QPushButton::clicked, this, &MacroWindow::tsxc_btTMACClick);
+    connect(tsxc_btAban, &QPushButton::clicked, this, &MacroWindow::tsxc_btAbanClick);
 }
 
-void TFMAC::tsxc_btTMACClick()
+void MacroWindow::tsxc_btTMACClick()
 {
     if (!closeText.isEmpty() && tsxc_btTMAC->text() == closeText) {
         tsxc_btAbanClick();
@@ -47,7 +47,7 @@ void TFMAC::tsxc_btTMACClick()
         startRun();
 }
 
-void TFMAC::tsxc_btAbanClick()
+void MacroWindow::tsxc_btAbanClick()
 {
     if (abandon)
         abandon();

@@ -11,10 +11,11 @@ class QPushButton;
 // The macro window: the procedure of the chosen macro in its memo, the start
 // button (which reads "Fermer" once the run ended and then closes the window)
 // and the abandon button. Its owner gives the two buttons their work.
-class TFMAC : public QWidget {
+// Its name in the program's design: TFMAC.
+class MacroWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TFMAC(QWidget* parent = nullptr);
+    explicit MacroWindow(QWidget* parent = nullptr);
 
     // "Lancer le traitement": the run starts, or, once it reads "Fermer", the
     // window goes as by the abandon button.

@@ -31,7 +31,7 @@ public:
     // FOND_MMove and FOND_MUp and the default cursor.
     virtual void setMouseAttached(bool attached) = 0;
     // The current layer as the work pictures need it; false without one (the
-    // document model gives it: currentLayerForWork in document/WorkLayer.h).
+    // document model gives it: currentLayerForWork in document/model/WorkLayer.h).
     virtual bool currentLayerForWork(WorkLayerSource& layer) const = 0;
     // The document's blazon (TexteBlason); a new blazon marks the document
     // modified (Modifie). A window without a document has none and keeps none.

@@ -3,7 +3,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
-#include "document/PictureOutput.h"
+#include "document/output/PictureOutput.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/CommonTexts.h"

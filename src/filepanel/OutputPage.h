@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/OutputSizes.h"
+#include "document/output/OutputSizes.h"
 #include "pictures/Pixels.h"
 
 #include <QImage>

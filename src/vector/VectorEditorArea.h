@@ -36,7 +36,7 @@ class ZoningController;
 // What the vector editor asks of the main window and of the areas beside it;
 // an unset hook is skipped.
 struct VectorEditorHooks {
-    // The help window (TFAIDEX): shows a local page and remembers which page
+    // The help window (ExerciseHelpWindow): shows a local page and remembers which page
     // (20 help topics, 21 exercises) it shows; hides it.
     std::function<void(const QString& path, int page)> showHelpPage;
     std::function<void()> hideHelpPage;

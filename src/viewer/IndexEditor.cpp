@@ -33,7 +33,7 @@ QPushButton* button(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TFidx::TFidx(IndexEditorHost& host, QWidget* parent)
+IndexEditor::IndexEditor(IndexEditorHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
@@ -72,25 +72,25 @@ TFidx::TFidx(IndexEditorHost& host, QWidget* parent)
     layout->addLayout(side, 1);
     setFixedSize(248, 341);
 
-    connect(bt_AJT, &QPushButton::clicked, this, &TFidx::bt_AJTClick);
+    connect(bt_AJT, &QPushButton::clicked, this, &IndexEditor::bt_AJTClick);
     // Return in the word box adds the word, as the button does.
-    connect(edAJT, &QLineEdit::returnPressed, this, &TFidx::bt_AJTClick);
-    connect(btSUP, &QPushButton::clicked, this, &TFidx::btSUPClick);
-    connect(btACT, &QPushButton::clicked, this, &TFidx::btACTClick);
-    connect(btANN, &QPushButton::clicked, this, &TFidx::btANNClick);
+    connect(edAJT, &QLineEdit::returnPressed, this, &IndexEditor::bt_AJTClick);
+    connect(btSUP, &QPushButton::clicked, this, &IndexEditor::btSUPClick);
+    connect(btACT, &QPushButton::clicked, this, &IndexEditor::btACTClick);
+    connect(btANN, &QPushButton::clicked, this, &IndexEditor::btANNClick);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();
 }
 
-void TFidx::FormCreate()
+void IndexEditor::FormCreate()
 {
     m_list = SortedWordList(m_host.glossaryWords());
     showList(0);
 }
 
-void TFidx::showList(int selectRow)
+void IndexEditor::showList(int selectRow)
 {
     lst_MAJ->clear();
     lst_MAJ->addItems(m_list.words());
@@ -98,7 +98,7 @@ void TFidx::showList(int selectRow)
         lst_MAJ->setCurrentRow(std::min(selectRow, lst_MAJ->count() - 1));
 }
 
-void TFidx::bt_AJTClick()
+void IndexEditor::bt_AJTClick()
 {
     // A blank word would only add an empty line to the word file.
     const QString word = cleanedWord(edAJT->text());
@@ -112,7 +112,7 @@ void TFidx::bt_AJTClick()
     showList(row);
 }
 
-void TFidx::btSUPClick()
+void IndexEditor::btSUPClick()
 {
     const int row = lst_MAJ->currentRow();
     if (row < 0 || row >= m_list.size())
@@ -122,13 +122,13 @@ void TFidx::btSUPClick()
     showList(row);
 }
 
-void TFidx::btACTClick()
+void IndexEditor::btACTClick()
 {
     const QStringList words = m_list.words();
     m_host.rebuildIndex(words);
     close();
 }
 
-void TFidx::btANNClick() { close(); }
+void IndexEditor::btANNClick() { close(); }
 
 } // namespace pellimar

@@ -25,12 +25,13 @@ public:
     virtual QString text(int, const char* french) const { return QString::fromUtf8(french); }
 };
 
-// TFidx: the "INDEX" window, where glossary words are added and deleted, and the
+// IndexEditor: the "INDEX" window, where glossary words are added and deleted, and the
 // index rebuilt from the edited list. The changes are saved when the viewer closes.
-class TFidx : public QWidget {
+// Its name in the program's design: TFidx.
+class IndexEditor : public QWidget {
     Q_OBJECT
 public:
-    TFidx(IndexEditorHost& host, QWidget* parent = nullptr);
+    IndexEditor(IndexEditorHost& host, QWidget* parent = nullptr);
 
     // ListeEdition: the working word list.
     const QStringList& words() const { return m_list.words(); }

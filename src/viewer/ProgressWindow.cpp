@@ -16,7 +16,7 @@
 
 namespace pellimar {
 
-TFPgb::TFPgb(const QString& caption, std::function<bool()> busy, QWidget* parent)
+ProgressWindow::ProgressWindow(const QString& caption, std::function<bool()> busy, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint)
     , m_bar(new QProgressBar(this))
@@ -43,11 +43,11 @@ TFPgb::TFPgb(const QString& caption, std::function<bool()> busy, QWidget* parent
 
     m_timer->setObjectName(QStringLiteral("TimRech"));
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &TFPgb::TimRechTimer);
+    connect(m_timer, &QTimer::timeout, this, &ProgressWindow::TimRechTimer);
     m_timer->start();
 }
 
-void TFPgb::showNow()
+void ProgressWindow::showNow()
 {
     QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                   : QRect(0, 0, 800, 600);
@@ -60,19 +60,19 @@ void TFPgb::showNow()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool TFPgb::LancerChargement(const ViewerPaths& paths, QStringList& motsIndex, QString* error)
+bool ProgressWindow::LancerChargement(const ViewerPaths& paths, QStringList& motsIndex, QString* error)
 {
     return ChargerIndex(paths, motsIndex, error);
 }
 
-void TFPgb::LancerConstruction(GlossaryIndex& index, const QStringList& motsIndex,
+void ProgressWindow::LancerConstruction(GlossaryIndex& index, const QStringList& motsIndex,
                                const QStringList& lignesEcus)
 {
     m_stepper.restart();
     index.ConstruireIndex(motsIndex, lignesEcus, [this] { m_stepper.AvancerProgression(); });
 }
 
-void TFPgb::TimRechTimer()
+void ProgressWindow::TimRechTimer()
 {
     if (m_busy && m_busy())
         return;

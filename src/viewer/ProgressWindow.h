@@ -15,14 +15,15 @@ namespace pellimar {
 
 class GlossaryIndex;
 
-// TFPgb: the small always-on-top window under which the glossary index is built.
+// ProgressWindow: the small always-on-top window under which the glossary index is built.
 // Its bar moves at most every 0.2 seconds while the build runs; its timer closes it
 // once no build is running any more.
-class TFPgb : public QWidget {
+// Its name in the program's design: TFPgb.
+class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
     // `busy` tells whether a build is running (IndexEnCours).
-    TFPgb(const QString& caption, std::function<bool()> busy, QWidget* parent = nullptr);
+    ProgressWindow(const QString& caption, std::function<bool()> busy, QWidget* parent = nullptr);
 
     // Shows the window and lets it paint before a build starts.
     void showNow();

@@ -502,7 +502,7 @@ void ViewerWindow::TimFPTimer()
 
 void ViewerWindow::buildIndexUnderProgress(bool loadWordFile)
 {
-    TFPgb progress(m_texts(kIndexBuilding, "Création de l'index"), [this] { return m_indexEnCours; }, this);
+    ProgressWindow progress(m_texts(kIndexBuilding, "Création de l'index"), [this] { return m_indexEnCours; }, this);
     progress.showNow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_indexEnCours = true;
@@ -548,9 +548,9 @@ void ViewerWindow::rebuildIndex(const QStringList& words)
     AfficherRecherche();
 }
 
-TFidx* ViewerWindow::acIndexExecute()
+IndexEditor* ViewerWindow::acIndexExecute()
 {
-    auto* editor = new TFidx(*this, this);
+    auto* editor = new IndexEditor(*this, this);
     m_editors.append(editor);
     editor->show();
     return editor;
@@ -587,7 +587,7 @@ void ViewerWindow::closeEvent(QCloseEvent* event)
         return;
     }
     TimFP->stop();
-    for (const QPointer<TFidx>& editor : m_editors)
+    for (const QPointer<IndexEditor>& editor : m_editors)
         if (editor)
             editor->close();
     m_editors.clear();

@@ -72,7 +72,7 @@ public:
     void TimFPTimer();
     void acPrecExecute();
     void acSuivExecute();
-    TFidx* acIndexExecute();
+    IndexEditor* acIndexExecute();
     void FichierQuitter();
 
     void AfficherImage();
@@ -120,7 +120,7 @@ private:
     bool m_indexEnCours = false;
     bool m_startTimerBound = false;
     QElapsedTimer m_createdAt;
-    QList<QPointer<TFidx>> m_editors;
+    QList<QPointer<IndexEditor>> m_editors;
 
     QAction* acPrec = nullptr;
     QAction* acSuiv = nullptr;

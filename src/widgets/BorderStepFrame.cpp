@@ -29,7 +29,7 @@ QWidget* stepper(QWidget* parent, const char* name, UpDown*& upDown, QLineEdit*&
 
 } // namespace
 
-TEMLDIR4::TEMLDIR4(QWidget* parent) : QFrame(parent)
+BorderStepFrame::BorderStepFrame(QWidget* parent) : QFrame(parent)
 {
     setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(this);
@@ -42,13 +42,13 @@ TEMLDIR4::TEMLDIR4(QWidget* parent) : QFrame(parent)
     resetPositions();
 }
 
-void TEMLDIR4::setIncrement(int increment)
+void BorderStepFrame::setIncrement(int increment)
 {
     for (UpDown* u : {b4h, b4b, b4g, b4d})
         u->setIncrement(increment);
 }
 
-void TEMLDIR4::resetPositions()
+void BorderStepFrame::resetPositions()
 {
     for (UpDown* u : {b4h, b4b, b4g, b4d})
         u->setPosition(0);

@@ -9,10 +9,11 @@ class UpDown;
 // above, bottom (b4b) below, left (b4g) and right (b4d) at the sides. Each shows
 // its position in a small edit beside it. The ranges and increments are the
 // owner's; setIncrement gives every up-down the same step.
-class TEMLDIR4 : public QFrame {
+// Its name in the program's design: TEMLDIR4.
+class BorderStepFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit TEMLDIR4(QWidget* parent = nullptr);
+    explicit BorderStepFrame(QWidget* parent = nullptr);
 
     void setIncrement(int increment);
     // Every up-down back at 0 (the edits follow).

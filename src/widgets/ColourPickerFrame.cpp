@@ -54,15 +54,15 @@ QImage drawHueBar(int width, int height)
 
 QImage drawPalette()
 {
-    const int width = kPaletteColumns * TEMLRVB2::kCellWidth + 1;
-    const int height = kPaletteRows * TEMLRVB2::kCellHeight + 1;
+    const int width = kPaletteColumns * ColourPickerFrame::kCellWidth + 1;
+    const int height = kPaletteRows * ColourPickerFrame::kCellHeight + 1;
     QImage palette = pixels::newPicture(width, height);
     TRGB rows = rowTable(palette);
     for (int y = 0; y < height; ++y) {
         PixelRGB* row = rows[std::size_t(y)];
         for (int x = 0; x < width; ++x) {
-            const bool line = y % TEMLRVB2::kCellHeight == 0 || x % TEMLRVB2::kCellWidth == 0;
-            row[x] = line ? kGridLine : paletteCell(x / TEMLRVB2::kCellWidth, y / TEMLRVB2::kCellHeight);
+            const bool line = y % ColourPickerFrame::kCellHeight == 0 || x % ColourPickerFrame::kCellWidth == 0;
+            row[x] = line ? kGridLine : paletteCell(x / ColourPickerFrame::kCellWidth, y / ColourPickerFrame::kCellHeight);
         }
     }
     return palette;
@@ -90,7 +90,7 @@ PixelRGB couleurBarreTeintes(int x, int width)
     }
 }
 
-TEMLRVB2::TEMLRVB2(QWidget* parent) : QFrame(parent)
+ColourPickerFrame::ColourPickerFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLRVB2"));
     setFixedSize(250, 182);
@@ -181,10 +181,10 @@ TEMLRVB2::TEMLRVB2(QWidget* parent) : QFrame(parent)
     redrawFromEdits();
 }
 
-QSlider* TEMLRVB2::slider(int c) const { return c == 0 ? tkbR : c == 1 ? tkbV : tkbB; }
-QLineEdit* TEMLRVB2::edit(int c) const { return c == 0 ? edR : c == 1 ? edV : edB; }
+QSlider* ColourPickerFrame::slider(int c) const { return c == 0 ? tkbR : c == 1 ? tkbV : tkbB; }
+QLineEdit* ColourPickerFrame::edit(int c) const { return c == 0 ? edR : c == 1 ? edV : edB; }
 
-void TEMLRVB2::DefinirCouleur(std::uint32_t pixel)
+void ColourPickerFrame::DefinirCouleur(std::uint32_t pixel)
 {
     const int red = int((pixel >> 16) & 0xFF);
     const int green = int((pixel >> 8) & 0xFF);
@@ -198,13 +198,13 @@ void TEMLRVB2::DefinirCouleur(std::uint32_t pixel)
     redrawFromEdits();
 }
 
-void TEMLRVB2::trackBarChanged(int c)
+void ColourPickerFrame::trackBarChanged(int c)
 {
     edit(c)->setText(numbers::formatInt(slider(c)->value()));
     redrawFromEdits();
 }
 
-void TEMLRVB2::editKeyUp(int c, int key)
+void ColourPickerFrame::editKeyUp(int c, int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
@@ -221,7 +221,7 @@ void TEMLRVB2::editKeyUp(int c, int key)
     redrawFromEdits();
 }
 
-bool TEMLRVB2::eventFilter(QObject* watched, QEvent* event)
+bool ColourPickerFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -235,7 +235,7 @@ bool TEMLRVB2::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void TEMLRVB2::igbMU(QPoint at)
+void ColourPickerFrame::igbMU(QPoint at)
 {
     const QImage& bar = igbar->picture();
     if (bar.isNull())
@@ -246,7 +246,7 @@ void TEMLRVB2::igbMU(QPoint at)
     DefinirCouleur((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
 }
 
-void TEMLRVB2::igpnMouseUp(QPoint at)
+void ColourPickerFrame::igpnMouseUp(QPoint at)
 {
     const QImage& cells = igpn->picture();
     if (at.y() % kCellHeight == 0 || at.x() % kCellWidth == 0)
@@ -257,7 +257,7 @@ void TEMLRVB2::igpnMouseUp(QPoint at)
     DefinirCouleur((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
 }
 
-void TEMLRVB2::redrawFromEdits()
+void ColourPickerFrame::redrawFromEdits()
 {
     int values[3];
     for (int c = 0; c < 3; ++c)
@@ -268,7 +268,7 @@ void TEMLRVB2::redrawFromEdits()
     emit colourChanged(m_colour);
 }
 
-void TEMLRVB2::setChannels(int red, int green, int blue)
+void ColourPickerFrame::setChannels(int red, int green, int blue)
 {
     m_red = red;
     m_green = green;
@@ -277,7 +277,7 @@ void TEMLRVB2::setChannels(int red, int green, int blue)
     m_colour = RGBVersCouleur(m_pixel);
 }
 
-void TEMLRVB2::redrawGradients()
+void ColourPickerFrame::redrawGradients()
 {
     const int h = kGradientHeight;
     for (int y = 0; y < h; ++y) {
@@ -295,7 +295,7 @@ void TEMLRVB2::redrawGradients()
     igb->update();
 }
 
-void TEMLRVB2::redrawSwatch()
+void ColourPickerFrame::redrawSwatch()
 {
     const QImage& swatch = imgCL->picture();
     for (int y = 0; y < swatch.height(); ++y)

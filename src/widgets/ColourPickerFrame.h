@@ -16,10 +16,11 @@ class QSlider;
 // green, blue), the current colour's swatch, a hue bar and a palette of cells.
 // Every change redraws the gradients first, then the swatch, and emits
 // colourChanged.
-class TEMLRVB2 : public QFrame {
+// Its name in the program's design: TEMLRVB2.
+class ColourPickerFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit TEMLRVB2(QWidget* parent = nullptr);
+    explicit ColourPickerFrame(QWidget* parent = nullptr);
 
     // The colour given as a pixel integer: byte 2 red, byte 1 green, byte 0 blue.
     void DefinirCouleur(std::uint32_t pixel);

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-TEMLCOMP::TEMLCOMP(QWidget* parent) : QFrame(parent)
+CompositionItemFrame::CompositionItemFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLCOMP"));
     setFixedSize(128, 176);

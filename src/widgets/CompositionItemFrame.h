@@ -10,10 +10,11 @@ class ShapeBox;
 // A thumbnail of the compositions board: the composition's preview, its caption
 // ("vue" until the owner names it), a memo, and a highlight frame its owner
 // shows. 128 x 176.
-class TEMLCOMP : public QFrame {
+// Its name in the program's design: TEMLCOMP.
+class CompositionItemFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit TEMLCOMP(QWidget* parent = nullptr);
+    explicit CompositionItemFrame(QWidget* parent = nullptr);
 
     // A click on the item's box: nothing is done here (the owner binds its own).
     void ckClick() {}

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-TEMLCHAM::TEMLCHAM(QWidget* parent) : QFrame(parent)
+FieldItemFrame::FieldItemFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLCHAM"));
     translation::markAsFrame(this);
@@ -39,11 +39,11 @@ TEMLCHAM::TEMLCHAM(QWidget* parent) : QFrame(parent)
     });
 }
 
-void TEMLCHAM::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
+void FieldItemFrame::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
 
-void TEMLCHAM::tsxh_ckCHAMClick() { shCHAM->setVisible(tsxh_ckCHAM->isChecked()); }
+void FieldItemFrame::tsxh_ckCHAMClick() { shCHAM->setVisible(tsxh_ckCHAM->isChecked()); }
 
-void TEMLCHAM::imCHAMClick()
+void FieldItemFrame::imCHAMClick()
 {
     {
         const QSignalBlocker quiet(tsxh_ckCHAM);

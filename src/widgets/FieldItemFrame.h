@@ -12,10 +12,11 @@ class ShapeBox;
 // An item of the light-field and shape lists of the filters: thumbnail, an
 // on/off box, the intensity (edit and track bar 1..20) and a selection frame
 // shown while the box is checked. 260 x 80.
-class TEMLCHAM : public QFrame {
+// Its name in the program's design: TEMLCHAM.
+class FieldItemFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit TEMLCHAM(QWidget* parent = nullptr);
+    explicit FieldItemFrame(QWidget* parent = nullptr);
 
     // Writes the texts of the current language into the frame's controls.
     void Traduire(const QStringList& textes);

@@ -36,7 +36,7 @@ QImage associationIcon(bool linked)
 
 } // namespace
 
-TEMLIMAG::TEMLIMAG(QWidget* parent) : QFrame(parent)
+LayerRowFrame::LayerRowFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLIMAG"));
     setFixedSize(kWidth, kHeight);
@@ -97,7 +97,7 @@ TEMLIMAG::TEMLIMAG(QWidget* parent) : QFrame(parent)
     setLook(false);
 }
 
-void TEMLIMAG::setLook(bool selected)
+void LayerRowFrame::setLook(bool selected)
 {
     m_selected = selected;
     imCALQ->picture().fill(toQColor(selected ? kSelectedBackground : 0xFFFFFFu));
@@ -111,7 +111,7 @@ void TEMLIMAG::setLook(bool selected)
     lbCALQ->setPalette(colours);
 }
 
-void TEMLIMAG::Remplir(int identifier, const QString& name, ColorRef penColour, int penWidth, bool hasDrawing,
+void LayerRowFrame::Remplir(int identifier, const QString& name, ColorRef penColour, int penWidth, bool hasDrawing,
                        bool visible, bool selected)
 {
     m_identifier = identifier;
@@ -126,20 +126,20 @@ void TEMLIMAG::Remplir(int identifier, const QString& name, ColorRef penColour, 
     }
 }
 
-void TEMLIMAG::Selectionner()
+void LayerRowFrame::Selectionner()
 {
     setLook(true);
     cxCALQ->setChecked(true);
     pvCALQ->setEnabled(true);
 }
 
-void TEMLIMAG::Deselectionner()
+void LayerRowFrame::Deselectionner()
 {
     setLook(false);
     pvCALQ->setEnabled(false);
 }
 
-void TEMLIMAG::lbCALQDblClick()
+void LayerRowFrame::lbCALQDblClick()
 {
     edCALQ->setText(lbCALQ->text());
     edCALQ->show();
@@ -148,15 +148,15 @@ void TEMLIMAG::lbCALQDblClick()
     edCALQ->selectAll();
 }
 
-void TEMLIMAG::FrameExit() { edCALQ->hide(); }
+void LayerRowFrame::FrameExit() { edCALQ->hide(); }
 
-void TEMLIMAG::setAssociated(bool associated)
+void LayerRowFrame::setAssociated(bool associated)
 {
     m_associated = associated;
     (associated ? iaCALQ : ipCALQ)->raise();
 }
 
-bool TEMLIMAG::eventFilter(QObject* watched, QEvent* event)
+bool LayerRowFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lbCALQ) {
         if (event->type() == QEvent::MouseButtonPress)

@@ -16,7 +16,8 @@ class UpDown;
 // selects the row), the visible tick, the association icon, the image's name
 // (double click: rename in place), and for an image with a vector drawing the
 // panel of its trace colour and width. Rows stand 24 pixels apart.
-class TEMLIMAG : public QFrame {
+// Its name in the program's design: TEMLIMAG.
+class LayerRowFrame : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kWidth = 282;
@@ -25,7 +26,7 @@ public:
     // Background of the selected row.
     static constexpr ColorRef kSelectedBackground = 15396584;
 
-    explicit TEMLIMAG(QWidget* parent = nullptr);
+    explicit LayerRowFrame(QWidget* parent = nullptr);
 
     void Remplir(int identifier, const QString& name, ColorRef penColour, int penWidth,
                  bool hasDrawing, bool visible, bool selected);

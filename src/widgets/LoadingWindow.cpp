@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TFCHG::TFCHG(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+LoadingWindow::LoadingWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FCHG"));
     setFixedSize(576, 116);
@@ -67,14 +67,14 @@ TFCHG::TFCHG(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_last = m_clock.elapsed();
     m_timer = new QTimer(this);
     m_timer->setInterval(50);
-    connect(m_timer, &QTimer::timeout, this, &TFCHG::TimMtsTimer);
+    connect(m_timer, &QTimer::timeout, this, &LoadingWindow::TimMtsTimer);
     m_timer->start();
     show();
 }
 
-TFCHG::~TFCHG() = default;
+LoadingWindow::~LoadingWindow() = default;
 
-void TFCHG::TimMtsTimer()
+void LoadingWindow::TimMtsTimer()
 {
     const qint64 now = m_clock.elapsed();
     if (now - m_last <= 50)
@@ -86,13 +86,13 @@ void TFCHG::TimMtsTimer()
         lb_premt->setText(text.mid(1) + text.at(0));
 }
 
-void TFCHG::avancer()
+void LoadingWindow::avancer()
 {
     TimMtsTimer();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TFCHG::closeEvent(QCloseEvent* event)
+void LoadingWindow::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
     disconnect(m_timer, nullptr, this, nullptr);

@@ -10,11 +10,12 @@ class QTimer;
 // The loading window shown during start-up and long runs: an emblem, a marquee
 // label and a progress bar that keep moving. The program has one thread, so the
 // window only moves when events run: long work calls avancer() between steps.
-class TFCHG : public QWidget {
+// Its name in the program's design: TFCHG.
+class LoadingWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TFCHG(QWidget* parent = nullptr);
-    ~TFCHG() override;
+    explicit LoadingWindow(QWidget* parent = nullptr);
+    ~LoadingWindow() override;
 
     QLabel* lb_premt = nullptr;
     QLabel* lb1 = nullptr;

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TEMLREPE::TEMLREPE(QWidget* parent) : QFrame(parent)
+MarkFrame::MarkFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLREPE"));
     translation::markAsFrame(this);
@@ -65,21 +65,21 @@ TEMLREPE::TEMLREPE(QWidget* parent) : QFrame(parent)
     installKeyFilter(tsxh_t, FiltreToucheChiffres);
 }
 
-void TEMLREPE::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
+void MarkFrame::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
 
-void TEMLREPE::tsxh_lKeyPress()
+void MarkFrame::tsxh_lKeyPress()
 {
     if (tsxh_l->text().isEmpty())
         tsxh_l->setText(QStringLiteral("0"));
 }
 
-void TEMLREPE::tsxh_tKeyUp()
+void MarkFrame::tsxh_tKeyUp()
 {
     if (tsxh_t->text().isEmpty())
         tsxh_t->setText(QStringLiteral("0"));
 }
 
-bool TEMLREPE::eventFilter(QObject* watched, QEvent* event)
+bool MarkFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
         if (watched == tsxh_l)

@@ -12,14 +12,15 @@ class UpDown;
 // One row of the reference-mark list: the mark's position (Y of a horizontal
 // mark, X of a vertical one, 0 to 4000) and its four flags: shown, general,
 // selected, ticked for deletion. Rows stand 23 pixels apart.
-class TEMLREPE : public QFrame {
+// Its name in the program's design: TEMLREPE.
+class MarkFrame : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kWidth = 292;
     static constexpr int kHeight = 22;
     static constexpr int kRowSpacing = 23;
 
-    explicit TEMLREPE(QWidget* parent = nullptr);
+    explicit MarkFrame(QWidget* parent = nullptr);
 
     void Traduire(const QStringList& textes);
     // After a key in the X edit: an empty text becomes "0" (keys are filtered

@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-TEMLAPER::TEMLAPER(QWidget* parent) : QFrame(parent)
+PreviewItemFrame::PreviewItemFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLAPER"));
     translation::markAsFrame(this);
@@ -25,13 +25,13 @@ TEMLAPER::TEMLAPER(QWidget* parent) : QFrame(parent)
     mmAPER->setObjectName(QStringLiteral("mmAPER"));
     mmAPER->hide();
 
-    connect(ckAPER, &QCheckBox::clicked, this, &TEMLAPER::ckAPERClick);
+    connect(ckAPER, &QCheckBox::clicked, this, &PreviewItemFrame::ckAPERClick);
     ckAPERClick();
 }
 
-void TEMLAPER::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
+void PreviewItemFrame::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
 
-void TEMLAPER::ckAPERClick()
+void PreviewItemFrame::ckAPERClick()
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(ckAPER->isChecked() ? 255u : 0xFFFFFFu));

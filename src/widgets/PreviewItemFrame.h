@@ -11,10 +11,11 @@ class ShapeBox;
 // An item of the models board: the model's preview, a check box that marks it
 // (the frame turns red), a hidden memo holding the model's codes, and a
 // highlight frame its owner shows. 128 x 180.
-class TEMLAPER : public QFrame {
+// Its name in the program's design: TEMLAPER.
+class PreviewItemFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit TEMLAPER(QWidget* parent = nullptr);
+    explicit PreviewItemFrame(QWidget* parent = nullptr);
 
     void Traduire(const QStringList& textes);
     // The frame's colour: red while the box is checked, white otherwise.

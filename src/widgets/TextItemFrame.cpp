@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QSlider>
 
-TEMLTEXT::TEMLTEXT(QWidget* parent) : QFrame(parent)
+TextItemFrame::TextItemFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLTEXT"));
     setFixedSize(260, 63);
@@ -16,7 +16,7 @@ TEMLTEXT::TEMLTEXT(QWidget* parent) : QFrame(parent)
     ckTEXT = frameparts::box(this, QStringLiteral("ckTEXT"), QRect(168, 6, 20, 20));
     edTEXT = frameparts::strengthEdit(this, QStringLiteral("edTEXT"), QRect(222, 5, 34, 22));
     tkTEXTN = frameparts::strengthBar(this, QStringLiteral("tkTEXTN"), QRect(166, 34, 90, 24));
-    connect(tkTEXTN, &QSlider::valueChanged, this, &TEMLTEXT::tkTEXTChange);
+    connect(tkTEXTN, &QSlider::valueChanged, this, &TextItemFrame::tkTEXTChange);
 }
 
-void TEMLTEXT::tkTEXTChange() { edTEXT->setText(numbers::formatInt(tkTEXTN->value())); }
+void TextItemFrame::tkTEXTChange() { edTEXT->setText(numbers::formatInt(tkTEXTN->value())); }

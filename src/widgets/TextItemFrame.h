@@ -11,10 +11,11 @@ class ShapeBox;
 // An item of the texture list of the filters: thumbnail, an on/off box, the
 // strength (track bar 1..20 and the edit that shows it) and a highlight frame
 // with a red pen that its owner shows. 260 x 63.
-class TEMLTEXT : public QFrame {
+// Its name in the program's design: TEMLTEXT.
+class TextItemFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit TEMLTEXT(QWidget* parent = nullptr);
+    explicit TextItemFrame(QWidget* parent = nullptr);
 
     // The edit shows the track bar's position.
     void tkTEXTChange();

@@ -29,7 +29,7 @@ QImage background(int width, int height)
 
 } // namespace
 
-TEMLVUES::TEMLVUES(QWidget* parent) : QFrame(parent)
+ViewSelectorFrame::ViewSelectorFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLVUES"));
     const int height = kViews * kRowHeight + 8;
@@ -69,7 +69,7 @@ TEMLVUES::TEMLVUES(QWidget* parent) : QFrame(parent)
     m_radios[0]->setChecked(true);
 }
 
-void TEMLVUES::fitToLabels()
+void ViewSelectorFrame::fitToLabels()
 {
     int widest = 0;
     for (const QLabel* label : m_labels)
@@ -86,7 +86,7 @@ void TEMLVUES::fitToLabels()
         label->setFixedWidth(width - 26);
 }
 
-void TEMLVUES::rbxc(QRadioButton* clicked)
+void ViewSelectorFrame::rbxc(QRadioButton* clicked)
 {
     for (QRadioButton* button : m_radios)
         if (button != clicked && button->isChecked())
@@ -95,15 +95,15 @@ void TEMLVUES::rbxc(QRadioButton* clicked)
         clicked->setChecked(true);
 }
 
-void TEMLVUES::lbxc(int n)
+void ViewSelectorFrame::lbxc(int n)
 {
     if (QRadioButton* button = radio(n))
         button->click();
 }
 
-void TEMLVUES::reset() { rbxc(m_radios[0]); }
+void ViewSelectorFrame::reset() { rbxc(m_radios[0]); }
 
-int TEMLVUES::vueChoisie() const
+int ViewSelectorFrame::vueChoisie() const
 {
     for (int n = 0; n < m_radios.size(); ++n)
         if (m_radios[n]->isChecked())
@@ -111,7 +111,7 @@ int TEMLVUES::vueChoisie() const
     return -1;
 }
 
-bool TEMLVUES::eventFilter(QObject* watched, QEvent* event)
+bool ViewSelectorFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

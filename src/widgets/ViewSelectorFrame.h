@@ -10,13 +10,14 @@ class QRadioButton;
 // The view selector frame: six radio buttons with their labels, one per view
 // mode of the documents (the checked button's Tag, 0 to 5, is the mode). A click
 // on a label checks its button. Fixed width 82.
-class TEMLVUES : public QFrame {
+// Its name in the program's design: TEMLVUES.
+class ViewSelectorFrame : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kWidth = 82;
     static constexpr int kViews = 6;
 
-    explicit TEMLVUES(QWidget* parent = nullptr);
+    explicit ViewSelectorFrame(QWidget* parent = nullptr);
 
     // Click of a radio button: the other checked one is unchecked, this one checked.
     void rbxc(QRadioButton* clicked);

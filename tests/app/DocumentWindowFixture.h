@@ -2,10 +2,10 @@
 
 #include "AppFixture.h"
 
-#include "document/Document.h"
-#include "document/DocumentCommands.h"
-#include "document/TFD.h"
-#include "document/ZoomBar.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
+#include "document/window/ZoomBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "DocumentWindowFixture.h"
 
-#include "document/DocumentCanvas.h"
-#include "document/DocumentScrollBox.h"
-#include "document/VectorLayers.h"
+#include "document/window/DocumentCanvas.h"
+#include "document/window/DocumentScrollBox.h"
+#include "document/model/VectorLayers.h"
 #include "document/VectorFixtures.h"
 #include "language/LanguageState.h"
 #include "support/TestSupport.h"

@@ -2,9 +2,9 @@
 
 #include "common/AppContext.h"
 #include "records/ElementList.h"
-#include "document/Document.h"
-#include "document/DocumentCommands.h"
-#include "document/VectorLayers.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCommands.h"
+#include "document/model/VectorLayers.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VtgText.h"
 

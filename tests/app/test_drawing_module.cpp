@@ -2,8 +2,8 @@
 
 #include "support/TestSupport.h"
 
-#include "document/DocumentCanvas.h"
-#include "document/DrawingModule.h"
+#include "document/window/DocumentCanvas.h"
+#include "document/window/DrawingModule.h"
 #include "widgets/ColourPickerFrame.h"
 #include "widgets/LayerRowFrame.h"
 
@@ -51,11 +51,11 @@ struct DrawingModuleTest : DocumentWindowFixture {
         send(QEvent::MouseMove, at);
         send(QEvent::MouseButtonRelease, at);
     }
-    std::vector<TEMLIMAG*> rows()
+    std::vector<LayerRowFrame*> rows()
     {
-        std::vector<TEMLIMAG*> out;
+        std::vector<LayerRowFrame*> out;
         for (int r = 0; QWidget* holder = module().ScbiP->widget(); ++r) {
-            auto* row = holder->findChild<TEMLIMAG*>(QStringLiteral("fn%1").arg(r));
+            auto* row = holder->findChild<LayerRowFrame*>(QStringLiteral("fn%1").arg(r));
             if (!row)
                 break;
             out.push_back(row);
@@ -74,7 +74,7 @@ TEST_F(DrawingModuleTest, OverlaysToolsAndScreenshot)
     module().DESS_AjoutEx();
     module().DESS_AjoutEx();
     // Three rows, the last overlay on top; a click on the top row makes it current.
-    const std::vector<TEMLIMAG*> listed = rows();
+    const std::vector<LayerRowFrame*> listed = rows();
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[0]->identifier(), 2);
     EXPECT_EQ(listed[2]->identifier(), 0);

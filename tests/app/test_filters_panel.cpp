@@ -2,7 +2,7 @@
 
 #include "colouring/ColouringArea.h"
 #include "colouring/FiltersPanel.h"
-#include "document/FilterList.h"
+#include "document/filters/FilterList.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 #include "support/TestSupport.h"
@@ -100,15 +100,15 @@ struct FiltersPanelTest : DocumentWindowFixture {
         window().colouring().OP05_FiltresTextures();
         settle();
     }
-    TEMLCHAM* frame(const QString& name)
+    FieldItemFrame* frame(const QString& name)
     {
-        for (TEMLCHAM* f : panel().frames(name.left(2)))
+        for (FieldItemFrame* f : panel().frames(name.left(2)))
             if (f->objectName() == name)
                 return f;
         return nullptr;
     }
-    void clickBox(TEMLCHAM* f) { f->tsxh_ckCHAM->click(); }
-    void clickThumbnail(TEMLCHAM* f) { emit f->imCHAM->clicked(); }
+    void clickBox(FieldItemFrame* f) { f->tsxh_ckCHAM->click(); }
+    void clickThumbnail(FieldItemFrame* f) { emit f->imCHAM->clicked(); }
     static bool same(const QImage& a, const QImage& b)
     {
         return pixels::toSystemPicture(a) == pixels::toSystemPicture(b);
@@ -123,7 +123,7 @@ TEST_F(FiltersPanelTest, LightFieldsChosenAndLeft)
     ASSERT_TRUE(frame("LE0") && frame("LE1") && frame("LE2"));
 
     // Check box, thumbnail, thumbnail: chosen, left, chosen again, once.
-    TEMLCHAM* first = frame("LE0");
+    FieldItemFrame* first = frame("LE0");
     clickBox(first);
     clickThumbnail(first);
     clickThumbnail(first);
@@ -159,7 +159,7 @@ TEST_F(FiltersPanelTest, LightFieldsChosenAndLeft)
 TEST_F(FiltersPanelTest, OneTextureAtATime)
 {
     open();
-    const QList<TEMLTEXT*> textures = panel().textureFrames();
+    const QList<TextItemFrame*> textures = panel().textureFrames();
     ASSERT_EQ(textures.size(), 2);
     textures[0]->ckTEXT->click();
     textures[1]->ckTEXT->click();
@@ -197,7 +197,7 @@ TEST_F(FiltersPanelTest, ValidateThenReopen)
     frame("LE1")->tsxh_tkCHAMN->setValue(7);
     panel().tsxh_cbECO->setCurrentIndex(1); // contours of the second shield shape
     settle();
-    TEMLCHAM* shape = frame("CO1");
+    FieldItemFrame* shape = frame("CO1");
     ASSERT_TRUE(shape);
     clickBox(shape);
     panel().textureFrames()[0]->ckTEXT->click();
@@ -300,7 +300,7 @@ TEST_F(FiltersPanelTest, UnreadableThumbnailsGiveWayToTheStockPicture)
     ASSERT_TRUE(QFile::copy(root + "textures/toile.bmp", root + "textures/ardoise.bmp"));
     const QString problem = window().colouring().InitialiserListesFiltres();
     EXPECT_TRUE(problem.contains("ardoise.bmp")) << problem.toStdString();
-    const QList<TEMLTEXT*> textures = panel().textureFrames();
+    const QList<TextItemFrame*> textures = panel().textureFrames();
     ASSERT_EQ(textures.size(), 3);
     EXPECT_FALSE(textures[0]->imTEXT->picture().isNull());
     EXPECT_EQ(textures[0]->ckTEXT->text(), "ardoise");

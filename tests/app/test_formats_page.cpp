@@ -4,7 +4,7 @@
 
 #include "app/LanguagePage.h"
 
-#include "document/FormatsPage.h"
+#include "document/output/FormatsPage.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
 #include "document/VectorFixtures.h"

@@ -3,8 +3,8 @@
 #include "app/GridMarksCommands.h"
 #include "app/GridMarksPage.h"
 #include "app/MainPages.h"
-#include "document/DocumentCanvas.h"
-#include "document/GridLayout.h"
+#include "document/window/DocumentCanvas.h"
+#include "document/window/GridLayout.h"
 #include "support/TestSupport.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/ShapeBox.h"
@@ -46,9 +46,9 @@ struct GridMarks : DocumentWindowFixture {
         commands().ZOOM_Glisse(percent);
         return win;
     }
-    TEMLREPE* row(const QString& name)
+    MarkFrame* row(const QString& name)
     {
-        for (TEMLREPE* r : page().markRows())
+        for (MarkFrame* r : page().markRows())
             if (r->objectName() == name)
                 return r;
         return nullptr;
@@ -173,10 +173,10 @@ TEST_F(GridMarks, ThousandsOfMarksMakeOnlyTheRowsInView)
     // Scrolled to the end, the last rows are made, bound and placed at their row.
     QScrollBar* bar = page().ScbrE->verticalScrollBar();
     bar->setValue(bar->maximum());
-    TEMLREPE* last = row(QStringLiteral("urh20000"));
+    MarkFrame* last = row(QStringLiteral("urh20000"));
     ASSERT_TRUE(last);
     EXPECT_LT(page().markRows().size(), 200);
-    EXPECT_EQ(last->y(), 19999 * TEMLREPE::kRowSpacing + 1);
+    EXPECT_EQ(last->y(), 19999 * MarkFrame::kRowSpacing + 1);
     EXPECT_EQ(last->upt->position(), 19999 % 800);
     // Selecting a late row unselects the marks whose rows were never made.
     general[0].Selectionne = 1;

@@ -3,10 +3,10 @@
 // opened again from the File menu and from the recent files.
 #include "JourneyFixture.h"
 
-#include "document/Document.h"
-#include "document/DocumentCommands.h"
-#include "document/DocumentCanvas.h"
-#include "document/TFD.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/DocumentCanvas.h"
+#include "document/window/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
@@ -46,15 +46,15 @@ struct DocumentJourney : Journey {
     // The layers as the layer list shows them, top to bottom.
     QStringList layersListed()
     {
-        QList<TEMLIMAG*> rows;
-        for (TEMLIMAG* row : window().findChildren<TEMLIMAG*>())
+        QList<LayerRowFrame*> rows;
+        for (LayerRowFrame* row : window().findChildren<LayerRowFrame*>())
             if (row->isVisible())
                 rows.append(row);
-        std::sort(rows.begin(), rows.end(), [](const TEMLIMAG* a, const TEMLIMAG* b) {
+        std::sort(rows.begin(), rows.end(), [](const LayerRowFrame* a, const LayerRowFrame* b) {
             return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
         });
         QStringList names;
-        for (const TEMLIMAG* row : rows)
+        for (const LayerRowFrame* row : rows)
             names.append(row->lbCALQ->text());
         return names;
     }

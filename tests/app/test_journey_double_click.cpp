@@ -4,9 +4,9 @@
 // and the page gone.
 #include "JourneyFixture.h"
 
-#include "document/DocumentCanvas.h"
-#include "document/DocumentCommands.h"
-#include "document/TFD.h"
+#include "document/window/DocumentCanvas.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
@@ -33,7 +33,7 @@ struct DoubleClickJourney : Journey {
     QStringList layersListed()
     {
         QStringList names;
-        for (TEMLIMAG* row : window().findChildren<TEMLIMAG*>())
+        for (LayerRowFrame* row : window().findChildren<LayerRowFrame*>())
             if (row->isVisible())
                 names.append(row->lbCALQ->text());
         return names;

@@ -3,9 +3,9 @@
 // the shield, and back to the document's menus.
 #include "JourneyFixture.h"
 
-#include "document/Document.h"
-#include "document/DocumentCommands.h"
-#include "document/TFD.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
 #include "vector/EditorCanvas.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"

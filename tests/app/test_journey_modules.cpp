@@ -3,9 +3,9 @@
 // document is as it was.
 #include "JourneyFixture.h"
 
-#include "document/Document.h"
-#include "document/DocumentCommands.h"
-#include "document/TFD.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringState.h"
 #include "colouring/ColouringTool.h"

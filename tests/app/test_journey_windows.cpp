@@ -9,12 +9,12 @@
 #include "app/TransformationPage.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringPage.h"
-#include "document/Document.h"
-#include "document/FormatsPage.h"
-#include "document/ReframingPage.h"
-#include "document/DocumentCommands.h"
-#include "document/LayerPanel.h"
-#include "document/TFD.h"
+#include "document/model/Document.h"
+#include "document/output/FormatsPage.h"
+#include "document/output/ReframingPage.h"
+#include "document/window/DocumentCommands.h"
+#include "document/layerpanel/LayerPanel.h"
+#include "document/window/TFD.h"
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RadioGroup.h"
@@ -148,7 +148,7 @@ TEST_F(WindowJourney, ALayerIsRenamedByADoubleClickOnItsName)
     start(2);
     newShield();
     newOpaqueField();
-    TEMLIMAG* row = layers().rowOf(1);
+    LayerRowFrame* row = layers().rowOf(1);
     ASSERT_TRUE(row);
     const QString before = row->lbCALQ->text();
 

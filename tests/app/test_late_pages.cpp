@@ -13,7 +13,7 @@
 #include "colouring/ColouringTool.h"
 #include "colouring/PalettePage.h"
 #include "colouring/SemeEditorPanel.h"
-#include "document/DrawingModule.h"
+#include "document/window/DrawingModule.h"
 #include "language/Translation.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorAlign.h"

@@ -4,10 +4,10 @@
 
 #include "DocumentWindowFixture.h"
 
-#include "document/LayerGroups.h"
-#include "document/LayerPanel.h"
+#include "document/model/LayerGroups.h"
+#include "document/layerpanel/LayerPanel.h"
 #include "document/VectorFixtures.h"
-#include "document/VectorLayers.h"
+#include "document/model/VectorLayers.h"
 #include "support/TestSupport.h"
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PictureBox.h"
@@ -71,7 +71,7 @@ struct LayerPanelTest : DocumentWindowFixture {
         return doc().AjouterImage(plain(20, 20, Qt::white), plain(20, 20, Qt::white), &drawing,
                                   QStringLiteral("in"), name);
     }
-    TEMLIMAG* row(int layer) { return panel->rowOf(layer); }
+    LayerRowFrame* row(int layer) { return panel->rowOf(layer); }
     void group(std::initializer_list<int> members)
     {
         QStringList work;
@@ -105,7 +105,7 @@ struct LayerPanelTest : DocumentWindowFixture {
     // Double-clicks the row's name, types the text and ends with the key.
     void renameThrough(int layer, const QString& typed, Qt::Key key)
     {
-        TEMLIMAG* r = row(layer);
+        LayerRowFrame* r = row(layer);
         QTest::mouseClick(r->lbCALQ, Qt::LeftButton);
         QTest::mouseDClick(r->lbCALQ, Qt::LeftButton);
         r = row(layer);
@@ -121,7 +121,7 @@ struct LayerPanelTest : DocumentWindowFixture {
 TEST_F(LayerPanelTest, RowsStandTopLayerFirstWithTheirHandlers)
 {
     fourLayers();
-    const QList<TEMLIMAG*> rows = panel->rows();
+    const QList<LayerRowFrame*> rows = panel->rows();
     ASSERT_EQ(rows.size(), 4);
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(rows[r]->objectName(), QStringLiteral("fn%1").arg(r));

@@ -12,7 +12,7 @@
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "catalogues/CatalogueArea.h"
-#include "document/DocumentCommands.h"
+#include "document/window/DocumentCommands.h"
 #include "filepanel/FilePanel.h"
 
 #include <gtest/gtest.h>
@@ -345,7 +345,7 @@ TEST_F(ModulePages, CentreFields)
 
 TEST_F(ModulePages, ViewFrameButtonsChooseTheViewMode)
 {
-    TEMLVUES* frame = window().views().frame();
+    ViewSelectorFrame* frame = window().views().frame();
     frame->lbxc(3);
     EXPECT_EQ(window().views().modes()->itemIndex(), 3);
     EXPECT_TRUE(frame->radio(3)->isChecked());

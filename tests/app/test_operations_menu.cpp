@@ -8,8 +8,8 @@
 #include "colouring/MacroCommands.h"
 #include "colouring/MacroRunner.h"
 #include "colouring/MacroWindow.h"
-#include "document/FilterList.h"
-#include "document/WorkingFolders.h"
+#include "document/filters/FilterList.h"
+#include "document/model/WorkingFolders.h"
 #include "filepanel/FilePanel.h"
 #include "pictures/PictureLoader.h"
 #include "support/TestSupport.h"
@@ -57,9 +57,9 @@ struct OperationsTest : DocumentWindowFixture {
         p.fill(Qt::darkBlue);
         ASSERT_TRUE(p.save(modelsFolder() + name, "JPG"));
     }
-    TEMLAPER* frame(int i)
+    PreviewItemFrame* frame(int i)
     {
-        return models().scbMO->widget()->findChild<TEMLAPER*>(QStringLiteral("mo%1").arg(i));
+        return models().scbMO->widget()->findChild<PreviewItemFrame*>(QStringLiteral("mo%1").arg(i));
     }
     void closeAll()
     {

@@ -2,7 +2,7 @@
 // the file panel, the names, the refusals that keep the page, and its look.
 #include "DocumentWindowFixture.h"
 
-#include "document/LayerPanel.h"
+#include "document/layerpanel/LayerPanel.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"

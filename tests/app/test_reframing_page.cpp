@@ -3,8 +3,8 @@
 // reframed as a whole, and the look of the page with its guides.
 #include "DocumentWindowFixture.h"
 
-#include "document/LayerPanel.h"
-#include "document/ReframingPage.h"
+#include "document/layerpanel/LayerPanel.h"
+#include "document/output/ReframingPage.h"
 #include "support/TestSupport.h"
 #include "widgets/BorderStepFrame.h"
 #include "widgets/RadioGroup.h"

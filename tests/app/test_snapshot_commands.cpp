@@ -20,7 +20,7 @@ struct SnapshotCommandsTest : DocumentWindowFixture {
     QStringList captions()
     {
         QStringList list;
-        for (TEMLCOMP* f : snaps().frames())
+        for (CompositionItemFrame* f : snaps().frames())
             list.append(f->lbCOMP->text());
         return list;
     }
@@ -50,7 +50,7 @@ TEST_F(SnapshotCommandsTest, MemoriseStepChooseAndUse)
     snaps().mnHT04->trigger();
     EXPECT_EQ(window().pages().pgModules->currentIndex(), 1);
     EXPECT_EQ(captions(), QStringList({"Vue 000", "Vue 001", "Vue 002"}));
-    const QList<TEMLCOMP*> frames = snaps().frames();
+    const QList<CompositionItemFrame*> frames = snaps().frames();
     ASSERT_EQ(frames.size(), 3);
     EXPECT_EQ(frames[0]->pos(), QPoint(0, 2));
     EXPECT_EQ(frames[1]->pos(), QPoint(132, 2));

@@ -355,7 +355,7 @@ TEST(Cursors, ToolModeIsKeptOnTheSurface)
 
 TEST(ResourceStore, EveryStockPictureIsThereIn24Bits)
 {
-    TFPX store;
+    ResourceStore store;
     for (const char* name : {"imExemple", "ImREZEDI", "imDABS", "imgFiltre", "imgm", "imbla", "imabs", "bmGR",
                              "bm_Fd", "imExemECU", "imagencr"}) {
         const QImage picture = store.picture(QString::fromLatin1(name));

@@ -5,8 +5,8 @@
 #include "EditorPageFixture.h"
 
 #include "app/MainKeyboard.h"
-#include "document/DocumentCommands.h"
-#include "document/VectorLayers.h"
+#include "document/window/DocumentCommands.h"
+#include "document/model/VectorLayers.h"
 #include "support/TestSupport.h"
 #include "vector/EditorCanvas.h"
 #include "vector/EditorRendering.h"

@@ -3,7 +3,7 @@
 // transparent by the layer render of a document.
 #include "DocumentWindowFixture.h"
 
-#include "document/VectorRendering.h"
+#include "document/model/VectorRendering.h"
 #include "pictures/FillPictures.h"
 #include "support/TestSupport.h"
 #include "vector/DrawingOperations.h"

@@ -2,9 +2,9 @@
 #include "colouring/MacroRunner.h"
 
 #include "document/ArchiveFixture.h"
-#include "document/FilterList.h"
-#include "document/PtgDescriptor.h"
-#include "document/PtgMembers.h"
+#include "document/filters/FilterList.h"
+#include "document/model/PtgDescriptor.h"
+#include "document/model/PtgMembers.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
 #include "pictures/SystemBitmap.h"

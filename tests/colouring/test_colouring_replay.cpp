@@ -4,7 +4,7 @@
 #include "document/VectorFixtures.h"
 
 #include "colouring/ColouringClick.h"
-#include "document/VectorRendering.h"
+#include "document/model/VectorRendering.h"
 
 namespace {
 

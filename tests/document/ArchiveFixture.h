@@ -3,9 +3,9 @@
 #include "DocumentFixture.h"
 
 #include "pictures/FillFixtures.h"
-#include "document/ArchiveReader.h"
-#include "document/VectorLayers.h"
-#include "document/WorkingFolders.h"
+#include "document/model/ArchiveReader.h"
+#include "document/model/VectorLayers.h"
+#include "document/model/WorkingFolders.h"
 #include "vector/VectorEditorState.h"
 
 #include "archive/SafeZip.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Document.h"
+#include "document/model/Document.h"
 
 #include "pictures/PictureLoader.h"
 

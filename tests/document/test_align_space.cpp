@@ -1,7 +1,7 @@
 #include "LayerOpsFixture.h"
 
-#include "document/AlignSpace.h"
-#include "document/TransformCommands.h"
+#include "document/model/AlignSpace.h"
+#include "document/model/TransformCommands.h"
 
 #include "common/ScriptedDialogService.h"
 

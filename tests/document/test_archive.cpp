@@ -4,9 +4,9 @@
 #include "VectorFixtures.h"
 #include "vector/VtgFixtures.h"
 
-#include "document/FvtLines.h"
-#include "document/MaskFiles.h"
-#include "document/PtgDescriptor.h"
+#include "document/model/FvtLines.h"
+#include "document/model/MaskFiles.h"
+#include "document/model/PtgDescriptor.h"
 
 #include "text/TextFile.h"
 #include "support/TestSupport.h"

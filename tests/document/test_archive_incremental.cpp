@@ -2,8 +2,8 @@
 // from the archive, the others made and deflated anew on every core.
 #include "ArchiveFixture.h"
 
-#include "document/ArchivePacking.h"
-#include "document/MaskFiles.h"
+#include "document/model/ArchivePacking.h"
+#include "document/model/MaskFiles.h"
 #include "common/BackgroundWork.h"
 #include "support/TestSupport.h"
 

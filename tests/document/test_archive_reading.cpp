@@ -1,6 +1,6 @@
 #include "ArchiveFixture.h"
 
-#include "document/PtgDescriptor.h"
+#include "document/model/PtgDescriptor.h"
 
 #include "pictures/PictureWriters.h"
 #include "text/TextFile.h"

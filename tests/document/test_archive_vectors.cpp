@@ -1,9 +1,9 @@
 #include "ArchiveFixture.h"
 #include "VectorFixtures.h"
 
-#include "document/FvtLines.h"
-#include "document/PtgDescriptor.h"
-#include "document/ReadFills.h"
+#include "document/model/FvtLines.h"
+#include "document/model/PtgDescriptor.h"
+#include "document/model/ReadFills.h"
 
 #include "pictures/PictureArt.h"
 #include "text/Scrambling.h"

@@ -2,8 +2,8 @@
 #include "DocumentFixture.h"
 #include "VectorFixtures.h"
 
-#include "document/ColouringCommit.h"
-#include "document/PtgMembers.h"
+#include "document/model/ColouringCommit.h"
+#include "document/model/PtgMembers.h"
 #include "pictures/Pixels.h"
 
 #include <QFile>

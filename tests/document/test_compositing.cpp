@@ -2,9 +2,9 @@
 
 #include "pictures/ColourMixes.h"
 #include "pictures/PictureArt.h"
-#include "document/Compositing.h"
-#include "document/FrameDrawing.h"
-#include "document/FilterEngine.h"
+#include "document/model/Compositing.h"
+#include "document/model/FrameDrawing.h"
+#include "document/filters/FilterEngine.h"
 
 #include <QRandomGenerator>
 

@@ -2,7 +2,7 @@
 // failure leaves.
 #include "ArchiveFixture.h"
 
-#include "document/CompositionSnapshots.h"
+#include "document/model/CompositionSnapshots.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "DocumentFixture.h"
 
-#include "document/MaskFiles.h"
+#include "document/model/MaskFiles.h"
 
 #include "language/LanguageState.h"
 #include "text/TextFile.h"

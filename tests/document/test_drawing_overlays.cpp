@@ -1,6 +1,6 @@
 #include "LayerOpsFixture.h"
 
-#include "document/DrawingOverlays.h"
+#include "document/window/DrawingOverlays.h"
 
 namespace {
 

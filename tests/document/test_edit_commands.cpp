@@ -1,6 +1,6 @@
 #include "LayerOpsFixture.h"
 
-#include "document/EditCommands.h"
+#include "document/model/EditCommands.h"
 
 #include "common/ScriptedDialogService.h"
 

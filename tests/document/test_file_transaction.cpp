@@ -1,4 +1,4 @@
-#include "document/FileTransaction.h"
+#include "document/model/FileTransaction.h"
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
 

@@ -1,6 +1,6 @@
-#include "document/FilterEngine.h"
-#include "document/FilterList.h"
-#include "document/FilterSteps.h"
+#include "document/filters/FilterEngine.h"
+#include "document/filters/FilterList.h"
+#include "document/filters/FilterSteps.h"
 
 #include "pictures/Pixels.h"
 

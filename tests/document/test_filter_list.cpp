@@ -1,4 +1,4 @@
-#include "document/FilterList.h"
+#include "document/filters/FilterList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "DocumentFixture.h"
-#include "document/FormatPresets.h"
+#include "document/output/FormatPresets.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
 

@@ -1,4 +1,4 @@
-#include "document/HandleGeometry.h"
+#include "document/model/HandleGeometry.h"
 
 #include <gtest/gtest.h>
 

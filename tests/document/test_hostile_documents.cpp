@@ -5,10 +5,10 @@
 #include "ArchiveFixture.h"
 #include "VectorFixtures.h"
 
-#include "document/FilterList.h"
-#include "document/FvtLines.h"
-#include "document/MemoryBudget.h"
-#include "document/ReadFills.h"
+#include "document/filters/FilterList.h"
+#include "document/model/FvtLines.h"
+#include "document/model/MemoryBudget.h"
+#include "document/model/ReadFills.h"
 
 #include "pictures/PictureArt.h"
 #include "pictures/PictureWriters.h"

@@ -1,6 +1,6 @@
 #include "LayerOpsFixture.h"
 
-#include "document/LayerMerge.h"
+#include "document/model/LayerMerge.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "DocumentFixture.h"
 
 #include "pictures/PictureArt.h"
-#include "document/MaskFiles.h"
+#include "document/model/MaskFiles.h"
 
 #include "common/ScriptedDialogService.h"
 #include "text/TextFile.h"

@@ -3,12 +3,12 @@
 
 #include "DocumentFixture.h"
 
-#include "document/FieldLayers.h"
-#include "document/LayerGroups.h"
-#include "document/LayerRenaming.h"
-#include "document/PlaneOrder.h"
-#include "document/TraceColour.h"
-#include "document/UniformColouring.h"
+#include "document/model/FieldLayers.h"
+#include "document/model/LayerGroups.h"
+#include "document/model/LayerRenaming.h"
+#include "document/model/PlaneOrder.h"
+#include "document/layerpanel/TraceColour.h"
+#include "document/model/UniformColouring.h"
 
 #include "pictures/ColourMixes.h"
 #include "pictures/Pixels.h"

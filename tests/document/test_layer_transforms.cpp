@@ -1,6 +1,6 @@
 #include "DocumentFixture.h"
 
-#include "document/TurnBitmap.h"
+#include "document/model/TurnBitmap.h"
 #include "pictures/PictureArt.h"
 
 #include <QPainter>

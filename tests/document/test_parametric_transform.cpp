@@ -1,8 +1,8 @@
 #include "LayerOpsFixture.h"
 
-#include "document/HandleGeometry.h"
-#include "document/ParametricTransform.h"
-#include "document/TransformCommands.h"
+#include "document/model/HandleGeometry.h"
+#include "document/model/ParametricTransform.h"
+#include "document/model/TransformCommands.h"
 
 #include "common/ScriptedDialogService.h"
 

@@ -1,5 +1,5 @@
-#include "document/OutputSizes.h"
-#include "document/PictureOutput.h"
+#include "document/output/OutputSizes.h"
+#include "document/output/PictureOutput.h"
 #include "pictures/PictureLoader.h"
 #include "support/TestSupport.h"
 

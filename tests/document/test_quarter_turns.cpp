@@ -1,7 +1,7 @@
 #include "LayerOpsFixture.h"
 
-#include "document/QuarterTurns.h"
-#include "document/TransformCommands.h"
+#include "document/model/QuarterTurns.h"
+#include "document/model/TransformCommands.h"
 
 #include "common/ScriptedDialogService.h"
 

@@ -1,4 +1,4 @@
-#include "document/Reframing.h"
+#include "document/model/Reframing.h"
 
 #include <gtest/gtest.h>
 

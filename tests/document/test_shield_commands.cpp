@@ -1,6 +1,6 @@
 #include "LayerOpsFixture.h"
 
-#include "document/ShieldCommands.h"
+#include "document/model/ShieldCommands.h"
 
 #include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"

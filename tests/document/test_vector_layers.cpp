@@ -5,9 +5,9 @@
 #include "pictures/LightContrast.h"
 #include "pictures/PictureArt.h"
 
-#include "document/VectorGeometry.h"
-#include "document/VectorLayers.h"
-#include "document/VectorRendering.h"
+#include "document/model/VectorGeometry.h"
+#include "document/model/VectorLayers.h"
+#include "document/model/VectorRendering.h"
 
 #include "vector/VectorEditorState.h"
 

@@ -1,4 +1,4 @@
-#include "document/ViewCoordinates.h"
+#include "document/window/ViewCoordinates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DocumentFixture.h"
 
-#include "document/WorkLayer.h"
+#include "document/model/WorkLayer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "text/ProgramPaths.h"
-#include "document/MaskFiles.h"
-#include "document/WorkingFolders.h"
+#include "document/model/MaskFiles.h"
+#include "document/model/WorkingFolders.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
 #include "support/TestSupport.h"

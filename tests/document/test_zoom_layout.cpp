@@ -1,4 +1,4 @@
-#include "document/ZoomLayout.h"
+#include "document/window/ZoomLayout.h"
 #include "pictures/StretchedPart.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "catalogues/IndexWords.h"
 #include "catalogues/PictureCatalogue.h"
 #include "common/Resources.h"
-#include "document/VectorRendering.h"
+#include "document/model/VectorRendering.h"
 #include "language/CategoryLists.h"
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"

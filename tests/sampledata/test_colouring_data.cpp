@@ -4,7 +4,7 @@
 
 #include "colouring/PaletteElements.h"
 #include "colouring/SemeEditing.h"
-#include "document/FilterList.h"
+#include "document/filters/FilterList.h"
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
 #include "pictures/Colours.h"

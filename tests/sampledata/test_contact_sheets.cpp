@@ -3,7 +3,7 @@
 #include "SampleFixture.h"
 
 #include "catalogues/DrawingsCatalogue.h"
-#include "document/VectorRendering.h"
+#include "document/model/VectorRendering.h"
 #include "pictures/FurRecolouring.h"
 #include "pictures/LibraryPicture.h"
 #include "records/ElementList.h"

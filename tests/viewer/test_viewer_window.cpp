@@ -247,7 +247,7 @@ TEST(ViewerIndexEditor, AddedThenDeletedWordIsNotSavedAndTheFileIsSorted)
     Viewer v(3, {"vair", "lion", "orle"});
     ASSERT_TRUE(v.open());
     v.buildIndex();
-    TFidx* editor = v.window->acIndexExecute();
+    IndexEditor* editor = v.window->acIndexExecute();
     EXPECT_EQ(editor->words(), QStringList({"lion"}));
     auto* edit = editor->findChild<QLineEdit*>(QStringLiteral("edAJT"));
     auto* list = editor->findChild<QListWidget*>(QStringLiteral("lst_MAJ"));
@@ -286,7 +286,7 @@ TEST(ViewerIndexEditor, FailedSaveIsReportedAndTheViewerAsksBeforeClosing)
     Viewer v(3);
     ASSERT_TRUE(v.open());
     v.buildIndex();
-    TFidx* editor = v.window->acIndexExecute();
+    IndexEditor* editor = v.window->acIndexExecute();
     editor->findChild<QLineEdit*>(QStringLiteral("edAJT"))->setText(QStringLiteral("bande"));
     editor->bt_AJTClick();
     // The word file has gone and a folder stands in its place.
@@ -310,7 +310,7 @@ TEST(ViewerIndexEditor, RefreshRebuildsTheIndexFromTheEditedList)
     Viewer v(4);
     ASSERT_TRUE(v.open());
     v.buildIndex();
-    TFidx* editor = v.window->acIndexExecute();
+    IndexEditor* editor = v.window->acIndexExecute();
     editor->findChild<QLineEdit*>(QStringLiteral("edAJT"))->setText(QStringLiteral("or"));
     editor->bt_AJTClick();
     editor->btACTClick();
@@ -361,7 +361,7 @@ TEST(ViewerIndexEditor, ReturnInTheWordBoxAddsTheWord)
     Viewer v(30);
     ASSERT_TRUE(v.open());
     v.buildIndex();
-    TFidx* editor = v.window->acIndexExecute();
+    IndexEditor* editor = v.window->acIndexExecute();
     auto* box = editor->findChild<QLineEdit*>("edAJT");
     auto* list = editor->findChild<QListWidget*>("lst_MAJ");
     box->setText(QStringLiteral("chevron"));
@@ -391,7 +391,7 @@ TEST(ViewerLanguage, EveryTextReadsInTheLanguageOfVorn)
         QCoreApplication::processEvents();
         QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(window.findChild<TFidx*>()) << "Ctrl+I opens the word editor";
+        ASSERT_TRUE(window.findChild<IndexEditor*>()) << "Ctrl+I opens the word editor";
         // The shields' names are the library's own.
         QSet<QString> shields;
         for (int s = 0; s < 10; ++s)

@@ -39,7 +39,7 @@ bool samePixel(PixelRGB a, PixelRGB b) { return CouleursEgales(a, b); }
 
 TEST(ColourPickerFrame, ReturnBoundsTheTypedValue)
 {
-    TEMLRVB2 frame;
+    ColourPickerFrame frame;
     struct Case {
         const char* typed;
         const char* shown;
@@ -65,8 +65,8 @@ TEST(ColourPickerFrame, ReturnBoundsTheTypedValue)
 
 TEST(ColourPickerFrame, EveryChangeRedrawsGradientsAndSwatch)
 {
-    TEMLRVB2 frame;
-    QSignalSpy changed(&frame, &TEMLRVB2::colourChanged);
+    ColourPickerFrame frame;
+    QSignalSpy changed(&frame, &ColourPickerFrame::colourChanged);
     frame.DefinirCouleur(0x102030); // red 16, green 32, blue 48
     EXPECT_EQ(frame.edR->text(), "16");
     EXPECT_EQ(frame.edV->text(), "32");
@@ -92,7 +92,7 @@ TEST(ColourPickerFrame, EveryChangeRedrawsGradientsAndSwatch)
 
 TEST(ColourPickerFrame, PaletteLinesChangeNothingCellsAndHueBarGiveTheirColour)
 {
-    TEMLRVB2 frame;
+    ColourPickerFrame frame;
     frame.DefinirCouleur(0x0A0B0C);
     const ColorRef before = frame.couleur();
     // On a line between cells: x a multiple of 13 or y a multiple of 15.
@@ -133,10 +133,10 @@ TEST(ColourPickerFrame, HueBarSegments)
 
 TEST(ViewSelectorFrame, LabelClickChecksItsButtonAlone)
 {
-    TEMLVUES frame;
+    ViewSelectorFrame frame;
     EXPECT_EQ(frame.width(), 82);
     EXPECT_EQ(frame.vueChoisie(), 0);
-    QSignalSpy clicked(&frame, &TEMLVUES::viewClicked);
+    QSignalSpy clicked(&frame, &ViewSelectorFrame::viewClicked);
     ASSERT_EQ(frame.label(1)->text(), "Masque");
     QTest::mouseClick(frame.label(1), Qt::LeftButton);
     EXPECT_TRUE(frame.radio(1)->isChecked());
@@ -163,7 +163,7 @@ TEST(ViewSelectorFrame, LabelClickChecksItsButtonAlone)
 
 TEST(FieldItemFrame, SelectionFrameFollowsTheBoxAndTheThumbnailTurnsItOver)
 {
-    TEMLCHAM frame;
+    FieldItemFrame frame;
     frame.show();
     EXPECT_EQ(frame.size(), QSize(260, 80));
     EXPECT_EQ(frame.tsxh_edCHAM->text(), "1");
@@ -178,7 +178,7 @@ TEST(FieldItemFrame, SelectionFrameFollowsTheBoxAndTheThumbnailTurnsItOver)
 
     // The thumbnail turns the box over without running the box's own click.
     QSignalSpy boxClicks(frame.tsxh_ckCHAM, &QCheckBox::clicked);
-    QSignalSpy toggled(&frame, &TEMLCHAM::toggledByUser);
+    QSignalSpy toggled(&frame, &FieldItemFrame::toggledByUser);
     QTest::mouseClick(frame.imCHAM, Qt::LeftButton);
     EXPECT_FALSE(frame.tsxh_ckCHAM->isChecked());
     EXPECT_FALSE(frame.shCHAM->isVisible());
@@ -196,11 +196,11 @@ TEST(FrameTranslation, FramesTakeTheirHintsAndCaptions)
     texts[701] = "Horizontal";
     texts[702] = "Vertical";
     texts[705] = "Général";
-    TEMLCHAM field;
+    FieldItemFrame field;
     field.Traduire(texts);
     EXPECT_EQ(field.tsxh_ckCHAM->toolTip(), "Activer");
     EXPECT_EQ(field.tsxh_edCHAM->toolTip(), "Intensité :");
-    TEMLREPE mark;
+    MarkFrame mark;
     EXPECT_EQ(mark.tsxc_lbh->text(), "R. Horiz.");
     mark.Traduire(texts);
     EXPECT_EQ(mark.tsxc_lbh->text(), "Horizontal");
@@ -208,14 +208,14 @@ TEST(FrameTranslation, FramesTakeTheirHintsAndCaptions)
     EXPECT_EQ(mark.tsxh_vis->toolTip(), "Choisir");
     EXPECT_EQ(mark.tsxh_gen->toolTip(), "Général");
     EXPECT_TRUE(translation::isFrame(&mark));
-    TEMLAPER preview;
+    PreviewItemFrame preview;
     preview.Traduire(texts); // nothing of it is translated: no change, no failure
     EXPECT_TRUE(translation::isFrame(&preview));
 }
 
 TEST(PreviewItemFrame, CheckedItemTurnsRed)
 {
-    TEMLAPER frame;
+    PreviewItemFrame frame;
     frame.show();
     EXPECT_EQ(frame.palette().color(QPalette::Window), QColor(255, 255, 255));
     QTest::mouseClick(frame.ckAPER, Qt::LeftButton);
@@ -227,7 +227,7 @@ TEST(PreviewItemFrame, CheckedItemTurnsRed)
 
 TEST(MarkFrame, PositionEditsNeverStayEmpty)
 {
-    TEMLREPE frame;
+    MarkFrame frame;
     frame.show();
     EXPECT_EQ(frame.upt->maximum(), 4000);
     EXPECT_EQ(frame.upl->maximum(), 4000);
@@ -257,19 +257,19 @@ TEST(MarkFrame, PositionEditsNeverStayEmpty)
 
 TEST(TextItemFrame, EditShowsTheTrackBar)
 {
-    TEMLTEXT frame;
+    TextItemFrame frame;
     EXPECT_EQ(frame.edTEXT->text(), "1");
     frame.tkTEXTN->setValue(17);
     EXPECT_EQ(frame.edTEXT->text(), "17");
     EXPECT_EQ(frame.shTEXT->penColour(), 255u);
-    TEMLCOMP composition;
+    CompositionItemFrame composition;
     EXPECT_EQ(composition.lbCOMP->text(), "vue");
     composition.ckClick();
 }
 
 TEST(LayerRowFrame, SelectedAndDeselectedLooks)
 {
-    TEMLIMAG row;
+    LayerRowFrame row;
     row.show();
     row.Remplir(7, QStringLiteral("Lion"), 0x0000FF, 12, true, false, true);
     EXPECT_EQ(row.identifier(), 7);
@@ -298,7 +298,7 @@ TEST(LayerRowFrame, SelectedAndDeselectedLooks)
     EXPECT_TRUE(row.lbCALQ->font().bold());
 
     // A picture layer has no pen panel.
-    TEMLIMAG picture;
+    LayerRowFrame picture;
     picture.Remplir(0, QStringLiteral("Ecu"), 0, 3, false, true, false);
     EXPECT_TRUE(picture.pvCALQ->isHidden());
     EXPECT_TRUE(picture.cxCALQ->isChecked());
@@ -307,7 +307,7 @@ TEST(LayerRowFrame, SelectedAndDeselectedLooks)
 TEST(LayerRowFrame, DoubleClickRenamesInPlaceUntilTheFocusLeaves)
 {
     QWidget holder;
-    auto* row = new TEMLIMAG(&holder);
+    auto* row = new LayerRowFrame(&holder);
     auto* elsewhere = new QLineEdit(&holder);
     elsewhere->move(0, 40);
     holder.show();
@@ -332,41 +332,41 @@ TEST(FrameScreenshots, Gallery)
     QWidget gallery;
     gallery.setObjectName("gallery");
     auto* grid = new QGridLayout(&gallery);
-    auto* picker = new TEMLRVB2;
+    auto* picker = new ColourPickerFrame;
     picker->DefinirCouleur(0x3C78C8);
     grid->addWidget(picker, 0, 0);
-    auto* views = new TEMLVUES;
+    auto* views = new ViewSelectorFrame;
     views->lbxc(3);
     grid->addWidget(views, 0, 1, Qt::AlignTop);
-    auto* field = new TEMLCHAM;
+    auto* field = new FieldItemFrame;
     field->imCHAMClick();
     grid->addWidget(field, 1, 0);
-    auto* text = new TEMLTEXT;
+    auto* text = new TextItemFrame;
     text->tkTEXTN->setValue(6);
     text->shTEXT->show();
     grid->addWidget(text, 2, 0);
-    auto* preview = new TEMLAPER;
+    auto* preview = new PreviewItemFrame;
     preview->ckAPER->setChecked(true);
     preview->ckAPERClick();
     grid->addWidget(preview, 1, 1, 2, 1);
-    auto* composition = new TEMLCOMP;
+    auto* composition = new CompositionItemFrame;
     composition->lbCOMP->setText("Vue 001");
     grid->addWidget(composition, 1, 2, 2, 1);
     auto* rows = new QWidget;
-    rows->setFixedSize(TEMLIMAG::kWidth + 2, 4 * TEMLIMAG::kRowSpacing + 2);
+    rows->setFixedSize(LayerRowFrame::kWidth + 2, 4 * LayerRowFrame::kRowSpacing + 2);
     const char* names[] = {"Lion", "Bordure", "Fond", "Ecu"};
     for (int r = 0; r < 4; ++r) {
-        auto* row = new TEMLIMAG(rows);
-        row->move(1, r * TEMLIMAG::kRowSpacing + 1);
+        auto* row = new LayerRowFrame(rows);
+        row->move(1, r * LayerRowFrame::kRowSpacing + 1);
         row->Remplir(3 - r, QString::fromLatin1(names[r]), r == 0 ? 0x0000C0 : 0, 4, r < 2, r != 2, r == 1);
         row->setAssociated(r < 2);
     }
     grid->addWidget(rows, 3, 0);
     auto* marks = new QWidget;
-    marks->setFixedSize(TEMLREPE::kWidth + 2, 3 * TEMLREPE::kRowSpacing + 2);
+    marks->setFixedSize(MarkFrame::kWidth + 2, 3 * MarkFrame::kRowSpacing + 2);
     for (int r = 0; r < 3; ++r) {
-        auto* mark = new TEMLREPE(marks);
-        mark->move(1, r * TEMLREPE::kRowSpacing + 1);
+        auto* mark = new MarkFrame(marks);
+        mark->move(1, r * MarkFrame::kRowSpacing + 1);
         mark->tsxh_afm->setChecked(true);
         mark->tsxh_gen->setChecked(r != 1);
         (r == 1 ? mark->upl : mark->upt)->setPosition(120 * (r + 1));

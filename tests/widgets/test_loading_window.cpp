@@ -13,7 +13,7 @@ namespace {
 // passed since the one before.
 TEST(LoadingWindow, EachStepMovesTheBarAndTheMarquee)
 {
-    TFCHG window;
+    LoadingWindow window;
     EXPECT_EQ(window.size(), QSize(576, 116));
     EXPECT_EQ(window.pgB->value(), 0);
     EXPECT_EQ(window.pgB->maximum(), 20);

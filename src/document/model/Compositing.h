@@ -1,0 +1,67 @@
+#pragma once
+
+#include "document/model/DocumentEnvironment.h"
+#include "document/model/Layer.h"
+
+#include "pictures/Pixels.h"
+
+#include <QImage>
+
+#include <climits>
+#include <cstdint>
+
+class Document;
+
+// Compositing layers into a picture and its opacity mask (an Imfd of document
+// size). A layer pixel of mask m lands on the place (X + column, Y + row) of the
+// target; places outside the target are skipped, so layers that stick out are
+// clipped. Every loop runs on row pointers, by runs of equal mask bytes: fully
+// opaque runs are row copies, transparent runs are skipped, only partly opaque
+// pixels are mixed one by one (CombinerPixel).
+
+// --- The document's own rendering -------------------------------------------------
+
+// Draws the layer over the target: mask 0 leaves the place, 100 copies the pixel
+// and sets the place's opacity to 100, any other value combines the pixel with
+// the place (CombinerPixel) and keeps the combined opacity.
+void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom = 0, int rowTo = INT_MAX);
+
+// Lays a composed record onto a picture of the same size: places of opacity 100
+// are copied, other non-zero places are mixed in at their opacity percent.
+void MelangerSurFond(const Imfd& composed, QImage& background, int rowFrom = 0, int rowTo = INT_MAX);
+
+// --- Display compositing by view mode ----------------------------------------------
+
+// The two values a view mode gives: the mask byte that copied opaque pixels get,
+// and the opacity factor of the layer under work.
+struct ViewModeValues {
+    std::uint8_t copyByte = 0;
+    float factor = 1.0f;
+};
+ViewModeValues viewModeValues(int vue);
+
+// Composes one layer into the display record. Opaque pixels are copied with the
+// copy byte as their mask when the factor is exactly 1; with another factor f they
+// are mixed at Trunc(100 f) percent over the place and get the mask 30. Partly
+// opaque pixels are combined (CombinerPixel) and keep the combined opacity. Only
+// the display's rows [rowFrom, rowTo) are touched: each place depends on nothing
+// but the layers laid on it, so bands of rows composed apart (on threads) give
+// the same bytes as the whole at once.
+void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, float factor, int rowFrom = 0,
+                   int rowTo = INT_MAX);
+
+// Composes the layer's outline picture (ImageSv) where its mask is exactly 100. A
+// layer without an outline picture is skipped.
+void ComposerContours(const Insv& image, Imfd& display);
+
+// Compose the module's work picture (loaded from the sv or the cl file of the
+// current layer) at the work layer's place, where the work mask is exactly 100.
+void ComposerTravailSv(const Insv& work, const ModuleWork& module, Imfd& display);
+void ComposerTravailCl(const Insv& work, const ModuleWork& module, Imfd& display);
+
+// Composes the document in the view mode into `result` (made document-sized,
+// filled with the canvas colour, mask all 0). `work` is the layer under work: the
+// module's ImageTravail, or the current layer itself when no module works. The
+// background layer, when visible, is composed last (not in the "Image" view).
+void ComposerDocument(const Document& document, const Insv& work, int vue, const ModuleWork& module,
+                      PixelRGB canvas, Imfd& result);

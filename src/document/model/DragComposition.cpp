@@ -1,0 +1,248 @@
+#include "document/model/DragComposition.h"
+
+#include "document/model/Compositing.h"
+#include "document/model/CompositingKernels.h"
+#include "document/model/Document.h"
+#include "document/filters/FilterEngine.h"
+#include "document/model/MemoryBudget.h"
+
+#include "pictures/ColourMixes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// What the kept records take for each pixel of the document.
+constexpr int kKeptBytesPerPixel = 15;
+
+// The cover byte of a place that layers above cover only partly.
+constexpr std::uint8_t kPartly = 2;
+
+// The rows a step works on at a time: the kept rows, the display rows and the
+// background rows stay in the cache from one pass to the next.
+constexpr int kChunkRows = 8;
+
+bool matches(const QImage& picture, int width, int height)
+{
+    return picture.width() == width && picture.height() == height && picture.format() == QImage::Format_RGB32;
+}
+
+Imfd emptyRecord(int width, int height)
+{
+    Imfd record;
+    record.Image = pixels::newPicture(width, height, FaireRGB(255, 255, 255));
+    record.Masque = Trans(width, height, 0);
+    return record;
+}
+
+// One row of the display laid over the background into `onto` (MelangerSurFond
+// over a copy of the background, in one pass): places of opacity 0 show the
+// background, 100 the display, the others both mixed.
+void layOverBackground(const PixelRGB* display, const std::uint8_t* mask, const PixelRGB* background, PixelRGB* onto,
+                       int width)
+{
+    int c = 0;
+    while (c < width) {
+        const std::uint8_t m = mask[c];
+        if (m == 0 || m == 100) {
+            const int end = compositing::firstDifferent(mask, c + 1, width, m);
+            std::memcpy(onto + c, (m == 0 ? background : display) + c, std::size_t(end - c) * sizeof(PixelRGB));
+            c = end;
+            continue;
+        }
+        int end = c + 1;
+        while (end < width && mask[end] != 0 && mask[end] != 100)
+            ++end;
+        std::memcpy(onto + c, background + c, std::size_t(end - c) * sizeof(PixelRGB));
+        mixRun(onto + c, display + c, mask + c, end - c);
+        c = end;
+    }
+}
+
+} // namespace
+
+DragComposition::LayerStamp DragComposition::stampOf(const Document& document, int index)
+{
+    const Insv& layer = document.Images[std::size_t(index)];
+    return {layer.Image.cacheKey(), layer.Masque.bytes().data(), layer.Masque.width(), layer.Masque.height(),
+            layer.X, layer.Y, layer.Visible != 0};
+}
+
+std::unique_ptr<DragComposition> DragComposition::prepare(const Document& document, const std::vector<int>& moving,
+                                                          const QImage& background, FilterEngine& engine)
+{
+    const int width = document.Largeur;
+    const int height = document.Hauteur;
+    const int last = document.DerniereImage();
+    if (moving.empty() || last < 1 || !matches(background, width, height))
+        return nullptr;
+    for (const int index : moving)
+        if (index < 1 || index > last)
+            return nullptr;
+
+    auto drag = std::unique_ptr<DragComposition>(new DragComposition);
+    DragComposition& d = *drag;
+    d.m_width = width;
+    d.m_height = height;
+    d.m_low = *std::min_element(moving.begin(), moving.end());
+    d.m_high = *std::max_element(moving.begin(), moving.end());
+    d.m_moving.assign(std::size_t(last) + 1, false);
+    for (const int index : moving)
+        d.m_moving[std::size_t(index)] = true;
+    for (int i = 0; i <= last; ++i)
+        d.m_stamps.push_back(stampOf(document, i));
+    for (int i = d.m_high + 1; i <= last; ++i)
+        if (document.Images[std::size_t(i)].Visible)
+            d.m_above.push_back(i);
+    if (document.Images.front().Visible)
+        d.m_above.push_back(0);
+
+    // The kept records take 15 bytes a pixel (two pictures and masks, the cover,
+    // the background): past a quarter of the documents' budget, or when the
+    // memory cannot be had, the drag is composed in full at each step as before.
+    if (qint64(kKeptBytesPerPixel) * width * height > memorybudget::budget(document.environment()) / 4)
+        return nullptr;
+    try {
+        d.m_below = emptyRecord(width, height);
+        d.m_aboveComposed = emptyRecord(width, height);
+        d.m_aboveCover = Trans(width, height, 0);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    d.m_background = background.copy();
+    if (d.m_below.Image.isNull() || d.m_aboveComposed.Image.isNull() || d.m_background.isNull())
+        return nullptr;
+
+    engine.runBands(height, [&](int y0, int y1) {
+        for (int i = 1; i < d.m_low; ++i)
+            if (document.Images[std::size_t(i)].Visible)
+                DessinerImageSur(document.Images[std::size_t(i)], d.m_below, y0, y1);
+        for (const int i : d.m_above) {
+            const Insv& layer = document.Images[std::size_t(i)];
+            DessinerImageSur(layer, d.m_aboveComposed, y0, y1);
+            // The places this layer covers fully no longer depend on what lies below.
+            const int w = std::min(layer.width(), layer.Masque.width());
+            const int h = std::min(layer.height(), layer.Masque.height());
+            compositing::Clip clip = compositing::clipTo(layer.X, layer.Y, w, h, width, height);
+            clip.row0 = int(std::max<qint64>(clip.row0, qint64(y0) - layer.Y));
+            clip.row1 = int(std::min<qint64>(clip.row1, qint64(y1) - layer.Y));
+            for (int r = clip.row0; r < clip.row1; ++r) {
+                std::uint8_t* cover = d.m_aboveCover.row(r + layer.Y);
+                compositing::forEachOpaqueRun(layer.Masque.row(r), clip.col0, clip.col1, [&](int start, int end) {
+                    std::memset(cover + (start + layer.X), 100, std::size_t(end - start));
+                });
+            }
+        }
+        for (int y = y0; y < y1; ++y) {
+            std::uint8_t* cover = d.m_aboveCover.row(y);
+            const std::uint8_t* touched = d.m_aboveComposed.Masque.row(y);
+            for (int x = 0; x < width; ++x)
+                if (touched[x] != 0 && cover[x] != 100)
+                    cover[x] = kPartly;
+        }
+    });
+    d.m_partlyStart.reserve(std::size_t(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        d.m_partlyStart.push_back(d.m_partlyColumns.size());
+        const std::uint8_t* cover = d.m_aboveCover.row(y);
+        for (int x = compositing::firstDifferent(cover, 0, width, 0); x < width;
+             x = compositing::firstDifferent(cover, x + 1, width, 0))
+            if (cover[x] == kPartly)
+                d.m_partlyColumns.push_back(x);
+    }
+    d.m_partlyStart.push_back(d.m_partlyColumns.size());
+    return drag;
+}
+
+bool DragComposition::fits(const Document& document) const
+{
+    if (document.Largeur != m_width || document.Hauteur != m_height
+        || document.DerniereImage() + 1 != int(m_stamps.size()))
+        return false;
+    for (int i = 0; i < int(m_stamps.size()); ++i) {
+        LayerStamp now = stampOf(document, i);
+        const LayerStamp& then = m_stamps[std::size_t(i)];
+        if (m_moving[std::size_t(i)]) {
+            now.x = then.x;
+            now.y = then.y;
+        }
+        if (now.picture != then.picture || now.mask != then.mask || now.maskWidth != then.maskWidth
+            || now.maskHeight != then.maskHeight || now.x != then.x || now.y != then.y
+            || now.visible != then.visible)
+            return false;
+    }
+    return true;
+}
+
+void DragComposition::replayAbove(const Document& document, Imfd& display, int y) const
+{
+    const std::size_t from = m_partlyStart[std::size_t(y)];
+    const std::size_t until = m_partlyStart[std::size_t(y) + 1];
+    if (from == until)
+        return;
+    auto* to = reinterpret_cast<PixelRGB*>(const_cast<uchar*>(std::as_const(display.Image).constScanLine(y)));
+    std::uint8_t* toMask = display.Masque.row(y);
+    for (const int i : m_above) {
+        const Insv& layer = document.Images[std::size_t(i)];
+        const int w = std::min(layer.width(), layer.Masque.width());
+        const int h = std::min(layer.height(), layer.Masque.height());
+        const int r = y - layer.Y;
+        if (r < 0 || r >= h)
+            continue;
+        const std::uint8_t* mask = layer.Masque.row(r);
+        const auto* pixels = reinterpret_cast<const PixelRGB*>(layer.Image.constScanLine(r));
+        // The layers are laid one after the other over each place, as in a full
+        // composition.
+        for (std::size_t k = from; k < until; ++k) {
+            const int x = m_partlyColumns[k];
+            const int c = x - layer.X;
+            if (c < 0 || c >= w || mask[c] == 0)
+                continue;
+            const CombinedPixel p = CombinerPixel(toMask[x], mask[c], to[x], pixels[c]);
+            to[x] = p.colour;
+            toMask[x] = p.opacity;
+        }
+    }
+}
+
+void DragComposition::compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine) const
+{
+    if (!matches(display.Image, m_width, m_height) || display.Masque.width() != m_width
+        || display.Masque.height() != m_height || !matches(onto, m_width, m_height))
+        return;
+    // Pixels of their own, asked for once here, before the threads write bands.
+    display.Image.bits();
+    onto.bits();
+    const std::size_t pictureRow = std::size_t(m_width) * sizeof(PixelRGB);
+    const std::size_t maskRow = std::size_t(m_width);
+    engine.runBands(m_height, [&](int y0, int y1) {
+        const compositing::Rows rows = compositing::Rows::forBand(display.Image, y0, y1);
+        const compositing::Rows ontoRows = compositing::Rows::forBand(onto, y0, y1);
+        const compositing::ConstRows below(m_below.Image);
+        const compositing::ConstRows above(m_aboveComposed.Image);
+        const compositing::ConstRows background(m_background);
+        for (int c0 = y0; c0 < y1; c0 += kChunkRows) {
+            const int c1 = std::min(y1, c0 + kChunkRows);
+            for (int y = c0; y < c1; ++y) {
+                std::memcpy(rows[y], below[y], pictureRow);
+                std::memcpy(display.Masque.row(y), m_below.Masque.row(y), maskRow);
+            }
+            for (int i = m_low; i <= m_high; ++i)
+                if (document.Images[std::size_t(i)].Visible)
+                    DessinerImageSur(document.Images[std::size_t(i)], display, c0, c1);
+            for (int y = c0; y < c1; ++y) {
+                PixelRGB* to = rows[y];
+                const PixelRGB* from = above[y];
+                std::uint8_t* toMask = display.Masque.row(y);
+                compositing::forEachOpaqueRun(m_aboveCover.row(y), 0, m_width, [&](int start, int end) {
+                    std::memcpy(to + start, from + start, std::size_t(end - start) * sizeof(PixelRGB));
+                    std::memset(toMask + start, 100, std::size_t(end - start));
+                });
+                replayAbove(document, display, y);
+                layOverBackground(to, display.Masque.row(y), background[y], ontoRows[y], m_width);
+            }
+        }
+    });
+}

@@ -1,0 +1,237 @@
+#include "document/model/EditCommands.h"
+
+#include "document/model/Document.h"
+#include "document/model/DocumentTexts.h"
+#include "document/model/LayerGroups.h"
+
+#include "common/DialogService.h"
+#include "pictures/Pixels.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace editcommands {
+namespace {
+
+using namespace documenttexts;
+
+QString text(const Document& doc, int n, const char16_t* french)
+{
+    return documenttexts::text(doc.environment().language, n, french);
+}
+
+// The background is never cut nor removed: says so by document kind.
+bool refuseBackground(const Document& doc, DialogService& dialogs)
+{
+    if (doc.ImageCourante != 0)
+        return false;
+    dialogs.showMessage(doc.EstEcu ? text(doc, kShieldNotRemovable, u"L'image ECU ne peut être supprimée.")
+                                   : text(doc, kBackgroundFixed, u"Le Fond ne peut être supprimé ou déplacé."),
+                        DialogKind::Information);
+    return true;
+}
+
+bool confirmed(const Document& doc, DialogService& dialogs, int n, const char16_t* french)
+{
+    return dialogs.ask(text(doc, n, french), DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+        == DialogButton::Yes;
+}
+
+// Appends a picture from outside (keyed on the transparent colour) on top,
+// whatever the insertion mode says; the document is modified.
+int appendOutsidePicture(Document& doc, const QImage& picture, QString* error)
+{
+    DocumentEnvironment& env = doc.environment();
+    const int mode = env.ModeInsertion;
+    env.ModeInsertion = DocumentEnvironment::kAppend;
+    const int slot = doc.AjouterImage(picture, QImage(), nullptr, QStringLiteral("ex"), QString(), error);
+    env.ModeInsertion = mode;
+    if (slot >= 0)
+        doc.Modifie = 1;
+    return slot;
+}
+
+// The current layer's group as indexes, in slot order.
+QList<int> groupOf(const Document& doc)
+{
+    QList<int> out;
+    const Insv* current = doc.currentLayer();
+    if (!current)
+        return out;
+    for (const QString& entry : layergroups::nonFreeLinks(*current)) {
+        const int index = entry.toInt();
+        // Links read from a file may list a layer twice or one that is gone.
+        if (doc.isLayerIndex(index) && !out.contains(index))
+            out.append(index);
+    }
+    return out;
+}
+
+} // namespace
+
+bool ED01_CouperInterne(Document* doc, DialogService& dialogs)
+{
+    if (!doc || doc->ImageCourante < 0 || refuseBackground(*doc, dialogs) || !doc->currentLayer())
+        return false;
+    if (!confirmed(*doc, dialogs, kCutLayer, u"Couper l'image sélectionnée ?"))
+        return false;
+    doc->CopierImage(0, doc->ImageCourante);
+    return doc->CouperImageCourante();
+}
+
+void ED02_CopierInterne(Document* doc)
+{
+    if (doc && doc->ImageCourante >= 1 && doc->currentLayer())
+        doc->CopierImage(0, doc->ImageCourante);
+}
+
+int ED03_CollerInterne(Document* doc, QString* error)
+{
+    if (!doc)
+        return -1;
+    const int slot = doc->CollerImage(0, error);
+    if (slot >= 0)
+        doc->Modifie = 1;
+    return slot;
+}
+
+bool ED04_Supprimer(Document* doc, DialogService& dialogs)
+{
+    if (!doc || doc->ImageCourante < 0 || refuseBackground(*doc, dialogs) || !doc->currentLayer())
+        return false;
+    if (!confirmed(*doc, dialogs, kRemoveLayer, u"Supprimer l'image sélectionnée ?"))
+        return false;
+    return doc->CouperImageCourante();
+}
+
+bool ED10_CouperExterne(Document* doc, DialogService& dialogs)
+{
+    return doc && doc->SupprimerImageCourante(dialogs);
+}
+
+bool ED11_CopierExterne(Document* doc)
+{
+    const Insv* layer = doc && doc->ImageCourante >= 1 ? doc->currentLayer() : nullptr;
+    if (!layer || layer->Image.isNull() || !qGuiApp)
+        return false;
+    QGuiApplication::clipboard()->setImage(layer->Image);
+    return true;
+}
+
+int ED12_CollerExterne(Document* doc, QString* error)
+{
+    if (!doc || !qGuiApp)
+        return -1;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return -1;
+    const QImage offered = QGuiApplication::clipboard()->image();
+    if (offered.isNull())
+        return -1;
+    if (!pixels::isAcceptableSize(offered.width(), offered.height())) {
+        if (error)
+            *error = QStringLiteral("a picture of %1 x %2 pixels cannot be pasted")
+                         .arg(offered.width())
+                         .arg(offered.height());
+        return -1;
+    }
+    // Any depth, any alpha: the layer is the system's 24-bit picture, alpha
+    // flattened onto white.
+    return appendOutsidePicture(*doc, pixels::toSystemPicture(offered), error);
+}
+
+void ED21_GroupeCopier(Document* doc)
+{
+    if (!doc || doc->ImageCourante < 1)
+        return;
+    const QList<int> group = groupOf(*doc);
+    if (group.isEmpty())
+        return;
+    // The first copy into slot 0 leaves the clipboard one slot long: what an
+    // earlier, larger group left there is never pasted with this one.
+    for (int k = 0; k < group.size(); ++k)
+        doc->CopierImage(k, group[k]);
+}
+
+bool ED20_GroupeCouper(Document* doc, DialogService& dialogs)
+{
+    if (!doc || doc->ImageCourante < 1 || !doc->currentLayer())
+        return false;
+    if (!confirmed(*doc, dialogs, kRemoveGroup, u"Supprimer toutes les images associées ?"))
+        return false;
+    ED21_GroupeCopier(doc);
+    QList<int> group = groupOf(*doc);
+    std::sort(group.begin(), group.end());
+    QStringList listed;
+    for (const int index : group)
+        listed << QString::number(index);
+    doc->SupprimerImages(listed);
+    doc->Modifie = 1;
+    return true;
+}
+
+int ED22_GroupeColler(Document* doc, QString* error)
+{
+    if (!doc)
+        return 0;
+    const int slotCount = int(doc->environment().PressePapiersImages.size());
+    if (slotCount < 2)
+        return 0;
+    const int before = doc->ImageCourante;
+    int pasted = 0;
+    for (int k = 0; k < slotCount; ++k) {
+        QString why;
+        if (doc->CollerImage(k, &why) >= 0)
+            ++pasted;
+        if (!why.isEmpty() && error && error->isEmpty())
+            *error = why;
+    }
+    if (doc->isLayerIndex(before)) {
+        doc->setCurrentLayer(before);
+        for (Insv& layer : doc->Images)
+            layer.Selection = 0;
+        Insv* current = doc->currentLayer();
+        current->Selection = 1;
+        current->Visible = 1;
+    }
+    if (pasted > 0)
+        doc->Modifie = 1;
+    return pasted;
+}
+
+bool ED31_CopierArmes(Document* doc, DialogService& dialogs)
+{
+    if (!doc)
+        return false;
+    DocumentEnvironment& env = doc->environment();
+    if (env.LargeurCopieArmes == 0)
+        env.LargeurCopieArmes = doc->Largeur;
+    if (env.HauteurCopieArmes == 0)
+        env.HauteurCopieArmes = doc->Hauteur;
+    const int width = env.LargeurCopieArmes;
+    const int height = env.HauteurCopieArmes;
+    if (width < 1 || height < 1)
+        return false;
+    if (!pixels::isAcceptableSize(width, height)) {
+        dialogs.showMessage(text(*doc, kInputError, u"Erreur de saisie."), DialogKind::Warning);
+        return false;
+    }
+    doc->RendreComposite(2);
+    const QImage copy = pixels::scaledNearest(doc->Composite, QSize(width, height));
+    if (copy.isNull())
+        return false;
+    env.CopieArmes = copy;
+    return true;
+}
+
+int ED32_CollerArmes(Document* doc, QString* error)
+{
+    if (!doc || doc->environment().CopieArmes.width() <= 0)
+        return -1;
+    return appendOutsidePicture(*doc, doc->environment().CopieArmes, error);
+}
+
+} // namespace editcommands

@@ -1,0 +1,152 @@
+#include "document/model/Compositing.h"
+#include "document/model/Document.h"
+#include "document/model/DragComposition.h"
+#include "document/filters/FilterEngine.h"
+#include "document/model/FrameDrawing.h"
+#include "document/filters/GeneralFilter.h"
+
+#include <algorithm>
+#include <cstring>
+
+
+namespace {
+
+// Draws the engine's result back over the work picture at (0, 0).
+void drawBack(const QImage& result, QImage& target)
+{
+    if (result.cacheKey() != target.cacheKey())
+        pixels::drawOnto(target, result);
+}
+
+} // namespace
+
+void Document::PeindreFond()
+{
+    prepareWorkPictures();
+    const QImage& pattern = m_env.display.shieldPattern;
+    if (EstEcu && !pattern.isNull())
+        pixels::tileOnto(Fond, pattern);
+    else
+        Fond.fill(Qt::white);
+}
+
+void Document::RendreComposite(int mode)
+{
+    prepareWorkPictures();
+    const DisplaySettings& display = m_env.display;
+    bool general = mode == 1 || (mode == 2 && display.showGeneralFilter);
+    bool filters3D = mode == 1 || (mode == 2 && display.show3DFilters);
+    if (m_env.MacroEnCours)
+        general = filters3D = true;
+
+    Composite.fill(Qt::white);
+    setCurrentLayer(ImageCourante);
+    composeLayers(Rendu, Composite, general, filters3D);
+}
+
+void Document::RecomposerImages(bool avecCadre)
+{
+    prepareWorkPictures();
+    const DisplaySettings& display = m_env.display;
+    if (m_env.MacroEnCours)
+        Fond.fill(Qt::white);
+    else
+        PeindreFond();
+    if (display.view == views::kFull) {
+        const bool general = m_env.MacroEnCours || display.showGeneralFilter;
+        const bool filters3D = m_env.MacroEnCours || display.show3DFilters;
+        composeLayers(Affichage, Fond, general, filters3D);
+    } else {
+        const ModuleWork& module = m_env.module;
+        const Insv* work = module.ImageTravail ? module.ImageTravail : currentLayer();
+        ComposerDocument(*this, work ? *work : Insv{}, display.view, module, display.canvas, Affichage);
+        MelangerSurFond(Affichage, Fond);
+    }
+
+    drawFrames(avecCadre);
+    if (events.displayRebuilt)
+        events.displayRebuilt();
+}
+
+void Document::beginLayerDrag(std::vector<int> moving)
+{
+    m_drag = LayerDrag{std::move(moving), nullptr, false};
+}
+
+void Document::recomposeDragStep()
+{
+    const DisplaySettings& display = m_env.display;
+    const bool inParts = m_drag && display.view == views::kFull && !m_env.MacroEnCours;
+    if (!inParts) {
+        RecomposerImages(true);
+        return;
+    }
+    prepareWorkPictures();
+    if (m_drag->parts && !m_drag->parts->fits(*this))
+        m_drag->parts.reset();
+    if (!m_drag->parts) {
+        PeindreFond();
+        m_drag->parts = DragComposition::prepare(*this, m_drag->moving, Fond, *m_env.filterEngine);
+    }
+    if (!m_drag->parts) {
+        RecomposerImages(true);
+        return;
+    }
+    m_drag->parts->compose(*this, Affichage, Fond, *m_env.filterEngine);
+    m_drag->stepped = true;
+    drawFrames(true);
+    if (events.displayRebuilt)
+        events.displayRebuilt();
+}
+
+bool Document::endLayerDrag()
+{
+    const bool stepped = m_drag && m_drag->stepped;
+    m_drag.reset();
+    return stepped;
+}
+
+void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D)
+{
+    // Every place depends only on the layers laid on it: the rows are composed in
+    // bands on the filter engine's threads, with the same bytes as on one.
+    FilterEngine& engine = *m_env.filterEngine;
+    const int last = DerniereImage();
+    // Pictures that share their pixels get their own here, before the threads
+    // write through them.
+    work.Image.bits();
+    onto.bits();
+    const int maskRows = std::min(work.height(), work.Masque.height());
+    engine.runBands(work.height(), [&](int y0, int y1) {
+        for (int y = y0; y < std::min(y1, maskRows); ++y)
+            std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
+        for (int i = 1; i <= last; ++i)
+            if (Images[std::size_t(i)].Visible)
+                DessinerImageSur(Images[std::size_t(i)], work, y0, y1);
+    });
+    if (general)
+        AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.display.generalFilter);
+    if (filters3D)
+        drawBack(engine.AppliquerFiltres(EstEcu, Filtres, work.Image).picture, work.Image);
+    const bool background = !Images.empty() && Images.front().Visible;
+    engine.runBands(work.height(), [&](int y0, int y1) {
+        if (background)
+            DessinerImageSur(Images.front(), work, y0, y1);
+        MelangerSurFond(work, onto, y0, y1);
+    });
+}
+
+void Document::drawFrames(bool avecCadre)
+{
+    const Insv* current = currentLayer();
+    if (!current)
+        return;
+    const int width = m_env.display.frameWidth;
+    if (avecCadre)
+        for (int i = 1; i <= DerniereImage(); ++i)
+            if (i != ImageCourante && current->isLinkedTo(i))
+                DessinerCadre(Fond, FramePoints::of(Images[std::size_t(i)]), kAssociatedFrameColour, width);
+    PointsCadre = FramePoints::of(*current);
+    if (avecCadre)
+        DessinerCadre(Fond, PointsCadre, m_env.display.frameColour, width);
+}

@@ -1,0 +1,145 @@
+#include "document/model/VectorLayers.h"
+
+#include "document/model/Document.h"
+#include "document/model/VectorGeometry.h"
+
+#include "vector/VectorEditorState.h"
+
+namespace {
+
+// The size the fill pictures are prepared at, beyond the render's (w + 20) x
+// (h + 20).
+constexpr int kFillMargin = 40;
+
+} // namespace
+
+VectorLayers::VectorLayers(VectorEditorState& editor) : m_editor(editor) {}
+
+void VectorLayers::AppliquerElements(const Document* doc, QImage& picture, bool maskPass) const
+{
+    if (!doc)
+        return;
+    FillSource fills(dossiers, &doc->Clics);
+    ::AppliquerElements(picture, maskPass, ClicsTravail, fills);
+}
+
+void VectorLayers::RendreDessinCalque(const Document* doc)
+{
+    ClicsTravail = DessinCalque.empty() ? LesClics{} : TexteVersElements(DessinCalque.front().Chaines[3]);
+    renderWithClicks(doc);
+}
+
+void VectorLayers::renderWithClicks(const Document* doc)
+{
+    recomputeScreenPoints(DessinCalque, ZoomView{});
+    if (!doc) {
+        Rendu = renderDrawing(DessinCalque, ClicsTravail, nullptr);
+        return;
+    }
+    FillSource fills(dossiers, &doc->Clics);
+    Rendu = renderDrawing(DessinCalque, ClicsTravail, &fills);
+}
+
+void VectorLayers::PointsTracesVersEcran() { recomputeScreenPoints(DessinCalque, m_editor.vue()); }
+
+void VectorLayers::PreparerMotifsCalque(Document& doc, int width, int height, const EqVTG& drawing)
+{
+    doc.Clics = ::PreparerMotifsCalque(width, height, drawing, dossiers, &ClicsMotifs);
+}
+
+bool VectorLayers::RendreImageVtg(Document* doc, QString* error)
+{
+    const Insv* layer = doc ? doc->currentLayer() : nullptr;
+    if (!layer || !layer->isVector()) {
+        if (error)
+            *error = QStringLiteral("no current vector layer");
+        return false;
+    }
+    DessinCalque = CopierVtg(layer->Dessin);
+    const CadreVtg box = LireCadreVtg(DessinCalque);
+    PreparerMotifsCalque(*doc, box.largeur + kFillMargin, box.hauteur + kFillMargin, DessinCalque);
+    RendreDessinCalque(doc);
+    if (Rendu.isNull()) {
+        if (error)
+            *error = QStringLiteral("a picture of %1 x %2 cannot be rendered").arg(box.largeur + 20).arg(box.hauteur + 20);
+        return false;
+    }
+    const bool written = doc->RemplacerImageCourante(Rendu.couleur, Rendu.masque, error);
+    doc->RecomposerImages(true);
+    doc->Modifie = 1;
+    return written;
+}
+
+void VectorLayers::InitialiserElementsVtg(const Document* doc)
+{
+    giveFirstElements();
+    RendreDessinCalque(doc);
+}
+
+void VectorLayers::giveFirstElements()
+{
+    m_editor.ZoomVtg = 1.0f;
+    ModeElementsDocument = true;
+    if (DessinCalque.empty())
+        DessinCalque.emplace_back();
+    icVTG& record = DessinCalque.front();
+    if (ClicsTravail.empty()) {
+        const CadreVtg box = LireCadreVtg(DessinCalque);
+        UnClic outside;
+        outside.kind = clickkinds::kTransparent;
+        outside.x = float(box.x + 5);
+        outside.y = float(box.y + 5);
+        ClicsTravail.push_back(outside);
+    }
+    record.Chaines[3] = ElementsVersTexte(ClicsTravail);
+}
+
+bool VectorLayers::installDrawing(Document* doc, EqVTG& drawing)
+{
+    Insv* layer = doc ? doc->currentLayer() : nullptr;
+    if (!layer)
+        return false;
+    recomputeScreenPoints(drawing, m_editor.vue());
+    ClicsTravail = drawing.empty() ? LesClics{} : TexteVersElements(drawing.front().Chaines[3]);
+    layer->Dessin = CopierVtg(drawing);
+    return true;
+}
+
+void VectorLayers::RedimensionnerDessin(Document* doc, EqVTG& drawing, int newWidth, int newHeight)
+{
+    if (!doc || !doc->currentLayer())
+        return;
+    vectorgeometry::resize(drawing, newWidth, newHeight);
+    installDrawing(doc, drawing);
+}
+
+void VectorLayers::TournerDessin(Document* doc, EqVTG& drawing, float angle)
+{
+    if (!doc || !doc->currentLayer())
+        return;
+    vectorgeometry::rotate(drawing, angle);
+    installDrawing(doc, drawing);
+    Insv& layer = *doc->currentLayer();
+    const CadreVtg box = LireCadreVtg(drawing);
+    // Centre kept: the new picture is the box plus the 10-pixel margins.
+    layer.X += (layer.width() - (box.largeur + 20)) / 2;
+    layer.Y += (layer.height() - (box.hauteur + 20)) / 2;
+}
+
+void VectorLayers::RetournerImageVtg(Document* doc, int mode)
+{
+    const Insv* current = doc ? doc->currentLayer() : nullptr;
+    if (!current || !current->isVector() || mode < 1 || mode > 4)
+        return;
+    EqVTG drawing = CopierVtg(current->Dessin);
+    vectorgeometry::flip(drawing, mode);
+    installDrawing(doc, drawing);
+    Insv& layer = *doc->currentLayer();
+    if (mode >= 3) {
+        const int width = layer.width();
+        const int height = layer.height();
+        layer.X += (width - height) / 2;
+        layer.Y += (height - width) / 2;
+    }
+    RendreImageVtg(doc);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "document/model/FillPictureCache.h"
+
+#include "records/DrawingRecords.h"
+#include "records/ElementList.h"
+#include "vector/TracePath.h"
+
+#include <QImage>
+
+class QPainter;
+class QPainterPath;
+
+// Rendering of a vector layer: the traces of its drawing, then its element list
+// replayed over them. A drawing whose bounding box is (w, h, x, y) renders into a
+// picture of (w + 20) x (h + 20) pixels; a screen point (px, py) lands at
+// (px - x + 10, py - y + 10), leaving a 10-pixel margin on every side. Nothing is
+// antialiased: zones are found by exact colours (white an unfilled zone, red a
+// transparent one).
+
+// The two pictures of a render: the colour picture and the mask picture (red
+// where the layer is transparent).
+struct RenduVtg {
+    QImage couleur;
+    QImage masque;
+    bool isNull() const { return couleur.isNull() || masque.isNull(); }
+};
+
+// A new picture of the box's size: white, or a copy of `base` when given; then,
+// unless the record has no traces, every trace of more than 5 points drawn with a
+// pen of the colour and width (at least 1). Null when the box's size cannot be
+// allocated.
+QImage DessinerTracesCalque(const CadreVtg& box, const icVTG& record, const QImage* base, int penWidth,
+                            ColorRef colour);
+
+// Draws one trace of n points: screen points 2 to n - 1 (the first in-handle and
+// the last out-handle left out), shifted into the picture, as one cubic Bézier
+// polyline. The painter's pen is used as it is.
+void DessinerTraceCalque(QPainter& painter, const Segm& trace, const CadreVtg& box);
+
+
+// Replays the clicks over the picture in list order; a click whose point
+// (W / 2 + x, H / 2 + y) lies outside the picture is skipped.
+// Mask pass (maskPass true), on the traces drawn in black on white:
+//   kind 0, one zone: the white zone under the point becomes red (transparent);
+//   kind 0, all zones: the picture as it was before the replay, every white
+//     pixel red;
+//   kind 1: the red zone under the point becomes white again;
+//   other kinds: nothing.
+// Colour pass, on the traces drawn in colour over the finished mask picture:
+//   kinds 2 to 4 mark their zone in a marker copy (all zones: every pixel that is
+//   white now, added to the marks already there; one zone: the white zone under
+//   the point in the picture as it was before the replay), then every marked
+//   pixel takes the fill's pixel at the same place (kinds 2 and 4) or the plain
+//   colour (kind 3). Red never floods, so a transparent zone stays unfilled.
+void AppliquerElements(QImage& picture, bool maskPass, const LesClics& clicks, FillSource& fills);
+
+// Renders the first record of the drawing with its element list: the mask
+// picture (traces in black, pen at least 1, then the mask pass) and the colour
+// picture (the traces in the plain-view colour over the mask picture, then the
+// colour pass). Without fills (no document to take them from) the clicks are
+// not replayed. Null pictures when the box's size cannot be allocated.
+RenduVtg renderDrawing(const EqVTG& drawing, const LesClics& clicks, FillSource* fills);

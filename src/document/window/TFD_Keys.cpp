@@ -1,0 +1,116 @@
+// The keys of a document window: the window sees them before its children (the
+// picture, the scroll box), as a key preview would.
+#include "document/window/TFD.h"
+
+#include "document/window/DocumentCanvas.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/DocumentScrollBox.h"
+
+#include "common/MainEnvironment.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+constexpr int kShiftFactor = 10;
+constexpr int kCtrlFactor = 5;
+
+void run(const std::function<void()>& command)
+{
+    if (command)
+        command();
+}
+} // namespace
+
+bool TFD::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::KeyRelease && FormKeyUp(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TFD::FormKeyDown(QKeyEvent* event)
+{
+    const DocumentHooks& hooks = m_commands.hooks;
+    if (event->modifiers() & Qt::ControlModifier) {
+        // The letters in either case: the key code is the same.
+        switch (event->key()) {
+        case Qt::Key_T:
+            run(hooks.TR05_TrsfParam);
+            return true;
+        case Qt::Key_M:
+            run(hooks.OP02_Colorer);
+            return true;
+        case Qt::Key_D:
+            run(hooks.OP01_Dessiner);
+            return true;
+        case Qt::Key_X:
+            run(hooks.ED01_CouperInterne);
+            return true;
+        case Qt::Key_C:
+            run(hooks.ED02_CopierInterne);
+            return true;
+        case Qt::Key_V:
+            run(hooks.ED03_CollerInterne);
+            return true;
+        default:
+            break;
+        }
+    }
+    const int step = m_commands.FacteurMaj * m_commands.FacteurCtrl;
+    switch (event->key()) {
+    case Qt::Key_Shift:
+        m_commands.FacteurMaj = kShiftFactor;
+        m_commands.MajEnfonce = true;
+        return false;
+    case Qt::Key_Control:
+        m_commands.FacteurCtrl = kCtrlFactor;
+        m_commands.CtrlEnfonce = true;
+        return false;
+    case Qt::Key_Left:
+        DeplacerImages(22, -step, true, 0);
+        return true;
+    case Qt::Key_Up:
+        DeplacerImages(22, 0, true, -step);
+        return true;
+    case Qt::Key_Right:
+        DeplacerImages(22, step, true, 0);
+        return true;
+    case Qt::Key_Down:
+        DeplacerImages(22, 0, true, step);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFD::FormKeyUp(QKeyEvent* event)
+{
+    bool taken = false;
+    switch (event->key()) {
+    case Qt::Key_Shift:
+        m_commands.FacteurMaj = 1;
+        m_commands.MajEnfonce = false;
+        break;
+    case Qt::Key_Control:
+        m_commands.FacteurCtrl = 1;
+        // Released here as well as at the end of a mouse release: otherwise the
+        // first drag after a Ctrl shortcut would do nothing.
+        m_commands.CtrlEnfonce = false;
+        break;
+    case Qt::Key_Delete:
+        // Once per press: a held key repeats its releases.
+        if (!event->isAutoRepeat() && !(m_commands.hooks.GestionVisible && m_commands.hooks.GestionVisible())) {
+            m_document->SupprimerImageCourante(m_commands.mainEnvironment().dialogs());
+            m_document->Modifie = 1;
+            redraw();
+        }
+        taken = true;
+        break;
+    default:
+        break;
+    }
+    return taken;
+}

@@ -1,0 +1,58 @@
+#include "document/window/WindowedWork.h"
+
+#include "language/LanguageState.h"
+#include "language/Translation.h"
+#include "widgets/WorkProgressWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+constexpr int kCancel = 195; // "Annuler"
+}
+
+void WindowedWork::run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work)
+{
+    WorkProgress progress;
+    // The window and the widget the user was in get the keyboard back afterwards.
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    QString cancelCaption;
+    if (cancellable) {
+        cancelCaption = m_language ? m_language->text(kCancel) : QString();
+        if (cancelCaption.isEmpty())
+            cancelCaption = QStringLiteral("Annuler");
+    }
+    WorkProgressWindow window(m_parent ? m_parent->window() : nullptr, caption, cancelCaption);
+    if (QPushButton* button = window.cancelButton())
+        translation::setCaptionTag(button, kCancel);
+    QObject::connect(&window, &WorkProgressWindow::cancelClicked, &window, [&progress] { progress.cancel(); });
+    window.show();
+
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([&work, &progress] { work(progress); }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, &window, [&] { window.setPermille(progress.permille()); });
+    thread->start();
+    timer.start();
+    // User input reaches only the progress window meanwhile (it is modal).
+    loop.exec();
+    thread->wait();
+    timer.stop();
+    window.setPermille(1000);
+    window.hide();
+    if (active) {
+        QApplication::setActiveWindow(active);
+        active->activateWindow();
+    }
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+}
