@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a library's sources include a header of a library it may not use.
 # The shared libraries are layers, each using only those before it; the areas use
-# the layers and the areas they link; only app uses everything.
+# the layers and the areas they link; only app uses everything. Inside document,
+# each room uses only the rooms listed for it (its own included).
 #   cmake -DSOURCE_DIR=<checkout> -P cmake/CheckLayers.cmake
 set(_layers text archive language pictures records widgets common)
 
@@ -18,6 +19,16 @@ foreach(_layer ${_layers})
   list(APPEND _below ${_layer})
   set(_allowed_${_layer} ${_below})
 endforeach()
+
+# The rooms of document: the filter engine at the bottom, the model and archive on
+# it, the document window on the model, the layer panel and the output pages on
+# the window (neither on the other).
+set(_rooms filters model window layerpanel output)
+set(_rooms_filters "")
+set(_rooms_model filters)
+set(_rooms_window filters model)
+set(_rooms_layerpanel filters model window)
+set(_rooms_output filters model window)
 
 # The picture loader opens the GraphicsMagick decoder module through its header.
 list(APPEND _allowed_pictures magickcodec)
@@ -37,7 +48,32 @@ foreach(_lib ${_layers} vector document colouring catalogues filepanel viewer ma
   endforeach()
 endforeach()
 
+# Every file of document lives in a room; a room includes only its own and those
+# below it; a header of document is named with its room.
+file(GLOB _flat ${SOURCE_DIR}/src/document/*.h ${SOURCE_DIR}/src/document/*.cpp)
+string(REPLACE ";" ", " _room_names "${_rooms}")
+foreach(_file ${_flat})
+  file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_file})
+  list(APPEND _faults "${_rel}: outside the rooms of document (${_room_names})")
+endforeach()
+foreach(_room ${_rooms})
+  file(GLOB_RECURSE _files ${SOURCE_DIR}/src/document/${_room}/*.h ${SOURCE_DIR}/src/document/${_room}/*.cpp)
+  foreach(_file ${_files})
+    file(STRINGS ${_file} _includes REGEX "^#include \"document/")
+    foreach(_line ${_includes})
+      if(_line MATCHES "^#include \"document/([a-z]+)/")
+        set(_used ${CMAKE_MATCH_1})
+        if(_used STREQUAL _room OR _used IN_LIST _rooms_${_room})
+          continue()
+        endif()
+      endif()
+      file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_file})
+      list(APPEND _faults "${_rel}: ${_line}")
+    endforeach()
+  endforeach()
+endforeach()
+
 if(_faults)
   list(JOIN _faults "\n  " _text)
-  message(FATAL_ERROR "Includes that reach a library above or beside their own:\n  ${_text}")
+  message(FATAL_ERROR "Includes that reach a library or a room of document above or beside their own:\n  ${_text}")
 endif()
