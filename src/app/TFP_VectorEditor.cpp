@@ -26,6 +26,7 @@
 #include "pictures/PictureWriters.h"
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorAlign.h"
+#include "vector/EditorToolbox.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
@@ -123,17 +124,17 @@ void TFP::bindVectorEditor()
     MainKeyboard::Editor& keys = m_keyboard.editor;
     keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
     keys.transforming = [this] { return m_vector->state().TransfLibreActive; };
-    keys.handCursor = [this](bool hand) { m_vector->V_ToucheEspace(hand); };
-    keys.modifiersChanged = [this] { m_vector->V_ToucheModificatrice(); };
-    keys.V_DeplacerAuClavier = [this](double dx, double dy) { m_vector->V_DeplacerAuClavier(dx, dy); };
-    keys.moveDrawing = [this](int dx, int dy) { m_vector->V_DeplacerDessinRoulette(dx, dy); };
+    keys.handCursor = [this](bool hand) { m_vector->tools().V_ToucheEspace(hand); };
+    keys.modifiersChanged = [this] { m_vector->tools().V_ToucheModificatrice(); };
+    keys.V_DeplacerAuClavier = [this](double dx, double dy) { m_vector->tools().V_DeplacerAuClavier(dx, dy); };
+    keys.moveDrawing = [this](int dx, int dy) { m_vector->tools().V_DeplacerDessinRoulette(dx, dy); };
     keys.V_ED01_Annuler = [this] { m_vector->V_ED01_Annuler(); };
     keys.V_ED02_Refaire = [this] { m_vector->V_ED02_Refaire(); };
     QMenu* drawingGroup = m_menus->group(QStringLiteral("u_DEv"));
     // The buttons' own actions follow the language with the others (their
     // captions are the buttons' hints).
-    m_menus->ACT.append(editor.actionsDessin);
-    for (QAction* twin : editor.actionsDessinMenu) {
+    m_menus->ACT.append(editor.tools().actionsDessin);
+    for (QAction* twin : editor.tools().actionsDessinMenu) {
         if (drawingGroup)
             drawingGroup->addAction(twin);
         m_menus->ACT.append(twin);
@@ -259,7 +260,7 @@ void TFP::bindEditorEntries()
     };
     entries.V_EnregEtape = [this](int code, bool record) { m_vector->V_EnregEtape(code, record); };
     // The gesture in progress ends as the editor's own double click ends it.
-    entries.V_IMDV_DblClic = [this] { m_vector->V_IMDV_DblClic(); };
+    entries.V_IMDV_DblClic = [this] { m_vector->tools().V_IMDV_DblClic(); };
     entries.V_DessinerVignette = [](const QString& text, int width, int height) {
         return V_DessinerVignette(text, width, height);
     };

@@ -4,6 +4,8 @@
 #include "DrawingThumbnails.h"
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
+#include "EditorToolbox.h"
+#include "HoverTests.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
 
@@ -14,6 +16,7 @@
 #include "text/TextFile.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
+#include "widgets/CursorTable.h"
 #include "widgets/UpDown.h"
 
 #include <QCheckBox>
@@ -26,6 +29,7 @@
 namespace {
 
 constexpr int kEpaisseurDepart = 3; // the trace width of a new drawing
+constexpr int kHeld = 5;            // a key factor while its key is held
 
 } // namespace
 
@@ -34,7 +38,7 @@ VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObj
     if (qGuiApp)
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
     // The commands are in the menus from the start; their buttons come with the page.
-    creerActionsDessin();
+    m_tools = new EditorToolbox(*this);
     creerActionsTransf();
 }
 
@@ -104,7 +108,7 @@ void VectorEditorArea::bindPage()
     });
     // Only a change of the text is a step: keys that change nothing record none.
     connect(p->edTexte, &QPlainTextEdit::textChanged, this, &VectorEditorArea::V_MemoriserTexte);
-    bindTools();
+    m_tools->bind(p);
     creerPanneauTransf();
 }
 
@@ -179,4 +183,36 @@ void VectorEditorArea::V_ANEX_Index()
     editorPage();
     if (ChercherMotVtg && cbVNDXn->currentIndex() >= 0)
         ChercherMotVtg(cbVNDXn->currentText());
+}
+
+int VectorEditorArea::curseur() const { return m_page ? CursorTable::toolMode(m_page->imDV) : 0; }
+
+void VectorEditorArea::definirCurseur(int number)
+{
+    static const CursorTable none;
+    (cursorTable ? *cursorTable : none).setToolMode(editorPage()->imDV, number);
+}
+
+SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)
+{
+    const SurvolCadre hover = ::V_CurseurSurvol(m_state, x, y);
+    definirCurseur(hover.curseur);
+    return hover;
+}
+
+bool VectorEditorArea::toucheMaj() const { return hooks.ToucheMaj && hooks.ToucheMaj() == kHeld; }
+bool VectorEditorArea::toucheCtrl() const { return hooks.ToucheCtrl && hooks.ToucheCtrl() == kHeld; }
+bool VectorEditorArea::toucheAlt() const { return hooks.ToucheAlt && hooks.ToucheAlt() == kHeld; }
+
+void VectorEditorArea::relacherTouches()
+{
+    if (hooks.relacherTouches)
+        hooks.relacherTouches();
+}
+
+bool VectorEditorArea::modeElementsDocument() const { return hooks.modeElementsDocument && hooks.modeElementsDocument(); }
+
+bool VectorEditorArea::aDesTraces(int count) const
+{
+    return !m_state.DessinVtg.empty() && m_state.DessinVtg.front().Traces.size() >= std::size_t(count);
 }

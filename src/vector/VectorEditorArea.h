@@ -21,6 +21,7 @@
 class AlignController;
 class CursorTable;
 class EditorClipboard;
+class EditorToolbox;
 struct Engagement;
 class MainEnvironment;
 class QAction;
@@ -285,62 +286,19 @@ public:
     void V_AF20_Listes();
     bool listesDossiers = false;
 
-    // --- Tools and mouse (VectorEditorTools.cpp, VectorEditorMouse.cpp) ---
+    // --- Tools and mouse (EditorToolbox.h) ---
+    // The tools, the canvas's mouse handlers, the tool commands and the keys.
+    EditorToolbox& tools() { return *m_tools; }
     // The cursors of imDV; the number set there is the tool state. Unset: the
     // number is kept without a cursor picture.
     const CursorTable* cursorTable = nullptr;
     int curseur() const;
     void definirCurseur(int number);
-    // The mouse handlers of imDV, in the order press, click, release (a double
-    // click: double click, press, release); the page's canvas is bound to
-    // them in that order.
-    void V_IMDV_MouseDown(QPoint at, Qt::MouseButton button);
-    void V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons);
-    void V_IMDV_MouseUp(QPoint at, Qt::MouseButton button);
-    void V_IMDV_Clic();
-    void V_IMDV_DblClic();
-    // The common tool switch of the tools 11 to 16.
-    void V_ChoixOutil(int tool, QToolButton* button);
-    // The arrow keys: the selected anchors, else the selected traces, moved by
-    // the offset (drawing units), then a recorded step (36 or 37).
-    void V_DeplacerAuClavier(double dx, double dy);
-    // The selected traces and anchors moved by the offset; no step.
-    void V_TranslaterSelection(double dx, double dy);
-    // The wheel: the whole drawing moved by the offset (drawing units).
-    void V_DeplacerDessinRoulette(int dx, int dy);
-    // The space bar held (the hand cursor 24) or released (the waiting tool).
-    void V_ToucheEspace(bool down);
-    // Shift, Ctrl or Alt pressed or released: the tool under the pointer is
-    // chosen again where the pointer stands, as a move there would, so that a
-    // click without moving acts with the keys as they are now.
-    void V_ToucheModificatrice();
-    // Appends an anchor at p to the trace being created.
-    void V_AjouterSegment(PointS p);
-    // The tool commands; each toggles nothing itself: its button's state
-    // (clicked, or toggled by the menu twin) chooses.
-    void V_CR01_Debutrace();
-    void V_CR02_Ajoutpoint();
-    void V_CR03_Supprpoint();
-    void V_DE01_Selectpoint();
-    void V_DE02_Selecttrace();
-    void V_DE03_InflexionUnif();
-    void V_DE04_InflexionSelect();
-    void V_DE05_ReunionT();
-    void V_DE06_Scission();
-    void V_DE07_sciplus();
-    void V_DE08_souder();
-    // The actions of the "Dessin" category (the buttons' commands, then the
-    // hints of the view buttons) and their menu twins, named as the actions
-    // with "M" added.
-    QList<QAction*> actionsDessin;
-    QList<QAction*> actionsDessinMenu;
     // Set when the hover records are given from outside: the pointer's hit
     // tests are then not run and the records stay as given.
     bool survolManuel = false;
-
     // The hover over the free-transformation frame (HoverTests.h), which
-    // also sets imDV's cursor. The other hit tests, the selection and the text
-    // panel are reached directly: HoverTests.h, SelectionOps.h, texts().
+    // also sets imDV's cursor.
     SurvolCadre V_CurseurSurvol(int x, int y);
 
     // --- Trace editing (VectorEditorTraces.cpp) ---
@@ -461,9 +419,6 @@ private:
     bool edRoulGarde();
     void remplirListesHistorique();
     void bindPage();
-    void bindTools();
-    void creerActionsDessin();
-    void lierBoutonsDessin();
     void remplirPageFaite();
     void appliquerPreparation();
     void creerPanneauTransf();
@@ -478,32 +433,11 @@ private:
     bool toucheAlt() const;
     void relacherTouches();
     bool modeElementsDocument() const;
-    void relacherAutresOutils(QToolButton* own);
     bool aDesTraces(int count = 1) const;
     // The exports to the active document may go on (VectorEditorCommands.cpp).
     bool exportVersDocumentPossible();
-    void appuiTraceEnCreation(PointS p);
-    void deplacerFond(QPoint offset);
-    void survolerAuMouvement(QPoint at);
-    bool survolerPoigneeChoisie(QPoint at);
-    void finirRelachement(int cursor, int step, bool record, int mode);
-
-    // The gesture a press started and the drag drives.
-    enum class Geste { Aucun, Creation, Poignee, Segment, Points, Traces, Main, Fond, Bande, Cadre };
-    Geste m_geste = Geste::Aucun;
-    bool m_bouton = false;       // the left button is held on imDV
-    bool m_deplace = false;      // the pointer moved since the press
-    bool m_espace = false;       // the space bar holds the hand cursor
-    bool m_apresDblClic = false; // the next release ends a double click
-    QPoint m_bandeFin;
-    yF3pts m_ancresDepart;       // the selected anchors at the press
-    yTTrwc m_tracesDepart;       // the selected traces at the press
-    int m_tracePrise = -1;       // the inflexion's trace and handle
-    int m_poigneePrise = -1;
-    float m_longueurOpposee = 0;
-    bool m_poigneeSurvolee = false; // TraceInflexion and PoigneeActive1 name the hovered handle of a selected anchor
-    std::array<PointS, 2> m_segmentDepart{}; // the picked segment's handles at the press
-    std::vector<int> m_tracesMobiles;        // the traces the gesture moves
+    friend class EditorToolbox;
+    EditorToolbox* m_tools = nullptr;        // a child of the area
     KeptPicture m_gardee;                    // the picture kept between pointer moves
     HoverIndex m_indexSurvol;                // the hover tests' index, forgotten with it
     void rafraichir(bool mouvement);
@@ -527,8 +461,6 @@ private:
     bool m_editorShown = false;
     // The trace whose text the newest text step holds (typing joins that step).
     int m_traceDuTexte = -1;
-    // Where the pointer last moved over the canvas without a button held.
-    std::optional<QPoint> m_dernierSurvol;
     bool m_busy = false;       // a colour dialog is open
     bool m_guard = false;      // the library combos are being filled
 

@@ -1,5 +1,7 @@
 #include "VectorEditorArea.h"
 
+#include "EditorToolbox.h"
+
 #include "DrawingOperations.h"
 #include "DrawingThumbnails.h"
 #include "EditorCanvas.h"
@@ -198,7 +200,7 @@ bool VectorEditorArea::V_EditerSurImage()
     miseEnPlaceSurImage = false;
     m_state.ModeRedessin = 0;
     V_EnregEtape(52, true);
-    V_IMDV_DblClic();
+    m_tools->V_IMDV_DblClic();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "VectorEditorArea.h"
 
+#include "EditorToolbox.h"
+
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
 #include "TransformPanel.h"
@@ -74,7 +76,7 @@ EqVTG VectorEditorArea::V_NormaliserDessin()
         m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);
     EqVTG copy = ::V_NormaliserDessin(m_state);
     V_EnregEtape(49, true);
-    V_IMDV_DblClic();
+    m_tools->V_IMDV_DblClic();
     return copy;
 }
 
@@ -134,9 +136,9 @@ void VectorEditorArea::V_OuvrirEditeur()
     m_editorShown = true;
     m_state.PrecisionSoudure = m_env.context().preferences.weldPrecision();
     m_state.TracesTravail.clear();
-    V_IMDV_DblClic();
-    V_DE02_Selecttrace();
-    V_IMDV_Clic();
+    m_tools->V_IMDV_DblClic();
+    m_tools->V_DE02_Selecttrace();
+    m_tools->V_IMDV_Clic();
     V_RedimensionnerVue();
     V_RafraichirVue();
 }
@@ -160,8 +162,7 @@ void VectorEditorArea::V_RelacherOutils()
     releaseButtons(m_page->toolBP, m_page->btoeil);
     m_state.ModeOutil = 0;
     definirCurseur(0);
-    m_geste = Geste::Aucun;
-    m_bouton = false;
+    m_tools->dropGesture();
 }
 
 void VectorEditorArea::V_RelacherOutilsBP()

@@ -2,6 +2,8 @@
 // document, and the editor's side of the file panel's validations.
 #include "VectorEditorArea.h"
 
+#include "EditorToolbox.h"
+
 #include "DrawingFiles.h"
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
@@ -84,8 +86,7 @@ void VectorEditorArea::V_FH02_OuvrirT()
 
 void VectorEditorArea::reinitialiserApresEnregistrement(bool saved)
 {
-    m_geste = Geste::Aucun;
-    m_bouton = false;
+    m_tools->dropGesture();
     if (m_page)
         definirCurseur(m_state.ModeOutil);
     m_state.TransfLibreActive = false;
@@ -287,7 +288,7 @@ void VectorEditorArea::ImporterFondVtg(const QString& path)
         // Traces still being placed are put down first, so their step comes
         // before the background's.
         if (m_state.TransfLibreActive)
-            V_IMDV_DblClic();
+            m_tools->V_IMDV_DblClic();
         AppContext& ctx = m_env.context();
         auto& records = ctx.preferences.DossiersPreferences;
         if (std::size_t(kBackgroundKey) < records.size())

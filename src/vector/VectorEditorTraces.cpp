@@ -2,6 +2,8 @@
 // and commits the step it returns.
 #include "VectorEditorArea.h"
 
+#include "EditorToolbox.h"
+
 #include "AnchorCommands.h"
 #include "AutoWeld.h"
 #include "DrawingOperations.h"
@@ -106,13 +108,13 @@ void VectorEditorArea::V_DE10_InitPT()
     switch (anchorcommands::initialiserPoints(m_state)) {
     case anchorcommands::Initialise::Ancres:
         p->btdepl->setChecked(true);
-        V_ChoixOutil(editortools::kPoints, p->btdepl);
+        m_tools->V_ChoixOutil(editortools::kPoints, p->btdepl);
         m_state.ModeRedessin = 7;
         V_EnregEtape(57, true);
         return;
     case anchorcommands::Initialise::Traces:
         p->btdept->setChecked(true);
-        V_ChoixOutil(editortools::kTraces, p->btdept);
+        m_tools->V_ChoixOutil(editortools::kTraces, p->btdept);
         m_state.ModeRedessin = 10;
         V_EnregEtape(57, true);
         return;
@@ -120,7 +122,7 @@ void VectorEditorArea::V_DE10_InitPT()
         break;
     }
     // Nothing selected: the button chooses the initialise-point tool like the other tools.
-    relacherAutresOutils(p->btinip);
+    m_tools->relacherAutresOutils(p->btinip);
     if (!p->btinip->isChecked() || !aDesTraces()) {
         const bool redraw = p->btinip->isChecked() || m_state.ModeOutil == editortools::kInitialiser;
         p->btinip->setChecked(false);

@@ -4,6 +4,8 @@
 // centring of the drawing.
 #include "VectorEditorArea.h"
 
+#include "EditorToolbox.h"
+
 #include "BackgroundPicture.h"
 #include "EditorCanvas.h"
 #include "EditorTools.h"
@@ -354,7 +356,7 @@ void VectorEditorArea::V_TR03_TtSelect()
     VectorEditorPage* p = editorPage();
     V_SelectionnerTout(m_state);
     p->btdept->setChecked(true);
-    V_DE02_Selecttrace();
+    m_tools->V_DE02_Selecttrace();
     m_state.ModeRedessin = 10;
     V_EnregEtape(0, false);
 }
@@ -375,11 +377,11 @@ void VectorEditorArea::V_TR05_Reselect()
     V_Reselectionner(m_state);
     if (m_state.AncresSelect.empty()) {
         p->btdept->setChecked(true);
-        V_DE02_Selecttrace();
+        m_tools->V_DE02_Selecttrace();
         m_state.ModeRedessin = 10;
     } else {
         p->btdepl->setChecked(true);
-        V_DE01_Selectpoint();
+        m_tools->V_DE01_Selectpoint();
         m_state.ModeRedessin = 7;
     }
     V_EnregEtape(0, false);

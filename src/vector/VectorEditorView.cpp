@@ -1,5 +1,7 @@
 #include "VectorEditorArea.h"
 
+#include "EditorToolbox.h"
+
 #include "EditorHistory.h"
 
 #include "DrawingOperations.h"
@@ -109,7 +111,7 @@ void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
 void VectorEditorArea::rafraichir(bool mouvement)
 {
     // A drag moves traces: the hover index no longer holds.
-    if (!mouvement || m_geste != Geste::Aucun)
+    if (!mouvement || m_tools->dragging())
         m_indexSurvol.invalidate();
     if (!mouvement)
         m_gardee.invalidate();
@@ -136,8 +138,8 @@ void VectorEditorArea::rafraichir(bool mouvement)
         return;
     }
     editorpaint::PaintContext ctx = paintContext();
-    if (!m_tracesMobiles.empty())
-        ctx.moving = &m_tracesMobiles;
+    if (!m_tools->movingTraces().empty())
+        ctx.moving = &m_tools->movingTraces();
     const QRegion changed = m_gardee.repaint(m_picture, m_state.BmpTravailVtg, decor, ctx,
                                              editorpaint::markerModeOf(m_state.ModeRedessin));
     if (!m_page)

@@ -12,6 +12,7 @@
 #include "vector/DrawingOperations.h"
 #include "vector/EditorHistory.h"
 #include "vector/EditorCanvas.h"
+#include "vector/EditorToolbox.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -230,7 +231,7 @@ TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
                                   QStringLiteral("pal.vtg$!!$") + CoderTexte(drawingText(-40, -100, 40, 100))});
     editor().V_AjoutImageListe(0);
     editor().V_AjoutImageListe(1);
-    editor().V_IMDV_DblClic(); // the inserted traces are put down
+    editor().tools().V_IMDV_DblClic(); // the inserted traces are put down
     // Trace 0 hovered (its second segment-less highlight: the whole trace), the
     // anchors of trace 1 selected.
     editor().highlight = editorpaint::Highlight{0, 0, 0};

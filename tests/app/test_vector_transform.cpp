@@ -12,6 +12,7 @@
 #include "vector/EditorRendering.h"
 #include "vector/SelectionOps.h"
 #include "vector/TransformPanel.h"
+#include "vector/EditorToolbox.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
@@ -121,7 +122,7 @@ TEST_F(VectorTransformTest, TheParamPanelOpensInBlueOverASelectionItCanMove)
 
     // The double click closes it: the panel is off, the frame red again and
     // the interface free.
-    editor().V_IMDV_DblClic();
+    editor().tools().V_IMDV_DblClic();
     EXPECT_TRUE(selectAll->isEnabled());
     EXPECT_FALSE(panel().isEnabled());
     EXPECT_FALSE(state().PanneauTransfOuvert);
@@ -250,7 +251,7 @@ TEST_F(VectorTransformTest, OnADocumentLayerTheFlipsAndTheApplyRecordNoStep)
         if (c.step) {
             EXPECT_EQ(lastStep(), c.step) << c.action;
         }
-        editor().V_IMDV_DblClic();
+        editor().tools().V_IMDV_DblClic();
     }
     documentLayer = false;
 }
@@ -275,7 +276,7 @@ TEST_F(VectorTransformTest, TheFlipsAndTheParamPanelStartWithNoKeyHeld)
         action->trigger();
         // Nothing to turn or frame: the keys are left alone.
         EXPECT_EQ(keyFactors(), c.selected ? 3 : 15) << c.action << " " << c.selected;
-        editor().V_IMDV_DblClic();
+        editor().tools().V_IMDV_DblClic();
     }
 }
 
@@ -347,7 +348,7 @@ TEST_F(VectorTransformTest, ApplyingOverAnInsertionFramesTheTracesAgainWithoutAS
                 top = std::min(top, p.y);
             EXPECT_NEAR(frame.at(1).dessin.y, top, 1.0f);
         }
-        editor().V_IMDV_DblClic();
+        editor().tools().V_IMDV_DblClic();
         state().InsertionEnCours = false;
     }
 }
