@@ -21,6 +21,7 @@
 #include "language/MenuTexts.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
+#include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -79,12 +80,12 @@ void TFP::bindDrawingFiles()
         return m_vectorCommands->AjouterImageVtg();
     };
     // The panel's cancel returns to the document page when a command asked for it.
-    hooks.editorStateFlag = [editor] { return editor->retourDessin; };
+    hooks.editorStateFlag = [editor] { return editor->files().retourDessin; };
     hooks.editorOwnCancel = [editor] {
         if (editor->hooks.showDocumentPage)
             editor->hooks.showDocumentPage();
     };
-    hooks.pendingDrawingPath = [editor] { return editor->cheminEnAttente; };
+    hooks.pendingDrawingPath = [editor] { return editor->files().cheminEnAttente; };
 
     HandlerRegistry& handlers = m_filePanel->registry;
     handlers.add(QStringLiteral("BCOP_VExtOuvrir"), [this] { BCOP_VExtOuvrir(); });
@@ -101,25 +102,25 @@ void TFP::bindDrawingFiles()
     keys.V_SupprimerSelection = [editor] { editor->V_ED08_Supprimer(); };
 
     QMenu* files = m_menus->group(QStringLiteral("u_FHv"));
-    const auto add = [this](QMenu* menu, const char* name, int text, auto slot) {
+    const auto add = [this](QMenu* menu, const char* name, int text, auto* receiver, auto slot) {
         QAction* action = m_menus->addItem(menu, name, text);
-        connect(action, &QAction::triggered, m_vector, slot);
+        connect(action, &QAction::triggered, receiver, slot);
         return action;
     };
-    add(files, "mnVFH01", menutexts::kNewDrawing, &VectorEditorArea::V_FH01_nouveauT);
-    add(files, "mnVFH02", menutexts::kOpenDrawing, &VectorEditorArea::V_FH02_OuvrirT);
-    add(files, "mnVFH06", menutexts::kSaveDrawing, &VectorEditorArea::V_FH06_enregT);
+    add(files, "mnVFH01", menutexts::kNewDrawing, &m_vector->files(), &EditorFiles::V_FH01_nouveauT);
+    add(files, "mnVFH02", menutexts::kOpenDrawing, &m_vector->files(), &EditorFiles::V_FH02_OuvrirT);
+    add(files, "mnVFH06", menutexts::kSaveDrawing, &m_vector->files(), &EditorFiles::V_FH06_enregT);
     add(files, "mnVFH07", menutexts::kSaveDrawingAs,
-        &VectorEditorArea::V_FH07_enregsousT);
-    add(files, "mnVFH99", menutexts::kBackToDrawing, &VectorEditorArea::V_FH99_RetourDess);
-    add(files, "mnVFH09", menutexts::kClose, &VectorEditorArea::V_FH01_nouveauT);
+        &m_vector->files(), &EditorFiles::V_FH07_enregsousT);
+    add(files, "mnVFH99", menutexts::kBackToDrawing, &m_vector->files(), &EditorFiles::V_FH99_RetourDess);
+    add(files, "mnVFH09", menutexts::kClose, &m_vector->files(), &EditorFiles::V_FH01_nouveauT);
     QMenu* edit = m_menus->group(QStringLiteral("u_Edv"));
-    add(edit, "mnVED03", menutexts::kCut, &VectorEditorArea::V_ED03_Couper);
-    add(edit, "mnVED04", menutexts::kCopy, &VectorEditorArea::V_ED04_Copier);
-    add(edit, "mnVED05", menutexts::kPaste, &VectorEditorArea::V_ED05_Coller);
-    add(edit, "mnVED08", menutexts::kDeletePoints, &VectorEditorArea::V_ED08_Supprimer);
-    add(edit, "mnVED06", menutexts::kMoveDrawing, &VectorEditorArea::V_ED06M_dbfl);
-    add(edit, "mnVED07", menutexts::kMoveBackground, &VectorEditorArea::V_ED07M_depi);
+    add(edit, "mnVED03", menutexts::kCut, m_vector, &VectorEditorArea::V_ED03_Couper);
+    add(edit, "mnVED04", menutexts::kCopy, m_vector, &VectorEditorArea::V_ED04_Copier);
+    add(edit, "mnVED05", menutexts::kPaste, m_vector, &VectorEditorArea::V_ED05_Coller);
+    add(edit, "mnVED08", menutexts::kDeletePoints, m_vector, &VectorEditorArea::V_ED08_Supprimer);
+    add(edit, "mnVED06", menutexts::kMoveDrawing, m_vector, &VectorEditorArea::V_ED06M_dbfl);
+    add(edit, "mnVED07", menutexts::kMoveBackground, m_vector, &VectorEditorArea::V_ED07M_depi);
     // The grid's command follows the grid box of the editor's header.
     QAction* grid = m_menus->addItem(edit, "mnVGRIL03", menutexts::kGrid);
     grid->setCheckable(true);
@@ -128,13 +129,13 @@ void TFP::bindDrawingFiles()
         m_vector->V_GRIL_AF03_Afficher();
     });
     QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
-    add(exports, "mnVIE01", menutexts::kAddVtgDrawing, &VectorEditorArea::V_IE01_AjoutTrace);
-    add(exports, "mnVIE02", menutexts::kAddBackground, &VectorEditorArea::V_IE02_ImportImage);
-    add(exports, "mnVIE05", menutexts::kSaveTracePicture, &VectorEditorArea::V_IE05_DessEnrg);
-    add(exports, "mnVIE06", menutexts::kPrintTracePicture, &VectorEditorArea::V_IE06_DessImpr);
-    add(exports, "mnVIE07", menutexts::kUseText, &VectorEditorArea::V_IE07_ExportTXT);
-    add(exports, "mnVIE08", menutexts::kUseTraces, &VectorEditorArea::V_IE08_ExportDES);
-    add(exports, "mnVIE09", menutexts::kShowBackground, &VectorEditorArea::V_IE09_AffMasqFond);
+    add(exports, "mnVIE01", menutexts::kAddVtgDrawing, &m_vector->files(), &EditorFiles::V_IE01_AjoutTrace);
+    add(exports, "mnVIE02", menutexts::kAddBackground, &m_vector->files(), &EditorFiles::V_IE02_ImportImage);
+    add(exports, "mnVIE05", menutexts::kSaveTracePicture, m_vector, &VectorEditorArea::V_IE05_DessEnrg);
+    add(exports, "mnVIE06", menutexts::kPrintTracePicture, m_vector, &VectorEditorArea::V_IE06_DessImpr);
+    add(exports, "mnVIE07", menutexts::kUseText, m_vector, &VectorEditorArea::V_IE07_ExportTXT);
+    add(exports, "mnVIE08", menutexts::kUseTraces, m_vector, &VectorEditorArea::V_IE08_ExportDES);
+    add(exports, "mnVIE09", menutexts::kShowBackground, m_vector, &VectorEditorArea::V_IE09_AffMasqFond);
 }
 
 namespace {
@@ -174,7 +175,7 @@ void TFP::BCOP_VExtOuvrir()
         return;
     showControl("CadreShp", false);
     showControl("p00_MiniatG", false);
-    m_vector->V_OuvrirFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n), name);
+    m_vector->files().V_OuvrirFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n), name);
     enableControl("p30_Vtgs3", false);
     BloquerInterface(true);
     ActiverActionsAutor(true);
@@ -188,7 +189,7 @@ void TFP::BCOP_VExtAjout()
         return;
     showControl("CadreShp", false);
     showControl("p00_MiniatG", false);
-    m_vector->V_AjouterFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n));
+    m_vector->files().V_AjouterFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n));
     BloquerInterface(true);
 }
 
@@ -214,7 +215,7 @@ void TFP::BCOP_VEnregSous()
         && m_dialogs->ask(m_ctx.text(kReplaceFile) + QLatin1String("\n ") + path + QLatin1String(" ?"),
                           DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
-    if (!m_vector->V_EnregistrerSous(path))
+    if (!m_vector->files().V_EnregistrerSous(path))
         return;
     BANN_VAnnuler();
     setWindowTitle(m_ctx.text(0) + u' ' + path);
@@ -278,6 +279,6 @@ void TFP::ImporterFondVtg()
     const QString path = isSafeFileName(name) ? joinPath(m_filePanel->dlDO->directory(), name) : QString();
     if (!path.isEmpty() && QFileInfo(path).isFile())
         m_filePanel->DossierCourant = folderPart(path) + u'/';
-    m_vector->ImporterFondVtg(path);
+    m_vector->files().ImporterFondVtg(path);
     BloquerInterface(true);
 }

@@ -15,6 +15,7 @@
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 #include "vector/DrawingFiles.h"
+#include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VtgText.h"
 #include "widgets/WaitCursor.h"
@@ -134,7 +135,7 @@ bool VectorLayerCommands::AjouterImageVtg()
     // A drawing never saved names its layer as its first save would.
     QString path = m_editor.state().NomDessinVtg;
     if (path.isEmpty() || dessinSansNom(path))
-        path = m_editor.nomPropose() + QStringLiteral(".vtg");
+        path = m_editor.files().nomPropose() + QStringLiteral(".vtg");
     const int index =
         m_documents.vectorLayers().AjouterImageVtg(window->document(), viewCentre(window->document()), path, &error);
     return showAdded(window, index, error);

@@ -5,6 +5,7 @@
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
 #include "EditorToolbox.h"
+#include "EditorFiles.h"
 #include "HoverTests.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
@@ -39,6 +40,7 @@ VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObj
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
     // The commands are in the menus from the start; their buttons come with the page.
     m_tools = new EditorToolbox(*this);
+    m_files = new EditorFiles(*this);
     creerActionsTransf();
 }
 

@@ -22,6 +22,7 @@ class AlignController;
 class CursorTable;
 class EditorClipboard;
 class EditorToolbox;
+class EditorFiles;
 struct Engagement;
 class MainEnvironment;
 class QAction;
@@ -197,37 +198,8 @@ public:
     void V_TRAC_CouleurFd();
     void V_TRAC_EpaisDTrac();
     void V_TRAC_EpaisDTracVal();
-    // Saves the drawing being edited; false when it is not saved (yet).
-    bool V_FH06_enregT();
     bool editorShown() const { return m_editorShown; }
 
-    // --- Drawing files (VectorEditorFiles.cpp) ---
-    // New, open and save as go through the file panel (ConfigurerGestion);
-    // new and open first ask about a modified drawing and go on only when it
-    // was discarded or is saved now.
-    void V_FH01_nouveauT();
-    void V_FH02_OuvrirT();
-    void V_FH07_enregsousT();
-    // Back to the document page, the return-to-drawing flag set.
-    void V_FH99_RetourDess();
-    // The name the drawing goes by when it has none of its own: its header's
-    // name, else its file's, else the first free "VTG DESSIN" number of the
-    // drawings folder (never the pending "En attente").
-    QString nomPropose() const;
-    // The question about a modified drawing: true when the command may go on.
-    bool V_QuestionDessinModifie();
-    // The file panel's validations, on the file it chose: open (400), add to
-    // the drawing (420), save under that path (410; true when written) and the
-    // background picture (240).
-    void V_OuvrirFichierVtg(const QString& path, const QString& name);
-    void V_AjouterFichierVtg(const QString& path);
-    bool V_EnregistrerSous(const QString& path);
-    void ImporterFondVtg(const QString& path);
-    // Set when a command brings the document page back after the file panel
-    // (the panel's cancel then returns there too).
-    bool retourDessin = false;
-    // The path of the drawing while it waits for a name under the save-as panel.
-    QString cheminEnAttente;
 
     // --- Edit, move, grid and exports (VectorEditorCommands.cpp) ---
     void V_ED03_Couper();
@@ -239,8 +211,6 @@ public:
     void V_ED07M_depi();
     void V_ED08_Supprimer();
     void V_GRIL_AF03_Afficher();
-    void V_IE01_AjoutTrace();
-    void V_IE02_ImportImage();
     void V_IE05_DessEnrg() { V_ImageDuTrace(3); }
     void V_IE06_DessImpr() { V_ImageDuTrace(4); }
     // The drawing image: mode 3 save (operation 233), mode 4 print (834).
@@ -286,6 +256,8 @@ public:
     void V_AF20_Listes();
     bool listesDossiers = false;
 
+    // The drawing's files (EditorFiles.h).
+    EditorFiles& files() { return *m_files; }
     // --- Tools and mouse (EditorToolbox.h) ---
     // The tools, the canvas's mouse handlers, the tool commands and the keys.
     EditorToolbox& tools() { return *m_tools; }
@@ -396,14 +368,6 @@ public:
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
 
 private:
-    // Drawing files and commands (VectorEditorFiles.cpp, VectorEditorCommands.cpp).
-    QString dossierDessins() const;
-    // The first free "VTG DESSIN" name of the drawings folder.
-    QString nomLibre() const;
-    void configurerPanneau(int code);
-    bool enregistrerVers(const QString& path);
-    void reinitialiserApresEnregistrement(bool saved);
-    void entrerInsertion();
     void bindCommands();
     void engagerCommande(const Engagement& e);
     void zoomUn();
@@ -437,6 +401,8 @@ private:
     // The exports to the active document may go on (VectorEditorCommands.cpp).
     bool exportVersDocumentPossible();
     friend class EditorToolbox;
+    friend class EditorFiles;
+    EditorFiles* m_files = nullptr; // a child of the area
     EditorToolbox* m_tools = nullptr;        // a child of the area
     KeptPicture m_gardee;                    // the picture kept between pointer moves
     HoverIndex m_indexSurvol;                // the hover tests' index, forgotten with it

@@ -1,6 +1,8 @@
 // The editor's edit, move, grid and export commands.
 #include "VectorEditorArea.h"
 
+#include "EditorFiles.h"
+
 #include "DrawingFiles.h"
 #include "EditorCanvas.h"
 #include "EditorClipboard.h"
@@ -88,7 +90,7 @@ void VectorEditorArea::V_ED05_Coller()
     V_ReconstruireSelection(m_state);
     m_state.ModeRedessin = 7;
     V_EnregEtape(kPasteStep, true);
-    entrerInsertion();
+    m_files->entrerInsertion();
 }
 
 void VectorEditorArea::V_ED06_Deplacer()
@@ -252,7 +254,7 @@ void VectorEditorArea::V_IE08_ExportDES()
         m_state.DessinImporte = vtgtext::readDrawing(text, reading);
         if (hooks.ajouterDessinDocument)
             hooks.ajouterDessinDocument(m_state.DessinImporte);
-        retourDessin = true;
+        m_files->retourDessin = true;
         if (hooks.showDocumentPage)
             hooks.showDocumentPage();
     }

@@ -9,6 +9,7 @@
 #include "vector/DrawingFiles.h"
 #include "vector/EditorClipboard.h"
 #include "vector/EditorFixtures.h"
+#include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -115,7 +116,7 @@ TEST_F(EditorCommandsTest, ANamedDrawingIsSavedAsItsNormalisedCopy)
     named.DessinVtg.front().Chaines[0] = "Lion";
     const QString expected = dir.path() + "/expected.vtg";
     ASSERT_TRUE(ecrireDessin(named, copieNormalisee(named), expected, nullptr));
-    EXPECT_TRUE(editor().V_FH06_enregT());
+    EXPECT_TRUE(editor().files().V_FH06_enregT());
     EXPECT_EQ(bytes(path), bytes(expected));
     EXPECT_FALSE(state().DessinModifie);
     EXPECT_EQ(window().windowTitle(), window().context().text(0) + " " + path);
@@ -126,7 +127,7 @@ TEST_F(EditorCommandsTest, SavesThatWriteNothingKeepTheDrawingModified)
     ASSERT_TRUE(V_EcrireVtgCode({"1<old>"}, drawings() + "/VTG DESSIN 1.vtg"));
     // Pending: the save-as panel with the first free numbered name.
     draw();
-    EXPECT_FALSE(editor().V_FH06_enregT());
+    EXPECT_FALSE(editor().files().V_FH06_enregT());
     EXPECT_EQ(operation(), 410);
     EXPECT_EQ(pageShown(), MainPages::kFilePanelPage);
     EXPECT_EQ(panel().edNF->text(), "VTG DESSIN 2");
@@ -140,7 +141,7 @@ TEST_F(EditorCommandsTest, SavesThatWriteNothingKeepTheDrawingModified)
     traces().clear();
     state().NomDessinVtg = drawings() + "/Vide.vtg";
     dialogs().clear();
-    EXPECT_FALSE(editor().V_FH06_enregT());
+    EXPECT_FALSE(editor().files().V_FH06_enregT());
     EXPECT_EQ(dialogs().lastText(), window().context().text(1183));
     EXPECT_FALSE(QFile::exists(drawings() + "/Vide.vtg"));
     EXPECT_TRUE(state().DessinModifie);
@@ -169,14 +170,14 @@ TEST_F(EditorCommandsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         state().DessinVtg.front().Chaines[5] = QString::fromUtf8(c.offset);
         dialogs().clear();
         if (c.throughPanel) {
-            editor().V_FH07_enregsousT();
+            editor().files().V_FH07_enregsousT();
             panel().dlDO->setDirectory(drawings());
             panel().edNF->setText(QString::fromUtf8(c.file));
             dialogs().answerNext(DialogButton::Yes);
             panel().registry.run("BCOP_VEnregSous");
             EXPECT_EQ(pageShown(), MainPages::kFilePanelPage); // the panel stays for another try
         } else {
-            EXPECT_FALSE(editor().V_FH06_enregT());
+            EXPECT_FALSE(editor().files().V_FH06_enregT());
         }
         EXPECT_TRUE(dialogs().lastText().startsWith(window().context().text(1330)));
         EXPECT_EQ(bytes(path), before);
@@ -207,9 +208,9 @@ TEST_F(EditorCommandsTest, NewAndOpenGoOnOnlyWhenTheDrawingIsDiscardedOrSaved)
         dialogs().clear();
         dialogs().answerNext(c.answer);
         if (c.open)
-            editor().V_FH02_OuvrirT();
+            editor().files().V_FH02_OuvrirT();
         else
-            editor().V_FH01_nouveauT();
+            editor().files().V_FH01_nouveauT();
         EXPECT_EQ(asked(1152), 1);
         const bool wentOn = c.open ? operation() == 400 : traces().empty();
         EXPECT_EQ(wentOn, c.goesOn);
@@ -323,7 +324,7 @@ TEST_F(EditorCommandsTest, AddingADrawingToTheDrawingTheDocumentOrItsBackground)
     picture.fill(Qt::red);
     ASSERT_TRUE(pictures::writeBmp(background, picture));
     page().ckarp->setChecked(false);
-    editor().V_IE02_ImportImage();
+    editor().files().V_IE02_ImportImage();
     EXPECT_EQ(operation(), 240);
     panel().dlDO->setDirectory(drawings());
     panel().edNF->setText("fond.bmp");
@@ -431,7 +432,7 @@ TEST_F(EditorCommandsTest, ExportsToTheDocument)
         EXPECT_EQ(added[i].Points, expected.front().Traces[i].Points);
     EXPECT_NE(doc->document().Modifie, 0);
     EXPECT_EQ(state().ZoomVtg, 2.0f);
-    EXPECT_TRUE(editor().retourDessin);
+    EXPECT_TRUE(editor().files().retourDessin);
 
     // The text: a picture layer cropped to the text with a margin of 10 pixels.
     traces()[0].Texte = "Semper";
