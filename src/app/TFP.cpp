@@ -47,6 +47,7 @@
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ void TFP::buildFrame()
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.
     m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
-    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->V_AfficherVignettes(entries); };
+    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->boards().V_AfficherVignettes(entries); };
     m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
     m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
     m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };

@@ -27,6 +27,8 @@
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorAlign.h"
 #include "vector/EditorToolbox.h"
+#include "vector/EditorTransforms.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
@@ -142,9 +144,9 @@ void TFP::bindVectorEditor()
 
     // The transformation menu and the trace menu; the panel's "Appliquer"
     // action stays off the menus.
-    editor.hooks.V_TF09_Transformer = [this] { m_vector->V_TF09_Transformer(); };
-    keys.V_TF10_TransfParam = [this] { m_vector->V_TF10_TransfParam(); };
-    keys.V_TR03_TtSelect = [this] { m_vector->V_TR03_TtSelect(); };
+    editor.hooks.V_TF09_Transformer = [this] { m_vector->transforms().V_TF09_Transformer(); };
+    keys.V_TF10_TransfParam = [this] { m_vector->transforms().V_TF10_TransfParam(); };
+    keys.V_TR03_TtSelect = [this] { m_vector->transforms().V_TR03_TtSelect(); };
     const auto addEditorActions = [this](const char* groupName, const QList<QAction*>& actions) {
         QMenu* menu = m_menus->group(QLatin1String(groupName));
         for (QAction* action : actions) {
@@ -153,8 +155,8 @@ void TFP::bindVectorEditor()
             m_menus->ACT.append(action);
         }
     };
-    addEditorActions("u_TFv", editor.actionsTransf);
-    addEditorActions("u_TRv", editor.actionsTraces);
+    addEditorActions("u_TFv", editor.transforms().actionsTransf);
+    addEditorActions("u_TRv", editor.transforms().actionsTraces);
 
     QMenu* creation = m_menus->group(QStringLiteral("d_TC"));
     connect(m_menus->addItem(creation, "mnTC01", 1111), &QAction::triggered, this, &TFP::TC01_Acces);
@@ -164,12 +166,12 @@ void TFP::bindVectorEditor()
     connect(m_menus->addItem(creation, "mnTC05", 1115), &QAction::triggered, this, &TFP::TC05_CreerSurDessin);
     connect(m_menus->addItem(creation, "mnTC06", 1116), &QAction::triggered, this, &TFP::TC06_VtgExtAjout);
     QMenu* help = m_menus->group(QStringLiteral("u_ADv"));
-    connect(m_menus->addItem(help, "mnVAD01", 1117), &QAction::triggered, m_vector, &VectorEditorArea::V_AD01_Rubriques);
-    connect(m_menus->addItem(help, "mnVAD05", 1118), &QAction::triggered, m_vector, &VectorEditorArea::V_AD05_Exercices);
-    connect(m_menus->addItem(help, "mnVAD04", 1119), &QAction::triggered, m_vector, &VectorEditorArea::V_AD04_Details);
-    connect(m_menus->addItem(help, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
-    connect(m_menus->addItem(help, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
-    connect(m_menus->addItem(help, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
+    connect(m_menus->addItem(help, "mnVAD01", 1117), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AD01_Rubriques);
+    connect(m_menus->addItem(help, "mnVAD05", 1118), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AD05_Exercices);
+    connect(m_menus->addItem(help, "mnVAD04", 1119), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AD04_Details);
+    connect(m_menus->addItem(help, "mnVAF07", 1120), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AF07_Raccourcis);
+    connect(m_menus->addItem(help, "mnVAF20", 1121), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AF20_Disp);
+    connect(m_menus->addItem(help, "mnVAF20L", 1122), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AF20_Listes);
 
     // Texts along traces and zoning: their menu commands make the editor's
     // page when it is not made yet; their hooks are given as it is made.
@@ -289,7 +291,7 @@ bool TFP::ouvrirEditeurSurImage()
     m_vector->V_NouveauDessin();
     AfficherGroupeMenu(QStringLiteral("u"));
     m_ctx.flags.GroupeMenus = QStringLiteral("u");
-    return m_vector->V_EditerSurImage();
+    return m_vector->boards().V_EditerSurImage();
 }
 
 bool TFP::TC02_CreerSurSelection()

@@ -16,6 +16,7 @@
 #include "text/TextFile.h"
 #include "vector/DrawingFiles.h"
 #include "vector/EditorFiles.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VtgText.h"
 #include "widgets/WaitCursor.h"
@@ -220,8 +221,8 @@ void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
     }
     openEditorForDocument();
     state.DessinVtg.clear();
-    if (m_editor.vignettes.isEmpty())
-        m_editor.V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
+    if (m_editor.boards().vignettes.isEmpty())
+        m_editor.boards().V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
     call(editorEntries.V_NouveauDessin);
     call(editorEntries.AfficherGroupeMenu, QStringLiteral("u"));
     call(editorEntries.setZoomUpDown, numbers::roundToInt(state.ZoomVtg * 100.0));
@@ -243,8 +244,8 @@ void VectorLayerCommands::AccesEditeurVtg()
 {
     VectorEditorState& state = m_editor.state();
     openEditorForDocument();
-    if (m_editor.vignettes.isEmpty())
-        m_editor.V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
+    if (m_editor.boards().vignettes.isEmpty())
+        m_editor.boards().V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
     if (!state.DessinVtg.empty() && state.DessinVtg.front().Traces.empty())
         call(editorEntries.V_NouveauDessin);
     call(editorEntries.AfficherGroupeMenu, QStringLiteral("u"));

@@ -3,6 +3,8 @@
 #include "EditorFiles.h"
 
 #include "VectorEditorArea.h"
+#include "EditorBoards.h"
+#include "EditorTransforms.h"
 
 #include "EditorToolbox.h"
 
@@ -221,7 +223,7 @@ void EditorFiles::entrerInsertion()
     VectorEditorPage* p = m_area.editorPage();
     p->btdept->setChecked(true);
     m_area.m_state.InsertionEnCours = true;
-    m_area.V_DemarrerTransfLibre();
+    m_area.transforms().V_DemarrerTransfLibre();
 }
 
 void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
@@ -248,7 +250,7 @@ void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
     m_area.V_EffacerTravail();
     const QString background = m_area.m_state.DessinVtg.front().Chaines[0];
     if (!background.isEmpty())
-        m_area.V_ChargerFond(background, false);
+        m_area.boards().V_ChargerFond(background, false);
     p->btoeil->setChecked(false);
     m_area.V_RelacherOutils();
     p->btdept->setChecked(true);
@@ -300,7 +302,7 @@ void EditorFiles::ImporterFondVtg(const QString& path)
         if (m_area.m_state.DessinVtg.empty())
             m_area.m_state.DessinVtg.resize(1);
         m_area.m_state.DessinVtg.front().Chaines[0] = path;
-        if (m_area.V_ChargerFond(path, false)) {
+        if (m_area.boards().V_ChargerFond(path, false)) {
             m_area.m_state.ModeRedessin = 0;
             m_area.V_EnregEtape(kBackgroundStep, true);
         }

@@ -11,6 +11,7 @@
 #include "SelectionOps.h"
 #include "TransformPanel.h"
 #include "VectorEditorArea.h"
+#include "EditorTransforms.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
 
@@ -44,7 +45,7 @@ public:
     void redraw() override { m_area.V_RafraichirVue(); }
     void redrawMoving() override { m_area.rafraichirAuMouvement(); }
     SurvolCadre frameHover(QPoint at) override { return m_area.V_CurseurSurvol(at.x(), at.y()); }
-    void transformFrame(PointS p, int phase) override { m_area.V_TransfLibreSouris(p, phase); }
+    void transformFrame(PointS p, int phase) override { m_area.transforms().V_TransfLibreSouris(p, phase); }
     void splitTrace(int anchor) override { m_area.V_ScinderTrace(anchor); }
     void insertPoint(PointS p) override { m_area.V_InsererPointClic(p); }
     void deletePoint(int anchor) override { m_area.V_SupprimerPoint(anchor); }
@@ -352,7 +353,7 @@ void EditorToolbox::V_IMDV_DblClic()
     // without one locked it too.
     const bool panelOnly = !active && s.PanneauTransfOuvert;
     if (active)
-        m_area.V_TerminerTransfLibre();
+        m_area.transforms().V_TerminerTransfLibre();
     m_area.definirCurseur(s.ModeOutil);
     if (s.ModeOutil == kPoints)
         p->btdepl->setChecked(true);
@@ -361,8 +362,7 @@ void EditorToolbox::V_IMDV_DblClic()
     s.TransfLibreActive = false;
     s.PanneauTransfOuvert = false;
     s.CouleurCadreTransf = editorpaint::kRed;
-    if (m_area.m_transf)
-        m_area.m_transf->setEnabled(false);
+    m_area.transforms().disablePanel();
     dropGesture();
     m_moving.clear();
     p->p20_VtgsD->setEnabled(true);

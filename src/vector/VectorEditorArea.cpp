@@ -1,10 +1,16 @@
 #include "VectorEditorArea.h"
 
+#include "EditorBoards.h"
+
+#include "EditorTransforms.h"
+
 #include "DrawingOperations.h"
 #include "DrawingThumbnails.h"
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
 #include "EditorToolbox.h"
+#include "EditorBoards.h"
+#include "EditorTransforms.h"
 #include "EditorFiles.h"
 #include "HoverTests.h"
 #include "VectorEditorPage.h"
@@ -40,8 +46,9 @@ VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObj
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
     // The commands are in the menus from the start; their buttons come with the page.
     m_tools = new EditorToolbox(*this);
+    m_boards = new EditorBoards(*this);
+    m_transforms = new EditorTransforms(*this);
     m_files = new EditorFiles(*this);
-    creerActionsTransf();
 }
 
 VectorEditorArea::~VectorEditorArea() = default;
@@ -75,7 +82,7 @@ void VectorEditorArea::remplirPageFaite()
         tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
         // As at start: the lists filled, the thumbnails not drawn, no focus taken.
         m_rejeu = true;
-        V_MeubDoss();
+        m_boards->V_MeubDoss();
         m_rejeu = false;
     }
     if (m_preparation)
@@ -86,8 +93,8 @@ void VectorEditorArea::bindPage()
 {
     VectorEditorPage* p = m_page;
     connect(p->cbVNDXn, &QComboBox::activated, this, &VectorEditorArea::V_ANEX_Index);
-    connect(p->tsxh_cbVR, &QComboBox::activated, this, &VectorEditorArea::V_MeubDoss);
-    connect(p->tsxh_cbVS, &QComboBox::activated, this, &VectorEditorArea::V_MeubSsdo);
+    connect(p->tsxh_cbVR, &QComboBox::activated, m_boards, &EditorBoards::V_MeubDoss);
+    connect(p->tsxh_cbVS, &QComboBox::activated, m_boards, &EditorBoards::V_MeubSsdo);
     connect(p->tsxh_CoT, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CoulDTrac);
     connect(p->tsxh_CoV, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CoulDTracPan);
     connect(p->tsxh_CoF, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CouleurFd);
@@ -95,14 +102,14 @@ void VectorEditorArea::bindPage()
     connect(p->edEpvu, &QLineEdit::textChanged, this, &VectorEditorArea::V_TRAC_EpaisDTracVal);
     connect(p->edVoom, &QLineEdit::textChanged, this, &VectorEditorArea::V_ZOOM_Change);
     connect(p->updZv100, &UpDown::stepped, this, &VectorEditorArea::V_ZOOM_100);
-    connect(p->ckarp, &QCheckBox::clicked, this, &VectorEditorArea::V_ANEX_ArrierePlan);
+    connect(p->ckarp, &QCheckBox::clicked, m_boards, &EditorBoards::V_ANEX_ArrierePlan);
     connect(p->ckacg, &QCheckBox::clicked, this, [this] { V_EnregEtape(0, false); });
     connect(p->btannu, &QToolButton::clicked, this, &VectorEditorArea::V_ED01_Annuler);
     connect(p->btrefa, &QToolButton::clicked, this, &VectorEditorArea::V_ED02_Refaire);
     connect(p->tsxh_cbAnn, &QComboBox::activated, this, &VectorEditorArea::V_ED01_AnnulerListe);
     connect(p->tsxh_cbRef, &QComboBox::activated, this, &VectorEditorArea::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
-    connect(p->scbVTG, &PreviewBoard::cellClicked, this, &VectorEditorArea::V_AjoutImageListe);
+    connect(p->scbVTG, &PreviewBoard::cellClicked, m_boards, &EditorBoards::V_AjoutImageListe);
     p->scbVTG->setFit([](QSize picture) { return picture; });
     // The cells' paths are the drawings' plain texts: thumbnails are cached by text.
     p->scbVTG->setThumbnailSource([](const QString& text) {
@@ -111,7 +118,7 @@ void VectorEditorArea::bindPage()
     // Only a change of the text is a step: keys that change nothing record none.
     connect(p->edTexte, &QPlainTextEdit::textChanged, this, &VectorEditorArea::V_MemoriserTexte);
     m_tools->bind(p);
-    creerPanneauTransf();
+    m_transforms->creerPanneauTransf();
 }
 
 void VectorEditorArea::V_ANEX_PrepaVTG()
@@ -123,7 +130,7 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
         mottos = DecoderListeChamps(coded);
 
     m_state = VectorEditorState{};
-    brancherCrochetsTransf();
+    m_transforms->brancherCrochetsTransf();
     // The colours of the preferences as they are now, for the page made later.
     m_preparation = Preparation{ctx.preferences.traceColour, ctx.preferences.workAreaColour,
                                 ctx.preferences.previewColour};
@@ -177,7 +184,7 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
     tsxh_cbVR->clear();
     tsxh_cbVR->addItems(categories);
     tsxh_cbVR->setCurrentIndex(categories.isEmpty() ? -1 : 0);
-    V_MeubDoss();
+    m_boards->V_MeubDoss();
 }
 
 void VectorEditorArea::V_ANEX_Index()

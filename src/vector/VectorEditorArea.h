@@ -22,6 +22,8 @@ class AlignController;
 class CursorTable;
 class EditorClipboard;
 class EditorToolbox;
+class EditorBoards;
+class EditorTransforms;
 class EditorFiles;
 struct Engagement;
 class MainEnvironment;
@@ -219,10 +221,6 @@ public:
     void V_IE08_ExportDES();
     void V_IE09_AffMasqFond();
 
-    // --- Library, thumbnails, background, help (VectorEditorBoards.cpp) ---
-    // Fills the charge board for the category chosen in tsxh_cbVR.
-    void V_MeubDoss();
-    void V_MeubSsdo();
     // After a change of language: the history's captions in the new one.
     void suivreLangue();
     // Gives the drawing categories to the editor's combo, first one chosen.
@@ -231,33 +229,13 @@ public:
     // the catalogue area fills) and reach the thumbnail panel.
     void V_ANEX_Index();
     std::function<void(const QString& word)> ChercherMotVtg;
-    // Fills the thumbnail panel scbVTG from the entries ("file name$!!$scrambled
-    // drawing text"); the panel keeps them in vignettes and their plain texts
-    // in vignettesDecodees.
-    void V_AfficherVignettes(const QStringList& entries);
-    QStringList vignettes;
-    QStringList vignettesDecodees;
-    // A click on thumbnail n: its traces are appended to the drawing.
-    void V_AjoutImageListe(int n);
-    // Loads the background picture; a file that exists but does not load is
-    // reported with the loader's message and treated as missing.
-    bool V_ChargerFond(const QString& path, bool keepOffset);
-    // The background shown or hidden (ckarp, "Arrière-plan").
-    void V_ANEX_ArrierePlan();
-    // Opens the editor over "ajoutvtg.bmp" of the temporary folder; false when
-    // the picture does not load.
-    bool V_EditerSurImage();
-    // Help and display commands.
-    void V_AD01_Rubriques();
-    void V_AD05_Exercices();
-    void V_AD04_Details();
-    void V_AF07_Raccourcis();
-    void V_AF20_Disp();
-    void V_AF20_Listes();
-    bool listesDossiers = false;
 
     // The drawing's files (EditorFiles.h).
     EditorFiles& files() { return *m_files; }
+    // The transformation and trace menus (EditorTransforms.h).
+    EditorTransforms& transforms() { return *m_transforms; }
+    // The library, thumbnails, background and help (EditorBoards.h).
+    EditorBoards& boards() { return *m_boards; }
     // --- Tools and mouse (EditorToolbox.h) ---
     // The tools, the canvas's mouse handlers, the tool commands and the keys.
     EditorToolbox& tools() { return *m_tools; }
@@ -294,52 +272,7 @@ public:
     void V_DE11_Coord();
     void V_DE12_Ajust();
 
-    // --- Symmetries and transformation commands (VectorEditorTransform.cpp) ---
-    // The transformation menu: joint and non-joint symmetries, flips, quarter
-    // turns, the free transformation and the transformation panel. All but
-    // the last release the tools of toolBA first.
-    void V_TF01_SymHjoint();
-    void V_TF02_SymVjoint();
-    void V_TF03_SymHNjoint();
-    void V_TF04_SymVNjoint();
-    void V_TF05_RetournH();
-    void V_TF06_RetournV();
-    void V_TF07_PivotD();
-    void V_TF08_PivotG();
-    void V_TF09_Transformer();
-    void V_TF10_TransfParam();
-    // The trace menu: apply the panel, hide the traces, plain view (the menu
-    // twin toggles btoeil first), select all, invert, reselect, centre.
-    void V_TR00_Appliquer();
-    void V_TR01_AffMsqtrace();
-    void V_TR02_AffichTrac();
-    void V_TR02M_affich();
-    void V_TR03_TtSelect();
-    void V_TR04_InvSel();
-    void V_TR05_Reselect();
-    void V_TR06_Centrer();
-    // Moves all traces so that their frame is centred on the drawing surface.
-    void V_CentrerTraces();
-    // The frame's position and size into the transformation panel.
-    void V_AfficherCadreTransf();
-    // The transformation panel p30_Vtgs13 (page 2 of pgVTG), made with the page.
-    TransformPanel& panneauTransf();
-    // The actions of the transformation menu (unTF01_sh ...) and of the trace
-    // menu (unTR01_mq ..., cnTRSF_Vok).
-    QList<QAction*> actionsTransf;
-    QList<QAction*> actionsTraces;
 
-    // --- Free and numeric transformation (VectorEditorFreeTransform.cpp) ---
-    // The gesture step of a free transformation (phase 0 press, 1 move; the
-    // press set PoigneeTransf and ModeRotation) and its end.
-    void V_TransfLibreSouris(PointS p, int phase);
-    void V_TerminerTransfLibre();
-    // Opens a free transformation over the selection: nothing without a
-    // selection of two points or a trace, nor over a lone one-anchor trace.
-    void V_DemarrerTransfLibre();
-    // Applies a numeric transformation to the frame and the selection (no
-    // step recorded: the panel's command commits).
-    void V_AppliquerTransfParam(const TransfParam& param);
 
     // The editor's working state (drawing, zoom and centres, history).
     VectorEditorState& state() { return m_state; }
@@ -385,13 +318,6 @@ private:
     void bindPage();
     void remplirPageFaite();
     void appliquerPreparation();
-    void creerPanneauTransf();
-    void brancherCrochetsTransf();
-    void creerActionsTransf();
-    void retournerPivoter(int kind);
-    void verrouillerPourPanneau();
-    bool transformable() const;
-    PointS centreSurface() const;
     bool toucheMaj() const;
     bool toucheCtrl() const;
     bool toucheAlt() const;
@@ -401,6 +327,10 @@ private:
     // The exports to the active document may go on (VectorEditorCommands.cpp).
     bool exportVersDocumentPossible();
     friend class EditorToolbox;
+    friend class EditorBoards;
+    EditorBoards* m_boards = nullptr; // a child of the area
+    friend class EditorTransforms;
+    EditorTransforms* m_transforms = nullptr; // a child of the area
     friend class EditorFiles;
     EditorFiles* m_files = nullptr; // a child of the area
     EditorToolbox* m_tools = nullptr;        // a child of the area
@@ -432,8 +362,5 @@ private:
 
     TextController* m_texts = nullptr; // a child of the area
     ZoningController* m_zoning = nullptr; // a child of the area
-    TransformPanel* m_transf = nullptr;   // on page 2 of pgVTG
-    QWidget* m_tsh_VTrsf = nullptr;       // the page that holds it
-    bool m_textesAvantVue = false;        // bttext before the plain view
     AlignController* m_alignement = nullptr; // a child of the area
 };

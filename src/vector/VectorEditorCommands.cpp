@@ -1,6 +1,8 @@
 // The editor's edit, move, grid and export commands.
 #include "VectorEditorArea.h"
 
+#include "EditorBoards.h"
+
 #include "EditorFiles.h"
 
 #include "DrawingFiles.h"
@@ -156,7 +158,7 @@ void VectorEditorArea::V_IE09_AffMasqFond()
         return;
     QCheckBox* ckarp = editorPage()->ckarp;
     ckarp->setChecked(!ckarp->isChecked());
-    V_ANEX_ArrierePlan();
+    m_boards->V_ANEX_ArrierePlan();
 }
 
 void VectorEditorArea::zoomUn()

@@ -1,5 +1,7 @@
 #include "VectorEditorArea.h"
 
+#include "EditorTransforms.h"
+
 #include "EditorToolbox.h"
 
 #include "DrawingOperations.h"
@@ -55,8 +57,7 @@ void VectorEditorArea::V_NouveauDessin()
     const QString folder = m_env.context().paths.dessins;
     settings.drawingsFolder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
     ::V_NouveauDessin(m_state, settings);
-    if (m_transf)
-        m_transf->setEnabled(false);
+    m_transforms->disablePanel();
     if (m_texts)
         m_texts->V_FormatTexteDefaut();
     m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);

@@ -8,6 +8,7 @@
 #include "vector/EditorCanvas.h"
 #include "vector/EditorTools.h"
 #include "vector/EditorToolbox.h"
+#include "vector/EditorTransforms.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
@@ -408,7 +409,7 @@ TEST_F(EditorToolsTest, OpeningAFreeTransformation)
         }
         state().selectionChangee();
         keys(true, true, true);
-        editor().V_DemarrerTransfLibre();
+        editor().transforms().V_DemarrerTransfLibre();
         EXPECT_EQ(window().keyboard().FacteurMaj + window().keyboard().FacteurCtrl + window().keyboard().FacteurAlt, 3)
             << c.what;
         EXPECT_EQ(state().TransfLibreActive, c.opens) << c.what;
@@ -432,7 +433,7 @@ TEST_F(EditorToolsTest, FrameGesturesThenADoubleClickRecordOneStep)
     keys(false, false, false);
     state().TracesSelect = {"0"};
     state().selectionChangee();
-    editor().V_DemarrerTransfLibre();
+    editor().transforms().V_DemarrerTransfLibre();
     ASSERT_TRUE(state().TransfLibreActive);
     const int before = steps();
     const auto screen = [&](int record) {

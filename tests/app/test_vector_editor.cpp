@@ -13,6 +13,7 @@
 #include "vector/EditorHistory.h"
 #include "vector/EditorCanvas.h"
 #include "vector/EditorToolbox.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -104,11 +105,11 @@ TEST_F(VectorEditorTest, ThumbnailClickedTwiceAppendsItsTracesTwice)
 {
     openEditor();
     const QString entry = QStringLiteral("fasce.vtg$!!$") + CoderTexte(drawingText(-50, -20, 50, 20));
-    editor().V_AfficherVignettes({entry, entry});
+    editor().boards().V_AfficherVignettes({entry, entry});
     ASSERT_EQ(page().scbVTG->cellCount(), 2);
     EXPECT_EQ(page().scbVTG->cellHint(0), QString("fa"));
-    editor().V_AjoutImageListe(1);
-    editor().V_AjoutImageListe(1);
+    editor().boards().V_AjoutImageListe(1);
+    editor().boards().V_AjoutImageListe(1);
     const icVTG& record = state().DessinVtg.front();
     ASSERT_EQ(record.Traces.size(), 2u);
     EXPECT_EQ(record.Traces[0], record.Traces[1]);
@@ -121,8 +122,8 @@ TEST_F(VectorEditorTest, ThumbnailClickedTwiceAppendsItsTracesTwice)
 TEST_F(VectorEditorTest, UnchangedTextRecordsNoStep)
 {
     openEditor();
-    editor().V_AfficherVignettes({QStringLiteral("a.vtg$!!$") + CoderTexte(drawingText(0, 0, 80, 40))});
-    editor().V_AjoutImageListe(0);
+    editor().boards().V_AfficherVignettes({QStringLiteral("a.vtg$!!$") + CoderTexte(drawingText(0, 0, 80, 40))});
+    editor().boards().V_AjoutImageListe(0);
     state().SurvolVtg.Trace = 0;
     const int steps = state().EtapeCourante;
     page().edTexte->setPlainText(QStringLiteral("Fortitudine"));
@@ -141,13 +142,13 @@ TEST_F(VectorEditorTest, BackgroundThatDoesNotLoadIsMissingWithTheLoadersMessage
     file.write("BM this is no picture");
     file.close();
     dialogs().clear();
-    EXPECT_FALSE(editor().V_ChargerFond(damaged, false));
+    EXPECT_FALSE(editor().boards().V_ChargerFond(damaged, false));
     EXPECT_TRUE(state().ImageFondVtg.isNull());
     EXPECT_FALSE(dialogs().lastText().isEmpty());
     EXPECT_TRUE(dialogs().lastText().contains(damaged));
 
     dialogs().clear();
-    EXPECT_FALSE(editor().V_ChargerFond(dir.path() + "/nowhere.bmp", false));
+    EXPECT_FALSE(editor().boards().V_ChargerFond(dir.path() + "/nowhere.bmp", false));
     EXPECT_TRUE(dialogs().lastText().isEmpty());
 }
 
@@ -225,12 +226,12 @@ TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
     }
     const QString path = dir.path() + "/fond.bmp";
     ASSERT_TRUE(pictures::writeBmp(path, background));
-    ASSERT_TRUE(editor().V_ChargerFond(path, false));
+    ASSERT_TRUE(editor().boards().V_ChargerFond(path, false));
     page().ckacg->setChecked(true);
-    editor().V_AfficherVignettes({QStringLiteral("bande.vtg$!!$") + CoderTexte(drawingText(-120, -60, 120, 60)),
+    editor().boards().V_AfficherVignettes({QStringLiteral("bande.vtg$!!$") + CoderTexte(drawingText(-120, -60, 120, 60)),
                                   QStringLiteral("pal.vtg$!!$") + CoderTexte(drawingText(-40, -100, 40, 100))});
-    editor().V_AjoutImageListe(0);
-    editor().V_AjoutImageListe(1);
+    editor().boards().V_AjoutImageListe(0);
+    editor().boards().V_AjoutImageListe(1);
     editor().tools().V_IMDV_DblClic(); // the inserted traces are put down
     // Trace 0 hovered (its second segment-less highlight: the whole trace), the
     // anchors of trace 1 selected.
