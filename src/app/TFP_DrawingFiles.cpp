@@ -22,6 +22,7 @@
 #include "records/ElementList.h"
 #include "text/Names.h"
 #include "vector/EditorFiles.h"
+#include "vector/EditorCommands.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -96,10 +97,10 @@ void TFP::bindDrawingFiles()
     handlers.add(QStringLiteral("V_SelImage"), [this] { V_SelImage(); });
 
     MainKeyboard::Editor& keys = m_keyboard.editor;
-    keys.V_ED03_Couper = [editor] { editor->V_ED03_Couper(); };
-    keys.V_ED04_Copier = [editor] { editor->V_ED04_Copier(); };
-    keys.V_ED05_Coller = [editor] { editor->V_ED05_Coller(); };
-    keys.V_SupprimerSelection = [editor] { editor->V_ED08_Supprimer(); };
+    keys.V_ED03_Couper = [editor] { editor->commands().V_ED03_Couper(); };
+    keys.V_ED04_Copier = [editor] { editor->commands().V_ED04_Copier(); };
+    keys.V_ED05_Coller = [editor] { editor->commands().V_ED05_Coller(); };
+    keys.V_SupprimerSelection = [editor] { editor->commands().V_ED08_Supprimer(); };
 
     QMenu* files = m_menus->group(QStringLiteral("u_FHv"));
     const auto add = [this](QMenu* menu, const char* name, int text, auto* receiver, auto slot) {
@@ -115,27 +116,27 @@ void TFP::bindDrawingFiles()
     add(files, "mnVFH99", menutexts::kBackToDrawing, &m_vector->files(), &EditorFiles::V_FH99_RetourDess);
     add(files, "mnVFH09", menutexts::kClose, &m_vector->files(), &EditorFiles::V_FH01_nouveauT);
     QMenu* edit = m_menus->group(QStringLiteral("u_Edv"));
-    add(edit, "mnVED03", menutexts::kCut, m_vector, &VectorEditorArea::V_ED03_Couper);
-    add(edit, "mnVED04", menutexts::kCopy, m_vector, &VectorEditorArea::V_ED04_Copier);
-    add(edit, "mnVED05", menutexts::kPaste, m_vector, &VectorEditorArea::V_ED05_Coller);
-    add(edit, "mnVED08", menutexts::kDeletePoints, m_vector, &VectorEditorArea::V_ED08_Supprimer);
-    add(edit, "mnVED06", menutexts::kMoveDrawing, m_vector, &VectorEditorArea::V_ED06M_dbfl);
-    add(edit, "mnVED07", menutexts::kMoveBackground, m_vector, &VectorEditorArea::V_ED07M_depi);
+    add(edit, "mnVED03", menutexts::kCut, &m_vector->commands(), &EditorCommands::V_ED03_Couper);
+    add(edit, "mnVED04", menutexts::kCopy, &m_vector->commands(), &EditorCommands::V_ED04_Copier);
+    add(edit, "mnVED05", menutexts::kPaste, &m_vector->commands(), &EditorCommands::V_ED05_Coller);
+    add(edit, "mnVED08", menutexts::kDeletePoints, &m_vector->commands(), &EditorCommands::V_ED08_Supprimer);
+    add(edit, "mnVED06", menutexts::kMoveDrawing, &m_vector->commands(), &EditorCommands::V_ED06M_dbfl);
+    add(edit, "mnVED07", menutexts::kMoveBackground, &m_vector->commands(), &EditorCommands::V_ED07M_depi);
     // The grid's command follows the grid box of the editor's header.
     QAction* grid = m_menus->addItem(edit, "mnVGRIL03", menutexts::kGrid);
     grid->setCheckable(true);
     connect(grid, &QAction::triggered, this, [this](bool on) {
         m_vector->editorPage()->ckacg->setChecked(on);
-        m_vector->V_GRIL_AF03_Afficher();
+        m_vector->commands().V_GRIL_AF03_Afficher();
     });
     QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
     add(exports, "mnVIE01", menutexts::kAddVtgDrawing, &m_vector->files(), &EditorFiles::V_IE01_AjoutTrace);
     add(exports, "mnVIE02", menutexts::kAddBackground, &m_vector->files(), &EditorFiles::V_IE02_ImportImage);
-    add(exports, "mnVIE05", menutexts::kSaveTracePicture, m_vector, &VectorEditorArea::V_IE05_DessEnrg);
-    add(exports, "mnVIE06", menutexts::kPrintTracePicture, m_vector, &VectorEditorArea::V_IE06_DessImpr);
-    add(exports, "mnVIE07", menutexts::kUseText, m_vector, &VectorEditorArea::V_IE07_ExportTXT);
-    add(exports, "mnVIE08", menutexts::kUseTraces, m_vector, &VectorEditorArea::V_IE08_ExportDES);
-    add(exports, "mnVIE09", menutexts::kShowBackground, m_vector, &VectorEditorArea::V_IE09_AffMasqFond);
+    add(exports, "mnVIE05", menutexts::kSaveTracePicture, &m_vector->commands(), &EditorCommands::V_IE05_DessEnrg);
+    add(exports, "mnVIE06", menutexts::kPrintTracePicture, &m_vector->commands(), &EditorCommands::V_IE06_DessImpr);
+    add(exports, "mnVIE07", menutexts::kUseText, &m_vector->commands(), &EditorCommands::V_IE07_ExportTXT);
+    add(exports, "mnVIE08", menutexts::kUseTraces, &m_vector->commands(), &EditorCommands::V_IE08_ExportDES);
+    add(exports, "mnVIE09", menutexts::kShowBackground, &m_vector->commands(), &EditorCommands::V_IE09_AffMasqFond);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "VectorEditorArea.h"
 
+#include "EditorCommands.h"
+
 #include "EditorBoards.h"
 
 #include "EditorTransforms.h"
@@ -9,6 +11,7 @@
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
 #include "EditorToolbox.h"
+#include "EditorCommands.h"
 #include "EditorBoards.h"
 #include "EditorTransforms.h"
 #include "EditorFiles.h"
@@ -46,6 +49,7 @@ VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObj
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
     // The commands are in the menus from the start; their buttons come with the page.
     m_tools = new EditorToolbox(*this);
+    m_commands = new EditorCommands(*this);
     m_boards = new EditorBoards(*this);
     m_transforms = new EditorTransforms(*this);
     m_files = new EditorFiles(*this);
@@ -66,7 +70,7 @@ VectorEditorPage* VectorEditorArea::editorPage()
         tsxh_cbVS = m_page->tsxh_cbVS;
         cbVNDXn = m_page->cbVNDXn;
         bindPage();
-        bindCommands();
+        m_commands->bindCommands();
         remplirPageFaite();
         if (hooks.pageBuilt)
             hooks.pageBuilt();

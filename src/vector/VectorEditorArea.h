@@ -22,6 +22,7 @@ class AlignController;
 class CursorTable;
 class EditorClipboard;
 class EditorToolbox;
+class EditorCommands;
 class EditorBoards;
 class EditorTransforms;
 class EditorFiles;
@@ -203,23 +204,6 @@ public:
     bool editorShown() const { return m_editorShown; }
 
 
-    // --- Edit, move, grid and exports (VectorEditorCommands.cpp) ---
-    void V_ED03_Couper();
-    void V_ED04_Copier();
-    void V_ED05_Coller();
-    void V_ED06_Deplacer();
-    void V_ED06M_dbfl();
-    void V_ED07_DepImage();
-    void V_ED07M_depi();
-    void V_ED08_Supprimer();
-    void V_GRIL_AF03_Afficher();
-    void V_IE05_DessEnrg() { V_ImageDuTrace(3); }
-    void V_IE06_DessImpr() { V_ImageDuTrace(4); }
-    // The drawing image: mode 3 save (operation 233), mode 4 print (834).
-    void V_ImageDuTrace(int mode);
-    void V_IE07_ExportTXT();
-    void V_IE08_ExportDES();
-    void V_IE09_AffMasqFond();
 
     // After a change of language: the history's captions in the new one.
     void suivreLangue();
@@ -236,6 +220,8 @@ public:
     EditorTransforms& transforms() { return *m_transforms; }
     // The library, thumbnails, background and help (EditorBoards.h).
     EditorBoards& boards() { return *m_boards; }
+    // The edit, move, grid and export commands (EditorCommands.h).
+    EditorCommands& commands() { return *m_commands; }
     // --- Tools and mouse (EditorToolbox.h) ---
     // The tools, the canvas's mouse handlers, the tool commands and the keys.
     EditorToolbox& tools() { return *m_tools; }
@@ -301,9 +287,6 @@ public:
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
 
 private:
-    void bindCommands();
-    void engagerCommande(const Engagement& e);
-    void zoomUn();
 
     EditorGridSettings gridSettings() const;
     void showPicture();
@@ -324,9 +307,9 @@ private:
     void relacherTouches();
     bool modeElementsDocument() const;
     bool aDesTraces(int count = 1) const;
-    // The exports to the active document may go on (VectorEditorCommands.cpp).
-    bool exportVersDocumentPossible();
     friend class EditorToolbox;
+    friend class EditorCommands;
+    EditorCommands* m_commands = nullptr; // a child of the area
     friend class EditorBoards;
     EditorBoards* m_boards = nullptr; // a child of the area
     friend class EditorTransforms;

@@ -10,6 +10,7 @@
 #include "vector/EditorClipboard.h"
 #include "vector/EditorFixtures.h"
 #include "vector/EditorFiles.h"
+#include "vector/EditorCommands.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -339,13 +340,13 @@ TEST_F(EditorCommandsTest, PasteAppendsTheClipboardsTracesInATransformation)
 {
     draw();
     const int steps = state().EtapeCourante;
-    editor().V_ED05_Coller(); // empty clipboard: nothing
+    editor().commands().V_ED05_Coller(); // empty clipboard: nothing
     EXPECT_EQ(state().EtapeCourante, steps);
 
     state().TracesSelect = {"1"};
-    editor().V_ED04_Copier();
+    editor().commands().V_ED04_Copier();
     page().btdept->setChecked(false);
-    editor().V_ED05_Coller();
+    editor().commands().V_ED05_Coller();
     ASSERT_EQ(traces().size(), 3u);
     EXPECT_EQ(traces()[2].Points, traces()[1].Points);
     EXPECT_EQ(state().TracesSelect, QStringList{"2"});
@@ -359,7 +360,7 @@ TEST_F(EditorCommandsTest, PasteAppendsTheClipboardsTracesInATransformation)
     auto* data = new QMimeData;
     data->setData(editorclipboard::kTypeTraces, editorclipboard::texteTraces(other, offered).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
-    editor().V_ED05_Coller();
+    editor().commands().V_ED05_Coller();
     ASSERT_EQ(traces().size(), 4u);
     EXPECT_EQ(traces()[3].Points, offered[0].Points);
 }
@@ -405,17 +406,17 @@ TEST_F(EditorCommandsTest, ExportsToTheDocument)
 {
     draw();
     dialogs().clear();
-    editor().V_IE08_ExportDES(); // no document: nothing
-    editor().V_IE07_ExportTXT();
+    editor().commands().V_IE08_ExportDES(); // no document: nothing
+    editor().commands().V_IE07_ExportTXT();
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     TFD* doc = newDocument("Ecu");
     ASSERT_TRUE(doc);
     traces().clear();
-    editor().V_IE08_ExportDES();
+    editor().commands().V_IE08_ExportDES();
     EXPECT_EQ(dialogs().lastText(), window().context().text(1264));
     draw();
-    editor().V_IE07_ExportTXT();
+    editor().commands().V_IE07_ExportTXT();
     EXPECT_EQ(dialogs().lastText(), window().context().text(1263));
 
     // The drawing: a vector layer whose drawing is the editor's traces.
@@ -424,7 +425,7 @@ TEST_F(EditorCommandsTest, ExportsToTheDocument)
     const EqVTG expected = copieNormalisee(state());
     const int layers = doc->document().DerniereImage();
     doc->document().Modifie = 0;
-    editor().V_IE08_ExportDES();
+    editor().commands().V_IE08_ExportDES();
     ASSERT_EQ(doc->document().DerniereImage(), layers + 1);
     const Tracet& added = doc->document().currentLayer()->Dessin.front().Traces;
     ASSERT_EQ(added.size(), 2u);
@@ -437,7 +438,7 @@ TEST_F(EditorCommandsTest, ExportsToTheDocument)
     // The text: a picture layer cropped to the text with a margin of 10 pixels.
     traces()[0].Texte = "Semper";
     traces()[0].Format.Police = "Liberation Sans";
-    editor().V_IE07_ExportTXT();
+    editor().commands().V_IE07_ExportTXT();
     ASSERT_EQ(doc->document().DerniereImage(), layers + 2);
     const QImage& text = doc->document().currentLayer()->Image;
     ASSERT_FALSE(text.isNull());
@@ -459,7 +460,7 @@ TEST_F(EditorCommandsTest, TheDrawingImageGoesToTheOutputPage)
     draw();
     state().ZoomVtg = 2.0f;
     state().PointsTracesVersEcran();
-    editor().V_IE05_DessEnrg();
+    editor().commands().V_IE05_DessEnrg();
     EXPECT_EQ(operation(), 233);
     // 200 x 210 at zoom 1, with 10 free pixels beyond half the 3-pixel pen on each side.
     EXPECT_EQ(window().outputPage().ImageSortie.size(), QSize(200 + 24, 210 + 24));
