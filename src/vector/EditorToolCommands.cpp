@@ -4,6 +4,7 @@
 
 #include "language/Translation.h"
 
+#include "EditorTraceCommands.h"
 #include "EditorTools.h"
 #include "SelectionOps.h"
 #include "VectorEditorArea.h"
@@ -55,12 +56,12 @@ const ToolCommand kToolCommands[] = {
      [](VectorEditorArea& a) { a.tools().V_DE07_sciplus(); }},
     {"unDE08_so", 1357, "Souder les deux tracés", &VectorEditorPage::btsoud,
      [](VectorEditorArea& a) { a.tools().V_DE08_souder(); }},
-    {"unDE09_so", 1213, "Soudure automatique", nullptr, [](VectorEditorArea& a) { a.V_DE09_soudure(); }},
+    {"unDE09_so", 1213, "Soudure automatique", nullptr, [](VectorEditorArea& a) { a.traceCommands().V_DE09_soudure(); }},
     // "Initialiser un point" only runs (with a selection it acts on it).
     {"unDE10_in", 1397, "Initialiser un point", &VectorEditorPage::btinip,
-     [](VectorEditorArea& a) { a.V_DE10_InitPT(); }, false},
-    {"unDE11_co", 1398, "Coordonner des points", nullptr, [](VectorEditorArea& a) { a.V_DE11_Coord(); }},
-    {"unDE12_aj", 1399, "Ajuster le positionnement", nullptr, [](VectorEditorArea& a) { a.V_DE12_Ajust(); }},
+     [](VectorEditorArea& a) { a.traceCommands().V_DE10_InitPT(); }, false},
+    {"unDE11_co", 1398, "Coordonner des points", nullptr, [](VectorEditorArea& a) { a.traceCommands().V_DE11_Coord(); }},
+    {"unDE12_aj", 1399, "Ajuster le positionnement", nullptr, [](VectorEditorArea& a) { a.traceCommands().V_DE12_Ajust(); }},
 };
 
 // The view buttons beside the tools: each hint is a hint-only action of the

@@ -11,6 +11,7 @@
 #include "SelectionOps.h"
 #include "TransformPanel.h"
 #include "VectorEditorArea.h"
+#include "EditorTraceCommands.h"
 #include "EditorTransforms.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
@@ -46,14 +47,14 @@ public:
     void redrawMoving() override { m_area.rafraichirAuMouvement(); }
     SurvolCadre frameHover(QPoint at) override { return m_area.V_CurseurSurvol(at.x(), at.y()); }
     void transformFrame(PointS p, int phase) override { m_area.transforms().V_TransfLibreSouris(p, phase); }
-    void splitTrace(int anchor) override { m_area.V_ScinderTrace(anchor); }
-    void insertPoint(PointS p) override { m_area.V_InsererPointClic(p); }
-    void deletePoint(int anchor) override { m_area.V_SupprimerPoint(anchor); }
-    void joinTraces() override { m_area.V_ReunirTraces(); }
-    void cutTrace(PointS p) override { m_area.V_DecouperTrace(p); }
-    void weldTraces(const std::array<HoverRecord, 2>& ends) override { m_area.V_SouderTraces(ends); }
-    void makeCorner(int anchor) override { m_area.V_FaireAngle(anchor); }
-    void reverseTrace(int trace) override { m_area.V_InverserTrace(trace); }
+    void splitTrace(int anchor) override { m_area.traceCommands().V_ScinderTrace(anchor); }
+    void insertPoint(PointS p) override { m_area.traceCommands().V_InsererPointClic(p); }
+    void deletePoint(int anchor) override { m_area.traceCommands().V_SupprimerPoint(anchor); }
+    void joinTraces() override { m_area.traceCommands().V_ReunirTraces(); }
+    void cutTrace(PointS p) override { m_area.traceCommands().V_DecouperTrace(p); }
+    void weldTraces(const std::array<HoverRecord, 2>& ends) override { m_area.traceCommands().V_SouderTraces(ends); }
+    void makeCorner(int anchor) override { m_area.traceCommands().V_FaireAngle(anchor); }
+    void reverseTrace(int trace) override { m_area.traceCommands().V_InverserTrace(trace); }
     void appendAnchor(PointS p) override { m_area.tools().V_AjouterSegment(p); }
     ypol newTraceFormat() override { return m_area.texts().V_FormatTexte().Format; }
     void showTraceFormat(int trace) override { m_area.texts().V_TraceVersFormat(trace); }

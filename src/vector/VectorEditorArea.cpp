@@ -11,6 +11,7 @@
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
 #include "EditorToolbox.h"
+#include "EditorTraceCommands.h"
 #include "EditorCommands.h"
 #include "EditorBoards.h"
 #include "EditorTransforms.h"
@@ -49,6 +50,7 @@ VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObj
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
     // The commands are in the menus from the start; their buttons come with the page.
     m_tools = new EditorToolbox(*this);
+    m_traceCommands = new EditorTraceCommands(*this);
     m_commands = new EditorCommands(*this);
     m_boards = new EditorBoards(*this);
     m_transforms = new EditorTransforms(*this);

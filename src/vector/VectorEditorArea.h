@@ -22,6 +22,7 @@ class AlignController;
 class CursorTable;
 class EditorClipboard;
 class EditorToolbox;
+class EditorTraceCommands;
 class EditorCommands;
 class EditorBoards;
 class EditorTransforms;
@@ -222,6 +223,8 @@ public:
     EditorBoards& boards() { return *m_boards; }
     // The edit, move, grid and export commands (EditorCommands.h).
     EditorCommands& commands() { return *m_commands; }
+    // The trace editing commands (EditorTraceCommands.h).
+    EditorTraceCommands& traceCommands() { return *m_traceCommands; }
     // --- Tools and mouse (EditorToolbox.h) ---
     // The tools, the canvas's mouse handlers, the tool commands and the keys.
     EditorToolbox& tools() { return *m_tools; }
@@ -237,26 +240,6 @@ public:
     // also sets imDV's cursor.
     SurvolCadre V_CurseurSurvol(int x, int y);
 
-    // --- Trace editing (VectorEditorTraces.cpp) ---
-    // Each runs the operation on the drawing and commits its step; the anchor
-    // arguments are point indexes.
-    void V_ScinderTrace(int anchor);
-    void V_InsererPointClic(PointS p);
-    void V_SupprimerPoint(int anchor);
-    void V_ReunirTraces();
-    void V_DecouperTrace(PointS p);
-    void V_SouderTraces(const std::array<HoverRecord, 2>& ends);
-    void V_FaireAngle(int anchor);
-    // Reverses the trace's direction (continuing it from its first anchor);
-    // the gesture's own commit records the step.
-    void V_InverserTrace(int trace);
-    // The automatic weld (after a count and a confirmation) and the commands
-    // on the selected anchors: fold their handles, gather them, snap them onto
-    // the nearest curve.
-    void V_DE09_soudure();
-    void V_DE10_InitPT();
-    void V_DE11_Coord();
-    void V_DE12_Ajust();
 
 
 
@@ -308,6 +291,8 @@ private:
     bool modeElementsDocument() const;
     bool aDesTraces(int count = 1) const;
     friend class EditorToolbox;
+    friend class EditorTraceCommands;
+    EditorTraceCommands* m_traceCommands = nullptr; // a child of the area
     friend class EditorCommands;
     EditorCommands* m_commands = nullptr; // a child of the area
     friend class EditorBoards;
