@@ -227,7 +227,6 @@ void TFP::buildFrame()
     // analysis, the editor's index word combo looks its drawings up.
     m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
     m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->boards().V_AfficherVignettes(entries); };
-    m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
     m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
     m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
     wireLibrariesPanel();

@@ -22,6 +22,7 @@
 #include "records/ElementList.h"
 #include "text/Names.h"
 #include "vector/EditorFiles.h"
+#include "vector/EditorHost.h"
 #include "vector/EditorCommands.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
@@ -56,35 +57,10 @@ QPointF documentCentre(const Document& doc)
 void TFP::bindDrawingFiles()
 {
     VectorEditorArea* editor = m_vector;
-    VectorEditorHooks& h = editor->hooks;
-    h.proposerNomFichier = [this](const QString& name) { m_filePanel->proposeName(name); };
-    h.NomFichierLibre = [this](const QString& folder, const QString& base, const QString& mask) {
-        return m_filePanel->NomFichierLibre(folder, base, mask);
-    };
-    // The drawing image goes to the output page; the name box gets the first
-    // free numbered name of the output folder.
-    h.sortieDessin = [this](int code, const QImage& picture, const QString& base) {
-        m_outputPage->PreparerApercuSortie(base, picture, Trans());
-        ConfigurerGestion(code);
-        m_filePanel->proposeName(m_filePanel->NomFichierLibre(QString(), base, QString()));
-    };
-    h.documentActif = [this] { return m_documents->DocumentActif() != nullptr; };
-    h.ajouterImageDocument = [this](const QString& path) { return m_documents->InsererImageFichier(path); };
-    h.ajouterDessinDocument = [this](const EqVTG& drawing) {
-        TFD* active = m_documents->DocumentActif();
-        if (!active || drawing.empty())
-            return false;
-        VectorLayers& layers = m_documents->vectorLayers();
-        layers.DessinCalque = CopierVtg(drawing);
-        layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
-        layers.InitialiserElementsVtg(&active->document());
-        return m_vectorCommands->AjouterImageVtg();
-    };
     // The panel's cancel returns to the document page when a command asked for it.
     hooks.editorStateFlag = [editor] { return editor->files().retourDessin; };
     hooks.editorOwnCancel = [editor] {
-        if (editor->hooks.showDocumentPage)
-            editor->hooks.showDocumentPage();
+        editor->host().showDocumentPage();
     };
     hooks.pendingDrawingPath = [editor] { return editor->files().cheminEnAttente; };
 

@@ -24,11 +24,13 @@
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "pictures/PictureWriters.h"
+#include "records/ElementList.h"
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorAlign.h"
 #include "vector/EditorToolbox.h"
 #include "vector/EditorTransforms.h"
 #include "vector/EditorBoards.h"
+#include "vector/EditorHost.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
@@ -74,55 +76,99 @@ void TFP::bindVectorEditor()
         return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
     };
 
-    auto helpPage = std::make_shared<int>(-1);
-    editor.hooks.showHelpPage = [this, helpPage](const QString& path, int page) {
-        if (!m_faidex)
-            return;
-        m_faidex->naviguer(path);
-        *helpPage = page;
-    };
-    editor.hooks.hideHelpPage = [this, helpPage] {
-        if (m_faidex)
-            m_faidex->hide();
-        *helpPage = -1;
-    };
-    editor.hooks.helpPageShown = [this, helpPage] { return m_faidex && m_faidex->isVisible() ? *helpPage : -1; };
-    editor.hooks.OuvrirDocumentBase = [this](const QString& name) { OuvrirDocumentBase(name); };
-    // While the editor's page is the active module the keys, the modifiers and
-    // the wheel are the editor's; back on the document page the document's
-    // menus and keys return.
-    // The document-element mode ends when the editor's page takes the drawing
-    // back, and when the editor is left.
-    editor.hooks.showEditorPage = [this] {
-        m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
-        showControl("p00_MiniatG", false);
-        showControl("CadreShp", false);
-        m_ctx.flags.ModeVectoriel = true;
-        m_documents->vectorLayers().ModeElementsDocument = false;
-    };
-    editor.hooks.showDocumentPage = [this] {
-        m_pages->pgGESTION->setCurrentIndex(0);
-        m_ctx.flags.ModeVectoriel = false;
-        m_documents->vectorLayers().ModeElementsDocument = false;
-        m_ctx.flags.GroupeMenus = QStringLiteral("d");
-        AfficherGroupeMenu(m_ctx.flags.GroupeMenus);
-    };
-    editor.hooks.showPointerPosition = [this](PointS drawing) {
-        if (QLabel* panel = m_documents->controls().positionPanel)
-            panel->setText(m_ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
-                           + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
-    };
-    editor.hooks.BloquerInterface = [this](bool enable) { BloquerInterface(enable); };
-    editor.hooks.ActiverActionsAutor = [this](bool enable) { ActiverActionsAutor(enable); };
+    // What the editor asks of the window and of the areas beside it. While the
+    // editor's page is the active module the keys, the modifiers and the wheel
+    // are the editor's; back on the document page the document's menus and
+    // keys return. The document-element mode ends when the editor's page takes
+    // the drawing back, and when the editor is left.
+    class WindowEditorHost final : public EditorHost {
+    public:
+        explicit WindowEditorHost(TFP& window) : w(window) {}
+        void showHelpPage(const QString& path, int page) override
+        {
+            if (!w.m_faidex)
+                return;
+            w.m_faidex->naviguer(path);
+            m_helpPage = page;
+        }
+        void hideHelpPage() override
+        {
+            if (w.m_faidex)
+                w.m_faidex->hide();
+            m_helpPage = -1;
+        }
+        int helpPageShown() const override { return w.m_faidex && w.m_faidex->isVisible() ? m_helpPage : -1; }
+        void OuvrirDocumentBase(const QString& name) override { w.OuvrirDocumentBase(name); }
+        void showEditorPage() override
+        {
+            w.m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+            w.showControl("p00_MiniatG", false);
+            w.showControl("CadreShp", false);
+            w.m_ctx.flags.ModeVectoriel = true;
+            w.m_documents->vectorLayers().ModeElementsDocument = false;
+        }
+        void showDocumentPage() override
+        {
+            w.m_pages->pgGESTION->setCurrentIndex(0);
+            w.m_ctx.flags.ModeVectoriel = false;
+            w.m_documents->vectorLayers().ModeElementsDocument = false;
+            w.m_ctx.flags.GroupeMenus = QStringLiteral("d");
+            w.AfficherGroupeMenu(w.m_ctx.flags.GroupeMenus);
+        }
+        void showPointerPosition(PointS drawing) override
+        {
+            if (QLabel* panel = w.m_documents->controls().positionPanel)
+                panel->setText(w.m_ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
+                               + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
+        }
+        void BloquerInterface(bool enable) override { w.BloquerInterface(enable); }
+        void ActiverActionsAutor(bool enable) override { w.ActiverActionsAutor(enable); }
+        int ToucheMaj() const override { return w.m_keyboard.FacteurMaj; }
+        int ToucheCtrl() const override { return w.m_keyboard.FacteurCtrl; }
+        int ToucheAlt() const override { return w.m_keyboard.FacteurAlt; }
+        void relacherTouches() override
+        {
+            w.m_keyboard.FacteurMaj = w.m_keyboard.FacteurCtrl = w.m_keyboard.FacteurAlt = 1;
+        }
+        bool modeElementsDocument() const override { return w.m_documents->vectorLayers().ModeElementsDocument; }
+        void proposerNomFichier(const QString& name) override { w.m_filePanel->proposeName(name); }
+        QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) override
+        {
+            return w.m_filePanel->NomFichierLibre(folder, base, mask);
+        }
+        // The drawing image goes to the output page; the name box gets the
+        // first free numbered name of the output folder.
+        void sortieDessin(int code, const QImage& picture, const QString& base) override
+        {
+            w.m_outputPage->PreparerApercuSortie(base, picture, Trans());
+            w.ConfigurerGestion(code);
+            w.m_filePanel->proposeName(w.m_filePanel->NomFichierLibre(QString(), base, QString()));
+        }
+        bool documentActif() const override { return w.m_documents->DocumentActif() != nullptr; }
+        bool ajouterImageDocument(const QString& path) override { return w.m_documents->InsererImageFichier(path); }
+        bool ajouterDessinDocument(const EqVTG& drawing) override
+        {
+            TFD* active = w.m_documents->DocumentActif();
+            if (!active || drawing.empty())
+                return false;
+            VectorLayers& layers = w.m_documents->vectorLayers();
+            layers.DessinCalque = CopierVtg(drawing);
+            layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
+            layers.InitialiserElementsVtg(&active->document());
+            return w.m_vectorCommands->AjouterImageVtg();
+        }
+        void ChercherMotVtg(const QString& word) override { w.m_catalogues->ChercherMotVtg(word); }
+        void pageBuilt() override { w.wireBuiltEditorPage(); }
 
-    // The editor's tools: cursors, the key factors, the keys and wheel, and the
-    // tool commands' menu twins in the drawing group.
+    private:
+        TFP& w;
+        int m_helpPage = -1;
+    };
+    editor.setHost(std::make_unique<WindowEditorHost>(*this));
+
+    // The editor's tools: cursors, the keys and wheel, and the tool commands'
+    // menu twins in the drawing group.
     editor.cursorTable = &m_cursors;
-    editor.hooks.ToucheMaj = [this] { return m_keyboard.FacteurMaj; };
-    editor.hooks.ToucheCtrl = [this] { return m_keyboard.FacteurCtrl; };
-    editor.hooks.ToucheAlt = [this] { return m_keyboard.FacteurAlt; };
-    editor.hooks.relacherTouches = [this] { m_keyboard.FacteurMaj = m_keyboard.FacteurCtrl = m_keyboard.FacteurAlt = 1; };
-    editor.hooks.modeElementsDocument = [this] { return m_documents->vectorLayers().ModeElementsDocument; };
     MainKeyboard::Editor& keys = m_keyboard.editor;
     keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
     keys.transforming = [this] { return m_vector->state().TransfLibreActive; };
@@ -144,7 +190,6 @@ void TFP::bindVectorEditor()
 
     // The transformation menu and the trace menu; the panel's "Appliquer"
     // action stays off the menus.
-    editor.hooks.V_TF09_Transformer = [this] { m_vector->transforms().V_TF09_Transformer(); };
     keys.V_TF10_TransfParam = [this] { m_vector->transforms().V_TF10_TransfParam(); };
     keys.V_TR03_TtSelect = [this] { m_vector->transforms().V_TR03_TtSelect(); };
     const auto addEditorActions = [this](const char* groupName, const QList<QAction*>& actions) {
@@ -193,7 +238,6 @@ void TFP::bindVectorEditor()
             [this] { m_vector->texts().V_IE04_TextImpr(); });
     connect(m_menus->addItem(m_menus->group(QStringLiteral("u_IEv")), "mnVIE10", 1086), &QAction::triggered, this,
             [this] { m_vector->zoning().V_IE10_Zonage(); });
-    editor.hooks.pageBuilt = [this] { wireBuiltEditorPage(); };
     bindDrawingFiles();
 
     // Alignment: the buttons' menu twins under the position group.
@@ -245,8 +289,7 @@ void TFP::bindEditorEntries()
         VectorEditorPage* page = m_vector->editorPage();
         page->p30_Vgts1->hide();
         page->p00_VtgsG->show();
-        if (m_vector->hooks.showEditorPage)
-            m_vector->hooks.showEditorPage();
+        m_vector->host().showEditorPage();
     };
     entries.V_NouveauDessin = [this] { m_vector->V_NouveauDessin(); };
     entries.AfficherGroupeMenu = [this](const QString& group) { AfficherGroupeMenu(group); };
@@ -257,8 +300,7 @@ void TFP::bindEditorEntries()
     entries.V_EffacerTravail = [this] { m_vector->V_EffacerTravail(); };
     entries.showDrawingSettings = [this](const icVTG& header) { m_vector->showHeaderSettings(header, true); };
     entries.showEditorPage = [this] {
-        if (m_vector->hooks.showEditorPage)
-            m_vector->hooks.showEditorPage();
+        m_vector->host().showEditorPage();
     };
     entries.V_EnregEtape = [this](int code, bool record) { m_vector->V_EnregEtape(code, record); };
     // The gesture in progress ends as the editor's own double click ends it.

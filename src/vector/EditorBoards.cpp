@@ -1,8 +1,10 @@
 #include "EditorBoards.h"
 
 #include "VectorEditorArea.h"
+#include "EditorHost.h"
 
 #include "EditorToolbox.h"
+#include "EditorTransforms.h"
 
 #include "DrawingOperations.h"
 #include "DrawingThumbnails.h"
@@ -91,8 +93,8 @@ void EditorBoards::V_AfficherVignettes(const QStringList& entries)
     VectorEditorPage* p = m_area.editorPage();
     const WaitCursor busy;
     const bool unblock = m_area.m_editorShown && m_area.m_state.TransfLibreActive;
-    if (unblock && m_area.hooks.BloquerInterface)
-        m_area.hooks.BloquerInterface(true);
+    if (unblock)
+        m_area.host().BloquerInterface(true);
     vignettes = entries;
     vignettesDecodees.clear();
     QVector<BoardCell> cells;
@@ -105,8 +107,8 @@ void EditorBoards::V_AfficherVignettes(const QStringList& entries)
         cells.append(BoardCell{text, withoutLast(name, 7)});
     }
     p->scbVTG->setCells(cells);
-    if (unblock && m_area.hooks.BloquerInterface)
-        m_area.hooks.BloquerInterface(false);
+    if (unblock)
+        m_area.host().BloquerInterface(false);
 }
 
 void EditorBoards::V_AjoutImageListe(int n)
@@ -136,8 +138,7 @@ void EditorBoards::V_AjoutImageListe(int n)
     m_area.V_EnregEtape(58, true);
     // The added traces are placed through the frame opened over them.
     m_area.m_state.InsertionEnCours = true;
-    if (m_area.hooks.V_TF09_Transformer)
-        m_area.hooks.V_TF09_Transformer();
+    m_area.transforms().V_TF09_Transformer();
 }
 
 bool EditorBoards::V_ChargerFond(const QString& path, bool keepOffset)
@@ -210,30 +211,25 @@ bool EditorBoards::V_EditerSurImage()
 
 void EditorBoards::V_AD01_Rubriques()
 {
-    if (m_area.hooks.helpPageShown && m_area.hooks.helpPageShown() == 20) {
-        if (m_area.hooks.hideHelpPage)
-            m_area.hooks.hideHelpPage();
+    if (m_area.host().helpPageShown() == 20) {
+        m_area.host().hideHelpPage();
         return;
     }
-    if (m_area.hooks.showHelpPage)
-        m_area.hooks.showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/aidev/index.html")), 20);
+    m_area.host().showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/aidev/index.html")), 20);
 }
 
 void EditorBoards::V_AD05_Exercices()
 {
-    if (m_area.hooks.helpPageShown && m_area.hooks.helpPageShown() == 21) {
-        if (m_area.hooks.hideHelpPage)
-            m_area.hooks.hideHelpPage();
+    if (m_area.host().helpPageShown() == 21) {
+        m_area.host().hideHelpPage();
         return;
     }
-    if (m_area.hooks.showHelpPage)
-        m_area.hooks.showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/exercicesv/index.html")), 21);
+    m_area.host().showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/exercicesv/index.html")), 21);
 }
 
 void EditorBoards::V_AD04_Details()
 {
-    if (m_area.hooks.OuvrirDocumentBase)
-        m_area.hooks.OuvrirDocumentBase(QStringLiteral("DUDEZIZER.chm"));
+    m_area.host().OuvrirDocumentBase(QStringLiteral("DUDEZIZER.chm"));
 }
 
 void EditorBoards::V_AF07_Raccourcis()

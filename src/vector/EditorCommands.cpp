@@ -2,6 +2,7 @@
 #include "EditorCommands.h"
 
 #include "VectorEditorArea.h"
+#include "EditorHost.h"
 
 #include "EditorBoards.h"
 
@@ -189,8 +190,7 @@ void EditorCommands::V_ImageDuTrace(int mode)
     m_area.editorPage()->p00_VtgsG->hide();
     const QString header = m_area.m_state.DessinVtg.front().Chaines[0];
     const QString base = header.isEmpty() ? QStringLiteral("Tracé") : NomFichierSansExt(header);
-    if (m_area.hooks.sortieDessin)
-        m_area.hooks.sortieDessin(code, picture, base);
+    m_area.host().sortieDessin(code, picture, base);
 }
 
 // Both exports to the document: the menus go back to the document's group;
@@ -198,7 +198,7 @@ void EditorCommands::V_ImageDuTrace(int mode)
 bool EditorCommands::exportVersDocumentPossible()
 {
     m_area.m_env.context().flags.GroupeMenus = QStringLiteral("d");
-    if (!m_area.hooks.documentActif || !m_area.hooks.documentActif())
+    if (!m_area.host().documentActif())
         return false;
     if (!m_area.aDesTraces()) {
         m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTrace), DialogKind::Information);
@@ -228,15 +228,14 @@ void EditorCommands::V_IE07_ExportTXT()
         if (!pictures::writeBmp(path, picture, &why))
             m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kCannotWriteFile) + path + u'\n' + why,
                                         DialogKind::Error);
-        else if (m_area.hooks.ajouterImageDocument)
-            m_area.hooks.ajouterImageDocument(path);
+        else
+            m_area.host().ajouterImageDocument(path);
     }
     m_area.m_state.ZoomVtg = zoom;
     m_area.m_state.PointsTracesVersEcran();
     p->p00_VtgsG->show();
     m_area.definirCurseur(m_area.m_state.ModeOutil);
-    if (m_area.hooks.showDocumentPage)
-        m_area.hooks.showDocumentPage();
+    m_area.host().showDocumentPage();
 }
 
 void EditorCommands::V_IE08_ExportDES()
@@ -258,11 +257,9 @@ void EditorCommands::V_IE08_ExportDES()
         vtgtext::ReadSettings reading;
         reading.maxRecords = 1;
         m_area.m_state.DessinImporte = vtgtext::readDrawing(text, reading);
-        if (m_area.hooks.ajouterDessinDocument)
-            m_area.hooks.ajouterDessinDocument(m_area.m_state.DessinImporte);
+        m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte);
         m_area.m_files->retourDessin = true;
-        if (m_area.hooks.showDocumentPage)
-            m_area.hooks.showDocumentPage();
+        m_area.host().showDocumentPage();
     }
     m_area.m_state.ZoomVtg = zoom;
     m_area.m_state.PointsTracesVersEcran();

@@ -3,6 +3,7 @@
 #include "EditorFiles.h"
 
 #include "VectorEditorArea.h"
+#include "EditorHost.h"
 #include "EditorBoards.h"
 #include "EditorTransforms.h"
 
@@ -121,8 +122,8 @@ bool EditorFiles::enregistrerVers(const QString& path)
     m_area.m_state.NomDessinVtg = path;
     cheminEnAttente.clear();
     m_area.m_state.DessinModifie = false;
-    if (retourDessin && m_area.hooks.showDocumentPage)
-        m_area.hooks.showDocumentPage();
+    if (retourDessin)
+        m_area.host().showDocumentPage();
     if (m_area.m_page)
         m_area.m_page->edTemp->setFocus();
     if (QWidget* window = m_area.m_env.window())
@@ -160,15 +161,12 @@ void EditorFiles::V_FH07_enregsousT()
     const QString header = m_area.m_state.DessinVtg.front().Chaines[0];
     const QString name = header.isEmpty() ? nomLibre() : NomFichierSansExt(header);
     configurerPanneau(kSaveDrawingAs);
-    if (m_area.hooks.proposerNomFichier)
-        m_area.hooks.proposerNomFichier(name);
+    m_area.host().proposerNomFichier(name);
 }
 
 QString EditorFiles::nomLibre() const
 {
-    return m_area.hooks.NomFichierLibre
-               ? m_area.hooks.NomFichierLibre(dossierDessins(), QStringLiteral("VTG DESSIN"), QStringLiteral("*.vtg"))
-               : QStringLiteral("VTG DESSIN");
+    return m_area.host().NomFichierLibre(dossierDessins(), QStringLiteral("VTG DESSIN"), QStringLiteral("*.vtg"));
 }
 
 QString EditorFiles::nomPropose() const
@@ -185,8 +183,7 @@ void EditorFiles::V_FH99_RetourDess()
 {
     retourDessin = true;
     m_area.m_env.context().flags.GroupeMenus = QStringLiteral("d");
-    if (m_area.hooks.showDocumentPage)
-        m_area.hooks.showDocumentPage();
+    m_area.host().showDocumentPage();
 }
 
 bool EditorFiles::V_EnregistrerSous(const QString& path)
@@ -271,8 +268,7 @@ void EditorFiles::V_AjouterFichierVtg(const QString& path)
     V_ViderSelectionPoints(m_area.m_state);
     p->p30_Vgts1->hide();
     p->p00_VtgsG->show();
-    if (m_area.hooks.showEditorPage)
-        m_area.hooks.showEditorPage();
+    m_area.host().showEditorPage();
     m_area.definirCurseur(16);
     m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
     if (!lireFichier(m_area.m_state, path)) {

@@ -4,6 +4,7 @@
 #include "EditorTransforms.h"
 
 #include "VectorEditorArea.h"
+#include "EditorHost.h"
 
 #include "EditorTools.h"
 #include "SelectionOps.h"
@@ -35,13 +36,12 @@ void EditorTransforms::V_DemarrerTransfLibre()
     s.ModeRotation = s.DeplacementCentre = false;
     const bool wasFree = !s.TransfLibreActive;
     s.TransfLibreActive = true;
-    if (wasFree && m_area.hooks.BloquerInterface)
-        m_area.hooks.BloquerInterface(false);
+    if (wasFree)
+        m_area.host().BloquerInterface(false);
     if (m_area.m_page)
         if (auto* panel = m_area.m_page->findChild<QWidget*>(QStringLiteral("p30_Vtgs3")))
             panel->setEnabled(false);
-    if (m_area.hooks.ActiverActionsAutor)
-        m_area.hooks.ActiverActionsAutor(true);
+    m_area.host().ActiverActionsAutor(true);
     s.ModeRedessin = 0;
     m_area.V_RafraichirVue();
 }
@@ -71,8 +71,8 @@ void EditorTransforms::V_TerminerTransfLibre()
     s.InsertionEnCours = false;
     const bool wasActive = s.TransfLibreActive;
     s.TransfLibreActive = false;
-    if (wasActive && m_area.hooks.BloquerInterface)
-        m_area.hooks.BloquerInterface(true);
+    if (wasActive)
+        m_area.host().BloquerInterface(true);
 }
 
 void EditorTransforms::V_AppliquerTransfParam(const TransfParam& param)

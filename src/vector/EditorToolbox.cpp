@@ -11,6 +11,7 @@
 #include "SelectionOps.h"
 #include "TransformPanel.h"
 #include "VectorEditorArea.h"
+#include "EditorHost.h"
 #include "EditorTraceCommands.h"
 #include "EditorTransforms.h"
 #include "VectorEditorPage.h"
@@ -214,8 +215,7 @@ void EditorToolbox::V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons)
 {
     VectorEditorState& s = m_area.state();
     const PointS here = s.EcranEntierVersImage(at);
-    if (m_area.hooks.showPointerPosition)
-        m_area.hooks.showPointerPosition(here);
+    m_area.host().showPointerPosition(here);
     if (!(buttons & Qt::LeftButton) || !m_bouton) {
         survoler(at);
         return;
@@ -367,8 +367,8 @@ void EditorToolbox::V_IMDV_DblClic()
     dropGesture();
     m_moving.clear();
     p->p20_VtgsD->setEnabled(true);
-    if (panelOnly && m_area.hooks.BloquerInterface)
-        m_area.hooks.BloquerInterface(true);
+    if (panelOnly)
+        m_area.host().BloquerInterface(true);
     if (active) {
         s.ModeRedessin = 7;
         m_area.V_EnregEtape(kTransformed, true);

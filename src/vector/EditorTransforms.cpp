@@ -5,6 +5,7 @@
 #include "EditorTransforms.h"
 
 #include "VectorEditorArea.h"
+#include "EditorHost.h"
 
 #include "EditorToolbox.h"
 
@@ -234,13 +235,11 @@ bool EditorTransforms::transformable() const
 void EditorTransforms::verrouillerPourPanneau()
 {
     VectorEditorPage* p = m_area.editorPage();
-    if (m_area.hooks.BloquerInterface)
-        m_area.hooks.BloquerInterface(false);
+    m_area.host().BloquerInterface(false);
     m_transf->setEnabled(true);
     if (auto* drawings = p->findChild<QWidget*>(QStringLiteral("p30_Vtgs3")))
         drawings->setEnabled(false);
-    if (m_area.hooks.ActiverActionsAutor)
-        m_area.hooks.ActiverActionsAutor(true);
+    m_area.host().ActiverActionsAutor(true);
     p->pgVTG->setCurrentIndex(VectorEditorPage::kTransformPage);
     m_tsh_VTrsf->setEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include "DrawingThumbnails.h"
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
+#include "EditorHost.h"
 #include "EditorToolbox.h"
 #include "EditorTraceCommands.h"
 #include "EditorCommands.h"
@@ -42,9 +43,43 @@ namespace {
 constexpr int kEpaisseurDepart = 3; // the trace width of a new drawing
 constexpr int kHeld = 5;            // a key factor while its key is held
 
+// The host before the window gives its own: every question answered as if
+// nothing were there.
+class NoHost final : public EditorHost {
+public:
+    void showHelpPage(const QString&, int) override {}
+    void hideHelpPage() override {}
+    int helpPageShown() const override { return -1; }
+    void OuvrirDocumentBase(const QString&) override {}
+    void showEditorPage() override {}
+    void showDocumentPage() override {}
+    void showPointerPosition(PointS) override {}
+    void BloquerInterface(bool) override {}
+    void ActiverActionsAutor(bool) override {}
+    int ToucheMaj() const override { return 1; }
+    int ToucheCtrl() const override { return 1; }
+    int ToucheAlt() const override { return 1; }
+    void relacherTouches() override {}
+    bool modeElementsDocument() const override { return false; }
+    void proposerNomFichier(const QString&) override {}
+    QString NomFichierLibre(const QString&, const QString& base, const QString&) override { return base; }
+    void sortieDessin(int, const QImage&, const QString&) override {}
+    bool documentActif() const override { return false; }
+    bool ajouterImageDocument(const QString&) override { return false; }
+    bool ajouterDessinDocument(const EqVTG&) override { return false; }
+    void ChercherMotVtg(const QString&) override {}
+    void pageBuilt() override {}
+};
+
+NoHost& noHost()
+{
+    static NoHost none;
+    return none;
+}
+
 } // namespace
 
-VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env)
+VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env), m_host(&noHost())
 {
     if (qGuiApp)
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
@@ -58,6 +93,22 @@ VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObj
 }
 
 VectorEditorArea::~VectorEditorArea() = default;
+
+void VectorEditorArea::setHost(std::unique_ptr<EditorHost> host)
+{
+    m_ownHost = std::move(host);
+    m_host = m_ownHost ? m_ownHost.get() : &noHost();
+}
+
+QStringList VectorEditorArea::unsetHooks() const
+{
+    QStringList unset;
+    if (m_host == &noHost())
+        unset << QStringLiteral("host");
+    if (!cursorTable)
+        unset << QStringLiteral("cursorTable");
+    return unset;
+}
 
 QWidget* VectorEditorArea::page()
 {
@@ -74,8 +125,7 @@ VectorEditorPage* VectorEditorArea::editorPage()
         bindPage();
         m_commands->bindCommands();
         remplirPageFaite();
-        if (hooks.pageBuilt)
-            hooks.pageBuilt();
+        host().pageBuilt();
     }
     return m_page;
 }
@@ -196,8 +246,8 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
 void VectorEditorArea::V_ANEX_Index()
 {
     editorPage();
-    if (ChercherMotVtg && cbVNDXn->currentIndex() >= 0)
-        ChercherMotVtg(cbVNDXn->currentText());
+    if (cbVNDXn->currentIndex() >= 0)
+        host().ChercherMotVtg(cbVNDXn->currentText());
 }
 
 int VectorEditorArea::curseur() const { return m_page ? CursorTable::toolMode(m_page->imDV) : 0; }
@@ -215,17 +265,16 @@ SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)
     return hover;
 }
 
-bool VectorEditorArea::toucheMaj() const { return hooks.ToucheMaj && hooks.ToucheMaj() == kHeld; }
-bool VectorEditorArea::toucheCtrl() const { return hooks.ToucheCtrl && hooks.ToucheCtrl() == kHeld; }
-bool VectorEditorArea::toucheAlt() const { return hooks.ToucheAlt && hooks.ToucheAlt() == kHeld; }
+bool VectorEditorArea::toucheMaj() const { return host().ToucheMaj() == kHeld; }
+bool VectorEditorArea::toucheCtrl() const { return host().ToucheCtrl() == kHeld; }
+bool VectorEditorArea::toucheAlt() const { return host().ToucheAlt() == kHeld; }
 
 void VectorEditorArea::relacherTouches()
 {
-    if (hooks.relacherTouches)
-        hooks.relacherTouches();
+    host().relacherTouches();
 }
 
-bool VectorEditorArea::modeElementsDocument() const { return hooks.modeElementsDocument && hooks.modeElementsDocument(); }
+bool VectorEditorArea::modeElementsDocument() const { return host().modeElementsDocument(); }
 
 bool VectorEditorArea::aDesTraces(int count) const
 {

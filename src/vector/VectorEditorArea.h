@@ -15,12 +15,13 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
+#include <memory>
 #include <optional>
 
 class AlignController;
 class CursorTable;
 class EditorClipboard;
+class EditorHost;
 class EditorToolbox;
 class EditorTraceCommands;
 class EditorCommands;
@@ -38,64 +39,6 @@ class TextController;
 class TransformPanel;
 class VectorEditorPage;
 class ZoningController;
-
-// What the vector editor asks of the main window and of the areas beside it;
-// an unset hook is skipped.
-struct VectorEditorHooks {
-    // The help window (TFAIDEX): shows a local page and remembers which page
-    // (20 help topics, 21 exercises) it shows; hides it.
-    std::function<void(const QString& path, int page)> showHelpPage;
-    std::function<void()> hideHelpPage;
-    std::function<int()> helpPageShown; // -1 when hidden
-    // Opens a file of the program folder with the desktop's opener.
-    std::function<void(const QString& relativeName)> OuvrirDocumentBase;
-    // Shows the editor page in the main window (page 6 of pgGESTION) or the
-    // document drawing page again.
-    std::function<void()> showEditorPage;
-    std::function<void()> showDocumentPage;
-    // The pointer's drawing coordinates, shown in the status bar as it moves.
-    std::function<void(PointS drawing)> showPointerPosition;
-    // Unblocks (true) or blocks (false) the interface around a rebuild of the
-    // thumbnail panel during a free transformation (TFP.BloquerInterface).
-    std::function<void(bool)> BloquerInterface;
-    // Enables (true) or disables the actions of category 'Autor' and the flip
-    // and rotate menu items (TFP.ActiverActionsAutor).
-    std::function<void(bool)> ActiverActionsAutor;
-    // The appended traces enter a free transformation (transformations).
-    std::function<void()> V_TF09_Transformer;
-    // True while the in-use flag of the edit box edRoul is set; the undo and
-    // redo commands then only give that box the focus (focusEdRoul).
-    std::function<bool()> edRoulEnCours;
-    std::function<void()> focusEdRoul;
-    // Lays the texts along their traces out and draws them (texts).
-    std::function<void(QImage& picture)> V_AfficherTextes;
-    // The step factors the main window's keys keep: 5 while Shift (or Caps
-    // Lock), Ctrl or Alt is held, else 1. Unset: 1.
-    std::function<int()> ToucheMaj;
-    std::function<int()> ToucheCtrl;
-    std::function<int()> ToucheAlt;
-    // The file panel: the name box gets a name; the first free "base n" among
-    // the folder's files of the mask.
-    std::function<void(const QString& name)> proposerNomFichier;
-    std::function<QString(const QString& folder, const QString& base, const QString& mask)> NomFichierLibre;
-    // The drawing image goes to the output page and the file panel under the
-    // operation (233 save, 834 print) with the proposed name.
-    std::function<void(int operation, const QImage& picture, const QString& name)> sortieDessin;
-    // The active document: whether there is one; a picture file added to it as
-    // a new image; a drawing (read back from its text) added as a new vector
-    // layer. The adders say whether the document took it.
-    std::function<bool()> documentActif;
-    std::function<bool(const QString& path)> ajouterImageDocument;
-    std::function<bool(const EqVTG& drawing)> ajouterDessinDocument;
-    // Puts the three key factors back to 1 (a transformation starts with no
-    // key taken as held).
-    std::function<void()> relacherTouches;
-    // True while the vector tools work on a vector layer of the active
-    // document rather than on the editor page. Unset: false.
-    std::function<bool()> modeElementsDocument;
-    // Called once, when the editor page has just been made and filled.
-    std::function<void()> pageBuilt;
-};
 
 // The vector editor area of the main window: its page, the drawing being edited,
 // its rendering and the entry points start-up, shutdown, the file panel and the
@@ -116,7 +59,12 @@ public:
     QComboBox* tsxh_cbVS = nullptr; // their sub-folders
     QComboBox* cbVNDXn = nullptr;   // the words of the drawings index
 
-    VectorEditorHooks hooks;
+    // What the editor asks of the rest of the program (EditorHost.h), given
+    // once the window is built; until then a host that does nothing. The
+    // names of what is not given yet (none once the window is wired).
+    void setHost(std::unique_ptr<EditorHost> host);
+    EditorHost& host() const { return *m_host; }
+    QStringList unsetHooks() const;
 
     // Prepares the editor once at start-up (drawing, colours, texts of
     // sourcesv/); the page takes them now or when it is made.
@@ -210,10 +158,9 @@ public:
     void suivreLangue();
     // Gives the drawing categories to the editor's combo, first one chosen.
     void setDrawingCategories(const QStringList& categories);
-    // A word chosen in cbVNDXn: its drawings are looked up (ChercherMotVtg, which
-    // the catalogue area fills) and reach the thumbnail panel.
+    // A word chosen in cbVNDXn: its drawings are looked up (the host's
+    // ChercherMotVtg) and reach the thumbnail panel.
     void V_ANEX_Index();
-    std::function<void(const QString& word)> ChercherMotVtg;
 
     // The drawing's files (EditorFiles.h).
     EditorFiles& files() { return *m_files; }
@@ -310,6 +257,8 @@ private:
     void retenirTracesMobiles();
 
     MainEnvironment& m_env;
+    std::unique_ptr<EditorHost> m_ownHost;
+    EditorHost* m_host;
     VectorEditorPage* m_page = nullptr;
     // Start-up's fill of the page, kept until the page is made.
     std::optional<QStringList> m_categories; // setDrawingCategories

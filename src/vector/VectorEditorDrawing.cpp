@@ -1,4 +1,5 @@
 #include "VectorEditorArea.h"
+#include "EditorHost.h"
 
 #include "EditorTransforms.h"
 
@@ -132,8 +133,7 @@ void VectorEditorArea::V_OuvrirEditeur()
     V_RelacherOutils();
     p->btdept->setChecked(true);
     m_state.ModeOutil = 16;
-    if (hooks.showEditorPage)
-        hooks.showEditorPage();
+    host().showEditorPage();
     m_editorShown = true;
     m_state.PrecisionSoudure = m_env.context().preferences.weldPrecision();
     m_state.TracesTravail.clear();
@@ -146,8 +146,7 @@ void VectorEditorArea::V_OuvrirEditeur()
 
 void VectorEditorArea::V_QuitterEditeur()
 {
-    if (hooks.showDocumentPage)
-        hooks.showDocumentPage();
+    host().showDocumentPage();
     if (m_page) {
         m_page->p00_VtgsG->hide();
         definirCurseur(0);

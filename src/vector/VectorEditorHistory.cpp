@@ -3,6 +3,8 @@
 #include "EditorHistory.h"
 #include "VectorEditorPage.h"
 
+#include <QPlainTextEdit>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -68,10 +70,10 @@ void VectorEditorArea::V_RetourEtape()
 
 bool VectorEditorArea::edRoulGarde()
 {
-    if (!hooks.edRoulEnCours || !hooks.edRoulEnCours())
+    // While the memo is being typed in, undo and redo leave the drawing alone.
+    if (!m_page || !m_page->edTexte->hasFocus())
         return false;
-    if (hooks.focusEdRoul)
-        hooks.focusEdRoul();
+    m_page->edTexte->setFocus();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "EditorTools.h"
 #include "EditorZoom.h"
 #include "VectorEditorPage.h"
+#include "VectorEditorText.h"
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
@@ -132,8 +133,8 @@ void VectorEditorArea::rafraichir(bool mouvement)
         m_picture = m_state.BmpTravailVtg.copy();
         if (decor)
             decor(m_picture);
-        if (textesAffiches && hooks.V_AfficherTextes)
-            hooks.V_AfficherTextes(m_picture);
+        if (textesAffiches && m_texts)
+            m_texts->V_AfficherTextes(m_picture);
         showPicture();
         return;
     }

@@ -305,12 +305,14 @@ TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
     EXPECT_EQ(state().EtapeCourante, 2);
     EXPECT_FALSE(page().btrefa->isEnabled());
 
-    // While edRoul is in use undo only gives it the focus.
-    bool focused = false;
-    editor().hooks.edRoulEnCours = [] { return true; };
-    editor().hooks.focusEdRoul = [&] { focused = true; };
+    // While the memo box is being typed in, undo leaves the drawing alone and
+    // the box keeps the focus.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    page().edTexte->setFocus();
+    ASSERT_TRUE(page().edTexte->hasFocus());
     editor().V_ED01_Annuler();
-    EXPECT_TRUE(focused);
+    EXPECT_TRUE(page().edTexte->hasFocus());
     EXPECT_EQ(state().EtapeCourante, 2);
 }
 

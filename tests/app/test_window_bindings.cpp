@@ -198,15 +198,9 @@ TEST_F(Started, EveryHookTheAreasExposeIsSet)
                   HOOK(l, enableView6), HOOK(l, PreparerSortie), HOOK(l, RecadrageAuto),
                   HOOK(l, RecadrageParametre)});
 
-    const VectorEditorHooks& v = window().vectorEditor().hooks;
-    expectAllSet("vector editor", v,
-                 {HOOK(v, showHelpPage), HOOK(v, hideHelpPage), HOOK(v, helpPageShown), HOOK(v, OuvrirDocumentBase),
-                  HOOK(v, showEditorPage), HOOK(v, showDocumentPage), HOOK(v, showPointerPosition), HOOK(v, BloquerInterface),
-                  HOOK(v, ActiverActionsAutor), HOOK(v, V_TF09_Transformer), HOOK(v, edRoulEnCours),
-                  HOOK(v, focusEdRoul), HOOK(v, V_AfficherTextes), HOOK(v, ToucheMaj), HOOK(v, ToucheCtrl),
-                  HOOK(v, ToucheAlt), HOOK(v, proposerNomFichier), HOOK(v, NomFichierLibre), HOOK(v, sortieDessin),
-                  HOOK(v, documentActif), HOOK(v, ajouterImageDocument), HOOK(v, ajouterDessinDocument),
-                  HOOK(v, relacherTouches), HOOK(v, modeElementsDocument), HOOK(v, pageBuilt)});
+    // The editor asks the rest of the program through one host; what it
+    // still holds apart (its cursors) is named by unsetHooks().
+    EXPECT_EQ(window().vectorEditor().unsetHooks(), QStringList()) << "vector editor";
 
     const MacroPanelHooks& m = window().macros().panel;
     expectAllSet("macros", m, {HOOK(m, setMacroKind), HOOK(m, folder), HOOK(m, refreshFolder)});
