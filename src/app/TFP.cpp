@@ -48,6 +48,7 @@
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
 #include "vector/EditorBoards.h"
+#include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 
 #include <algorithm>
@@ -607,7 +608,7 @@ void TFP::applyLanguage()
     m_transformOptions->traduire(m_ctx.language);
     m_formats->traduire();
     m_filePanel->followLanguage();
-    m_vector->suivreLangue();
+    m_vector->undo().suivreLangue();
     m_colouring->followLanguage();
     m_catalogues->followLanguage();
     // The status bar's panels took their captions: show the memory figure again.

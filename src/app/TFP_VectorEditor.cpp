@@ -31,6 +31,7 @@
 #include "vector/EditorTransforms.h"
 #include "vector/EditorBoards.h"
 #include "vector/EditorHost.h"
+#include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
@@ -176,8 +177,8 @@ void TFP::bindVectorEditor()
     keys.modifiersChanged = [this] { m_vector->tools().V_ToucheModificatrice(); };
     keys.V_DeplacerAuClavier = [this](double dx, double dy) { m_vector->tools().V_DeplacerAuClavier(dx, dy); };
     keys.moveDrawing = [this](int dx, int dy) { m_vector->tools().V_DeplacerDessinRoulette(dx, dy); };
-    keys.V_ED01_Annuler = [this] { m_vector->V_ED01_Annuler(); };
-    keys.V_ED02_Refaire = [this] { m_vector->V_ED02_Refaire(); };
+    keys.V_ED01_Annuler = [this] { m_vector->undo().V_ED01_Annuler(); };
+    keys.V_ED02_Refaire = [this] { m_vector->undo().V_ED02_Refaire(); };
     QMenu* drawingGroup = m_menus->group(QStringLiteral("u_DEv"));
     // The buttons' own actions follow the language with the others (their
     // captions are the buttons' hints).

@@ -1,6 +1,8 @@
 #include "EditorBoards.h"
 
 #include "VectorEditorArea.h"
+#include "BackgroundPicture.h"
+#include "TransformParams.h"
 #include "EditorHost.h"
 
 #include "EditorToolbox.h"

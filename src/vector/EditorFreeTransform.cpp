@@ -4,6 +4,7 @@
 #include "EditorTransforms.h"
 
 #include "VectorEditorArea.h"
+#include "EditorUndo.h"
 #include "EditorHost.h"
 
 #include "EditorTools.h"
@@ -19,7 +20,7 @@ void EditorTransforms::V_DemarrerTransfLibre()
     m_area.relacherTouches();
     if (!transformable())
         return;
-    m_area.V_CopierTraces();
+    m_area.undo().V_CopierTraces();
     V_PreparerTransf(s, false);
     if (s.PointsTransf.empty())
         return;

@@ -3,6 +3,7 @@
 #include "EditorTraceCommands.h"
 
 #include "VectorEditorArea.h"
+#include "EditorUndo.h"
 
 #include "EditorToolbox.h"
 
@@ -86,12 +87,12 @@ void EditorTraceCommands::V_DE09_soudure()
     const Engagement e = autoweld::V_SouderTout(m_area.m_state);
     if (e.operation != 0) {
         compterEtape(m_area.m_state, e.operation, m_area.caption(e.operation));
-        m_area.V_PhotoEtape(m_area.m_state.EtapeCourante);
+        m_area.undo().V_PhotoEtape(m_area.m_state.EtapeCourante);
         if (VectorEditorPage* p = m_area.editorPage())
             p->btrefa->setEnabled(false);
     }
     m_area.m_state.CandidatsSoudure.clear();
-    m_area.remplirListesHistorique();
+    m_area.undo().remplirListesHistorique();
     m_area.m_state.ModeRedessin = 8;
     m_area.V_EnregEtape(0, false);
     m_area.m_env.dialogs().showMessage(ctx.text(1276), DialogKind::Information);

@@ -5,6 +5,7 @@
 #include "EditorTransforms.h"
 
 #include "VectorEditorArea.h"
+#include "EditorUndo.h"
 #include "EditorHost.h"
 
 #include "EditorToolbox.h"
@@ -419,7 +420,7 @@ void EditorTransforms::V_CentrerTraces()
         viderSelection();
         return;
     }
-    m_area.V_CopierTraces();
+    m_area.undo().V_CopierTraces();
     V_PreparerTransf(m_area.m_state, true);
     m_area.m_state.PointsTracesVersEcran();
     if (m_area.m_state.TracesApercu.empty()) {

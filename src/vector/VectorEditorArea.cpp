@@ -1,5 +1,7 @@
 #include "VectorEditorArea.h"
 
+#include "EditorUndo.h"
+
 #include "EditorCommands.h"
 
 #include "EditorBoards.h"
@@ -12,6 +14,7 @@
 #include "EditorCanvas.h"
 #include "EditorHost.h"
 #include "EditorToolbox.h"
+#include "EditorUndo.h"
 #include "EditorTraceCommands.h"
 #include "EditorCommands.h"
 #include "EditorBoards.h"
@@ -85,6 +88,7 @@ VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObj
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
     // The commands are in the menus from the start; their buttons come with the page.
     m_tools = new EditorToolbox(*this);
+    m_undo = new EditorUndo(*this);
     m_traceCommands = new EditorTraceCommands(*this);
     m_commands = new EditorCommands(*this);
     m_boards = new EditorBoards(*this);
@@ -132,7 +136,7 @@ VectorEditorPage* VectorEditorArea::editorPage()
 
 void VectorEditorArea::remplirPageFaite()
 {
-    remplirListesHistorique();
+    m_undo->remplirListesHistorique();
     if (m_categories) {
         tsxh_cbVR->addItems(*m_categories);
         tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
@@ -160,10 +164,10 @@ void VectorEditorArea::bindPage()
     connect(p->updZv100, &UpDown::stepped, this, &VectorEditorArea::V_ZOOM_100);
     connect(p->ckarp, &QCheckBox::clicked, m_boards, &EditorBoards::V_ANEX_ArrierePlan);
     connect(p->ckacg, &QCheckBox::clicked, this, [this] { V_EnregEtape(0, false); });
-    connect(p->btannu, &QToolButton::clicked, this, &VectorEditorArea::V_ED01_Annuler);
-    connect(p->btrefa, &QToolButton::clicked, this, &VectorEditorArea::V_ED02_Refaire);
-    connect(p->tsxh_cbAnn, &QComboBox::activated, this, &VectorEditorArea::V_ED01_AnnulerListe);
-    connect(p->tsxh_cbRef, &QComboBox::activated, this, &VectorEditorArea::V_ED02_RefaireListe);
+    connect(p->btannu, &QToolButton::clicked, m_undo, &EditorUndo::V_ED01_Annuler);
+    connect(p->btrefa, &QToolButton::clicked, m_undo, &EditorUndo::V_ED02_Refaire);
+    connect(p->tsxh_cbAnn, &QComboBox::activated, m_undo, &EditorUndo::V_ED01_AnnulerListe);
+    connect(p->tsxh_cbRef, &QComboBox::activated, m_undo, &EditorUndo::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
     connect(p->scbVTG, &PreviewBoard::cellClicked, m_boards, &EditorBoards::V_AjoutImageListe);
     p->scbVTG->setFit([](QSize picture) { return picture; });
@@ -205,7 +209,7 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     m_state.ListeAnnuler.clear();
     m_state.ListeRefaire.clear();
     compterEtape(m_state, 1, caption(1));
-    V_PhotoEtape(m_state.EtapeCourante);
+    m_undo->V_PhotoEtape(m_state.EtapeCourante);
     m_state.DessinModifie = false;
     if (m_page)
         appliquerPreparation();

@@ -1,4 +1,8 @@
 #include "VectorEditorArea.h"
+#include "BackgroundPicture.h"
+#include "TransformParams.h"
+
+#include "EditorUndo.h"
 #include "EditorHost.h"
 
 #include "EditorTransforms.h"
@@ -120,7 +124,7 @@ void VectorEditorArea::V_MemoriserTexte()
         return;
     }
     m_state.DessinModifie = true;
-    V_PhotoEtape(m_state.EtapeCourante);
+    m_undo->V_PhotoEtape(m_state.EtapeCourante);
     V_EnregEtape(0, false);
 }
 

@@ -1,4 +1,8 @@
 #include "VectorEditorArea.h"
+#include "BackgroundPicture.h"
+#include "TransformParams.h"
+
+#include "EditorUndo.h"
 
 #include "EditorToolbox.h"
 
@@ -84,8 +88,8 @@ void VectorEditorArea::V_EnregEtape(int operation, bool record)
         compterEtape(m_state, operation, caption(operation));
         // The snapshot first: beyond the history's bound it drops the oldest
         // steps, and the undo list then shows them gone.
-        V_PhotoEtape(m_state.EtapeCourante);
-        remplirListesHistorique();
+        m_undo->V_PhotoEtape(m_state.EtapeCourante);
+        m_undo->remplirListesHistorique();
         if (m_page)
             m_page->btrefa->setEnabled(false);
     }

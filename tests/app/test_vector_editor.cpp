@@ -14,6 +14,7 @@
 #include "vector/EditorCanvas.h"
 #include "vector/EditorToolbox.h"
 #include "vector/EditorBoards.h"
+#include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -285,7 +286,7 @@ TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
     // Down to the opening step through the list: the drawing is empty again,
     // the selection forgotten, and a zoom repaints without reading past it.
     page().tsxh_cbAnn->setCurrentIndex(2);
-    editor().V_ED01_AnnulerListe();
+    editor().undo().V_ED01_AnnulerListe();
     EXPECT_EQ(state().EtapeCourante, 0);
     EXPECT_TRUE(state().DessinVtg.front().Traces.empty());
     EXPECT_TRUE(state().TracesSelect.isEmpty());
@@ -297,11 +298,11 @@ TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
     editor().V_EnregEtape(0, false);
 
     // Redo one step, then all that is left; the button greys when none is left.
-    editor().V_ED02_Refaire();
+    editor().undo().V_ED02_Refaire();
     EXPECT_EQ(state().EtapeCourante, 1);
     EXPECT_EQ(state().DessinVtg.front().Traces.size(), 1u);
     page().tsxh_cbRef->setCurrentIndex(0);
-    editor().V_ED02_RefaireListe();
+    editor().undo().V_ED02_RefaireListe();
     EXPECT_EQ(state().EtapeCourante, 2);
     EXPECT_FALSE(page().btrefa->isEnabled());
 
@@ -311,7 +312,7 @@ TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     page().edTexte->setFocus();
     ASSERT_TRUE(page().edTexte->hasFocus());
-    editor().V_ED01_Annuler();
+    editor().undo().V_ED01_Annuler();
     EXPECT_TRUE(page().edTexte->hasFocus());
     EXPECT_EQ(state().EtapeCourante, 2);
 }
@@ -340,7 +341,7 @@ TEST_F(VectorEditorTest, TheUndoListLosesTheOldestStepsBeyondTheHistorysBound)
     ASSERT_LT(page().tsxh_cbAnn->count(), 12);
     const int kept = page().tsxh_cbAnn->count();
     page().tsxh_cbAnn->setCurrentIndex(kept - 1);
-    editor().V_ED01_AnnulerListe();
+    editor().undo().V_ED01_AnnulerListe();
     EXPECT_EQ(state().EtapeCourante, 0);
     EXPECT_EQ(state().DessinVtg.front().Traces.front().Texte, QString::number(20 - kept));
     EXPECT_EQ(page().tsxh_cbRef->count(), kept - 1);
