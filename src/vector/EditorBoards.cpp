@@ -1,8 +1,10 @@
+// The editor page's boards: the charge board of the drawings library, the
+// thumbnail panel, the background picture, the editor over a picture, and the
+// help and display commands.
 #include "EditorBoards.h"
 
 #include "VectorEditorArea.h"
 #include "BackgroundPicture.h"
-#include "TransformParams.h"
 #include "EditorHost.h"
 
 #include "EditorToolbox.h"

@@ -95,7 +95,6 @@ private:
     void finirRelachement(int cursor, int step, bool record, int mode);
     void poserOutil(int tool);
     void repeindreSansEtape();
-    bool choixPrealable(QToolButton* button, int tool, bool enough, bool redrawOff);
 
     VectorEditorArea& m_area;
     VectorEditorPage* m_page = nullptr;

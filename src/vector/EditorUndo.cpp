@@ -1,21 +1,20 @@
+// The editor's undo history on the page: the steps' snapshots, undo and redo
+// by one step or down to an entry of the lists, and the lists' captions.
 #include "EditorUndo.h"
 
-#include "VectorEditorArea.h"
 #include "BackgroundPicture.h"
-#include "TransformParams.h"
-
-EditorUndo::EditorUndo(VectorEditorArea& area) : QObject(&area), m_area(area) {}
-
 #include "EditorHistory.h"
+#include "VectorEditorArea.h"
 #include "VectorEditorPage.h"
-
-#include <QPlainTextEdit>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+EditorUndo::EditorUndo(VectorEditorArea& area) : QObject(&area), m_area(area) {}
 
 void EditorUndo::V_PhotoEtape(int step) { history::photoEtape(m_area.m_state, step, m_area.miseEnPlaceSurImage); }
 

@@ -1,6 +1,5 @@
 #include "VectorEditorArea.h"
 #include "BackgroundPicture.h"
-#include "TransformParams.h"
 
 #include "EditorUndo.h"
 #include "EditorHost.h"
