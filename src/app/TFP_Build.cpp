@@ -50,6 +50,7 @@
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
 #include "text/Names.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/NumberBoxHandlers.h"
@@ -165,8 +166,7 @@ void TFP::buildAreas()
     // The blazon box and the word searches: the document windows call the
     // analysis, the editor's index word combo looks its drawings up.
     m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
-    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->V_AfficherVignettes(entries); };
-    m_vector->ChercherMotVtg = [this](const QString& word) { m_catalogues->ChercherMotVtg(word); };
+    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->boards().V_AfficherVignettes(entries); };
     m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
     m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
 

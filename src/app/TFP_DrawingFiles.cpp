@@ -24,6 +24,9 @@
 #include "language/MenuTexts.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
+#include "vector/EditorFiles.h"
+#include "vector/EditorHost.h"
+#include "vector/EditorCommands.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -57,37 +60,12 @@ QPointF documentCentre(const Document& doc)
 void TFP::bindDrawingFiles()
 {
     VectorEditorArea* editor = m_vector;
-    VectorEditorHooks& h = editor->hooks;
-    h.proposerNomFichier = [this](const QString& name) { m_filePanel->proposeName(name); };
-    h.NomFichierLibre = [this](const QString& folder, const QString& base, const QString& mask) {
-        return m_filePanel->NomFichierLibre(folder, base, mask);
-    };
-    // The drawing image goes to the output page; the name box gets the first
-    // free numbered name of the output folder.
-    h.sortieDessin = [this](int code, const QImage& picture, const QString& base) {
-        m_outputPage->PreparerApercuSortie(base, picture, Trans());
-        ConfigurerGestion(code);
-        m_filePanel->proposeName(m_filePanel->NomFichierLibre(QString(), base, QString()));
-    };
-    h.documentActif = [this] { return m_documents->DocumentActif() != nullptr; };
-    h.ajouterImageDocument = [this](const QString& path) { return m_documents->InsererImageFichier(path); };
-    h.ajouterDessinDocument = [this](const EqVTG& drawing) {
-        TFD* active = m_documents->DocumentActif();
-        if (!active || drawing.empty())
-            return false;
-        VectorLayers& layers = m_documents->vectorLayers();
-        layers.DessinCalque = CopierVtg(drawing);
-        layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
-        layers.InitialiserElementsVtg(&active->document());
-        return m_vectorCommands->AjouterImageVtg();
-    };
     // The panel's cancel returns to the document page when a command asked for it.
-    hooks.editorStateFlag = [editor] { return editor->retourDessin; };
+    hooks.editorStateFlag = [editor] { return editor->files().retourDessin; };
     hooks.editorOwnCancel = [editor] {
-        if (editor->hooks.showDocumentPage)
-            editor->hooks.showDocumentPage();
+        editor->host().showDocumentPage();
     };
-    hooks.pendingDrawingPath = [editor] { return editor->cheminEnAttente; };
+    hooks.pendingDrawingPath = [editor] { return editor->files().cheminEnAttente; };
 
     HandlerRegistry& handlers = m_filePanel->registry;
     handlers.add(QStringLiteral("BCOP_VExtOuvrir"), [this] { BCOP_VExtOuvrir(); });
@@ -98,46 +76,46 @@ void TFP::bindDrawingFiles()
     handlers.add(QStringLiteral("V_SelImage"), [this] { V_SelImage(); });
 
     MainKeyboard::Editor& keys = m_keyboard.editor;
-    keys.V_ED03_Couper = [editor] { editor->V_ED03_Couper(); };
-    keys.V_ED04_Copier = [editor] { editor->V_ED04_Copier(); };
-    keys.V_ED05_Coller = [editor] { editor->V_ED05_Coller(); };
-    keys.V_SupprimerSelection = [editor] { editor->V_ED08_Supprimer(); };
+    keys.V_ED03_Couper = [editor] { editor->commands().V_ED03_Couper(); };
+    keys.V_ED04_Copier = [editor] { editor->commands().V_ED04_Copier(); };
+    keys.V_ED05_Coller = [editor] { editor->commands().V_ED05_Coller(); };
+    keys.V_SupprimerSelection = [editor] { editor->commands().V_ED08_Supprimer(); };
 
     QMenu* files = m_menus->group(QStringLiteral("u_FHv"));
-    const auto add = [this](QMenu* menu, const char* name, int text, auto slot) {
+    const auto add = [this](QMenu* menu, const char* name, int text, auto* receiver, auto slot) {
         QAction* action = m_menus->addItem(menu, name, text);
-        connect(action, &QAction::triggered, m_vector, slot);
+        connect(action, &QAction::triggered, receiver, slot);
         return action;
     };
-    add(files, "mnVFH01", menutexts::kNewDrawing, &VectorEditorArea::V_FH01_nouveauT);
-    add(files, "mnVFH02", menutexts::kOpenDrawing, &VectorEditorArea::V_FH02_OuvrirT);
-    add(files, "mnVFH06", menutexts::kSaveDrawing, &VectorEditorArea::V_FH06_enregT);
+    add(files, "mnVFH01", menutexts::kNewDrawing, &m_vector->files(), &EditorFiles::V_FH01_nouveauT);
+    add(files, "mnVFH02", menutexts::kOpenDrawing, &m_vector->files(), &EditorFiles::V_FH02_OuvrirT);
+    add(files, "mnVFH06", menutexts::kSaveDrawing, &m_vector->files(), &EditorFiles::V_FH06_enregT);
     add(files, "mnVFH07", menutexts::kSaveDrawingAs,
-        &VectorEditorArea::V_FH07_enregsousT);
-    add(files, "mnVFH99", menutexts::kBackToDrawing, &VectorEditorArea::V_FH99_RetourDess);
-    add(files, "mnVFH09", menutexts::kClose, &VectorEditorArea::V_FH01_nouveauT);
+        &m_vector->files(), &EditorFiles::V_FH07_enregsousT);
+    add(files, "mnVFH99", menutexts::kBackToDrawing, &m_vector->files(), &EditorFiles::V_FH99_RetourDess);
+    add(files, "mnVFH09", menutexts::kClose, &m_vector->files(), &EditorFiles::V_FH01_nouveauT);
     QMenu* edit = m_menus->group(QStringLiteral("u_Edv"));
-    add(edit, "mnVED03", menutexts::kCut, &VectorEditorArea::V_ED03_Couper);
-    add(edit, "mnVED04", menutexts::kCopy, &VectorEditorArea::V_ED04_Copier);
-    add(edit, "mnVED05", menutexts::kPaste, &VectorEditorArea::V_ED05_Coller);
-    add(edit, "mnVED08", menutexts::kDeletePoints, &VectorEditorArea::V_ED08_Supprimer);
-    add(edit, "mnVED06", menutexts::kMoveDrawing, &VectorEditorArea::V_ED06M_dbfl);
-    add(edit, "mnVED07", menutexts::kMoveBackground, &VectorEditorArea::V_ED07M_depi);
+    add(edit, "mnVED03", menutexts::kCut, &m_vector->commands(), &EditorCommands::V_ED03_Couper);
+    add(edit, "mnVED04", menutexts::kCopy, &m_vector->commands(), &EditorCommands::V_ED04_Copier);
+    add(edit, "mnVED05", menutexts::kPaste, &m_vector->commands(), &EditorCommands::V_ED05_Coller);
+    add(edit, "mnVED08", menutexts::kDeletePoints, &m_vector->commands(), &EditorCommands::V_ED08_Supprimer);
+    add(edit, "mnVED06", menutexts::kMoveDrawing, &m_vector->commands(), &EditorCommands::V_ED06M_dbfl);
+    add(edit, "mnVED07", menutexts::kMoveBackground, &m_vector->commands(), &EditorCommands::V_ED07M_depi);
     // The grid's command follows the grid box of the editor's header.
     QAction* grid = m_menus->addItem(edit, "mnVGRIL03", menutexts::kGrid);
     grid->setCheckable(true);
     connect(grid, &QAction::triggered, this, [this](bool on) {
         m_vector->editorPage()->ckacg->setChecked(on);
-        m_vector->V_GRIL_AF03_Afficher();
+        m_vector->commands().V_GRIL_AF03_Afficher();
     });
     QMenu* exports = m_menus->group(QStringLiteral("u_IEv"));
-    add(exports, "mnVIE01", menutexts::kAddVtgDrawing, &VectorEditorArea::V_IE01_AjoutTrace);
-    add(exports, "mnVIE02", menutexts::kAddBackground, &VectorEditorArea::V_IE02_ImportImage);
-    add(exports, "mnVIE05", menutexts::kSaveTracePicture, &VectorEditorArea::V_IE05_DessEnrg);
-    add(exports, "mnVIE06", menutexts::kPrintTracePicture, &VectorEditorArea::V_IE06_DessImpr);
-    add(exports, "mnVIE07", menutexts::kUseText, &VectorEditorArea::V_IE07_ExportTXT);
-    add(exports, "mnVIE08", menutexts::kUseTraces, &VectorEditorArea::V_IE08_ExportDES);
-    add(exports, "mnVIE09", menutexts::kShowBackground, &VectorEditorArea::V_IE09_AffMasqFond);
+    add(exports, "mnVIE01", menutexts::kAddVtgDrawing, &m_vector->files(), &EditorFiles::V_IE01_AjoutTrace);
+    add(exports, "mnVIE02", menutexts::kAddBackground, &m_vector->files(), &EditorFiles::V_IE02_ImportImage);
+    add(exports, "mnVIE05", menutexts::kSaveTracePicture, &m_vector->commands(), &EditorCommands::V_IE05_DessEnrg);
+    add(exports, "mnVIE06", menutexts::kPrintTracePicture, &m_vector->commands(), &EditorCommands::V_IE06_DessImpr);
+    add(exports, "mnVIE07", menutexts::kUseText, &m_vector->commands(), &EditorCommands::V_IE07_ExportTXT);
+    add(exports, "mnVIE08", menutexts::kUseTraces, &m_vector->commands(), &EditorCommands::V_IE08_ExportDES);
+    add(exports, "mnVIE09", menutexts::kShowBackground, &m_vector->commands(), &EditorCommands::V_IE09_AffMasqFond);
 }
 
 namespace {
@@ -176,7 +154,7 @@ void TFP::BCOP_VExtOuvrir()
     if (!validDrawing(*m_filePanel, n))
         return;
     m_modules->showPanelPart("p00_MiniatG", false);
-    m_vector->V_OuvrirFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n), name);
+    m_vector->files().V_OuvrirFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n), name);
     if (QWidget* drawings = m_modules->editorPart("p30_Vtgs3"))
         drawings->setEnabled(false);
     m_modules->BloquerInterface(true);
@@ -190,7 +168,7 @@ void TFP::BCOP_VExtAjout()
     if (!validDrawing(*m_filePanel, n))
         return;
     m_modules->showPanelPart("p00_MiniatG", false);
-    m_vector->V_AjouterFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n));
+    m_vector->files().V_AjouterFichierVtg(m_filePanel->folderBoard()->CheminsDessins.value(n));
     m_modules->BloquerInterface(true);
 }
 
@@ -216,7 +194,7 @@ void TFP::BCOP_VEnregSous()
         && m_dialogs->ask(m_ctx.text(kReplaceFile) + QLatin1String("\n ") + path + QLatin1String(" ?"),
                           DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
-    if (!m_vector->V_EnregistrerSous(path))
+    if (!m_vector->files().V_EnregistrerSous(path))
         return;
     m_modules->BANN_VAnnuler();
     setWindowTitle(m_ctx.text(0) + u' ' + path);
@@ -280,6 +258,6 @@ void TFP::ImporterFondVtg()
     const QString path = isSafeFileName(name) ? joinPath(m_filePanel->dlDO->directory(), name) : QString();
     if (!path.isEmpty() && QFileInfo(path).isFile())
         m_filePanel->DossierCourant = folderPart(path) + u'/';
-    m_vector->ImporterFondVtg(path);
+    m_vector->files().ImporterFondVtg(path);
     m_modules->BloquerInterface(true);
 }

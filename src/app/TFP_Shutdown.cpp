@@ -11,6 +11,7 @@
 #include "common/DialogService.h"
 #include "document/window/DocumentCommands.h"
 #include "document/model/WorkingFolders.h"
+#include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
 
 #include <QCloseEvent>
@@ -72,7 +73,7 @@ void TFP::closeEvent(QCloseEvent* event)
             // closes the window again once it is validated or cancelled, and
             // that close asks again while the drawing is unsaved. A save that
             // failed (reported) leaves the window open.
-            if (!m_vector->V_FH06_enregT()) {
+            if (!m_vector->files().V_FH06_enregT()) {
                 const bool panelShown = m_ctx.flags.CodeOperationGestion == kSaveDrawingAs
                                         && m_pages->pgGESTION->currentIndex() == MainPages::kFilePanelPage;
                 if (!panelShown) {

@@ -27,8 +27,14 @@
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "pictures/PictureWriters.h"
+#include "records/ElementList.h"
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorAlign.h"
+#include "vector/EditorToolbox.h"
+#include "vector/EditorTransforms.h"
+#include "vector/EditorBoards.h"
+#include "vector/EditorHost.h"
+#include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
@@ -74,68 +80,112 @@ void TFP::bindVectorEditor()
         return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
     };
 
-    auto helpPage = std::make_shared<int>(-1);
-    editor.hooks.showHelpPage = [this, helpPage](const QString& path, int page) {
-        if (!m_faidex)
-            return;
-        m_faidex->naviguer(path);
-        *helpPage = page;
-    };
-    editor.hooks.hideHelpPage = [this, helpPage] {
-        if (m_faidex)
-            m_faidex->hide();
-        *helpPage = -1;
-    };
-    editor.hooks.helpPageShown = [this, helpPage] { return m_faidex && m_faidex->isVisible() ? *helpPage : -1; };
-    editor.hooks.OuvrirDocumentBase = [this](const QString& name) { OuvrirDocumentBase(name); };
-    // While the editor's page is the active module the keys, the modifiers and
-    // the wheel are the editor's; back on the document page the document's
-    // menus and keys return.
-    // The document-element mode ends when the editor's page takes the drawing
-    // back, and when the editor is left.
-    editor.hooks.showEditorPage = [this] {
-        m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
-        m_modules->showPanelPart("p00_MiniatG", false);
-        m_ctx.flags.ModeVectoriel = true;
-        m_documents->vectorLayers().ModeElementsDocument = false;
-    };
-    editor.hooks.showDocumentPage = [this] {
-        m_pages->pgGESTION->setCurrentIndex(0);
-        m_ctx.flags.ModeVectoriel = false;
-        m_documents->vectorLayers().ModeElementsDocument = false;
-        m_ctx.flags.GroupeMenus = QStringLiteral("d");
-        m_modules->AfficherGroupeMenu(m_ctx.flags.GroupeMenus);
-    };
-    editor.hooks.showPointerPosition = [this](PointS drawing) {
-        if (QLabel* panel = m_documents->controls().positionPanel)
-            panel->setText(m_ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
-                           + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
-    };
-    editor.hooks.BloquerInterface = [this](bool enable) { m_modules->BloquerInterface(enable); };
-    editor.hooks.ActiverActionsAutor = [this](bool enable) { m_modules->ActiverActionsAutor(enable); };
+    // What the editor asks of the window and of the areas beside it. While the
+    // editor's page is the active module the keys, the modifiers and the wheel
+    // are the editor's; back on the document page the document's menus and
+    // keys return. The document-element mode ends when the editor's page takes
+    // the drawing back, and when the editor is left.
+    class WindowEditorHost final : public EditorHost {
+    public:
+        explicit WindowEditorHost(TFP& window) : w(window) {}
+        void showHelpPage(const QString& path, int page) override
+        {
+            if (!w.m_faidex)
+                return;
+            w.m_faidex->naviguer(path);
+            m_helpPage = page;
+        }
+        void hideHelpPage() override
+        {
+            if (w.m_faidex)
+                w.m_faidex->hide();
+            m_helpPage = -1;
+        }
+        int helpPageShown() const override { return w.m_faidex && w.m_faidex->isVisible() ? m_helpPage : -1; }
+        void OuvrirDocumentBase(const QString& name) override { w.OuvrirDocumentBase(name); }
+        void showEditorPage() override
+        {
+            w.m_pages->pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+            w.m_modules->showPanelPart("p00_MiniatG", false);
+            w.m_ctx.flags.ModeVectoriel = true;
+            w.m_documents->vectorLayers().ModeElementsDocument = false;
+        }
+        void showDocumentPage() override
+        {
+            w.m_pages->pgGESTION->setCurrentIndex(0);
+            w.m_ctx.flags.ModeVectoriel = false;
+            w.m_documents->vectorLayers().ModeElementsDocument = false;
+            w.m_ctx.flags.GroupeMenus = QStringLiteral("d");
+            w.m_modules->AfficherGroupeMenu(w.m_ctx.flags.GroupeMenus);
+        }
+        void showPointerPosition(PointS drawing) override
+        {
+            if (QLabel* panel = w.m_documents->controls().positionPanel)
+                panel->setText(w.m_ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
+                               + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
+        }
+        void BloquerInterface(bool enable) override { w.m_modules->BloquerInterface(enable); }
+        void ActiverActionsAutor(bool enable) override { w.m_modules->ActiverActionsAutor(enable); }
+        int ToucheMaj() const override { return w.m_keyboard.FacteurMaj; }
+        int ToucheCtrl() const override { return w.m_keyboard.FacteurCtrl; }
+        int ToucheAlt() const override { return w.m_keyboard.FacteurAlt; }
+        void relacherTouches() override
+        {
+            w.m_keyboard.FacteurMaj = w.m_keyboard.FacteurCtrl = w.m_keyboard.FacteurAlt = 1;
+        }
+        bool modeElementsDocument() const override { return w.m_documents->vectorLayers().ModeElementsDocument; }
+        void proposerNomFichier(const QString& name) override { w.m_filePanel->proposeName(name); }
+        QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) override
+        {
+            return w.m_filePanel->NomFichierLibre(folder, base, mask);
+        }
+        // The drawing image goes to the output page; the name box gets the
+        // first free numbered name of the output folder.
+        void sortieDessin(int code, const QImage& picture, const QString& base) override
+        {
+            w.m_outputPage->PreparerApercuSortie(base, picture, Trans());
+            w.ConfigurerGestion(code);
+            w.m_filePanel->proposeName(w.m_filePanel->NomFichierLibre(QString(), base, QString()));
+        }
+        bool documentActif() const override { return w.m_documents->DocumentActif() != nullptr; }
+        bool ajouterImageDocument(const QString& path) override { return w.m_documents->InsererImageFichier(path); }
+        bool ajouterDessinDocument(const EqVTG& drawing) override
+        {
+            TFD* active = w.m_documents->DocumentActif();
+            if (!active || drawing.empty())
+                return false;
+            VectorLayers& layers = w.m_documents->vectorLayers();
+            layers.DessinCalque = CopierVtg(drawing);
+            layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
+            layers.InitialiserElementsVtg(&active->document());
+            return w.m_vectorCommands->AjouterImageVtg();
+        }
+        void ChercherMotVtg(const QString& word) override { w.m_catalogues->ChercherMotVtg(word); }
+        void pageBuilt() override { w.wireBuiltEditorPage(); }
 
-    // The editor's tools: cursors, the key factors, the keys and wheel, and the
-    // tool commands' menu twins in the drawing group.
+    private:
+        TFP& w;
+        int m_helpPage = -1;
+    };
+    editor.setHost(std::make_unique<WindowEditorHost>(*this));
+
+    // The editor's tools: cursors, the keys and wheel, and the tool commands'
+    // menu twins in the drawing group.
     editor.cursorTable = &m_cursors;
-    editor.hooks.ToucheMaj = [this] { return m_keyboard.FacteurMaj; };
-    editor.hooks.ToucheCtrl = [this] { return m_keyboard.FacteurCtrl; };
-    editor.hooks.ToucheAlt = [this] { return m_keyboard.FacteurAlt; };
-    editor.hooks.relacherTouches = [this] { m_keyboard.FacteurMaj = m_keyboard.FacteurCtrl = m_keyboard.FacteurAlt = 1; };
-    editor.hooks.modeElementsDocument = [this] { return m_documents->vectorLayers().ModeElementsDocument; };
     MainKeyboard::Editor& keys = m_keyboard.editor;
     keys.zoom = [this] { return double(m_vector->state().ZoomVtg); };
     keys.transforming = [this] { return m_vector->state().TransfLibreActive; };
-    keys.handCursor = [this](bool hand) { m_vector->V_ToucheEspace(hand); };
-    keys.modifiersChanged = [this] { m_vector->V_ToucheModificatrice(); };
-    keys.V_DeplacerAuClavier = [this](double dx, double dy) { m_vector->V_DeplacerAuClavier(dx, dy); };
-    keys.moveDrawing = [this](int dx, int dy) { m_vector->V_DeplacerDessinRoulette(dx, dy); };
-    keys.V_ED01_Annuler = [this] { m_vector->V_ED01_Annuler(); };
-    keys.V_ED02_Refaire = [this] { m_vector->V_ED02_Refaire(); };
+    keys.handCursor = [this](bool hand) { m_vector->tools().V_ToucheEspace(hand); };
+    keys.modifiersChanged = [this] { m_vector->tools().V_ToucheModificatrice(); };
+    keys.V_DeplacerAuClavier = [this](double dx, double dy) { m_vector->tools().V_DeplacerAuClavier(dx, dy); };
+    keys.moveDrawing = [this](int dx, int dy) { m_vector->tools().V_DeplacerDessinRoulette(dx, dy); };
+    keys.V_ED01_Annuler = [this] { m_vector->undo().V_ED01_Annuler(); };
+    keys.V_ED02_Refaire = [this] { m_vector->undo().V_ED02_Refaire(); };
     QMenu* drawingGroup = m_menus->group(QStringLiteral("u_DEv"));
     // The buttons' own actions follow the language with the others (their
     // captions are the buttons' hints).
-    m_menus->ACT.append(editor.actionsDessin);
-    for (QAction* twin : editor.actionsDessinMenu) {
+    m_menus->ACT.append(editor.tools().actionsDessin);
+    for (QAction* twin : editor.tools().actionsDessinMenu) {
         if (drawingGroup)
             drawingGroup->addAction(twin);
         m_menus->ACT.append(twin);
@@ -143,9 +193,8 @@ void TFP::bindVectorEditor()
 
     // The transformation menu and the trace menu; the panel's "Appliquer"
     // action stays off the menus.
-    editor.hooks.V_TF09_Transformer = [this] { m_vector->V_TF09_Transformer(); };
-    keys.V_TF10_TransfParam = [this] { m_vector->V_TF10_TransfParam(); };
-    keys.V_TR03_TtSelect = [this] { m_vector->V_TR03_TtSelect(); };
+    keys.V_TF10_TransfParam = [this] { m_vector->transforms().V_TF10_TransfParam(); };
+    keys.V_TR03_TtSelect = [this] { m_vector->transforms().V_TR03_TtSelect(); };
     const auto addEditorActions = [this](const char* groupName, const QList<QAction*>& actions) {
         QMenu* menu = m_menus->group(QLatin1String(groupName));
         for (QAction* action : actions) {
@@ -154,8 +203,8 @@ void TFP::bindVectorEditor()
             m_menus->ACT.append(action);
         }
     };
-    addEditorActions("u_TFv", editor.actionsTransf);
-    addEditorActions("u_TRv", editor.actionsTraces);
+    addEditorActions("u_TFv", editor.transforms().actionsTransf);
+    addEditorActions("u_TRv", editor.transforms().actionsTraces);
 
     QMenu* creation = m_menus->group(QStringLiteral("d_TC"));
     connect(m_menus->addItem(creation, "mnTC01", 1111), &QAction::triggered, this, &TFP::TC01_Acces);
@@ -165,12 +214,12 @@ void TFP::bindVectorEditor()
     connect(m_menus->addItem(creation, "mnTC05", 1115), &QAction::triggered, this, &TFP::TC05_CreerSurDessin);
     connect(m_menus->addItem(creation, "mnTC06", 1116), &QAction::triggered, this, &TFP::TC06_VtgExtAjout);
     QMenu* help = m_menus->group(QStringLiteral("u_ADv"));
-    connect(m_menus->addItem(help, "mnVAD01", 1117), &QAction::triggered, m_vector, &VectorEditorArea::V_AD01_Rubriques);
-    connect(m_menus->addItem(help, "mnVAD05", 1118), &QAction::triggered, m_vector, &VectorEditorArea::V_AD05_Exercices);
-    connect(m_menus->addItem(help, "mnVAD04", 1119), &QAction::triggered, m_vector, &VectorEditorArea::V_AD04_Details);
-    connect(m_menus->addItem(help, "mnVAF07", 1120), &QAction::triggered, m_vector, &VectorEditorArea::V_AF07_Raccourcis);
-    connect(m_menus->addItem(help, "mnVAF20", 1121), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Disp);
-    connect(m_menus->addItem(help, "mnVAF20L", 1122), &QAction::triggered, m_vector, &VectorEditorArea::V_AF20_Listes);
+    connect(m_menus->addItem(help, "mnVAD01", 1117), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AD01_Rubriques);
+    connect(m_menus->addItem(help, "mnVAD05", 1118), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AD05_Exercices);
+    connect(m_menus->addItem(help, "mnVAD04", 1119), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AD04_Details);
+    connect(m_menus->addItem(help, "mnVAF07", 1120), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AF07_Raccourcis);
+    connect(m_menus->addItem(help, "mnVAF20", 1121), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AF20_Disp);
+    connect(m_menus->addItem(help, "mnVAF20L", 1122), &QAction::triggered, &m_vector->boards(), &EditorBoards::V_AF20_Listes);
 
     // Texts along traces and zoning: their menu commands make the editor's
     // page when it is not made yet; their hooks are given as it is made.
@@ -192,7 +241,6 @@ void TFP::bindVectorEditor()
             [this] { m_vector->texts().V_IE04_TextImpr(); });
     connect(m_menus->addItem(m_menus->group(QStringLiteral("u_IEv")), "mnVIE10", 1086), &QAction::triggered, this,
             [this] { m_vector->zoning().V_IE10_Zonage(); });
-    editor.hooks.pageBuilt = [this] { wireBuiltEditorPage(); };
     bindDrawingFiles();
 
     // Alignment: the buttons' menu twins under the position group.
@@ -244,8 +292,7 @@ void TFP::bindEditorEntries()
         VectorEditorPage* page = m_vector->editorPage();
         page->p30_Vgts1->hide();
         page->p00_VtgsG->show();
-        if (m_vector->hooks.showEditorPage)
-            m_vector->hooks.showEditorPage();
+        m_vector->host().showEditorPage();
     };
     entries.V_NouveauDessin = [this] { m_vector->V_NouveauDessin(); };
     entries.AfficherGroupeMenu = [this](const QString& group) { m_modules->AfficherGroupeMenu(group); };
@@ -256,12 +303,11 @@ void TFP::bindEditorEntries()
     entries.V_EffacerTravail = [this] { m_vector->V_EffacerTravail(); };
     entries.showDrawingSettings = [this](const icVTG& header) { m_vector->showHeaderSettings(header, true); };
     entries.showEditorPage = [this] {
-        if (m_vector->hooks.showEditorPage)
-            m_vector->hooks.showEditorPage();
+        m_vector->host().showEditorPage();
     };
     entries.V_EnregEtape = [this](int code, bool record) { m_vector->V_EnregEtape(code, record); };
     // The gesture in progress ends as the editor's own double click ends it.
-    entries.V_IMDV_DblClic = [this] { m_vector->V_IMDV_DblClic(); };
+    entries.V_IMDV_DblClic = [this] { m_vector->tools().V_IMDV_DblClic(); };
     entries.V_DessinerVignette = [](const QString& text, int width, int height) {
         return V_DessinerVignette(text, width, height);
     };
@@ -290,7 +336,7 @@ bool TFP::ouvrirEditeurSurImage()
     m_vector->V_NouveauDessin();
     m_modules->AfficherGroupeMenu(QStringLiteral("u"));
     m_ctx.flags.GroupeMenus = QStringLiteral("u");
-    return m_vector->V_EditerSurImage();
+    return m_vector->boards().V_EditerSurImage();
 }
 
 bool TFP::TC02_CreerSurSelection()

@@ -15,6 +15,8 @@
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 #include "vector/DrawingFiles.h"
+#include "vector/EditorFiles.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VtgText.h"
 #include "widgets/WaitCursor.h"
@@ -134,7 +136,7 @@ bool VectorLayerCommands::AjouterImageVtg()
     // A drawing never saved names its layer as its first save would.
     QString path = m_editor.state().NomDessinVtg;
     if (path.isEmpty() || dessinSansNom(path))
-        path = m_editor.nomPropose() + QStringLiteral(".vtg");
+        path = m_editor.files().nomPropose() + QStringLiteral(".vtg");
     const int index =
         m_documents.vectorLayers().AjouterImageVtg(window->document(), viewCentre(window->document()), path, &error);
     return showAdded(window, index, error);
@@ -219,8 +221,8 @@ void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
     }
     openEditorForDocument();
     state.DessinVtg.clear();
-    if (m_editor.vignettes.isEmpty())
-        m_editor.V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
+    if (m_editor.boards().vignettes.isEmpty())
+        m_editor.boards().V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
     call(editorEntries.V_NouveauDessin);
     call(editorEntries.AfficherGroupeMenu, QStringLiteral("u"));
     call(editorEntries.setZoomUpDown, numbers::roundToInt(state.ZoomVtg * 100.0));
@@ -242,8 +244,8 @@ void VectorLayerCommands::AccesEditeurVtg()
 {
     VectorEditorState& state = m_editor.state();
     openEditorForDocument();
-    if (m_editor.vignettes.isEmpty())
-        m_editor.V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
+    if (m_editor.boards().vignettes.isEmpty())
+        m_editor.boards().V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
     if (!state.DessinVtg.empty() && state.DessinVtg.front().Traces.empty())
         call(editorEntries.V_NouveauDessin);
     call(editorEntries.AfficherGroupeMenu, QStringLiteral("u"));

@@ -20,6 +20,7 @@
 #include "language/CategoryLists.h"
 #include "language/QtTranslations.h"
 #include "language/Translation.h"
+#include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
@@ -69,7 +70,7 @@ void WindowLanguage::applyLanguage()
     m_window.transform().options().traduire(ctx.language);
     m_window.formatsPage()->traduire();
     m_window.filePanel().followLanguage();
-    m_window.vectorEditor().suivreLangue();
+    m_window.vectorEditor().undo().suivreLangue();
     m_window.colouring().followLanguage();
     m_window.catalogues().followLanguage();
     // The status bar's panels took their captions: show the memory figure again.

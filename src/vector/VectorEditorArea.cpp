@@ -1,9 +1,26 @@
 #include "VectorEditorArea.h"
 
+#include "EditorUndo.h"
+
+#include "EditorCommands.h"
+
+#include "EditorBoards.h"
+
+#include "EditorTransforms.h"
+
 #include "DrawingOperations.h"
 #include "DrawingThumbnails.h"
 #include "EditorClipboard.h"
 #include "EditorCanvas.h"
+#include "EditorHost.h"
+#include "EditorToolbox.h"
+#include "EditorUndo.h"
+#include "EditorTraceCommands.h"
+#include "EditorCommands.h"
+#include "EditorBoards.h"
+#include "EditorTransforms.h"
+#include "EditorFiles.h"
+#include "HoverTests.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
 
@@ -14,6 +31,7 @@
 #include "text/TextFile.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
+#include "widgets/CursorTable.h"
 #include "widgets/UpDown.h"
 
 #include <QCheckBox>
@@ -26,19 +44,75 @@
 namespace {
 
 constexpr int kEpaisseurDepart = 3; // the trace width of a new drawing
+constexpr int kHeld = 5;            // a key factor while its key is held
+
+// The host before the window gives its own: every question answered as if
+// nothing were there.
+class NoHost final : public EditorHost {
+public:
+    void showHelpPage(const QString&, int) override {}
+    void hideHelpPage() override {}
+    int helpPageShown() const override { return -1; }
+    void OuvrirDocumentBase(const QString&) override {}
+    void showEditorPage() override {}
+    void showDocumentPage() override {}
+    void showPointerPosition(PointS) override {}
+    void BloquerInterface(bool) override {}
+    void ActiverActionsAutor(bool) override {}
+    int ToucheMaj() const override { return 1; }
+    int ToucheCtrl() const override { return 1; }
+    int ToucheAlt() const override { return 1; }
+    void relacherTouches() override {}
+    bool modeElementsDocument() const override { return false; }
+    void proposerNomFichier(const QString&) override {}
+    QString NomFichierLibre(const QString&, const QString& base, const QString&) override { return base; }
+    void sortieDessin(int, const QImage&, const QString&) override {}
+    bool documentActif() const override { return false; }
+    bool ajouterImageDocument(const QString&) override { return false; }
+    bool ajouterDessinDocument(const EqVTG&) override { return false; }
+    void ChercherMotVtg(const QString&) override {}
+    void pageBuilt() override {}
+};
+
+NoHost& noHost()
+{
+    static NoHost none;
+    return none;
+}
 
 } // namespace
 
-VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env)
+VectorEditorArea::VectorEditorArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env), m_host(&noHost())
 {
     if (qGuiApp)
         m_pressePapiers = new EditorClipboard(m_state, QGuiApplication::clipboard(), this);
     // The commands are in the menus from the start; their buttons come with the page.
-    creerActionsDessin();
-    creerActionsTransf();
+    m_tools = new EditorToolbox(*this);
+    m_undo = new EditorUndo(*this);
+    m_traceCommands = new EditorTraceCommands(*this);
+    m_commands = new EditorCommands(*this);
+    m_boards = new EditorBoards(*this);
+    m_transforms = new EditorTransforms(*this);
+    m_files = new EditorFiles(*this);
 }
 
 VectorEditorArea::~VectorEditorArea() = default;
+
+void VectorEditorArea::setHost(std::unique_ptr<EditorHost> host)
+{
+    m_ownHost = std::move(host);
+    m_host = m_ownHost ? m_ownHost.get() : &noHost();
+}
+
+QStringList VectorEditorArea::unsetHooks() const
+{
+    QStringList unset;
+    if (m_host == &noHost())
+        unset << QStringLiteral("host");
+    if (!cursorTable)
+        unset << QStringLiteral("cursorTable");
+    return unset;
+}
 
 QWidget* VectorEditorArea::page()
 {
@@ -53,23 +127,22 @@ VectorEditorPage* VectorEditorArea::editorPage()
         tsxh_cbVS = m_page->tsxh_cbVS;
         cbVNDXn = m_page->cbVNDXn;
         bindPage();
-        bindCommands();
+        m_commands->bindCommands();
         remplirPageFaite();
-        if (hooks.pageBuilt)
-            hooks.pageBuilt();
+        host().pageBuilt();
     }
     return m_page;
 }
 
 void VectorEditorArea::remplirPageFaite()
 {
-    remplirListesHistorique();
+    m_undo->remplirListesHistorique();
     if (m_categories) {
         tsxh_cbVR->addItems(*m_categories);
         tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
         // As at start: the lists filled, the thumbnails not drawn, no focus taken.
         m_rejeu = true;
-        V_MeubDoss();
+        m_boards->V_MeubDoss();
         m_rejeu = false;
     }
     if (m_preparation)
@@ -80,8 +153,8 @@ void VectorEditorArea::bindPage()
 {
     VectorEditorPage* p = m_page;
     connect(p->cbVNDXn, &QComboBox::activated, this, &VectorEditorArea::V_ANEX_Index);
-    connect(p->tsxh_cbVR, &QComboBox::activated, this, &VectorEditorArea::V_MeubDoss);
-    connect(p->tsxh_cbVS, &QComboBox::activated, this, &VectorEditorArea::V_MeubSsdo);
+    connect(p->tsxh_cbVR, &QComboBox::activated, m_boards, &EditorBoards::V_MeubDoss);
+    connect(p->tsxh_cbVS, &QComboBox::activated, m_boards, &EditorBoards::V_MeubSsdo);
     connect(p->tsxh_CoT, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CoulDTrac);
     connect(p->tsxh_CoV, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CoulDTracPan);
     connect(p->tsxh_CoF, &ShapeBox::pressed, this, &VectorEditorArea::V_TRAC_CouleurFd);
@@ -89,14 +162,14 @@ void VectorEditorArea::bindPage()
     connect(p->edEpvu, &QLineEdit::textChanged, this, &VectorEditorArea::V_TRAC_EpaisDTracVal);
     connect(p->edVoom, &QLineEdit::textChanged, this, &VectorEditorArea::V_ZOOM_Change);
     connect(p->updZv100, &UpDown::stepped, this, &VectorEditorArea::V_ZOOM_100);
-    connect(p->ckarp, &QCheckBox::clicked, this, &VectorEditorArea::V_ANEX_ArrierePlan);
+    connect(p->ckarp, &QCheckBox::clicked, m_boards, &EditorBoards::V_ANEX_ArrierePlan);
     connect(p->ckacg, &QCheckBox::clicked, this, [this] { V_EnregEtape(0, false); });
-    connect(p->btannu, &QToolButton::clicked, this, &VectorEditorArea::V_ED01_Annuler);
-    connect(p->btrefa, &QToolButton::clicked, this, &VectorEditorArea::V_ED02_Refaire);
-    connect(p->tsxh_cbAnn, &QComboBox::activated, this, &VectorEditorArea::V_ED01_AnnulerListe);
-    connect(p->tsxh_cbRef, &QComboBox::activated, this, &VectorEditorArea::V_ED02_RefaireListe);
+    connect(p->btannu, &QToolButton::clicked, m_undo, &EditorUndo::V_ED01_Annuler);
+    connect(p->btrefa, &QToolButton::clicked, m_undo, &EditorUndo::V_ED02_Refaire);
+    connect(p->tsxh_cbAnn, &QComboBox::activated, m_undo, &EditorUndo::V_ED01_AnnulerListe);
+    connect(p->tsxh_cbRef, &QComboBox::activated, m_undo, &EditorUndo::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
-    connect(p->scbVTG, &PreviewBoard::cellClicked, this, &VectorEditorArea::V_AjoutImageListe);
+    connect(p->scbVTG, &PreviewBoard::cellClicked, m_boards, &EditorBoards::V_AjoutImageListe);
     p->scbVTG->setFit([](QSize picture) { return picture; });
     // The cells' paths are the drawings' plain texts: thumbnails are cached by text.
     p->scbVTG->setThumbnailSource([](const QString& text) {
@@ -104,8 +177,8 @@ void VectorEditorArea::bindPage()
     });
     // Only a change of the text is a step: keys that change nothing record none.
     connect(p->edTexte, &QPlainTextEdit::textChanged, this, &VectorEditorArea::V_MemoriserTexte);
-    bindTools();
-    creerPanneauTransf();
+    m_tools->bind(p);
+    m_transforms->creerPanneauTransf();
 }
 
 void VectorEditorArea::V_ANEX_PrepaVTG()
@@ -117,7 +190,7 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
         mottos = DecoderListeChamps(coded);
 
     m_state = VectorEditorState{};
-    brancherCrochetsTransf();
+    m_transforms->brancherCrochetsTransf();
     // The colours of the preferences as they are now, for the page made later.
     m_preparation = Preparation{ctx.preferences.traceColour, ctx.preferences.workAreaColour,
                                 ctx.preferences.previewColour};
@@ -136,7 +209,7 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     m_state.ListeAnnuler.clear();
     m_state.ListeRefaire.clear();
     compterEtape(m_state, 1, caption(1));
-    V_PhotoEtape(m_state.EtapeCourante);
+    m_undo->V_PhotoEtape(m_state.EtapeCourante);
     m_state.DessinModifie = false;
     if (m_page)
         appliquerPreparation();
@@ -171,12 +244,43 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
     tsxh_cbVR->clear();
     tsxh_cbVR->addItems(categories);
     tsxh_cbVR->setCurrentIndex(categories.isEmpty() ? -1 : 0);
-    V_MeubDoss();
+    m_boards->V_MeubDoss();
 }
 
 void VectorEditorArea::V_ANEX_Index()
 {
     editorPage();
-    if (ChercherMotVtg && cbVNDXn->currentIndex() >= 0)
-        ChercherMotVtg(cbVNDXn->currentText());
+    if (cbVNDXn->currentIndex() >= 0)
+        host().ChercherMotVtg(cbVNDXn->currentText());
+}
+
+int VectorEditorArea::curseur() const { return m_page ? CursorTable::toolMode(m_page->imDV) : 0; }
+
+void VectorEditorArea::definirCurseur(int number)
+{
+    static const CursorTable none;
+    (cursorTable ? *cursorTable : none).setToolMode(editorPage()->imDV, number);
+}
+
+SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)
+{
+    const SurvolCadre hover = ::V_CurseurSurvol(m_state, x, y);
+    definirCurseur(hover.curseur);
+    return hover;
+}
+
+bool VectorEditorArea::toucheMaj() const { return host().ToucheMaj() == kHeld; }
+bool VectorEditorArea::toucheCtrl() const { return host().ToucheCtrl() == kHeld; }
+bool VectorEditorArea::toucheAlt() const { return host().ToucheAlt() == kHeld; }
+
+void VectorEditorArea::relacherTouches()
+{
+    host().relacherTouches();
+}
+
+bool VectorEditorArea::modeElementsDocument() const { return host().modeElementsDocument(); }
+
+bool VectorEditorArea::aDesTraces(int count) const
+{
+    return !m_state.DessinVtg.empty() && m_state.DessinVtg.front().Traces.size() >= std::size_t(count);
 }

@@ -1,108 +1,47 @@
 #pragma once
 
-#include "BackgroundPicture.h"
 #include "EditorGrid.h"
 #include "EditorRendering.h"
 #include "HoverTests.h"
 #include "KeptPicture.h"
-#include "TransformParams.h"
 #include "VectorEditorState.h"
 
-#include <QList>
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <functional>
+#include <memory>
 #include <optional>
 
 class AlignController;
 class CursorTable;
+class EditorBoards;
 class EditorClipboard;
-struct Engagement;
+class EditorCommands;
+class EditorFiles;
+class EditorHost;
+class EditorToolbox;
+class EditorTraceCommands;
+class EditorTransforms;
+class EditorUndo;
 class MainEnvironment;
-class QAction;
 class QComboBox;
-class QToolButton;
 class QWidget;
-struct SurvolCadre;
 class TextController;
-class TransformPanel;
 class VectorEditorPage;
 class ZoningController;
 
-// What the vector editor asks of the main window and of the areas beside it;
-// an unset hook is skipped.
-struct VectorEditorHooks {
-    // The help window (ExerciseHelpWindow): shows a local page and remembers which page
-    // (20 help topics, 21 exercises) it shows; hides it.
-    std::function<void(const QString& path, int page)> showHelpPage;
-    std::function<void()> hideHelpPage;
-    std::function<int()> helpPageShown; // -1 when hidden
-    // Opens a file of the program folder with the desktop's opener.
-    std::function<void(const QString& relativeName)> OuvrirDocumentBase;
-    // Shows the editor page in the main window (page 6 of pgGESTION) or the
-    // document drawing page again.
-    std::function<void()> showEditorPage;
-    std::function<void()> showDocumentPage;
-    // The pointer's drawing coordinates, shown in the status bar as it moves.
-    std::function<void(PointS drawing)> showPointerPosition;
-    // Unblocks (true) or blocks (false) the interface around a rebuild of the
-    // thumbnail panel during a free transformation (TFP.BloquerInterface).
-    std::function<void(bool)> BloquerInterface;
-    // Enables (true) or disables the actions of category 'Autor' and the flip
-    // and rotate menu items (TFP.ActiverActionsAutor).
-    std::function<void(bool)> ActiverActionsAutor;
-    // The appended traces enter a free transformation (transformations).
-    std::function<void()> V_TF09_Transformer;
-    // True while the in-use flag of the edit box edRoul is set; the undo and
-    // redo commands then only give that box the focus (focusEdRoul).
-    std::function<bool()> edRoulEnCours;
-    std::function<void()> focusEdRoul;
-    // Lays the texts along their traces out and draws them (texts).
-    std::function<void(QImage& picture)> V_AfficherTextes;
-    // The step factors the main window's keys keep: 5 while Shift (or Caps
-    // Lock), Ctrl or Alt is held, else 1. Unset: 1.
-    std::function<int()> ToucheMaj;
-    std::function<int()> ToucheCtrl;
-    std::function<int()> ToucheAlt;
-    // The file panel: the name box gets a name; the first free "base n" among
-    // the folder's files of the mask.
-    std::function<void(const QString& name)> proposerNomFichier;
-    std::function<QString(const QString& folder, const QString& base, const QString& mask)> NomFichierLibre;
-    // The drawing image goes to the output page and the file panel under the
-    // operation (233 save, 834 print) with the proposed name.
-    std::function<void(int operation, const QImage& picture, const QString& name)> sortieDessin;
-    // The active document: whether there is one; a picture file added to it as
-    // a new image; a drawing (read back from its text) added as a new vector
-    // layer. The adders say whether the document took it.
-    std::function<bool()> documentActif;
-    std::function<bool(const QString& path)> ajouterImageDocument;
-    std::function<bool(const EqVTG& drawing)> ajouterDessinDocument;
-    // Puts the three key factors back to 1 (a transformation starts with no
-    // key taken as held).
-    std::function<void()> relacherTouches;
-    // True while the vector tools work on a vector layer of the active
-    // document rather than on the editor page. Unset: false.
-    std::function<bool()> modeElementsDocument;
-    // Called once, when the editor page has just been made and filled.
-    std::function<void()> pageBuilt;
-};
-
-// The vector editor area of the main window: its page, the drawing being edited,
-// its rendering and the entry points start-up, shutdown, the file panel and the
-// document side call.
+// The vector editor area of the main window: its page, the drawing being
+// edited and its view. Each command family is a piece the area owns and
+// reaches the rest through (files(), tools(), undo() ...).
 class VectorEditorArea : public QObject {
     Q_OBJECT
 public:
     explicit VectorEditorArea(MainEnvironment& env, QObject* parent = nullptr);
     ~VectorEditorArea() override;
 
-    // The editor page (page 6 of pgGESTION), made on first use: what start-up
-    // put in it before then (colours, texts, the charge folders) is put in it
-    // as it is made.
+    // The editor page (page 6 of pgGESTION), made on first use with what
+    // start-up gave before then (colours, texts, the charge folders).
     QWidget* page();
     VectorEditorPage* editorPage();
     bool hasPage() const { return m_page != nullptr; }
@@ -110,345 +49,105 @@ public:
     QComboBox* tsxh_cbVS = nullptr; // their sub-folders
     QComboBox* cbVNDXn = nullptr;   // the words of the drawings index
 
-    VectorEditorHooks hooks;
+    // What the editor asks of the rest of the program (EditorHost.h; a host
+    // that does nothing until the window gives its own); what is not given yet.
+    void setHost(std::unique_ptr<EditorHost> host);
+    EditorHost& host() const { return *m_host; }
+    QStringList unsetHooks() const;
+
+    // The pieces: tools and mouse, undo, files, edit and export commands, trace
+    // editing, transformation menus, boards and help, texts, zoning, alignment.
+    EditorToolbox& tools() { return *m_tools; }
+    EditorUndo& undo() { return *m_undo; }
+    EditorFiles& files() { return *m_files; }
+    EditorCommands& commands() { return *m_commands; }
+    EditorTraceCommands& traceCommands() { return *m_traceCommands; }
+    EditorTransforms& transforms() { return *m_transforms; }
+    EditorBoards& boards() { return *m_boards; }
+    TextController& texts();
+    ZoningController& zoning();
+    AlignController& alignement();
 
     // Prepares the editor once at start-up (drawing, colours, texts of
     // sourcesv/); the page takes them now or when it is made.
     void V_ANEX_PrepaVTG();
+    QStringList personalTexts; // sourcesv/vextexts.txt
+    QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
+    // The drawing categories for the charge board's combo, first one chosen.
+    void setDrawingCategories(const QStringList& categories);
+    // A word chosen in cbVNDXn: the host looks its drawings up.
+    void V_ANEX_Index();
 
-    // --- Rendering (VectorEditorView.cpp) ---
+    // --- The view (VectorEditorView.cpp) ---
     // The commit of every editing operation: with `record` the step is counted
-    // (modified flag, history) and its snapshot taken; then the view is
-    // repainted by the redraw mode.
+    // and its snapshot taken; then the view is repainted by the redraw mode.
     void V_EnregEtape(int operation, bool record);
-    // The work bitmap shown, the grid when shown, the traces by the redraw mode
-    // unless hidden, the texts when shown. The kept picture is forgotten:
-    // the drawing, the zoom or the view may have changed.
+    // The whole view repainted (the kept picture forgotten); the repaint of a
+    // pointer move, only where the gesture's traces change.
     void V_RafraichirVue();
-    // The repaint of a pointer move: only the traces that move (the gesture's)
-    // and what lies over them are painted again, in the rectangle they change.
     void rafraichirAuMouvement();
     // What a repaint paints: the traces, colours, highlight, selection and frame.
     editorpaint::PaintContext paintContext() const;
-    // The grid over the displayed picture (the preferences' settings).
     void V_DessinerGrille();
-    // Full redraw over the work bitmap: traces, selected anchors, frame.
+    // Full redraw over the work bitmap; the plain view (the traces alone).
     void V_Redessiner(bool filled, bool selection);
-    // The plain view: the traces without markers in the plain-view colour.
     void V_DessinerTracesSeuls();
-    // The work bitmap refilled with the background colour and shown; the
-    // drawing is not modified.
+    // The work bitmap refilled with the background colour and shown.
     void V_EffacerTravail();
-    // Places the background and shows the work bitmap at the canvas size.
-    void V_DimensionnerVue();
-    // The screen points at the current zoom, the background placed again, then
-    // a commit without record (or the plain view when btoeil is down).
+    void V_DimensionnerVue(); // the background placed, the work bitmap at the canvas size
+    // The screen points at the current zoom, then a commit without record.
     void V_AppliquerZoom();
-    // The zoom box changed; an up-down of hundreds was clicked (1 up, -1 down).
-    void V_ZOOM_Change();
+    void V_ZOOM_Change(); // the zoom box; an up-down of hundreds (1 up, -1 down)
     void V_ZOOM_100(int direction);
-    // The length of every trace with a curve, then the view refreshed.
-    void V_MesurerTraces();
-    // The canvas took a new size: the work bitmap follows it and the view is
-    // repainted (the main window's resize calls this).
-    void V_RedimensionnerVue();
-    // What the canvas shows now (the picture of imDV).
-    const QImage& picture() const { return m_picture; }
-    // The hovered-trace highlight the hit tests set.
-    editorpaint::Highlight highlight;
-    // Shown by the texts feature; hides the texts when false.
-    bool textesAffiches = false;
-    // Set while an editor-over-image set-up runs (snapshots keep the background).
-    bool miseEnPlaceSurImage = false;
-
-    // --- Undo history (VectorEditorHistory.cpp) ---
-    // Fills step n from the current state; puts step n back.
-    void V_PhotoEtape(int step);
-    void V_RestaurerEtape(int step);
-    // Shows step EtapeCourante after undo or redo moved it.
-    void V_RetourEtape();
-    // Every trace into TracesSauvees, before a transformation.
-    void V_CopierTraces();
-    // Undo the newest step, or down to the entry chosen in tsxh_cbAnn; redo
-    // the nearest step, or up to the entry chosen in tsxh_cbRef.
-    void V_ED01_Annuler();
-    void V_ED01_AnnulerListe();
-    void V_ED02_Refaire();
-    void V_ED02_RefaireListe();
+    void V_MesurerTraces(); // every curve's length, then the view refreshed
+    void V_RedimensionnerVue(); // the work bitmap follows the canvas's size
+    const QImage& picture() const { return m_picture; } // what imDV shows
+    editorpaint::Highlight highlight; // the hovered trace the hit tests set
+    bool textesAffiches = false;      // the texts along traces are shown
+    bool miseEnPlaceSurImage = false; // an editor-over-image set-up runs
+    // The cursors of imDV; the number set there is the tool state.
+    const CursorTable* cursorTable = nullptr;
+    int curseur() const;
+    void definirCurseur(int number);
+    // Set when the hover records are given from outside (no hit test runs).
+    bool survolManuel = false;
+    // The hover over the free-transformation frame, which sets imDV's cursor.
+    SurvolCadre V_CurseurSurvol(int x, int y);
 
     // --- The drawing as a whole (VectorEditorDrawing.cpp) ---
     void V_NouveauDessin();
     EqVTG V_NormaliserDessin();
     void V_FusionnerDessin(bool addSelection, bool withColours, bool withBackground);
-    // The background and trace colour shapes and the pen-width up-down (its edit
-    // box quiet) take the record's values; the plain-view colour shape too
-    // with `withViewColour`.
+    // The colour shapes and pen width show the record's (`withViewColour`: all).
     void showHeaderSettings(const icVTG& record, bool withViewColour);
     void V_MemoriserTexte();
     void V_OuvrirEditeur();
     void V_QuitterEditeur();
+    bool editorShown() const { return m_editorShown; }
     void V_RelacherOutils();
     void V_RelacherOutilsBP();
     void V_RelacherOutilsBA();
-    // Header handlers.
-    void V_TRAC_CoulDTrac();
+    void V_TRAC_CoulDTrac(); // the header's colour shapes and pen widths
     void V_TRAC_CoulDTracPan();
     void V_TRAC_CouleurFd();
     void V_TRAC_EpaisDTrac();
     void V_TRAC_EpaisDTracVal();
-    // Saves the drawing being edited; false when it is not saved (yet).
-    bool V_FH06_enregT();
-    bool editorShown() const { return m_editorShown; }
 
-    // --- Drawing files (VectorEditorFiles.cpp) ---
-    // New, open and save as go through the file panel (ConfigurerGestion);
-    // new and open first ask about a modified drawing and go on only when it
-    // was discarded or is saved now.
-    void V_FH01_nouveauT();
-    void V_FH02_OuvrirT();
-    void V_FH07_enregsousT();
-    // Back to the document page, the return-to-drawing flag set.
-    void V_FH99_RetourDess();
-    // The name the drawing goes by when it has none of its own: its header's
-    // name, else its file's, else the first free "VTG DESSIN" number of the
-    // drawings folder (never the pending "En attente").
-    QString nomPropose() const;
-    // The question about a modified drawing: true when the command may go on.
-    bool V_QuestionDessinModifie();
-    // The file panel's validations, on the file it chose: open (400), add to
-    // the drawing (420), save under that path (410; true when written) and the
-    // background picture (240).
-    void V_OuvrirFichierVtg(const QString& path, const QString& name);
-    void V_AjouterFichierVtg(const QString& path);
-    bool V_EnregistrerSous(const QString& path);
-    void ImporterFondVtg(const QString& path);
-    // Set when a command brings the document page back after the file panel
-    // (the panel's cancel then returns there too).
-    bool retourDessin = false;
-    // The path of the drawing while it waits for a name under the save-as panel.
-    QString cheminEnAttente;
-
-    // --- Edit, move, grid and exports (VectorEditorCommands.cpp) ---
-    void V_ED03_Couper();
-    void V_ED04_Copier();
-    void V_ED05_Coller();
-    void V_ED06_Deplacer();
-    void V_ED06M_dbfl();
-    void V_ED07_DepImage();
-    void V_ED07M_depi();
-    void V_ED08_Supprimer();
-    void V_GRIL_AF03_Afficher();
-    void V_IE01_AjoutTrace();
-    void V_IE02_ImportImage();
-    void V_IE05_DessEnrg() { V_ImageDuTrace(3); }
-    void V_IE06_DessImpr() { V_ImageDuTrace(4); }
-    // The drawing image: mode 3 save (operation 233), mode 4 print (834).
-    void V_ImageDuTrace(int mode);
-    void V_IE07_ExportTXT();
-    void V_IE08_ExportDES();
-    void V_IE09_AffMasqFond();
-
-    // --- Library, thumbnails, background, help (VectorEditorBoards.cpp) ---
-    // Fills the charge board for the category chosen in tsxh_cbVR.
-    void V_MeubDoss();
-    void V_MeubSsdo();
-    // After a change of language: the history's captions in the new one.
-    void suivreLangue();
-    // Gives the drawing categories to the editor's combo, first one chosen.
-    void setDrawingCategories(const QStringList& categories);
-    // A word chosen in cbVNDXn: its drawings are looked up (ChercherMotVtg, which
-    // the catalogue area fills) and reach the thumbnail panel.
-    void V_ANEX_Index();
-    std::function<void(const QString& word)> ChercherMotVtg;
-    // Fills the thumbnail panel scbVTG from the entries ("file name$!!$scrambled
-    // drawing text"); the panel keeps them in vignettes and their plain texts
-    // in vignettesDecodees.
-    void V_AfficherVignettes(const QStringList& entries);
-    QStringList vignettes;
-    QStringList vignettesDecodees;
-    // A click on thumbnail n: its traces are appended to the drawing.
-    void V_AjoutImageListe(int n);
-    // Loads the background picture; a file that exists but does not load is
-    // reported with the loader's message and treated as missing.
-    bool V_ChargerFond(const QString& path, bool keepOffset);
-    // The background shown or hidden (ckarp, "Arrière-plan").
-    void V_ANEX_ArrierePlan();
-    // Opens the editor over "ajoutvtg.bmp" of the temporary folder; false when
-    // the picture does not load.
-    bool V_EditerSurImage();
-    // Help and display commands.
-    void V_AD01_Rubriques();
-    void V_AD05_Exercices();
-    void V_AD04_Details();
-    void V_AF07_Raccourcis();
-    void V_AF20_Disp();
-    void V_AF20_Listes();
-    bool listesDossiers = false;
-
-    // --- Tools and mouse (VectorEditorTools.cpp, VectorEditorMouse.cpp) ---
-    // The cursors of imDV; the number set there is the tool state. Unset: the
-    // number is kept without a cursor picture.
-    const CursorTable* cursorTable = nullptr;
-    int curseur() const;
-    void definirCurseur(int number);
-    // The mouse handlers of imDV, in the order press, click, release (a double
-    // click: double click, press, release); the page's canvas is bound to
-    // them in that order.
-    void V_IMDV_MouseDown(QPoint at, Qt::MouseButton button);
-    void V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons);
-    void V_IMDV_MouseUp(QPoint at, Qt::MouseButton button);
-    void V_IMDV_Clic();
-    void V_IMDV_DblClic();
-    // The common tool switch of the tools 11 to 16.
-    void V_ChoixOutil(int tool, QToolButton* button);
-    // The arrow keys: the selected anchors, else the selected traces, moved by
-    // the offset (drawing units), then a recorded step (36 or 37).
-    void V_DeplacerAuClavier(double dx, double dy);
-    // The selected traces and anchors moved by the offset; no step.
-    void V_TranslaterSelection(double dx, double dy);
-    // The wheel: the whole drawing moved by the offset (drawing units).
-    void V_DeplacerDessinRoulette(int dx, int dy);
-    // The space bar held (the hand cursor 24) or released (the waiting tool).
-    void V_ToucheEspace(bool down);
-    // Shift, Ctrl or Alt pressed or released: the tool under the pointer is
-    // chosen again where the pointer stands, as a move there would, so that a
-    // click without moving acts with the keys as they are now.
-    void V_ToucheModificatrice();
-    // Appends an anchor at p to the trace being created.
-    void V_AjouterSegment(PointS p);
-    // The tool commands; each toggles nothing itself: its button's state
-    // (clicked, or toggled by the menu twin) chooses.
-    void V_CR01_Debutrace();
-    void V_CR02_Ajoutpoint();
-    void V_CR03_Supprpoint();
-    void V_DE01_Selectpoint();
-    void V_DE02_Selecttrace();
-    void V_DE03_InflexionUnif();
-    void V_DE04_InflexionSelect();
-    void V_DE05_ReunionT();
-    void V_DE06_Scission();
-    void V_DE07_sciplus();
-    void V_DE08_souder();
-    // The actions of the "Dessin" category (the buttons' commands, then the
-    // hints of the view buttons) and their menu twins, named as the actions
-    // with "M" added.
-    QList<QAction*> actionsDessin;
-    QList<QAction*> actionsDessinMenu;
-    // Set when the hover records are given from outside: the pointer's hit
-    // tests are then not run and the records stay as given.
-    bool survolManuel = false;
-
-    // The hover over the free-transformation frame (HoverTests.h), which
-    // also sets imDV's cursor. The other hit tests, the selection and the text
-    // panel are reached directly: HoverTests.h, SelectionOps.h, texts().
-    SurvolCadre V_CurseurSurvol(int x, int y);
-
-    // --- Trace editing (VectorEditorTraces.cpp) ---
-    // Each runs the operation on the drawing and commits its step; the anchor
-    // arguments are point indexes.
-    void V_ScinderTrace(int anchor);
-    void V_InsererPointClic(PointS p);
-    void V_SupprimerPoint(int anchor);
-    void V_ReunirTraces();
-    void V_DecouperTrace(PointS p);
-    void V_SouderTraces(const std::array<HoverRecord, 2>& ends);
-    void V_FaireAngle(int anchor);
-    // Reverses the trace's direction (continuing it from its first anchor);
-    // the gesture's own commit records the step.
-    void V_InverserTrace(int trace);
-    // The automatic weld (after a count and a confirmation) and the commands
-    // on the selected anchors: fold their handles, gather them, snap them onto
-    // the nearest curve.
-    void V_DE09_soudure();
-    void V_DE10_InitPT();
-    void V_DE11_Coord();
-    void V_DE12_Ajust();
-
-    // --- Symmetries and transformation commands (VectorEditorTransform.cpp) ---
-    // The transformation menu: joint and non-joint symmetries, flips, quarter
-    // turns, the free transformation and the transformation panel. All but
-    // the last release the tools of toolBA first.
-    void V_TF01_SymHjoint();
-    void V_TF02_SymVjoint();
-    void V_TF03_SymHNjoint();
-    void V_TF04_SymVNjoint();
-    void V_TF05_RetournH();
-    void V_TF06_RetournV();
-    void V_TF07_PivotD();
-    void V_TF08_PivotG();
-    void V_TF09_Transformer();
-    void V_TF10_TransfParam();
-    // The trace menu: apply the panel, hide the traces, plain view (the menu
-    // twin toggles btoeil first), select all, invert, reselect, centre.
-    void V_TR00_Appliquer();
-    void V_TR01_AffMsqtrace();
-    void V_TR02_AffichTrac();
-    void V_TR02M_affich();
-    void V_TR03_TtSelect();
-    void V_TR04_InvSel();
-    void V_TR05_Reselect();
-    void V_TR06_Centrer();
-    // Moves all traces so that their frame is centred on the drawing surface.
-    void V_CentrerTraces();
-    // The frame's position and size into the transformation panel.
-    void V_AfficherCadreTransf();
-    // The transformation panel p30_Vtgs13 (page 2 of pgVTG), made with the page.
-    TransformPanel& panneauTransf();
-    // The actions of the transformation menu (unTF01_sh ...) and of the trace
-    // menu (unTR01_mq ..., cnTRSF_Vok).
-    QList<QAction*> actionsTransf;
-    QList<QAction*> actionsTraces;
-
-    // --- Free and numeric transformation (VectorEditorFreeTransform.cpp) ---
-    // The gesture step of a free transformation (phase 0 press, 1 move; the
-    // press set PoigneeTransf and ModeRotation) and its end.
-    void V_TransfLibreSouris(PointS p, int phase);
-    void V_TerminerTransfLibre();
-    // Opens a free transformation over the selection: nothing without a
-    // selection of two points or a trace, nor over a lone one-anchor trace.
-    void V_DemarrerTransfLibre();
-    // Applies a numeric transformation to the frame and the selection (no
-    // step recorded: the panel's command commits).
-    void V_AppliquerTransfParam(const TransfParam& param);
-
-    // The editor's working state (drawing, zoom and centres, history).
-    VectorEditorState& state() { return m_state; }
-    // The clipboard of traces as other programs see it (copy, cut and delete
-    // go through it); null without a GUI application.
+    VectorEditorState& state() { return m_state; } // drawing, zoom, history
+    MainEnvironment& environment() { return m_env; }
+    // The clipboard of traces as other programs see it; null without a GUI.
     EditorClipboard* pressePapiers() { return m_pressePapiers; }
-    // Set while the editor wants drawings read at the origin rather than about
-    // the centre of the picture (TFP.CalculerCentre).
+    // Drawings are read at the origin rather than about the picture's centre.
     bool centrageOrigine = false;
 
-    // --- Texts along traces (VectorEditorText.cpp) ---
-    // The text panel's handlers and the drawing of the texts; made with the
-    // page, it fills the text hooks.
-    TextController& texts();
-    MainEnvironment& environment() { return m_env; }
-
-    // --- Zoning (VectorEditorZoning.cpp) ---
-    // The zoning page and its handlers, made on first use.
-    ZoningController& zoning();
-
-    // --- Alignment (VectorEditorAlign.cpp) ---
-    // The alignment page, its buttons and the position panel, made on first use.
-    AlignController& alignement();
-
-    QStringList personalTexts; // sourcesv/vextexts.txt
-    QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
-
 private:
-    // Drawing files and commands (VectorEditorFiles.cpp, VectorEditorCommands.cpp).
-    QString dossierDessins() const;
-    // The first free "VTG DESSIN" name of the drawings folder.
-    QString nomLibre() const;
-    void configurerPanneau(int code);
-    bool enregistrerVers(const QString& path);
-    void reinitialiserApresEnregistrement(bool saved);
-    void entrerInsertion();
-    void bindCommands();
-    void engagerCommande(const Engagement& e);
-    void zoomUn();
+    friend class EditorBoards;
+    friend class EditorCommands;
+    friend class EditorFiles;
+    friend class EditorToolbox;
+    friend class EditorTraceCommands;
+    friend class EditorTransforms;
+    friend class EditorUndo;
 
     EditorGridSettings gridSettings() const;
     void showPicture();
@@ -456,86 +155,45 @@ private:
     bool plainView() const;
     bool gridShown() const;
     QString caption(int operation) const;
-    void annulerVers(int k);
-    void refaireVers(int k);
-    bool edRoulGarde();
-    void remplirListesHistorique();
     void bindPage();
-    void bindTools();
-    void creerActionsDessin();
-    void lierBoutonsDessin();
     void remplirPageFaite();
     void appliquerPreparation();
-    void creerPanneauTransf();
-    void brancherCrochetsTransf();
-    void creerActionsTransf();
-    void retournerPivoter(int kind);
-    void verrouillerPourPanneau();
-    bool transformable() const;
-    PointS centreSurface() const;
     bool toucheMaj() const;
     bool toucheCtrl() const;
     bool toucheAlt() const;
     void relacherTouches();
     bool modeElementsDocument() const;
-    void relacherAutresOutils(QToolButton* own);
     bool aDesTraces(int count = 1) const;
-    // The exports to the active document may go on (VectorEditorCommands.cpp).
-    bool exportVersDocumentPossible();
-    void appuiTraceEnCreation(PointS p);
-    void deplacerFond(QPoint offset);
-    void survolerAuMouvement(QPoint at);
-    bool survolerPoigneeChoisie(QPoint at);
-    void finirRelachement(int cursor, int step, bool record, int mode);
-
-    // The gesture a press started and the drag drives.
-    enum class Geste { Aucun, Creation, Poignee, Segment, Points, Traces, Main, Fond, Bande, Cadre };
-    Geste m_geste = Geste::Aucun;
-    bool m_bouton = false;       // the left button is held on imDV
-    bool m_deplace = false;      // the pointer moved since the press
-    bool m_espace = false;       // the space bar holds the hand cursor
-    bool m_apresDblClic = false; // the next release ends a double click
-    QPoint m_bandeFin;
-    yF3pts m_ancresDepart;       // the selected anchors at the press
-    yTTrwc m_tracesDepart;       // the selected traces at the press
-    int m_tracePrise = -1;       // the inflexion's trace and handle
-    int m_poigneePrise = -1;
-    float m_longueurOpposee = 0;
-    bool m_poigneeSurvolee = false; // TraceInflexion and PoigneeActive1 name the hovered handle of a selected anchor
-    std::array<PointS, 2> m_segmentDepart{}; // the picked segment's handles at the press
-    std::vector<int> m_tracesMobiles;        // the traces the gesture moves
-    KeptPicture m_gardee;                    // the picture kept between pointer moves
-    HoverIndex m_indexSurvol;                // the hover tests' index, forgotten with it
     void rafraichir(bool mouvement);
-    // Any picture painted otherwise than by rafraichir: what is kept no longer holds.
-    void oublierVueGardee();
-    void retenirTracesMobiles();
+    void oublierVueGardee(); // a picture painted otherwise: the kept one no longer holds
 
     MainEnvironment& m_env;
+    std::unique_ptr<EditorHost> m_ownHost;
+    EditorHost* m_host;
     VectorEditorPage* m_page = nullptr;
+    // The pieces, children of the area.
+    EditorToolbox* m_tools = nullptr;
+    EditorUndo* m_undo = nullptr;
+    EditorFiles* m_files = nullptr;
+    EditorCommands* m_commands = nullptr;
+    EditorTraceCommands* m_traceCommands = nullptr;
+    EditorTransforms* m_transforms = nullptr;
+    EditorBoards* m_boards = nullptr;
+    TextController* m_texts = nullptr;
+    ZoningController* m_zoning = nullptr;
+    AlignController* m_alignement = nullptr;
     // Start-up's fill of the page, kept until the page is made.
     std::optional<QStringList> m_categories; // setDrawingCategories
-    struct Preparation {
-        ColorRef trace, fond, vue;
-    };
+    struct Preparation { ColorRef trace, fond, vue; };
     std::optional<Preparation> m_preparation; // V_ANEX_PrepaVTG
     bool m_rejeu = false; // the page is being filled as start-up would have
     VectorEditorState m_state;
     EditorClipboard* m_pressePapiers = nullptr;
-    // The picture of imDV: the work bitmap with grid, traces and markers.
-    QImage m_picture;
+    QImage m_picture;         // the work bitmap with grid, traces and markers
+    KeptPicture m_gardee;     // the picture kept between pointer moves
+    HoverIndex m_indexSurvol; // the hover tests' index, forgotten with it
     bool m_editorShown = false;
-    // The trace whose text the newest text step holds (typing joins that step).
-    int m_traceDuTexte = -1;
-    // Where the pointer last moved over the canvas without a button held.
-    std::optional<QPoint> m_dernierSurvol;
-    bool m_busy = false;       // a colour dialog is open
-    bool m_guard = false;      // the library combos are being filled
-
-    TextController* m_texts = nullptr; // a child of the area
-    ZoningController* m_zoning = nullptr; // a child of the area
-    TransformPanel* m_transf = nullptr;   // on page 2 of pgVTG
-    QWidget* m_tsh_VTrsf = nullptr;       // the page that holds it
-    bool m_textesAvantVue = false;        // bttext before the plain view
-    AlignController* m_alignement = nullptr; // a child of the area
+    int m_traceDuTexte = -1;  // the trace whose text the newest text step holds
+    bool m_busy = false;      // a colour dialog is open
+    bool m_guard = false;     // the library combos are being filled
 };

@@ -1,4 +1,12 @@
 #include "VectorEditorArea.h"
+#include "BackgroundPicture.h"
+
+#include "EditorUndo.h"
+#include "EditorHost.h"
+
+#include "EditorTransforms.h"
+
+#include "EditorToolbox.h"
 
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
@@ -53,8 +61,7 @@ void VectorEditorArea::V_NouveauDessin()
     const QString folder = m_env.context().paths.dessins;
     settings.drawingsFolder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
     ::V_NouveauDessin(m_state, settings);
-    if (m_transf)
-        m_transf->setEnabled(false);
+    m_transforms->disablePanel();
     if (m_texts)
         m_texts->V_FormatTexteDefaut();
     m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);
@@ -74,7 +81,7 @@ EqVTG VectorEditorArea::V_NormaliserDessin()
         m_state.CalculerCentreImage(m_state.BmpTravailVtg.size(), true);
     EqVTG copy = ::V_NormaliserDessin(m_state);
     V_EnregEtape(49, true);
-    V_IMDV_DblClic();
+    m_tools->V_IMDV_DblClic();
     return copy;
 }
 
@@ -116,7 +123,7 @@ void VectorEditorArea::V_MemoriserTexte()
         return;
     }
     m_state.DessinModifie = true;
-    V_PhotoEtape(m_state.EtapeCourante);
+    m_undo->V_PhotoEtape(m_state.EtapeCourante);
     V_EnregEtape(0, false);
 }
 
@@ -129,22 +136,20 @@ void VectorEditorArea::V_OuvrirEditeur()
     V_RelacherOutils();
     p->btdept->setChecked(true);
     m_state.ModeOutil = 16;
-    if (hooks.showEditorPage)
-        hooks.showEditorPage();
+    host().showEditorPage();
     m_editorShown = true;
     m_state.PrecisionSoudure = m_env.context().preferences.weldPrecision();
     m_state.TracesTravail.clear();
-    V_IMDV_DblClic();
-    V_DE02_Selecttrace();
-    V_IMDV_Clic();
+    m_tools->V_IMDV_DblClic();
+    m_tools->V_DE02_Selecttrace();
+    m_tools->V_IMDV_Clic();
     V_RedimensionnerVue();
     V_RafraichirVue();
 }
 
 void VectorEditorArea::V_QuitterEditeur()
 {
-    if (hooks.showDocumentPage)
-        hooks.showDocumentPage();
+    host().showDocumentPage();
     if (m_page) {
         m_page->p00_VtgsG->hide();
         definirCurseur(0);
@@ -160,8 +165,7 @@ void VectorEditorArea::V_RelacherOutils()
     releaseButtons(m_page->toolBP, m_page->btoeil);
     m_state.ModeOutil = 0;
     definirCurseur(0);
-    m_geste = Geste::Aucun;
-    m_bouton = false;
+    m_tools->dropGesture();
 }
 
 void VectorEditorArea::V_RelacherOutilsBP()

@@ -567,10 +567,6 @@ TextController& VectorEditorArea::texts()
     VectorEditorPage* page = editorPage();
     if (!m_texts) {
         m_texts = new TextController(*this, m_env, *page->p30_VtgsMEF);
-        hooks.V_AfficherTextes = [this](QImage& picture) { m_texts->V_AfficherTextes(picture); };
-        // While the memo is being typed in, undo and redo leave the drawing alone.
-        hooks.edRoulEnCours = [page] { return page->edTexte->hasFocus(); };
-        hooks.focusEdRoul = [page] { page->edTexte->setFocus(); };
     }
     return *m_texts;
 }

@@ -1,4 +1,9 @@
 #include "VectorEditorArea.h"
+#include "BackgroundPicture.h"
+
+#include "EditorUndo.h"
+
+#include "EditorToolbox.h"
 
 #include "EditorHistory.h"
 
@@ -7,6 +12,7 @@
 #include "EditorTools.h"
 #include "EditorZoom.h"
 #include "VectorEditorPage.h"
+#include "VectorEditorText.h"
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
@@ -81,8 +87,8 @@ void VectorEditorArea::V_EnregEtape(int operation, bool record)
         compterEtape(m_state, operation, caption(operation));
         // The snapshot first: beyond the history's bound it drops the oldest
         // steps, and the undo list then shows them gone.
-        V_PhotoEtape(m_state.EtapeCourante);
-        remplirListesHistorique();
+        m_undo->V_PhotoEtape(m_state.EtapeCourante);
+        m_undo->remplirListesHistorique();
         if (m_page)
             m_page->btrefa->setEnabled(false);
     }
@@ -109,7 +115,7 @@ void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
 void VectorEditorArea::rafraichir(bool mouvement)
 {
     // A drag moves traces: the hover index no longer holds.
-    if (!mouvement || m_geste != Geste::Aucun)
+    if (!mouvement || m_tools->dragging())
         m_indexSurvol.invalidate();
     if (!mouvement)
         m_gardee.invalidate();
@@ -130,14 +136,14 @@ void VectorEditorArea::rafraichir(bool mouvement)
         m_picture = m_state.BmpTravailVtg.copy();
         if (decor)
             decor(m_picture);
-        if (textesAffiches && hooks.V_AfficherTextes)
-            hooks.V_AfficherTextes(m_picture);
+        if (textesAffiches && m_texts)
+            m_texts->V_AfficherTextes(m_picture);
         showPicture();
         return;
     }
     editorpaint::PaintContext ctx = paintContext();
-    if (!m_tracesMobiles.empty())
-        ctx.moving = &m_tracesMobiles;
+    if (!m_tools->movingTraces().empty())
+        ctx.moving = &m_tools->movingTraces();
     const QRegion changed = m_gardee.repaint(m_picture, m_state.BmpTravailVtg, decor, ctx,
                                              editorpaint::markerModeOf(m_state.ModeRedessin));
     if (!m_page)

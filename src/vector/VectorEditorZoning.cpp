@@ -3,6 +3,7 @@
 #include "DrawingOperations.h"
 #include "EditorCanvas.h"
 #include "VectorEditorArea.h"
+#include "EditorFiles.h"
 #include "VectorEditorPage.h"
 
 #include "common/AppContext.h"
@@ -224,7 +225,7 @@ void ZoningController::V_ZonageOK()
     m_area.state().TransfLibreActive = false;
     garderClics();
     fermer();
-    m_area.V_FH06_enregT();
+    m_area.files().V_FH06_enregT();
 }
 
 ZoningController& VectorEditorArea::zoning()

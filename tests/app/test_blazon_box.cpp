@@ -4,6 +4,7 @@
 #include "catalogues/CatalogueArea.h"
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "widgets/RadioGroup.h"
@@ -240,7 +241,7 @@ TEST_F(BlazonBoxTest, AWordOfTheDrawingsIndexGivesTheEditorItsDrawings)
     words->addItems(area().indexes.chosen(wordsearch::kVtg).keys);
     words->setCurrentIndex(1);
     emit words->activated(1);
-    EXPECT_EQ(window().vectorEditor().vignettes,
+    EXPECT_EQ(window().vectorEditor().boards().vignettes,
               (QStringList{"Lion 02.vtg$!!$T2", "Lion 01.vtg$!!$T1"}));
 }
 

@@ -9,6 +9,8 @@
 #include "vector/DrawingFiles.h"
 #include "vector/EditorClipboard.h"
 #include "vector/EditorFixtures.h"
+#include "vector/EditorFiles.h"
+#include "vector/EditorCommands.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -115,7 +117,7 @@ TEST_F(EditorCommandsTest, ANamedDrawingIsSavedAsItsNormalisedCopy)
     named.DessinVtg.front().Chaines[0] = "Lion";
     const QString expected = dir.path() + "/expected.vtg";
     ASSERT_TRUE(ecrireDessin(named, copieNormalisee(named), expected, nullptr));
-    EXPECT_TRUE(editor().V_FH06_enregT());
+    EXPECT_TRUE(editor().files().V_FH06_enregT());
     EXPECT_EQ(bytes(path), bytes(expected));
     EXPECT_FALSE(state().DessinModifie);
     EXPECT_EQ(window().windowTitle(), window().context().text(0) + " " + path);
@@ -126,7 +128,7 @@ TEST_F(EditorCommandsTest, SavesThatWriteNothingKeepTheDrawingModified)
     ASSERT_TRUE(V_EcrireVtgCode({"1<old>"}, drawings() + "/VTG DESSIN 1.vtg"));
     // Pending: the save-as panel with the first free numbered name.
     draw();
-    EXPECT_FALSE(editor().V_FH06_enregT());
+    EXPECT_FALSE(editor().files().V_FH06_enregT());
     EXPECT_EQ(operation(), 410);
     EXPECT_EQ(pageShown(), MainPages::kFilePanelPage);
     EXPECT_EQ(panel().edNF->text(), "VTG DESSIN 2");
@@ -140,7 +142,7 @@ TEST_F(EditorCommandsTest, SavesThatWriteNothingKeepTheDrawingModified)
     traces().clear();
     state().NomDessinVtg = drawings() + "/Vide.vtg";
     dialogs().clear();
-    EXPECT_FALSE(editor().V_FH06_enregT());
+    EXPECT_FALSE(editor().files().V_FH06_enregT());
     EXPECT_EQ(dialogs().lastText(), window().context().text(1183));
     EXPECT_FALSE(QFile::exists(drawings() + "/Vide.vtg"));
     EXPECT_TRUE(state().DessinModifie);
@@ -169,14 +171,14 @@ TEST_F(EditorCommandsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         state().DessinVtg.front().Chaines[5] = QString::fromUtf8(c.offset);
         dialogs().clear();
         if (c.throughPanel) {
-            editor().V_FH07_enregsousT();
+            editor().files().V_FH07_enregsousT();
             panel().dlDO->setDirectory(drawings());
             panel().edNF->setText(QString::fromUtf8(c.file));
             dialogs().answerNext(DialogButton::Yes);
             panel().registry.run("BCOP_VEnregSous");
             EXPECT_EQ(pageShown(), MainPages::kFilePanelPage); // the panel stays for another try
         } else {
-            EXPECT_FALSE(editor().V_FH06_enregT());
+            EXPECT_FALSE(editor().files().V_FH06_enregT());
         }
         EXPECT_TRUE(dialogs().lastText().startsWith(window().context().text(1330)));
         EXPECT_EQ(bytes(path), before);
@@ -207,9 +209,9 @@ TEST_F(EditorCommandsTest, NewAndOpenGoOnOnlyWhenTheDrawingIsDiscardedOrSaved)
         dialogs().clear();
         dialogs().answerNext(c.answer);
         if (c.open)
-            editor().V_FH02_OuvrirT();
+            editor().files().V_FH02_OuvrirT();
         else
-            editor().V_FH01_nouveauT();
+            editor().files().V_FH01_nouveauT();
         EXPECT_EQ(asked(1152), 1);
         const bool wentOn = c.open ? operation() == 400 : traces().empty();
         EXPECT_EQ(wentOn, c.goesOn);
@@ -323,7 +325,7 @@ TEST_F(EditorCommandsTest, AddingADrawingToTheDrawingTheDocumentOrItsBackground)
     picture.fill(Qt::red);
     ASSERT_TRUE(pictures::writeBmp(background, picture));
     page().ckarp->setChecked(false);
-    editor().V_IE02_ImportImage();
+    editor().files().V_IE02_ImportImage();
     EXPECT_EQ(operation(), 240);
     panel().dlDO->setDirectory(drawings());
     panel().edNF->setText("fond.bmp");
@@ -338,13 +340,13 @@ TEST_F(EditorCommandsTest, PasteAppendsTheClipboardsTracesInATransformation)
 {
     draw();
     const int steps = state().EtapeCourante;
-    editor().V_ED05_Coller(); // empty clipboard: nothing
+    editor().commands().V_ED05_Coller(); // empty clipboard: nothing
     EXPECT_EQ(state().EtapeCourante, steps);
 
     state().TracesSelect = {"1"};
-    editor().V_ED04_Copier();
+    editor().commands().V_ED04_Copier();
     page().btdept->setChecked(false);
-    editor().V_ED05_Coller();
+    editor().commands().V_ED05_Coller();
     ASSERT_EQ(traces().size(), 3u);
     EXPECT_EQ(traces()[2].Points, traces()[1].Points);
     EXPECT_EQ(state().TracesSelect, QStringList{"2"});
@@ -358,7 +360,7 @@ TEST_F(EditorCommandsTest, PasteAppendsTheClipboardsTracesInATransformation)
     auto* data = new QMimeData;
     data->setData(editorclipboard::kTypeTraces, editorclipboard::texteTraces(other, offered).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
-    editor().V_ED05_Coller();
+    editor().commands().V_ED05_Coller();
     ASSERT_EQ(traces().size(), 4u);
     EXPECT_EQ(traces()[3].Points, offered[0].Points);
 }
@@ -404,17 +406,17 @@ TEST_F(EditorCommandsTest, ExportsToTheDocument)
 {
     draw();
     dialogs().clear();
-    editor().V_IE08_ExportDES(); // no document: nothing
-    editor().V_IE07_ExportTXT();
+    editor().commands().V_IE08_ExportDES(); // no document: nothing
+    editor().commands().V_IE07_ExportTXT();
     EXPECT_TRUE(dialogs().shown().isEmpty());
 
     TFD* doc = newDocument("Ecu");
     ASSERT_TRUE(doc);
     traces().clear();
-    editor().V_IE08_ExportDES();
+    editor().commands().V_IE08_ExportDES();
     EXPECT_EQ(dialogs().lastText(), window().context().text(1264));
     draw();
-    editor().V_IE07_ExportTXT();
+    editor().commands().V_IE07_ExportTXT();
     EXPECT_EQ(dialogs().lastText(), window().context().text(1263));
 
     // The drawing: a vector layer whose drawing is the editor's traces.
@@ -423,7 +425,7 @@ TEST_F(EditorCommandsTest, ExportsToTheDocument)
     const EqVTG expected = copieNormalisee(state());
     const int layers = doc->document().DerniereImage();
     doc->document().Modifie = 0;
-    editor().V_IE08_ExportDES();
+    editor().commands().V_IE08_ExportDES();
     ASSERT_EQ(doc->document().DerniereImage(), layers + 1);
     const Tracet& added = doc->document().currentLayer()->Dessin.front().Traces;
     ASSERT_EQ(added.size(), 2u);
@@ -431,12 +433,12 @@ TEST_F(EditorCommandsTest, ExportsToTheDocument)
         EXPECT_EQ(added[i].Points, expected.front().Traces[i].Points);
     EXPECT_NE(doc->document().Modifie, 0);
     EXPECT_EQ(state().ZoomVtg, 2.0f);
-    EXPECT_TRUE(editor().retourDessin);
+    EXPECT_TRUE(editor().files().retourDessin);
 
     // The text: a picture layer cropped to the text with a margin of 10 pixels.
     traces()[0].Texte = "Semper";
     traces()[0].Format.Police = "Liberation Sans";
-    editor().V_IE07_ExportTXT();
+    editor().commands().V_IE07_ExportTXT();
     ASSERT_EQ(doc->document().DerniereImage(), layers + 2);
     const QImage& text = doc->document().currentLayer()->Image;
     ASSERT_FALSE(text.isNull());
@@ -458,7 +460,7 @@ TEST_F(EditorCommandsTest, TheDrawingImageGoesToTheOutputPage)
     draw();
     state().ZoomVtg = 2.0f;
     state().PointsTracesVersEcran();
-    editor().V_IE05_DessEnrg();
+    editor().commands().V_IE05_DessEnrg();
     EXPECT_EQ(operation(), 233);
     // 200 x 210 at zoom 1, with 10 free pixels beyond half the 3-pixel pen on each side.
     EXPECT_EQ(window().outputPage().ImageSortie.size(), QSize(200 + 24, 210 + 24));

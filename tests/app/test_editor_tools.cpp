@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 #include "vector/EditorCanvas.h"
 #include "vector/EditorTools.h"
+#include "vector/EditorToolbox.h"
+#include "vector/EditorTransforms.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
@@ -100,7 +102,7 @@ TEST_F(EditorToolsTest, TheMenuTwinTogglesTheButtonThenChooses)
 {
     addTrace({QPoint(100, 100), QPoint(200, 100)});
     QAction* twin = nullptr;
-    for (QAction* a : editor().actionsDessinMenu)
+    for (QAction* a : editor().tools().actionsDessinMenu)
         if (a->objectName() == QLatin1String("unCR02_ajM"))
             twin = a;
     ASSERT_TRUE(twin);
@@ -362,7 +364,7 @@ TEST_F(EditorToolsTest, ADoubleClickRecordsOnlyWhenItEndsATransformation)
     addTrace({QPoint(100, 100), QPoint(200, 100)});
     for (const bool active : {false, true}) {
         page().btdept->setChecked(true);
-        editor().V_DE02_Selecttrace();
+        editor().tools().V_DE02_Selecttrace();
         state().SurvolVtg = HoverRecord{};
         state().TransfLibreActive = active;
         const int before = steps();
@@ -407,7 +409,7 @@ TEST_F(EditorToolsTest, OpeningAFreeTransformation)
         }
         state().selectionChangee();
         keys(true, true, true);
-        editor().V_DemarrerTransfLibre();
+        editor().transforms().V_DemarrerTransfLibre();
         EXPECT_EQ(window().keyboard().FacteurMaj + window().keyboard().FacteurCtrl + window().keyboard().FacteurAlt, 3)
             << c.what;
         EXPECT_EQ(state().TransfLibreActive, c.opens) << c.what;
@@ -420,7 +422,7 @@ TEST_F(EditorToolsTest, OpeningAFreeTransformation)
         EXPECT_EQ(editor().picture().pixel(int(std::lround(top.x)) + 6, int(std::lround(top.y))) & 0xFFFFFF, 0xFF0000u)
             << c.what;
         EXPECT_EQ(state().PositionsRelatives.size(), c.selection == TwoAnchors ? 6u : 9u) << c.what;
-        editor().V_IMDV_DblClic();
+        editor().tools().V_IMDV_DblClic();
     }
 }
 
@@ -431,7 +433,7 @@ TEST_F(EditorToolsTest, FrameGesturesThenADoubleClickRecordOneStep)
     keys(false, false, false);
     state().TracesSelect = {"0"};
     state().selectionChangee();
-    editor().V_DemarrerTransfLibre();
+    editor().transforms().V_DemarrerTransfLibre();
     ASSERT_TRUE(state().TransfLibreActive);
     const int before = steps();
     const auto screen = [&](int record) {
@@ -491,13 +493,13 @@ TEST_F(EditorToolsTest, TheClickComesBeforeTheRelease)
     QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(surface(), QPoint(130, 120));
     page().edTexte->setPlainText(QStringLiteral("avant"));
-    editor().V_IMDV_Clic();
+    editor().tools().V_IMDV_Clic();
     EXPECT_EQ(page().edTexte->toPlainText(), QStringLiteral("avant"));
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(130, 120));
     // A click without a drag shows the trace's text.
     QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(100, 100));
     page().edTexte->setPlainText(QStringLiteral("avant"));
-    editor().V_IMDV_Clic();
+    editor().tools().V_IMDV_Clic();
     EXPECT_EQ(page().edTexte->toPlainText(), QStringLiteral("le texte du tracé"));
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(100, 100));
 }
@@ -548,7 +550,7 @@ TEST_F(EditorToolsTest, ArrowKeysRecordPointOrTraceMoves)
         }
         const Segm before = t;
         const int count = steps();
-        editor().V_DeplacerAuClavier(3, -2);
+        editor().tools().V_DeplacerAuClavier(3, -2);
         EXPECT_EQ(steps(), count + 1);
         EXPECT_EQ(lastStep(), c.step);
         expectPoint(t.Points[4], PointS{before.Points[4].x + 3, before.Points[4].y - 2}, "moved anchor");
@@ -560,7 +562,7 @@ TEST_F(EditorToolsTest, ArrowKeysRecordPointOrTraceMoves)
     state().AncresSelect.clear();
     state().AncresSelectF.clear();
     const int count = steps();
-    editor().V_DeplacerAuClavier(3, -2);
+    editor().tools().V_DeplacerAuClavier(3, -2);
     EXPECT_EQ(steps(), count);
 }
 

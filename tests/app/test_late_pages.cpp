@@ -17,6 +17,7 @@
 #include "language/Translation.h"
 #include "support/TestSupport.h"
 #include "vector/VectorEditorAlign.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "widgets/PictureBox.h"
@@ -247,7 +248,7 @@ TEST(LatePages, AlignmentPageIsBuiltWhenFirstShown)
 
     chooseLanguage(window, 3);
     VectorEditorArea& editor = window.vectorEditor();
-    editor.V_AF20_Disp();
+    editor.boards().V_AF20_Disp();
     auto* page = window.findChild<QWidget*>("tsVtgAlignement");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(editor.editorPage()->pgVTG->currentWidget(), page);
@@ -256,8 +257,8 @@ TEST(LatePages, AlignmentPageIsBuiltWhenFirstShown)
     EXPECT_GT(checked, 0);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 
-    editor.V_AF20_Disp();
-    editor.V_AF20_Disp();
+    editor.boards().V_AF20_Disp();
+    editor.boards().V_AF20_Disp();
     EXPECT_EQ(window.findChildren<QWidget*>("tsVtgAlignement").size(), 1);
     EXPECT_EQ(window.findChildren<AlignController*>().size(), 1);
 }

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "vector/EditorCanvas.h"
 #include "vector/EditorTools.h"
+#include "vector/EditorTraceCommands.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
@@ -68,7 +69,7 @@ TEST_F(TraceEditingPageTest, TheAutomaticWeldAsksThenWeldsAndReports)
     drawing();
     dialogs().clear();
     dialogs().answerNext(DialogButton::No);
-    editor().V_DE09_soudure();
+    editor().traceCommands().V_DE09_soudure();
     EXPECT_EQ(traces().size(), 2u);
     EXPECT_TRUE(dialogs().lastText().contains(QStringLiteral("1 soudure(s)"))) << dialogs().lastText().toStdString();
     EXPECT_TRUE(dialogs().lastText().contains(QStringLiteral("0 fermeture(s)")));
@@ -83,7 +84,7 @@ TEST_F(TraceEditingPageTest, TheAutomaticWeldAsksThenWeldsAndReports)
     const int steps = int(state().Historique.size());
     dialogs().clear();
     dialogs().answerNext(DialogButton::Yes);
-    editor().V_DE09_soudure();
+    editor().traceCommands().V_DE09_soudure();
     EXPECT_EQ(traces().size(), 2u);
     EXPECT_EQ(traces()[1].Ferme, 1);
     EXPECT_EQ(dialogs().shown().size(), 2);
@@ -107,7 +108,7 @@ TEST_F(TraceEditingPageTest, TheAutomaticWeldAsksThenWeldsAndReports)
     // Nothing left to weld: the message, no step.
     const int after = int(state().Historique.size());
     dialogs().clear();
-    editor().V_DE09_soudure();
+    editor().traceCommands().V_DE09_soudure();
     EXPECT_EQ(dialogs().lastText(), window().context().text(1278));
     EXPECT_EQ(int(state().Historique.size()), after);
 }
@@ -120,7 +121,7 @@ TEST_F(TraceEditingPageTest, ScreenshotAfterACutASplitAndAWeldCount)
     // Cut the first trace on its second segment, at the curve point under the pointer.
     state().SurvolCourbe = {true, false, false, false, false, 0, 2, -1, -1};
     // The middle of that segment: (250, 60) to (400, 120), handles 40 across.
-    editor().V_DecouperTrace(state().EcranEntierVersImage(QPoint(325, 90)));
+    editor().traceCommands().V_DecouperTrace(state().EcranEntierVersImage(QPoint(325, 90)));
     ASSERT_EQ(traces().size(), 4u);
     // Split the second trace at its anchor 2.
     page().btscis->click();
@@ -128,7 +129,7 @@ TEST_F(TraceEditingPageTest, ScreenshotAfterACutASplitAndAWeldCount)
     state().SurvolVtg = {true, true, false, false, true, 1, -1, 7, 7};
     QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(320, 250));
     dialogs().answerNext(DialogButton::No);
-    editor().V_DE09_soudure();
+    editor().traceCommands().V_DE09_soudure();
     EXPECT_GE(traces().size(), 4u);
     EXPECT_TRUE(page().grab().save(testsupport::outputDir() + "/vorn-trace-editing.png"));
 }

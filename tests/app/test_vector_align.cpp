@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "support/TextFit.h"
 #include "vector/VectorEditorAlign.h"
+#include "vector/EditorBoards.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
@@ -75,7 +76,7 @@ TEST_F(VectorAlignTest, ButtonsAndMenuTwinsRunTheirOperationAndRecordOneStep)
     addTrace({{100, 100}, {150, 130}, {200, 90}});
     for (int point : {1, 4, 7})
         selectAnchor(0, point);
-    editor().V_AF20_Disp();
+    editor().boards().V_AF20_Disp();
     EXPECT_EQ(page().pgVTG->currentWidget(), align().tsVtgAlignement);
     EXPECT_EQ(page().pgVTG->indexOf(align().tsVtgAlignement), VectorEditorPage::kAlignPage);
 
@@ -130,7 +131,7 @@ TEST_F(VectorAlignTest, EachMenuTwinStandsInThePositionMenuAndMovesAsItsButton)
         {"znDEINLm", "btDEINL", 1206}, {"znDEVEm", "btDEVE", 1207},
     };
     chooseLanguage(window(), 4);
-    editor().V_AF20_Disp();
+    editor().boards().V_AF20_Disp();
     auto* menu = window().findChild<QMenu*>("u_Pos");
     ASSERT_TRUE(menu);
     // Three anchors off a line, selected in order.
@@ -188,7 +189,7 @@ TEST_F(VectorAlignTest, PositionPanelChecksEveryBoxItReadsFirst)
 {
     addTrace({{100, 100}, {150, 130}, {200, 90}});
     selectAnchor(0, 4);
-    editor().V_AF20_Disp();
+    editor().boards().V_AF20_Disp();
     AlignController& a = align();
     EXPECT_TRUE(a.tsxc_ckdt->isChecked());
 

@@ -12,6 +12,9 @@
 #include "vector/DrawingOperations.h"
 #include "vector/EditorHistory.h"
 #include "vector/EditorCanvas.h"
+#include "vector/EditorToolbox.h"
+#include "vector/EditorBoards.h"
+#include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VtgFile.h"
@@ -103,11 +106,11 @@ TEST_F(VectorEditorTest, ThumbnailClickedTwiceAppendsItsTracesTwice)
 {
     openEditor();
     const QString entry = QStringLiteral("fasce.vtg$!!$") + CoderTexte(drawingText(-50, -20, 50, 20));
-    editor().V_AfficherVignettes({entry, entry});
+    editor().boards().V_AfficherVignettes({entry, entry});
     ASSERT_EQ(page().scbVTG->cellCount(), 2);
     EXPECT_EQ(page().scbVTG->cellHint(0), QString("fa"));
-    editor().V_AjoutImageListe(1);
-    editor().V_AjoutImageListe(1);
+    editor().boards().V_AjoutImageListe(1);
+    editor().boards().V_AjoutImageListe(1);
     const icVTG& record = state().DessinVtg.front();
     ASSERT_EQ(record.Traces.size(), 2u);
     EXPECT_EQ(record.Traces[0], record.Traces[1]);
@@ -120,8 +123,8 @@ TEST_F(VectorEditorTest, ThumbnailClickedTwiceAppendsItsTracesTwice)
 TEST_F(VectorEditorTest, UnchangedTextRecordsNoStep)
 {
     openEditor();
-    editor().V_AfficherVignettes({QStringLiteral("a.vtg$!!$") + CoderTexte(drawingText(0, 0, 80, 40))});
-    editor().V_AjoutImageListe(0);
+    editor().boards().V_AfficherVignettes({QStringLiteral("a.vtg$!!$") + CoderTexte(drawingText(0, 0, 80, 40))});
+    editor().boards().V_AjoutImageListe(0);
     state().SurvolVtg.Trace = 0;
     const int steps = state().EtapeCourante;
     page().edTexte->setPlainText(QStringLiteral("Fortitudine"));
@@ -140,13 +143,13 @@ TEST_F(VectorEditorTest, BackgroundThatDoesNotLoadIsMissingWithTheLoadersMessage
     file.write("BM this is no picture");
     file.close();
     dialogs().clear();
-    EXPECT_FALSE(editor().V_ChargerFond(damaged, false));
+    EXPECT_FALSE(editor().boards().V_ChargerFond(damaged, false));
     EXPECT_TRUE(state().ImageFondVtg.isNull());
     EXPECT_FALSE(dialogs().lastText().isEmpty());
     EXPECT_TRUE(dialogs().lastText().contains(damaged));
 
     dialogs().clear();
-    EXPECT_FALSE(editor().V_ChargerFond(dir.path() + "/nowhere.bmp", false));
+    EXPECT_FALSE(editor().boards().V_ChargerFond(dir.path() + "/nowhere.bmp", false));
     EXPECT_TRUE(dialogs().lastText().isEmpty());
 }
 
@@ -224,13 +227,13 @@ TEST_F(VectorEditorTest, PageWithADrawingOverABackground)
     }
     const QString path = dir.path() + "/fond.bmp";
     ASSERT_TRUE(pictures::writeBmp(path, background));
-    ASSERT_TRUE(editor().V_ChargerFond(path, false));
+    ASSERT_TRUE(editor().boards().V_ChargerFond(path, false));
     page().ckacg->setChecked(true);
-    editor().V_AfficherVignettes({QStringLiteral("bande.vtg$!!$") + CoderTexte(drawingText(-120, -60, 120, 60)),
+    editor().boards().V_AfficherVignettes({QStringLiteral("bande.vtg$!!$") + CoderTexte(drawingText(-120, -60, 120, 60)),
                                   QStringLiteral("pal.vtg$!!$") + CoderTexte(drawingText(-40, -100, 40, 100))});
-    editor().V_AjoutImageListe(0);
-    editor().V_AjoutImageListe(1);
-    editor().V_IMDV_DblClic(); // the inserted traces are put down
+    editor().boards().V_AjoutImageListe(0);
+    editor().boards().V_AjoutImageListe(1);
+    editor().tools().V_IMDV_DblClic(); // the inserted traces are put down
     // Trace 0 hovered (its second segment-less highlight: the whole trace), the
     // anchors of trace 1 selected.
     editor().highlight = editorpaint::Highlight{0, 0, 0};
@@ -283,7 +286,7 @@ TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
     // Down to the opening step through the list: the drawing is empty again,
     // the selection forgotten, and a zoom repaints without reading past it.
     page().tsxh_cbAnn->setCurrentIndex(2);
-    editor().V_ED01_AnnulerListe();
+    editor().undo().V_ED01_AnnulerListe();
     EXPECT_EQ(state().EtapeCourante, 0);
     EXPECT_TRUE(state().DessinVtg.front().Traces.empty());
     EXPECT_TRUE(state().TracesSelect.isEmpty());
@@ -295,20 +298,22 @@ TEST_F(VectorEditorTest, HistoryThroughTheUndoAndRedoControls)
     editor().V_EnregEtape(0, false);
 
     // Redo one step, then all that is left; the button greys when none is left.
-    editor().V_ED02_Refaire();
+    editor().undo().V_ED02_Refaire();
     EXPECT_EQ(state().EtapeCourante, 1);
     EXPECT_EQ(state().DessinVtg.front().Traces.size(), 1u);
     page().tsxh_cbRef->setCurrentIndex(0);
-    editor().V_ED02_RefaireListe();
+    editor().undo().V_ED02_RefaireListe();
     EXPECT_EQ(state().EtapeCourante, 2);
     EXPECT_FALSE(page().btrefa->isEnabled());
 
-    // While edRoul is in use undo only gives it the focus.
-    bool focused = false;
-    editor().hooks.edRoulEnCours = [] { return true; };
-    editor().hooks.focusEdRoul = [&] { focused = true; };
-    editor().V_ED01_Annuler();
-    EXPECT_TRUE(focused);
+    // While the memo box is being typed in, undo leaves the drawing alone and
+    // the box keeps the focus.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    page().edTexte->setFocus();
+    ASSERT_TRUE(page().edTexte->hasFocus());
+    editor().undo().V_ED01_Annuler();
+    EXPECT_TRUE(page().edTexte->hasFocus());
     EXPECT_EQ(state().EtapeCourante, 2);
 }
 
@@ -336,7 +341,7 @@ TEST_F(VectorEditorTest, TheUndoListLosesTheOldestStepsBeyondTheHistorysBound)
     ASSERT_LT(page().tsxh_cbAnn->count(), 12);
     const int kept = page().tsxh_cbAnn->count();
     page().tsxh_cbAnn->setCurrentIndex(kept - 1);
-    editor().V_ED01_AnnulerListe();
+    editor().undo().V_ED01_AnnulerListe();
     EXPECT_EQ(state().EtapeCourante, 0);
     EXPECT_EQ(state().DessinVtg.front().Traces.front().Texte, QString::number(20 - kept));
     EXPECT_EQ(page().tsxh_cbRef->count(), kept - 1);

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "vector/TextFormat.h"
 #include "vector/TextPanel.h"
+#include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/EditorCanvas.h"
 #include "vector/VectorEditorPage.h"
@@ -265,7 +266,7 @@ TEST_F(VectorTextsTest, TypingInTheMemoIsOneStep)
     EXPECT_EQ(steps(), before + 1);
     EXPECT_EQ(lastOperation(), 47);
     page().imDV->setFocus(); // the memo keeps its own undo while it has the focus
-    editor().V_ED01_Annuler();
+    editor().undo().V_ED01_Annuler();
     EXPECT_EQ(traces()[0].Texte, "Fortis");
     EXPECT_EQ(steps(), before);
 }

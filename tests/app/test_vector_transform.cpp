@@ -12,6 +12,8 @@
 #include "vector/EditorRendering.h"
 #include "vector/SelectionOps.h"
 #include "vector/TransformPanel.h"
+#include "vector/EditorToolbox.h"
+#include "vector/EditorTransforms.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
@@ -32,7 +34,7 @@ namespace {
 constexpr int kInputError = 161;
 
 struct VectorTransformTest : EditorPageFixture {
-    TransformPanel& panel() { return editor().panneauTransf(); }
+    TransformPanel& panel() { return editor().transforms().panneauTransf(); }
 
     void SetUp() override
     {
@@ -99,7 +101,7 @@ TEST_F(VectorTransformTest, TheParamPanelOpensInBlueOverASelectionItCanMove)
     for (const Case& c : cases) {
         editor().V_NouveauDessin();
         c.drawing(*this);
-        editor().V_TF10_TransfParam();
+        editor().transforms().V_TF10_TransfParam();
         EXPECT_EQ(panel().isEnabled(), c.opens) << c.what;
         EXPECT_EQ(state().PanneauTransfOuvert, c.opens) << c.what;
     }
@@ -121,7 +123,7 @@ TEST_F(VectorTransformTest, TheParamPanelOpensInBlueOverASelectionItCanMove)
 
     // The double click closes it: the panel is off, the frame red again and
     // the interface free.
-    editor().V_IMDV_DblClic();
+    editor().tools().V_IMDV_DblClic();
     EXPECT_TRUE(selectAll->isEnabled());
     EXPECT_FALSE(panel().isEnabled());
     EXPECT_FALSE(state().PanneauTransfOuvert);
@@ -132,7 +134,7 @@ TEST_F(VectorTransformTest, AFieldThatIsNotANumberIsReportedAndNothingIsRecorded
 {
     addTrace({{100, 100}, {300, 200}});
     select({0});
-    editor().V_TF10_TransfParam();
+    editor().transforms().V_TF10_TransfParam();
     panel().tsxc_c2v->click();
     panel().e2xv->setText("-");
     const int before = steps();
@@ -148,7 +150,7 @@ TEST_F(VectorTransformTest, ReturnInTheAngleEditAppliesAndRecordsOneStep)
 {
     addTrace({{100, 100}, {300, 200}});
     select({0});
-    editor().V_TF10_TransfParam();
+    editor().transforms().V_TF10_TransfParam();
     panel().tsxc_c5v->click();
     panel().e5av->setText("30");
     const int before = steps();
@@ -165,7 +167,7 @@ TEST_F(VectorTransformTest, CentringRecordsOneStepAndLeavesALoneOneAnchorTrace)
     addTrace({{100, 100}, {300, 200}});
     addTrace({{400, 120}, {420, 300}});
     int before = steps();
-    editor().V_TR06_Centrer();
+    editor().transforms().V_TR06_Centrer();
     EXPECT_EQ(steps(), before + 1);
     EXPECT_EQ(lastStep(), 51);
     EXPECT_TRUE(state().TracesSelect.isEmpty());
@@ -176,7 +178,7 @@ TEST_F(VectorTransformTest, CentringRecordsOneStepAndLeavesALoneOneAnchorTrace)
     addTrace({{150, 160}});
     const Tracet lone = traces();
     before = steps();
-    editor().V_TR06_Centrer();
+    editor().transforms().V_TR06_Centrer();
     EXPECT_EQ(steps(), before);
     EXPECT_EQ(traces(), lone);
     EXPECT_TRUE(state().TracesSelect.isEmpty());
@@ -235,7 +237,7 @@ TEST_F(VectorTransformTest, OnADocumentLayerTheFlipsAndTheApplyRecordNoStep)
         select({0});
         documentLayer = c.documentLayer;
         if (QLatin1String(c.action) == QLatin1String("cnTRSF_Vok")) {
-            editor().V_TF10_TransfParam();
+            editor().transforms().V_TF10_TransfParam();
             if (!panel().tsxc_c2v->isChecked())
                 panel().tsxc_c2v->click();
             panel().e2xv->setText("40");
@@ -250,7 +252,7 @@ TEST_F(VectorTransformTest, OnADocumentLayerTheFlipsAndTheApplyRecordNoStep)
         if (c.step) {
             EXPECT_EQ(lastStep(), c.step) << c.action;
         }
-        editor().V_IMDV_DblClic();
+        editor().tools().V_IMDV_DblClic();
     }
     documentLayer = false;
 }
@@ -275,14 +277,14 @@ TEST_F(VectorTransformTest, TheFlipsAndTheParamPanelStartWithNoKeyHeld)
         action->trigger();
         // Nothing to turn or frame: the keys are left alone.
         EXPECT_EQ(keyFactors(), c.selected ? 3 : 15) << c.action << " " << c.selected;
-        editor().V_IMDV_DblClic();
+        editor().tools().V_IMDV_DblClic();
     }
 }
 
 TEST_F(VectorTransformTest, AfterAFlipTheSelectedAnchorsFollowTheirTraces)
 {
     addTrace({{100, 100}, {300, 200}}, 20);
-    editor().V_TR03_TtSelect();
+    editor().transforms().V_TR03_TtSelect();
     ASSERT_EQ(state().AncresSelectF.size(), 2u);
     window().findChild<QAction*>(QStringLiteral("unTF07_pd"))->trigger();
     for (const SelectedAnchorDrawing& a : state().AncresSelectF) {
@@ -299,7 +301,7 @@ TEST_F(VectorTransformTest, TheFreeTransformationOpensARedFrameAndFillsThePanel)
     addTrace({{100, 100}, {300, 250}});
     select({0});
     holdAllKeys();
-    editor().V_TF09_Transformer();
+    editor().transforms().V_TF09_Transformer();
     ASSERT_TRUE(state().TransfLibreActive);
     EXPECT_EQ(keyFactors(), 3);
     EXPECT_EQ(state().CouleurCadreTransf, editorpaint::kRed);
@@ -327,7 +329,7 @@ TEST_F(VectorTransformTest, ApplyingOverAnInsertionFramesTheTracesAgainWithoutAS
         editor().V_NouveauDessin();
         addTrace({{100, 100}, {300, 250}});
         select({0});
-        editor().V_TF09_Transformer();
+        editor().transforms().V_TF09_Transformer();
         state().InsertionEnCours = c.insertion;
         if (!panel().tsxc_c5v->isChecked())
             panel().tsxc_c5v->click();
@@ -347,7 +349,7 @@ TEST_F(VectorTransformTest, ApplyingOverAnInsertionFramesTheTracesAgainWithoutAS
                 top = std::min(top, p.y);
             EXPECT_NEAR(frame.at(1).dessin.y, top, 1.0f);
         }
-        editor().V_IMDV_DblClic();
+        editor().tools().V_IMDV_DblClic();
         state().InsertionEnCours = false;
     }
 }
@@ -387,7 +389,7 @@ TEST_F(VectorTransformTest, ScreenshotOfTheFilledPanel)
 {
     addTrace({{150, 120}, {350, 180}, {300, 330}}, 40);
     select({0});
-    editor().V_TF10_TransfParam();
+    editor().transforms().V_TF10_TransfParam();
     panel().tsxc_c5v->click();
     panel().e5av->setText("-22,5");
     QCoreApplication::processEvents();
@@ -398,14 +400,14 @@ TEST_F(VectorTransformTest, ScreenshotOfARotatedFrame)
 {
     addTrace({{250, 170}, {420, 230}, {360, 380}}, 40);
     select({0});
-    editor().V_TF09_Transformer();
+    editor().transforms().V_TF09_Transformer();
     ASSERT_TRUE(state().TransfLibreActive);
     // A turn by the pointer, from the right of the centre to below-right of it.
     const QPoint centre = screen(9);
     gesture(centre + QPoint(250, 0), centre + QPoint(217, 125));
     EXPECT_NEAR(state().AngleRotation, M_PI / 6, 0.01);
     EXPECT_GT(std::abs(state().CadreTransfVtg.at(1).dessin.y - state().CadreTransfVtg.at(3).dessin.y), 10.0f);
-    editor().V_AfficherCadreTransf();
+    editor().transforms().V_AfficherCadreTransf();
     EXPECT_EQ(panel().e3xv->text().toInt(),
               qRound(state().CadreTransfVtg.at(3).dessin.x - state().CadreTransfVtg.at(1).dessin.x));
     page().pgVTG->setCurrentIndex(VectorEditorPage::kTransformPage);

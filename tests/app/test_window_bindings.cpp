@@ -174,15 +174,7 @@ TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
 {
     // The editor's page, made when it first shows, sets the hooks of its texts.
     window().vectorEditor().page();
-    const VectorEditorHooks& v = window().vectorEditor().hooks;
-    expectAllSet("vector editor", v,
-                 {HOOK(v, showHelpPage), HOOK(v, hideHelpPage), HOOK(v, helpPageShown), HOOK(v, OuvrirDocumentBase),
-                  HOOK(v, showEditorPage), HOOK(v, showDocumentPage), HOOK(v, showPointerPosition), HOOK(v, BloquerInterface),
-                  HOOK(v, ActiverActionsAutor), HOOK(v, V_TF09_Transformer), HOOK(v, edRoulEnCours),
-                  HOOK(v, focusEdRoul), HOOK(v, V_AfficherTextes), HOOK(v, ToucheMaj), HOOK(v, ToucheCtrl),
-                  HOOK(v, ToucheAlt), HOOK(v, proposerNomFichier), HOOK(v, NomFichierLibre), HOOK(v, sortieDessin),
-                  HOOK(v, documentActif), HOOK(v, ajouterImageDocument), HOOK(v, ajouterDessinDocument),
-                  HOOK(v, relacherTouches), HOOK(v, modeElementsDocument), HOOK(v, pageBuilt)});
+    EXPECT_EQ(window().vectorEditor().unsetHooks(), QStringList()) << "vector editor";
 }
 
 #undef HOOK

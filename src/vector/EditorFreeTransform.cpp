@@ -1,7 +1,11 @@
 // The free transformation on the editor page: opening the frame over the
 // selection, the mouse steps (the engine moves, the view is repainted from
 // the work bitmap) and the end, and the numeric transformation.
+#include "EditorTransforms.h"
+
 #include "VectorEditorArea.h"
+#include "EditorUndo.h"
+#include "EditorHost.h"
 
 #include "EditorTools.h"
 #include "SelectionOps.h"
@@ -10,56 +14,55 @@
 
 #include <QWidget>
 
-void VectorEditorArea::V_DemarrerTransfLibre()
+void EditorTransforms::V_DemarrerTransfLibre()
 {
-    VectorEditorState& s = m_state;
-    relacherTouches();
+    VectorEditorState& s = m_area.m_state;
+    m_area.relacherTouches();
     if (!transformable())
         return;
-    V_CopierTraces();
+    m_area.undo().V_CopierTraces();
     V_PreparerTransf(s, false);
     if (s.PointsTransf.empty())
         return;
     s.ModeOutil = editortools::kTraces;
-    definirCurseur(editortools::kTraces);
+    m_area.definirCurseur(editortools::kTraces);
     // On a document's vector layer only the screen points are recomputed; on
     // the editor page the zoom routine places the background as well.
-    if (modeElementsDocument())
+    if (m_area.modeElementsDocument())
         s.PointsTracesVersEcran();
     else
-        V_AppliquerZoom();
+        m_area.V_AppliquerZoom();
     V_ReconstruireSelection(s);
     s.PoigneeTransf = 0;
     s.ModeRotation = s.DeplacementCentre = false;
     const bool wasFree = !s.TransfLibreActive;
     s.TransfLibreActive = true;
-    if (wasFree && hooks.BloquerInterface)
-        hooks.BloquerInterface(false);
-    if (m_page)
-        if (auto* panel = m_page->findChild<QWidget*>(QStringLiteral("p30_Vtgs3")))
+    if (wasFree)
+        m_area.host().BloquerInterface(false);
+    if (m_area.m_page)
+        if (auto* panel = m_area.m_page->findChild<QWidget*>(QStringLiteral("p30_Vtgs3")))
             panel->setEnabled(false);
-    if (hooks.ActiverActionsAutor)
-        hooks.ActiverActionsAutor(true);
+    m_area.host().ActiverActionsAutor(true);
     s.ModeRedessin = 0;
-    V_RafraichirVue();
+    m_area.V_RafraichirVue();
 }
 
-void VectorEditorArea::V_TransfLibreSouris(PointS p, int phase)
+void EditorTransforms::V_TransfLibreSouris(PointS p, int phase)
 {
-    if (!m_state.TransfLibreActive)
+    if (!m_area.m_state.TransfLibreActive)
         return;
     // The keys are read once per step.
-    const TouchesTransf keys{toucheMaj(), toucheAlt()};
-    ::V_TransfLibreSouris(m_state, p, phase, keys);
+    const TouchesTransf keys{m_area.toucheMaj(), m_area.toucheAlt()};
+    ::V_TransfLibreSouris(m_area.m_state, p, phase, keys);
     // The move handler repaints: the traces and the frame over the clean
     // work bitmap.
     if (phase != 0)
-        m_state.ModeRedessin = 0;
+        m_area.m_state.ModeRedessin = 0;
 }
 
-void VectorEditorArea::V_TerminerTransfLibre()
+void EditorTransforms::V_TerminerTransfLibre()
 {
-    VectorEditorState& s = m_state;
+    VectorEditorState& s = m_area.m_state;
     V_TerminerEtapeTransf(s);
     s.PointsTransf.clear();
     s.PositionsRelatives.clear();
@@ -69,11 +72,11 @@ void VectorEditorArea::V_TerminerTransfLibre()
     s.InsertionEnCours = false;
     const bool wasActive = s.TransfLibreActive;
     s.TransfLibreActive = false;
-    if (wasActive && hooks.BloquerInterface)
-        hooks.BloquerInterface(true);
+    if (wasActive)
+        m_area.host().BloquerInterface(true);
 }
 
-void VectorEditorArea::V_AppliquerTransfParam(const TransfParam& param)
+void EditorTransforms::V_AppliquerTransfParam(const TransfParam& param)
 {
-    ::V_AppliquerTransfParam(m_state, param);
+    ::V_AppliquerTransfParam(m_area.m_state, param);
 }

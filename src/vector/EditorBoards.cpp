@@ -1,0 +1,256 @@
+// The editor page's boards: the charge board of the drawings library, the
+// thumbnail panel, the background picture, the editor over a picture, and the
+// help and display commands.
+#include "EditorBoards.h"
+
+#include "VectorEditorArea.h"
+#include "BackgroundPicture.h"
+#include "EditorHost.h"
+
+#include "EditorToolbox.h"
+#include "EditorTransforms.h"
+
+#include "DrawingOperations.h"
+#include "DrawingThumbnails.h"
+#include "EditorCanvas.h"
+#include "VectorEditorPage.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "records/ElementList.h"
+#include "text/Scrambling.h"
+#include "widgets/PreviewBoard.h"
+#include "widgets/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr QStringView kFieldSeparator = u"$!!$";
+constexpr int kCannotOpen = 143; // "Ouverture impossible : "
+
+QString withoutLast(const QString& text, int count)
+{
+    return text.left(std::max<qsizetype>(0, text.size() - count));
+}
+
+} // namespace
+
+EditorBoards::EditorBoards(VectorEditorArea& area) : QObject(&area), m_area(area) {}
+
+void EditorBoards::V_MeubDoss()
+{
+    m_area.editorPage();
+    m_area.m_guard = true;
+    if (m_area.tsxh_cbVR->currentIndex() < 0 && m_area.tsxh_cbVR->count() > 0)
+        m_area.tsxh_cbVR->setCurrentIndex(0);
+    const QString folder = m_area.tsxh_cbVR->currentText();
+    QStringList subFolders;
+    for (const QString& line : m_area.m_env.context().lists.ListeDessins) {
+        const QStringList fields = line.split(kFieldSeparator.toString());
+        if (fields.size() >= 2 && fields[0] == folder && !subFolders.contains(fields[1]))
+            subFolders.append(fields[1]);
+    }
+    subFolders.sort();
+    m_area.tsxh_cbVS->clear();
+    m_area.tsxh_cbVS->addItems(subFolders);
+    m_area.tsxh_cbVS->setCurrentIndex(subFolders.isEmpty() ? -1 : 0);
+    m_area.m_guard = false;
+    V_MeubSsdo();
+    if (!m_area.m_rejeu && !m_area.m_env.context().flags.interfaceBusy && !m_area.m_env.context().flags.DemarrageEnCours)
+        m_area.tsxh_cbVR->setFocus();
+}
+
+void EditorBoards::V_MeubSsdo()
+{
+    m_area.editorPage();
+    m_area.m_guard = true;
+    const QString folder = m_area.tsxh_cbVR->currentText();
+    const QString subFolder = m_area.tsxh_cbVS->currentText();
+    QStringList entries;
+    for (const QString& line : m_area.m_env.context().lists.ListeDessins) {
+        const qsizetype first = line.indexOf(kFieldSeparator);
+        const qsizetype second = first < 0 ? -1 : line.indexOf(kFieldSeparator, first + kFieldSeparator.size());
+        if (second < 0)
+            continue;
+        if (QStringView(line).left(first) != folder)
+            continue;
+        if (QStringView(line).mid(first + kFieldSeparator.size(), second - first - kFieldSeparator.size()) != subFolder)
+            continue;
+        entries.append(line.mid(second + kFieldSeparator.size()));
+    }
+    vignettes = entries;
+    m_area.m_guard = false;
+    const AppFlags& flags = m_area.m_env.context().flags;
+    if (!m_area.m_rejeu && !flags.interfaceBusy && !flags.DemarrageEnCours)
+        V_AfficherVignettes(entries);
+}
+
+void EditorBoards::V_AfficherVignettes(const QStringList& entries)
+{
+    VectorEditorPage* p = m_area.editorPage();
+    const WaitCursor busy;
+    const bool unblock = m_area.m_editorShown && m_area.m_state.TransfLibreActive;
+    if (unblock)
+        m_area.host().BloquerInterface(true);
+    vignettes = entries;
+    vignettesDecodees.clear();
+    QVector<BoardCell> cells;
+    cells.reserve(entries.size());
+    for (const QString& entry : entries) {
+        const qsizetype at = entry.indexOf(kFieldSeparator);
+        const QString name = at < 0 ? entry : entry.left(at);
+        const QString text = at < 0 ? QString() : DecoderTexte(entry.mid(at + kFieldSeparator.size()));
+        vignettesDecodees.append(text);
+        cells.append(BoardCell{text, withoutLast(name, 7)});
+    }
+    p->scbVTG->setCells(cells);
+    if (unblock)
+        m_area.host().BloquerInterface(false);
+}
+
+void EditorBoards::V_AjoutImageListe(int n)
+{
+    if (n < 0 || n >= vignettesDecodees.size())
+        return;
+    VectorEditorPage* p = m_area.editorPage();
+    p->btoeil->setChecked(false);
+    if (!m_area.m_state.TracesSelect.isEmpty()) {
+        m_area.m_state.TracesSelectPrec = m_area.m_state.TracesSelect;
+        m_area.m_state.TracesSelect.clear();
+    }
+    m_area.m_state.DessinModifie = true;
+    m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
+    m_area.m_state.V_LireVtg(vignettesDecodees.at(n), true);
+    m_area.m_state.DessinImporte = CopierVtg(m_area.m_state.EqVtgLu);
+    ::V_FusionnerDessin(m_area.m_state, true, false, false);
+    if (m_area.m_state.DessinVtg.empty())
+        m_area.m_state.DessinVtg.resize(1);
+    icVTG& record = m_area.m_state.DessinVtg.front();
+    if (record.Chaines[0].isEmpty()) {
+        const QString entry = vignettes.value(n);
+        const qsizetype at = entry.indexOf(kFieldSeparator);
+        record.Chaines[0] = withoutLast(at < 0 ? entry : entry.left(at), 4);
+    }
+    m_area.m_state.ModeRedessin = 10;
+    m_area.V_EnregEtape(58, true);
+    // The added traces are placed through the frame opened over them.
+    m_area.m_state.InsertionEnCours = true;
+    m_area.transforms().V_TF09_Transformer();
+}
+
+bool EditorBoards::V_ChargerFond(const QString& path, bool keepOffset)
+{
+    const BackgroundLoad result = ::V_ChargerFond(m_area.m_state, path, keepOffset);
+    if (!result.loaded) {
+        // A file that exists but does not load is told as the loader tells it
+        // ("Ouverture impossible : " and the path unless it names its own texts).
+        if (!result.reason.isEmpty()) {
+            QStringList parts;
+            for (const int entry : result.messageTexts)
+                parts.append(m_area.m_env.context().text(entry));
+            if (parts.isEmpty())
+                parts.append(m_area.m_env.context().text(kCannotOpen));
+            m_area.m_env.dialogs().showMessage(parts.join(QStringLiteral(" ")) + path, DialogKind::Warning);
+        }
+        return false;
+    }
+    ::V_DessinerFond(m_area.m_state, m_area.m_page && m_area.m_page->ckarp->isChecked());
+    m_area.V_RafraichirVue();
+    return true;
+}
+
+void EditorBoards::V_ANEX_ArrierePlan()
+{
+    VectorEditorPage* p = m_area.editorPage();
+    ::V_DessinerFond(m_area.m_state, p->ckarp->isChecked());
+    if (p->btoeil->isChecked()) {
+        p->p30_Vgts1->show();
+        p->p20_VtgsD->setEnabled(false);
+        m_area.V_DessinerTracesSeuls();
+        return;
+    }
+    p->p30_Vgts1->hide();
+    p->p20_VtgsD->setEnabled(true);
+    m_area.V_EnregEtape(0, false);
+}
+
+bool EditorBoards::V_EditerSurImage()
+{
+    VectorEditorPage* p = m_area.editorPage();
+    m_area.miseEnPlaceSurImage = true;
+    p->ckarp->setChecked(true);
+    const QString path = QDir(m_area.m_env.context().paths.temp).filePath(QStringLiteral("ajoutvtg.bmp"));
+    VectorEditorState probe;
+    const BackgroundLoad first = ::V_ChargerFond(probe, path, true);
+    if (!first.loaded) {
+        m_area.miseEnPlaceSurImage = false;
+        return false;
+    }
+    m_area.V_OuvrirEditeur();
+    if (m_area.m_state.DessinVtg.empty() || m_area.m_state.DessinVtg.front().Traces.empty())
+        m_area.V_NouveauDessin();
+    m_area.m_state.ImageFondVtg = probe.ImageFondVtg;
+    const QSize picture = m_area.m_state.ImageFondVtg.size();
+    m_area.m_state.FondVtgX = float(m_area.m_state.PageVtgLargeur - picture.width()) / 2;
+    m_area.m_state.FondVtgY = float(m_area.m_state.PageVtgHauteur - picture.height()) / 2;
+    m_area.m_state.DessinModifie = true;
+    if (m_area.m_state.DessinVtg.empty())
+        m_area.m_state.DessinVtg.resize(1);
+    m_area.m_state.DessinVtg.front().Chaines[0] = path;
+    V_PlacerFond(m_area.m_state);
+    ::V_DessinerFond(m_area.m_state, true);
+    m_area.miseEnPlaceSurImage = false;
+    m_area.m_state.ModeRedessin = 0;
+    m_area.V_EnregEtape(52, true);
+    m_area.m_tools->V_IMDV_DblClic();
+    return true;
+}
+
+void EditorBoards::V_AD01_Rubriques()
+{
+    if (m_area.host().helpPageShown() == 20) {
+        m_area.host().hideHelpPage();
+        return;
+    }
+    m_area.host().showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/aidev/index.html")), 20);
+}
+
+void EditorBoards::V_AD05_Exercices()
+{
+    if (m_area.host().helpPageShown() == 21) {
+        m_area.host().hideHelpPage();
+        return;
+    }
+    m_area.host().showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/exercicesv/index.html")), 21);
+}
+
+void EditorBoards::V_AD04_Details()
+{
+    m_area.host().OuvrirDocumentBase(QStringLiteral("DUDEZIZER.chm"));
+}
+
+void EditorBoards::V_AF07_Raccourcis()
+{
+    m_area.editorPage()->pgVTG->setCurrentIndex(VectorEditorPage::kShortcutsPage);
+}
+
+void EditorBoards::V_AF20_Disp()
+{
+    m_area.alignement();
+    QTabWidget* pages = m_area.editorPage()->pgVTG;
+    const int align = VectorEditorPage::kAlignPage;
+    pages->setCurrentIndex(pages->currentIndex() == align ? VectorEditorPage::kFoldersPage : align);
+}
+
+void EditorBoards::V_AF20_Listes()
+{
+    listesDossiers = true;
+    m_area.editorPage()->pgVTG->setCurrentIndex(VectorEditorPage::kFoldersPage);
+}

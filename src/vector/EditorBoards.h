@@ -1,0 +1,49 @@
+#pragma once
+
+#include "VectorEditorState.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class VectorEditorArea;
+
+// The editor page's boards and displays: the charge board of the drawings
+// library, the thumbnail panel, the background picture, the editor opened
+// over a picture, and the help and display commands.
+class EditorBoards : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorBoards(VectorEditorArea& area);
+
+    // Fills the charge board for the category chosen in tsxh_cbVR.
+    void V_MeubDoss();
+    void V_MeubSsdo();
+    // Fills the thumbnail panel scbVTG from the entries ("file name$!!$scrambled
+    // drawing text"); the panel keeps them in vignettes and their plain texts
+    // in vignettesDecodees.
+    void V_AfficherVignettes(const QStringList& entries);
+    QStringList vignettes;
+    QStringList vignettesDecodees;
+    // A click on thumbnail n: its traces are appended to the drawing.
+    void V_AjoutImageListe(int n);
+    // Loads the background picture; a file that exists but does not load is
+    // reported with the loader's message and treated as missing.
+    bool V_ChargerFond(const QString& path, bool keepOffset);
+    // The background shown or hidden (ckarp, "Arrière-plan").
+    void V_ANEX_ArrierePlan();
+    // Opens the editor over "ajoutvtg.bmp" of the temporary folder; false when
+    // the picture does not load.
+    bool V_EditerSurImage();
+    // Help and display commands.
+    void V_AD01_Rubriques();
+    void V_AD05_Exercices();
+    void V_AD04_Details();
+    void V_AF07_Raccourcis();
+    void V_AF20_Disp();
+    void V_AF20_Listes();
+    bool listesDossiers = false;
+
+private:
+    VectorEditorArea& m_area;
+};

@@ -1,0 +1,266 @@
+// The editor's edit, move, grid and export commands.
+#include "EditorCommands.h"
+
+#include "VectorEditorArea.h"
+#include "EditorHost.h"
+
+#include "EditorBoards.h"
+
+#include "EditorFiles.h"
+
+#include "DrawingFiles.h"
+#include "EditorCanvas.h"
+#include "EditorClipboard.h"
+#include "SelectionOps.h"
+#include "TextLayout.h"
+#include "VectorEditorPage.h"
+#include "VectorEditorText.h"
+#include "VtgText.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "pictures/PictureWriters.h"
+#include "text/Names.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kSaveDrawingImage = 233;
+constexpr int kPrintDrawingImage = 834;
+constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
+constexpr int kNoText = 1263;         // "Aucun tracé ne soutient de texte. Traitement impossible."
+constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
+constexpr int kPasteStep = 4;
+
+// The hourglass while a command works.
+struct Sablier {
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+EditorCommands::EditorCommands(VectorEditorArea& area) : QObject(&area), m_area(area) {}
+
+void EditorCommands::bindCommands()
+{
+    VectorEditorPage* p = m_area.m_page;
+    connect(p->budbfl, &QToolButton::clicked, this, &EditorCommands::V_ED06_Deplacer);
+    connect(p->btdepi, &QToolButton::clicked, this, &EditorCommands::V_ED07_DepImage);
+}
+
+void EditorCommands::engagerCommande(const Engagement& e) { m_area.V_EnregEtape(e.operation, e.enregistrer); }
+
+void EditorCommands::V_ED03_Couper()
+{
+    m_area.V_RelacherOutilsBA();
+    engagerCommande(m_area.m_pressePapiers ? m_area.m_pressePapiers->copier(false) : V_CopierSelection(m_area.m_state, false));
+    m_area.m_state.InsertionEnCours = false;
+}
+
+void EditorCommands::V_ED04_Copier()
+{
+    engagerCommande(m_area.m_pressePapiers ? m_area.m_pressePapiers->copier(true) : V_CopierSelection(m_area.m_state, true));
+}
+
+void EditorCommands::V_ED08_Supprimer()
+{
+    m_area.V_RelacherOutilsBA();
+    engagerCommande(m_area.m_pressePapiers ? m_area.m_pressePapiers->supprimer() : V_SupprimerSelection(m_area.m_state));
+    m_area.m_state.InsertionEnCours = false;
+}
+
+void EditorCommands::V_ED05_Coller()
+{
+    // Traces another program or running copy put on the system clipboard come first.
+    if (m_area.m_pressePapiers)
+        m_area.m_pressePapiers->lireSysteme();
+    if (m_area.m_state.PressePapiersVtg.empty())
+        return;
+    if (m_area.m_state.DessinVtg.empty())
+        m_area.m_state.DessinVtg.resize(1);
+    V_ViderSelectionPoints(m_area.m_state);
+    V_ViderSelectionTraces(m_area.m_state);
+    Tracet& traces = m_area.m_state.DessinVtg.front().Traces;
+    for (const Segm& source : m_area.m_state.PressePapiersVtg) {
+        Segm copy;
+        V_CopierTraceProfonde(m_area.m_state, source, copy);
+        traces.push_back(std::move(copy));
+        m_area.m_state.TracesSelect.append(QString::number(traces.size() - 1));
+    }
+    V_ReconstruireSelection(m_area.m_state);
+    m_area.m_state.ModeRedessin = 7;
+    m_area.V_EnregEtape(kPasteStep, true);
+    m_area.m_files->entrerInsertion();
+}
+
+void EditorCommands::V_ED06_Deplacer()
+{
+    VectorEditorPage* p = m_area.editorPage();
+    p->edTemp->setFocus();
+    if (!p->budbfl->isChecked()) {
+        m_area.definirCurseur(m_area.m_state.ModeOutil);
+        return;
+    }
+    if (!m_area.aDesTraces() && m_area.m_state.ImageFondVtg.isNull()) {
+        p->budbfl->setChecked(false);
+        return;
+    }
+    m_area.m_state.ModeOutil = std::int16_t(m_area.curseur());
+    m_area.definirCurseur(24);
+}
+
+void EditorCommands::V_ED06M_dbfl()
+{
+    VectorEditorPage* p = m_area.editorPage();
+    p->budbfl->setChecked(!p->budbfl->isChecked());
+    V_ED06_Deplacer();
+}
+
+void EditorCommands::V_ED07_DepImage()
+{
+    VectorEditorPage* p = m_area.editorPage();
+    if (m_area.m_state.ImageFondVtg.isNull()) {
+        p->btdepi->setChecked(false);
+        return;
+    }
+    if (!p->btdepi->isChecked()) {
+        m_area.definirCurseur(m_area.m_state.ModeOutil);
+        return;
+    }
+    if (p->ckarp->isChecked() && m_area.m_state.ImageFondVtg.width() > 0) {
+        m_area.m_state.ModeOutil = std::int16_t(m_area.curseur());
+        m_area.definirCurseur(25);
+        return;
+    }
+    p->btdepi->setChecked(false);
+}
+
+void EditorCommands::V_ED07M_depi()
+{
+    VectorEditorPage* p = m_area.editorPage();
+    p->btdepi->setChecked(!p->btdepi->isChecked());
+    V_ED07_DepImage();
+}
+
+void EditorCommands::V_GRIL_AF03_Afficher()
+{
+    m_area.editorPage()->edTemp->setFocus();
+    m_area.m_state.PointsTracesVersEcran();
+    m_area.m_state.ModeRedessin = 0;
+    m_area.V_EnregEtape(0, false);
+}
+
+void EditorCommands::V_IE09_AffMasqFond()
+{
+    if (!m_area.m_editorShown)
+        return;
+    QCheckBox* ckarp = m_area.editorPage()->ckarp;
+    ckarp->setChecked(!ckarp->isChecked());
+    m_area.m_boards->V_ANEX_ArrierePlan();
+}
+
+void EditorCommands::zoomUn()
+{
+    m_area.m_state.ZoomVtg = 1.0f;
+    m_area.m_state.PointsTracesVersEcran();
+    m_area.m_state.ModeRedessin = 0;
+    m_area.V_EnregEtape(0, false);
+}
+
+void EditorCommands::V_ImageDuTrace(int mode)
+{
+    if (!m_area.aDesTraces())
+        return;
+    Sablier busy;
+    zoomUn();
+    const int code = mode == 4 ? kPrintDrawingImage : kSaveDrawingImage;
+    m_area.m_env.context().flags.CodeOperationGestion = code;
+    // Rendered from a normalised copy: its text carries the box of the drawing
+    // as it is now, whether or not it was saved.
+    const QImage picture = imageDuDessin(m_area.m_state, copieNormalisee(m_area.m_state));
+    if (picture.isNull())
+        return;
+    m_area.editorPage()->p00_VtgsG->hide();
+    const QString header = m_area.m_state.DessinVtg.front().Chaines[0];
+    const QString base = header.isEmpty() ? QStringLiteral("Tracé") : NomFichierSansExt(header);
+    m_area.host().sortieDessin(code, picture, base);
+}
+
+// Both exports to the document: the menus go back to the document's group;
+// nothing without an active document, and a message without traces.
+bool EditorCommands::exportVersDocumentPossible()
+{
+    m_area.m_env.context().flags.GroupeMenus = QStringLiteral("d");
+    if (!m_area.host().documentActif())
+        return false;
+    if (!m_area.aDesTraces()) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTrace), DialogKind::Information);
+        return false;
+    }
+    return true;
+}
+
+void EditorCommands::V_IE07_ExportTXT()
+{
+    if (!exportVersDocumentPossible())
+        return;
+    Sablier busy;
+    const Tracet& traces = m_area.m_state.DessinVtg.front().Traces;
+    if (!textlayout::aUnTexte(traces)) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoText), DialogKind::Information);
+        return;
+    }
+    VectorEditorPage* p = m_area.editorPage();
+    p->p00_VtgsG->hide();
+    const float zoom = m_area.m_state.ZoomVtg;
+    zoomUn();
+    const QImage picture = textlayout::imageDuTexte(traces, [this](int i) { return m_area.texts().motif(i); });
+    if (!picture.isNull()) {
+        const QString path = QDir(m_area.m_env.context().paths.temp).filePath(QStringLiteral("reprendrevtg.bmp"));
+        QString why;
+        if (!pictures::writeBmp(path, picture, &why))
+            m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kCannotWriteFile) + path + u'\n' + why,
+                                        DialogKind::Error);
+        else
+            m_area.host().ajouterImageDocument(path);
+    }
+    m_area.m_state.ZoomVtg = zoom;
+    m_area.m_state.PointsTracesVersEcran();
+    p->p00_VtgsG->show();
+    m_area.definirCurseur(m_area.m_state.ModeOutil);
+    m_area.host().showDocumentPage();
+}
+
+void EditorCommands::V_IE08_ExportDES()
+{
+    if (!exportVersDocumentPossible())
+        return;
+    const float zoom = m_area.m_state.ZoomVtg;
+    zoomUn();
+    EqVTG copy = copieNormalisee(m_area.m_state);
+    QString text;
+    QString why;
+    icVTG& record = copy.front();
+    record.CoulTrace = m_area.m_state.CouleurTraceVtg;
+    record.CoulFond = m_area.m_state.CouleurFondVtg;
+    if (!m_area.m_state.V_EcrireEnregVtg(record, text, &why)) {
+        m_area.m_env.dialogs().showMessage(why, DialogKind::Error);
+    } else {
+        // Read back as a file would be: centred on the origin, placed by the layer.
+        vtgtext::ReadSettings reading;
+        reading.maxRecords = 1;
+        m_area.m_state.DessinImporte = vtgtext::readDrawing(text, reading);
+        m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte);
+        m_area.m_files->retourDessin = true;
+        m_area.host().showDocumentPage();
+    }
+    m_area.m_state.ZoomVtg = zoom;
+    m_area.m_state.PointsTracesVersEcran();
+}

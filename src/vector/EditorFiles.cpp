@@ -1,0 +1,324 @@
+// The drawing's file commands: new, open, save and save as, the return to the
+// document, and the editor's side of the file panel's validations.
+#include "EditorFiles.h"
+
+#include "VectorEditorArea.h"
+#include "EditorHost.h"
+#include "EditorBoards.h"
+#include "EditorTransforms.h"
+
+#include "EditorToolbox.h"
+
+#include "DrawingFiles.h"
+#include "DrawingOperations.h"
+#include "EditorCanvas.h"
+#include "SelectionOps.h"
+#include "VectorEditorPage.h"
+#include "VtgFile.h"
+
+#include "common/AppContext.h"
+#include "common/DialogService.h"
+#include "common/MainEnvironment.h"
+#include "text/Names.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
+constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
+constexpr int kUnreadableFile = 1295; // "Fichier vide ou format non reconnu"
+constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
+constexpr int kOpenDrawing = 400;
+constexpr int kSaveDrawingAs = 410;
+constexpr int kAddDrawing = 420;
+constexpr int kBackgroundPicture = 240;
+constexpr int kOpenStep = 1;
+constexpr int kInsertStep = 58;
+constexpr int kBackgroundStep = 52;
+constexpr int kBackgroundKey = 11; // preference L: the editor's pictures
+
+} // namespace
+
+EditorFiles::EditorFiles(VectorEditorArea& area) : QObject(&area), m_area(area) {}
+
+QString EditorFiles::dossierDessins() const
+{
+    const QString folder = m_area.m_env.context().paths.dessins;
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void EditorFiles::configurerPanneau(int code)
+{
+    m_area.m_env.context().flags.CodeOperationGestion = code;
+    m_area.m_env.ConfigurerGestion(code);
+}
+
+bool EditorFiles::V_QuestionDessinModifie()
+{
+    if (!m_area.m_state.DessinModifie)
+        return true;
+    const QString question = m_area.m_env.context().text(kSaveFile) + QLatin1String(" ?");
+    switch (m_area.m_env.dialogs().ask(question, DialogKind::Confirmation,
+                                DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
+    case DialogButton::No:
+        return true;
+    case DialogButton::Yes:
+        // Only a drawing saved now lets the command go on; an unnamed one
+        // stays under the save-as panel.
+        return V_FH06_enregT();
+    default:
+        return false;
+    }
+}
+
+void EditorFiles::V_FH01_nouveauT()
+{
+    if (!m_area.m_editorShown || !V_QuestionDessinModifie())
+        return;
+    m_area.m_state.ImageFondVtg = QImage();
+    m_area.V_NouveauDessin();
+}
+
+void EditorFiles::V_FH02_OuvrirT()
+{
+    if (!V_QuestionDessinModifie())
+        return;
+    configurerPanneau(kOpenDrawing);
+}
+
+void EditorFiles::reinitialiserApresEnregistrement(bool saved)
+{
+    m_area.m_tools->dropGesture();
+    if (m_area.m_page)
+        m_area.definirCurseur(m_area.m_state.ModeOutil);
+    m_area.m_state.TransfLibreActive = false;
+    m_area.m_state.InsertionEnCours = false;
+    m_area.m_state.PointsTransf.clear();
+    m_area.m_state.TracesApercu.clear();
+    if (m_area.m_page)
+        m_area.m_page->p20_VtgsD->setEnabled(true);
+    if (saved)
+        m_area.m_state.DessinModifie = false;
+}
+
+bool EditorFiles::enregistrerVers(const QString& path)
+{
+    icVTG& record = m_area.m_state.DessinVtg.front();
+    const QString headerName = record.Chaines[0];
+    record.Chaines[0] = nomEnTeteApresEnregistrement(headerName, path);
+    const EqVTG copy = m_area.V_NormaliserDessin();
+    QString error;
+    if (!ecrireDessin(m_area.m_state, copy, path, &error)) {
+        m_area.m_state.DessinVtg.front().Chaines[0] = headerName;
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kCannotWriteFile) + path + u'\n' + error,
+                                    DialogKind::Error);
+        return false;
+    }
+    m_area.m_state.NomDessinVtg = path;
+    cheminEnAttente.clear();
+    m_area.m_state.DessinModifie = false;
+    if (retourDessin)
+        m_area.host().showDocumentPage();
+    if (m_area.m_page)
+        m_area.m_page->edTemp->setFocus();
+    if (QWidget* window = m_area.m_env.window())
+        window->setWindowTitle(m_area.m_env.context().text(0) + u' ' + path);
+    m_area.V_RafraichirVue();
+    return true;
+}
+
+bool EditorFiles::V_FH06_enregT()
+{
+    bool saved = false;
+    if (!m_area.aDesTraces()) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTraceToSave), DialogKind::Information);
+    } else {
+        if (m_area.m_state.NomDessinVtg.isEmpty())
+            m_area.m_state.NomDessinVtg = dossierDessins() + kPendingDrawingName;
+        if (dessinSansNom(m_area.m_state.NomDessinVtg))
+            V_FH07_enregsousT();
+        else
+            saved = enregistrerVers(m_area.m_state.NomDessinVtg);
+    }
+    reinitialiserApresEnregistrement(saved);
+    return saved;
+}
+
+void EditorFiles::V_FH07_enregsousT()
+{
+    if (!m_area.aDesTraces()) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTraceToSave), DialogKind::Information);
+        return;
+    }
+    if (m_area.m_state.NomDessinVtg.isEmpty())
+        m_area.m_state.NomDessinVtg = dossierDessins() + kPendingDrawingName;
+    cheminEnAttente = m_area.m_state.NomDessinVtg;
+    const QString header = m_area.m_state.DessinVtg.front().Chaines[0];
+    const QString name = header.isEmpty() ? nomLibre() : NomFichierSansExt(header);
+    configurerPanneau(kSaveDrawingAs);
+    m_area.host().proposerNomFichier(name);
+}
+
+QString EditorFiles::nomLibre() const
+{
+    return m_area.host().NomFichierLibre(dossierDessins(), QStringLiteral("VTG DESSIN"), QStringLiteral("*.vtg"));
+}
+
+QString EditorFiles::nomPropose() const
+{
+    const QString header = m_area.m_state.DessinVtg.empty() ? QString() : m_area.m_state.DessinVtg.front().Chaines[0];
+    if (!header.isEmpty())
+        return NomFichierSansExt(header);
+    if (!m_area.m_state.NomDessinVtg.isEmpty() && !dessinSansNom(m_area.m_state.NomDessinVtg))
+        return NomFichierSansExt(m_area.m_state.NomDessinVtg);
+    return nomLibre();
+}
+
+void EditorFiles::V_FH99_RetourDess()
+{
+    retourDessin = true;
+    m_area.m_env.context().flags.GroupeMenus = QStringLiteral("d");
+    m_area.host().showDocumentPage();
+}
+
+bool EditorFiles::V_EnregistrerSous(const QString& path)
+{
+    if (!m_area.aDesTraces()) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTraceToSave), DialogKind::Information);
+        return false;
+    }
+    const bool saved = enregistrerVers(path);
+    reinitialiserApresEnregistrement(saved);
+    return saved;
+}
+
+namespace {
+
+// The drawing of a file, read at the current zoom and reading centre; empty
+// (the reason in `error`) when the file holds no trace.
+bool lireFichier(VectorEditorState& state, const QString& path)
+{
+    QString text;
+    if (!readVtgFileText(path, text))
+        return false;
+    state.V_LireVtg(text, true);
+    if (state.EqVtgLu.empty() || state.EqVtgLu.front().Traces.empty())
+        return false;
+    state.DessinImporte = CopierVtg(state.EqVtgLu);
+    return true;
+}
+
+} // namespace
+
+void EditorFiles::entrerInsertion()
+{
+    VectorEditorPage* p = m_area.editorPage();
+    p->btdept->setChecked(true);
+    m_area.m_state.InsertionEnCours = true;
+    m_area.transforms().V_DemarrerTransfLibre();
+}
+
+void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
+{
+    VectorEditorPage* p = m_area.editorPage();
+    m_area.V_OuvrirEditeur();
+    // Read aside first: a file that does not read leaves the drawing as it is.
+    VectorEditorState probe = m_area.m_state;
+    probe.ZoomVtg = 1.0f;
+    probe.CalculerCentreImage(p->imDV->size(), true);
+    if (!lireFichier(probe, path)) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
+        return;
+    }
+    m_area.V_NouveauDessin();
+    // The full path: a later save writes where the drawing came from.
+    m_area.m_state.NomDessinVtg = path;
+    if (QWidget* window = m_area.m_env.window())
+        window->setWindowTitle(m_area.m_env.context().text(0) + u' ' + name);
+    m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
+    m_area.m_state.DessinImporte = probe.DessinImporte;
+    m_area.V_FusionnerDessin(true, true, true);
+    V_ReconstruireSelection(m_area.m_state);
+    m_area.V_EffacerTravail();
+    const QString background = m_area.m_state.DessinVtg.front().Chaines[0];
+    if (!background.isEmpty())
+        m_area.boards().V_ChargerFond(background, false);
+    p->btoeil->setChecked(false);
+    m_area.V_RelacherOutils();
+    p->btdept->setChecked(true);
+    m_area.m_state.ModeOutil = 16;
+    m_area.definirCurseur(16);
+    m_area.m_state.ModeRedessin = 7;
+    m_area.V_EnregEtape(kOpenStep, true);
+    m_area.V_EnregEtape(kInsertStep, true);
+    V_SelectionnerTout(m_area.m_state);
+    entrerInsertion();
+    // The drawing is what the file holds.
+    m_area.m_state.DessinModifie = false;
+}
+
+void EditorFiles::V_AjouterFichierVtg(const QString& path)
+{
+    VectorEditorPage* p = m_area.editorPage();
+    V_ViderSelectionPoints(m_area.m_state);
+    p->p30_Vgts1->hide();
+    p->p00_VtgsG->show();
+    m_area.host().showEditorPage();
+    m_area.definirCurseur(16);
+    m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
+    if (!lireFichier(m_area.m_state, path)) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
+        return;
+    }
+    // The added traces are selected: the transformation frame goes around them.
+    m_area.V_FusionnerDessin(true, true, false);
+    V_ReconstruireSelection(m_area.m_state);
+    m_area.m_state.ModeRedessin = 7;
+    m_area.V_EnregEtape(kInsertStep, true);
+    entrerInsertion();
+}
+
+void EditorFiles::ImporterFondVtg(const QString& path)
+{
+    VectorEditorPage* p = m_area.editorPage();
+    if (QFileInfo(path).isFile()) {
+        // Traces still being placed are put down first, so their step comes
+        // before the background's.
+        if (m_area.m_state.TransfLibreActive)
+            m_area.m_tools->V_IMDV_DblClic();
+        AppContext& ctx = m_area.m_env.context();
+        auto& records = ctx.preferences.DossiersPreferences;
+        if (std::size_t(kBackgroundKey) < records.size())
+            records[std::size_t(kBackgroundKey)].DossierEffectif = folderPart(path) + u'/';
+        if (m_area.m_state.DessinVtg.empty())
+            m_area.m_state.DessinVtg.resize(1);
+        m_area.m_state.DessinVtg.front().Chaines[0] = path;
+        if (m_area.boards().V_ChargerFond(path, false)) {
+            m_area.m_state.ModeRedessin = 0;
+            m_area.V_EnregEtape(kBackgroundStep, true);
+        }
+        m_area.V_RelacherOutils();
+    }
+    p->ckarp->setChecked(true);
+    m_area.V_OuvrirEditeur();
+}
+
+void EditorFiles::V_IE01_AjoutTrace()
+{
+    if (m_area.m_editorShown)
+        configurerPanneau(kAddDrawing);
+}
+
+void EditorFiles::V_IE02_ImportImage()
+{
+    if (!m_area.m_editorShown)
+        return;
+    // The background's panel returns through the modules' close, not the editor's.
+    m_area.m_editorShown = false;
+    configurerPanneau(kBackgroundPicture);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "records/DrawingRecords.h"
+#include "records/Geometry.h"
+
+#include <QImage>
+#include <QString>
+
+// What the vector editor asks of the main window and of the areas beside it,
+// given to the area once the window is built (VectorEditorArea::setHost).
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    // The help window: shows a local page and remembers which page (20 help
+    // topics, 21 exercises) it shows; hides it; the page shown, -1 when hidden.
+    virtual void showHelpPage(const QString& path, int page) = 0;
+    virtual void hideHelpPage() = 0;
+    virtual int helpPageShown() const = 0;
+    // Opens a file of the program folder with the desktop's opener.
+    virtual void OuvrirDocumentBase(const QString& relativeName) = 0;
+    // Shows the editor page in the main window (page 6 of pgGESTION) or the
+    // document drawing page again.
+    virtual void showEditorPage() = 0;
+    virtual void showDocumentPage() = 0;
+    // The pointer's drawing coordinates, shown in the status bar as it moves.
+    virtual void showPointerPosition(PointS drawing) = 0;
+    // Unblocks (true) or blocks (false) the interface around a rebuild of the
+    // thumbnail panel during a free transformation.
+    virtual void BloquerInterface(bool enable) = 0;
+    // Enables (true) or disables the actions of category 'Autor' and the flip
+    // and rotate menu items.
+    virtual void ActiverActionsAutor(bool enable) = 0;
+    // The step factors the main window's keys keep: 5 while Shift (or Caps
+    // Lock), Ctrl or Alt is held, else 1; all three put back to 1 (a
+    // transformation starts with no key taken as held).
+    virtual int ToucheMaj() const = 0;
+    virtual int ToucheCtrl() const = 0;
+    virtual int ToucheAlt() const = 0;
+    virtual void relacherTouches() = 0;
+    // True while the vector tools work on a vector layer of the active
+    // document rather than on the editor page.
+    virtual bool modeElementsDocument() const = 0;
+    // The file panel: the name box gets a name; the first free "base n" among
+    // the folder's files of the mask.
+    virtual void proposerNomFichier(const QString& name) = 0;
+    virtual QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) = 0;
+    // The drawing image goes to the output page and the file panel under the
+    // operation (233 save, 834 print) with the proposed name.
+    virtual void sortieDessin(int operation, const QImage& picture, const QString& name) = 0;
+    // The active document: whether there is one; a picture file added to it as
+    // a new image; a drawing (read back from its text) added as a new vector
+    // layer. The adders say whether the document took it.
+    virtual bool documentActif() const = 0;
+    virtual bool ajouterImageDocument(const QString& path) = 0;
+    virtual bool ajouterDessinDocument(const EqVTG& drawing) = 0;
+    // A word of the drawings index: its drawings are looked up by the
+    // catalogues and reach the thumbnail panel.
+    virtual void ChercherMotVtg(const QString& word) = 0;
+    // Called once, when the editor page has just been made and filled.
+    virtual void pageBuilt() = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "VectorEditorState.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class VectorEditorArea;
+
+// The editor's undo history: the steps' snapshots, undo and redo (by one step
+// or down to an entry of the lists), and the lists' captions.
+class EditorUndo : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorUndo(VectorEditorArea& area);
+
+    // Fills step n from the current state; puts step n back.
+    void V_PhotoEtape(int step);
+    void V_RestaurerEtape(int step);
+    // Shows step EtapeCourante after undo or redo moved it.
+    void V_RetourEtape();
+    // Every trace into TracesSauvees, before a transformation.
+    void V_CopierTraces();
+    // Undo the newest step, or down to the entry chosen in tsxh_cbAnn; redo
+    // the nearest step, or up to the entry chosen in tsxh_cbRef.
+    void V_ED01_Annuler();
+    void V_ED01_AnnulerListe();
+    void V_ED02_Refaire();
+    void V_ED02_RefaireListe();
+    // After a change of language: the history's captions in the new one.
+    void suivreLangue();
+    // The undo and redo lists filled from the history.
+    void remplirListesHistorique();
+
+private:
+    void annulerVers(int k);
+    void refaireVers(int k);
+    bool edRoulGarde();
+
+    VectorEditorArea& m_area;
+};
