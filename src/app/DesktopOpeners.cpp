@@ -3,6 +3,7 @@
 #include "CompanionPrograms.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -13,4 +14,11 @@ DesktopOpeners DesktopOpeners::desktop()
     openers.startProgram = companions::detachedStarter();
     openers.findExecutable = [](const QString& name) { return QStandardPaths::findExecutable(name); };
     return openers;
+}
+
+void DesktopOpeners::openExisting(const QString& path) const
+{
+    if (!QFileInfo::exists(path) || !shellOpen)
+        return;
+    shellOpen(path);
 }

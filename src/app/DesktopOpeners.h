@@ -12,6 +12,9 @@ struct DesktopOpeners {
     std::function<bool(const QString& program, const QString& workingFolder)> startProgram;
     std::function<QString(const QString& name)> findExecutable;
 
+    // Hands an existing file to shellOpen; nothing when it does not exist.
+    void openExisting(const QString& path) const;
+
     // The desktop's own: QDesktopServices, a detached process, the PATH.
     static DesktopOpeners desktop();
 };

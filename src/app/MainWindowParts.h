@@ -4,7 +4,9 @@ class AboutPanel;
 class CatalogueArea;
 class ColouringArea;
 class DocumentCommands;
+class DrawingFileCommands;
 class DrawingModule;
+class EditorWiring;
 class FilePanel;
 class FormatsPage;
 class GeneralFilterBox;
@@ -46,6 +48,8 @@ struct MainWindowParts {
     FilePanel* m_filePanel = nullptr;
     SnapshotCommands* m_snapshots = nullptr;
     VectorLayerCommands* m_vectorCommands = nullptr;
+    EditorWiring* m_editorWiring = nullptr;
+    DrawingFileCommands* m_drawingFiles = nullptr;
     OutputPage* m_outputPage = nullptr;
     ReframingPage* m_reframing = nullptr;
     FormatsPage* m_formats = nullptr;

@@ -199,10 +199,7 @@ void TFP::ConfigurerGestion(int code) { m_filePanel->ConfigurerGestion(code); }
 
 void TFP::OuvrirDocumentBase(const QString& relativeName)
 {
-    const QString path = m_ctx.paths.under(relativeName);
-    if (!QFileInfo::exists(path) || !m_openers.shellOpen)
-        return;
-    m_openers.shellOpen(path);
+    m_openers.openExisting(m_ctx.paths.under(relativeName));
 }
 
 void TFP::ConnecterSourisDocument(bool detach)

@@ -68,7 +68,7 @@ public:
     // Lays the areas out again for the window's size; nothing while closing.
     void FormResize();
 
-    // The vector editor's entry points (checked when the window is built) and
+    // The window's hooks (checked when the window is built) and
     // the names of every hook of the window's objects left unset.
     AreaHooks hooks;
     QStringList unsetHooks() const;
@@ -94,6 +94,7 @@ public:
     FilePanel& filePanel() { return *m_filePanel; }
     SnapshotCommands& snapshots() { return *m_snapshots; }
     VectorLayerCommands& vectorCommands() { return *m_vectorCommands; }
+    DrawingFileCommands& drawingFiles() { return *m_drawingFiles; }
     OutputPage& outputPage() { return *m_outputPage; }
     ReframingPage* reframingPage() const { return m_reframing; }
     FormatsPage* formatsPage() const { return m_formats; }
@@ -108,22 +109,6 @@ public:
     MainKeyboard& keyboard() { return m_keyboard; }
     // Start-up steps that failed, each with its reason (also shown to the user).
     const QStringList& startupProblems() const;
-
-    // The document side's commands of the vector editor (TFP_VectorEditor.cpp)
-    // and the file panel's validations of the drawing operations
-    // (TFP_DrawingFiles.cpp).
-    void TC01_Acces();
-    bool TC02_CreerSurSelection();
-    bool TC03_CreerSurVisibles();
-    bool TC04_CreerSurAssociees();
-    bool TC05_CreerSurDessin();
-    void TC06_VtgExtAjout();
-    void BCOP_VExtOuvrir();
-    void BCOP_VEnregSous();
-    void BCOP_VExtAjout();
-    void BCOP_EVExtAjout();
-    void ImporterFondVtg();
-    void V_SelImage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,11 +129,6 @@ private:
     void bindEditShieldAndDrawing();
     void bindReframingAndFormats();
     void bindLanguageAndPageKeys();
-    void bindVectorEditor();
-    void wireBuiltEditorPage();
-    void bindEditorEntries();
-    void bindDrawingFiles();
-    bool ouvrirEditeurSurImage();
 
     // Start-up (TFP_Startup.cpp) and shutdown (TFP_Shutdown.cpp).
     QString InitialiserVariables();

@@ -6,6 +6,8 @@
 #include "AppTexts.h"
 #include "ColouringWiring.h"
 #include "DocumentWiring.h"
+#include "DrawingFileCommands.h"
+#include "EditorWiring.h"
 #include "FileMenu.h"
 #include "FilePanelWiring.h"
 #include "GeneralFilterBox.h"
@@ -141,7 +143,12 @@ void TFP::buildAreas()
     buildDocumentControls();
     buildFilePanel();
     bindReframingAndFormats();
-    bindVectorEditor();
+    m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors, hooks,
+                                       m_openers, m_faidex, *m_modules, *m_vector, *m_documents, *m_filePanel,
+                                       *m_outputPage, *m_catalogues, *m_colouring, *m_vectorCommands},
+                                      this);
+    m_drawingFiles = new DrawingFileCommands(
+        {*this, *m_menus, *m_modules, *m_vector, *m_documents, *m_filePanel, *m_transform}, this);
     m_operations = new OperationsMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_colouring, *m_filePanel,
                                        *m_transform, *m_generalFilter, m_openers},
                                       this);
@@ -247,7 +254,6 @@ void TFP::buildFilePanel()
     m_documents->hooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
     m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, this);
     m_vectorCommands->addMenuItems(m_menus->group(QStringLiteral("d_TC")));
-    bindEditorEntries();
     // The picture output page: the layer panel's save and print of a layer fill it.
     m_outputPage = new OutputPage(*m_filePanel, *this, this);
     m_modules = new ModuleSwitch({*this, m_ctx, *m_dialogs, *m_menus, *m_pages, m_status, *m_documents, *m_views,

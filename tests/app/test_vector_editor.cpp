@@ -3,6 +3,7 @@
 // the page with a drawing loaded.
 #include "DocumentWindowFixture.h"
 
+#include "app/DrawingFileCommands.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
 #include "pictures/Pixels.h"
@@ -164,16 +165,16 @@ TEST_F(VectorEditorTest, CreationCommandsOnTheDocument)
     dialogs().clear();
 
     // One image: nothing to merge.
-    EXPECT_FALSE(window().TC03_CreerSurVisibles());
+    EXPECT_FALSE(window().drawingFiles().TC03_CreerSurVisibles());
     EXPECT_EQ(dialogs().lastText(), window().context().text(800));
     // A layer associated with no other.
     dialogs().clear();
-    EXPECT_FALSE(window().TC04_CreerSurAssociees());
+    EXPECT_FALSE(window().drawingFiles().TC04_CreerSurAssociees());
     EXPECT_EQ(dialogs().lastText(), window().context().text(627));
 
     // Over the current layer: the editor opens over its picture, centred on the page.
     dialogs().clear();
-    ASSERT_TRUE(window().TC02_CreerSurSelection());
+    ASSERT_TRUE(window().drawingFiles().TC02_CreerSurSelection());
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     ASSERT_EQ(state().ImageFondVtg.size(), QSize(40, 30));
     EXPECT_EQ(state().DessinVtg.front().Chaines[0], tempPicture());
@@ -183,7 +184,7 @@ TEST_F(VectorEditorTest, CreationCommandsOnTheDocument)
 
     // Over the arms: the document's rendered composition.
     ASSERT_FALSE(doc.Composite.isNull());
-    ASSERT_TRUE(window().TC05_CreerSurDessin());
+    ASSERT_TRUE(window().drawingFiles().TC05_CreerSurDessin());
     EXPECT_EQ(state().ImageFondVtg.size(), doc.Composite.size());
 }
 

@@ -1,0 +1,370 @@
+// The vector editor's seams in the main window: its host, its hooks, its keys
+// and menu items, the file panel's drawing thumbnails, and the entries the
+// vector layer commands open it through.
+#include "EditorWiring.h"
+
+#include "AreaHooks.h"
+#include "DesktopOpeners.h"
+#include "ExerciseHelpWindow.h"
+#include "LazyPages.h"
+#include "MainKeyboard.h"
+#include "MainMenus.h"
+#include "MainPages.h"
+#include "ModuleSwitch.h"
+#include "VectorLayerCommands.h"
+
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/ThumbnailBoard.h"
+#include "colouring/ColouringArea.h"
+#include "common/AppContext.h"
+#include "common/MainEnvironment.h"
+#include "document/model/Document.h"
+#include "document/model/VectorLayers.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
+#include "language/MenuTexts.h"
+#include "language/Translation.h"
+#include "records/ElementList.h"
+#include "vector/DrawingThumbnails.h"
+#include "vector/EditorBoards.h"
+#include "vector/EditorCommands.h"
+#include "vector/EditorFiles.h"
+#include "vector/EditorHost.h"
+#include "vector/EditorToolbox.h"
+#include "vector/EditorTransforms.h"
+#include "vector/EditorUndo.h"
+#include "vector/VectorEditorAlign.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+#include "vector/VectorEditorText.h"
+#include "vector/VectorEditorZoning.h"
+#include "vector/VtgFile.h"
+#include "widgets/CursorTable.h"
+#include "widgets/UpDown.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kStatusPositionText = 307; // "Position: X: "
+
+// What the editor asks of the window and of the areas beside it. While the
+// editor's page is the active module the keys, the modifiers and the wheel
+// are the editor's; back on the document page the document's menus and
+// keys return. The document-element mode ends when the editor's page takes
+// the drawing back, and when the editor is left.
+class WindowEditorHost final : public EditorHost {
+public:
+    WindowEditorHost(const EditorWiring::Parts& parts, EditorWiring& wiring) : m(parts), m_wiring(wiring) {}
+    void showHelpPage(const QString& path, int page) override
+    {
+        if (!m.helpWindow)
+            return;
+        m.helpWindow->naviguer(path);
+        m_helpPage = page;
+    }
+    void hideHelpPage() override
+    {
+        if (m.helpWindow)
+            m.helpWindow->hide();
+        m_helpPage = -1;
+    }
+    int helpPageShown() const override { return m.helpWindow && m.helpWindow->isVisible() ? m_helpPage : -1; }
+    void OuvrirDocumentBase(const QString& name) override { m.openers.openExisting(m.ctx.paths.under(name)); }
+    void showEditorPage() override
+    {
+        m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+        m.modules.showPanelPart("p00_MiniatG", false);
+        m.ctx.flags.ModeVectoriel = true;
+        m.documents.vectorLayers().ModeElementsDocument = false;
+    }
+    void showDocumentPage() override
+    {
+        m.pages.pgGESTION->setCurrentIndex(0);
+        m.ctx.flags.ModeVectoriel = false;
+        m.documents.vectorLayers().ModeElementsDocument = false;
+        m.ctx.flags.GroupeMenus = QStringLiteral("d");
+        m.modules.AfficherGroupeMenu(m.ctx.flags.GroupeMenus);
+    }
+    void showPointerPosition(PointS drawing) override
+    {
+        if (QLabel* panel = m.documents.controls().positionPanel)
+            panel->setText(m.ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
+                           + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
+    }
+    void BloquerInterface(bool enable) override { m.modules.BloquerInterface(enable); }
+    void ActiverActionsAutor(bool enable) override { m.modules.ActiverActionsAutor(enable); }
+    int ToucheMaj() const override { return m.keyboard.FacteurMaj; }
+    int ToucheCtrl() const override { return m.keyboard.FacteurCtrl; }
+    int ToucheAlt() const override { return m.keyboard.FacteurAlt; }
+    void relacherTouches() override { m.keyboard.FacteurMaj = m.keyboard.FacteurCtrl = m.keyboard.FacteurAlt = 1; }
+    bool modeElementsDocument() const override { return m.documents.vectorLayers().ModeElementsDocument; }
+    void proposerNomFichier(const QString& name) override { m.filePanel.proposeName(name); }
+    QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) override
+    {
+        return m.filePanel.NomFichierLibre(folder, base, mask);
+    }
+    // The drawing image goes to the output page; the name box gets the
+    // first free numbered name of the output folder.
+    void sortieDessin(int code, const QImage& picture, const QString& base) override
+    {
+        m.outputPage.PreparerApercuSortie(base, picture, Trans());
+        m.env.ConfigurerGestion(code);
+        m.filePanel.proposeName(m.filePanel.NomFichierLibre(QString(), base, QString()));
+    }
+    bool documentActif() const override { return m.documents.DocumentActif() != nullptr; }
+    bool ajouterImageDocument(const QString& path) override { return m.documents.InsererImageFichier(path); }
+    bool ajouterDessinDocument(const EqVTG& drawing) override
+    {
+        TFD* active = m.documents.DocumentActif();
+        if (!active || drawing.empty())
+            return false;
+        VectorLayers& layers = m.documents.vectorLayers();
+        layers.DessinCalque = CopierVtg(drawing);
+        layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
+        layers.InitialiserElementsVtg(&active->document());
+        return m.vectorCommands.AjouterImageVtg();
+    }
+    void ChercherMotVtg(const QString& word) override { m.catalogues.ChercherMotVtg(word); }
+    void pageBuilt() override { m_wiring.wireBuiltEditorPage(); }
+
+private:
+    EditorWiring::Parts m;
+    EditorWiring& m_wiring;
+    int m_helpPage = -1;
+};
+
+} // namespace
+
+EditorWiring::EditorWiring(const Parts& parts, QObject* parent) : QObject(parent), m(parts)
+{
+    bindHostAndHooks();
+    bindToolsAndMenus();
+    bindFileMenus();
+    // Alignment: the buttons' menu twins under the position group.
+    QMenu* positions = m.menus.group(QStringLiteral("u_Pos"));
+    for (QAction* twin : AlignController::creerActionsMenu(m.editor)) {
+        if (positions)
+            positions->addAction(twin);
+        m.menus.ACT.append(twin);
+    }
+    bindEditorEntries();
+}
+
+void EditorWiring::bindHostAndHooks()
+{
+    VectorEditorArea* editor = &m.editor;
+    m.hooks.V_RafraichirVue = [editor] { editor->V_RafraichirVue(); };
+    m.hooks.V_DessinerGrille = [editor] { editor->V_DessinerGrille(); };
+    m.hooks.V_EnregEtape = [editor](int operation, bool record) { editor->V_EnregEtape(operation, record); };
+    m.hooks.refreshEditorSurface = [editor] {
+        editor->V_RedimensionnerVue();
+        editor->V_RafraichirVue();
+    };
+    // The panel's cancel returns to the document page when a command asked for it.
+    m.hooks.editorStateFlag = [editor] { return editor->files().retourDessin; };
+    m.hooks.editorOwnCancel = [editor] { editor->host().showDocumentPage(); };
+    m.hooks.pendingDrawingPath = [editor] { return editor->files().cheminEnAttente; };
+    // The .vtg board of the file panel: each file's first drawing fitted in its cell.
+    m.filePanel.hooks.drawingThumbnail = [](const QString& path) {
+        QString text;
+        if (!readVtgFileText(path, text))
+            return QImage();
+        return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
+    };
+    m.editor.setHost(std::make_unique<WindowEditorHost>(m, *this));
+}
+
+void EditorWiring::bindToolsAndMenus()
+{
+    VectorEditorArea* editor = &m.editor;
+    // The editor's tools: cursors, the keys and wheel, and the tool commands'
+    // menu twins in the drawing group.
+    editor->cursorTable = &m.cursors;
+    MainKeyboard::Editor& keys = m.keyboard.editor;
+    keys.zoom = [editor] { return double(editor->state().ZoomVtg); };
+    keys.transforming = [editor] { return editor->state().TransfLibreActive; };
+    keys.handCursor = [editor](bool hand) { editor->tools().V_ToucheEspace(hand); };
+    keys.modifiersChanged = [editor] { editor->tools().V_ToucheModificatrice(); };
+    keys.V_DeplacerAuClavier = [editor](double dx, double dy) { editor->tools().V_DeplacerAuClavier(dx, dy); };
+    keys.moveDrawing = [editor](int dx, int dy) { editor->tools().V_DeplacerDessinRoulette(dx, dy); };
+    keys.V_ED01_Annuler = [editor] { editor->undo().V_ED01_Annuler(); };
+    keys.V_ED02_Refaire = [editor] { editor->undo().V_ED02_Refaire(); };
+    keys.V_ED03_Couper = [editor] { editor->commands().V_ED03_Couper(); };
+    keys.V_ED04_Copier = [editor] { editor->commands().V_ED04_Copier(); };
+    keys.V_ED05_Coller = [editor] { editor->commands().V_ED05_Coller(); };
+    keys.V_SupprimerSelection = [editor] { editor->commands().V_ED08_Supprimer(); };
+    QMenu* drawingGroup = m.menus.group(QStringLiteral("u_DEv"));
+    // The buttons' own actions follow the language with the others (their
+    // captions are the buttons' hints).
+    m.menus.ACT.append(editor->tools().actionsDessin);
+    for (QAction* twin : editor->tools().actionsDessinMenu) {
+        if (drawingGroup)
+            drawingGroup->addAction(twin);
+        m.menus.ACT.append(twin);
+    }
+
+    // The transformation menu and the trace menu; the panel's "Appliquer"
+    // action stays off the menus.
+    keys.V_TF10_TransfParam = [editor] { editor->transforms().V_TF10_TransfParam(); };
+    keys.V_TR03_TtSelect = [editor] { editor->transforms().V_TR03_TtSelect(); };
+    const auto addEditorActions = [this](const char* groupName, const QList<QAction*>& actions) {
+        QMenu* menu = m.menus.group(QLatin1String(groupName));
+        for (QAction* action : actions) {
+            if (menu && action->objectName().startsWith(QLatin1String("un")))
+                menu->addAction(action);
+            m.menus.ACT.append(action);
+        }
+    };
+    addEditorActions("u_TFv", editor->transforms().actionsTransf);
+    addEditorActions("u_TRv", editor->transforms().actionsTraces);
+
+    QMenu* help = m.menus.group(QStringLiteral("u_ADv"));
+    EditorBoards* boards = &editor->boards();
+    connect(m.menus.addItem(help, "mnVAD01", 1117), &QAction::triggered, boards, &EditorBoards::V_AD01_Rubriques);
+    connect(m.menus.addItem(help, "mnVAD05", 1118), &QAction::triggered, boards, &EditorBoards::V_AD05_Exercices);
+    connect(m.menus.addItem(help, "mnVAD04", 1119), &QAction::triggered, boards, &EditorBoards::V_AD04_Details);
+    connect(m.menus.addItem(help, "mnVAF07", 1120), &QAction::triggered, boards, &EditorBoards::V_AF07_Raccourcis);
+    connect(m.menus.addItem(help, "mnVAF20", 1121), &QAction::triggered, boards, &EditorBoards::V_AF20_Disp);
+    connect(m.menus.addItem(help, "mnVAF20L", 1122), &QAction::triggered, boards, &EditorBoards::V_AF20_Listes);
+
+    // Texts along traces and zoning: their menu commands make the editor's
+    // page when it is not made yet; their hooks are given as it is made.
+    QMenu* textMenu = m.menus.group(QStringLiteral("u_TXv"));
+    const auto addTextCommand = [this, editor, textMenu](const char* name, int text,
+                                                         void (TextController::*command)()) {
+        connect(m.menus.addItem(textMenu, name, text), &QAction::triggered, this,
+                [editor, command] { (editor->texts().*command)(); });
+    };
+    addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens);
+    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq);
+    addTextCommand("mnVTX10", 1095, &TextController::V_TX10_AjoutB);
+    addTextCommand("mnVTX11", 1096, &TextController::V_TX11_SupprB);
+    addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB);
+    addTextCommand("mnVTXPol", 1092, &TextController::V_TEXT_ChxPolice);
+    QMenu* exports = m.menus.group(QStringLiteral("u_IEv"));
+    connect(m.menus.addItem(exports, "mnVIE03", menutexts::kSaveTextPicture), &QAction::triggered, this,
+            [editor] { editor->texts().V_IE03_TextEnrg(); });
+    connect(m.menus.addItem(exports, "mnVIE04", menutexts::kPrintTextPicture), &QAction::triggered, this,
+            [editor] { editor->texts().V_IE04_TextImpr(); });
+    connect(m.menus.addItem(exports, "mnVIE10", 1086), &QAction::triggered, this,
+            [editor] { editor->zoning().V_IE10_Zonage(); });
+}
+
+void EditorWiring::bindFileMenus()
+{
+    VectorEditorArea* editor = &m.editor;
+    const auto add = [this](QMenu* menu, const char* name, int text, auto* receiver, auto slot) {
+        QAction* action = m.menus.addItem(menu, name, text);
+        connect(action, &QAction::triggered, receiver, slot);
+        return action;
+    };
+    EditorFiles* files = &editor->files();
+    EditorCommands* commands = &editor->commands();
+    QMenu* fileMenu = m.menus.group(QStringLiteral("u_FHv"));
+    add(fileMenu, "mnVFH01", menutexts::kNewDrawing, files, &EditorFiles::V_FH01_nouveauT);
+    add(fileMenu, "mnVFH02", menutexts::kOpenDrawing, files, &EditorFiles::V_FH02_OuvrirT);
+    add(fileMenu, "mnVFH06", menutexts::kSaveDrawing, files, &EditorFiles::V_FH06_enregT);
+    add(fileMenu, "mnVFH07", menutexts::kSaveDrawingAs, files, &EditorFiles::V_FH07_enregsousT);
+    add(fileMenu, "mnVFH99", menutexts::kBackToDrawing, files, &EditorFiles::V_FH99_RetourDess);
+    add(fileMenu, "mnVFH09", menutexts::kClose, files, &EditorFiles::V_FH01_nouveauT);
+    QMenu* edit = m.menus.group(QStringLiteral("u_Edv"));
+    add(edit, "mnVED03", menutexts::kCut, commands, &EditorCommands::V_ED03_Couper);
+    add(edit, "mnVED04", menutexts::kCopy, commands, &EditorCommands::V_ED04_Copier);
+    add(edit, "mnVED05", menutexts::kPaste, commands, &EditorCommands::V_ED05_Coller);
+    add(edit, "mnVED08", menutexts::kDeletePoints, commands, &EditorCommands::V_ED08_Supprimer);
+    add(edit, "mnVED06", menutexts::kMoveDrawing, commands, &EditorCommands::V_ED06M_dbfl);
+    add(edit, "mnVED07", menutexts::kMoveBackground, commands, &EditorCommands::V_ED07M_depi);
+    // The grid's command follows the grid box of the editor's header.
+    QAction* grid = m.menus.addItem(edit, "mnVGRIL03", menutexts::kGrid);
+    grid->setCheckable(true);
+    connect(grid, &QAction::triggered, this, [editor](bool on) {
+        editor->editorPage()->ckacg->setChecked(on);
+        editor->commands().V_GRIL_AF03_Afficher();
+    });
+    QMenu* exports = m.menus.group(QStringLiteral("u_IEv"));
+    add(exports, "mnVIE01", menutexts::kAddVtgDrawing, files, &EditorFiles::V_IE01_AjoutTrace);
+    add(exports, "mnVIE02", menutexts::kAddBackground, files, &EditorFiles::V_IE02_ImportImage);
+    add(exports, "mnVIE05", menutexts::kSaveTracePicture, commands, &EditorCommands::V_IE05_DessEnrg);
+    add(exports, "mnVIE06", menutexts::kPrintTracePicture, commands, &EditorCommands::V_IE06_DessImpr);
+    add(exports, "mnVIE07", menutexts::kUseText, commands, &EditorCommands::V_IE07_ExportTXT);
+    add(exports, "mnVIE08", menutexts::kUseTraces, commands, &EditorCommands::V_IE08_ExportDES);
+    add(exports, "mnVIE09", menutexts::kShowBackground, commands, &EditorCommands::V_IE09_AffMasqFond);
+}
+
+void EditorWiring::wireBuiltEditorPage()
+{
+    // Made by code that needs it before it was shown: it goes in its place now.
+    m.lazyPages.build(m.pages.pgGESTION, MainPages::kVectorEditorPage);
+    TextController* texts = &m.editor.texts();
+    // The patterns of the texts are the plain tinctures of the colouring page's palette.
+    ColouringArea* colouring = &m.colouring;
+    texts->cheminMotif = [colouring](int index) { return colouring->tinctureFiles.value(index); };
+    // The text image goes to the output page and the file panel, named after
+    // the drawing or "Texte extrait" numbered to a free name.
+    texts->sortieTexte = [this](int code, const QImage& picture, const QString& name) {
+        const QString proposed = name.isEmpty()
+                                     ? m.filePanel.NomFichierLibre(QString(), QStringLiteral("Texte extrait"), QString())
+                                     : name;
+        m.outputPage.PreparerApercuSortie(proposed, picture, Trans());
+        m.env.ConfigurerGestion(code);
+        if (m.filePanel.edNF)
+            m.filePanel.proposeName(proposed);
+    };
+    m.editor.zoning().cursorTable = &m.cursors;
+    // The index words the catalogues loaded go in the page's word combo.
+    m.catalogues.cbVNDXn = m.editor.cbVNDXn;
+    m.catalogues.remplirMotsVtg();
+    // The text panel's patterns: the plain tinctures of the palette shown.
+    m.colouring.fillTinctureCombo(QStringLiteral("tsxh_cbMotifV"), QStringLiteral("imgVtgMotif"));
+}
+
+void EditorWiring::bindEditorEntries()
+{
+    VectorEditorArea* editor = &m.editor;
+    VectorEditorEntries& entries = m.vectorCommands.editorEntries;
+    // The editor's mode string is the letter of the menu groups it works under.
+    entries.setEditorMode = [this](const QString& mode) { m.ctx.flags.GroupeMenus = mode; };
+    // The work panel comes forward with the editor's page: the canvas then has
+    // its laid-out size when the new drawing and its centre are made from it.
+    entries.showWorkPanel = [editor] {
+        VectorEditorPage* page = editor->editorPage();
+        page->p30_Vgts1->hide();
+        page->p00_VtgsG->show();
+        editor->host().showEditorPage();
+    };
+    entries.V_NouveauDessin = [editor] { editor->V_NouveauDessin(); };
+    entries.AfficherGroupeMenu = [this](const QString& group) { m.modules.AfficherGroupeMenu(group); };
+    entries.setZoomUpDown = [editor](int position) { editor->editorPage()->updZv->setPosition(position); };
+    entries.V_FusionnerDessin = [editor](bool addSelection, bool withColours, bool withBackground) {
+        editor->V_FusionnerDessin(addSelection, withColours, withBackground);
+    };
+    entries.V_EffacerTravail = [editor] { editor->V_EffacerTravail(); };
+    entries.showDrawingSettings = [editor](const icVTG& header) { editor->showHeaderSettings(header, true); };
+    entries.showEditorPage = [editor] { editor->host().showEditorPage(); };
+    entries.V_EnregEtape = [editor](int code, bool record) { editor->V_EnregEtape(code, record); };
+    // The gesture in progress ends as the editor's own double click ends it.
+    entries.V_IMDV_DblClic = [editor] { editor->tools().V_IMDV_DblClic(); };
+    entries.V_DessinerVignette = [](const QString& text, int width, int height) {
+        return V_DessinerVignette(text, width, height);
+    };
+    // The libraries panel's drawings board draws its thumbnails with the
+    // editor's renderer and adds a clicked drawing as a vector layer.
+    m.catalogues.V_DessinerVignette = [](const QString& text) {
+        return V_DessinerVignette(text, thumbnailboard::cellSize().width(), thumbnailboard::cellSize().height());
+    };
+    VectorLayerCommands* commands = &m.vectorCommands;
+    m.catalogues.E_VtgIntAjout = [commands](const QString& text, const QString& name) {
+        commands->E_VtgIntAjout(text, name);
+    };
+}
