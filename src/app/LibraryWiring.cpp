@@ -14,6 +14,7 @@
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
 
+#include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/LibrariesLists.h"
@@ -75,14 +76,14 @@ void wireLibrariesTabs(const Parts& p)
     // The armorial format check in the panel of operation 908.
     if (QWidget* panel = p.filePanel.control(QStringLiteral("p30_GestARMO")))
         if (panel->layout())
-            panel->layout()->addWidget(p.catalogues.armorialCheck());
-    p.filePanel.registry.add(QStringLiteral("AR00_ChoixListe"), [p] { p.catalogues.AR00_ChoixListe(); });
-    p.filePanel.registry.add(QStringLiteral("AR00_razTEST"), [p] { p.catalogues.AR00_razTEST(); });
-    p.catalogues.chosenArmorialFile = [p] {
+            panel->layout()->addWidget(p.catalogues.armorials().armorialCheck());
+    p.filePanel.registry.add(QStringLiteral("AR00_ChoixListe"), [p] { p.catalogues.armorials().AR00_ChoixListe(); });
+    p.filePanel.registry.add(QStringLiteral("AR00_razTEST"), [p] { p.catalogues.armorials().AR00_razTEST(); });
+    p.catalogues.armorials().chosenArmorialFile = [p] {
         const QString name = p.filePanel.flDO->selectedName();
         return name.isEmpty() ? QString() : QDir(p.filePanel.flDO->directory()).filePath(name);
     };
-    p.catalogues.enableArmorialCopy = [p](bool enabled) { p.filePanel.btCop->setEnabled(enabled); };
+    p.catalogues.armorials().enableArmorialCopy = [p](bool enabled) { p.filePanel.btCop->setEnabled(enabled); };
     // Operation 908: the folder list lists no paths (the choice reads the file
     // list); a double click opens the folder, where an armorial made here keeps
     // its text, shows its path and empties the check, which starts empty.
@@ -90,16 +91,16 @@ void wireLibrariesTabs(const Parts& p)
         p.filePanel.dlDO->onChange = nullptr;
         p.filePanel.dlDO->onDoubleClick = [p] {
             p.filePanel.doDO->setText(p.filePanel.dlDO->directory());
-            p.catalogues.AR00_razTEST();
+            p.catalogues.armorials().AR00_razTEST();
         };
         p.filePanel.lbnbDO->clear();
-        p.catalogues.AR00_razTEST();
+        p.catalogues.armorials().AR00_razTEST();
         p.pages.tsxc_lbTM->setText(p.env.context().text(kArmorialTitle));
     });
     // Operation 160 while an armorial is open: its shields' folder, made when
     // missing.
     p.filePanel.registry.add(QStringLiteral("DossierArmorialEcus"), [p] {
-        const ArmorialPanel* armorial = p.catalogues.armorialPanel();
+        const ArmorialPanel* armorial = p.catalogues.armorials().armorialPanel();
         const QString folder = armorial->ArmorialOuvert ? armorial->paths.shieldsFolder : QString();
         if (folder.isEmpty())
             return;
@@ -114,9 +115,9 @@ void wireLibrariesTabs(const Parts& p)
     p.filePanel.registry.add(QStringLiteral("BCOP_ArmorValider"),
                               [p] {
                                   // Loaded: the file panel closes and the armorial panel shows.
-                                  if (p.catalogues.BCOP_ArmorValider(p.filePanel.edNF->text())) {
+                                  if (p.catalogues.armorials().BCOP_ArmorValider(p.filePanel.edNF->text())) {
                                       p.env.BANN_Modules();
-                                      p.catalogues.armorialPanel()->AR01_Afficher();
+                                      p.catalogues.armorials().armorialPanel()->AR01_Afficher();
                                   }
                               });
     wireArmorialPanel(p);
@@ -124,7 +125,7 @@ void wireLibrariesTabs(const Parts& p)
 
 void wireArmorialPanel(const Parts& p)
 {
-    ArmorialPanel* panel = p.catalogues.armorialPanel();
+    ArmorialPanel* panel = p.catalogues.armorials().armorialPanel();
     // The panel keeps the height its fields and buttons need: where the side
     // panel is shorter, it scrolls instead of crushing them.
     auto* scroller = new QScrollArea;
@@ -135,7 +136,7 @@ void wireArmorialPanel(const Parts& p)
     scroller->setWidget(panel);
     MainPages::fillPage(p.pages.pgModules, MainPages::kArmorialModulePage, scroller);
     if (QMenu* armorials = p.menus.group(QStringLiteral("d_AR"))) {
-        p.catalogues.fillArmorialsMenu(armorials);
+        p.catalogues.armorials().fillArmorialsMenu(armorials);
         // Its items follow the language with the window's others.
         p.menus.ACTL.append(armorials->actions());
     }

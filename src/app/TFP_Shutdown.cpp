@@ -7,6 +7,7 @@
 #include "InstanceLock.h"
 #include "MainPages.h"
 
+#include "catalogues/ArmorialCheck.h"
 #include "catalogues/CatalogueArea.h"
 #include "common/DialogService.h"
 #include "document/window/DocumentCommands.h"
@@ -45,7 +46,7 @@ void TFP::closeEvent(QCloseEvent* event)
         return;
 
     // 1. The armorial entry being edited.
-    if (m_catalogues->armorialEntryEdited() && !m_catalogues->MemoriserArmorial())
+    if (m_catalogues->armorials().armorialEntryEdited() && !m_catalogues->armorials().MemoriserArmorial())
         return;
 
     const QString drawingName = m_vector->state().NomDessinVtg;

@@ -1,5 +1,7 @@
 // The format check of an armorial text chosen in the file panel: its lines in
 // memTxarm, the verdict in lbmess, the separator chosen in tsxh_cbCSC.
+#include "ArmorialCheck.h"
+
 #include "CatalogueArea.h"
 
 #include "ArmorialPanel.h"
@@ -36,7 +38,12 @@ constexpr qint64 kMaxArmorialBytes = qint64(64) * 1024 * 1024;
 
 } // namespace
 
-QWidget* CatalogueArea::armorialCheck()
+ArmorialCheck::ArmorialCheck(MainEnvironment& env, CatalogueArea& catalogues, QObject* parent)
+    : QObject(parent), m_env(env), m_catalogues(catalogues)
+{
+}
+
+QWidget* ArmorialCheck::armorialCheck()
 {
     if (memTxarm)
         return memTxarm->parentWidget();
@@ -72,7 +79,7 @@ QWidget* CatalogueArea::armorialCheck()
     return holder;
 }
 
-void CatalogueArea::AR00_razTEST()
+void ArmorialCheck::AR00_razTEST()
 {
     armorialCheck();
     memTxarm->clear();
@@ -80,7 +87,7 @@ void CatalogueArea::AR00_razTEST()
     btTest->setEnabled(false);
 }
 
-void CatalogueArea::AR00_ChoixListe()
+void ArmorialCheck::AR00_ChoixListe()
 {
     armorialCheck();
     memTxarm->clear();
@@ -95,7 +102,7 @@ void CatalogueArea::AR00_ChoixListe()
     btTest->setEnabled(folderHasFiles && !lines.isEmpty());
 }
 
-bool CatalogueArea::AR00_Tester()
+bool ArmorialCheck::AR00_Tester()
 {
     armorialCheck();
     const AppContext& ctx = m_env.context();
@@ -117,7 +124,7 @@ bool CatalogueArea::AR00_Tester()
     return check.ok();
 }
 
-ArmorialPanel* CatalogueArea::armorialPanel()
+ArmorialPanel* ArmorialCheck::armorialPanel()
 {
     if (m_armorialPanel)
         return m_armorialPanel;
@@ -128,22 +135,23 @@ ArmorialPanel* CatalogueArea::armorialPanel()
     };
     m_armorialPanel->showCatalogueBoard = [this](bool arms) {
         if (arms)
-            LI07_Ornements();
+            m_catalogues.LI07_Ornements();
         else
-            LI01_Ecus();
+            m_catalogues.LI01_Ecus();
     };
     m_armorialPanel->analyseBlazon = [this](const QString& blazon) {
-        if (!m_blazon || !m_blazon->memText)
+        BlazonBox* blazonBox = m_catalogues.blazonBox();
+        if (!blazonBox || !blazonBox->memText)
             return;
-        m_blazon->InviteBlason = false;
-        m_blazon->memText->setPlainText(blazon);
-        if (m_blazon->TimMts)
-            m_blazon->TimMts->start();
+        blazonBox->InviteBlason = false;
+        blazonBox->memText->setPlainText(blazon);
+        if (blazonBox->TimMts)
+            blazonBox->TimMts->start();
     };
     return m_armorialPanel;
 }
 
-bool CatalogueArea::BCOP_ArmorValider(const QString& fileNameBox)
+bool ArmorialCheck::BCOP_ArmorValider(const QString& fileNameBox)
 {
     if (fileNameBox == QStringLiteral("*.txt"))
         return false;
@@ -157,7 +165,7 @@ bool CatalogueArea::BCOP_ArmorValider(const QString& fileNameBox)
     return armorialPanel()->chargerTexte(ArmorialFichier, tsxh_cbCSC->currentText().at(0));
 }
 
-void CatalogueArea::fillArmorialsMenu(QMenu* d_AR)
+void ArmorialCheck::fillArmorialsMenu(QMenu* d_AR)
 {
     ArmorialPanel* panel = armorialPanel();
     const AppContext& ctx = m_env.context();
@@ -193,4 +201,14 @@ void CatalogueArea::fillArmorialsMenu(QMenu* d_AR)
             }
         }
     });
+}
+
+bool ArmorialCheck::MemoriserArmorial()
+{
+    return !m_armorialPanel || m_armorialPanel->MemoriserArmorial();
+}
+
+bool ArmorialCheck::armorialEntryEdited() const
+{
+    return m_armorialPanel && m_armorialPanel->ArmorialOuvert;
 }

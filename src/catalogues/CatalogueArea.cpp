@@ -1,6 +1,6 @@
 #include "CatalogueArea.h"
 
-#include "ArmorialPanel.h"
+#include "ArmorialCheck.h"
 #include "BlazonBox.h"
 #include "CatalogueIndexes.h"
 #include "DrawingsCatalogue.h"
@@ -43,6 +43,7 @@ CatalogueArea::CatalogueArea(MainEnvironment& env, QObject* parent)
                                                        env.context().lists.FormesMotsFlechies)),
       m_registers(std::make_unique<registers::RegisterIndex>())
 {
+    m_armorials = new ArmorialCheck(env, *this, this);
 }
 
 CatalogueArea::~CatalogueArea() = default;
@@ -176,12 +177,3 @@ RegistersPage* CatalogueArea::registersPage()
     return m_registersPage;
 }
 
-bool CatalogueArea::MemoriserArmorial()
-{
-    return !m_armorialPanel || m_armorialPanel->MemoriserArmorial();
-}
-
-bool CatalogueArea::armorialEntryEdited() const
-{
-    return m_armorialPanel && m_armorialPanel->ArmorialOuvert;
-}

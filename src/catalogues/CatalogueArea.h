@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class ArmorialPanel;
+class ArmorialCheck;
 class BlazonBox;
 struct BoardCell;
 class DocumentWindowInterface;
@@ -191,38 +191,8 @@ public:
     const registers::RegisterIndex& registerIndex() const { return *m_registers; }
     // Closes the registers page (the main window's MODU_FermerDHZ).
     std::function<void()> MODU_FermerDHZ;
-    // ---- armorials: the format check in the file panel (p30_GestARMO) --------
-    // tsxh_cbCSC, btTest, memTxarm and lbmess, built once.
-    QWidget* armorialCheck();
-    QComboBox* tsxh_cbCSC = nullptr; // the separator of the five columns
-    QPushButton* btTest = nullptr;   // "Test validité"
-    QPlainTextEdit* memTxarm = nullptr;
-    QLabel* lbmess = nullptr;
-    QString ArmorialFichier;
-    int ErreursArmorial = 0;
-    // A text file chosen in the file panel: its lines shown, the test enabled.
-    void AR00_ChoixListe();
-    // Checks the chosen file with the chosen separator; true when it has the
-    // armorial format.
-    bool AR00_Tester();
-    void AR00_razTEST();
-    // Seams: the file chosen in the file panel (folder and name), and the file
-    // panel's copy button, enabled when the check found no error.
-    std::function<QString()> chosenArmorialFile;
-    std::function<void(bool enabled)> enableArmorialCopy;
-
-    // Stores the armorial entry being edited; false when the user cancelled.
-    bool MemoriserArmorial();
-    bool armorialEntryEdited() const;
-    // The armorial panel (a page of pgModules), made on first use.
-    ArmorialPanel* armorialPanel();
-    // The file panel's validation under operation 908: the chosen text checked
-    // with the chosen separator and, without error, loaded. The file name box
-    // still holding "*.txt" chooses nothing.
-    // True when the armorial was loaded.
-    bool BCOP_ArmorValider(const QString& fileNameBox);
-    // The armorials menu (d_AR).
-    void fillArmorialsMenu(QMenu* d_AR);
+    // ---- armorials: the format check in the file panel, the armorial panel ------
+    ArmorialCheck& armorials() { return *m_armorials; }
 
     // ---- word indexes and searches ------------------------------------------
     // The term forms (the shared lists FormesMots) looked up by inflected form.
@@ -342,7 +312,7 @@ private:
     QWidget* m_page = nullptr;
     BlazonBox* m_blazon = nullptr;
     std::unique_ptr<indexwords::FormLookup> m_forms;
-    ArmorialPanel* m_armorialPanel = nullptr;
+    ArmorialCheck* m_armorials = nullptr;
     std::unique_ptr<registers::RegisterIndex> m_registers;
     RegistersPage* m_registersPage = nullptr;
     bool m_registersLoaded = false;

@@ -4,6 +4,7 @@
 
 #include "app/LanguagePage.h"
 #include "app/MainPages.h"
+#include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
 #include "pictures/PictureWriters.h"
@@ -181,14 +182,14 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     CatalogueArea& area = started.window->catalogues();
     FilePanel& panel = started.window->filePanel();
-    ASSERT_EQ(area.memTxarm->parentWidget()->parentWidget(), panel.control("p30_GestARMO"));
+    ASSERT_EQ(area.armorials().memTxarm->parentWidget()->parentWidget(), panel.control("p30_GestARMO"));
 
     const QString good = dir.path() + "/Bretagne.txt";
     const QString bad = dir.path() + "/Anjou.txt";
     ASSERT_TRUE(textfile::writeLines(good, {"1$Arvelle$$$Coupé", "2$Brénadec$$$Parti", "3$Cormerais$$$D'or"}));
     ASSERT_TRUE(textfile::writeLines(bad, {"1$Arvelle$D'or", "2$Brénadec$$$Parti"}));
     QString chosen;
-    area.chosenArmorialFile = [&chosen] { return chosen; };
+    area.armorials().chosenArmorialFile = [&chosen] { return chosen; };
     const struct {
         const QString* file;
         const char* separator;
@@ -202,17 +203,17 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
     for (const auto& c : cases) {
         chosen = *c.file;
         ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
-        EXPECT_TRUE(area.lbmess->text().isEmpty());
-        EXPECT_TRUE(area.memTxarm->toPlainText().startsWith("1$Arvelle$"));
-        ASSERT_TRUE(area.btTest->isEnabled());
-        area.tsxh_cbCSC->setCurrentText(QString::fromUtf8(c.separator));
-        area.btTest->click();
-        EXPECT_EQ(area.lbmess->text(), QString::fromUtf8(c.verdict));
+        EXPECT_TRUE(area.armorials().lbmess->text().isEmpty());
+        EXPECT_TRUE(area.armorials().memTxarm->toPlainText().startsWith("1$Arvelle$"));
+        ASSERT_TRUE(area.armorials().btTest->isEnabled());
+        area.armorials().tsxh_cbCSC->setCurrentText(QString::fromUtf8(c.separator));
+        area.armorials().btTest->click();
+        EXPECT_EQ(area.armorials().lbmess->text(), QString::fromUtf8(c.verdict));
         EXPECT_EQ(panel.btCop->isEnabled(), c.copyEnabled);
     }
     ASSERT_TRUE(panel.registry.run("AR00_razTEST"));
-    EXPECT_TRUE(area.memTxarm->toPlainText().isEmpty());
-    EXPECT_FALSE(area.btTest->isEnabled());
+    EXPECT_TRUE(area.armorials().memTxarm->toPlainText().isEmpty());
+    EXPECT_FALSE(area.armorials().btTest->isEnabled());
 }
 
 TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnceSaved)
@@ -230,13 +231,13 @@ TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnce
     ASSERT_TRUE(textfile::writeLines(good, {"1$Arvelle$$$Coupé d'azur et d'or", "2$Brénadec$$$Parti"}));
     ASSERT_TRUE(textfile::writeLines(bad, {"1$Arvelle$D'or", "2$Brénadec$$$Parti"}));
     QString chosen = bad;
-    area.chosenArmorialFile = [&chosen] { return chosen; };
-    area.tsxh_cbCSC->setCurrentText("$");
+    area.armorials().chosenArmorialFile = [&chosen] { return chosen; };
+    area.armorials().tsxh_cbCSC->setCurrentText("$");
     ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
     panel.edNF->setText("Anjou.txt");
     ASSERT_TRUE(panel.registry.run("BCOP_ArmorValider"));
     EXPECT_EQ(started.dialogs.lastText(), "Ne correspond pas au format VORN. 2 erreurs comptabilisées.");
-    ArmorialPanel& armorial = *area.armorialPanel();
+    ArmorialPanel& armorial = *area.armorials().armorialPanel();
     EXPECT_FALSE(armorial.ArmorialOuvert);
 
     chosen = good;

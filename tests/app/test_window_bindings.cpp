@@ -6,6 +6,7 @@
 
 #include "app/MainMenus.h"
 
+#include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
 #include "colouring/MacroCommands.h"
@@ -99,7 +100,7 @@ TEST_F(Started, TheOperationsStepsAndDrawingChoice)
     EXPECT_TRUE(panel().dlDD->isEnabled());
     EXPECT_EQ(panel().tsxh_edGC->text(), panel().dlDD->directory());
 
-    ArmorialPanel& armorial = *window().catalogues().armorialPanel();
+    ArmorialPanel& armorial = *window().catalogues().armorials().armorialPanel();
     armorial.ed->setText(QStringLiteral("Bretagne"));
     armorial.ARME_ValidNom();
     ASSERT_TRUE(armorial.ArmorialOuvert);
