@@ -4,6 +4,7 @@
 
 #include "AboutPanel.h"
 #include "AppTexts.h"
+#include "AreaNeighbours.h"
 #include "ColouringWiring.h"
 #include "DocumentWiring.h"
 #include "FileMenu.h"
@@ -140,6 +141,10 @@ void TFP::buildAreas()
     m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, this);
     buildDocumentControls();
     buildFilePanel();
+    // Colouring and the file panel reach the other areas' pages through this.
+    auto* neighbours = new AreaNeighbours(*m_layerPanel, *m_vector, *m_catalogues, this);
+    m_colouring->setTinctureChoices(neighbours);
+    m_filePanel->setNeighbours(neighbours);
     bindReframingAndFormats();
     bindVectorEditor();
     m_operations = new OperationsMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_colouring, *m_filePanel,
