@@ -118,7 +118,7 @@ MainPages::MainPages()
     for (QTabWidget* pages : {pgGESTION, pgModules, pgVTG})
         MasquerOnglets(pages);
     showParamTabs(pgParams);
-    pgParams->setCurrentWidget(pgParams->findChild<QWidget*>(QStringLiteral("tsxc_2BLA")));
+    pgParams->setCurrentIndex(kParamTabs[0].page); // the description page, tsxc_2BLA
 }
 
 void MainPages::fillPage(QTabWidget* pages, int index, QWidget* content)

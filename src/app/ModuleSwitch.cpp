@@ -23,6 +23,7 @@
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
 #include "pictures/WorkBitmaps.h"
+#include "vector/EditorTransforms.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "widgets/ShapeBox.h"
@@ -102,8 +103,18 @@ void ModuleSwitch::showPanelPart(const char* name, bool shown)
 
 QWidget* ModuleSwitch::editorPart(const char* name) const
 {
-    // The editor's page names these parts without holding them.
-    return m.vector.hasPage() ? m.vector.editorPage()->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    // The parts of the editor's page the module switch greys, by the names the
+    // commands give them; null before the page is built.
+    if (!m.vector.hasPage())
+        return nullptr;
+    const QLatin1String part(name);
+    if (part == QLatin1String("tsh_VTrsf"))
+        return m.vector.transforms().transformSheet();
+    if (part == QLatin1String("p30_Vtgs3"))
+        return m.vector.editorPage()->p30_Vtgs3;
+    if (part == QLatin1String("edTemp"))
+        return m.vector.editorPage()->edTemp;
+    return nullptr;
 }
 
 void ModuleSwitch::showEditorWorkPanel()
@@ -260,8 +271,9 @@ void ModuleSwitch::BloquerInterface(bool enable)
     for (QMenu* group : m.menus.groups())
         for (QAction* item : group->actions())
             setItemEnabled(item, enable);
-    if (QWidget* transform = editorPart("tsh_VTrsf"))
-        transform->setEnabled(enable);
+    if (m.vector.hasPage())
+        if (QWidget* transform = m.vector.transforms().transformSheet())
+            transform->setEnabled(enable);
 }
 
 void ModuleSwitch::ActiverActionsAutor(bool enable)
@@ -286,7 +298,7 @@ void ModuleSwitch::BANN_Modules()
     m.ctx.flags.DemarrageEnCours = true;
     // A module closed by its "Annuler" drops the colouring tool's pending work.
     m.colouring.tool().abandonWork();
-    showPanelPart("p00_Armo", false);
+    m.filePanel.hideNeighbours(false);
     showPanelPart("p20_DessD", true);
     ViderDossier(m.ctx.paths.tempcol);
     if (m.pages.mdiArea->currentSubWindow())
@@ -366,8 +378,8 @@ void ModuleSwitch::BANN_VAnnulerIE()
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
         showPanelPart("p00_MiniatG", false);
         showEditorWorkPanel();
-        if (QWidget* drawings = editorPart("p30_Vtgs3"))
-            drawings->setEnabled(true);
+        if (m.vector.hasPage() && m.vector.editorPage()->p30_Vtgs3)
+            m.vector.editorPage()->p30_Vtgs3->setEnabled(true);
         // The panel greyed the editor's menus: back on the editor they return.
         BloquerInterface(true);
     } else if (m.hooks.editorOwnCancel) {

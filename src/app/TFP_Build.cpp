@@ -4,6 +4,7 @@
 
 #include "AboutPanel.h"
 #include "AppTexts.h"
+#include "AreaNeighbours.h"
 #include "ColouringWiring.h"
 #include "DocumentWiring.h"
 #include "DrawingFileCommands.h"
@@ -142,6 +143,10 @@ void TFP::buildAreas()
     m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, this);
     buildDocumentControls();
     buildFilePanel();
+    // Colouring and the file panel reach the other areas' pages through this.
+    auto* neighbours = new AreaNeighbours(*m_layerPanel, *m_vector, *m_catalogues, this);
+    m_colouring->setTinctureChoices(neighbours);
+    m_filePanel->setNeighbours(neighbours);
     bindReframingAndFormats();
     m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors, hooks,
                                        m_openers, m_faidex, *m_modules, *m_vector, *m_documents, *m_filePanel,

@@ -60,6 +60,7 @@ void WindowLanguage::applyLanguage()
     targets.actionLists = {menus.ACTL, menus.ACT, menus.items()};
     targets.mainMenu = m_window.menuBar();
     targets.statusPanels = m_window.statusPanels();
+    targets.recentFiles = menus.tsxc_mn_FI16;
     targets.form = &m_window;
     targets.programTitle = QStringLiteral("MORVANEL");
     targets.tkDim = m_window.filePanel().control(QStringLiteral("tkDim"));

@@ -48,6 +48,8 @@ public:
     bool armorialEntryEdited() const;
     // The armorial panel (a page of pgModules), made on first use.
     ArmorialPanel* armorialPanel();
+    // The same without making it: null before its first use.
+    ArmorialPanel* builtArmorialPanel() const { return m_armorialPanel; }
     // The file panel's validation under operation 908: the chosen text checked
     // with the chosen separator and, without error, loaded. The file name box
     // still holding "*.txt" chooses nothing.

@@ -219,18 +219,34 @@ void ColouringArea::AfficherPaletteEmaux(int number)
     fillTinctureCombos();
 }
 
+QList<TinctureChoice> ColouringArea::tinctureChoices() const
+{
+    if (!m_tinctureChoices)
+        return {};
+    return {m_tinctureChoices->layerPanelChoice(), m_tinctureChoices->textPanelChoice()};
+}
+
 void ColouringArea::fillTinctureCombos()
 {
-    fillTinctureCombo(QStringLiteral("tsxh_cbMotif"), QStringLiteral("imgbtOK"));
-    fillTinctureCombo(QStringLiteral("tsxh_cbMotifV"), QStringLiteral("imgVtgMotif"));
+    const QList<TinctureChoice> choices = tinctureChoices();
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        fillTinctureChoice(choices[i], i == 0);
 }
 
 void ColouringArea::fillTinctureCombo(const QString& combo, const QString& sample)
 {
+    const QList<TinctureChoice> choices = tinctureChoices();
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        if (choices[i].combo && choices[i].combo->objectName() == combo && choices[i].sample
+            && choices[i].sample->objectName() == sample)
+            fillTinctureChoice(choices[i], i == 0);
+}
+
+void ColouringArea::fillTinctureChoice(const TinctureChoice& choice, bool sampleFollows)
+{
     if (tinctureFiles.isEmpty())
         return;
-    QWidget* top = m_env.window();
-    auto* box = top->findChild<QComboBox*>(combo);
+    QComboBox* box = choice.combo;
     if (!box)
         return;
     const QStringList names = tinctureNames();
@@ -241,8 +257,8 @@ void ColouringArea::fillTinctureCombo(const QString& combo, const QString& sampl
         box->setCurrentIndex(0);
     }
     // The sample shows the first tincture; the colouring page's follows its combo.
-    showTinctureSample(sample, 0);
-    if (combo == QLatin1String("tsxh_cbMotif"))
+    showTinctureSample(choice.sample, 0);
+    if (sampleFollows)
         connect(box, &QComboBox::currentIndexChanged, this, &ColouringArea::PALE_BtOK, Qt::UniqueConnection);
 }
 
@@ -278,8 +294,8 @@ void ColouringArea::followLanguage()
                 box->setItemText(n, names[n]);
     };
     const QStringList names = tinctureNames();
-    for (const char* name : {"tsxh_cbMotif", "tsxh_cbMotifV"})
-        retitle(m_env.window()->findChild<QComboBox*>(QLatin1String(name)), names);
+    for (const TinctureChoice& choice : tinctureChoices())
+        retitle(choice.combo, names);
     // The semé editor's motif families, named when the lists were read.
     if (motifArchiveTitles.size() == motifArchiveNames.size()) {
         motifArchiveTitles = motifArchiveTitlesShown();
@@ -288,11 +304,14 @@ void ColouringArea::followLanguage()
     }
 }
 
-void ColouringArea::PALE_BtOK(int n) { showTinctureSample(QStringLiteral("imgbtOK"), n); }
-
-void ColouringArea::showTinctureSample(const QString& name, int n)
+void ColouringArea::PALE_BtOK(int n)
 {
-    auto* sample = m_env.window()->findChild<PictureBox*>(name);
+    if (m_tinctureChoices)
+        showTinctureSample(m_tinctureChoices->layerPanelChoice().sample, n);
+}
+
+void ColouringArea::showTinctureSample(PictureBox* sample, int n)
+{
     if (!sample || n < 0 || n >= std::min<qsizetype>(kPlainTinctures, tinctureFiles.size()))
         return;
     const QSize size = sample->size().isEmpty() ? QSize(kSampleWidth, kSampleHeight) : sample->size();

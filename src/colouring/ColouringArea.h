@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FilterPictures.h"
+#include "TinctureChoices.h"
 
 #include "records/FilterSettings.h"
 
@@ -88,9 +89,12 @@ public:
     // drawing pages that exist, whose samples show the first one; nothing
     // without tinctures. A drawing page built later fills its own combo.
     void fillTinctureCombos();
-    // The same for one combo and its sample (the text panel's tsxh_cbMotifV
-    // and imgVtgMotif when the editor page is built).
+    // The same for the choice whose combo is named `combo` (the text panel's
+    // tsxh_cbMotifV and imgVtgMotif when the editor page is built); `sample`
+    // names its sample.
     void fillTinctureCombo(const QString& combo, const QString& sample);
+    // The motif combos of the other areas' pages, given by the window.
+    void setTinctureChoices(const TinctureChoices* choices) { m_tinctureChoices = choices; }
     // The plain tinctures' names in the user's language, in palette order.
     QStringList tinctureNames() const;
     // The semé motif families' titles in the user's language, in list order.
@@ -101,9 +105,9 @@ public:
     // The tincture files of the palette shown (cells 0..10 then the furs);
     // empty when it lacks its eleven pictures.
     QStringList tinctureFiles;
-    // The sample picture box `name` (where it exists) shows tincture n of the
+    // The sample picture box (where it exists) shows tincture n of the
     // palette, drawn unscaled from its corner.
-    void showTinctureSample(const QString& name, int n);
+    void showTinctureSample(PictureBox* sample, int n);
     // The drawing page's motif combo chose tincture n: its sample imgbtOK shows it.
     void PALE_BtOK(int n);
     // "Création semés et autres": module page 7 with the semé editor instead of
@@ -134,6 +138,10 @@ private:
     void fillMotifArchiveCombo();
 
     MainEnvironment& m_env;
+    const TinctureChoices* m_tinctureChoices = nullptr;
+    // The choices handed over, the layer panel's first.
+    QList<TinctureChoice> tinctureChoices() const;
+    void fillTinctureChoice(const TinctureChoice& choice, bool sampleFollows);
     FiltersPanel* m_filtersPanel = nullptr;
     ColouringTool* m_tool = nullptr;
     ColouringPage* m_page = nullptr;

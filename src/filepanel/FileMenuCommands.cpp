@@ -177,9 +177,9 @@ OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
         edNF->setEnabled(nameBoxEnabled);
         return OpenResult::Failed;
     }
-    for (const char* name : {"p00_Armo", "p00_MiniatG"})
-        if (QWidget* panel = control(QLatin1String(name)))
-            panel->hide();
+    hideNeighbours(false);
+    if (QWidget* panel = control(QStringLiteral("p00_MiniatG")))
+        panel->hide();
     if (hooks.showCataloguePage)
         hooks.showCataloguePage(!arms);
     return OpenResult::Opened;

@@ -5,6 +5,7 @@
 #include "FileFilters.h"
 #include "FolderModel.h"
 #include "PanelRules.h"
+#include "PanelNeighbours.h"
 #include "PanelWidgets.h"
 
 #include "common/AppContext.h"
@@ -357,10 +358,17 @@ QWidget* FilePanel::control(const QString& name) const
 {
     if (m_page->objectName() == name)
         return m_page;
-    if (QWidget* own = m_page->findChild<QWidget*>(name))
-        return own;
-    QWidget* window = m_env.window();
-    return window ? window->findChild<QWidget*>(name) : nullptr;
+    return m_page->findChild<QWidget*>(name);
+}
+
+void FilePanel::hideNeighbours(bool editorToo) const
+{
+    if (!m_neighbours)
+        return;
+    if (QWidget* armorial = m_neighbours->armorialPanel())
+        armorial->hide();
+    if (QWidget* editor = editorToo ? m_neighbours->editorWorkPanel() : nullptr)
+        editor->hide();
 }
 
 namespace {
@@ -404,7 +412,8 @@ void FilePanel::reset()
     btCop->setEnabled(true);
     m_env.ActiverMenus(false);
     showIn(*this, QStringLiteral("scbOUV"), true);
-    for (const char* name : {"p00_VtgsG", "p00_Armo", "p00_Sems", "p20_Minia2"})
+    hideNeighbours(true);
+    for (const char* name : {"p00_Sems", "p20_Minia2"})
         showIn(*this, QLatin1String(name), false);
     showIn(*this, QStringLiteral("p00_MiniatG"), true);
     for (const char* name : {"p30_GestARMO", "p30_GestBIBL", "p30_GestDEST", "p30_GestENIM", "p30_GestENRG2",

@@ -20,6 +20,7 @@ class FilterBox;
 class FolderBoard;
 class FolderList;
 class MainEnvironment;
+class PanelNeighbours;
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -269,6 +270,11 @@ public:
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.
     QWidget* control(const QString& name) const;
+    // The other areas' panels it hides, given by the window.
+    void setNeighbours(const PanelNeighbours* neighbours) { m_neighbours = neighbours; }
+    // Hides the armorial panel (and with `editorToo` the editor's work panel)
+    // where they are built.
+    void hideNeighbours(bool editorToo) const;
     // The name box takes the proposed name, selected and focused: a name the
     // user types replaces it.
     void proposeName(const QString& name);
@@ -319,6 +325,7 @@ private:
     void closePanel();
 
     MainEnvironment& m_env;
+    const PanelNeighbours* m_neighbours = nullptr;
     DocumentCommands& m_documents;
     QPointer<QTabWidget> m_pgGESTION;
     QWidget* m_page = nullptr;

@@ -39,6 +39,7 @@ QList<qint64> AppliquerLangue(LanguageState& state, const LanguageTargets& targe
         if (QLabel* panel = targets.statusPanels.at(i))
             panel->setText(state.text(panelTexts[i]));
 
+    TraduireMenu(textes, targets.recentFiles);
     TraduireFiche(textes, targets.form);
     if (targets.tkDim)
         targets.tkDim->setToolTip(state.text(119));

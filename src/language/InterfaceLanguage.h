@@ -8,6 +8,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QWidget;
@@ -22,6 +23,7 @@ struct LanguageTargets {
     QList<QList<QAction*>> actionLists;  // ACTL and ACT
     QMenuBar* mainMenu = nullptr;        // MenuFP
     QList<QLabel*> statusPanels;         // stBAR panels 0 to 3: texts 114, 115, 116, 439
+    QMenu* recentFiles = nullptr;        // tsxc_mn_FI16, titled before the form
     QWidget* form = nullptr;             // the main window itself
     QWidget* tkDim = nullptr;            // its hint is text 119
     QString programTitle;                // becomes text 0
@@ -32,7 +34,7 @@ struct LanguageTargets {
 };
 
 // Translates the main window: the actions, the top-level menus "d…" and "u…", the
-// status bar, the form, the hint of tkDim; then languagePaths; then text 0 becomes
+// status bar, the recent-files menu, the form, the hint of tkDim; then languagePaths; then text 0 becomes
 // the program title. Returns the numbers of the translated top-level menus, sorted.
 QList<qint64> AppliquerLangue(LanguageState& state, const LanguageTargets& targets);
 

@@ -244,18 +244,20 @@ void TraduireActions(const QStringList& textes, const QList<QAction*>& actions)
             translation::translateAction(textes, action);
 }
 
+void TraduireMenu(const QStringList& textes, QMenu* menu)
+{
+    qint64 tag = 0;
+    if (!menu || !translation::tagOf(menu, tag))
+        return;
+    const QString text = translation::textAt(textes, tag);
+    if (!text.isEmpty())
+        menu->setTitle(text);
+}
+
 void TraduireFiche(const QStringList& textes, QWidget* form)
 {
     if (!form)
         return;
-    if (auto* recent = form->findChild<QMenu*>(QStringLiteral("tsxc_mn_FI16"))) {
-        qint64 tag = 0;
-        if (translation::tagOf(recent, tag)) {
-            const QString text = translation::textAt(textes, tag);
-            if (!text.isEmpty())
-                recent->setTitle(text);
-        }
-    }
     translation::translateTree(textes, form, translation::Rules::Form);
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QObject;
 class QWidget;
@@ -68,9 +69,11 @@ bool setCaption(QWidget* widget, const QString& text);
 // Applies the action rules to every action of the list.
 void TraduireActions(const QStringList& textes, const QList<QAction*>& actions);
 
-// First the recent-files menu "tsxc_mn_FI16" of the form gets the caption of its
-// tag, then every widget of the form (frames' controls excepted) follows the form
-// rules.
+// A menu out of the menu bar's rules (the recent-files menu "tsxc_mn_FI16") gets
+// the caption of its tag; an empty text leaves it as it was.
+void TraduireMenu(const QStringList& textes, QMenu* menu);
+
+// Every widget of the form (frames' controls excepted) follows the form rules.
 void TraduireFiche(const QStringList& textes, QWidget* form);
 
 // Every widget of the frame (nested frames' controls excepted) follows the frame

@@ -39,9 +39,8 @@ void EditorTransforms::V_DemarrerTransfLibre()
     s.TransfLibreActive = true;
     if (wasFree)
         m_area.host().BloquerInterface(false);
-    if (m_area.m_page)
-        if (auto* panel = m_area.m_page->findChild<QWidget*>(QStringLiteral("p30_Vtgs3")))
-            panel->setEnabled(false);
+    if (m_area.m_page && m_area.m_page->p30_Vtgs3)
+        m_area.m_page->p30_Vtgs3->setEnabled(false);
     m_area.host().ActiverActionsAutor(true);
     s.ModeRedessin = 0;
     m_area.V_RafraichirVue();

@@ -69,7 +69,7 @@ public:
     bool backgroundShown() const override { return m_area.editorPage()->ckarp->isChecked(); }
     bool backgroundFollows() const override
     {
-        auto* fixe = m_area.editorPage()->findChild<QCheckBox*>(QStringLiteral("tsxw_fixe"));
+        const QCheckBox* fixe = m_area.editorPage()->tsxw_fixe;
         return fixe && fixe->isChecked();
     }
     void showRubberBand(QPoint from, QPoint to) override

@@ -238,8 +238,8 @@ void EditorTransforms::verrouillerPourPanneau()
     VectorEditorPage* p = m_area.editorPage();
     m_area.host().BloquerInterface(false);
     m_transf->setEnabled(true);
-    if (auto* drawings = p->findChild<QWidget*>(QStringLiteral("p30_Vtgs3")))
-        drawings->setEnabled(false);
+    if (p->p30_Vtgs3)
+        p->p30_Vtgs3->setEnabled(false);
     m_area.host().ActiverActionsAutor(true);
     p->pgVTG->setCurrentIndex(VectorEditorPage::kTransformPage);
     m_tsh_VTrsf->setEnabled(true);
@@ -313,8 +313,7 @@ void EditorTransforms::V_TR00_Appliquer()
         // A document's vector layer keeps no editor history.
         m_area.V_EnregEtape(kTransformed, !m_area.modeElementsDocument());
     }
-    if (auto* edTemp = m_area.editorPage()->window()->findChild<QWidget*>(QStringLiteral("edTemp")))
-        edTemp->setFocus();
+    m_area.editorPage()->edTemp->setFocus();
     verrouillerPourPanneau();
 }
 
@@ -431,7 +430,7 @@ void EditorTransforms::V_CentrerTraces()
     m_area.m_state.TransfLibreActive = false;
     m_area.m_state.PanneauTransfOuvert = false;
     VectorEditorPage* p = m_area.editorPage();
-    const auto* fixe = p->findChild<QCheckBox*>(QStringLiteral("tsxw_fixe"));
+    const QCheckBox* fixe = p->tsxw_fixe;
     if (!m_area.m_state.ModeSansZoomVtg && !m_area.m_state.ImageFondVtg.isNull() && fixe && fixe->isChecked()) {
         m_area.m_state.centreBackground(m_area.m_state.ImageFondVtg.size());
         ::V_PlacerFond(m_area.m_state);

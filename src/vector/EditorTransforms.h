@@ -51,6 +51,9 @@ public:
     void V_AfficherCadreTransf();
     // The transformation panel p30_Vtgs13 (page 2 of pgVTG), made with the page.
     TransformPanel& panneauTransf();
+    // The sheet tsh_VTrsf (page 2 of pgVTG) holding the panel; null until the
+    // editor's page is built.
+    QWidget* transformSheet() const { return m_tsh_VTrsf; }
     // The actions of the transformation menu (unTF01_sh ...) and of the trace
     // menu (unTR01_mq ..., cnTRSF_Vok).
     QList<QAction*> actionsTransf;

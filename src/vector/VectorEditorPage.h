@@ -41,6 +41,10 @@ public:
     QWidget* p00_VtgsG;
     QWidget* p30_Vgts1; // shown with the plain view
     QWidget* p20_VtgsD; // the controls disabled while the plain view is shown
+    // Named by the design but not built yet: they stay null, so what would grey
+    // the drawings panel or read the check box does nothing.
+    QWidget* p30_Vtgs3 = nullptr;   // the drawings panel, greyed during a transformation
+    QCheckBox* tsxw_fixe = nullptr; // the background follows the drawing
 
     // Header: colours, widths, zoom, background and grid.
     ShapeBox* tsxh_CoT; // trace colour

@@ -145,6 +145,8 @@ TEST(MainWindowLanguage, AppliesTextsAndProgramTitle)
     QMainWindow window;
     auto* fileMenu = window.menuBar()->addMenu(QStringLiteral("old"));
     translation::setNameAndTag(fileMenu, QStringLiteral("d_FI"), 13);
+    auto* recent = fileMenu->addMenu(QStringLiteral("old"));
+    translation::setNameAndTag(recent, QStringLiteral("tsxc_mn_FI16"), 723);
     auto* close = new QAction(&window);
     translation::setNameAndTag(close, QStringLiteral("mnFI04"), 5);
     auto* save = new QPushButton(&window);
@@ -157,6 +159,7 @@ TEST(MainWindowLanguage, AppliesTextsAndProgramTitle)
     targets.actionLists = {{close}};
     targets.mainMenu = window.menuBar();
     targets.statusPanels = {&panels[0], &panels[1], &panels[2], &panels[3]};
+    targets.recentFiles = recent;
     targets.form = &window;
     targets.tkDim = &tkDim;
     targets.programTitle = QStringLiteral("MORVANEL 1.0");
@@ -164,6 +167,8 @@ TEST(MainWindowLanguage, AppliesTextsAndProgramTitle)
 
     EXPECT_EQ(AppliquerLangue(state, targets), QList<qint64>{13});
     EXPECT_EQ(fileMenu->title(), QStringLiteral("File"));
+    ASSERT_FALSE(state.text(723).isEmpty());
+    EXPECT_EQ(recent->title(), state.text(723));
     EXPECT_EQ(close->text(), QStringLiteral("Close"));
     EXPECT_EQ(save->text(), QStringLiteral("Save"));
     EXPECT_EQ(panels[2].text(), QStringLiteral("Memory used:"));

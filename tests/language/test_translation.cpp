@@ -137,6 +137,7 @@ struct SampleForm {
 TEST(TranslateForm, FormRules)
 {
     SampleForm f;
+    TraduireMenu(sampleTexts(), f.recent);
     TraduireFiche(sampleTexts(), &f.form);
 
     EXPECT_EQ(f.caption->text(), QStringLiteral("T11"));
