@@ -11,6 +11,7 @@
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
+#include "filepanel/FileMenuCommands.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "language/Translation.h"
@@ -57,13 +58,13 @@ FileMenu::FileMenu(const Parts& parts, QObject* parent) : QObject(parent), m(par
 {
     MainMenus& menus = m.menus;
     FilePanel* panel = &m.filePanel;
-    connect(menus.mnFI03, &QAction::triggered, this, [panel] { panel->FI02_NouvellesArmes(4); });
-    connect(menus.mnFI02, &QAction::triggered, this, [panel] { panel->FI02_NouvellesArmes(3); });
+    connect(menus.mnFI03, &QAction::triggered, this, [panel] { panel->fileMenu().FI02_NouvellesArmes(4); });
+    connect(menus.mnFI02, &QAction::triggered, this, [panel] { panel->fileMenu().FI02_NouvellesArmes(3); });
     connect(menus.mnFI04, &QAction::triggered, this, [this] { FI04_Fermer(); });
     connect(menus.mnFI05, &QAction::triggered, this, [this] { m.documents.FI05_OuvrirPTG(); });
     connect(menus.mnFI07, &QAction::triggered, this, [this] { FI07_EnregistrerPTG(); });
-    connect(menus.mnFI08, &QAction::triggered, this, [panel] { panel->FI08_EnregistrerSousPTG(); });
-    connect(menus.mnFI10, &QAction::triggered, this, [panel] { panel->FI10_EnregistrerCopiePTG(); });
+    connect(menus.mnFI08, &QAction::triggered, this, [panel] { panel->fileMenu().FI08_EnregistrerSousPTG(); });
+    connect(menus.mnFI10, &QAction::triggered, this, [panel] { panel->fileMenu().FI10_EnregistrerCopiePTG(); });
     connect(menus.mnFI09, &QAction::triggered, this, [this] { FI09_EnregistrerAutresFormats(); });
     connect(menus.mnFI20, &QAction::triggered, this, [this] { FI20_Impression(); });
     connect(menus.mnAP05, &QAction::triggered, this, [panel] { panel->AP05_CopierFichiers(); });
@@ -71,7 +72,7 @@ FileMenu::FileMenu(const Parts& parts, QObject* parent) : QObject(parent), m(par
     buildPreviewsCopyButton();
     m.documents.hooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
     m.documents.hooks.openRecentFile = [panel](const QString& path) {
-        return panel->FI00_OuverturePTGdepuisAnciens(path);
+        return panel->fileMenu().FI00_OuverturePTGdepuisAnciens(path);
     };
 }
 

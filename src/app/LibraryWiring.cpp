@@ -18,6 +18,7 @@
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/LibrariesLists.h"
+#include "filepanel/FileMenuCommands.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
 #include "filepanel/ThumbnailArchiveSync.h"
@@ -191,7 +192,7 @@ void wireArmorialPanel(const Parts& p)
     };
     panel->openDocument = [p](const QString& path, bool arms) {
         p.documents.environment().CheminDocumentAOuvrir = path;
-        p.filePanel.OuvrirPtgDepuisImage(arms);
+        p.filePanel.fileMenu().OuvrirPtgDepuisImage(arms);
     };
 }
 

@@ -48,6 +48,7 @@
 #include "document/window/TFD.h"
 #include "document/model/VectorLayers.h"
 #include "document/window/ZoomBar.h"
+#include "filepanel/FileMenuCommands.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
@@ -255,7 +256,7 @@ void TFP::buildFilePanel()
     m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
     MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
     m_snapshots->addMenuItems(m_menus->group(QStringLiteral("d_HT")));
-    m_snapshots->NomParDefaut = [this] { m_filePanel->NomParDefaut(); };
+    m_snapshots->NomParDefaut = [this] { m_filePanel->fileMenu().NomParDefaut(); };
     m_documents->hooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
     m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, this);
     m_vectorCommands->addMenuItems(m_menus->group(QStringLiteral("d_TC")));

@@ -4,6 +4,8 @@
 // double-click and popup-menu handlers. The mouse-down handler (ANEX_PlancheImMD)
 // is the same for every cell. No widget here.
 
+class QString;
+
 enum class BoardClick {
     None,
     Select,       // AP00_SelImagePlanche
@@ -35,3 +37,6 @@ BoardHandlers boardHandlersFor(int operation, bool documents);
 
 // Operations after which the board frames the file list's selection.
 bool boardFramesSelection(int operation);
+
+// The registry name of a double click's validation (empty: none).
+QString doubleClickHandlerName(BoardDoubleClick kind);

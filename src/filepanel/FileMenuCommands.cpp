@@ -1,5 +1,7 @@
 // The file menu's commands that lay the file panel out, and the opening of a
 // recent file.
+#include "FileMenuCommands.h"
+
 #include "FilePanel.h"
 
 #include "FolderModel.h"
@@ -34,34 +36,42 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-QString FilePanel::documentsFolder() const
+FileMenuCommands::FileMenuCommands(FilePanel& panel, MainEnvironment& env, DocumentCommands& documents)
+    : m_panel(panel), m_env(env), m_documents(documents)
 {
-    return ctx().preferences.DossiersPreferences[kDocumentsKey].DossierEffectif;
 }
 
-void FilePanel::FI02_NouvellesArmes(int tag)
+QString FileMenuCommands::text(int n) const { return m_env.context().text(n); }
+void FileMenuCommands::message(const QString& text) const { m_env.dialogs().showMessage(text, DialogKind::Warning); }
+
+QString FileMenuCommands::documentsFolder() const
+{
+    return m_env.context().preferences.DossiersPreferences[kDocumentsKey].DossierEffectif;
+}
+
+void FileMenuCommands::FI02_NouvellesArmes(int tag)
 {
     const int code = tag == 3 ? 103 : 104;
-    NouvelEcu = code != 103;
+    m_panel.NouvelEcu = code != 103;
     const QString folder = documentsFolder();
     if (!folder.isEmpty() && !QFileInfo(folder).isDir())
         QDir().mkpath(folder);
-    if (!ConfigurerGestion(code))
+    if (!m_panel.ConfigurerGestion(code))
         return;
-    edNF->setText(NomFichierLibre(folder, QStringLiteral("DESSIN"), QStringLiteral("*.ptg")));
-    edNF->setFocus();
-    edNF->selectAll();
+    m_panel.edNF->setText(m_panel.NomFichierLibre(folder, QStringLiteral("DESSIN"), QStringLiteral("*.ptg")));
+    m_panel.edNF->setFocus();
+    m_panel.edNF->selectAll();
 }
 
-void FilePanel::FI08_EnregistrerSousPTG()
+void FileMenuCommands::FI08_EnregistrerSousPTG()
 {
     if (!m_documents.documentForCommand())
         return;
-    ctx().flags.CodeOperationGestion = 109;
+    m_env.context().flags.CodeOperationGestion = 109;
     NomParDefaut();
 }
 
-void FilePanel::FI10_EnregistrerCopiePTG()
+void FileMenuCommands::FI10_EnregistrerCopiePTG()
 {
     TFD* window = m_documents.documentForCommand();
     if (!window)
@@ -86,41 +96,41 @@ void FilePanel::FI10_EnregistrerCopiePTG()
         }
         doc.Modifie = 0;
     }
-    ctx().flags.CodeOperationGestion = 120;
+    m_env.context().flags.CodeOperationGestion = 120;
     NomParDefaut();
 }
 
-void FilePanel::NomParDefaut()
+void FileMenuCommands::NomParDefaut()
 {
     TFD* window = m_documents.DocumentActif();
     if (!window)
         return;
     const Document& doc = window->document();
-    const int code = ctx().flags.CodeOperationGestion;
+    const int code = m_env.context().flags.CodeOperationGestion;
     const QStringList files = foldermodel::listFiles(documentsFolder(), QStringLiteral("*.ptg"));
     const QString name = panelrules::proposedDocumentName(doc.CheminPtg, code, doc.NumeroVue, files);
-    if (!ConfigurerGestion(code))
+    if (!m_panel.ConfigurerGestion(code))
         return;
-    proposeName(name);
+    m_panel.proposeName(name);
 }
 
-bool FilePanel::FI00_OuverturePTGdepuisAnciens(const QString& path)
+bool FileMenuCommands::FI00_OuverturePTGdepuisAnciens(const QString& path)
 {
     WaitCursor busy;
     DocumentEnvironment& documents = m_documents.environment();
     documents.CheminDocumentAOuvrir = path;
-    ctx().preferences.DossiersPreferences[kDocumentsKey].DossierDefaut = QFileInfo(path).absolutePath() + u'/';
+    m_env.context().preferences.DossiersPreferences[kDocumentsKey].DossierDefaut = QFileInfo(path).absolutePath() + u'/';
     if (!QFileInfo(path).isFile()) {
         // The entry stays: the file may come back (a removable drive).
         message(text(kMissingFile) + path);
         return false;
     }
-    ctx().flags.CodeOperationGestion = 140;
-    if (DocumentDejaOuvert(path)) {
+    m_env.context().flags.CodeOperationGestion = 140;
+    if (m_documents.DocumentDejaOuvert(path)) {
         message(text(kAlreadyOpen) + QStringLiteral(" : ") + kCrLf + path);
         return false;
     }
-    switch (OuvrirPtg(path)) {
+    switch (m_panel.OuvrirPtg(path)) {
     case OpenResult::Refused:
         return false;
     case OpenResult::Failed:
@@ -128,13 +138,13 @@ bool FilePanel::FI00_OuverturePTGdepuisAnciens(const QString& path)
         m_env.BasculerModules(true, 0);
         return false;
     case OpenResult::Opened:
-        ActualiserMenuAnciens(path);
+        m_panel.ActualiserMenuAnciens(path);
         return true;
     }
     return false;
 }
 
-OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
+OpenResult FileMenuCommands::OuvrirPtgDepuisImage(bool arms)
 {
     WaitCursor busy;
     DocumentEnvironment& documents = m_documents.environment();
@@ -148,12 +158,12 @@ OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
     // What this open changes, kept to be put back if the read fails: the
     // parameter and module pages, the drawing panel and the name box.
     const DocumentControls& controls = m_documents.controls();
-    QWidget* drawingPanel = control(QStringLiteral("p20_DessD"));
+    QWidget* drawingPanel = m_panel.control(QStringLiteral("p20_DessD"));
     const int paramsPage = controls.pgParams ? controls.pgParams->currentIndex() : -1;
     const int modulesPage = controls.pgModules ? controls.pgModules->currentIndex() : -1;
     const bool drawingPanelHidden = drawingPanel && drawingPanel->isHidden();
-    const bool nameBoxEnabled = edNF->isEnabled();
-    const QPalette nameBoxPalette = edNF->palette();
+    const bool nameBoxEnabled = m_panel.edNF->isEnabled();
+    const QPalette nameBoxPalette = m_panel.edNF->palette();
     if (controls.pgParams)
         controls.pgParams->setCurrentIndex(1);
     if (controls.pgModules)
@@ -162,8 +172,8 @@ OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
         drawingPanel->show();
     QPalette grey = nameBoxPalette;
     grey.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
-    edNF->setPalette(grey);
-    edNF->setEnabled(false);
+    m_panel.edNF->setPalette(grey);
+    m_panel.edNF->setEnabled(false);
     if (!m_documents.OuvrirPtg(path)) {
         // The reader reported it and made no window: only what this open
         // changed goes back.
@@ -173,14 +183,14 @@ OpenResult FilePanel::OuvrirPtgDepuisImage(bool arms)
             controls.pgModules->setCurrentIndex(modulesPage);
         if (drawingPanel)
             drawingPanel->setHidden(drawingPanelHidden);
-        edNF->setPalette(nameBoxPalette);
-        edNF->setEnabled(nameBoxEnabled);
+        m_panel.edNF->setPalette(nameBoxPalette);
+        m_panel.edNF->setEnabled(nameBoxEnabled);
         return OpenResult::Failed;
     }
-    hideNeighbours(false);
-    if (QWidget* panel = control(QStringLiteral("p00_MiniatG")))
+    m_panel.hideNeighbours(false);
+    if (QWidget* panel = m_panel.control(QStringLiteral("p00_MiniatG")))
         panel->hide();
-    if (hooks.showCataloguePage)
-        hooks.showCataloguePage(!arms);
+    if (m_panel.hooks.showCataloguePage)
+        m_panel.hooks.showCataloguePage(!arms);
     return OpenResult::Opened;
 }

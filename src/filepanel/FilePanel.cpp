@@ -2,6 +2,8 @@
 // file lists' handlers and the name box.
 #include "FilePanel.h"
 
+#include "FileMenuCommands.h"
+
 #include "FileFilters.h"
 #include "FolderModel.h"
 #include "PanelRules.h"
@@ -122,6 +124,7 @@ FilePanel::FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidg
 {
     build();
     buildBoard();
+    m_fileMenu = std::make_unique<FileMenuCommands>(*this, env, documents);
     registry.add(QStringLiteral("BCOP_GestionCopier"), [this] { cnGESTco->trigger(); });
     registry.add(QStringLiteral("PreparerDestination"), [this] { PreparerDestination(); });
     registry.add(QStringLiteral("PreparerBibliothequePersonnelle"), [this] { PreparerBibliothequePersonnelle(); });
@@ -837,15 +840,6 @@ void FilePanel::AjusterHauteursPanneaux()
     if (QWidget* preview = control(QStringLiteral("p20_Minia2")); preview && out.preview > 0)
         preview->setMaximumHeight(out.preview);
     HauteursAjustees = true;
-}
-
-bool FilePanel::DocumentDejaOuvert(const QString& path) const
-{
-    const QString name = fileNamePart(path);
-    for (TFD* window : m_documents.documentWindows())
-        if (fileNamePart(window->document().CheminPtg) == name)
-            return true;
-    return false;
 }
 
 QString FilePanel::NomFichierLibre(const QString& folder, const QString& base, const QString& mask) const

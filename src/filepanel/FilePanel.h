@@ -11,11 +11,13 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DocumentCommands;
 class DriveBox;
 class FileList;
+class FileMenuCommands;
 class FilterBox;
 class FolderBoard;
 class FolderList;
@@ -109,7 +111,6 @@ public:
     void AP00_SelImage();
     void AjusterHauteursPanneaux();
     void ListerCheminsDossier();
-    bool DocumentDejaOuvert(const QString& path) const;
     // First free "base n" among the folder's files of the mask (empty: the file
     // list's folder or mask).
     QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) const;
@@ -138,31 +139,8 @@ public:
     void ActualiserMenuAnciens(const QString& path);
 
     // ---- file menu --------------------------------------------------------------
-    // The documents folder in use (the documents record's folder).
-    QString documentsFolder() const;
-    // New arms (tag 3, operation 103) or a new shield (tag 4, 104): the documents
-    // folder is made when missing, the panel laid out and the name box offered
-    // the first free "DESSIN n", all selected.
-    void FI02_NouvellesArmes(int tag);
-    // Save as (109) and save a copy (120) of the active document; the copy first
-    // asks whether to save the document (Cancel stops; a failed save stops too,
-    // the document staying modified). Nothing without a document.
-    void FI08_EnregistrerSousPTG();
-    void FI10_EnregistrerCopiePTG();
-    // The name box takes the name proposed for the operation in progress (109,
-    // 120 or 130) from the active document's path, and the panel is laid out.
-    void NomParDefaut();
-    // A recent file clicked: a missing file (text 148) or one open already (606)
-    // stops; a refused open changes nothing, a failed one made no window and
-    // closes none; an open one goes to the top of the recent files. True when
-    // the document was opened.
-    bool FI00_OuverturePTGdepuisAnciens(const QString& path);
-    // Opens the document named by CheminDocumentAOuvrir from the armorial's arms
-    // picture (arms) or shield picture: refused when a working folder of its name
-    // exists (text 857); the name box is greyed meanwhile. A failed read made no
-    // window and takes back only what this open did (the name box); after a
-    // success the ornaments (arms) or shields page of the catalogues shows.
-    OpenResult OuvrirPtgDepuisImage(bool arms);
+    // Its commands that lay the panel out and its openings by path.
+    FileMenuCommands& fileMenu() { return *m_fileMenu; }
     // ---- board of thumbnails (scbOUV) --------------------------------------------
     // The defaults of the three board hooks: the folder's documents or pictures,
     // the vector editor's 170 x 170 drawings, the frame on the list's selection.
@@ -170,8 +148,6 @@ public:
     void V_AfficherMiniatures();
     void EncadrerMiniature();
     FolderBoard* folderBoard() const { return m_folderBoard; }
-    // The registry name of a board double click's validation (empty: none).
-    static QString boardDoubleClickHandler(int kind);
 
     // ---- file management (operations 150, 204, 999) ----------------------------
     // The buttons' actions: copy (btCop's own), move, same folder, delete.
@@ -332,6 +308,7 @@ private:
     QWidget* m_gest2 = nullptr;
     const operations::Row* m_row = nullptr;
     FolderBoard* m_folderBoard = nullptr;
+    std::unique_ptr<FileMenuCommands> m_fileMenu;
     int m_gestionVisible = 0;
     QString m_destinationChosen; // the destination last chosen for 150 or 999
     QString m_pending326; // the chosen preference's folder, given after the layout

@@ -25,29 +25,6 @@ bool documentMask(const QString& mask)
 }
 } // namespace
 
-QString FilePanel::boardDoubleClickHandler(int kind)
-{
-    switch (BoardDoubleClick(kind)) {
-    case BoardDoubleClick::None:
-        break;
-    case BoardDoubleClick::LoadPalettePicture:
-        return QStringLiteral("BCOP_PaletteChargerImage");
-    case BoardDoubleClick::InsertPicture:
-        return QStringLiteral("BCOP_ImageInsertion");
-    case BoardDoubleClick::ExportPicture:
-        return QStringLiteral("ExporterImage");
-    case BoardDoubleClick::ImportVectorBackground:
-        return QStringLiteral("ImporterFondVtg");
-    case BoardDoubleClick::OpenDocument:
-        return QStringLiteral("BCOP_EcuOuvrir");
-    case BoardDoubleClick::SaveDocumentAs:
-        return QStringLiteral("BCOP_EcuEnregSousCV");
-    case BoardDoubleClick::ConfirmNewFile:
-        return QStringLiteral("BCOP_FichValiderNouv");
-    }
-    return QString();
-}
-
 void FilePanel::buildBoard()
 {
     auto* board = m_page->findChild<PreviewBoard*>(QStringLiteral("scbOUV"));
@@ -60,7 +37,7 @@ void FilePanel::buildBoard()
         const int n = int(CheminsDossier.indexOf(path));
         if (n >= 0)
             selectBoardCell(n, false);
-        runNamed(boardDoubleClickHandler(int(kind)));
+        runNamed(doubleClickHandlerName(kind));
     };
     h.confirm = [this](const QString& question) {
         return m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==

@@ -298,7 +298,7 @@ void FilePanel::BCOP_EcuOuvrir()
             }
             if (code == 190 && hooks.macroShapeChosen && hooks.macroShapeChosen(path).has_value())
                 return;
-            if (DocumentDejaOuvert(path)) {
+            if (m_documents.DocumentDejaOuvert(path)) {
                 message(text(kAlreadyOpen) + QStringLiteral(" : ") + kCrLf + path);
                 return;
             }

@@ -2,6 +2,7 @@
 // panel out, and the recent files.
 #include "DocumentWindowFixture.h"
 
+#include "filepanel/FileMenuCommands.h"
 #include "filepanel/FilePanel.h"
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
@@ -173,7 +174,7 @@ TEST_F(FileMenuTest, RecentFiles)
 
     // One open already: text 606, nothing opened.
     dialogs().clear();
-    EXPECT_FALSE(panel().FI00_OuverturePTGdepuisAnciens(aigle));
+    EXPECT_FALSE(panel().fileMenu().FI00_OuverturePTGdepuisAnciens(aigle));
     EXPECT_EQ(dialogs().lastText(), text(606) + " : \r\n" + aigle);
 
     // A corrupt archive while another document is modified: no window and no
@@ -181,7 +182,7 @@ TEST_F(FileMenuTest, RecentFiles)
     TFD* aigleWindow = commands().DocumentActif();
     aigleWindow->document().Modifie = 1;
     dialogs().clear();
-    EXPECT_FALSE(panel().FI00_OuverturePTGdepuisAnciens(abime));
+    EXPECT_FALSE(panel().fileMenu().FI00_OuverturePTGdepuisAnciens(abime));
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_EQ(commands().documentWindows().size(), 2);
     EXPECT_EQ(commands().DocumentActif(), aigleWindow);
@@ -195,7 +196,7 @@ TEST_F(FileMenuTest, RecentFiles)
     settle();
     QDir().mkpath(commands().environment().DossierTemporaire + "Aigle/sauv000");
     dialogs().clear();
-    EXPECT_FALSE(panel().FI00_OuverturePTGdepuisAnciens(aigle));
+    EXPECT_FALSE(panel().fileMenu().FI00_OuverturePTGdepuisAnciens(aigle));
     EXPECT_EQ(dialogs().lastText(), text(886) + "\r\n" + aigle);
     EXPECT_EQ(commands().documentWindows().size(), 1);
 }
@@ -239,7 +240,7 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
         if (armorialPanel)
             armorialPanel->show();
         commands().environment().CheminDocumentAOuvrir = docs() + "/" + c.file + ".ptg";
-        EXPECT_EQ(panel().OuvrirPtgDepuisImage(true), c.result) << c.file;
+        EXPECT_EQ(panel().fileMenu().OuvrirPtgDepuisImage(true), c.result) << c.file;
         // Only an open that read the document changes the pages and panels
         // (its page 1 has no tab: the description page shows).
         const bool opened = c.result == OpenResult::Opened;

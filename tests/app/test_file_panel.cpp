@@ -434,8 +434,8 @@ TEST_F(FilePanelTest, Opening)
     QDir().mkpath(workingRoot("Reste") + "/sauv000");
     ASSERT_TRUE(testsupport::writeFile(docs() + "/Reste.ptg", "x"));
 
-    EXPECT_TRUE(panel().DocumentDejaOuvert(dir.path() + "/elsewhere/Lion.ptg"));
-    EXPECT_FALSE(panel().DocumentDejaOuvert(dir.path() + "/elsewhere/lion.ptg"));
+    EXPECT_TRUE(window().documents().DocumentDejaOuvert(dir.path() + "/elsewhere/Lion.ptg"));
+    EXPECT_FALSE(window().documents().DocumentDejaOuvert(dir.path() + "/elsewhere/lion.ptg"));
 
     const struct {
         const char* file;

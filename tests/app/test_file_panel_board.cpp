@@ -81,7 +81,7 @@ TEST_F(FilePanelBoardTest, CellDoubleClicksRunTheOperationsValidation)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const QString name = FilePanel::boardDoubleClickHandler(int(boardHandlersFor(c.code, c.documents).doubleClick));
+        const QString name = doubleClickHandlerName(boardHandlersFor(c.code, c.documents).doubleClick);
         EXPECT_EQ(name, c.handler);
         const operations::Row* row = operations::find(c.code);
         ASSERT_TRUE(row);

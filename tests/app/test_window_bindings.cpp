@@ -64,7 +64,7 @@ TEST_F(Started, EveryNameTheFilePanelBindsIsRegistered)
     }
     // The board's double clicks.
     for (int kind = int(BoardDoubleClick::None); kind <= int(BoardDoubleClick::ConfirmNewFile); ++kind) {
-        const QString name = FilePanel::boardDoubleClickHandler(kind);
+        const QString name = doubleClickHandlerName(BoardDoubleClick(kind));
         EXPECT_TRUE(name.isEmpty() || panel().registry.has(name)) << name.toStdString();
     }
 }

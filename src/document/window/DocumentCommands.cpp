@@ -10,6 +10,7 @@
 #include "document/window/TFD.h"
 #include "document/model/VectorLayers.h"
 #include "document/window/ZoomBar.h"
+#include "text/Names.h"
 #include "document/window/ZoomLayout.h"
 
 #include "common/AppContext.h"
@@ -394,4 +395,13 @@ bool DocumentCommands::closeAllDocuments()
             return false;
     }
     return true;
+}
+
+bool DocumentCommands::DocumentDejaOuvert(const QString& path) const
+{
+    const QString name = fileNamePart(path);
+    for (TFD* window : documentWindows())
+        if (fileNamePart(window->document().CheminPtg) == name)
+            return true;
+    return false;
 }

@@ -102,6 +102,8 @@ public:
     // open, a message says so and none is given.
     TFD* documentForCommand() const;
     QList<TFD*> documentWindows() const;
+    // A document of that file name (case counts, folder aside) is open.
+    bool DocumentDejaOuvert(const QString& path) const;
     QMdiSubWindow* subWindowOf(const TFD* window) const;
 
     // "Ouvrir (.ptg)": opens a document through the file panel.
