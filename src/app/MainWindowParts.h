@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class AboutPanel;
 class CatalogueArea;
 class ColouringArea;
@@ -34,7 +36,8 @@ class ViewSelector;
 // module when first asked for) and owned through its Qt parent.
 struct MainWindowParts {
     LanguagePage* m_languagePage = nullptr;
-    ModuleSwitch* m_modules = nullptr;
+    // Not a widget: the window owns it.
+    std::unique_ptr<ModuleSwitch> m_modules;
     ViewSelector* m_views = nullptr;
     HelpMenu* m_help = nullptr;
     OperationsMenu* m_operations = nullptr;

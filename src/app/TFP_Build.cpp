@@ -262,7 +262,7 @@ void TFP::buildFilePanel()
     m_vectorCommands->addMenuItems(m_menus->group(QStringLiteral("d_TC")));
     // The picture output page: the layer panel's save and print of a layer fill it.
     m_outputPage = new OutputPage(*m_filePanel, *this, this);
-    m_modules = new ModuleSwitch({*this, m_ctx, *m_dialogs, *m_menus, *m_pages, m_status, *m_documents, *m_views,
+    m_modules = std::make_unique<ModuleSwitch>(ModuleSwitchParts{*this, m_ctx, *m_dialogs, *m_menus, *m_pages, m_status, *m_documents, *m_views,
                                   *m_gridMarks, *m_filePanel, *m_outputPage, *m_catalogues, *m_layerPanel,
                                   *m_colouring, *m_about, *m_languagePage, *m_vector, hooks,
                                   [this] { return DocumentActif(); }});
