@@ -4,6 +4,7 @@
 namespace apptexts {
 
 constexpr int kStatusDocument = 114;
+constexpr int kDrawMenu = 56;         // "Dessiner"
 constexpr int kCannotOpen = 143;      // "Ouverture impossible : "
 constexpr int kCreationError = 156;   // "Erreur de création"
 constexpr int kStatusPosition = 115;

@@ -307,8 +307,8 @@ void TFP::bindEditShieldAndDrawing()
             m_drawing->AfficherCalquesDessin();
     };
     if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
-        auto* mnOP01 = new QAction(QStringLiteral("Dessiner"), operations);
-        translation::setNameAndTag(mnOP01, QStringLiteral("mnOP01"), 56); // "Dessiner"
+        auto* mnOP01 = new QAction(m_ctx.text(apptexts::kDrawMenu), operations);
+        translation::setNameAndTag(mnOP01, QStringLiteral("mnOP01"), apptexts::kDrawMenu);
         operations->insertAction(operations->actions().value(0), mnOP01);
         m_menus->ACTL.append(mnOP01);
         connect(mnOP01, &QAction::triggered, this, [this] { drawingModule()->OP01_Dessiner(); });

@@ -29,8 +29,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -140,24 +138,6 @@ TEST_F(Started, EveryTaggedMenuItemHasACaption)
     }
 }
 
-// A hook and whether it is set, named for the failure message.
-struct Hook {
-    const char* name;
-    bool set;
-};
-#define HOOK(hooks, member) Hook{#member, bool((hooks).member)}
-
-// Every hook of the list is set; the list names every member of its struct
-// (each a std::function, all of one size): a new hook must be added here.
-template <class Hooks>
-void expectAllSet(const char* area, const Hooks&, const std::vector<Hook>& list)
-{
-    EXPECT_EQ(list.size() * sizeof(std::function<void()>), sizeof(Hooks))
-        << area << ": the list does not name every hook of the struct";
-    for (const Hook& hook : list)
-        EXPECT_TRUE(hook.set) << area << "." << hook.name << " is not set";
-}
-
 // The window built as the program builds it sets every hook its objects hold:
 // the window, its view selector and help menu, the file panel, the documents,
 // the layer panel and the batch macros each name the hooks they hold.
@@ -177,7 +157,5 @@ TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
     window().vectorEditor().page();
     EXPECT_EQ(window().vectorEditor().unsetHooks(), QStringList()) << "vector editor";
 }
-
-#undef HOOK
 
 } // namespace
