@@ -14,7 +14,6 @@
 #include "VectorLayerCommands.h"
 
 #include "catalogues/CatalogueArea.h"
-#include "catalogues/ThumbnailBoard.h"
 #include "colouring/ColouringArea.h"
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
@@ -323,7 +322,6 @@ void EditorWiring::wireBuiltEditorPage()
     };
     m.editor.zoning().cursorTable = &m.cursors;
     // The index words the catalogues loaded go in the page's word combo.
-    m.catalogues.cbVNDXn = m.editor.cbVNDXn;
     m.catalogues.remplirMotsVtg();
     // The text panel's patterns: the plain tinctures of the palette shown.
     m.colouring.fillTinctureCombo(QStringLiteral("tsxh_cbMotifV"), QStringLiteral("imgVtgMotif"));
@@ -357,14 +355,5 @@ void EditorWiring::bindEditorEntries()
     entries.V_IMDV_DblClic = [editor] { editor->tools().V_IMDV_DblClic(); };
     entries.V_DessinerVignette = [](const QString& text, int width, int height) {
         return V_DessinerVignette(text, width, height);
-    };
-    // The libraries panel's drawings board draws its thumbnails with the
-    // editor's renderer and adds a clicked drawing as a vector layer.
-    m.catalogues.V_DessinerVignette = [](const QString& text) {
-        return V_DessinerVignette(text, thumbnailboard::cellSize().width(), thumbnailboard::cellSize().height());
-    };
-    VectorLayerCommands* commands = &m.vectorCommands;
-    m.catalogues.E_VtgIntAjout = [commands](const QString& text, const QString& name) {
-        commands->E_VtgIntAjout(text, name);
     };
 }

@@ -92,7 +92,8 @@ void wire(TFP& w)
     // The file-management buttons' actions follow the language with the window's.
     w.menus().ACTL.append(panel->actions());
     TraduireActions(w.context().language.TextesLangue, panel->actions());
-    librarywiring::wire({w, w.menus(), w.pages(), w.catalogues(), *panel, w.documents()});
+    librarywiring::wire({w, w.menus(), w.pages(), w.catalogues(), *panel, w.documents(), w.modules(),
+                         w.vectorEditor(), w.vectorCommands()});
     CatalogueArea* catalogues = &w.catalogues();
     panel->hooks.showCataloguePage = [catalogues](bool shield) {
         if (shield)

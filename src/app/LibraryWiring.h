@@ -6,10 +6,14 @@ class FilePanel;
 class MainEnvironment;
 class MainMenus;
 class MainPages;
+class ModuleSwitch;
+class VectorEditorArea;
+class VectorLayerCommands;
 
 // The shield libraries' management tabs and the armorial format check placed in
-// the file panel, the armorial panel on its module page, and the seams between
-// them, the file panel and the documents.
+// the file panel, the armorial panel on its module page, and the catalogues
+// area's host: what the area asks of the window, the file panel, the documents
+// and the vector editor.
 namespace librarywiring {
 
 struct Parts {
@@ -19,6 +23,9 @@ struct Parts {
     CatalogueArea& catalogues;
     FilePanel& filePanel;
     DocumentCommands& documents;
+    ModuleSwitch& modules;
+    VectorEditorArea& editor;
+    VectorLayerCommands& vectorCommands;
 };
 
 void wire(const Parts& parts);

@@ -80,7 +80,6 @@ namespace {
 
 constexpr int kFormatsTab = 618;    // "Formats"
 constexpr int kLanguageMenu = 1285; // "Langage"
-constexpr int kListsTitle = 921;
 
 } // namespace
 
@@ -176,30 +175,14 @@ void TFP::buildAreas()
     };
     hooks.V_FormResize = [this] { m_vector->V_RedimensionnerVue(); };
 
-    // The blazon box and the word searches: the document windows call the
-    // analysis, the editor's index word combo looks its drawings up.
-    m_catalogues->activeDocument = [this]() -> DocumentWindowInterface* { return m_documents->DocumentActif(); };
-    m_catalogues->V_AfficherVignettes = [this](const QStringList& entries) { m_vector->boards().V_AfficherVignettes(entries); };
+    // The blazon box: the document windows call the analysis.
     m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
     m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
 
-    // The libraries panel on the first module page, its menu, and the document
-    // commands its cells call.
+    // The libraries panel on the first module page and its menu.
     m_pages->pgModules->widget(0)->setObjectName(QStringLiteral("tsh_00Mi"));
     if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
         m_catalogues->fillListsMenu(lists);
-    m_catalogues->MODU_FermerDHZ = [this] { m_modules->MODU_FermerDHZ(); };
-    m_catalogues->showListsPage = [this] {
-        m_pages->tsxc_lbTM->setText(m_ctx.text(kListsTitle));
-        m_pages->pgModules->setCurrentIndex(0);
-    };
-    m_catalogues->gestionShowsDocuments = [this] {
-        return m_pages->pgGESTION->currentIndex() == MainPages::kDocumentsPage;
-    };
-    m_catalogues->InsererImageFichier = [this](const QString& path) { return m_documents->InsererImageFichier(path); };
-    m_catalogues->AjouterImageCatalogue = [this](const QImage& picture, const QString& label) {
-        return m_documents->AjouterImageCatalogue(picture, label);
-    };
     m_filePanel->hooks.refreshLibraryFolders = [this] { m_catalogues->LI00_BibleDos(); };
 }
 

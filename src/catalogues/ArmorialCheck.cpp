@@ -7,6 +7,7 @@
 #include "ArmorialPanel.h"
 #include "ArmorialText.h"
 #include "BlazonBox.h"
+#include "CatalogueHost.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -92,7 +93,7 @@ void ArmorialCheck::AR00_ChoixListe()
     armorialCheck();
     memTxarm->clear();
     lbmess->clear();
-    ArmorialFichier = chosenArmorialFile ? chosenArmorialFile() : QString();
+    ArmorialFichier = m_catalogues.host().chosenArmorialFile();
     QStringList lines;
     if (!ArmorialFichier.isEmpty())
         textfile::readLines(ArmorialFichier, lines, nullptr, kMaxArmorialBytes);
@@ -112,15 +113,13 @@ bool ArmorialCheck::AR00_Tester()
     if (ArmorialFichier.isEmpty() || separator.size() != 1 ||
         !textfile::readLines(ArmorialFichier, lines, nullptr, kMaxArmorialBytes)) {
         lbmess->setText(ctx.text(kNoFormatText));
-        if (enableArmorialCopy)
-            enableArmorialCopy(false);
+        m_catalogues.host().enableArmorialCopy(false);
         return false;
     }
     const armorials::FormatCheck check = armorials::checkFormat(lines, separator.at(0));
     ErreursArmorial = check.errors;
     lbmess->setText(armorials::formatVerdict(check, [&ctx](int n) { return ctx.text(n); }));
-    if (enableArmorialCopy)
-        enableArmorialCopy(check.ok());
+    m_catalogues.host().enableArmorialCopy(check.ok());
     return check.ok();
 }
 
@@ -129,7 +128,7 @@ ArmorialPanel* ArmorialCheck::armorialPanel()
     if (m_armorialPanel)
         return m_armorialPanel;
     AppContext& ctx = m_env.context();
-    m_armorialPanel = new ArmorialPanel(m_env.dialogs(), [&ctx](int n) { return ctx.text(n); });
+    m_armorialPanel = new ArmorialPanel(m_env.dialogs(), [&ctx](int n) { return ctx.text(n); }, m_catalogues);
     m_armorialPanel->armorialsFolder = [&ctx] {
         return ctx.preferences.DossiersPreferences[kArmorialsFolderRecord].DossierEffectif;
     };

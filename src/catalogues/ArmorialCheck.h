@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class ArmorialPanel;
 class CatalogueArea;
 class MainEnvironment;
@@ -21,7 +19,8 @@ class QWidget;
 class ArmorialCheck : public QObject {
     Q_OBJECT
 public:
-    // The area shows its catalogue boards and analyses a blazon for the panel.
+    // The area shows its catalogue boards and analyses a blazon for the panel;
+    // the file panel's choice and copy button are reached through its host.
     ArmorialCheck(MainEnvironment& env, CatalogueArea& catalogues, QObject* parent = nullptr);
 
     // tsxh_cbCSC, btTest, memTxarm and lbmess, built once.
@@ -38,10 +37,6 @@ public:
     // armorial format.
     bool AR00_Tester();
     void AR00_razTEST();
-    // Seams: the file chosen in the file panel (folder and name), and the file
-    // panel's copy button, enabled when the check found no error.
-    std::function<QString()> chosenArmorialFile;
-    std::function<void(bool enabled)> enableArmorialCopy;
 
     // Stores the armorial entry being edited; false when the user cancelled.
     bool MemoriserArmorial();

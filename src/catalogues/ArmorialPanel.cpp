@@ -1,5 +1,8 @@
 #include "ArmorialPanel.h"
 
+#include "CatalogueArea.h"
+#include "CatalogueHost.h"
+
 #include "common/DialogService.h"
 #include "language/Translation.h"
 #include "text/TextFile.h"
@@ -77,8 +80,9 @@ QString folderOf(const QString& folder, QString name)
 
 } // namespace
 
-ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)> text, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_text(std::move(text))
+ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)> text, CatalogueArea& catalogues,
+                             QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_text(std::move(text)), m_catalogues(catalogues)
 {
     setObjectName(QStringLiteral("p00_Armo"));
     // The page takes the width the side panel gives (it does not widen it) and
@@ -338,6 +342,8 @@ bool ArmorialPanel::MemoriserArmorial()
 
 // ---- opening and closing -------------------------------------------------------
 
+CatalogueHost& ArmorialPanel::host() const { return m_catalogues.host(); }
+
 // Closes the open armorial once the user agrees; false when one stays open.
 bool ArmorialPanel::fermerArmorialOuvert()
 {
@@ -354,8 +360,7 @@ void ArmorialPanel::AR01_ChargerArmorial()
 {
     if (!fermerArmorialOuvert())
         return;
-    if (showFilePanel)
-        showFilePanel();
+    host().showFilePanel();
 }
 
 void ArmorialPanel::AR03_Nouveau()
@@ -364,8 +369,7 @@ void ArmorialPanel::AR03_Nouveau()
         return;
     ed->clear();
     p30_NomArmo->show();
-    if (showPanel)
-        showPanel(true);
+    host().showPanel(true);
     ed->setFocus();
 }
 
@@ -397,10 +401,8 @@ void ArmorialPanel::ARME_ValidNom()
     SeparateurArmorial = armorials::kOwnSeparator;
     EntreeCourante = 0;
     p30_NomArmo->hide();
-    if (enableMenus)
-        enableMenus(false);
-    if (showPanel)
-        showPanel(true);
+    host().enableMenus(false);
+    host().showPanel(true);
     AR21_Ajouter();
 }
 
@@ -424,8 +426,7 @@ bool ArmorialPanel::chargerTexte(const QString& textFile, QChar separator)
     ArmorialOuvert = true;
     ArmorialModifie = false;
     closeAddPanel();
-    if (showPanel)
-        showPanel(true);
+    host().showPanel(true);
     if (ColonnesArmorial.size() > 0)
         AfficherEntreeArmorial(0);
     else
@@ -437,21 +438,16 @@ void ArmorialPanel::AR01_Afficher()
 {
     if (!ArmorialOuvert)
         return;
-    if (showPanel)
-        showPanel(true);
+    host().showPanel(true);
     AfficherEntreeArmorial(EntreeCourante);
-    if (enableMenus)
-        enableMenus(false);
+    host().enableMenus(false);
 }
 
 void ArmorialPanel::AR19_Revenir()
 {
-    if (showPanel)
-        showPanel(false);
-    if (enableMenus)
-        enableMenus(true);
-    if (reactivateDocument)
-        reactivateDocument();
+    host().showPanel(false);
+    host().enableMenus(true);
+    host().reactivateDocument();
 }
 
 void ArmorialPanel::AR02_Enregistrer()
@@ -482,10 +478,8 @@ void ArmorialPanel::deleteArmorial()
     if (!armorials::SupprimerArmorial(paths))
         m_dialogs.showMessage(paths.textFile, DialogKind::Error);
     freeLists();
-    if (showPanel)
-        showPanel(false);
-    if (closeModulePanels)
-        closeModulePanels();
+    host().showPanel(false);
+    host().closeModulePanels();
 }
 
 void ArmorialPanel::AR04_Fermer()
@@ -507,8 +501,7 @@ void ArmorialPanel::AR04_Fermer()
     if ((ArmorialModifie || boxes() != m_shown) && !MemoriserArmorial())
         return;
     freeLists();
-    if (showPanel)
-        showPanel(false);
+    host().showPanel(false);
     if (showCatalogueBoard)
         showCatalogueBoard(false);
 }
@@ -673,21 +666,18 @@ void ArmorialPanel::draw(bool arms)
                       DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
     QDir().mkpath(QFileInfo(document).absolutePath());
-    if (showPanel)
-        showPanel(false);
+    host().showPanel(false);
     QString error;
-    if (!drawDocument || !drawDocument(document, arms, &error)) {
+    if (!host().drawDocument(document, arms, &error)) {
         m_dialogs.showMessage(error.isEmpty() ? document : error, DialogKind::Error);
-        if (showPanel)
-            showPanel(true);
+        host().showPanel(true);
         return;
     }
     if (showCatalogueBoard)
         showCatalogueBoard(arms);
     if (analyseBlazon)
         analyseBlazon(ColonnesArmorial.blazons.at(EntreeCourante));
-    if (enableMenus)
-        enableMenus(true);
+    host().enableMenus(true);
 }
 
 void ArmorialPanel::AR17_DessinEcu() { draw(false); }
@@ -701,10 +691,9 @@ void ArmorialPanel::AR00_ImageArmesDbck() { ouvrirOuDessiner(true); }
 void ArmorialPanel::ouvrirOuDessiner(bool arms)
 {
     const QString document = entryDocument(arms, EntreeCourante);
-    if (!document.isEmpty() && QFileInfo::exists(document) && openDocument) {
-        if (showPanel)
-            showPanel(false);
-        openDocument(document, arms);
+    if (!document.isEmpty() && QFileInfo::exists(document)) {
+        host().showPanel(false);
+        host().openDocument(document, arms);
     } else {
         draw(arms);
     }

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class CatalogueArea;
+class CatalogueHost;
 class DialogService;
 class QLabel;
 class QLineEdit;
@@ -18,10 +20,12 @@ class QPushButton;
 // The armorial panel of the main window (a page of pgModules): the entries of
 // the open armorial, the five boxes of the entry shown, its shield and arms,
 // the add panel and the commands of the armorials menu. The text and the
-// folder on disk go through ArmorialText and ArmorialFolder.
+// folder on disk go through ArmorialText and ArmorialFolder; the window, the
+// file panel and the documents are reached through the catalogues area's host.
 class ArmorialPanel : public QWidget {
 public:
-    ArmorialPanel(DialogService& dialogs, std::function<QString(int)> text, QWidget* parent = nullptr);
+    ArmorialPanel(DialogService& dialogs, std::function<QString(int)> text, CatalogueArea& catalogues,
+                  QWidget* parent = nullptr);
 
     // ---- menu commands ---------------------------------------------------------
     void AR01_ChargerArmorial();
@@ -77,18 +81,9 @@ public:
     QWidget* p30_NomArmo = nullptr; // the name entry
     QLineEdit* ed = nullptr;
 
-    // ---- seams the main window fills ------------------------------------------
+    // ---- set by the armorial check of the area ------------------------------
     std::function<QString()> armorialsFolder;          // preference record 6
-    std::function<void()> showFilePanel;               // operation 908
-    std::function<void(bool shown)> showPanel;         // the panel's page
-    std::function<void(bool enabled)> enableMenus;
-    std::function<void()> closeModulePanels;
-    std::function<void()> reactivateDocument;
     std::function<void(bool arms)> showCatalogueBoard; // shields or ornaments
-    // Makes and saves a new document of that path; false with the reason when
-    // the save failed (the document already there is then kept).
-    std::function<bool(const QString& path, bool arms, QString* error)> drawDocument;
-    std::function<void(const QString& path, bool arms)> openDocument;
     // The blazon box takes the entry's blazon and analyses it.
     std::function<void(const QString& blazon)> analyseBlazon;
 
@@ -116,7 +111,10 @@ private:
     void draw(bool arms);
     QString entryDocument(bool arms, int n) const;
 
+    CatalogueHost& host() const;
+
     DialogService& m_dialogs;
     std::function<QString(int)> m_text;
+    CatalogueArea& m_catalogues;
     QStringList m_shown; // the five boxes as last shown
 };

@@ -1,6 +1,7 @@
 #include "BlazonBox.h"
 
 #include "CatalogueArea.h"
+#include "CatalogueHost.h"
 #include "WordSearch.h"
 
 #include "common/AppContext.h"
@@ -249,7 +250,7 @@ void BlazonBox::DecouperTexteEnMots()
 
         // The active document keeps the blazon; it is modified only when the
         // blazon itself changed, not when the same text is analysed again.
-        DocumentWindowInterface* document = m_area.activeDocument ? m_area.activeDocument() : nullptr;
+        DocumentWindowInterface* document = m_area.host().activeDocument();
         if (document) {
             const QString blazon = withFinalBlank(s.text);
             const QString kept = withFinalBlank(wordsearch::normaliseBlazon(document->TexteBlason(), 0).text);

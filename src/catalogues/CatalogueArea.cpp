@@ -2,6 +2,7 @@
 
 #include "ArmorialCheck.h"
 #include "BlazonBox.h"
+#include "CatalogueHost.h"
 #include "CatalogueIndexes.h"
 #include "DrawingsCatalogue.h"
 #include "PictureCatalogue.h"
@@ -35,10 +36,23 @@ constexpr char kIndexFileMissing[] = "Fichier de codification absent";
 // The loading window's progress bar wraps every so many files.
 constexpr int kProgressWrap = 1000;
 
+// The host of an area the window has not given its own yet.
+QuietCatalogueHost& noHost()
+{
+    static QuietCatalogueHost none;
+    return none;
+}
+
+// That host, shared without an owner.
+std::shared_ptr<CatalogueHost> sharedNoHost()
+{
+    return std::shared_ptr<CatalogueHost>(std::shared_ptr<void>(), &noHost());
+}
+
 } // namespace
 
 CatalogueArea::CatalogueArea(MainEnvironment& env, QObject* parent)
-    : QObject(parent), m_env(env),
+    : QObject(parent), m_env(env), m_host(sharedNoHost()),
       m_forms(std::make_unique<indexwords::FormLookup>(env.context().lists.FormesMotsBase,
                                                        env.context().lists.FormesMotsFlechies)),
       m_registers(std::make_unique<registers::RegisterIndex>())
@@ -47,6 +61,19 @@ CatalogueArea::CatalogueArea(MainEnvironment& env, QObject* parent)
 }
 
 CatalogueArea::~CatalogueArea() = default;
+
+void CatalogueArea::setHost(std::unique_ptr<CatalogueHost> host)
+{
+    m_host = host ? std::shared_ptr<CatalogueHost>(std::move(host)) : sharedNoHost();
+}
+
+QStringList CatalogueArea::unsetHooks() const
+{
+    QStringList unset;
+    if (m_host.get() == &noHost())
+        unset << QStringLiteral("CatalogueHost");
+    return unset;
+}
 
 QWidget* CatalogueArea::descriptionTab(QPlainTextEdit* memText)
 {
@@ -91,13 +118,7 @@ void CatalogueArea::ChargerCatalogues()
     RemplirListeMotsIndex();
 }
 
-void CatalogueArea::remplirMotsVtg()
-{
-    if (!cbVNDXn)
-        return;
-    cbVNDXn->clear();
-    cbVNDXn->addItems(indexes.chosen(wordsearch::kVtg).keys);
-}
+void CatalogueArea::remplirMotsVtg() { m_host->remplirMotsVtg(indexes.chosen(wordsearch::kVtg).keys); }
 
 void CatalogueArea::CreerIndexCodification()
 {
@@ -169,10 +190,7 @@ RegistersPage* CatalogueArea::registersPage()
             m_env.context().lists.registerWords = ChargerIndexRegistres();
         m_registersPage = new RegistersPage(*m_registers);
         m_registersPage->setWords(m_registers->lists().words);
-        m_registersPage->closePanel = [this] {
-            if (MODU_FermerDHZ)
-                MODU_FermerDHZ();
-        };
+        m_registersPage->closePanel = [this] { m_host->MODU_FermerDHZ(); };
     }
     return m_registersPage;
 }

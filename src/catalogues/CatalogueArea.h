@@ -15,7 +15,7 @@
 class ArmorialCheck;
 class BlazonBox;
 struct BoardCell;
-class DocumentWindowInterface;
+class CatalogueHost;
 class MainEnvironment;
 class PreviewBoard;
 class QAction;
@@ -43,6 +43,12 @@ class CatalogueArea : public QObject {
 public:
     explicit CatalogueArea(MainEnvironment& env, QObject* parent = nullptr);
     ~CatalogueArea() override;
+
+    // What the area asks of the rest of the program (CatalogueHost.h; a host
+    // that does nothing until the window gives its own); what is not given yet.
+    void setHost(std::unique_ptr<CatalogueHost> host);
+    CatalogueHost& host() const { return *m_host; }
+    QStringList unsetHooks() const;
 
     // The libraries panel p20_DessG (page 0 of pgModules): bo_Modules with its
     // five small panels above the picture board scbIMG.
@@ -143,12 +149,6 @@ public:
     // A folder chosen in the file panel while the libraries are managed: its
     // path in lbNomB, its own name proposed in edA01.
     void libraryFolderChosen(const QString& folder);
-    // Seams: the file panel's folder list moves to a folder; its cancel button
-    // takes a text; a folder's thumbnail archive is brought in line with its
-    // pictures.
-    std::function<void(const QString& folder)> moveFolderList;
-    std::function<void(const QString& text)> libraryCancelCloses;
-    std::function<void(const QString& folder)> SynchroniserPtb;
     QString DossierBibliotheque;
     QStringList SousDossiersBibliotheque;
 
@@ -170,6 +170,9 @@ public:
     // and the catalogue and library indexes (rebuilt and written when their files
     // cannot be used); fills the word list of the chosen index and cbVNDXn.
     void ChargerCatalogues();
+    // The vector editor's index word combo (cbVNDXn, through the host) takes the
+    // drawings index's keys.
+    void remplirMotsVtg();
     // Rebuilds the library index from the library list and writes its files, under
     // the loading window; refills the word list. A failure is told ("Fichier de
     // codification absent" and the reason); the loading window closes either way.
@@ -189,8 +192,6 @@ public:
     // lists are loaded then unless they were already.
     RegistersPage* registersPage();
     const registers::RegisterIndex& registerIndex() const { return *m_registers; }
-    // Closes the registers page (the main window's MODU_FermerDHZ).
-    std::function<void()> MODU_FermerDHZ;
     // ---- armorials: the format check in the file panel, the armorial panel ------
     ArmorialCheck& armorials() { return *m_armorials; }
 
@@ -222,7 +223,7 @@ public:
     // ArchiveAffichage; the hits of ResultatsMot as catalogue pictures, library
     // pictures (of a word, or of the library folder DossierBibliotheque) or
     // drawings; the drawings of ListeDessinsInternes. ViderVignettes empties
-    // board 0 (the picture board) or 1 (the editor's, through its hook).
+    // board 0 (the picture board) or 1 (the editor's, through the host).
     void AfficherVignettesListe();
     void AfficherVignettesZip();
     void AfficherVignettesExternes();
@@ -253,35 +254,6 @@ public:
     QWidget* p30_D_List4 = nullptr;
     QWidget* p30_D_List5 = nullptr;
 
-    // ---- seams the main window fills ------------------------------------------
-    // The active document window, none when no document is active.
-    std::function<DocumentWindowInterface*()> activeDocument;
-    // The vector editor's thumbnail panel, given the drawings of a word.
-    std::function<void(const QStringList& entries)> V_AfficherVignettes;
-    // The vector editor's index word combo (cbVNDXn), filled with the drawings
-    // index's keys; null until the editor hands it over.
-    QComboBox* cbVNDXn = nullptr;
-    // Fills cbVNDXn, when there is one, with the drawings index's keys.
-    void remplirMotsVtg();
-    // The thumbnail of a drawing (plain .vtg text) drawn in 83 x 107
-    // (V_DessinerVignette); runs on the board's worker threads.
-    std::function<QImage(const QString& vtgText)> V_DessinerVignette;
-    // Adds a drawing (plain .vtg text) to the active document (E_VtgIntAjout),
-    // under the name its cell shows.
-    std::function<void(const QString& vtgText, const QString& name)> E_VtgIntAjout;
-    // Empties the editor's thumbnail board scbVTG (board 1).
-    std::function<void()> clearEditorBoard;
-    // Adds a picture file to the active document (InsererImageFichier).
-    std::function<bool(const QString& path)> InsererImageFichier;
-    // Adds a catalogue picture to the active document as a layer of kind "in"
-    // named by the label made unique; the rows are rebuilt, the document is
-    // modified and the move tool chosen.
-    std::function<bool(const QImage& picture, const QString& label)> AjouterImageCatalogue;
-    // True while pgGESTION shows its first page (the documents).
-    std::function<bool()> gestionShowsDocuments;
-    // Shows the panel: title text 921 and the first page of pgModules.
-    std::function<void()> showListsPage;
-
 private:
     bool saveLibraryList();
     bool acceptLibraryName(const QString& name);
@@ -305,6 +277,9 @@ private:
     void showPictureFiles(const QString& libraryFolder);
 
     MainEnvironment& m_env;
+    // Shared with the board's workers while they draw drawing thumbnails
+    // through it (V_DessinerVignette).
+    std::shared_ptr<CatalogueHost> m_host;
     CellKind m_cellKind = CellKind::None;
     int m_modulesBusy = 0; // depth of the panel's handlers at work
     QPointer<QMenu> m_dLI;

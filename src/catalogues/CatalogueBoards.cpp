@@ -1,6 +1,7 @@
 // The builders of the libraries panel's picture board (board 0), the clearing of
 // both boards and what a click on a cell does.
 #include "CatalogueArea.h"
+#include "CatalogueHost.h"
 
 #include "DrawingsCatalogue.h"
 #include "LibrariesLists.h"
@@ -92,7 +93,7 @@ public:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const AppFlags& flags = area.m_env.context().flags;
         m_menus = menus && !flags.DemarrageEnCours &&
-                  (!area.gestionShowsDocuments || area.gestionShowsDocuments());
+                  area.m_host->gestionShowsDocuments();
         if (m_menus)
             area.m_env.ActiverMenus(false);
         area.board()->setEnabled(false);
@@ -130,8 +131,7 @@ void CatalogueArea::showCells(const QVector<BoardCell>& cells, std::function<QIm
 void CatalogueArea::ViderVignettes(int box)
 {
     if (box == 1) {
-        if (clearEditorBoard)
-            clearEditorBoard();
+        m_host->clearEditorBoard();
         return;
     }
     if (box != 0)
@@ -311,13 +311,11 @@ void CatalogueArea::showDrawingCells(const QStringList& entries, const QString& 
         texts->insert(cell.path, text);
         cells.append(cell);
     }
-    const auto render = V_DessinerVignette;
+    // The workers keep the host while they draw.
     showCells(
         cells,
-        [render, texts](const QString& key) -> QImage {
-            if (!render)
-                return {};
-            const QImage drawing = render(texts->value(key));
+        [host = m_host, texts](const QString& key) -> QImage {
+            const QImage drawing = host->V_DessinerVignette(texts->value(key));
             if (drawing.isNull())
                 return {};
             QImage cell(thumbnailboard::cellSize(), QImage::Format_RGB32);
@@ -378,8 +376,8 @@ void CatalogueArea::onCellClicked(int n)
         LI00_AjouterImageExterne(tag);
         break;
     case CellKind::Drawing:
-        if (E_VtgIntAjout && tag >= 0 && tag < TextesVtgVignettes.size())
-            E_VtgIntAjout(TextesVtgVignettes[tag], NomsVtgVignettes.value(tag));
+        if (tag >= 0 && tag < TextesVtgVignettes.size())
+            m_host->E_VtgIntAjout(TextesVtgVignettes[tag], NomsVtgVignettes.value(tag));
         break;
     case CellKind::None:
         break;

@@ -1,5 +1,6 @@
 // The word searches of the catalogue area and the picture board they fill.
 #include "CatalogueArea.h"
+#include "CatalogueHost.h"
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
@@ -51,6 +52,5 @@ void CatalogueArea::ChercherMotVtg(const QString& word)
 {
     const QStringList drawings =
         wordsearch::drawingsOfWord(indexes.search(wordsearch::kVtg), m_env.context().lists.ListeDessins, word);
-    if (V_AfficherVignettes)
-        V_AfficherVignettes(drawings);
+    m_host->V_AfficherVignettes(drawings);
 }

@@ -1,6 +1,7 @@
 // A click on a cell of the picture board adds its picture to the active document.
 #include "CatalogueArea.h"
 
+#include "CatalogueHost.h"
 #include "LibrariesLists.h"
 #include "ThumbnailBoard.h"
 
@@ -39,7 +40,7 @@ pictures::LoadResult readCataloguePicture(const QString& archivePath, const QStr
 
 void CatalogueArea::LI00_AjouterImageInterne(int tag)
 {
-    if (!activeDocument || !activeDocument()) {
+    if (!m_host->activeDocument()) {
         m_env.reportNoDocument();
         return;
     }
@@ -66,18 +67,16 @@ void CatalogueArea::LI00_AjouterImageInterne(int tag)
         m_env.dialogs().showMessage(message, DialogKind::Warning);
         return;
     }
-    if (AjouterImageCatalogue)
-        AjouterImageCatalogue(loaded.image, thumbnailboard::label(member));
+    m_host->AjouterImageCatalogue(loaded.image, thumbnailboard::label(member));
 }
 
 void CatalogueArea::LI00_AjouterImageExterne(int tag)
 {
-    if (!activeDocument || !activeDocument()) {
+    if (!m_host->activeDocument()) {
         m_env.reportNoDocument();
         return;
     }
     if (tag < 0 || tag >= VignettesTrouvees.size())
         return;
-    if (InsererImageFichier)
-        InsererImageFichier(VignettesTrouvees[tag]);
+    m_host->InsererImageFichier(VignettesTrouvees[tag]);
 }

@@ -1,6 +1,7 @@
 // The libraries panel p20_DessG: its controls, the "Listes" menu and the handlers
 // that choose what the picture board shows.
 #include "CatalogueArea.h"
+#include "CatalogueHost.h"
 
 #include "LibrariesLists.h"
 #include "ThumbnailBoard.h"
@@ -218,8 +219,7 @@ void CatalogueArea::LI00_AfficherListes()
 {
     ModulesBusy busy(bo_Modules, m_modulesBusy);
     page()->setVisible(true);
-    if (showListsPage)
-        showListsPage();
+    m_host->showListsPage();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // file panel (add, delete, rename, refresh) and the thumbnail archives of a
 // library added.
 #include "CatalogueArea.h"
+#include "CatalogueHost.h"
 
 #include "LibrariesLists.h"
 
@@ -213,8 +214,7 @@ bool CatalogueArea::acceptLibraryName(const QString& name)
 
 void CatalogueArea::libraryDone()
 {
-    if (libraryCancelCloses)
-        libraryCancelCloses(m_env.context().text(kCloseText));
+    m_host->libraryCancelCloses(m_env.context().text(kCloseText));
 }
 
 void CatalogueArea::BB00_Ajouter()
@@ -341,8 +341,7 @@ void CatalogueArea::BB00_Actualiser()
         WaitCursor wait;
         pgbib->show();
         for (const QString& f : librarieslists::libraryFolders(library.folder, library.withSubFolders()))
-            if (SynchroniserPtb)
-                SynchroniserPtb(f);
+            m_host->SynchroniserPtb(f);
         pgbib->hide();
         libraryDone();
     }
@@ -356,8 +355,8 @@ void CatalogueArea::BB00_ChoixListe(QComboBox* combo)
         return;
     librarieslists::Library library;
     librarieslists::parseLibrary(m_env.context().lists.ListeBibliotheques.value(choice), library);
-    if (!library.folder.isEmpty() && QFileInfo(library.folder).isDir() && moveFolderList)
-        moveFolderList(library.folder);
+    if (!library.folder.isEmpty() && QFileInfo(library.folder).isDir())
+        m_host->moveFolderList(library.folder);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "archive/SafeZip.h"
 #include "catalogues/CatalogueArea.h"
+#include "catalogues/CatalogueHost.h"
 #include "catalogues/DrawingsCatalogue.h"
 #include "common/MainEnvironment.h"
 #include "pictures/LibraryPicture.h"
@@ -232,15 +233,22 @@ TEST_F(LibrariesPanelTest, DrawingHitsMatchCategorySubFolderAndFile)
         ASSERT_TRUE(composeDrawingsCatalogueLine(category, "F", "Lion 01.vtg", CoderTexte(text), line));
         lines.append(line);
     }
-    panel().V_DessinerVignette = [](const QString& text) {
-        return solid({40, 50}, text.endsWith('A') ? Qt::darkGreen : Qt::darkBlue);
+    // Drawings drawn in a colour of their category; those clicked recorded.
+    struct DrawingsHost final : QuietCatalogueHost {
+        QStringList added;
+        QStringList names;
+        QImage V_DessinerVignette(const QString& text) const override
+        {
+            return solid({40, 50}, text.endsWith('A') ? Qt::darkGreen : Qt::darkBlue);
+        }
+        void E_VtgIntAjout(const QString& text, const QString& name) override
+        {
+            added.append(text);
+            names.append(name);
+        }
     };
-    QStringList added;
-    QStringList names;
-    panel().E_VtgIntAjout = [&added, &names](const QString& text, const QString& name) {
-        added.append(text);
-        names.append(name);
-    };
+    auto* host = new DrawingsHost;
+    panel().setHost(std::unique_ptr<CatalogueHost>(host));
     panel().ResultatsMot = {"C\\F\\Lion 01.vtg", "A\\F\\Absent.vtg", "C\\F\\Lion 01.vtg", "A\\F\\Lion 01.vtg"};
     panel().AfficherVignettesVtg();
     waitBoard();
@@ -259,8 +267,8 @@ TEST_F(LibrariesPanelTest, DrawingHitsMatchCategorySubFolderAndFile)
     click(3);
     click(1);
     click(0);
-    EXPECT_EQ(added, (QStringList{"drawing A", "drawing C"}));
-    EXPECT_EQ(names, (QStringList{"Lion 01", "Lion 01"})) << "each drawing under its cell's name";
+    EXPECT_EQ(host->added, (QStringList{"drawing A", "drawing C"}));
+    EXPECT_EQ(host->names, (QStringList{"Lion 01", "Lion 01"})) << "each drawing under its cell's name";
 }
 
 TEST_F(LibrariesPanelTest, LibraryFoldersAndTheirPictures)

@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/PanelWidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -174,6 +175,14 @@ TEST_F(ShieldLibrariesTest, RefreshingAMissingFolderIsTold)
 
 namespace {
 
+// The text chosen in the file panel's lists: its folder opened, its name selected.
+bool choose(FilePanel& panel, const QString& path)
+{
+    const QFileInfo file(path);
+    panel.flDO->setDirectory(file.path());
+    return panel.flDO->selectName(file.fileName());
+}
+
 TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
 {
     QTemporaryDir dir;
@@ -188,8 +197,6 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
     const QString bad = dir.path() + "/Anjou.txt";
     ASSERT_TRUE(textfile::writeLines(good, {"1$Arvelle$$$Coupé", "2$Brénadec$$$Parti", "3$Cormerais$$$D'or"}));
     ASSERT_TRUE(textfile::writeLines(bad, {"1$Arvelle$D'or", "2$Brénadec$$$Parti"}));
-    QString chosen;
-    area.armorials().chosenArmorialFile = [&chosen] { return chosen; };
     const struct {
         const QString* file;
         const char* separator;
@@ -201,7 +208,7 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
         {&good, "#", "Le texte comporte 3 lignes. Ne correspond pas au format VORN. 12 erreurs comptabilisées.", false},
     };
     for (const auto& c : cases) {
-        chosen = *c.file;
+        ASSERT_TRUE(choose(panel, *c.file));
         ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
         EXPECT_TRUE(area.armorials().lbmess->text().isEmpty());
         EXPECT_TRUE(area.armorials().memTxarm->toPlainText().startsWith("1$Arvelle$"));
@@ -230,9 +237,8 @@ TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnce
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/Bretagne/Ecus"));
     ASSERT_TRUE(textfile::writeLines(good, {"1$Arvelle$$$Coupé d'azur et d'or", "2$Brénadec$$$Parti"}));
     ASSERT_TRUE(textfile::writeLines(bad, {"1$Arvelle$D'or", "2$Brénadec$$$Parti"}));
-    QString chosen = bad;
-    area.armorials().chosenArmorialFile = [&chosen] { return chosen; };
     area.armorials().tsxh_cbCSC->setCurrentText("$");
+    ASSERT_TRUE(choose(panel, bad));
     ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
     panel.edNF->setText("Anjou.txt");
     ASSERT_TRUE(panel.registry.run("BCOP_ArmorValider"));
@@ -240,7 +246,7 @@ TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnce
     ArmorialPanel& armorial = *area.armorials().armorialPanel();
     EXPECT_FALSE(armorial.ArmorialOuvert);
 
-    chosen = good;
+    ASSERT_TRUE(choose(panel, good));
     ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
     panel.edNF->setText("Bretagne.txt");
     ASSERT_TRUE(panel.registry.run("BCOP_ArmorValider"));

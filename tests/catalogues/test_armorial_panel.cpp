@@ -1,4 +1,8 @@
+#include "CatalogueFixtures.h"
+
 #include "catalogues/ArmorialPanel.h"
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/CatalogueHost.h"
 
 #include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"
@@ -33,25 +37,40 @@ QString text(int n)
     }
 }
 
+// The documents the panel asks the window to draw: each written as "new",
+// unless the save is made to fail.
+class DrawingHost final : public QuietCatalogueHost {
+public:
+    DrawingHost(QStringList& drawn, const bool& saveFails) : m_drawn(drawn), m_saveFails(saveFails) {}
+    bool drawDocument(const QString& path, bool, QString* error) override
+    {
+        m_drawn.append(path);
+        if (m_saveFails) {
+            *error = QStringLiteral("disque plein");
+            return false;
+        }
+        return textfile::writeBytes(path, "new");
+    }
+
+private:
+    QStringList& m_drawn;
+    const bool& m_saveFails;
+};
+
 // A panel over an armorials folder of its own, its dialogs answered by script.
 struct Fixture {
     QTemporaryDir dir;
     ScriptedDialogService dialogs;
-    ArmorialPanel panel{dialogs, text};
+    cataloguefixtures::Environment env;
+    CatalogueArea area{env};
+    ArmorialPanel panel{dialogs, text, area};
     QStringList drawn; // documents the panel asked to be drawn
     bool saveFails = false;
 
     Fixture()
     {
+        area.setHost(std::make_unique<DrawingHost>(drawn, saveFails));
         panel.armorialsFolder = [this] { return dir.path() + u'/'; };
-        panel.drawDocument = [this](const QString& path, bool, QString* error) {
-            drawn.append(path);
-            if (saveFails) {
-                *error = QStringLiteral("disque plein");
-                return false;
-            }
-            return textfile::writeBytes(path, "new");
-        };
         panel.resize(520, 420);
     }
     QString folder() const { return dir.path() + "/Bretagne/"; }
