@@ -17,7 +17,6 @@
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
-#include "catalogues/LibrariesLists.h"
 #include "filepanel/FileMenuCommands.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
@@ -25,7 +24,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -58,18 +56,6 @@ void wireLibrariesTabs(const Parts& p)
             panel->layout()->addWidget(p.catalogues.librariesManagement());
     p.filePanel.registry.add(QStringLiteral("RemplirBibliotheques"),
                               [p] { p.catalogues.RemplirListesBibliotheques(); });
-    p.filePanel.hooks.firstLibraryFolder = [p] {
-        for (const QString& line : p.env.context().lists.ListeBibliotheques) {
-            librarieslists::Library library;
-            if (librarieslists::parseLibrary(line, library) && !library.folder.isEmpty() &&
-                QFileInfo(library.folder).isDir())
-                return library.folder;
-        }
-        return QString();
-    };
-    p.filePanel.hooks.librariesFolderChosen = [p](const QString& folder) {
-        p.catalogues.libraryFolderChosen(folder);
-    };
     p.catalogues.moveFolderList = [p](const QString& folder) { p.filePanel.dlDO->setDirectory(folder); };
     p.catalogues.libraryCancelCloses = [p](const QString& text) { p.filePanel.btAGe->setText(text); };
     p.catalogues.SynchroniserPtb = [](const QString& folder) { SynchroniserPtb(folder); };
