@@ -1,16 +1,12 @@
 #include "AreaNeighbours.h"
 
-#include "catalogues/ArmorialCheck.h"
-#include "catalogues/ArmorialPanel.h"
-#include "catalogues/CatalogueArea.h"
 #include "document/layerpanel/LayerPanel.h"
 #include "vector/TextPanel.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
-AreaNeighbours::AreaNeighbours(LayerPanel& layers, VectorEditorArea& vector, CatalogueArea& catalogues,
-                               QObject* parent)
-    : QObject(parent), m_layers(layers), m_vector(vector), m_catalogues(catalogues)
+AreaNeighbours::AreaNeighbours(LayerPanel& layers, VectorEditorArea& vector, QObject* parent)
+    : QObject(parent), m_layers(layers), m_vector(vector)
 {
 }
 
@@ -24,10 +20,3 @@ TinctureChoice AreaNeighbours::textPanelChoice() const
     const TextPanel* panel = m_vector.editorPage()->p30_VtgsMEF;
     return panel ? TinctureChoice{panel->tsxh_cbMotifV, panel->imgVtgMotif} : TinctureChoice{};
 }
-
-QWidget* AreaNeighbours::editorWorkPanel() const
-{
-    return m_vector.hasPage() ? m_vector.editorPage()->p00_VtgsG : nullptr;
-}
-
-QWidget* AreaNeighbours::armorialPanel() const { return m_catalogues.armorials().builtArmorialPanel(); }

@@ -39,7 +39,6 @@
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorText.h"
 #include "vector/VectorEditorZoning.h"
-#include "vector/VtgFile.h"
 #include "widgets/CursorTable.h"
 #include "widgets/UpDown.h"
 
@@ -174,13 +173,6 @@ void EditorWiring::bindHostAndHooks()
     m.hooks.editorStateFlag = [editor] { return editor->files().retourDessin; };
     m.hooks.editorOwnCancel = [editor] { editor->host().showDocumentPage(); };
     m.hooks.pendingDrawingPath = [editor] { return editor->files().cheminEnAttente; };
-    // The .vtg board of the file panel: each file's first drawing fitted in its cell.
-    m.filePanel.hooks.drawingThumbnail = [](const QString& path) {
-        QString text;
-        if (!readVtgFileText(path, text))
-            return QImage();
-        return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
-    };
     m.editor.setHost(std::make_unique<WindowEditorHost>(m, *this));
 }
 

@@ -3,29 +3,110 @@
 #include "AppTexts.h"
 #include "LibraryWiring.h"
 #include "ModuleSwitch.h"
+#include "OperationsMenu.h"
 #include "PreferencesPage.h"
 #include "TFP.h"
 
+#include "catalogues/ArmorialCheck.h"
+#include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
+#include "catalogues/LibrariesLists.h"
 #include "colouring/ColouringArea.h"
+#include "colouring/MacroCommands.h"
+#include "colouring/MacroWindow.h"
 #include "colouring/PalettePage.h"
 #include "common/DialogService.h"
 #include "document/window/DocumentCommands.h"
 #include "document/layerpanel/LayerPanel.h"
 #include "document/window/TFD.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/FilePanelHost.h"
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
 #include "text/Names.h"
+#include "vector/DrawingThumbnails.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+#include "vector/VtgFile.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <memory>
+
 namespace filepanelwiring {
 
 namespace {
+
+// What the file panel asks of the window and of the areas beside it, each
+// part reached when the panel asks (the macros, the preferences page and the
+// editor's page come after the panel or when first shown).
+class WindowFilePanelHost final : public FilePanelHost {
+public:
+    explicit WindowFilePanelHost(TFP& window) : w(window) {}
+    void showMacroProcedure(const QStringList& lines) override { w.operations().macros().showProcedure(lines); }
+    std::optional<bool> macroShapeChosen(const QString& path) override
+    {
+        MacroCommands& macros = w.operations().macros();
+        return macros.MacroForme ? std::optional<bool>(macros.chooseShape(path)) : std::nullopt;
+    }
+    QString firstLibraryFolder() const override
+    {
+        for (const QString& line : w.context().lists.ListeBibliotheques) {
+            librarieslists::Library library;
+            if (librarieslists::parseLibrary(line, library) && !library.folder.isEmpty()
+                && QFileInfo(library.folder).isDir())
+                return library.folder;
+        }
+        return QString();
+    }
+    void librariesFolderChosen(const QString& folder) override { w.catalogues().libraryFolderChosen(folder); }
+    void refreshLibraryFolders() override { w.catalogues().LI00_BibleDos(); }
+    void preferenceFolderChosen(const QString& folder) override { w.preferencesPage()->BCOP_PreferSelect(folder); }
+    void showCataloguePage(bool shield) override
+    {
+        if (shield)
+            w.catalogues().LI01_Ecus();
+        else
+            w.catalogues().LI07_Ornements();
+    }
+    void recentFilesChanged() override { w.ChargerAnciens(); }
+    // Each file's first drawing fitted in its cell.
+    QImage drawingThumbnail(const QString& path) const override
+    {
+        QString text;
+        if (!readVtgFileText(path, text))
+            return QImage();
+        return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
+    }
+    void imageCount(const QString& text) override
+    {
+        if (QLabel* count = w.statusPanel(3))
+            count->setText(text);
+    }
+    QWidget* editorWorkPanel() const override
+    {
+        VectorEditorArea& editor = w.vectorEditor();
+        return editor.hasPage() ? editor.editorPage()->p00_VtgsG : nullptr;
+    }
+    QWidget* armorialPanel() const override { return w.catalogues().armorials().builtArmorialPanel(); }
+    QString cheminDocument() const override
+    {
+        const TFD* active = w.documents().DocumentActif();
+        return active ? active->document().CheminPtg : QString();
+    }
+    int vueDocument() const override
+    {
+        const TFD* active = w.documents().DocumentActif();
+        return active ? active->document().NumeroVue : 0;
+    }
+
+private:
+    TFP& w;
+};
 
 void registerHandlers(TFP& w)
 {
@@ -52,23 +133,12 @@ void registerHandlers(TFP& w)
     });
     // Operation 326: the panel hands its folder to the preference being chosen.
     handlers.add(QStringLiteral("BCOP_PreferSelect"), [panel] { panel->GEST_Select(); });
-    panel->hooks.preferenceFolderChosen = [&w](const QString& folder) {
-        w.preferencesPage()->BCOP_PreferSelect(folder);
-    };
 }
 
 void bindOutput(TFP& w)
 {
     DocumentCommands* documents = &w.documents();
     OutputPage* output = &w.outputPage();
-    output->cheminDocument = [documents] {
-        const TFD* active = documents->DocumentActif();
-        return active ? active->document().CheminPtg : QString();
-    };
-    output->vueDocument = [documents] {
-        const TFD* active = documents->DocumentActif();
-        return active ? active->document().NumeroVue : 0;
-    };
     LayerPanelHooks& layers = w.layerPanel()->hooks;
     layers.RecadrageAuto = [&w, documents] {
         TFD* active = documents->DocumentActif();
@@ -94,18 +164,7 @@ void wire(TFP& w)
     TraduireActions(w.context().language.TextesLangue, panel->actions());
     librarywiring::wire({w, w.menus(), w.pages(), w.catalogues(), *panel, w.documents(), w.modules(),
                          w.vectorEditor(), w.vectorCommands()});
-    CatalogueArea* catalogues = &w.catalogues();
-    panel->hooks.showCataloguePage = [catalogues](bool shield) {
-        if (shield)
-            catalogues->LI01_Ecus();
-        else
-            catalogues->LI07_Ornements();
-    };
-    QLabel* count = w.statusPanel(3);
-    panel->hooks.imageCount = [count](const QString& text) {
-        if (count)
-            count->setText(text);
-    };
+    panel->setHost(std::make_unique<WindowFilePanelHost>(w));
     // While the file panel shows, Delete is the panel's, not the document's.
     w.documents().hooks.GestionVisible = [panel] { return panel->GestionVisible() != 0; };
     bindOutput(w);

@@ -3,8 +3,9 @@
 class TFP;
 
 // The file panel on the window: the close handlers and validations its operation
-// table names, the pieces of other areas it calls (the palettes, the preference
-// being chosen, the catalogue pages, the status bar), the shield libraries and
+// table names (the palettes, the preference being chosen), its host (the macros,
+// the libraries, the catalogue pages, the recent files, the status bar, the
+// other areas' panels it hides, the active document), the shield libraries and
 // armorials it hosts, and the output page and layer panel it serves.
 namespace filepanelwiring {
 

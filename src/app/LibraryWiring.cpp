@@ -17,13 +17,11 @@
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
-#include "catalogues/LibrariesLists.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -49,18 +47,6 @@ void wireLibrariesTabs(const Parts& p)
             panel->layout()->addWidget(p.catalogues.librariesManagement());
     p.filePanel.registry.add(QStringLiteral("RemplirBibliotheques"),
                               [p] { p.catalogues.RemplirListesBibliotheques(); });
-    p.filePanel.hooks.firstLibraryFolder = [p] {
-        for (const QString& line : p.env.context().lists.ListeBibliotheques) {
-            librarieslists::Library library;
-            if (librarieslists::parseLibrary(line, library) && !library.folder.isEmpty() &&
-                QFileInfo(library.folder).isDir())
-                return library.folder;
-        }
-        return QString();
-    };
-    p.filePanel.hooks.librariesFolderChosen = [p](const QString& folder) {
-        p.catalogues.libraryFolderChosen(folder);
-    };
 
     // The armorial format check in the panel of operation 908.
     if (QWidget* panel = p.filePanel.control(QStringLiteral("p30_GestARMO")))

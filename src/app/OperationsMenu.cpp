@@ -71,10 +71,6 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
         panel->ListerCheminsDossier();
         panel->AfficherPlancheDossier();
     };
-    panel->hooks.showMacroProcedure = [this](const QStringList& lines) { m_macros->showProcedure(lines); };
-    panel->hooks.macroShapeChosen = [this](const QString& path) {
-        return m_macros->MacroForme ? std::optional<bool>(m_macros->chooseShape(path)) : std::nullopt;
-    };
 
     // The option boxes: their handlers, and the captions that follow them
     // whoever changes them.

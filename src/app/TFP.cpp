@@ -138,7 +138,7 @@ void TFP::fitSidePanelWidth()
 
 QStringList TFP::unsetHooks() const
 {
-    return hooks.unsetHooks() + m_views->unsetHooks() + m_help->unsetHooks() + m_filePanel->hooks.unsetHooks()
+    return hooks.unsetHooks() + m_views->unsetHooks() + m_help->unsetHooks() + m_filePanel->unsetHooks()
            + m_documents->hooks.unsetHooks() + m_layerPanel->hooks.unsetHooks()
            + m_operations->macros().panel.unsetHooks() + m_vector->unsetHooks() + m_catalogues->unsetHooks();
 }

@@ -67,6 +67,8 @@ public:
     void FormActivate();
     // Lays the areas out again for the window's size; nothing while closing.
     void FormResize();
+    // The recent files read again and their sub-menu rebuilt from them.
+    void ChargerAnciens();
 
     // The window's hooks (checked when the window is built) and
     // the names of every hook of the window's objects left unset.
@@ -132,7 +134,6 @@ private:
 
     // Start-up (TFP_Startup.cpp) and shutdown (TFP_Shutdown.cpp).
     QString InitialiserVariables();
-    void ChargerAnciens();
     void writePreferenceLine(int index, const QString& line);
 
     StartOptions m_options;

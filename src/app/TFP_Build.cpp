@@ -143,10 +143,9 @@ void TFP::buildAreas()
     m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, this);
     buildDocumentControls();
     buildFilePanel();
-    // Colouring and the file panel reach the other areas' pages through this.
-    auto* neighbours = new AreaNeighbours(*m_layerPanel, *m_vector, *m_catalogues, this);
+    // Colouring reaches the other areas' pages through this.
+    auto* neighbours = new AreaNeighbours(*m_layerPanel, *m_vector, this);
     m_colouring->setTinctureChoices(neighbours);
-    m_filePanel->setNeighbours(neighbours);
     bindReframingAndFormats();
     m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors, hooks,
                                        m_openers, m_faidex, *m_modules, *m_vector, *m_documents, *m_filePanel,
@@ -183,7 +182,6 @@ void TFP::buildAreas()
     m_pages->pgModules->widget(0)->setObjectName(QStringLiteral("tsh_00Mi"));
     if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
         m_catalogues->fillListsMenu(lists);
-    m_filePanel->hooks.refreshLibraryFolders = [this] { m_catalogues->LI00_BibleDos(); };
 }
 
 PreferencesPage* TFP::preferencesPage()
@@ -234,7 +232,6 @@ void TFP::buildFilePanel()
     MainPages::fillPage(m_pages->pgGESTION, MainPages::kFilePanelPage, panelScroll);
     // Its "Annuler" follows the language with the window's actions.
     m_menus->ACTL.append(m_filePanel->cnGESTan);
-    m_filePanel->hooks.recentFilesChanged = [this] { ChargerAnciens(); };
     // The snapshots (module page 1) and the vector layer commands.
     m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
     MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());

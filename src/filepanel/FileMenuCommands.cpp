@@ -3,6 +3,7 @@
 #include "FileMenuCommands.h"
 
 #include "FilePanel.h"
+#include "FilePanelHost.h"
 
 #include "FolderModel.h"
 #include "PanelRules.h"
@@ -190,7 +191,6 @@ OpenResult FileMenuCommands::OuvrirPtgDepuisImage(bool arms)
     m_panel.hideNeighbours(false);
     if (QWidget* panel = m_panel.control(QStringLiteral("p00_MiniatG")))
         panel->hide();
-    if (m_panel.hooks.showCataloguePage)
-        m_panel.hooks.showCataloguePage(!arms);
+    m_panel.host().showCataloguePage(!arms);
     return OpenResult::Opened;
 }

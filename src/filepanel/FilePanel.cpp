@@ -7,7 +7,8 @@
 #include "FileFilters.h"
 #include "FolderModel.h"
 #include "PanelRules.h"
-#include "PanelNeighbours.h"
+#include "FilePanelHost.h"
+#include "OutputPage.h"
 #include "PanelWidgets.h"
 
 #include "common/AppContext.h"
@@ -122,6 +123,7 @@ private:
 FilePanel::FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgGESTION, QObject* parent)
     : QObject(parent), m_env(env), m_documents(documents), m_pgGESTION(pgGESTION)
 {
+    setHost(nullptr);
     build();
     buildBoard();
     m_fileMenu = std::make_unique<FileMenuCommands>(*this, env, documents);
@@ -366,11 +368,9 @@ QWidget* FilePanel::control(const QString& name) const
 
 void FilePanel::hideNeighbours(bool editorToo) const
 {
-    if (!m_neighbours)
-        return;
-    if (QWidget* armorial = m_neighbours->armorialPanel())
+    if (QWidget* armorial = m_host->armorialPanel())
         armorial->hide();
-    if (QWidget* editor = editorToo ? m_neighbours->editorWorkPanel() : nullptr)
+    if (QWidget* editor = editorToo ? m_host->editorWorkPanel() : nullptr)
         editor->hide();
 }
 
@@ -480,7 +480,7 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
     } else if (row.folder == operations::Folder::ProgramFolder) {
         folder = ctx().paths.DossierBase;
     } else if (row.folder == operations::Folder::Special && row.code == 303) {
-        folder = hooks.firstLibraryFolder ? hooks.firstLibraryFolder() : QString();
+        folder = m_host->firstLibraryFolder();
         // With no library yet the lists start in the program folder, never empty.
         if (folder.isEmpty())
             folder = ctx().paths.DossierBase;
@@ -701,12 +701,10 @@ void FilePanel::ConfigurerEnregistrementImage()
 
 void FilePanel::AfficherProcedureMacro()
 {
-    if (!hooks.showMacroProcedure)
-        return;
     QStringList lines;
     for (int n : panelrules::procedureMacro(TypeMacro))
         lines.append(n < 0 ? QString() : text(n));
-    hooks.showMacroProcedure(lines);
+    m_host->showMacroProcedure(lines);
 }
 
 void FilePanel::TerminerConfigurationFichiers() { endFiles(false); }
@@ -718,18 +716,16 @@ void FilePanel::endFiles(bool drawings)
     ListerCheminsDossier();
     if (m_pgGESTION)
         m_pgGESTION->setCurrentIndex(1);
-    if (drawings) {
-        if (hooks.V_AfficherMiniatures)
-            hooks.V_AfficherMiniatures();
-    } else if (hooks.AfficherPlancheDossier) {
-        hooks.AfficherPlancheDossier();
-    }
+    if (drawings)
+        V_AfficherMiniatures();
+    else
+        AfficherPlancheDossier();
 }
 
 void FilePanel::TerminerConfigurationSortie()
 {
-    if (hooks.IMPR_ChoixFormat)
-        hooks.IMPR_ChoixFormat();
+    if (m_outputPage)
+        m_outputPage->IMPR_ChoixFormat();
     AjusterHauteursPanneaux();
     if (m_pgGESTION)
         m_pgGESTION->setCurrentIndex(1);
@@ -754,12 +750,10 @@ void FilePanel::focusNameBox()
 
 void FilePanel::rebuildBoard()
 {
-    if (PlancheDessins || flDO->mask().compare(QLatin1String("*.vtg"), Qt::CaseInsensitive) == 0) {
-        if (hooks.V_AfficherMiniatures)
-            hooks.V_AfficherMiniatures();
-    } else if (hooks.AfficherPlancheDossier) {
-        hooks.AfficherPlancheDossier();
-    }
+    if (PlancheDessins || flDO->mask().compare(QLatin1String("*.vtg"), Qt::CaseInsensitive) == 0)
+        V_AfficherMiniatures();
+    else
+        AfficherPlancheDossier();
 }
 
 void FilePanel::ListerCheminsDossier()
@@ -784,8 +778,8 @@ void FilePanel::AP00_ChangeDoss()
     if (code != 908 && !ConfigurationEnCours)
         rebuildBoard();
     doDO->setText(dlDO->directory());
-    if (code == 303 && hooks.librariesFolderChosen)
-        hooks.librariesFolderChosen(dlDO->directory());
+    if (code == 303)
+        m_host->librariesFolderChosen(dlDO->directory());
     if ((code == 140 || code == 160 || code == 202) && flDO->count() == 0)
         edNF->clear();
     if (code == 140 || code == 400 || code == 420 || code == 908)
@@ -799,8 +793,7 @@ void FilePanel::AP00_SelImage()
     btCop->setEnabled(true);
     DefilerVersSelection = true;
     edNF->setText(flDO->selectedName());
-    if (hooks.EncadrerMiniature)
-        hooks.EncadrerMiniature();
+    EncadrerMiniature();
 }
 
 void FilePanel::AjusterHauteursPanneaux()

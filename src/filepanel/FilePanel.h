@@ -8,21 +8,18 @@
 #include <QString>
 #include <QStringList>
 
-#include <QImage>
-
-#include <functional>
 #include <memory>
-#include <optional>
 
 class DocumentCommands;
 class DriveBox;
 class FileList;
 class FileMenuCommands;
+class FilePanelHost;
 class FilterBox;
 class FolderBoard;
 class FolderList;
 class MainEnvironment;
-class PanelNeighbours;
+class OutputPage;
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -34,45 +31,6 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 struct AppContext;
-
-// Pieces of other areas the panel calls; the main window sets every one
-// (unsetHooks names any left).
-struct FilePanelHooks {
-    // The preview board of the folder's documents and pictures, the drawing
-    // board of the vector editor, the frame around the chosen file's thumbnail.
-    std::function<void()> AfficherPlancheDossier;
-    std::function<void()> V_AfficherMiniatures;
-    std::function<void()> EncadrerMiniature;
-    // The output options follow the chosen format (output operations).
-    std::function<void()> IMPR_ChoixFormat;
-    // The macro window shows its procedure lines.
-    std::function<void(const QStringList& lines)> showMacroProcedure;
-    // Operation 190 while the shape macro waits for its shield: the document
-    // chosen gives the shield picture instead of opening (true when it did). No
-    // value: the document opens as under operation 140.
-    std::function<std::optional<bool>(const QString& path)> macroShapeChosen;
-    // The library list refilled: the folder of its first line whose folder exists.
-    std::function<QString()> firstLibraryFolder;
-    // GEST_Select: the folder chosen for the preference of operation 326.
-    std::function<void(const QString& folder)> preferenceFolderChosen;
-    // The catalogue page shown after a new document: shields or ornaments.
-    std::function<void(bool shield)> showCataloguePage;
-    // The recent-files list was rewritten: its sub-menu is rebuilt from it.
-    std::function<void()> recentFilesChanged;
-    // The thumbnail of a drawing of the vector editor's board (worker threads);
-    // unset or null: the stock picture.
-    std::function<QImage(const QString& path)> drawingThumbnail;
-    // The fourth panel of the status bar: the board's picture count.
-    std::function<void(const QString& text)> imageCount;
-    // LI00_BibleDos: the personal library's folder list re-read after a copy of
-    // operation 204.
-    std::function<void()> refreshLibraryFolders;
-    // A folder opened while the shield libraries are managed (operation 303).
-    std::function<void(const QString& folder)> librariesFolderChosen;
-
-    // The names of the hooks left unset (the main window sets them all).
-    QStringList unsetHooks() const;
-};
 
 // What an open by path came to.
 enum class OpenResult { Refused, Failed, Opened };
@@ -92,7 +50,15 @@ public:
     QWidget* page() const { return m_page; }
 
     HandlerRegistry registry;
-    FilePanelHooks hooks;
+    // What the panel asks of the rest of the program (FilePanelHost.h; a host
+    // answering as if nothing were there until the window gives its own).
+    void setHost(std::unique_ptr<FilePanelHost> host);
+    FilePanelHost& host() const { return *m_host; }
+    // "FilePanelHost" while the window has given none.
+    QStringList unsetHooks() const;
+    // The output page that fills the panel's output blocks: it gives itself when
+    // it is made, and an output layout ends with its format choice.
+    void setOutputPage(OutputPage* page);
 
     // ---- configuration ------------------------------------------------------
     // Lays the panel out for the code (stored as CodeOperationGestion). A code the
@@ -142,8 +108,8 @@ public:
     // Its commands that lay the panel out and its openings by path.
     FileMenuCommands& fileMenu() { return *m_fileMenu; }
     // ---- board of thumbnails (scbOUV) --------------------------------------------
-    // The defaults of the three board hooks: the folder's documents or pictures,
-    // the vector editor's 170 x 170 drawings, the frame on the list's selection.
+    // The folder's documents or pictures, the vector editor's 170 x 170 drawings,
+    // the frame on the list's selection.
     void AfficherPlancheDossier();
     void V_AfficherMiniatures();
     void EncadrerMiniature();
@@ -246,8 +212,6 @@ public:
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.
     QWidget* control(const QString& name) const;
-    // The other areas' panels it hides, given by the window.
-    void setNeighbours(const PanelNeighbours* neighbours) { m_neighbours = neighbours; }
     // Hides the armorial panel (and with `editorToo` the editor's work panel)
     // where they are built.
     void hideNeighbours(bool editorToo) const;
@@ -301,7 +265,9 @@ private:
     void closePanel();
 
     MainEnvironment& m_env;
-    const PanelNeighbours* m_neighbours = nullptr;
+    std::unique_ptr<FilePanelHost> m_ownHost;
+    FilePanelHost* m_host = nullptr;
+    QPointer<OutputPage> m_outputPage;
     DocumentCommands& m_documents;
     QPointer<QTabWidget> m_pgGESTION;
     QWidget* m_page = nullptr;

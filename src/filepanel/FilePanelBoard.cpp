@@ -1,6 +1,7 @@
 // The file panel's board of thumbnails: the folder's documents or pictures, the
 // vector editor's drawings, and the frame on the file list's selection.
 #include "FilePanel.h"
+#include "FilePanelHost.h"
 #include "FolderBoard.h"
 #include "PanelWidgets.h"
 #include "common/AppContext.h"
@@ -48,17 +49,10 @@ void FilePanel::buildBoard()
         rebuildBoard();
     };
     h.text = [this](int n) { return text(n); };
-    h.imageCount = [this](const QString& count) {
-        if (hooks.imageCount)
-            hooks.imageCount(count);
-    };
+    h.imageCount = [this](const QString& count) { m_host->imageCount(count); };
     m_folderBoard->setHooks(std::move(h));
     tsxc_ckAm->setChecked(true);
     connect(tsxc_ckAm, &QCheckBox::clicked, this, [this] { GEST_AffMiniatures(); });
-
-    hooks.AfficherPlancheDossier = [this] { AfficherPlancheDossier(); };
-    hooks.V_AfficherMiniatures = [this] { V_AfficherMiniatures(); };
-    hooks.EncadrerMiniature = [this] { EncadrerMiniature(); };
 }
 
 void FilePanel::selectBoardCell(int n, bool toggle)
@@ -76,8 +70,7 @@ void FilePanel::selectBoardCell(int n, bool toggle)
     DefilerVersSelection = false;
     btCop->setEnabled(true);
     edNF->setText(flDO->selectedName());
-    if (hooks.EncadrerMiniature)
-        hooks.EncadrerMiniature();
+    EncadrerMiniature();
 }
 
 void FilePanel::GEST_AffMiniatures() { rebuildBoard(); }
@@ -102,8 +95,13 @@ void FilePanel::V_AfficherMiniatures()
     // never shrunk (a shrunk one-pixel stroke loses pixels and looks dotted).
     m_folderBoard->board()->setFit([](QSize picture) { return picture; });
     m_folderBoard->board()->setCellSize(kDrawingCell);
+    // The host outlives the board's workers: the window gives it once, and the
+    // board, on the window's pages, waits for its workers when it is destroyed,
+    // before the panel and its host.
+    const FilePanelHost* host = m_host;
     m_folderBoard->AfficherPlancheDessins(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
-                                          tsxc_ckAm->isChecked(), hooks.drawingThumbnail);
+                                          tsxc_ckAm->isChecked(),
+                                          [host](const QString& path) { return host->drawingThumbnail(path); });
 }
 
 void FilePanel::EncadrerMiniature()

@@ -2,6 +2,7 @@
 // buttons run the processing of FileManagementJob on the panel's own lists.
 #include "FileManagementJob.h"
 #include "FilePanel.h"
+#include "FilePanelHost.h"
 #include "FolderBoard.h"
 #include "PanelWidgets.h"
 #include "common/AppContext.h"
@@ -64,8 +65,8 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     const FileManagementOutcome outcome = ::TraiterFichiersGestion(request, dialogs);
     if (!outcome.processed)
         QGuiApplication::restoreOverrideCursor();
-    if (outcome.refreshLibrary && hooks.refreshLibraryFolders)
-        hooks.refreshLibraryFolders();
+    if (outcome.refreshLibrary)
+        m_host->refreshLibraryFolders();
 }
 
 QList<QAction*> FilePanel::actions() const { return {cnGESTco, cnGESTdp, cnGESTmd, cnGESTsupp}; }
@@ -121,9 +122,8 @@ void FilePanel::GEST_FLDOchange()
     // or where the board shows an output.
     static constexpr int kNoFrame[] = {150, 204, 212, 231, 233, 303, 326, 832, 834, 999};
     const int code = ctx().flags.CodeOperationGestion;
-    if (std::find(std::begin(kNoFrame), std::end(kNoFrame), code) == std::end(kNoFrame) && flDO->count() > 0
-        && hooks.EncadrerMiniature)
-        hooks.EncadrerMiniature();
+    if (std::find(std::begin(kNoFrame), std::end(kNoFrame), code) == std::end(kNoFrame) && flDO->count() > 0)
+        EncadrerMiniature();
 }
 
 void FilePanel::GEST_FiltresChange()
@@ -167,8 +167,7 @@ bool FilePanel::eventFilter(QObject* watched, QEvent* event)
 
 void FilePanel::GEST_Select()
 {
-    if (hooks.preferenceFolderChosen)
-        hooks.preferenceFolderChosen(dlDO->directory());
+    m_host->preferenceFolderChosen(dlDO->directory());
 }
 
 void FilePanel::GEST_Annuler()

@@ -2,6 +2,7 @@
 // document operations: new document, save as and copies, open, load a shield,
 // insert a picture; and the recent files.
 #include "FilePanel.h"
+#include "FilePanelHost.h"
 
 #include "PanelRules.h"
 #include "PanelWidgets.h"
@@ -249,8 +250,7 @@ void FilePanel::BCOP_FichValiderNouv()
         return;
     }
     ActualiserMenuAnciens(target);
-    if (hooks.showCataloguePage)
-        hooks.showCataloguePage(NouvelEcu);
+    m_host->showCataloguePage(NouvelEcu);
     m_env.BasculerModules(true, 0);
 }
 
@@ -296,7 +296,7 @@ void FilePanel::BCOP_EcuOuvrir()
                 flDO->setEnabled(true);
                 return;
             }
-            if (code == 190 && hooks.macroShapeChosen && hooks.macroShapeChosen(path).has_value())
+            if (code == 190 && m_host->macroShapeChosen(path).has_value())
                 return;
             if (m_documents.DocumentDejaOuvert(path)) {
                 message(text(kAlreadyOpen) + QStringLiteral(" : ") + kCrLf + path);
@@ -367,6 +367,5 @@ void FilePanel::ActualiserMenuAnciens(const QString& path)
     if (!textfile::writeLines(c.paths.recentFiles, list, &error))
         message(error);
     c.lists.ListeAnciens = list;
-    if (hooks.recentFilesChanged)
-        hooks.recentFilesChanged();
+    m_host->recentFilesChanged();
 }

@@ -5,6 +5,7 @@
 #include "common/MainEnvironment.h"
 #include "document/output/PictureOutput.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/FilePanelHost.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/CommonTexts.h"
 #include "language/Translation.h"
@@ -65,7 +66,7 @@ OutputPage::OutputPage(FilePanel& panel, MainEnvironment& env, QObject* parent)
     };
     build();
     m_panel.registry.add(QStringLiteral("ExporterImage"), [this] { ExporterImage(); });
-    m_panel.hooks.IMPR_ChoixFormat = [this] { IMPR_ChoixFormat(); };
+    m_panel.setOutputPage(this);
 }
 
 bool OutputPage::eventFilter(QObject* watched, QEvent* event)
@@ -358,8 +359,9 @@ void OutputPage::IMPR_ChoixFormat()
     const QString name = m_panel.edNF->text();
     if (!name.isEmpty())
         m_panel.edNF->setText(sortie::nameWithoutExtension(name));
-    else if (!fromVectorEditor() && cheminDocument)
-        m_panel.edNF->setText(sortie::defaultDocumentOutputName(cheminDocument(), vueDocument ? vueDocument() : 0));
+    else if (!fromVectorEditor())
+        m_panel.edNF->setText(
+            sortie::defaultDocumentOutputName(m_panel.host().cheminDocument(), m_panel.host().vueDocument()));
 }
 
 void OutputPage::IMPR_Compression() { lbvJPG->setText(QString::number(tkbJPG->value())); }

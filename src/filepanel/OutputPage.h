@@ -31,9 +31,6 @@ public:
     // The print dialog: true when the user confirmed. Tests replace it (a PDF
     // printer needs no dialog).
     std::function<bool(QPrinter& printer)> choisirImprimante;
-    // Where a document's output name starts: its stored path and memorised view.
-    std::function<QString()> cheminDocument;
-    std::function<int()> vueDocument;
 
     // The picture to output, from a document's composite (no mask) or a selected
     // image (its mask: transparent pixels are shown and written in the chosen

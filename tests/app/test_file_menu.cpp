@@ -2,6 +2,7 @@
 // panel out, and the recent files.
 #include "DocumentWindowFixture.h"
 
+#include "catalogues/CatalogueArea.h"
 #include "filepanel/FileMenuCommands.h"
 #include "filepanel/FilePanel.h"
 #include "support/TestSupport.h"
@@ -213,8 +214,11 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
     ASSERT_TRUE(testsupport::writeFile(docs() + "/Abime.ptg", "not an archive"));
     QDir().mkpath(commands().environment().DossierTemporaire + "Reste/sauv000");
     ASSERT_TRUE(testsupport::writeFile(docs() + "/Reste.ptg", "x"));
-    QList<bool> pages;
-    panel().hooks.showCataloguePage = [&](bool shield) { pages.append(shield); };
+    // The catalogue board shows the library until the ornaments' list is shown.
+    constexpr int kLibraryBoard = 0;
+    constexpr int kOrnamentsBoard = 7;
+    CatalogueArea& catalogues = window().catalogues();
+    catalogues.ModeVignettes = kLibraryBoard;
 
     const struct {
         const char* file;
@@ -246,6 +250,7 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
         const bool opened = c.result == OpenResult::Opened;
         EXPECT_EQ(params->currentIndex(), opened ? 0 : 3) << c.file;
         EXPECT_EQ(modules->currentIndex(), opened ? 0 : 2) << c.file;
+        EXPECT_EQ(catalogues.ModeVignettes, opened ? kOrnamentsBoard : kLibraryBoard) << c.file;
         if (drawingPanel) {
             EXPECT_EQ(drawingPanel->isHidden(), !opened) << c.file;
         }
@@ -260,7 +265,6 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
         EXPECT_EQ(panel().edNF->isEnabled(), c.result != OpenResult::Opened) << c.file;
     }
     EXPECT_FALSE(QFileInfo::exists(commands().environment().DossierTemporaire + "Abime"));
-    EXPECT_EQ(pages, QList<bool>({false})) << "the ornaments page after arms";
 }
 
 } // namespace

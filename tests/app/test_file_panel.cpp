@@ -4,8 +4,11 @@
 
 #include "app/PreferencesPage.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/FilePanelHost.h"
+#include "filepanel/FolderBoard.h"
 #include "filepanel/PanelWidgets.h"
 #include "support/TestSupport.h"
+#include "widgets/PreviewBoard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,10 +24,6 @@
 namespace {
 
 struct FilePanelTest : DocumentWindowFixture {
-    struct Boards {
-        int documents = 0, drawings = 0;
-    } boards;
-
     void SetUp() override
     {
         DocumentWindowFixture::SetUp();
@@ -32,8 +31,6 @@ struct FilePanelTest : DocumentWindowFixture {
         for (int k = 0; k < prefs::kFolderKeys; ++k)
             records[std::size_t(k)].DossierEffectif = dir.path() + "/pref" + QString::number(k) + "/";
         records[0].DossierEffectif = docs() + "/";
-        panel().hooks.AfficherPlancheDossier = [this] { ++boards.documents; };
-        panel().hooks.V_AfficherMiniatures = [this] { ++boards.drawings; };
     }
 
     FilePanel& panel() { return window().filePanel(); }
@@ -41,6 +38,12 @@ struct FilePanelTest : DocumentWindowFixture {
     QString docs() const { return dir.path() + "/docs"; }
     QString text(int n) { return context().text(n); }
     bool shown(const char* name) { return panel().control(QLatin1String(name))->isVisibleTo(panel().page()); }
+    // The board of thumbnails: how many times it was laid out, and whether the
+    // last layout was the board of drawings (170 x 170 cells) rather than the
+    // folder's documents or pictures (140 x 180).
+    PreviewBoard& board() { return *panel().folderBoard()->board(); }
+    int boardLayouts() { return board().generation(); }
+    bool drawingBoard() { return board().cellSize() == QSize(170, 170); }
 
     // Lays out the panel for the code with the name typed in the name box.
     void configure(int code, const QString& name = {})
@@ -187,12 +190,14 @@ TEST_F(FilePanelTest, LayoutOfEveryOperation)
 TEST_F(FilePanelTest, ListsAndBoards)
 {
     QDir().mkpath(docs());
+    const int first = boardLayouts();
     configure(140);
     EXPECT_TRUE(panel().flDO->names().isEmpty());
     EXPECT_TRUE(panel().CheminsDossier.isEmpty());
     EXPECT_FALSE(panel().btCop->isEnabled());
     EXPECT_TRUE(panel().edNF->text().isEmpty());
-    EXPECT_EQ(boards.documents, 1);
+    EXPECT_EQ(boardLayouts(), first + 1);
+    EXPECT_FALSE(drawingBoard());
 
     for (const char* name : {"b.ptg", "A.PTG", ".cache.ptg", "c.bmp", "Blason 1.ptg", "blason 2.ptg"})
         ASSERT_TRUE(testsupport::writeFile(docs() + "/" + name, "x"));
@@ -208,23 +213,24 @@ TEST_F(FilePanelTest, ListsAndBoards)
     QDir().mkpath(docs() + "/sub");
     ASSERT_TRUE(testsupport::writeFile(docs() + "/sub/z.ptg", "x"));
     configure(140);
-    const int before = boards.documents;
+    const int before = boardLayouts();
     const QList<QListWidgetItem*> sub = panel().dlDO->findItems("sub", Qt::MatchEndsWith);
     ASSERT_EQ(sub.size(), 1);
     emit panel().dlDO->itemActivated(sub.first());
     EXPECT_EQ(panel().DossierCourant, docs() + "/sub");
     EXPECT_EQ(panel().CheminsDossier, QStringList{docs() + "/sub/z.ptg"});
-    EXPECT_EQ(boards.documents, before + 1);
+    EXPECT_EQ(boardLayouts(), before + 1);
+    EXPECT_EQ(board().cellPath(0), docs() + "/sub/z.ptg");
 
     // A drawing operation, then a document one: the document board again.
     configure(400);
     EXPECT_TRUE(panel().PlancheDessins);
-    const int drawings = boards.drawings;
-    const int documents = boards.documents;
+    EXPECT_TRUE(drawingBoard());
+    const int drawings = boardLayouts();
     configure(140);
     EXPECT_FALSE(panel().PlancheDessins);
-    EXPECT_EQ(boards.drawings, drawings);
-    EXPECT_EQ(boards.documents, documents + 1);
+    EXPECT_EQ(boardLayouts(), drawings + 1);
+    EXPECT_FALSE(drawingBoard());
 }
 
 // The preferences' folder choice: for the armorials (k = 6) a folder change does
@@ -243,9 +249,9 @@ TEST_F(FilePanelTest, PreferenceFolderChoice)
     EXPECT_FALSE(shown("tsxc_ckAm"));
     EXPECT_FALSE(panel().flDO->isEnabled());
     EXPECT_TRUE(panel().tsxc_lb204->text().startsWith("Sélection d'un dossier"));
-    const int before = boards.documents + boards.drawings;
+    const int before = boardLayouts();
     panel().dlDO->setDirectory(dir.path() + "/arms/inner");
-    EXPECT_EQ(boards.documents + boards.drawings, before);
+    EXPECT_EQ(boardLayouts(), before);
 
     QTest::mouseClick(panel().btCop, Qt::LeftButton);
     EXPECT_EQ(record.DossierPropre, dir.path() + "/arms/inner/");
@@ -257,7 +263,8 @@ TEST_F(FilePanelTest, PreferenceFolderChoice)
     context().preferences.DossiersPreferences[1].DossierPropre = dir.path() + "/shields/";
     window().preferencesPage()->PREF_oCHOI_Dossier(1);
     EXPECT_EQ(panel().dlDO->directory(), dir.path() + "/shields");
-    EXPECT_EQ(boards.documents, before + 1);
+    EXPECT_EQ(boardLayouts(), before + 1);
+    EXPECT_FALSE(drawingBoard());
     ASSERT_TRUE(testsupport::writeFile(dir.path() + "/blocker", "x"));
     context().preferences.DossiersPreferences[2].DossierPropre = dir.path() + "/blocker/sub/";
     context().flags.IndexPreferenceChoisie = 2;
@@ -265,6 +272,26 @@ TEST_F(FilePanelTest, PreferenceFolderChoice)
     panel().ConfigurerGestion(326);
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_EQ(panel().dlDO->directory(), dir.path() + "/shields");
+}
+
+// Without the window's host the window names the host it lacks, and the panel
+// still lays itself out and builds its board, telling the rest of the program
+// nothing (the status bar keeps its text).
+TEST_F(FilePanelTest, WithoutTheWindowsHost)
+{
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/Lion.ptg", "x"));
+    EXPECT_FALSE(window().unsetHooks().contains("FilePanelHost"));
+    panel().setHost(nullptr);
+    EXPECT_TRUE(window().unsetHooks().contains("FilePanelHost"));
+    QLabel* count = window().statusPanel(3);
+    ASSERT_TRUE(count);
+    count->setText("kept");
+    const int before = boardLayouts();
+    configure(140);
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(panel().flDO->names(), QStringList{"Lion.ptg"});
+    EXPECT_EQ(boardLayouts(), before + 1);
+    EXPECT_EQ(count->text(), "kept");
 }
 
 // Enter in the name box runs the operation's validation, and nothing under the

@@ -5,6 +5,7 @@
 
 #include "app/DrawingFileCommands.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/FilePanelHost.h"
 #include "filepanel/FolderBoard.h"
 #include "pictures/Pixels.h"
 #include "pictures/PictureWriters.h"
@@ -197,14 +198,15 @@ TEST_F(VectorEditorTest, DrawingBoardKeepsNamesPathsAndValidity)
     ASSERT_TRUE(V_EcrireVtgCode({drawingText(-50, -20, 50, 20)}, good));
     ASSERT_TRUE(testsupport::writeFile(bad, "pas un dessin"));
     FilePanel& panel = window().filePanel();
-    panel.folderBoard()->AfficherPlancheDessins(folder, {good, bad}, 400, true, panel.hooks.drawingThumbnail);
+    const FilePanelHost& host = panel.host();
+    const auto thumbnails = [&host](const QString& path) { return host.drawingThumbnail(path); };
+    panel.folderBoard()->AfficherPlancheDessins(folder, {good, bad}, 400, true, thumbnails);
     EXPECT_EQ(panel.folderBoard()->CheminsDessins, (QStringList{good, bad}));
     EXPECT_EQ(panel.folderBoard()->DessinsValides, (QStringList{"1", "0"}));
     EXPECT_EQ(panel.folderBoard()->NomsDessins.size(), 2);
-    const QImage thumbnail = panel.hooks.drawingThumbnail(good);
+    const QImage thumbnail = host.drawingThumbnail(good);
     EXPECT_EQ(thumbnail.size(), QSize(170, 170));
-    EXPECT_TRUE(panel.hooks.drawingThumbnail(bad).isNull() ||
-                panel.hooks.drawingThumbnail(bad).pixel(85, 85) == qRgb(255, 255, 255));
+    EXPECT_TRUE(host.drawingThumbnail(bad).isNull() || host.drawingThumbnail(bad).pixel(85, 85) == qRgb(255, 255, 255));
 
     // The panel's board of drawings shows each thumbnail pixel for pixel: a
     // shrunk one-pixel stroke would come out dotted.
