@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AreaHooks.h"
 #include "DesktopOpeners.h"
 #include "MainKeyboard.h"
 #include "MainMenus.h"
@@ -68,9 +67,7 @@ public:
     // Lays the areas out again for the window's size; nothing while closing.
     void FormResize();
 
-    // The window's hooks (checked when the window is built) and
-    // the names of every hook of the window's objects left unset.
-    AreaHooks hooks;
+    // The names of every hook of the window's objects left unset.
     QStringList unsetHooks() const;
     DesktopOpeners& openers() { return m_openers; }
 
