@@ -152,7 +152,8 @@ TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
 
 TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
 {
-    // The editor's page, made when it first shows, sets the hooks of its texts.
+    // The editor's page made as when it first shows, the editor has its host
+    // and its cursors.
     window().vectorEditor().page();
     EXPECT_EQ(window().vectorEditor().unsetHooks(), QStringList()) << "vector editor";
 }
