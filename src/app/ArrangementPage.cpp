@@ -1,5 +1,7 @@
 #include "ArrangementPage.h"
 
+#include "TransformPagesHost.h"
+
 #include "document/model/TransformCommands.h"
 
 #include "language/Translation.h"
@@ -24,7 +26,7 @@ const char* const kButtonNames[12] = {"bt_abs", "bt_acv", "bt_abi", "bt_abg", "b
 
 } // namespace
 
-ArrangementPage::ArrangementPage(QWidget* parent) : QWidget(parent)
+ArrangementPage::ArrangementPage(TransformPagesHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     translation::setNameAndTag(this, QStringLiteral("pnDispositions"), kPage);
     auto* layout = new QVBoxLayout(this);
@@ -60,7 +62,7 @@ ArrangementPage::ArrangementPage(QWidget* parent) : QWidget(parent)
 
 void ArrangementPage::IM00_AlignerEspacer(int tag)
 {
-    Document* doc = activeDocument ? activeDocument() : nullptr;
+    Document* doc = m_host.activeDocument();
     if (doc && dialogs)
         ::IM00_AlignerEspacer(doc, tag, *dialogs);
 }

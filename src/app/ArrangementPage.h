@@ -3,12 +3,12 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class DialogService;
 class Document;
 class QAction;
 class QToolButton;
+class TransformPagesHost;
 
 // The page "Dispositions" of the parameter pages (page 3 of pgParams): six
 // buttons line up the current layer's group on it, six spread the group at
@@ -16,9 +16,9 @@ class QToolButton;
 class ArrangementPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ArrangementPage(QWidget* parent = nullptr);
+    // The host gives the document the page works on.
+    explicit ArrangementPage(TransformPagesHost& host, QWidget* parent = nullptr);
 
-    std::function<Document*()> activeDocument;
     DialogService* dialogs = nullptr;
 
     // xnDABS, xnDACV, xnDABI, xnDABG, xnDACH, xnDABD (tags 1..6), then xnDEBS ...
@@ -28,4 +28,7 @@ public:
 
     // The action's tag selects the work.
     void IM00_AlignerEspacer(int tag);
+
+private:
+    TransformPagesHost& m_host;
 };

@@ -84,8 +84,6 @@ void bindTool(const Parts& p)
     hooks.OP02_Colorer = [p] { p.colouring.OP02_Colorer(); };
     p.layers.hooks.RecomposerAffichage = [&tool] { tool.RecomposerAffichage(); };
     p.layers.hooks.ValiderColorationEnCours = [&tool] { tool.ValiderColorationEnCours(); };
-    // A change of view while the tool is open shows its work again.
-    p.views.recomposeColouring = [&tool] { tool.RecomposerAffichage(); };
     if (p.documents.mpop11)
         QObject::connect(p.documents.mpop11, &QAction::triggered, &p.window, [p] { p.colouring.OP02_Colorer(); });
 }

@@ -1,9 +1,8 @@
-// The vector editor's seams in the main window: its host, its hooks, its keys
-// and menu items, the file panel's drawing thumbnails, and the entries the
-// vector layer commands open it through.
+// The vector editor's seams in the main window: its host, its keys and menu
+// items, the file panel's drawing thumbnails, and the libraries panel's
+// drawings board.
 #include "EditorWiring.h"
 
-#include "AreaHooks.h"
 #include "DesktopOpeners.h"
 #include "ExerciseHelpWindow.h"
 #include "LazyPages.h"
@@ -134,6 +133,20 @@ public:
         return m.vectorCommands.AjouterImageVtg();
     }
     void ChercherMotVtg(const QString& word) override { m.catalogues.ChercherMotVtg(word); }
+    // The patterns of the texts are the plain tinctures of the colouring page's palette.
+    QString cheminMotif(int index) const override { return m.colouring.tinctureFiles.value(index); }
+    // The text image goes to the output page and the file panel, named after
+    // the drawing or "Texte extrait" numbered to a free name.
+    void sortieTexte(int code, const QImage& picture, const QString& name) override
+    {
+        const QString proposed = name.isEmpty()
+                                     ? m.filePanel.NomFichierLibre(QString(), QStringLiteral("Texte extrait"), QString())
+                                     : name;
+        m.outputPage.PreparerApercuSortie(proposed, picture, Trans());
+        m.env.ConfigurerGestion(code);
+        if (m.filePanel.edNF)
+            m.filePanel.proposeName(proposed);
+    }
     void pageBuilt() override { m_wiring.wireBuiltEditorPage(); }
 
 private:
@@ -146,7 +159,7 @@ private:
 
 EditorWiring::EditorWiring(const Parts& parts, QObject* parent) : QObject(parent), m(parts)
 {
-    bindHostAndHooks();
+    bindHost();
     bindToolsAndMenus();
     bindFileMenus();
     // Alignment: the buttons' menu twins under the position group.
@@ -156,23 +169,10 @@ EditorWiring::EditorWiring(const Parts& parts, QObject* parent) : QObject(parent
             positions->addAction(twin);
         m.menus.ACT.append(twin);
     }
-    bindEditorEntries();
 }
 
-void EditorWiring::bindHostAndHooks()
+void EditorWiring::bindHost()
 {
-    VectorEditorArea* editor = &m.editor;
-    m.hooks.V_RafraichirVue = [editor] { editor->V_RafraichirVue(); };
-    m.hooks.V_DessinerGrille = [editor] { editor->V_DessinerGrille(); };
-    m.hooks.V_EnregEtape = [editor](int operation, bool record) { editor->V_EnregEtape(operation, record); };
-    m.hooks.refreshEditorSurface = [editor] {
-        editor->V_RedimensionnerVue();
-        editor->V_RafraichirVue();
-    };
-    // The panel's cancel returns to the document page when a command asked for it.
-    m.hooks.editorStateFlag = [editor] { return editor->files().retourDessin; };
-    m.hooks.editorOwnCancel = [editor] { editor->host().showDocumentPage(); };
-    m.hooks.pendingDrawingPath = [editor] { return editor->files().cheminEnAttente; };
     m.editor.setHost(std::make_unique<WindowEditorHost>(m, *this));
 }
 
@@ -297,55 +297,12 @@ void EditorWiring::wireBuiltEditorPage()
 {
     // Made by code that needs it before it was shown: it goes in its place now.
     m.lazyPages.build(m.pages.pgGESTION, MainPages::kVectorEditorPage);
-    TextController* texts = &m.editor.texts();
-    // The patterns of the texts are the plain tinctures of the colouring page's palette.
-    ColouringArea* colouring = &m.colouring;
-    texts->cheminMotif = [colouring](int index) { return colouring->tinctureFiles.value(index); };
-    // The text image goes to the output page and the file panel, named after
-    // the drawing or "Texte extrait" numbered to a free name.
-    texts->sortieTexte = [this](int code, const QImage& picture, const QString& name) {
-        const QString proposed = name.isEmpty()
-                                     ? m.filePanel.NomFichierLibre(QString(), QStringLiteral("Texte extrait"), QString())
-                                     : name;
-        m.outputPage.PreparerApercuSortie(proposed, picture, Trans());
-        m.env.ConfigurerGestion(code);
-        if (m.filePanel.edNF)
-            m.filePanel.proposeName(proposed);
-    };
+    // The texts' controller is made with the page (its patterns and its image
+    // go through the editor's host).
+    m.editor.texts();
     m.editor.zoning().cursorTable = &m.cursors;
     // The index words the catalogues loaded go in the page's word combo.
     m.catalogues.remplirMotsVtg();
     // The text panel's patterns: the plain tinctures of the palette shown.
     m.colouring.fillTinctureCombo(QStringLiteral("tsxh_cbMotifV"), QStringLiteral("imgVtgMotif"));
-}
-
-void EditorWiring::bindEditorEntries()
-{
-    VectorEditorArea* editor = &m.editor;
-    VectorEditorEntries& entries = m.vectorCommands.editorEntries;
-    // The editor's mode string is the letter of the menu groups it works under.
-    entries.setEditorMode = [this](const QString& mode) { m.ctx.flags.GroupeMenus = mode; };
-    // The work panel comes forward with the editor's page: the canvas then has
-    // its laid-out size when the new drawing and its centre are made from it.
-    entries.showWorkPanel = [editor] {
-        VectorEditorPage* page = editor->editorPage();
-        page->p30_Vgts1->hide();
-        page->p00_VtgsG->show();
-        editor->host().showEditorPage();
-    };
-    entries.V_NouveauDessin = [editor] { editor->V_NouveauDessin(); };
-    entries.AfficherGroupeMenu = [this](const QString& group) { m.modules.AfficherGroupeMenu(group); };
-    entries.setZoomUpDown = [editor](int position) { editor->editorPage()->updZv->setPosition(position); };
-    entries.V_FusionnerDessin = [editor](bool addSelection, bool withColours, bool withBackground) {
-        editor->V_FusionnerDessin(addSelection, withColours, withBackground);
-    };
-    entries.V_EffacerTravail = [editor] { editor->V_EffacerTravail(); };
-    entries.showDrawingSettings = [editor](const icVTG& header) { editor->showHeaderSettings(header, true); };
-    entries.showEditorPage = [editor] { editor->host().showEditorPage(); };
-    entries.V_EnregEtape = [editor](int code, bool record) { editor->V_EnregEtape(code, record); };
-    // The gesture in progress ends as the editor's own double click ends it.
-    entries.V_IMDV_DblClic = [editor] { editor->tools().V_IMDV_DblClic(); };
-    entries.V_DessinerVignette = [](const QString& text, int width, int height) {
-        return V_DessinerVignette(text, width, height);
-    };
 }

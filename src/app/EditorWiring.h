@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-struct AreaHooks;
 class CatalogueArea;
 class ColouringArea;
 class CursorTable;
@@ -23,8 +22,8 @@ struct DesktopOpeners;
 
 // The vector editor's seams with the window: what the editor asks of the window
 // and of the areas beside it (its EditorHost), its keys, cursors and menu items,
-// the hooks of the window and of the file panel it answers, the entries the
-// vector layer commands open it through, and the page's own wiring once made.
+// the hooks of the file panel and the libraries panel it answers, and the
+// page's own wiring once made.
 class EditorWiring : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +35,6 @@ public:
         LazyPages& lazyPages;
         MainKeyboard& keyboard;
         const CursorTable& cursors;
-        AreaHooks& hooks;
         DesktopOpeners& openers;
         // Made at start-up, after the window is built.
         ExerciseHelpWindow* const& helpWindow;
@@ -56,10 +54,9 @@ public:
     void wireBuiltEditorPage();
 
 private:
-    void bindHostAndHooks();
+    void bindHost();
     void bindToolsAndMenus();
     void bindFileMenus();
-    void bindEditorEntries();
 
     Parts m;
 };

@@ -174,8 +174,7 @@ void GridMarksCommands::GRIL_ParDefaut()
 
 void GridMarksCommands::GRIL_Magnetisme()
 {
-    if (gridMagnetismCaption)
-        gridMagnetismCaption(m_page.ckMagnG->isChecked() ? kGridMagnetismOff : kGridMagnetismOn);
+    showCaption(m_gridMagnetismItem, m_page.ckMagnG->isChecked() ? kGridMagnetismOff : kGridMagnetismOn);
 }
 
 void GridMarksCommands::GRIL_Magnetisme_menu() { m_page.ckMagnG->toggle(); }
@@ -197,8 +196,7 @@ QString GridMarksCommands::ComposerLigneGrille() const
 void GridMarksCommands::REPE_Afficher()
 {
     const bool shown = m_page.ckRep->isChecked();
-    if (marksShownCaption)
-        marksShownCaption(shown ? kHideMarks : kShowMarks);
+    showCaption(m_marksShownItem, shown ? kHideMarks : kShowMarks);
     if (TFD* doc = active())
         doc->DessinerReperes(m_ctx.preferences.generalMarks, shown);
 }
@@ -217,8 +215,7 @@ void GridMarksCommands::REPE_Couleur()
 
 void GridMarksCommands::REPE_Magnetisme()
 {
-    if (marksMagnetismCaption)
-        marksMagnetismCaption(m_page.ckMagn->isChecked() ? kMarksMagnetismOff : kMarksMagnetismOn);
+    showCaption(m_marksMagnetismItem, m_page.ckMagn->isChecked() ? kMarksMagnetismOff : kMarksMagnetismOn);
 }
 
 void GridMarksCommands::REPE_Magnetisme_menu()

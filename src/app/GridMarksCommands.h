@@ -3,10 +3,10 @@
 #include "common/Preferences.h"
 #include "records/MarkRecords.h"
 
+#include <QAction>
 #include <QObject>
+#include <QPointer>
 #include <QString>
-
-#include <functional>
 
 class DialogService;
 class MainEnvironment;
@@ -69,20 +69,22 @@ public:
     QString ComposerLigneGrille() const;
     QString ComposerLigneReperes() const;
 
-    // The captions of the magnetism menu items, given the text numbers they show
-    // (670/671 for the marks, 713/714 for the grid); unset: no menu to follow.
-    std::function<void(int text)> marksMagnetismCaption;
-    std::function<void(int text)> gridMagnetismCaption;
-    std::function<void(int text)> marksShownCaption;
-
 private:
     TFD* active() const;
     void bindRow(MarkFrame* row);
     void redrawGrid(TFD* doc);
+    // The caption of a menu item that follows its box: the text number it shows
+    // (670/671 the marks' magnetism, 713/714 the grid's, 635/851 the marks
+    // shown); nothing before the menu is bound.
+    void showCaption(QAction* item, int text);
 
     GridMarksPage& m_page;
     AppContext& m_ctx;
     DocumentCommands& m_documents;
     DialogService& m_dialogs;
     GridSettings m_startupGrid;
+    // The menu items whose captions follow their boxes (bindMenu).
+    QPointer<QAction> m_gridMagnetismItem;
+    QPointer<QAction> m_marksMagnetismItem;
+    QPointer<QAction> m_marksShownItem;
 };

@@ -74,18 +74,20 @@ void GridMarksCommands::bindMenu(MainMenus& menus, MainEnvironment& env)
     connect(deleteButton, &QAction::changed, bt_SRp,
             [bt_SRp, deleteButton] { bt_SRp->setToolTip(deleteButton->toolTip()); });
 
-    // A caption that follows its box keeps its text number, so a change of
-    // language shows the caption of the box's state.
-    const auto follow = [this](QAction* action) {
-        return [this, action](int text) {
-            translation::setTag(action, text);
-            TraduireActions(m_ctx.language.TextesLangue, {action});
-        };
-    };
-    gridMagnetismCaption = follow(gridMagnetism);
-    marksMagnetismCaption = follow(marksMagnetism);
-    marksShownCaption = follow(marksShown);
+    m_gridMagnetismItem = gridMagnetism;
+    m_marksMagnetismItem = marksMagnetism;
+    m_marksShownItem = marksShown;
     GRIL_Magnetisme();
     REPE_Magnetisme();
-    marksShownCaption(m_page.ckRep->isChecked() ? kHideMarks : kShowMarks);
+    showCaption(m_marksShownItem, m_page.ckRep->isChecked() ? kHideMarks : kShowMarks);
+}
+
+void GridMarksCommands::showCaption(QAction* item, int text)
+{
+    if (!item)
+        return;
+    // A caption that follows its box keeps its text number, so a change of
+    // language shows the caption of the box's state.
+    translation::setTag(item, text);
+    TraduireActions(m_ctx.language.TextesLangue, {item});
 }

@@ -3,13 +3,15 @@
 #include "AboutPanel.h"
 #include "CompanionPrograms.h"
 #include "DesktopOpeners.h"
+#include "LazyPages.h"
 #include "MainMenus.h"
 #include "MainPages.h"
 #include "ModuleSwitch.h"
 
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/RegistersPage.h"
 #include "common/AppContext.h"
 #include "common/DialogService.h"
-#include "common/HookList.h"
 #include "common/MemoryStatus.h"
 #include "filepanel/FilePanel.h"
 
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace {
@@ -89,8 +92,17 @@ void HelpMenu::AD05_RegistresDquelvard()
         m.filePanel.tsxc_lbTG->setText(m.ctx.text(kRegistersTitle));
     m.pages.pgGESTION->setCurrentIndex(MainPages::kRegistersPage);
     m.ctx.flags.PageCourante = kRegistersCatalogue;
-    if (showRegistersPage)
-        showRegistersPage();
+    showRegistersPage();
+}
+
+void HelpMenu::showRegistersPage()
+{
+    // The catalogues build the page and its index lists the first time it shows.
+    m.lazyPages.build(m.pages.pgGESTION, MainPages::kRegistersPage);
+    RegistersPage* page = m.catalogues.registersPage();
+    // Its captions in the language of the moment.
+    page->showCaptions(m.ctx.language.TextesLangue);
+    page->memDhz->setFocus();
 }
 
 void HelpMenu::fillAboutPage()
@@ -105,9 +117,4 @@ void HelpMenu::AD06_Apropos()
     m.modules.ActiverMenus(false);
     m.about.p30_Apro1->show();
     m.pages.pgGESTION->setCurrentIndex(MainPages::kAboutPage);
-}
-
-QStringList HelpMenu::unsetHooks() const
-{
-    return unsetHookNames("HelpMenu", {VORN_HOOK(showRegistersPage)});
 }

@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-#include <functional>
-
 class AboutPanel;
+class CatalogueArea;
 class DialogService;
 class FilePanel;
+class LazyPages;
 class MainMenus;
 class MainPages;
 class ModuleSwitch;
@@ -29,6 +29,8 @@ public:
         FilePanel& filePanel;
         AboutPanel& about;
         DesktopOpeners& openers;
+        LazyPages& lazyPages;
+        CatalogueArea& catalogues;
     };
     HelpMenu(const Parts& parts, QObject* parent = nullptr);
 
@@ -45,12 +47,10 @@ public:
     void showCompanionEntries();
     bool companionInstalled(const QString& name) const;
 
-    // The registers page filled and shown (the catalogues build it).
-    std::function<void()> showRegistersPage;
-    QStringList unsetHooks() const;
-
 private:
     void startCompanionProgram(const QString& name);
+    // The registers page filled and shown (the catalogues build it).
+    void showRegistersPage();
 
     Parts m;
 };

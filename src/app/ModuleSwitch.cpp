@@ -23,6 +23,8 @@
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
 #include "pictures/WorkBitmaps.h"
+#include "vector/EditorFiles.h"
+#include "vector/EditorHost.h"
 #include "vector/EditorTransforms.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
@@ -164,7 +166,7 @@ void ModuleSwitch::BasculerModules(bool enable, int module)
         images->setText(m.ctx.text(apptexts::kStatusImages));
 
     // 3. The active document.
-    DocumentWindowInterface* document = m.activeDocument();
+    DocumentWindowInterface* document = m.env.DocumentActif();
 
     // 4. The menus.
     if (enable || !m.ctx.flags.ModuleSansBlocage)
@@ -348,10 +350,11 @@ void ModuleSwitch::MasquerPreferences()
 
 void ModuleSwitch::BANN_VAnnuler()
 {
-    const bool editorBusy = m.hooks.editorStateFlag && m.hooks.editorStateFlag();
+    // The panel's cancel returns to the document page when a command asked for it.
+    const bool editorBusy = m.vector.files().retourDessin;
     if (!editorBusy) {
-        if (m.ctx.flags.CodeOperationGestion == kSaveDrawingAsOperation && m.hooks.pendingDrawingPath) {
-            const QString pending = m.hooks.pendingDrawingPath();
+        if (m.ctx.flags.CodeOperationGestion == kSaveDrawingAsOperation) {
+            const QString pending = m.vector.files().cheminEnAttente;
             if (QFileInfo(pending).fileName().startsWith(QLatin1String("En attente")))
                 m.vector.state().NomDessinVtg = pending;
         }
@@ -359,11 +362,12 @@ void ModuleSwitch::BANN_VAnnuler()
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
         showPanelPart("p00_MiniatG", false);
         showEditorWorkPanel();
-        if (m.hooks.refreshEditorSurface)
-            m.hooks.refreshEditorSurface();
+        // The editor's drawing surface and its view follow the canvas again.
+        m.vector.V_RedimensionnerVue();
+        m.vector.V_RafraichirVue();
         BloquerInterface(true);
-    } else if (m.hooks.editorOwnCancel) {
-        m.hooks.editorOwnCancel();
+    } else {
+        m.vector.host().showDocumentPage();
     }
     if (m.ctx.flags.FermerApresEnregistrement)
         m.window.close();
@@ -373,7 +377,7 @@ void ModuleSwitch::BANN_VAnnulerIE()
 {
     // The cancel of an output lets its pictures go.
     m.outputPage.release();
-    const bool editorBusy = m.hooks.editorStateFlag && m.hooks.editorStateFlag();
+    const bool editorBusy = m.vector.files().retourDessin;
     if (!editorBusy) {
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
         showPanelPart("p00_MiniatG", false);
@@ -382,8 +386,8 @@ void ModuleSwitch::BANN_VAnnulerIE()
             m.vector.editorPage()->p30_Vtgs3->setEnabled(true);
         // The panel greyed the editor's menus: back on the editor they return.
         BloquerInterface(true);
-    } else if (m.hooks.editorOwnCancel) {
-        m.hooks.editorOwnCancel();
+    } else {
+        m.vector.host().showDocumentPage();
     }
     if (m.ctx.flags.FermerApresEnregistrement)
         m.window.close();

@@ -15,6 +15,7 @@ class FilePanel;
 class GridMarksPage;
 class LanguagePage;
 class LayerPanel;
+class MainEnvironment;
 class MainMenus;
 class MainPages;
 class QLabel;
@@ -24,7 +25,6 @@ class QWidget;
 class VectorEditorArea;
 class ViewSelector;
 struct AppContext;
-struct AreaHooks;
 
 // What the module switch acts on: the window's menus and pages, and the areas
 // whose parts a module opened or closed shows, hides or greys.
@@ -46,9 +46,8 @@ struct ModuleSwitchParts {
     AboutPanel& about;
     LanguagePage& language;
     VectorEditorArea& vector;
-    AreaHooks& hooks;
     // The active document window (the documents' own first, then any other).
-    std::function<DocumentWindowInterface*()> activeDocument;
+    const MainEnvironment& env;
 };
 
 // The module pages of the main window: a module opened (the menus busy, its page

@@ -423,8 +423,7 @@ void PreferencesPage::PREF__Valider()
         editor->tsxh_CoV->setBrushColour(p.previewColour);
         editor->tsxh_CoT->setBrushColour(p.traceColour);
     }
-    if (m_window.hooks.V_RafraichirVue)
-        m_window.hooks.V_RafraichirVue();
+    m_window.vectorEditor().V_RafraichirVue();
     leave(true);
 }
 
@@ -458,8 +457,8 @@ void PreferencesPage::PREF__Annuler()
     p.editorSubdivisionsIndex = m_saved.editorSubdivisionsIndex;
     p.secondaryGrid = m_saved.secondaryGrid;
     showValues();
-    if (gridChanged && m_window.hooks.V_DessinerGrille)
-        m_window.hooks.V_DessinerGrille();
+    if (gridChanged)
+        m_window.vectorEditor().V_DessinerGrille();
     leave(false);
 }
 
@@ -467,8 +466,8 @@ void PreferencesPage::leave(bool validated)
 {
     AppFlags& flags = m_window.context().flags;
     if (flags.ModeVectoriel) {
-        if (validated && m_window.hooks.V_EnregEtape)
-            m_window.hooks.V_EnregEtape(kPreferencesValidatedStep, true);
+        if (validated)
+            m_window.vectorEditor().V_EnregEtape(kPreferencesValidatedStep, true);
         // Cancelled too: the page set the menus busy, and the editor has no
         // other way back to them.
         m_window.modules().BloquerInterface(true);
@@ -566,15 +565,13 @@ void PreferencesPage::PREF_oGRIL_NbSubdi()
 {
     prefs().editorDivisionsIndex = cbDQP->currentIndex();
     prefs().editorSubdivisionsIndex = cbSUS->currentIndex();
-    if (m_window.hooks.V_DessinerGrille)
-        m_window.hooks.V_DessinerGrille();
+    m_window.vectorEditor().V_DessinerGrille();
 }
 
 void PreferencesPage::PREF_oGRIL_QuadSec()
 {
     prefs().secondaryGrid = tsxc_ckQSE->isChecked();
-    if (m_window.hooks.V_DessinerGrille)
-        m_window.hooks.V_DessinerGrille();
+    m_window.vectorEditor().V_DessinerGrille();
 }
 
 void PreferencesPage::setColour(ShapeBox* shape, ColorRef& setting, ColorRef colour)

@@ -12,6 +12,7 @@
 #include "document/model/DocumentTexts.h"
 #include "document/model/EditCommands.h"
 #include "document/model/ShieldCommands.h"
+#include "document/output/ReframingPage.h"
 #include "document/window/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "language/MenuTexts.h"
@@ -44,8 +45,10 @@ int numberIn(const QLineEdit* edit)
 } // namespace
 
 ShieldEditCommands::ShieldEditCommands(DocumentCommands& documents, MainEnvironment& env, MainPages& pages,
-                                       SizesPage& sizes, FilePanel& filePanel, QObject* parent)
-    : QObject(parent), m_documents(documents), m_env(env), m_pages(pages), m_sizes(sizes), m_filePanel(filePanel)
+                                       SizesPage& sizes, FilePanel& filePanel, ReframingPage* const& reframing,
+                                       QObject* parent)
+    : QObject(parent), m_documents(documents), m_env(env), m_pages(pages), m_sizes(sizes), m_filePanel(filePanel),
+      m_reframing(reframing)
 {
     DocumentHooks& hooks = m_documents.hooks;
     hooks.ED01_CouperInterne = [this] { ED01_CouperInterne(); };
@@ -118,8 +121,8 @@ void ShieldEditCommands::bindMenus(MainMenus& menus)
         auto* reframe = new QAction(QStringLiteral("Recadrage des Armes"), shield);
         translation::setNameAndTag(reframe, QStringLiteral("mnEC07"), 1246); // "Recadrage des Armes"
         connect(reframe, &QAction::triggered, this, [this] {
-            if (EC10_RecadrageArmes)
-                EC10_RecadrageArmes();
+            if (m_reframing)
+                m_reframing->EC10_RecadrageArmes();
         });
         shield->addAction(reframe);
         menus.ACTL.append(reframe);

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class DocumentCommands;
 class DrawingModule;
 class FilePanel;
@@ -12,6 +10,7 @@ class MainEnvironment;
 class MainMenus;
 class MainPages;
 class QAction;
+class ReframingPage;
 class SizesPage;
 
 // The edit menu (mnED01 … mnED32) and the shield menu (mnEC02 … mnEC12) of the
@@ -22,8 +21,10 @@ class SizesPage;
 class ShieldEditCommands : public QObject {
     Q_OBJECT
 public:
+    // The reframing page runs the reframing of arms (mnEC07); it is made after
+    // these commands (null until then).
     ShieldEditCommands(DocumentCommands& documents, MainEnvironment& env, MainPages& pages, SizesPage& sizes,
-                       FilePanel& filePanel, QObject* parent = nullptr);
+                       FilePanel& filePanel, ReframingPage* const& reframing, QObject* parent = nullptr);
 
     // Adds the items to the two menus (and to `actionList`, which the translator
     // and the busy state walk).
@@ -71,9 +72,6 @@ public:
     void EC00_ArmHaut();
     void EC00_ArmLarg();
 
-    // Reframing of arms (mnEC07) belongs to the reframing work: run when set.
-    std::function<void()> EC10_RecadrageArmes;
-
 private:
     void refresh();
 
@@ -82,4 +80,5 @@ private:
     MainPages& m_pages;
     SizesPage& m_sizes;
     FilePanel& m_filePanel;
+    ReframingPage* const& m_reframing;
 };

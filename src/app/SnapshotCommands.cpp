@@ -9,6 +9,8 @@
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
 #include "document/model/WorkingFolders.h"
+#include "filepanel/FileMenuCommands.h"
+#include "filepanel/FilePanel.h"
 #include "language/Translation.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -45,9 +47,10 @@ constexpr int kRowHeight = 180;
 
 } // namespace
 
-SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgModules,
-                                   QLabel* title, QObject* parent)
-    : QObject(parent), m_env(env), m_documents(documents), m_pgModules(pgModules), m_title(title)
+SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& documents, FilePanel& filePanel,
+                                   QTabWidget* pgModules, QLabel* title, QObject* parent)
+    : QObject(parent), m_env(env), m_documents(documents), m_filePanel(filePanel), m_pgModules(pgModules),
+      m_title(title)
 {
     m_page = new QWidget;
     m_page->setObjectName(QStringLiteral("tsh_01Co"));
@@ -183,8 +186,7 @@ void SnapshotCommands::HS06_EnregistrerCopieVue()
     if (!m_documents.documentForCommand())
         return;
     m_env.context().flags.CodeOperationGestion = 130;
-    if (NomParDefaut)
-        NomParDefaut();
+    m_filePanel.fileMenu().NomParDefaut();
 }
 
 bool SnapshotCommands::ChargerComposition(TFD* window, int number)

@@ -4,9 +4,8 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class DocumentCommands;
+class FilePanel;
 class MainEnvironment;
 class QAction;
 class QLabel;
@@ -25,8 +24,9 @@ class TFD;
 class SnapshotCommands : public QObject {
     Q_OBJECT
 public:
-    SnapshotCommands(MainEnvironment& env, DocumentCommands& documents, QTabWidget* pgModules, QLabel* title,
-                     QObject* parent = nullptr);
+    // The file panel proposes the name of a composition saved under a name.
+    SnapshotCommands(MainEnvironment& env, DocumentCommands& documents, FilePanel& filePanel, QTabWidget* pgModules,
+                     QLabel* title, QObject* parent = nullptr);
 
     // The board page: the scroll box of thumbnails and its two buttons.
     QWidget* page() const { return m_page; }
@@ -38,6 +38,8 @@ public:
     void HS03_VueSuivante();
     void HS04_VueSelection();
     void HS05_VuesPurger();
+    // The save of a composition under a name: the file panel lays out operation
+    // 130 and proposes its name.
     void HS06_EnregistrerCopieVue();
     void HS00_Utiliser();
     void HS00_Fermer();
@@ -57,9 +59,6 @@ public:
 
     int VueChoisie = 0;
     QString NomCadreChoisi;
-    // The save of a composition under a name: the file panel's proposed name
-    // for operation 130 (set by the main window).
-    std::function<void()> NomParDefaut;
 
     QAction* mnHT01 = nullptr;
     QAction* mnHT02 = nullptr;
@@ -79,6 +78,7 @@ private:
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
+    FilePanel& m_filePanel;
     QPointer<QTabWidget> m_pgModules;
     QPointer<QLabel> m_title;
     QWidget* m_page = nullptr;

@@ -138,7 +138,7 @@ void TFP::fitSidePanelWidth()
 
 QStringList TFP::unsetHooks() const
 {
-    return hooks.unsetHooks() + m_views->unsetHooks() + m_help->unsetHooks() + m_filePanel->unsetHooks()
+    return m_filePanel->unsetHooks()
            + m_documents->hooks.unsetHooks() + m_layerPanel->hooks.unsetHooks()
            + m_operations->macros().panel.unsetHooks() + m_vector->unsetHooks() + m_catalogues->unsetHooks();
 }
@@ -244,8 +244,7 @@ void TFP::FormResize()
         return;
     if (m_ctx.flags.ModeVectoriel) {
         // The editor's page: its thumbnails, work picture, centre and view.
-        if (hooks.V_FormResize)
-            hooks.V_FormResize();
+        m_vector->V_RedimensionnerVue();
         return;
     }
     // The folder board (p00_MiniatG), the output preview and the armorial

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AreaHooks.h"
 #include "DesktopOpeners.h"
 #include "MainKeyboard.h"
 #include "MainMenus.h"
@@ -70,9 +69,7 @@ public:
     // The recent files read again and their sub-menu rebuilt from them.
     void ChargerAnciens();
 
-    // The window's hooks (checked when the window is built) and
-    // the names of every hook of the window's objects left unset.
-    AreaHooks hooks;
+    // The names of every hook of the window's objects left unset.
     QStringList unsetHooks() const;
     DesktopOpeners& openers() { return m_openers; }
 

@@ -140,14 +140,14 @@ void TFP::buildAreas()
     MainPages::fillPage(m_pages->pgParams, MainPages::kSizesPage, m_sizes);
     m_lazyPages->add(m_pages->pgGESTION, MainPages::kPreferencesPage, [this] { buildPreferencesPage(); });
     connect(m_menus->mnFI15, &QAction::triggered, this, [this] { preferencesPage()->FI15_Preferences(); });
-    m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, this);
+    m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, m_drawing, *m_colouring, this);
     buildDocumentControls();
     buildFilePanel();
     // Colouring reaches the other areas' pages through this.
     auto* neighbours = new AreaNeighbours(*m_layerPanel, *m_vector, this);
     m_colouring->setTinctureChoices(neighbours);
     bindReframingAndFormats();
-    m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors, hooks,
+    m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors,
                                        m_openers, m_faidex, *m_modules, *m_vector, *m_documents, *m_filePanel,
                                        *m_outputPage, *m_catalogues, *m_colouring, *m_vectorCommands},
                                       this);
@@ -156,23 +156,11 @@ void TFP::buildAreas()
     m_operations = new OperationsMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_colouring, *m_filePanel,
                                        *m_transform, *m_generalFilter, m_openers},
                                       this);
-    m_help = new HelpMenu({m_ctx, *m_dialogs, *m_menus, *m_pages, *m_modules, *m_filePanel, *m_about, m_openers},
+    m_help = new HelpMenu({m_ctx, *m_dialogs, *m_menus, *m_pages, *m_modules, *m_filePanel, *m_about, m_openers,
+                           *m_lazyPages, *m_catalogues},
                           this);
-    m_help->showRegistersPage = [this] {
-        m_lazyPages->build(m_pages->pgGESTION, MainPages::kRegistersPage);
-        RegistersPage* page = m_catalogues->registersPage();
-        // Its captions in the language of the moment.
-        page->showCaptions(m_ctx.language.TextesLangue);
-        page->memDhz->setFocus();
-    };
     m_gridMarksCommands->bindMenu(*m_menus, *this);
     bindLanguageAndPageKeys();
-    // The view chosen while the drawing module shows the document: its overlays.
-    m_views->showDrawingOverlays = [this] {
-        if (m_drawing)
-            m_drawing->ComposerCalquesDessin();
-    };
-    hooks.V_FormResize = [this] { m_vector->V_RedimensionnerVue(); };
 
     // The blazon box: the document windows call the analysis.
     m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
@@ -233,19 +221,17 @@ void TFP::buildFilePanel()
     // Its "Annuler" follows the language with the window's actions.
     m_menus->ACTL.append(m_filePanel->cnGESTan);
     // The snapshots (module page 1) and the vector layer commands.
-    m_snapshots = new SnapshotCommands(*this, *m_documents, m_pages->pgModules, m_pages->tsxc_lbTM, this);
+    m_snapshots = new SnapshotCommands(*this, *m_documents, *m_filePanel, m_pages->pgModules, m_pages->tsxc_lbTM, this);
     MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
     m_snapshots->addMenuItems(m_menus->group(QStringLiteral("d_HT")));
-    m_snapshots->NomParDefaut = [this] { m_filePanel->fileMenu().NomParDefaut(); };
     m_documents->hooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
-    m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, this);
-    m_vectorCommands->addMenuItems(m_menus->group(QStringLiteral("d_TC")));
     // The picture output page: the layer panel's save and print of a layer fill it.
     m_outputPage = new OutputPage(*m_filePanel, *this, this);
     m_modules = std::make_unique<ModuleSwitch>(ModuleSwitchParts{*this, m_ctx, *m_dialogs, *m_menus, *m_pages, m_status, *m_documents, *m_views,
                                   *m_gridMarks, *m_filePanel, *m_outputPage, *m_catalogues, *m_layerPanel,
-                                  *m_colouring, *m_about, *m_languagePage, *m_vector, hooks,
-                                  [this] { return DocumentActif(); }});
+                                  *m_colouring, *m_about, *m_languagePage, *m_vector, *this});
+    m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, *m_modules, this);
+    m_vectorCommands->addMenuItems(m_menus->group(QStringLiteral("d_TC")));
     filepanelwiring::wire(*this);
     new FileMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_filePanel, *m_outputPage, *m_snapshots,
                   *m_views},
@@ -261,12 +247,8 @@ DrawingModule* TFP::drawingModule()
 
 void TFP::bindEditShieldAndDrawing()
 {
-    m_shieldEdit = new ShieldEditCommands(*m_documents, *this, *m_pages, *m_sizes, *m_filePanel, this);
+    m_shieldEdit = new ShieldEditCommands(*m_documents, *this, *m_pages, *m_sizes, *m_filePanel, m_reframing, this);
     m_shieldEdit->bindMenus(*m_menus);
-    m_shieldEdit->EC10_RecadrageArmes = [this] {
-        if (m_reframing)
-            m_reframing->EC10_RecadrageArmes();
-    };
 
     // The drawing module on module page 3: Ctrl+D, the picture popup's
     // "Dessiner" and the operations menu open it; the layer panel's refreshes go

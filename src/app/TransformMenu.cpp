@@ -31,19 +31,12 @@ TransformMenu::TransformMenu(MainEnvironment& env, MainMenus& menus, MainPages& 
 {
     m_options = new TransformOptions;
     MainPages::fillPage(pages.pgParams, MainPages::kTransformationPage, m_options);
-    const auto active = [this]() -> Document* {
-        TFD* window = m_documents.DocumentActif();
-        return window ? &window->document() : nullptr;
-    };
-    m_transformation = new TransformationPage;
-    m_transformation->activeDocument = active;
+    m_transformation = new TransformationPage(*this);
     m_transformation->dialogs = &env.dialogs();
     m_transformation->vectors = &documents.vectorLayers();
-    m_transformation->declined = [this] { m_env.BasculerModules(true, 0); };
     MainPages::fillPage(pages.pgParams, MainPages::kTransformationPage, m_transformation);
     menus.ACTL.append(m_transformation->cnTRAP);
-    m_arrangement = new ArrangementPage;
-    m_arrangement->activeDocument = active;
+    m_arrangement = new ArrangementPage(*this);
     m_arrangement->dialogs = &env.dialogs();
     MainPages::fillPage(pages.pgParams, kArrangementPage, m_arrangement);
 
@@ -73,6 +66,14 @@ TransformMenu::TransformMenu(MainEnvironment& env, MainMenus& menus, MainPages& 
                   [this] { TR07_EcranDimension(); });
     mnTR08 = item("mnTR08", 754, QStringLiteral("Autoriser la rotation directe"), [this] { TR08_EcranRotation(); });
 }
+
+Document* TransformMenu::activeDocument() const
+{
+    TFD* window = m_documents.DocumentActif();
+    return window ? &window->document() : nullptr;
+}
+
+void TransformMenu::declined() { m_env.BasculerModules(true, 0); }
 
 void TransformMenu::TR00_PivoterRetourner(int tag)
 {

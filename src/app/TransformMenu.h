@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TransformPagesHost.h"
+
 #include <QObject>
 
 class ArrangementPage;
@@ -14,7 +16,7 @@ class TransformationPage;
 
 // The turn and flip menu (tags 75..78), the transformation page and its menu
 // items, the layer editing options beside it and the arrangement page.
-class TransformMenu : public QObject {
+class TransformMenu : public QObject, private TransformPagesHost {
     Q_OBJECT
 public:
     TransformMenu(MainEnvironment& env, MainMenus& menus, MainPages& pages, DocumentCommands& documents,
@@ -33,6 +35,11 @@ public:
     QAction* mnTR08 = nullptr;
 
 private:
+    // TransformPagesHost: the active document window's document; a declined
+    // apply brings the modules back to their first state.
+    Document* activeDocument() const override;
+    void declined() override;
+
     MainEnvironment& m_env;
     MainPages& m_pages;
     DocumentCommands& m_documents;

@@ -1,5 +1,7 @@
 #include "TransformationPage.h"
 
+#include "TransformPagesHost.h"
+
 #include "document/model/Document.h"
 #include "document/model/TransformCommands.h"
 
@@ -37,7 +39,7 @@ QCheckBox* tickBox(const char* name, int tag, QWidget* parent)
 
 } // namespace
 
-TransformationPage::TransformationPage(QWidget* parent) : QWidget(parent)
+TransformationPage::TransformationPage(TransformPagesHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     using namespace numberfields;
     using namespace trsfranges;
@@ -203,7 +205,7 @@ TransformationFields TransformationPage::fields() const
 
 void TransformationPage::RemplirTransformation()
 {
-    Document* doc = activeDocument ? activeDocument() : nullptr;
+    Document* doc = m_host.activeDocument();
     if (!doc)
         return;
     const Insv* layer = doc->currentLayer();
@@ -224,12 +226,12 @@ void TransformationPage::RemplirTransformation()
 
 void TransformationPage::TRSF_Appliquer()
 {
-    Document* doc = activeDocument ? activeDocument() : nullptr;
+    Document* doc = m_host.activeDocument();
     if (!doc || !dialogs)
         return;
     const ApplyOutcome outcome = ::TRSF_Appliquer(doc, m_options, fields(), *dialogs, vectors, SaisieTransformation);
-    if (outcome == ApplyOutcome::Declined && declined)
-        declined();
+    if (outcome == ApplyOutcome::Declined)
+        m_host.declined();
     if (outcome == ApplyOutcome::Applied)
         RemplirTransformation();
 }

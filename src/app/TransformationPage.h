@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class DialogService;
 class QAction;
@@ -14,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TransformPagesHost;
 class UpDown;
 class VectorLayers;
 
@@ -23,14 +23,13 @@ class VectorLayers;
 class TransformationPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TransformationPage(QWidget* parent = nullptr);
+    // The host gives the document the page works on and hears an apply
+    // answered No.
+    explicit TransformationPage(TransformPagesHost& host, QWidget* parent = nullptr);
 
     // What the page works on; set by the main window.
-    std::function<Document*()> activeDocument;
     DialogService* dialogs = nullptr;
     VectorLayers* vectors = nullptr;
-    // An apply answered No: the modules go back to their first state.
-    std::function<void()> declined;
 
     QCheckBox* tsxc_c1e;
     QCheckBox* tsxc_c2e;
@@ -86,6 +85,7 @@ private:
     // and scale fields drive their partner when the proportions are kept.
     void edited(QLineEdit* edit);
 
+    TransformPagesHost& m_host;
     TransformationOptions m_options;
     std::array<QCheckBox*, trsf::kOptionCount> m_ticks{};
     bool m_filling = false;

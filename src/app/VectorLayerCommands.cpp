@@ -1,5 +1,7 @@
 #include "VectorLayerCommands.h"
 
+#include "ModuleSwitch.h"
+
 #include "catalogues/DrawingsCatalogue.h"
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -17,8 +19,12 @@
 #include "vector/DrawingFiles.h"
 #include "vector/EditorFiles.h"
 #include "vector/EditorBoards.h"
+#include "vector/EditorHost.h"
+#include "vector/EditorToolbox.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "vector/VtgText.h"
+#include "widgets/UpDown.h"
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
@@ -50,8 +56,8 @@ void call(const F& f, A&&... args)
 } // namespace
 
 VectorLayerCommands::VectorLayerCommands(MainEnvironment& env, DocumentCommands& documents, VectorEditorArea& editor,
-                                         QObject* parent)
-    : QObject(parent), m_env(env), m_documents(documents), m_editor(editor)
+                                         ModuleSwitch& modules, QObject* parent)
+    : QObject(parent), m_env(env), m_documents(documents), m_editor(editor), m_modules(modules)
 {
 }
 
@@ -195,7 +201,9 @@ void VectorLayerCommands::E_TC08_ModifierVtg()
         m_env.dialogs().showMessage(m_env.context().text(documenttexts::kVtgLayerNeeded), DialogKind::Information);
         return;
     }
-    call(editorEntries.setEditorMode, QStringLiteral("u"));
+    // The editor's mode string is the letter of the menu groups it works under:
+    // "u", it works on a layer of a document.
+    m_env.context().flags.GroupeMenus = QStringLiteral("u");
     EditerDessinCalque(layer->Dessin);
 }
 
@@ -203,8 +211,18 @@ void VectorLayerCommands::openEditorForDocument()
 {
     VectorEditorState& state = m_editor.state();
     state.CalculerCentre(state.BmpTravailVtg.size(), m_editor.centrageOrigine);
-    call(editorEntries.setDocumentMode);
-    call(editorEntries.showWorkPanel);
+    // The work panel comes forward with the editor's page: the canvas then has
+    // its laid-out size when the new drawing and its centre are made from it.
+    VectorEditorPage* page = m_editor.editorPage();
+    page->p30_Vgts1->hide();
+    page->p00_VtgsG->show();
+    m_editor.host().showEditorPage();
+}
+
+void VectorLayerCommands::showEditorMenusAndZoom()
+{
+    m_modules.AfficherGroupeMenu(QStringLiteral("u"));
+    m_editor.editorPage()->updZv->setPosition(numbers::roundToInt(m_editor.state().ZoomVtg * 100.0));
 }
 
 void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
@@ -223,21 +241,20 @@ void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
     state.DessinVtg.clear();
     if (m_editor.boards().vignettes.isEmpty())
         m_editor.boards().V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
-    call(editorEntries.V_NouveauDessin);
-    call(editorEntries.AfficherGroupeMenu, QStringLiteral("u"));
-    call(editorEntries.setZoomUpDown, numbers::roundToInt(state.ZoomVtg * 100.0));
+    m_editor.V_NouveauDessin();
+    showEditorMenusAndZoom();
     state.V_LireVtg(text, true);
     state.DessinImporte = CopierVtg(state.EqVtgLu);
-    call(editorEntries.V_FusionnerDessin, true, true, true);
-    call(editorEntries.V_ReconstruireSelection);
-    call(editorEntries.V_EffacerTravail);
+    m_editor.V_FusionnerDessin(true, true, true);
+    m_editor.V_EffacerTravail();
     if (!state.DessinImporte.empty())
-        call(editorEntries.showDrawingSettings, state.DessinImporte.front());
-    call(editorEntries.showEditorPage);
+        m_editor.showHeaderSettings(state.DessinImporte.front(), true);
+    m_editor.host().showEditorPage();
     state.ModeRedessin = 0;
-    call(editorEntries.V_EnregEtape, 0, true);
-    call(editorEntries.V_EnregEtape, 1, true);
-    call(editorEntries.V_IMDV_DblClic);
+    m_editor.V_EnregEtape(0, true);
+    m_editor.V_EnregEtape(1, true);
+    // The gesture in progress ends as the editor's own double click ends it.
+    m_editor.tools().V_IMDV_DblClic();
 }
 
 void VectorLayerCommands::AccesEditeurVtg()
@@ -247,8 +264,7 @@ void VectorLayerCommands::AccesEditeurVtg()
     if (m_editor.boards().vignettes.isEmpty())
         m_editor.boards().V_AfficherVignettes(builtInEntries(m_env.context().lists.ListeDessins));
     if (!state.DessinVtg.empty() && state.DessinVtg.front().Traces.empty())
-        call(editorEntries.V_NouveauDessin);
-    call(editorEntries.AfficherGroupeMenu, QStringLiteral("u"));
-    call(editorEntries.setZoomUpDown, numbers::roundToInt(state.ZoomVtg * 100.0));
-    call(editorEntries.showEditorPage);
+        m_editor.V_NouveauDessin();
+    showEditorMenusAndZoom();
+    m_editor.host().showEditorPage();
 }

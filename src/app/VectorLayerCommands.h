@@ -2,56 +2,18 @@
 
 #include "records/DrawingRecords.h"
 
-#include <QImage>
 #include <QObject>
-#include <QPointF>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class DocumentCommands;
 class MainEnvironment;
+class ModuleSwitch;
 class QAction;
 class QMenu;
 class QWidget;
 class TFD;
 class VectorEditorArea;
-
-// What the layer commands ask of the vector editor's page when they open it on
-// a document; the editor fills them. An unset entry is skipped.
-struct VectorEditorEntries {
-    // The editor's mode string ("u": it works on a layer of a document).
-    std::function<void(const QString& mode)> setEditorMode;
-    // The editor marked as working for a document.
-    std::function<void()> setDocumentMode;
-    // Its library, thumbnail and side panels hidden, its work panel shown.
-    std::function<void()> showWorkPanel;
-    // V_NouveauDessin: an empty drawing, selections and history cleared.
-    std::function<void()> V_NouveauDessin;
-    // The menu group of that letter shown (AfficherGroupeMenu).
-    std::function<void(const QString& group)> AfficherGroupeMenu;
-    // The zoom up-down set to that position (zoom x 100).
-    std::function<void(int position)> setZoomUpDown;
-    // V_FusionnerDessin (every appended trace selected, the colours and the
-    // background taken too): the imported drawing merged into the edited one.
-    std::function<void(bool addSelection, bool withColours, bool withBackground)> V_FusionnerDessin;
-    // The selection copy rebuilt; the work picture cleared to the background colour.
-    std::function<void()> V_ReconstruireSelection;
-    std::function<void()> V_EffacerTravail;
-    // The background, trace and plain-view colour shapes and the pen-width
-    // up-down (its change handler quiet) take the record's values.
-    std::function<void(const icVTG& header)> showDrawingSettings;
-    // The editor's page shown.
-    std::function<void()> showEditorPage;
-    // V_EnregEtape (operation code, record flag): one history step.
-    std::function<void(int code, bool record)> V_EnregEtape;
-    // The editor's double-click action: any gesture in progress ends.
-    std::function<void()> V_IMDV_DblClic;
-    // V_DessinerVignette: a white picture of that size with the plain drawing
-    // fitted; unset: the layer renderer's picture of it, fitted.
-    std::function<QImage(const QString& text, int width, int height)> V_DessinerVignette;
-};
 
 // The main window's commands on the vector layers of the active document: the
 // built-in drawings (the full field, a drawing of the libraries panel's board), the
@@ -60,7 +22,7 @@ class VectorLayerCommands : public QObject {
     Q_OBJECT
 public:
     VectorLayerCommands(MainEnvironment& env, DocumentCommands& documents, VectorEditorArea& editor,
-                        QObject* parent = nullptr);
+                        ModuleSwitch& modules, QObject* parent = nullptr);
 
     // Adds mnVT10, mnTC07 and mnTC08 to the menu and binds them.
     void addMenuItems(QMenu* menu);
@@ -82,7 +44,9 @@ public:
     // have one).
     void E_TC08_ModifierVtg();
     // Opens the editor in document mode on a copy of the drawing: the layer's
-    // own drawing is never touched by the editor.
+    // own drawing is never touched by the editor. The editor starts a new
+    // drawing, merges the copy into it (its traces selected, its colours and
+    // background taken), shows the header's settings and counts two steps.
     void EditerDessinCalque(const EqVTG& drawing);
     // Opens the editor in document mode without a layer's drawing.
     void AccesEditeurVtg();
@@ -91,8 +55,6 @@ public:
     // file name, "$!!$" and the scrambled drawing text; lines without their
     // four fields are left out.
     static QStringList builtInEntries(const QStringList& catalogueLines);
-
-    VectorEditorEntries editorEntries;
 
     QAction* mnVT10 = nullptr;
     QAction* mnTC07 = nullptr;
@@ -103,11 +65,15 @@ private:
     // After a layer was added (index) or refused (-1, the reason reported): the
     // display, the layer panel and the menus follow.
     bool showAdded(TFD* window, int index, const QString& error);
-    // The centre fields and the other first steps of both editor openings.
+    // The centre fields and the other first steps of both editor openings:
+    // the editor's work panel and page shown.
     void openEditorForDocument();
+    // The editor's menu group ("u") shown, its zoom up-down at its zoom.
+    void showEditorMenusAndZoom();
     void message(const QString& text) const;
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
     VectorEditorArea& m_editor;
+    ModuleSwitch& m_modules;
 };

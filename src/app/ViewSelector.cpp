@@ -2,10 +2,12 @@
 
 #include "ViewChoice.h"
 
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringTool.h"
 #include "common/AppContext.h"
-#include "common/HookList.h"
 #include "common/MainEnvironment.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DrawingModule.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
 
@@ -14,8 +16,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-ViewSelector::ViewSelector(QWidget* slot, MainEnvironment& env, DocumentCommands& documents, QObject* parent)
-    : QObject(parent), m_env(env), m_documents(documents), m_slot(slot)
+ViewSelector::ViewSelector(QWidget* slot, MainEnvironment& env, DocumentCommands& documents,
+                           DrawingModule* const& drawing, ColouringArea& colouring, QObject* parent)
+    : QObject(parent), m_env(env), m_documents(documents), m_drawing(drawing), m_colouring(colouring), m_slot(slot)
 {
     m_frame = new ViewSelectorFrame;
     m_frame->setObjectName(QStringLiteral("tsxc_rgTyp"));
@@ -54,8 +57,13 @@ void ViewSelector::ANEX_ChoixVue(int view)
     choice.setDisplayView = [this](int v) { m_documents.environment().display.view = v; };
     choice.activeDocument = [this] { return m_env.DocumentActif(); };
     choice.currentModule = [this] { return m_env.context().flags.ModuleCourant; };
-    choice.showDrawingOverlays = showDrawingOverlays;
-    choice.recomposeColouring = recomposeColouring;
+    // The view chosen while the drawing module shows the document: its overlays.
+    choice.showDrawingOverlays = [this] {
+        if (m_drawing)
+            m_drawing->ComposerCalquesDessin();
+    };
+    // A change of view while the colouring tool is open shows its work again.
+    choice.recomposeColouring = [this] { m_colouring.tool().RecomposerAffichage(); };
     choice.ANEX_ChoixVue(view);
 }
 
@@ -84,9 +92,4 @@ void ViewSelector::fitToLabels()
 {
     m_frame->fitToLabels();
     m_slot->setFixedSize(m_frame->size());
-}
-
-QStringList ViewSelector::unsetHooks() const
-{
-    return unsetHookNames("ViewSelector", {VORN_HOOK(showDrawingOverlays), VORN_HOOK(recomposeColouring)});
 }

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-#include <functional>
-
+class ColouringArea;
 class DocumentCommands;
+class DrawingModule;
 class MainEnvironment;
 class RadioGroup;
 class ViewSelectorFrame;
@@ -16,7 +16,10 @@ class QWidget;
 class ViewSelector : public QObject {
     Q_OBJECT
 public:
-    ViewSelector(QWidget* slot, MainEnvironment& env, DocumentCommands& documents, QObject* parent = nullptr);
+    // While the drawing module (3) or the colouring module (7) is open, it shows
+    // the document: the drawing module is made on first use (null until then).
+    ViewSelector(QWidget* slot, MainEnvironment& env, DocumentCommands& documents, DrawingModule* const& drawing,
+                 ColouringArea& colouring, QObject* parent = nullptr);
 
     ViewSelectorFrame* frame() const { return m_frame; }
     RadioGroup* modes() const { return m_modes; }
@@ -35,16 +38,11 @@ public:
     // The frame takes the width its labels need in the language of the moment.
     void fitToLabels();
 
-    // Who shows the document while the drawing module (3) or the colouring
-    // module (7) is open.
-    std::function<void()> showDrawingOverlays;
-    std::function<void()> recomposeColouring;
-    // The hooks above left unset.
-    QStringList unsetHooks() const;
-
 private:
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
+    DrawingModule* const& m_drawing;
+    ColouringArea& m_colouring;
     QWidget* m_slot;
     ViewSelectorFrame* m_frame;
     RadioGroup* m_modes;

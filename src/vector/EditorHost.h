@@ -57,6 +57,12 @@ public:
     // A word of the drawings index: its drawings are looked up by the
     // catalogues and reach the thumbnail panel.
     virtual void ChercherMotVtg(const QString& word) = 0;
+    // The path of pattern n of the texts' pattern list (empty when there is none).
+    virtual QString cheminMotif(int index) const = 0;
+    // The text image goes to the output page and the file panel under the
+    // operation (231 save, 832 print), named after the drawing (its name without
+    // extension, empty when it has none).
+    virtual void sortieTexte(int operation, const QImage& picture, const QString& name) = 0;
     // Called once, when the editor page has just been made and filled.
     virtual void pageBuilt() = 0;
 };

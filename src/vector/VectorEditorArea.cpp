@@ -71,6 +71,8 @@ public:
     bool ajouterImageDocument(const QString&) override { return false; }
     bool ajouterDessinDocument(const EqVTG&) override { return false; }
     void ChercherMotVtg(const QString&) override {}
+    QString cheminMotif(int) const override { return {}; }
+    void sortieTexte(int, const QImage&, const QString&) override {}
     void pageBuilt() override {}
 };
 

@@ -1,6 +1,7 @@
 #include "VectorEditorText.h"
 
 #include "DrawingOperations.h"
+#include "EditorHost.h"
 #include "EditorRendering.h"
 #include "TextPanel.h"
 #include "VectorEditorArea.h"
@@ -148,9 +149,9 @@ void TextController::prepare()
 
 QImage TextController::motif(int index) const
 {
-    if (!cheminMotif || index < 0)
+    if (index < 0)
         return {};
-    const QString path = cheminMotif(index);
+    const QString path = m_area.host().cheminMotif(index);
     if (path.isEmpty())
         return {};
     const auto cached = m_motifs.find(path);
@@ -552,11 +553,11 @@ void TextController::V_ExporterImageTexte(int mode)
     s.PointsTracesVersEcran();
     s.ModeRedessin = 0;
     m_area.V_EnregEtape(0, false);
-    if (!picture.isNull() && sortieTexte) {
+    if (!picture.isNull()) {
         const int code = mode == 2 ? kPrintTextImage : kSaveTextImage;
         m_env.context().flags.CodeOperationGestion = code;
         const QString name = s.DessinVtg.front().Chaines[0];
-        sortieTexte(code, picture, name.isEmpty() ? QString() : NomFichierSansExt(name));
+        m_area.host().sortieTexte(code, picture, name.isEmpty() ? QString() : NomFichierSansExt(name));
     }
     QApplication::restoreOverrideCursor();
 }

@@ -25,9 +25,8 @@ public:
     // example text, controls disabled, radio items, text lists.
     void prepare();
 
-    // The path of pattern n of the pattern list (empty when there is none).
-    std::function<QString(int index)> cheminMotif;
-    // The pattern picture of an index, null when it does not load.
+    // The pattern picture of an index (its path the host's cheminMotif), null
+    // when it does not load.
     QImage motif(int index) const;
 
     // The shared text font (the font dialog opens from it and returns to it).
@@ -81,14 +80,14 @@ public:
 
     // The text image: mode 1 save (file panel operation 231), mode 2 print
     // (832). Without trace nothing happens; without text message 1263.
-    // Otherwise the image goes to sortieTexte with the operation code and the
-    // drawing's name (header string 0) without extension, empty when it has none.
+    // Otherwise the image goes to the host's sortieTexte with the operation code
+    // and the drawing's name (header string 0) without extension, empty when it
+    // has none.
     static constexpr int kSaveTextImage = 231;
     static constexpr int kPrintTextImage = 832;
     void V_ExporterImageTexte(int mode);
     void V_IE03_TextEnrg() { V_ExporterImageTexte(1); }
     void V_IE04_TextImpr() { V_ExporterImageTexte(2); }
-    std::function<void(int operation, const QImage& picture, const QString& name)> sortieTexte;
 
     // Lays the texts out at the editor's zoom and draws them over the picture.
     void V_AfficherTextes(QImage& picture);

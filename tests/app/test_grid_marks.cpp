@@ -112,14 +112,14 @@ TEST_F(GridMarks, ShutdownLineOnlyWhenTheGeneralSetChanged)
 
 TEST_F(GridMarks, GridMagnetismItemTurnsTheGridBoxOver)
 {
-    int caption = 0;
-    cmds().gridMagnetismCaption = [&](int text) { caption = text; };
+    auto* item = window().findChild<QAction*>(QStringLiteral("mnAF35"));
+    ASSERT_TRUE(item);
     const bool marks = page().ckMagn->isChecked();
     const bool grid = page().ckMagnG->isChecked();
     cmds().GRIL_Magnetisme_menu();
     EXPECT_EQ(page().ckMagn->isChecked(), marks);
     EXPECT_EQ(page().ckMagnG->isChecked(), !grid);
-    EXPECT_EQ(caption, grid ? 713 : 714);
+    EXPECT_EQ(item->text(), window().context().text(grid ? 713 : 714)) << "its caption says what it does next";
 }
 
 TEST_F(GridMarks, MenuItemsTurnTheirBoxOverAndCaptionsFollow)

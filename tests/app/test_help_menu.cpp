@@ -4,6 +4,8 @@
 #include "app/CompanionPrograms.h"
 #include "app/MainPages.h"
 #include "app/ViewChoice.h"
+#include "catalogues/CatalogueArea.h"
+#include "catalogues/RegistersPage.h"
 #include "filepanel/FilePanel.h"
 #include "FakeDocumentWindow.h"
 #include "support/TestSupport.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -124,13 +127,14 @@ TEST(HelpMenu, RegistersShowPageThreeWithTheirTitle)
     StartedWindow started(dir.path());
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     TFP& window = *started.window;
-    int filled = 0;
-    window.help().showRegistersPage = [&] { ++filled; };
     window.findChild<QAction*>("mnAD05")->trigger();
     EXPECT_EQ(window.pages().pgGESTION->currentIndex(), 3);
     EXPECT_EQ(window.filePanel().tsxc_lbTG->text(), window.context().text(943));
     EXPECT_EQ(window.context().flags.PageCourante, 5);
-    EXPECT_EQ(filled, 1);
+    // The catalogues' page stands on page three, its query box ready for typing.
+    RegistersPage* registers = window.catalogues().registersPage();
+    EXPECT_TRUE(window.pages().pgGESTION->widget(3)->isAncestorOf(registers));
+    EXPECT_EQ(window.focusWidget(), static_cast<QWidget*>(registers->memDhz));
     EXPECT_FALSE(window.menus().mnFI05->isEnabled());
 }
 

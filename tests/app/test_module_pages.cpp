@@ -9,6 +9,8 @@
 #include "widgets/UpDown.h"
 #include "widgets/ViewSelectorFrame.h"
 #include "support/TestSupport.h"
+#include "vector/EditorCanvas.h"
+#include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "catalogues/CatalogueArea.h"
@@ -387,29 +389,37 @@ TEST_F(ModulePages, CloseHandlersOfModulePanels)
     window().modules().MODU_FermerDHZ();
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
 
-    // The vector editor's cancel: back to the editor page, the interface unblocked.
-    int refreshed = 0;
-    window().hooks.refreshEditorSurface = [&refreshed] { ++refreshed; };
-    window().hooks.pendingDrawingPath = [] { return QStringLiteral("/x/En attente (2).vtg"); };
+    // The vector editor's cancel: back to the editor page, its work picture
+    // made again at the canvas's size and shown, the interface unblocked; the
+    // drawing waiting for a name keeps its waiting name.
+    VectorEditorArea& editor = window().vectorEditor();
+    const QSize canvas = editor.editorPage()->imDV->size();
+    ASSERT_FALSE(canvas.isEmpty());
+    editor.state().BmpTravailVtg = QImage(1, 1, QImage::Format_RGB32);
+    editor.files().cheminEnAttente = QStringLiteral("/x/En attente (2).vtg");
     window().context().flags.CodeOperationGestion = 410;
     window().modules().BloquerInterface(false);
     editorPanel->hide();
     window().modules().BANN_VAnnuler();
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     EXPECT_FALSE(editorPanel->isHidden());
-    EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(window().vectorEditor().state().NomDessinVtg, "/x/En attente (2).vtg");
+    EXPECT_EQ(editor.state().BmpTravailVtg.size(), canvas);
+    EXPECT_EQ(editor.picture().size(), canvas);
+    EXPECT_EQ(editor.state().NomDessinVtg, "/x/En attente (2).vtg");
     EXPECT_TRUE(window().windowTitle().startsWith("/x/En attente (2).vtg MORVANEL"));
     EXPECT_TRUE(window().menus().mnFI15->isEnabled());
 
-    // While the editor is in its own state, its own cancel runs instead.
-    int ownCancels = 0;
-    window().hooks.editorStateFlag = [] { return true; };
-    window().hooks.editorOwnCancel = [&ownCancels] { ++ownCancels; };
-    window().modules().BANN_VAnnuler();
-    window().modules().BANN_VAnnulerIE();
-    EXPECT_EQ(ownCancels, 2);
-    EXPECT_EQ(refreshed, 1);
+    // While a command of the editor asked to return to the document, both
+    // cancels show the document page instead.
+    editor.files().retourDessin = true;
+    for (void (ModuleSwitch::*cancel)() : {&ModuleSwitch::BANN_VAnnuler, &ModuleSwitch::BANN_VAnnulerIE}) {
+        window().pages().pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+        window().context().flags.ModeVectoriel = true;
+        (window().modules().*cancel)();
+        EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
+        EXPECT_FALSE(window().context().flags.ModeVectoriel);
+    }
+    editor.files().retourDessin = false;
 }
 
 TEST_F(ModulePages, ModuleCloseEmptiesTheColouringFolderAndShowsTheLibrary)

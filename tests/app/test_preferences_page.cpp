@@ -6,6 +6,8 @@
 #include "colouring/ColouringArea.h"
 #include "widgets/MarkFrame.h"
 #include "widgets/ShapeBox.h"
+#include "pictures/Pixels.h"
+#include "vector/EditorGrid.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "text/TextFile.h"
@@ -149,8 +151,6 @@ TEST_F(PreferencesPageTest, CancellingGivesBackEveryColourAndTheEditorGrid)
 {
     start("U1\r\nV2\r\nW3\r\nX4\r\nZ5\r\n");
     const QByteArray before = testsupport::readFile(prefsPath());
-    int gridRedraws = 0;
-    window().hooks.V_DessinerGrille = [&gridRedraws] { ++gridRedraws; };
     page().FI15_Preferences();
     for (QPushButton* reset : {page().btoAPER, page().btoTRAC, page().btoTRAV, page().btoGRIL})
         QTest::mouseClick(reset, Qt::LeftButton);
@@ -161,7 +161,11 @@ TEST_F(PreferencesPageTest, CancellingGivesBackEveryColourAndTheEditorGrid)
     }
     EXPECT_EQ(prefs().editorDivisionsIndex, 1);
     EXPECT_EQ(prefs().workAreaColour, 16777215u);
-    gridRedraws = 0;
+    // The editor's view shows its work picture alone before the cancel.
+    VectorEditorArea& editor = window().vectorEditor();
+    editor.state().BmpTravailVtg = pixels::newPicture(160, 120, FaireRGB(250, 250, 250));
+    editor.V_RafraichirVue();
+    const QImage plain = editor.picture();
 
     page().PREF__Annuler();
     EXPECT_EQ(testsupport::readFile(prefsPath()), before);
@@ -185,7 +189,18 @@ TEST_F(PreferencesPageTest, CancellingGivesBackEveryColourAndTheEditorGrid)
     EXPECT_EQ(page().cbDQP->currentIndex(), 3);
     EXPECT_EQ(page().cbSUS->currentIndex(), 4);
     EXPECT_FALSE(page().tsxc_ckQSE->isChecked());
-    EXPECT_EQ(gridRedraws, 1) << "the editor's grid is drawn again as it was";
+    // The editor's grid is drawn again as it was: over the view, with the
+    // settings given back.
+    EditorGridSettings grid;
+    grid.step = prefs::editorDivisionItems().value(3).toInt();
+    grid.subdivisions = prefs::editorSubdivisionItems().value(4).toInt();
+    grid.zoom = editor.state().ZoomVtg;
+    grid.colour = 3;
+    grid.subdivisionColour = 4;
+    QImage expected = plain;
+    V_DessinerGrille(expected, grid);
+    ASSERT_NE(expected, plain);
+    EXPECT_EQ(editor.picture(), expected);
 }
 
 TEST_F(PreferencesPageTest, ValidatedPaletteOptionShowsTheDefaultPalette)
@@ -211,8 +226,6 @@ TEST_F(PreferencesPageTest, ValidatingRewritesTheLettersAndKeepsGridAndMarksAsRe
     // The swatches of the vector editor's page.
     ShapeBox* background = window().vectorEditor().editorPage()->tsxh_CoF;
     ShapeBox* traces = window().vectorEditor().editorPage()->tsxh_CoT;
-    int redraws = 0;
-    window().hooks.V_RafraichirVue = [&redraws] { ++redraws; };
 
     page().FI15_Preferences();
     QTest::mouseClick(page().ckdos[0], Qt::LeftButton);
@@ -229,6 +242,12 @@ TEST_F(PreferencesPageTest, ValidatingRewritesTheLettersAndKeepsGridAndMarksAsRe
     onDisk[16] = "Q116$00000000000100010001000";
     ASSERT_TRUE(textfile::writeLines(prefsPath(), onDisk));
 
+    // The editor's view is painted again from its work picture once validated.
+    VectorEditorArea& editor = window().vectorEditor();
+    const QImage work = pixels::newPicture(64, 48, FaireRGB(10, 20, 30));
+    editor.state().BmpTravailVtg = work;
+    ASSERT_NE(editor.picture(), work);
+
     QTest::mouseClick(page().btPREFok, Qt::LeftButton);
     const QStringList lines = stored();
     ASSERT_EQ(lines.size(), 36);
@@ -242,7 +261,7 @@ TEST_F(PreferencesPageTest, ValidatingRewritesTheLettersAndKeepsGridAndMarksAsRe
     EXPECT_EQ(prefs().DossiersPreferences[0].DossierEffectif, dir.path() + "/imgptg/");
     EXPECT_EQ(background->brushColour(), 255u);
     EXPECT_EQ(traces->brushColour(), 65280u);
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(editor.picture(), work);
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
     EXPECT_TRUE(started->dialogs.shown().isEmpty());
 
@@ -321,17 +340,24 @@ TEST_F(PreferencesPageTest, InTheVectorEditorThePageGoesBackToTheEditor)
 {
     start("");
     window().context().flags.ModeVectoriel = true;
-    QList<int> steps;
-    window().hooks.V_EnregEtape = [&steps](int operation, bool) { steps.append(operation); };
+    // The steps of the editor's history counted since the page was opened.
+    const VectorEditorState& editor = window().vectorEditor().state();
+    const int first = editor.EtapeCourante;
+    const auto steps = [&editor, first] {
+        QList<int> operations;
+        for (int step = first + 1; step <= editor.EtapeCourante; ++step)
+            operations.append(editor.Historique[std::size_t(step)].operation);
+        return operations;
+    };
     window().modules().BloquerInterface(false);
     window().pages().pgGESTION->setCurrentIndex(MainPages::kPreferencesPage);
     page().PREF__Annuler();
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
-    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_TRUE(steps().isEmpty());
 
     window().pages().pgGESTION->setCurrentIndex(MainPages::kPreferencesPage);
     page().PREF__Valider();
-    EXPECT_EQ(steps, QList<int>{33});
+    EXPECT_EQ(steps(), QList<int>{33});
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     EXPECT_TRUE(window().menus().mnFI15->isEnabled()) << "the interface is unblocked";
 
@@ -342,7 +368,7 @@ TEST_F(PreferencesPageTest, InTheVectorEditorThePageGoesBackToTheEditor)
     QTest::mouseClick(page().btPREFan, Qt::LeftButton);
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     EXPECT_TRUE(window().menus().mnFI15->isEnabled());
-    EXPECT_EQ(steps, QList<int>{33}) << "no history step for a cancel";
+    EXPECT_EQ(steps(), QList<int>{33}) << "no history step for a cancel";
 }
 
 TEST_F(PreferencesPageTest, UnwritableFileIsReported)

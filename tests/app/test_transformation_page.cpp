@@ -1,6 +1,7 @@
 #include "document/DocumentFixture.h"
 
 #include "app/ArrangementPage.h"
+#include "app/TransformPagesHost.h"
 #include "app/TransformationPage.h"
 
 #include "common/ScriptedDialogService.h"
@@ -14,10 +15,20 @@
 
 namespace {
 
+// The window's side of the pages: the test's document, the declined applies counted.
+struct OneDocument final : TransformPagesHost {
+    explicit OneDocument(Document* doc) : document(doc) {}
+    Document* document;
+    int declines = 0;
+    Document* activeDocument() const override { return document; }
+    void declined() override { ++declines; }
+};
+
 struct TransformationPageTest : ::testing::Test, DocumentFixture {
     std::unique_ptr<Document> doc = make(QStringLiteral("Page"), 100, 100);
     ScriptedDialogService dialogs;
-    TransformationPage page;
+    OneDocument host{doc.get()};
+    TransformationPage page{host};
     int layer = -1;
 
     void SetUp() override
@@ -27,7 +38,6 @@ struct TransformationPageTest : ::testing::Test, DocumentFixture {
                                   QStringLiteral("in"), QStringLiteral("P"));
         ASSERT_GE(layer, 1);
         doc->Images[std::size_t(layer)].X = 12;
-        page.activeDocument = [this] { return doc.get(); };
         page.dialogs = &dialogs;
         page.show();
         page.RemplirTransformation();
@@ -60,6 +70,14 @@ TEST_F(TransformationPageTest, FillsTypesAndAppliesOnEnter)
     EXPECT_EQ(current().Image.size(), QSize(150, 100));
     EXPECT_EQ(page.SaisieTransformation, 0);
     EXPECT_EQ(page.e3xe->text(), QStringLiteral("150")); // refilled from the layer
+
+    // Cancelled, the layer stays; answered No too, and the window hears it.
+    for (const DialogButton answer : {DialogButton::Cancel, DialogButton::No}) {
+        dialogs.answerNext(answer);
+        page.TRSF_Appliquer();
+        EXPECT_EQ(current().Image.size(), QSize(150, 100));
+        EXPECT_EQ(host.declines, answer == DialogButton::No ? 1 : 0);
+    }
 }
 
 TEST_F(TransformationPageTest, RotationAloneAndDisabledOnTheBackground)
@@ -80,8 +98,7 @@ TEST_F(TransformationPageTest, RotationAloneAndDisabledOnTheBackground)
 
 TEST_F(TransformationPageTest, ArrangementButtonsCarryTheirTags)
 {
-    ArrangementPage arrangement;
-    arrangement.activeDocument = [this] { return doc.get(); };
+    ArrangementPage arrangement(host);
     arrangement.dialogs = &dialogs;
     arrangement.actions[0]->trigger();
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Au moins deux images doivent être associées."));

@@ -136,8 +136,9 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
     board.setParent(page);
 }
 
-// The editor opens on a copy of the layer's drawing, its steps in order; the
-// background and plain layers open nothing.
+// The editor opens on a copy of the layer's drawing: a new drawing, then the
+// copy's two steps, in the editor's history; the background and plain layers
+// open nothing.
 TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
 {
     TFD* lion = newDocument("Lion", 120, 90);
@@ -146,34 +147,28 @@ TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
     const EqVTG drawing = vectorfixtures::drawing(20, 20, {vectorfixtures::outline(16, 16)});
     const int plain = doc.AjouterImageSource(pixels::newPicture(20, 20), "Plain", nullptr, "in");
     const int vector = doc.AjouterImage(pixels::newPicture(20, 20), pixels::newPicture(20, 20), &drawing, "in", "Trait");
-    QStringList steps;
-    VectorEditorEntries& e = vectors().editorEntries;
-    e.setEditorMode = [&](const QString& mode) { steps << "mode " + mode; };
-    e.setDocumentMode = [&] { steps << "document"; };
-    e.showWorkPanel = [&] { steps << "panels"; };
-    e.V_NouveauDessin = [&] { steps << "new"; };
-    e.AfficherGroupeMenu = [&](const QString& group) { steps << "menus " + group; };
-    e.setZoomUpDown = [&](int position) { steps << "zoom " + QString::number(position); };
-    e.V_FusionnerDessin = [&](bool a, bool b, bool c) {
-        steps << QString("merge %1%2%3").arg(a).arg(b).arg(c);
-        editor().DessinVtg = editor().DessinImporte;
+    // The operations of the editor's history, oldest first.
+    const auto history = [this] {
+        QList<int> operations;
+        for (int step = 0; step <= editor().EtapeCourante; ++step)
+            operations.append(editor().Historique[std::size_t(step)].operation);
+        return operations;
     };
-    e.V_ReconstruireSelection = [&] { steps << "selection"; };
-    e.V_EffacerTravail = [&] { steps << "clear"; };
-    e.showDrawingSettings = [&](const icVTG& header) { steps << "settings " + QString::number(header.Epaisseur); };
-    e.showEditorPage = [&] { steps << "page"; };
-    e.V_EnregEtape = [&](int code, bool record) { steps << QString("step %1 %2").arg(code).arg(record); };
-    e.V_IMDV_DblClic = [&] { steps << "gesture"; };
+    QTabWidget* gestion = window().pages().pgGESTION;
 
+    const QList<int> untouched = history();
     for (const int layer : {0, plain}) {
         doc.setCurrentLayer(layer);
+        dialogs().clear();
         vectors().mnTC08->trigger();
-        EXPECT_TRUE(steps.isEmpty()) << layer;
+        EXPECT_EQ(dialogs().shown().size(), 1) << layer;
+        EXPECT_EQ(history(), untouched) << layer;
+        EXPECT_NE(gestion->currentIndex(), MainPages::kVectorEditorPage) << layer;
     }
     doc.setCurrentLayer(vector);
     vectors().mnTC08->trigger();
-    EXPECT_EQ(steps, QStringList({"mode u", "document", "panels", "new", "menus u", "zoom 100", "merge 111",
-                                  "selection", "clear", "settings 1", "page", "step 0 1", "step 1 1", "gesture"}));
+    EXPECT_EQ(gestion->currentIndex(), MainPages::kVectorEditorPage);
+    EXPECT_EQ(history(), QList<int>({1, 0, 1})) << "new drawing, then the copy's two steps";
     ASSERT_EQ(editor().DessinVtg.size(), 1u);
     ASSERT_EQ(editor().DessinVtg.front().Traces.size(), 1u);
     // Moving the editor's points leaves the layer's drawing as it was.
@@ -184,15 +179,17 @@ TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
               layerBefore.front().Traces.front().Points);
     EXPECT_EQ(LireCadreVtg(doc.Images[std::size_t(vector)].Dessin), LireCadreVtg(drawing));
 
-    // The editor's own access starts a new drawing only over one without traces.
+    // The editor's own access starts a new drawing only over one without
+    // traces: its history starts again from that drawing's step.
     for (const bool traced : {true, false}) {
         if (!traced)
             editor().DessinVtg.front().Traces.clear();
-        steps.clear();
+        const QList<int> before = history();
+        gestion->setCurrentIndex(MainPages::kDocumentsPage);
         vectors().AccesEditeurVtg();
-        const QStringList expected = traced ? QStringList({"document", "panels", "menus u", "zoom 100", "page"})
-                                            : QStringList({"document", "panels", "new", "menus u", "zoom 100", "page"});
-        EXPECT_EQ(steps, expected) << traced;
+        EXPECT_EQ(gestion->currentIndex(), MainPages::kVectorEditorPage) << traced;
+        EXPECT_EQ(history(), traced ? before : QList<int>{1}) << traced;
+        EXPECT_EQ(editor().DessinVtg.front().Traces.empty(), !traced) << traced;
     }
 }
 

@@ -3,6 +3,7 @@
 // reversal and the texts drawn over the editor's picture.
 #include "DocumentWindowFixture.h"
 
+#include "filepanel/OutputPage.h"
 #include "support/TestSupport.h"
 #include "vector/TextFormat.h"
 #include "vector/TextPanel.h"
@@ -291,23 +292,20 @@ TEST_F(VectorTextsTest, TextImageIsCroppedWithAWhiteMargin)
 {
     openEditor();
     addTrace(200, "");
-    int calls = 0;
-    QImage shown;
-    int code = 0;
-    texts().sortieTexte = [&](int operation, const QImage& picture, const QString&) {
-        ++calls;
-        shown = picture;
-        code = operation;
-    };
+    // The text image goes to the output page, the file panel laid out for its
+    // operation.
+    const QImage& shown = window().outputPage().ImageSortie;
+    const int& code = window().context().flags.CodeOperationGestion;
+    const int codeBefore = code;
     dialogs().clear();
     texts().V_IE03_TextEnrg();
     EXPECT_EQ(dialogs().lastText(), window().context().text(1263));
-    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(code, codeBefore);
 
     traces()[0].Texte = QStringLiteral("Fortis");
     page().updZv->setPosition(150);
     texts().V_IE04_TextImpr();
-    ASSERT_EQ(calls, 1);
     EXPECT_EQ(code, TextController::kPrintTextImage);
     EXPECT_FLOAT_EQ(state().ZoomVtg, 1.5f);
     ASSERT_FALSE(shown.isNull());

@@ -139,21 +139,21 @@ TEST_F(Started, EveryTaggedMenuItemHasACaption)
 }
 
 // The window built as the program builds it sets every hook its objects hold:
-// the window, its view selector and help menu, the file panel, the documents,
-// the layer panel and the batch macros each name the hooks they hold.
+// the file panel, the documents, the layer panel, the batch macros and the
+// vector editor each name the hooks they hold.
 TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
 {
     EXPECT_EQ(window().unsetHooks().join(u' ').toStdString(), "");
     // A hook left unset is named.
-    window().hooks.V_FormResize = nullptr;
     window().documents().hooks.setToolMode = nullptr;
     EXPECT_EQ(window().unsetHooks(),
-              QStringList({"AreaHooks::V_FormResize", "DocumentHooks::setToolMode"}));
+              QStringList({"DocumentHooks::setToolMode"}));
 }
 
 TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
 {
-    // The editor's page, made when it first shows, sets the hooks of its texts.
+    // The editor's page made as when it first shows, the editor has its host
+    // and its cursors.
     window().vectorEditor().page();
     EXPECT_EQ(window().vectorEditor().unsetHooks(), QStringList()) << "vector editor";
 }
