@@ -1,6 +1,5 @@
 #include "FilePanelWiring.h"
 
-#include "AppTexts.h"
 #include "LibraryWiring.h"
 #include "ModuleSwitch.h"
 #include "PreferencesPage.h"
@@ -9,9 +8,7 @@
 #include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/PalettePage.h"
-#include "common/DialogService.h"
 #include "document/window/DocumentCommands.h"
-#include "document/layerpanel/LayerPanel.h"
 #include "document/window/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
@@ -69,18 +66,6 @@ void bindOutput(TFP& w)
         const TFD* active = documents->DocumentActif();
         return active ? active->document().NumeroVue : 0;
     };
-    LayerPanelHooks& layers = w.layerPanel()->hooks;
-    layers.RecadrageAuto = [&w, documents] {
-        TFD* active = documents->DocumentActif();
-        QString error;
-        // A crop whose work files could not be written is said.
-        if (active && !active->RecadrerImageAuto(active->document().ImageCourante, &error))
-            w.dialogs().showMessage(w.context().text(apptexts::kCreationError) + QStringLiteral("\r\n") + error,
-                                    DialogKind::Warning);
-    };
-    layers.PreparerSortie = [output](const QString& name, const QImage& picture, const Trans& mask) {
-        output->PreparerApercuSortie(name, picture, mask);
-    };
 }
 
 } // namespace
@@ -105,8 +90,6 @@ void wire(TFP& w)
         if (count)
             count->setText(text);
     };
-    // While the file panel shows, Delete is the panel's, not the document's.
-    w.documents().hooks.GestionVisible = [panel] { return panel->GestionVisible() != 0; };
     bindOutput(w);
 }
 

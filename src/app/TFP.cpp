@@ -139,7 +139,7 @@ void TFP::fitSidePanelWidth()
 QStringList TFP::unsetHooks() const
 {
     return hooks.unsetHooks() + m_views->unsetHooks() + m_help->unsetHooks() + m_filePanel->hooks.unsetHooks()
-           + m_documents->hooks.unsetHooks() + m_layerPanel->hooks.unsetHooks()
+           + m_documents->unsetHooks() + m_layerPanel->unsetHooks()
            + m_operations->macros().panel.unsetHooks() + m_vector->unsetHooks();
 }
 
