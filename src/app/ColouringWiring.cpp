@@ -78,12 +78,6 @@ void bindTool(const Parts& p)
         return active && active->document().ImageCourante == index
                && documents->vectorLayers().RendreImageVtg(&active->document(), error);
     };
-    DocumentHooks& hooks = p.documents.hooks;
-    hooks.C_MouseDown = [&tool](Qt::MouseButton button, QPointF at) { tool.C_MouseDown(button, at); };
-    hooks.C_MouseUp = [&tool] { tool.C_MouseUp(); };
-    hooks.OP02_Colorer = [p] { p.colouring.OP02_Colorer(); };
-    p.layers.hooks.RecomposerAffichage = [&tool] { tool.RecomposerAffichage(); };
-    p.layers.hooks.ValiderColorationEnCours = [&tool] { tool.ValiderColorationEnCours(); };
     if (p.documents.mpop11)
         QObject::connect(p.documents.mpop11, &QAction::triggered, &p.window, [p] { p.colouring.OP02_Colorer(); });
 }
@@ -121,8 +115,6 @@ void wire(const Parts& p)
     FiltersPanel* filtersPanel = p.colouring.createFiltersPanel(p.documents);
     MainPages::fillPage(p.pages.pgModules, 4, filtersPanel);
     p.menus.ACTL.append({filtersPanel->cnFILTok, filtersPanel->cnFILTan, filtersPanel->vnOPBL});
-    ColouringArea* colouring = &p.colouring;
-    p.documents.hooks.filterPictures = [colouring] { return colouring->filterPictures.forReading(); };
     bindPages(p);
     bindTool(p);
     addMenuItems(p);

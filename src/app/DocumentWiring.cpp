@@ -1,7 +1,6 @@
 #include "DocumentWiring.h"
 
 #include "GeneralFilterBox.h"
-#include "GridMarksCommands.h"
 #include "GridMarksPage.h"
 #include "MainPages.h"
 #include "SizesPage.h"
@@ -13,9 +12,7 @@
 #include "catalogues/CatalogueArea.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentControls.h"
-#include "document/window/TFD.h"
-#include "widgets/MarkFrame.h"
-#include "widgets/UpDown.h"
+#include "document/window/DocumentHost.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -70,18 +67,15 @@ void bindKeys(TFP& w)
     DocumentCommands* documents = &w.documents();
     MainKeyboard& keyboard = w.keyboard();
     keyboard.vectorMode = [flags] { return flags->ModeVectoriel; };
-    const auto documentHook = [documents](std::function<void()> DocumentHooks::*hook) {
-        return [documents, hook] {
-            if (const auto& f = documents->hooks.*hook)
-                f();
-        };
+    const auto documentKey = [documents](void (DocumentHost::*command)()) {
+        return [documents, command] { (documents->host().*command)(); };
     };
-    keyboard.documents.TR05_TrsfParam = documentHook(&DocumentHooks::TR05_TrsfParam);
-    keyboard.documents.OP02_Colorer = documentHook(&DocumentHooks::OP02_Colorer);
-    keyboard.documents.OP01_Dessiner = documentHook(&DocumentHooks::OP01_Dessiner);
-    keyboard.documents.ED01_CouperInterne = documentHook(&DocumentHooks::ED01_CouperInterne);
-    keyboard.documents.ED02_CopierInterne = documentHook(&DocumentHooks::ED02_CopierInterne);
-    keyboard.documents.ED03_CollerInterne = documentHook(&DocumentHooks::ED03_CollerInterne);
+    keyboard.documents.TR05_TrsfParam = documentKey(&DocumentHost::TR05_TrsfParam);
+    keyboard.documents.OP02_Colorer = documentKey(&DocumentHost::OP02_Colorer);
+    keyboard.documents.OP01_Dessiner = documentKey(&DocumentHost::OP01_Dessiner);
+    keyboard.documents.ED01_CouperInterne = documentKey(&DocumentHost::ED01_CouperInterne);
+    keyboard.documents.ED02_CopierInterne = documentKey(&DocumentHost::ED02_CopierInterne);
+    keyboard.documents.ED03_CollerInterne = documentKey(&DocumentHost::ED03_CollerInterne);
 }
 
 } // namespace
@@ -91,31 +85,7 @@ void wire(TFP& w)
     DocumentCommands* documents = &w.documents();
     documents->setControls(controlsOf(w));
     documents->cursorTable = &w.cursors();
-
-    // The rows of the marks follow the marks drawn out of the rulers.
-    GridMarksCommands* commands = w.gridMarksCommands();
-    DocumentHooks& hooks = documents->hooks;
-    hooks.ReconstruireReperes = [commands] { commands->ReconstruireReperes(); };
-    hooks.REPE_Afficher = [commands] { commands->REPE_Afficher(); };
-    hooks.placeMarks = [commands] { commands->REPE_Afficher(); };
-    hooks.DessinerGrille = [commands](bool shown) { commands->DessinerGrille(shown); };
     bindKeys(w);
-    // A tool mode set by a command (40 after an import) is the windows' tool.
-    hooks.setToolMode = [documents](int mode) {
-        documents->CurseurOutil = mode;
-        if (TFD* active = documents->DocumentActif())
-            active->setToolCursor(mode);
-    };
-    GridMarksPage* grid = w.gridMarksPage();
-    hooks.showMarkEntry = [grid](const ElemREP& mark) {
-        for (MarkFrame* row : grid->markRows())
-            if (row->objectName() == mark.Nom) {
-                if (mark.Vertical)
-                    row->upl->setPosition(mark.X);
-                else
-                    row->upt->setPosition(mark.Y);
-            }
-    };
 }
 
 } // namespace documentwiring

@@ -4,8 +4,8 @@ class TFP;
 
 // The document windows on the main window: the controls of the parameter pages
 // they read and write (grid, marks, sizes, general filter, blazon, layer
-// editing options, the position panel), the grid and marks commands they call,
-// the tool mode, and the global keys that reach their commands.
+// editing options, the position panel), the cursors, and the global keys that
+// reach their commands through their host (WindowDocumentHost).
 namespace documentwiring {
 
 void wire(TFP& window);

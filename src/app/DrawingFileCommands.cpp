@@ -16,6 +16,7 @@
 #include "document/model/LayerMerge.h"
 #include "document/model/VectorLayers.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
@@ -316,8 +317,7 @@ void DrawingFileCommands::BCOP_EVExtAjout()
         layers.RedimensionnerDessin(&doc, layers.DessinCalque, width, height);
         if (!layers.RendreImageVtg(&doc, &error))
             m.env.dialogs().showMessage(error, DialogKind::Error);
-        if (m.documents.hooks.AfficherImagesDocument)
-            m.documents.hooks.AfficherImagesDocument();
+        m.documents.host().AfficherImagesDocument();
         doc.Modifie = 1;
         active->redraw();
     } else {

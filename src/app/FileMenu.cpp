@@ -70,10 +70,6 @@ FileMenu::FileMenu(const Parts& parts, QObject* parent) : QObject(parent), m(par
     connect(menus.mnAP05, &QAction::triggered, this, [panel] { panel->AP05_CopierFichiers(); });
     connect(menus.cnAP03, &QAction::triggered, this, [panel] { panel->AP03_CopierApercus(); });
     buildPreviewsCopyButton();
-    m.documents.hooks.configureOpening = [this] { FI05_ConfigurerOuverture(); };
-    m.documents.hooks.openRecentFile = [panel](const QString& path) {
-        return panel->fileMenu().FI00_OuverturePTGdepuisAnciens(path);
-    };
 }
 
 void FileMenu::buildPreviewsCopyButton()

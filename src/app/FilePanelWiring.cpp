@@ -1,6 +1,5 @@
 #include "FilePanelWiring.h"
 
-#include "AppTexts.h"
 #include "LibraryWiring.h"
 #include "ModuleSwitch.h"
 #include "OperationsMenu.h"
@@ -15,9 +14,7 @@
 #include "colouring/MacroCommands.h"
 #include "colouring/MacroWindow.h"
 #include "colouring/PalettePage.h"
-#include "common/DialogService.h"
 #include "document/window/DocumentCommands.h"
-#include "document/layerpanel/LayerPanel.h"
 #include "document/window/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FilePanelHost.h"
@@ -135,24 +132,6 @@ void registerHandlers(TFP& w)
     handlers.add(QStringLiteral("BCOP_PreferSelect"), [panel] { panel->GEST_Select(); });
 }
 
-void bindOutput(TFP& w)
-{
-    DocumentCommands* documents = &w.documents();
-    OutputPage* output = &w.outputPage();
-    LayerPanelHooks& layers = w.layerPanel()->hooks;
-    layers.RecadrageAuto = [&w, documents] {
-        TFD* active = documents->DocumentActif();
-        QString error;
-        // A crop whose work files could not be written is said.
-        if (active && !active->RecadrerImageAuto(active->document().ImageCourante, &error))
-            w.dialogs().showMessage(w.context().text(apptexts::kCreationError) + QStringLiteral("\r\n") + error,
-                                    DialogKind::Warning);
-    };
-    layers.PreparerSortie = [output](const QString& name, const QImage& picture, const Trans& mask) {
-        output->PreparerApercuSortie(name, picture, mask);
-    };
-}
-
 } // namespace
 
 void wire(TFP& w)
@@ -165,9 +144,6 @@ void wire(TFP& w)
     librarywiring::wire({w, w.menus(), w.pages(), w.catalogues(), *panel, w.documents(), w.modules(),
                          w.vectorEditor(), w.vectorCommands()});
     panel->setHost(std::make_unique<WindowFilePanelHost>(w));
-    // While the file panel shows, Delete is the panel's, not the document's.
-    w.documents().hooks.GestionVisible = [panel] { return panel->GestionVisible() != 0; };
-    bindOutput(w);
 }
 
 } // namespace filepanelwiring

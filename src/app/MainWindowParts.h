@@ -9,6 +9,7 @@ class DocumentCommands;
 class DrawingFileCommands;
 class DrawingModule;
 class EditorWiring;
+class FileMenu;
 class FilePanel;
 class FormatsPage;
 class GeneralFilterBox;
@@ -57,6 +58,7 @@ struct MainWindowParts {
     ReframingPage* m_reframing = nullptr;
     FormatsPage* m_formats = nullptr;
     ShieldEditCommands* m_shieldEdit = nullptr;
+    FileMenu* m_fileMenu = nullptr;
     DrawingModule* m_drawing = nullptr;
     PreferencesPage* m_preferencesPage = nullptr;
     GridMarksPage* m_gridMarks = nullptr;

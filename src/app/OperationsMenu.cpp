@@ -83,18 +83,6 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
     connect(m.generalFilter.cbAPHG, &QComboBox::currentIndexChanged, this, &OperationsMenu::FILT_GenChange);
     // The filters panel checks ckFilt3D without its handler on "Valider".
     m.colouring.filtersPanel()->shown3DChanged = [this] { showOptionCaptions(); };
-    // The filters panel's "Enregistrer": the filters of a document closed are
-    // remembered for the next one read.
-    QCheckBox* remember = m.colouring.filtersPanel()->ckFiltMem;
-    m.documents.hooks.documentClosing = [this, remember](const EnsFIL& filters) {
-        if (remember->isChecked())
-            m_rememberedFilters = filters;
-    };
-    m.documents.hooks.rememberedFilters = [this, remember]() -> std::optional<EnsFIL> {
-        if (remember->isChecked())
-            return m_rememberedFilters;
-        return std::nullopt;
-    };
 
     QMenu* menu = m.menus.group(QStringLiteral("d_OP"));
     if (!menu)
@@ -233,4 +221,17 @@ void OperationsMenu::FILT_GenChange()
     if (shown && shown->isChecked() && m.generalFilter.cbNPHG->currentIndex() >= 1 &&
         m.generalFilter.cbAPHG->currentIndex() >= 1)
         RafraichirDocument();
+}
+
+void OperationsMenu::documentClosing(const EnsFIL& filters)
+{
+    if (m.colouring.filtersPanel()->ckFiltMem->isChecked())
+        m_rememberedFilters = filters;
+}
+
+std::optional<EnsFIL> OperationsMenu::rememberedFilters() const
+{
+    if (m.colouring.filtersPanel()->ckFiltMem->isChecked())
+        return m_rememberedFilters;
+    return std::nullopt;
 }

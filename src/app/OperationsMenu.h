@@ -54,6 +54,11 @@ public:
     // A general filter combo changed: the display is refreshed when the general
     // filter is shown and both combos have a choice past the first.
     void FILT_GenChange();
+    // The filters panel's "Enregistrer" (ckFiltMem): the filters of a document
+    // closed while it is checked are remembered, and a document read while it is
+    // checked takes them; none otherwise.
+    void documentClosing(const EnsFIL& filters);
+    std::optional<EnsFIL> rememberedFilters() const;
 
     FilterModelsPage& models() const { return *m_models; }
     MacroCommands& macros() const { return *m_macros; }

@@ -9,6 +9,7 @@
 #include "common/MainEnvironment.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/model/DocumentTexts.h"
 #include "document/model/EditCommands.h"
 #include "document/model/ShieldCommands.h"
@@ -50,11 +51,6 @@ ShieldEditCommands::ShieldEditCommands(DocumentCommands& documents, MainEnvironm
     : QObject(parent), m_documents(documents), m_env(env), m_pages(pages), m_sizes(sizes), m_filePanel(filePanel),
       m_reframing(reframing)
 {
-    DocumentHooks& hooks = m_documents.hooks;
-    hooks.ED01_CouperInterne = [this] { ED01_CouperInterne(); };
-    hooks.ED02_CopierInterne = [this] { ED02_CopierInterne(); };
-    hooks.ED03_CollerInterne = [this] { ED03_CollerInterne(); };
-
     m_filePanel.registry.add(QStringLiteral("ExtraireApercu"), [this] {
         ExtraireApercu(m_documents.environment().CheminDocumentAOuvrir);
     });
@@ -133,8 +129,7 @@ void ShieldEditCommands::bindMenus(MainMenus& menus)
 
 void ShieldEditCommands::refresh()
 {
-    if (m_documents.hooks.AfficherImagesDocument)
-        m_documents.hooks.AfficherImagesDocument();
+    m_documents.host().AfficherImagesDocument();
     if (TFD* w = m_documents.DocumentActif())
         w->redraw();
 }

@@ -7,6 +7,7 @@
 #include "document/model/CompositionSnapshots.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/TFD.h"
 #include "document/model/WorkingFolders.h"
 #include "filepanel/FileMenuCommands.h"
@@ -123,8 +124,7 @@ void SnapshotCommands::HS01_VueCreer()
         message(error);
         return;
     }
-    if (m_documents.hooks.AfficherImagesDocument)
-        m_documents.hooks.AfficherImagesDocument();
+    m_documents.host().AfficherImagesDocument();
     if (boardShown())
         AfficherChoixCompositions();
 }
@@ -213,8 +213,7 @@ bool SnapshotCommands::ChargerComposition(TFD* window, int number)
         doc.DossierTravail = leftFolder;
         return false;
     }
-    if (m_documents.hooks.AfficherImagesDocument)
-        m_documents.hooks.AfficherImagesDocument();
+    m_documents.host().AfficherImagesDocument();
     doc.ModifieVue = 1;
     window->redraw();
     return true;

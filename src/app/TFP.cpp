@@ -138,8 +138,7 @@ void TFP::fitSidePanelWidth()
 
 QStringList TFP::unsetHooks() const
 {
-    return m_filePanel->unsetHooks()
-           + m_documents->hooks.unsetHooks() + m_layerPanel->hooks.unsetHooks()
+    return m_filePanel->unsetHooks() + m_documents->unsetHooks() + m_layerPanel->unsetHooks()
            + m_operations->macros().panel.unsetHooks() + m_vector->unsetHooks() + m_catalogues->unsetHooks();
 }
 

@@ -101,6 +101,9 @@ public:
     ExerciseHelpWindow* FAIDEX() const { return m_faidex; }
     PreferencesPage* preferencesPage(); // built the first time it is asked for
     DrawingModule* drawingModule();     // built the first time it is asked for
+    DrawingModule* drawingModuleIfBuilt() const { return m_drawing; }
+    ShieldEditCommands& shieldEdit() { return *m_shieldEdit; }
+    FileMenu& fileMenu() { return *m_fileMenu; }
     GridMarksPage* gridMarksPage() const { return m_gridMarks; }
     GridMarksCommands* gridMarksCommands() const { return m_gridMarksCommands; }
     AboutPanel* aboutPanel() const { return m_about; }

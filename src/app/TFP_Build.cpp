@@ -28,10 +28,10 @@
 #include "TransformOptions.h"
 #include "VectorLayerCommands.h"
 #include "ViewSelector.h"
+#include "WindowDocumentHost.h"
 #include "WindowLanguage.h"
 #include "WindowsMenu.h"
 
-#include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/RegistersPage.h"
 #include "colouring/ColouringArea.h"
@@ -60,7 +60,6 @@
 #include "widgets/NumberBoxHandlers.h"
 #include "widgets/PageKeys.h"
 #include "widgets/UpDown.h"
-#include "widgets/ViewSelectorFrame.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,7 +69,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -112,12 +110,6 @@ void TFP::buildAreas()
     if (QMenu* images = m_menus->group(QStringLiteral("d_IM")))
         images->addActions({m_layerPanel->mnIM02, m_layerPanel->mnIM40, m_layerPanel->mnIM10, m_layerPanel->mnIM05,
                             m_layerPanel->mnIM06, m_layerPanel->mnIM07, m_layerPanel->mnIM08});
-    // The uniform colouring takes its tinctures from the palette shown.
-    m_layerPanel->colouring.tinctureFiles = [this] { return m_colouring->tinctureFiles; };
-    m_layerPanel->hooks.enableView6 = [this](bool enabled) {
-        if (QRadioButton* rb6 = m_views->frame()->radio(ViewSelectorFrame::kViews - 1))
-            rb6->setEnabled(enabled);
-    };
 
     m_language = std::make_unique<WindowLanguage>(*this);
     m_languagePage = new LanguagePage(m_ctx.language, m_ctx.paths.DossierBase, *m_language);
@@ -162,14 +154,13 @@ void TFP::buildAreas()
     m_gridMarksCommands->bindMenu(*m_menus, *this);
     bindLanguageAndPageKeys();
 
-    // The blazon box: the document windows call the analysis.
-    m_documents->hooks.DecouperTexteEnMots = [this] { m_catalogues->blazonBox()->DecouperTexteEnMots(); };
-    m_documents->hooks.prepareBlazonBox = [this] { m_catalogues->blazonBox()->prepareBlazonBox(); };
-
     // The libraries panel on the first module page and its menu.
     m_pages->pgModules->widget(0)->setObjectName(QStringLiteral("tsh_00Mi"));
     if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
         m_catalogues->fillListsMenu(lists);
+    // The document windows and the layer panel ask the parts built above.
+    m_documents->setHost(std::make_unique<WindowDocumentHost>(*this));
+    m_layerPanel->setHost(std::make_unique<WindowLayerPanelHost>(*this));
 }
 
 PreferencesPage* TFP::preferencesPage()
@@ -224,7 +215,6 @@ void TFP::buildFilePanel()
     m_snapshots = new SnapshotCommands(*this, *m_documents, *m_filePanel, m_pages->pgModules, m_pages->tsxc_lbTM, this);
     MainPages::fillPage(m_pages->pgModules, 1, m_snapshots->page());
     m_snapshots->addMenuItems(m_menus->group(QStringLiteral("d_HT")));
-    m_documents->hooks.HS00_Fermer = [this] { m_snapshots->HS00_Fermer(); };
     // The picture output page: the layer panel's save and print of a layer fill it.
     m_outputPage = new OutputPage(*m_filePanel, *this, this);
     m_modules = std::make_unique<ModuleSwitch>(ModuleSwitchParts{*this, m_ctx, *m_dialogs, *m_menus, *m_pages, m_status, *m_documents, *m_views,
@@ -233,9 +223,9 @@ void TFP::buildFilePanel()
     m_vectorCommands = new VectorLayerCommands(*this, *m_documents, *m_vector, *m_modules, this);
     m_vectorCommands->addMenuItems(m_menus->group(QStringLiteral("d_TC")));
     filepanelwiring::wire(*this);
-    new FileMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_filePanel, *m_outputPage, *m_snapshots,
-                  *m_views},
-                 this);
+    m_fileMenu = new FileMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_filePanel, *m_outputPage,
+                               *m_snapshots, *m_views},
+                              this);
     bindEditShieldAndDrawing();
 }
 
@@ -262,12 +252,7 @@ void TFP::bindEditShieldAndDrawing()
         LazyPages::place(m_pages->pgModules, DrawingModule::kModulePage, m_drawing,
                          m_ctx.language.TextesLangue);
     });
-    m_documents->hooks.OP01_Dessiner = [this] { drawingModule()->OP01_Dessiner(); };
     connect(m_documents->mpop10, &QAction::triggered, this, [this] { drawingModule()->OP01_Dessiner(); });
-    m_layerPanel->hooks.AfficherCalquesDessin = [this] {
-        if (m_drawing)
-            m_drawing->AfficherCalquesDessin();
-    };
     if (QMenu* operations = m_menus->group(QStringLiteral("d_OP"))) {
         auto* mnOP01 = new QAction(m_ctx.text(apptexts::kDrawMenu), operations);
         translation::setNameAndTag(mnOP01, QStringLiteral("mnOP01"), apptexts::kDrawMenu);
@@ -302,11 +287,6 @@ void TFP::bindReframingAndFormats()
     m_reframing = new ReframingPage(*m_documents, m_pages->tsxc_lbTM);
     MainPages::fillPage(m_pages->pgModules, MainPages::kReframingModulePage, m_reframing);
     m_menus->ACTL.append({m_reframing->cnRECAfg, m_reframing->cnRECAok});
-    // The document windows place the borders again after a zoom or a move.
-    DocumentHooks& hooks = m_documents->hooks;
-    hooks.PlacerBordsImage = [this] { m_reframing->PlacerBords(true); };
-    hooks.PlacerBordsDocument = [this] { m_reframing->PlacerBords(true); };
-    m_layerPanel->hooks.RecadrageParametre = [this](const QString& title) { m_reframing->RecadrageParametre(title); };
 
     // The presets' tab of the parameter pages takes its caption from the
     // language table.

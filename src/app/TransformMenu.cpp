@@ -40,10 +40,6 @@ TransformMenu::TransformMenu(MainEnvironment& env, MainMenus& menus, MainPages& 
     m_arrangement->dialogs = &env.dialogs();
     MainPages::fillPage(pages.pgParams, kArrangementPage, m_arrangement);
 
-    DocumentHooks& hooks = documents.hooks;
-    hooks.TR05_TrsfParam = [this] { TR05_TrsfParam(); };
-    hooks.RemplirTransformation = [this] { m_transformation->RemplirTransformation(); };
-
     QMenu* menu = menus.group(QStringLiteral("d_TR"));
     if (!menu)
         return;

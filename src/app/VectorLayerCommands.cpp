@@ -9,6 +9,7 @@
 #include "common/MainEnvironment.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/TFD.h"
 #include "document/model/VectorLayers.h"
 #include "language/Translation.h"
@@ -155,7 +156,7 @@ bool VectorLayerCommands::showAdded(TFD* window, int index, const QString& error
         return false;
     }
     window->document().RecomposerImages(true);
-    call(m_documents.hooks.AfficherImagesDocument);
+    m_documents.host().AfficherImagesDocument();
     m_env.ActiverMenus(true);
     window->redraw();
     return true;
@@ -185,7 +186,7 @@ void VectorLayerCommands::E_Pixelliser()
         return;
     layer->Dessin.clear();
     doc.Modifie = 1;
-    call(m_documents.hooks.AfficherImagesDocument);
+    m_documents.host().AfficherImagesDocument();
 }
 
 // ---- the editor on a document ---------------------------------------------------

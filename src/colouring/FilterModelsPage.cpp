@@ -6,6 +6,7 @@
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/filters/FilterList.h"
 #include "document/model/PtgMembers.h"
 #include "document/window/TFD.h"
@@ -221,8 +222,7 @@ void FilterModelsPage::tryCodes(TFD* window, const QString& codes)
             applied.append(code);
         }
     EnsFIL filters;
-    const FilterPictureLists lists = m_documents.hooks.filterPictures ? m_documents.hooks.filterPictures()
-                                                                      : FilterPictureLists{};
+    const FilterPictureLists lists = m_documents.host().filterPictures();
     LireListeFiltres(doc.EstEcu, doc.ListeFil, lists, filters);
     doc.Filtres = filters;
     QCheckBox* shown = m_documents.controls().ckFilt3D;
@@ -275,8 +275,7 @@ void FilterModelsPage::MODL_Annuler()
         textfile::readLines(joinPath(doc.DossierTravail, ptgmembers::filterList(doc.NomDocument)), stored);
         doc.ListeFil = stored;
         EnsFIL filters;
-        const FilterPictureLists lists = m_documents.hooks.filterPictures ? m_documents.hooks.filterPictures()
-                                                                          : FilterPictureLists{};
+        const FilterPictureLists lists = m_documents.host().filterPictures();
         LireListeFiltres(doc.EstEcu, doc.ListeFil, lists, filters);
         doc.Filtres = filters;
         refreshDocument(window);

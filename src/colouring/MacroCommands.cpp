@@ -10,6 +10,7 @@
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/filters/FilterList.h"
 #include "language/Translation.h"
 #include "text/FolderListing.h"
@@ -203,8 +204,7 @@ void MacroCommands::MA00_LancerTrait()
     m_progress->show();
 
     PtgReadSettings settings;
-    if (m_documents.hooks.filterPictures)
-        settings.filterPictures = m_documents.hooks.filterPictures();
+    settings.filterPictures = m_documents.host().filterPictures();
     m_rendering.reset(new macros::RenderingRun{m_documents.environment(), m_documents.vectorLayers(), settings,
                                                 m_filtresValides, ImageFormeMacro, NomFormeMacro});
     const int kind = TypeMacro;

@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 
+#include "app/WindowDocumentHost.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
@@ -16,15 +17,33 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
+// The calls counted by CountingDocumentHost.
+struct DocumentHostCounts {
+    int rows = 0, blazon = 0, marks = 0, grid = 0, placeMarks = 0, rowLooks = 0, snapshots = 0;
+};
+
+// The window's own document host, but the layer rows, their looks, the blazon
+// analysis, the marks, the grid and the snapshots' close are counted, not done.
+struct CountingDocumentHost : WindowDocumentHost {
+    CountingDocumentHost(TFP& window, DocumentHostCounts& counts) : WindowDocumentHost(window), counts(counts) {}
+    void AfficherImagesDocument() override { ++counts.rows; }
+    void showCurrentLayerRow() override { ++counts.rowLooks; }
+    void DecouperTexteEnMots() override { ++counts.blazon; }
+    void REPE_Afficher() override { ++counts.marks; }
+    void DessinerGrille(bool) override { ++counts.grid; }
+    void placeMarks() override { ++counts.placeMarks; }
+    void HS00_Fermer() override { ++counts.snapshots; }
+
+    DocumentHostCounts& counts;
+};
+
 // A started, shown main window with its documents page in front, and documents
-// made in it through the document commands. Hooks count their calls.
+// made in it through the document commands. The documents' host counts what
+// CountingDocumentHost counts.
 struct DocumentWindowFixture : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<StartedWindow> started;
-
-    struct Counts {
-        int rows = 0, blazon = 0, marks = 0, grid = 0, placeMarks = 0, rowLooks = 0, snapshots = 0;
-    } counts;
+    DocumentHostCounts counts;
 
     void SetUp() override
     {
@@ -34,15 +53,10 @@ struct DocumentWindowFixture : ::testing::Test {
         window().show();
         window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
         QDir().mkpath(dir.path() + "/docs");
-        DocumentHooks& hooks = commands().hooks;
-        hooks.AfficherImagesDocument = [this] { ++counts.rows; };
-        hooks.DecouperTexteEnMots = [this] { ++counts.blazon; };
-        hooks.REPE_Afficher = [this] { ++counts.marks; };
-        hooks.DessinerGrille = [this](bool) { ++counts.grid; };
-        hooks.placeMarks = [this] { ++counts.placeMarks; };
-        hooks.showCurrentLayerRow = [this] { ++counts.rowLooks; };
-        hooks.HS00_Fermer = [this] { ++counts.snapshots; };
+        commands().setHost(std::make_unique<CountingDocumentHost>(window(), counts));
     }
+    // The window's own host again: every call done as the program does it.
+    void useWindowHost() { commands().setHost(std::make_unique<WindowDocumentHost>(window())); }
 
     TFP& window() { return *started->window; }
     DocumentCommands& commands() { return window().documents(); }

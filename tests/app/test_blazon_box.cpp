@@ -30,8 +30,8 @@ struct BlazonBoxTest : DocumentWindowFixture {
     void SetUp() override
     {
         DocumentWindowFixture::SetUp();
-        // The fixture counts the analyses; the box's own analysis comes back.
-        commands().hooks.DecouperTexteEnMots = [this] { box().DecouperTexteEnMots(); };
+        // The box's own analysis, not the fixture's count of it.
+        useWindowHost();
         SharedLists& lists = window().context().lists;
         lists.FormesMotsBase = {"azur", "au", "lion", "lion", "or", "croix", "aigle"};
         lists.FormesMotsFlechies = {"azur", "au", "lion", "lions", "or", "croix", "aigle"};

@@ -350,14 +350,20 @@ TEST_F(DocumentMouse, ArrowStepsByModifiersAndZoom)
 
 TEST_F(DocumentMouse, ControlLettersReachTheirCommands)
 {
-    QString called;
-    DocumentHooks& hooks = commands().hooks;
-    hooks.TR05_TrsfParam = [&] { called += 'T'; };
-    hooks.OP02_Colorer = [&] { called += 'M'; };
-    hooks.OP01_Dessiner = [&] { called += 'D'; };
-    hooks.ED01_CouperInterne = [&] { called += 'X'; };
-    hooks.ED02_CopierInterne = [&] { called += 'C'; };
-    hooks.ED03_CollerInterne = [&] { called += 'V'; };
+    // The fixture's host with the commands of the keys written down by letter.
+    struct KeyCommands : CountingDocumentHost {
+        using CountingDocumentHost::CountingDocumentHost;
+        void TR05_TrsfParam() override { called += 'T'; }
+        void OP02_Colorer() override { called += 'M'; }
+        void OP01_Dessiner() override { called += 'D'; }
+        void ED01_CouperInterne() override { called += 'X'; }
+        void ED02_CopierInterne() override { called += 'C'; }
+        void ED03_CollerInterne() override { called += 'V'; }
+        QString called;
+    };
+    auto host = std::make_unique<KeyCommands>(window(), counts);
+    const QString& called = host->called;
+    commands().setHost(std::move(host));
     for (const Qt::Key k : {Qt::Key_T, Qt::Key_M, Qt::Key_D, Qt::Key_X, Qt::Key_C, Qt::Key_V})
         QTest::keyClick(win->ImFond, k, Qt::ControlModifier);
     QTest::keyClick(win->ImFond, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);

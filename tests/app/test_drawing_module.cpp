@@ -38,6 +38,8 @@ struct DrawingModuleTest : DocumentWindowFixture {
         commands().ZOOM_Glisse(100);
     }
     DrawingModule& module() { return *window().drawingModule(); }
+    // Ctrl+D on the document opens the drawing module.
+    void pressCtrlD() { QTest::keyClick(win->ImFond, Qt::Key_D, Qt::ControlModifier); }
     DrawingOverlays& overlays() { return module().overlays(); }
     void send(QEvent::Type type, QPoint at)
     {
@@ -66,8 +68,7 @@ struct DrawingModuleTest : DocumentWindowFixture {
 
 TEST_F(DrawingModuleTest, OverlaysToolsAndScreenshot)
 {
-    ASSERT_TRUE(commands().hooks.OP01_Dessiner);
-    commands().hooks.OP01_Dessiner(); // Ctrl+D
+    pressCtrlD();
     commands().ZOOM_Glisse(100);     // canvas pixels are document pixels
     EXPECT_EQ(window().context().flags.ModuleCourant, DrawingModule::kModulePage);
     ASSERT_EQ(overlays().CalquesDessin.size(), 1u);
@@ -106,7 +107,7 @@ TEST_F(DrawingModuleTest, OverlaysToolsAndScreenshot)
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
     EXPECT_TRUE(overlays().CalquesDessin.empty());
     EXPECT_EQ(win->document().Images[std::size_t(layer)].Image, before);
-    commands().hooks.OP01_Dessiner();
+    pressCtrlD();
     EXPECT_EQ(overlays().CalquesDessin.size(), 1u);
     dialogs().answerNext(DialogButton::No);
     module().DESS_Valider();
@@ -114,7 +115,7 @@ TEST_F(DrawingModuleTest, OverlaysToolsAndScreenshot)
 
 TEST_F(DrawingModuleTest, AnotherDocumentActiveTakesNoPaint)
 {
-    commands().hooks.OP01_Dessiner();
+    pressCtrlD();
     commands().ZOOM_Glisse(100);
     ASSERT_EQ(overlays().CalquesDessin.size(), 1u);
     TFD* other = newDocument(QStringLiteral("Autre"), 120, 90);

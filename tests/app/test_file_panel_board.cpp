@@ -6,6 +6,7 @@
 #include "app/MainMenus.h"
 
 #include "archive/SafeZip.h"
+#include "document/window/DocumentCanvas.h"
 #include "filepanel/BoardHandlers.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
@@ -304,18 +305,24 @@ TEST_F(FilePanelBoardTest, DestinationBoxFilter)
     EXPECT_EQ(panel().tsxh_edGC->text(), "ab-1");
 }
 
-// While the panel's page shows, the documents' Delete key is not theirs.
+// While the panel's page shows, the documents' Delete key is not theirs: the
+// shield is left alone without a word; back on the documents, Delete says the
+// shield cannot go.
 TEST_F(FilePanelBoardTest, DeleteKeyBelongsToThePanelWhileItShows)
 {
-    ASSERT_TRUE(commands().hooks.GestionVisible);
+    TFD* shield = newDocument(QStringLiteral("Suppr"), 80, 60);
+    ASSERT_TRUE(shield);
     panel().ConfigurerGestion(999);
     QCoreApplication::processEvents();
     EXPECT_EQ(panel().GestionVisible(), 1);
-    EXPECT_TRUE(commands().hooks.GestionVisible());
+    dialogs().clear();
+    QTest::keyRelease(shield->ImFond, Qt::Key_Delete);
+    EXPECT_TRUE(dialogs().shown().isEmpty());
     window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
     QCoreApplication::processEvents();
     EXPECT_EQ(panel().GestionVisible(), 0);
-    EXPECT_FALSE(commands().hooks.GestionVisible());
+    QTest::keyRelease(shield->ImFond, Qt::Key_Delete);
+    EXPECT_EQ(dialogs().lastText(), window().context().text(174));
 }
 
 } // namespace

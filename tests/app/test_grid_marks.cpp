@@ -28,11 +28,7 @@ struct GridMarks : DocumentWindowFixture {
     void SetUp() override
     {
         DocumentWindowFixture::SetUp();
-        DocumentHooks& hooks = commands().hooks;
-        hooks.ReconstruireReperes = [this] { cmds().ReconstruireReperes(); };
-        hooks.REPE_Afficher = [this] { cmds().REPE_Afficher(); };
-        hooks.placeMarks = [this] { cmds().REPE_Afficher(); };
-        hooks.DessinerGrille = [this](bool shown) { cmds().DessinerGrille(shown); };
+        useWindowHost();
     }
     void TearDown() override { commands().FacteurCtrl = 1; }
 

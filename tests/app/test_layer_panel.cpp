@@ -6,6 +6,7 @@
 
 #include "document/model/LayerGroups.h"
 #include "document/layerpanel/LayerPanel.h"
+#include "document/layerpanel/LayerPanelHost.h"
 #include "document/VectorFixtures.h"
 #include "document/model/VectorLayers.h"
 #include "support/TestSupport.h"
@@ -38,14 +39,55 @@ PixelRGB pixelAt(const QImage& picture, int x, int y)
     return reinterpret_cast<const PixelRGB*>(picture.constScanLine(y))[x];
 }
 
+// What the panel under test asks beside it: the tinctures it is given, the
+// output and reframing it hands over, written down; the modules' refreshes
+// asked of nobody.
+struct PanelAsks final : LayerPanelHost {
+    QStringList tinctures;
+    QString proposed;
+    QSize prepared;
+    int automatic = 0;
+    QString reframingTitle;
+
+    void AfficherCalquesDessin() override {}
+    void RecomposerAffichage() override {}
+    void ValiderColorationEnCours() override {}
+    void enableView6(bool) override {}
+    void PreparerSortie(const QString& name, const QImage& picture, const Trans&) override
+    {
+        proposed = name;
+        prepared = picture.size();
+    }
+    void RecadrageAuto() override { ++automatic; }
+    void RecadrageParametre(const QString& title) override { reframingTitle = title; }
+    QStringList tinctureFiles() const override { return tinctures; }
+};
+
+// The fixture's document host with the layer rows of the panel under test.
+struct PanelRows final : CountingDocumentHost {
+    PanelRows(TFP& window, DocumentHostCounts& counts, LayerPanel& panel)
+        : CountingDocumentHost(window, counts), panel(panel)
+    {
+    }
+    void AfficherImagesDocument() override { panel.AfficherImagesDocument(); }
+    void showCurrentLayerRow() override { panel.showCurrentLayerRow(); }
+    void clearLayerRows() override { panel.clearRows(); }
+    LayerPanel& panel;
+};
+
 struct LayerPanelTest : DocumentWindowFixture {
     std::unique_ptr<LayerPanel> panel;
+    PanelAsks* asks = nullptr;
     TFD* win = nullptr;
 
     void SetUp() override
     {
         DocumentWindowFixture::SetUp();
         panel = std::make_unique<LayerPanel>(commands());
+        auto host = std::make_unique<PanelAsks>();
+        asks = host.get();
+        panel->setHost(std::move(host));
+        commands().setHost(std::make_unique<PanelRows>(window(), counts, *panel));
         panel->resize(320, 260);
         panel->show();
         win = newDocument(QStringLiteral("Calques"), 80, 100);
@@ -54,6 +96,7 @@ struct LayerPanelTest : DocumentWindowFixture {
     }
     void TearDown() override
     {
+        commands().setHost(std::make_unique<CountingDocumentHost>(window(), counts));
         panel.reset();
         DocumentWindowFixture::TearDown();
     }
@@ -307,7 +350,7 @@ TEST_F(LayerPanelTest, UniformColouringAsksAndColours)
 {
     const QString tincture = dir.path() + "/gueules.bmp";
     ASSERT_TRUE(plain(4, 4, QColor(200, 0, 10)).save(tincture));
-    panel->colouring.tinctureFiles = [tincture] { return QStringList{tincture}; };
+    asks->tinctures = {tincture};
     panel->tsxh_cbMotif->addItem(QStringLiteral("gueules"));
 
     // The shield cannot be coloured.
@@ -345,8 +388,7 @@ TEST_F(LayerPanelTest, UniformColouringAsksAndColours)
 
 TEST_F(LayerPanelTest, ImportedPicturesAndNewFields)
 {
-    int tool = 0;
-    commands().hooks.setToolMode = [&tool](int mode) { tool = mode; };
+    ASSERT_NE(commands().CurseurOutil, 40);
     QImage lion = plain(60, 40, QColor(255, 0, 0));
     {
         QPainter painter(&lion);
@@ -363,7 +405,7 @@ TEST_F(LayerPanelTest, ImportedPicturesAndNewFields)
     EXPECT_EQ(imported.Genre, "ex");
     EXPECT_EQ(imported.Masque.at(2, 2), 0);
     EXPECT_EQ(imported.Masque.at(20, 30), 100);
-    EXPECT_EQ(tool, 40);
+    EXPECT_EQ(commands().CurseurOutil, 40) << "the move tool";
     EXPECT_EQ(doc().ImageCourante, 2);
     EXPECT_EQ(doc().Modifie, 1);
     EXPECT_EQ(panel->rows().size(), 3);
@@ -385,16 +427,10 @@ TEST_F(LayerPanelTest, ImportedPicturesAndNewFields)
 
 TEST_F(LayerPanelTest, OutputAndReframingCommandsHandOver)
 {
-    QString proposed;
-    QSize prepared;
-    QString reframingTitle;
-    int automatic = 0;
-    panel->hooks.PreparerSortie = [&](const QString& name, const QImage& picture, const Trans&) {
-        proposed = name;
-        prepared = picture.size();
-    };
-    panel->hooks.RecadrageAuto = [&] { ++automatic; };
-    panel->hooks.RecadrageParametre = [&](const QString& title) { reframingTitle = title; };
+    const QString& proposed = asks->proposed;
+    const QSize& prepared = asks->prepared;
+    const QString& reframingTitle = asks->reframingTitle;
+    const int& automatic = asks->automatic;
     const int vector = addVectorLayer(QStringLiteral("Trait"));
     const int picture = addLayer(QStringLiteral("Lion"));
 

@@ -12,6 +12,7 @@
 #include "colouring/MacroCommands.h"
 #include "colouring/MacroWindow.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/layerpanel/LayerPanel.h"
 #include "filepanel/BoardHandlers.h"
 #include "filepanel/FilePanel.h"
@@ -145,9 +146,8 @@ TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
 {
     EXPECT_EQ(window().unsetHooks().join(u' ').toStdString(), "");
     // A hook left unset is named.
-    window().documents().hooks.setToolMode = nullptr;
-    EXPECT_EQ(window().unsetHooks(),
-              QStringList({"DocumentHooks::setToolMode"}));
+    window().documents().setHost(nullptr);
+    EXPECT_EQ(window().unsetHooks(), QStringList({"DocumentHost"}));
 }
 
 TEST_F(Started, EveryHookOfTheVectorEditorIsSet)

@@ -3,6 +3,7 @@
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/model/LayerGroups.h"
+#include "document/layerpanel/LayerPanelHost.h"
 #include "document/layerpanel/LayerPanelTexts.h"
 #include "document/model/LayerRenaming.h"
 #include "document/window/TFD.h"
@@ -51,8 +52,9 @@ QAction* command(QObject* owner, const char* name, int tag, const QString& capti
 } // namespace
 
 LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
-    : QWidget(parent), m_commands(commands), m_commandsAlive(&commands)
+    : QWidget(parent), m_commands(commands)
 {
+    setHost(nullptr);
     setObjectName(QStringLiteral("pnImages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -117,24 +119,9 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     connect(mnIM06, &QAction::triggered, this, &LayerPanel::IM07_PlanArriere);
     connect(mnIM07, &QAction::triggered, this, &LayerPanel::IM08_RecadrageAuto);
     connect(mnIM08, &QAction::triggered, this, &LayerPanel::IM09_RecadrageParametre);
-
-    DocumentHooks& documentHooks = m_commands.hooks;
-    documentHooks.AfficherImagesDocument = [this] { AfficherImagesDocument(); };
-    documentHooks.showCurrentLayerRow = [this] { showCurrentLayerRow(); };
-    documentHooks.clearLayerRows = [this] { clearRows(); };
 }
 
-LayerPanel::~LayerPanel()
-{
-    clearRows();
-    // The main window may have let its document commands go first.
-    if (!m_commandsAlive)
-        return;
-    DocumentHooks& documentHooks = m_commands.hooks;
-    documentHooks.AfficherImagesDocument = nullptr;
-    documentHooks.showCurrentLayerRow = nullptr;
-    documentHooks.clearLayerRows = nullptr;
-}
+LayerPanel::~LayerPanel() { clearRows(); }
 
 TFD* LayerPanel::window() const { return m_commands.DocumentActif(); }
 
@@ -232,13 +219,12 @@ void LayerPanel::bindRow(LayerRowFrame* row, int layer, bool shieldBackground)
 void LayerPanel::redisplay()
 {
     const int module = m_commands.context().flags.ModuleCourant;
-    if (module == modules::kDrawing && hooks.AfficherCalquesDessin)
-        hooks.AfficherCalquesDessin();
-    else if (module == modules::kColouring && hooks.RecomposerAffichage)
-        hooks.RecomposerAffichage();
-    else if (module != modules::kDrawing && module != modules::kColouring)
-        if (TFD* w = window())
-            w->redraw();
+    if (module == modules::kDrawing)
+        host().AfficherCalquesDessin();
+    else if (module == modules::kColouring)
+        host().RecomposerAffichage();
+    else if (TFD* w = window())
+        w->redraw();
 }
 
 void LayerPanel::AfficherAssociations()
@@ -317,12 +303,11 @@ void LayerPanel::IM00_ClicLabel(int k)
             vectors.ClicsTravail = TexteVersElements(chosen.Dessin.front().Chaines[3]);
         }
         if (!colouring) {
-            if (hooks.enableView6)
-                hooks.enableView6(false);
+            host().enableView6(false);
             w->redraw();
             AfficherAssociations();
-        } else if (hooks.ValiderColorationEnCours) {
-            hooks.ValiderColorationEnCours();
+        } else {
+            host().ValiderColorationEnCours();
         }
         doc.Modifie = 1;
         w->RemplirMenuImages();

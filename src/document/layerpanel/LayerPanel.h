@@ -2,7 +2,6 @@
 
 #include "document/model/UniformColouring.h"
 
-#include "pictures/Pixels.h"
 #include "records/DrawingRecords.h"
 
 #include <QImage>
@@ -11,10 +10,11 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 class Document;
 class DocumentCommands;
+class LayerPanelHost;
 class PictureBox;
 class QAction;
 class QComboBox;
@@ -23,38 +23,6 @@ class QToolButton;
 class RadioGroup;
 class LayerRowFrame;
 class TFD;
-
-// What the layer panel calls of areas built beside it; the main window sets
-// every entry (unsetHooks names any left).
-struct LayerPanelHooks {
-    // The display while a module works on the current layer: the drawing module's
-    // overlays (AfficherCalquesDessin), the colouring module's refresh
-    // (RecomposerAffichage) and its commit before another layer becomes current
-    // (ValiderColorationEnCours).
-    std::function<void()> AfficherCalquesDessin;
-    std::function<void()> RecomposerAffichage;
-    std::function<void()> ValiderColorationEnCours;
-    // The sixth view button of the view frame (rb6) enabled or disabled.
-    std::function<void(bool enabled)> enableView6;
-    // The output preparation of a picture and its mask (save or print of the
-    // selected layer), under the proposed name, before the file panel opens.
-    std::function<void(const QString& proposedName, const QImage& picture, const Trans& mask)> PreparerSortie;
-    // The reframing of the current layer: automatic, or the parametric page
-    // opened with its title.
-    std::function<void()> RecadrageAuto;
-    std::function<void(const QString& title)> RecadrageParametre;
-
-    // The names of the hooks left unset (the main window sets them all).
-    QStringList unsetHooks() const;
-};
-
-// What the uniform colouring takes from the colouring area: the tincture files
-// of the palette shown (tsxh_cbMotif lists the first of them) and the zone
-// colours.
-struct UniformColouringSource {
-    std::function<QStringList()> tinctureFiles;
-    ColouringColours colours;
-};
 
 // The layer panel of the main window: one row (LayerRowFrame) per layer of the active
 // document in the scroll box Scbi, top layer first, and the commands that act on
@@ -68,8 +36,13 @@ public:
     explicit LayerPanel(DocumentCommands& commands, QWidget* parent = nullptr);
     ~LayerPanel() override;
 
-    LayerPanelHooks hooks;
-    UniformColouringSource colouring;
+    // What the panel asks of the areas beside it (LayerPanelHost.h; a host that
+    // does nothing until the main window gives its own); what is not given yet.
+    void setHost(std::unique_ptr<LayerPanelHost> host);
+    LayerPanelHost& host() const { return *m_host; }
+    QStringList unsetHooks() const;
+    // The colours the uniform colouring marks zones with.
+    ColouringColours colouringColours;
 
     // ---- rows ---------------------------------------------------------------
     // Rebuilds the rows for the active document, then its display, the
@@ -161,7 +134,8 @@ private:
     void renderBoundDrawing();
 
     DocumentCommands& m_commands;
-    QPointer<DocumentCommands> m_commandsAlive;
+    std::unique_ptr<LayerPanelHost> m_ownHost;
+    LayerPanelHost* m_host = nullptr;
     QWidget* m_rowsHolder;
     QList<LayerRowFrame*> m_rows;
     // The row whose colour swatch and width act on their layer's drawing.

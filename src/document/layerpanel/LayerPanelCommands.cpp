@@ -9,6 +9,7 @@
 #include "document/window/DocumentCommands.h"
 #include "document/model/FieldLayers.h"
 #include "document/model/LayerGroups.h"
+#include "document/layerpanel/LayerPanelHost.h"
 #include "document/layerpanel/LayerPanelTexts.h"
 #include "document/window/TFD.h"
 #include "document/layerpanel/TraceColour.h"
@@ -96,7 +97,7 @@ void LayerPanel::IM00_PaletteOK()
         return;
     }
     const int tincture = tsxh_cbMotif->currentIndex();
-    const QStringList tinctureFiles = colouring.tinctureFiles ? colouring.tinctureFiles() : QStringList();
+    const QStringList tinctureFiles = host().tinctureFiles();
     if (tincture >= 0 && !noticeColouringOff) {
         bool off = noticeColouringOff;
         const DialogButton answer = dialogs.askWithCheckBox(text(kColourEvenly), text(kDoNotShowAgain), off,
@@ -132,7 +133,7 @@ void LayerPanel::IM00_PaletteOK()
     WaitCursor wait;
     QString why;
     for (const int i : members)
-        if (!doc.Images[std::size_t(i)].isVector() && !PaverImage(doc, i, loaded.image, colouring.colours, &why))
+        if (!doc.Images[std::size_t(i)].isVector() && !PaverImage(doc, i, loaded.image, colouringColours, &why))
             dialogs.showMessage(text(kCannotWriteFile) + why, DialogKind::Warning);
     w->redraw();
     doc.Modifie = 1;
@@ -156,8 +157,7 @@ void LayerPanel::prepareOutput(int code, const QString& baseName)
     if (!layer)
         return;
     m_commands.context().flags.CodeOperationGestion = code;
-    if (hooks.PreparerSortie)
-        hooks.PreparerSortie(baseName, layer->Image, layer->Masque);
+    host().PreparerSortie(baseName, layer->Image, layer->Masque);
     m_commands.mainEnvironment().ConfigurerGestion(code);
 }
 
@@ -209,8 +209,7 @@ void LayerPanel::IM08_RecadrageAuto()
         message(kNotForVtg);
         return;
     }
-    if (hooks.RecadrageAuto)
-        hooks.RecadrageAuto();
+    host().RecadrageAuto();
 }
 
 void LayerPanel::IM09_RecadrageParametre()
@@ -228,8 +227,7 @@ void LayerPanel::IM09_RecadrageParametre()
         message(kShieldNotReframed);
         return;
     }
-    if (hooks.RecadrageParametre)
-        hooks.RecadrageParametre(text(kReframingTitle));
+    host().RecadrageParametre(text(kReframingTitle));
 }
 
 // ---- traces of a vector layer ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "common/MainEnvironment.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/TFD.h"
 #include "language/CommonTexts.h"
 #include "language/Translation.h"
@@ -197,8 +198,7 @@ void FormatsPage::FORM_Appliquer()
         return;
     }
     active->redraw();
-    if (m_commands.hooks.AfficherImagesDocument)
-        m_commands.hooks.AfficherImagesDocument();
+    m_commands.host().AfficherImagesDocument();
 }
 
 void FormatsPage::FORM_Supprimer()

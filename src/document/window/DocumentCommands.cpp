@@ -4,6 +4,7 @@
 
 #include "document/model/ArchiveReader.h"
 #include "document/model/Document.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/DocumentScrollBox.h"
 #include "document/model/LayerRenaming.h"
 #include "document/model/MemoryBudget.h"
@@ -50,6 +51,7 @@ DocumentCommands::DocumentCommands(MainEnvironment& env, QMdiArea* area, VectorE
                                    QObject* parent)
     : QObject(parent), m_env(env), m_area(area), m_vectorLayers(std::make_unique<VectorLayers>(editor))
 {
+    setHost(nullptr);
     // The main window places the bar, and owns it from then on.
     m_zoomBar = new ZoomBar;
     mpop10 = new QAction(this);
@@ -185,8 +187,7 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
 
     if (!LecturePtgEnCours && c.memText) {
         c.memText->setPlainText(context().text(language::kBlazonPromptText));
-        if (hooks.prepareBlazonBox)
-            hooks.prepareBlazonBox();
+        host().prepareBlazonBox();
     }
     for (auto [upDown, value] : {std::pair{c.upedL, doc.Largeur}, std::pair{c.upedH, doc.Hauteur}})
         if (upDown)
@@ -311,12 +312,10 @@ bool DocumentCommands::appendPictureLayer(TFD& window, const QImage& picture, co
     doc.Modifie = 1;
     if (!why.isEmpty())
         dialogs.showMessage(why, DialogKind::Warning);
-    if (hooks.setToolMode)
-        hooks.setToolMode(kMoveTool);
+    host().setToolMode(kMoveTool);
     window.redraw();
     window.RemplirMenuImages();
-    if (hooks.AfficherImagesDocument)
-        hooks.AfficherImagesDocument();
+    host().AfficherImagesDocument();
     m_env.AfficherMemoire();
     return true;
 }
@@ -331,10 +330,8 @@ bool DocumentCommands::OuvrirPtg(const QString& path)
     settings.keepGeneralFilter = c.tsxc_ckFGN && c.tsxc_ckFGN->isChecked();
     settings.generalFilterN = c.cbNPHG ? c.cbNPHG->currentIndex() : 0;
     settings.generalFilterA = c.cbAPHG ? c.cbAPHG->currentIndex() : 0;
-    if (hooks.filterPictures)
-        settings.filterPictures = hooks.filterPictures();
-    if (hooks.rememberedFilters)
-        settings.rememberedFilters = hooks.rememberedFilters();
+    settings.filterPictures = host().filterPictures();
+    settings.rememberedFilters = host().rememberedFilters();
     std::unique_ptr<Document> document = LirePtg(m_documentEnv, path, settings, *m_vectorLayers, m_env.dialogs());
     if (!document) {
         QApplication::restoreOverrideCursor();
@@ -348,8 +345,7 @@ bool DocumentCommands::OuvrirPtg(const QString& path)
     doc.Echelle = zoom::fitDocumentScale(QSize(doc.Largeur, doc.Hauteur), window->ScriM->size());
     showZoomOf(window);
     window->layOut();
-    if (hooks.AfficherImagesDocument)
-        hooks.AfficherImagesDocument();
+    host().AfficherImagesDocument();
     QApplication::restoreOverrideCursor();
     return true;
 }
@@ -358,14 +354,12 @@ void DocumentCommands::FI05_OuvrirPTG()
 {
     // A document read is shown whole: the panel's open lays it out without sliding.
     m_documentEnv.ZoomSansGlissement = true;
-    if (hooks.configureOpening)
-        hooks.configureOpening();
+    host().configureOpening();
 }
 
 void DocumentCommands::FI00_OuverturePTGdepuisAnciens(const QString& path)
 {
-    if (hooks.openRecentFile)
-        hooks.openRecentFile(path);
+    host().openRecentFile(path);
 }
 
 bool DocumentCommands::closeAllDocuments()

@@ -16,6 +16,7 @@
 class BackgroundWork;
 class CursorTable;
 class Document;
+class DocumentHost;
 class MainEnvironment;
 class QAction;
 class QMdiArea;
@@ -53,8 +54,12 @@ public:
     // The main window's controls the windows read and set, handed over once.
     void setControls(const DocumentControls& controls) { m_controls = controls; }
     const DocumentControls& controls() const { return m_controls; }
-    // What the windows call of the areas built on them.
-    DocumentHooks hooks;
+    // What the windows ask of the areas built on them (DocumentHost.h; a host
+    // that does nothing until the main window gives its own).
+    void setHost(std::unique_ptr<DocumentHost> host);
+    DocumentHost& host() const { return *m_host; }
+    // The names of what the main window has not given.
+    QStringList unsetHooks() const;
     // The zoom controls (the main window places them).
     ZoomBar* zoomBar() const { return m_zoomBar.data(); }
     // The items of the picture's popup that every window shares (Dessiner,
@@ -179,6 +184,8 @@ private:
     std::unique_ptr<BackgroundWork> m_background;
     std::unique_ptr<VectorLayers> m_vectorLayers;
     DocumentControls m_controls;
+    std::unique_ptr<DocumentHost> m_ownHost;
+    DocumentHost* m_host = nullptr;
     QPointer<ZoomBar> m_zoomBar;
     QPointer<TFD> m_activated;
 };

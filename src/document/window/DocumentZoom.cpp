@@ -3,6 +3,7 @@
 // a handler that sets another control from code keeps that control's own
 // handler silent, so that they do not call each other in a loop.
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 
 #include "document/model/Document.h"
 #include "document/window/DocumentScrollBox.h"
@@ -40,8 +41,7 @@ void DocumentCommands::ZOOM_Change()
     bar.tsxh_tkF0->setValue(position);
     if (TFD* window = DocumentActif())
         window->document().Echelle = float(position / 100.0);
-    if (hooks.REPE_Afficher)
-        hooks.REPE_Afficher();
+    host().REPE_Afficher();
 }
 
 void DocumentCommands::ZOOM_Glisse(int position)
@@ -82,8 +82,7 @@ void DocumentCommands::ZOOM_TailleEcran()
     bar.updZ->setPosition(zoom::truncatedPercent(scale));
     doc.Echelle = float(bar.updZ->position() / 100.0);
     bar.tsxh_tkF0->setValue(bar.updZ->position());
-    if (hooks.REPE_Afficher)
-        hooks.REPE_Afficher();
+    host().REPE_Afficher();
 }
 
 void DocumentCommands::ZOOM_TailleImage() { AjusterZoomImage(5); }
@@ -105,8 +104,7 @@ void DocumentCommands::AjusterZoomImage(int marginPercent)
     // that the layer is brought into view again.
     if (bar.updZ->position() == before)
         ZOOM_Glisse(before);
-    if (hooks.REPE_Afficher)
-        hooks.REPE_Afficher();
+    host().REPE_Afficher();
 }
 
 void DocumentCommands::showZoomOf(const TFD* window)

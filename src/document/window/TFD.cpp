@@ -2,6 +2,7 @@
 
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/DocumentScrollBox.h"
 #include "document/model/PlaneOrder.h"
 #include "document/window/WindowPictures.h"
@@ -83,14 +84,14 @@ void TFD::followDocument()
 {
     m_document->events.layersChanged = [this] {
         RemplirMenuImages();
-        if (m_commands.DocumentActif() == this && m_commands.hooks.AfficherImagesDocument)
-            m_commands.hooks.AfficherImagesDocument();
+        if (m_commands.DocumentActif() == this)
+            m_commands.host().AfficherImagesDocument();
     };
     m_document->events.displayRebuilt = [this] {
         ImFond->update();
         m_commands.mainEnvironment().AfficherMemoire();
-        if (m_commands.DocumentActif() == this && m_commands.hooks.RemplirTransformation)
-            m_commands.hooks.RemplirTransformation();
+        if (m_commands.DocumentActif() == this)
+            m_commands.host().RemplirTransformation();
     };
 }
 
@@ -125,14 +126,10 @@ void TFD::setMouseAttached(bool attached)
     } else {
         // A module painting on the layer takes the press and the release.
         ImFond->mouseDown = [this](QMouseEvent* event) {
-            if (m_commands.hooks.C_MouseDown)
-                m_commands.hooks.C_MouseDown(event->button(), event->position() * documentRatio());
+            m_commands.host().C_MouseDown(event->button(), event->position() * documentRatio());
         };
         ImFond->mouseMove = nullptr;
-        ImFond->mouseUp = [this](QMouseEvent*) {
-            if (m_commands.hooks.C_MouseUp)
-                m_commands.hooks.C_MouseUp();
-        };
+        ImFond->mouseUp = [this](QMouseEvent*) { m_commands.host().C_MouseUp(); };
         ImFond->setMouseTracking(false);
     }
 }
@@ -200,22 +197,20 @@ void TFD::layOut()
     ScriM->setPlacement(
         zoom::place(QSize(doc.Largeur, doc.Hauteur), doc.Echelle, ScriM->size(), currentLayerRect()));
 
-    const DocumentHooks& hooks = m_commands.hooks;
+    DocumentHost& host = m_commands.host();
     const DocumentEnvironment& env = doc.environment();
     if (!m_commands.zoomActivated && !env.ZoomSansGlissement && !m_commands.zoomOneShot) {
         const QCheckBox* grid = m_commands.controls().ckGRL;
-        if (hooks.DessinerGrille)
-            hooks.DessinerGrille(grid && grid->isChecked());
-        if (hooks.placeMarks)
-            hooks.placeMarks();
+        host.DessinerGrille(grid && grid->isChecked());
+        host.placeMarks();
     }
     m_commands.zoomActivated = false;
 
     const int module = m_commands.context().flags.ModuleCourant;
-    if ((module == kLayerReframingModule1 || module == kLayerReframingModule2) && hooks.PlacerBordsImage)
-        hooks.PlacerBordsImage();
-    else if (module == kDocumentReframingModule && hooks.PlacerBordsDocument)
-        hooks.PlacerBordsDocument();
+    if (module == kLayerReframingModule1 || module == kLayerReframingModule2)
+        host.PlacerBordsImage();
+    else if (module == kDocumentReframingModule)
+        host.PlacerBordsDocument();
 }
 
 // ---- the popup of the layers ----------------------------------------------------
@@ -246,8 +241,7 @@ bool TFD::ChangerPlan(int t)
     if (!::ChangerPlan(*m_document, t))
         return false;
     RemplirMenuImages();
-    if (m_commands.hooks.AfficherImagesDocument)
-        m_commands.hooks.AfficherImagesDocument();
+    m_commands.host().AfficherImagesDocument();
     return true;
 }
 
@@ -257,8 +251,7 @@ void TFD::XD_SelectPopup(int index)
     if (!doc.isLayerIndex(index))
         return;
     doc.setCurrentLayer(index);
-    if (m_commands.hooks.showCurrentLayerRow)
-        m_commands.hooks.showCurrentLayerRow();
+    m_commands.host().showCurrentLayerRow();
     redraw();
     doc.Modifie = 1;
     RemplirMenuImages();

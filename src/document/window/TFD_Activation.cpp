@@ -2,6 +2,7 @@
 #include "document/window/TFD.h"
 
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/ZoomBar.h"
 #include "document/window/ZoomLayout.h"
 
@@ -80,8 +81,7 @@ void TFD::loadDocumentSettings()
     if (doc.TexteBlason != doc.BlasonAffiche && doc.TexteBlason != prompt) {
         if (controls.memText)
             controls.memText->setPlainText(doc.TexteBlason);
-        if (commands.hooks.DecouperTexteEnMots)
-            commands.hooks.DecouperTexteEnMots();
+        commands.host().DecouperTexteEnMots();
         doc.BlasonAffiche = doc.TexteBlason;
     }
 
@@ -96,8 +96,8 @@ void TFD::loadDocumentSettings()
     commands.zoomBar()->updZ->setPosition(zoom::roundedPercent(doc.Echelle));
 
     // 6. Its layer rows, unless a macro or the reader will show them.
-    if (!env.MacroEnCours && !commands.LecturePtgEnCours && commands.hooks.AfficherImagesDocument)
-        commands.hooks.AfficherImagesDocument();
+    if (!env.MacroEnCours && !commands.LecturePtgEnCours)
+        commands.host().AfficherImagesDocument();
 
     // 7. The size of its display picture.
     showNumber(controls.edTAH, doc.Fond.height());
@@ -107,8 +107,7 @@ void TFD::loadDocumentSettings()
 
     // 8. Its reference marks.
     commands.zoomOneShot = false;
-    if (commands.hooks.REPE_Afficher)
-        commands.hooks.REPE_Afficher();
+    commands.host().REPE_Afficher();
 }
 
 void TFD::FormDeactivate()
@@ -116,8 +115,8 @@ void TFD::FormDeactivate()
     DocumentCommands& commands = m_commands;
     commands.DernierDocumentActif = this;
     const QTabWidget* modules = commands.controls().pgModules;
-    if (modules && modules->currentIndex() == kSnapshotsPage && commands.hooks.HS00_Fermer)
-        commands.hooks.HS00_Fermer();
+    if (modules && modules->currentIndex() == kSnapshotsPage)
+        commands.host().HS00_Fermer();
     // The zoom shown is this window's unless a newer window took the controls.
     if (commands.zoomShownFor == this)
         m_document->Echelle = float(commands.zoomBar()->updZ->position() / 100.0);

@@ -2,6 +2,7 @@
 #include "document/window/TFD.h"
 
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/model/WorkingFolders.h"
 
 #include "common/AppContext.h"
@@ -74,14 +75,13 @@ void TFD::closeEvent(QCloseEvent* event)
 void TFD::FormClose()
 {
     DocumentCommands& commands = m_commands;
-    const DocumentHooks& hooks = commands.hooks;
+    DocumentHost& host = commands.host();
     Document& doc = *m_document;
     const DocumentEnvironment& env = doc.environment();
     const bool last = commands.documentWindows().size() <= 1;
 
     // The filters go to the filters panel or to the running macro.
-    if (hooks.documentClosing)
-        hooks.documentClosing(doc.Filtres);
+    host.documentClosing(doc.Filtres);
 
     // The working folder with its compositions.
     if (!doc.NomDocument.isEmpty() && QFileInfo::exists(doc.rootFolder()))
@@ -89,11 +89,9 @@ void TFD::FormClose()
     commands.windowClosing(this);
     if (commands.zoomShownFor == this)
         commands.zoomShownFor = nullptr;
-    if (hooks.clearLayerRows)
-        hooks.clearLayerRows();
+    host.clearLayerRows();
     doc.ReperesDocument.clear();
-    if (hooks.REPE_Afficher)
-        hooks.REPE_Afficher();
+    host.REPE_Afficher();
 
     if (env.MacroEnCours || !last)
         return;

@@ -4,6 +4,7 @@
 
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/GridLayout.h"
 
 #include "common/AppContext.h"
@@ -125,8 +126,7 @@ bool TFD::REPE_tsaDown(QPoint canvasPoint, bool ctrl)
                 mark.Selectionne = mark.Nom == record ? 1 : 0;
                 styleMark(mark.Nom.mid(1), false);
             }
-        if (m_commands.hooks.ReconstruireReperes)
-            m_commands.hooks.ReconstruireReperes();
+        m_commands.host().ReconstruireReperes();
     } else {
         m_gridDrag = true;
         const double s = doc.Echelle;
@@ -160,8 +160,7 @@ void TFD::FormDragDrop(QPoint p)
             mark = repereNomme(m_commands.context().preferences.generalMarks, record);
         if (mark) {
             (line->vertical ? mark->X : mark->Y) = place;
-            if (m_commands.hooks.showMarkEntry)
-                m_commands.hooks.showMarkEntry(*mark);
+            m_commands.host().showMarkEntry(*mark);
         }
         ImFond->update();
     } else if (m_gridDrag) {

@@ -4,6 +4,7 @@
 
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/DocumentScrollBox.h"
 
 #include "common/MainEnvironment.h"
@@ -14,12 +15,6 @@
 namespace {
 constexpr int kShiftFactor = 10;
 constexpr int kCtrlFactor = 5;
-
-void run(const std::function<void()>& command)
-{
-    if (command)
-        command();
-}
 } // namespace
 
 bool TFD::eventFilter(QObject* watched, QEvent* event)
@@ -33,27 +28,27 @@ bool TFD::eventFilter(QObject* watched, QEvent* event)
 
 bool TFD::FormKeyDown(QKeyEvent* event)
 {
-    const DocumentHooks& hooks = m_commands.hooks;
+    DocumentHost& host = m_commands.host();
     if (event->modifiers() & Qt::ControlModifier) {
         // The letters in either case: the key code is the same.
         switch (event->key()) {
         case Qt::Key_T:
-            run(hooks.TR05_TrsfParam);
+            host.TR05_TrsfParam();
             return true;
         case Qt::Key_M:
-            run(hooks.OP02_Colorer);
+            host.OP02_Colorer();
             return true;
         case Qt::Key_D:
-            run(hooks.OP01_Dessiner);
+            host.OP01_Dessiner();
             return true;
         case Qt::Key_X:
-            run(hooks.ED01_CouperInterne);
+            host.ED01_CouperInterne();
             return true;
         case Qt::Key_C:
-            run(hooks.ED02_CopierInterne);
+            host.ED02_CopierInterne();
             return true;
         case Qt::Key_V:
-            run(hooks.ED03_CollerInterne);
+            host.ED03_CollerInterne();
             return true;
         default:
             break;
@@ -102,7 +97,7 @@ bool TFD::FormKeyUp(QKeyEvent* event)
         break;
     case Qt::Key_Delete:
         // Once per press: a held key repeats its releases.
-        if (!event->isAutoRepeat() && !(m_commands.hooks.GestionVisible && m_commands.hooks.GestionVisible())) {
+        if (!event->isAutoRepeat() && !m_commands.host().GestionVisible()) {
             m_document->SupprimerImageCourante(m_commands.mainEnvironment().dialogs());
             m_document->Modifie = 1;
             redraw();

@@ -4,6 +4,7 @@
 
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/window/DocumentScrollBox.h"
 #include "document/model/DocumentTexts.h"
 #include "document/model/VectorLayers.h"
@@ -149,8 +150,8 @@ void TFD::FOND_MMove(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     showPosition(toDocument(p));
-    if (m_commands.context().flags.ModuleCourant == kLayerReframingModule && m_commands.hooks.PlacerBordsImage)
-        m_commands.hooks.PlacerBordsImage();
+    if (m_commands.context().flags.ModuleCourant == kLayerReframingModule)
+        m_commands.host().PlacerBordsImage();
 
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -430,8 +431,7 @@ void TFD::applyHandleDrag()
         vectors.RendreImageVtg(&doc);
     }
     doc.Modifie = 1;
-    if (m_commands.hooks.AfficherImagesDocument)
-        m_commands.hooks.AfficherImagesDocument();
+    m_commands.host().AfficherImagesDocument();
 }
 
 // ---- what the canvas draws over the picture -------------------------------------------

@@ -1,4 +1,5 @@
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 #include "document/model/Reframing.h"
 #include "document/window/TFD.h"
 #include "document/window/DocumentCanvas.h"
@@ -13,8 +14,7 @@ namespace {
 void follow(TFD& window, DocumentCommands& commands)
 {
     window.redraw();
-    if (commands.hooks.AfficherImagesDocument)
-        commands.hooks.AfficherImagesDocument();
+    commands.host().AfficherImagesDocument();
 }
 
 // Moving borders red, present borders blue.

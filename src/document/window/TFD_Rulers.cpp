@@ -4,6 +4,7 @@
 
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
+#include "document/window/DocumentHost.h"
 
 #include <QMouseEvent>
 
@@ -65,8 +66,7 @@ void TFD::FormMouseDown(QMouseEvent* event)
     mark.Vertical = vertical ? 1 : 0;
     m_document->ReperesDocument.push_back(mark);
     m_rulerMark = line.name;
-    if (m_commands.hooks.ReconstruireReperes)
-        m_commands.hooks.ReconstruireReperes();
+    m_commands.host().ReconstruireReperes();
     FormMouseMove(event);
 }
 
@@ -88,8 +88,7 @@ void TFD::FormMouseMove(QMouseEvent* event)
         line->position = std::clamp(onPicture.y(), 0, std::max(0, ImFond->height() - 1));
         mark->Y = std::min(int(std::trunc(line->position / scale)), doc.Hauteur);
     }
-    if (m_commands.hooks.showMarkEntry)
-        m_commands.hooks.showMarkEntry(*mark);
+    m_commands.host().showMarkEntry(*mark);
     ImFond->update();
 }
 
@@ -106,12 +105,11 @@ void TFD::FormMouseUp(QMouseEvent* event)
         lines.remove(name);
         if (ElemREP* mark = markOf(marks, name))
             marks.erase(marks.begin() + (mark - marks.data()));
-        if (m_commands.hooks.ReconstruireReperes)
-            m_commands.hooks.ReconstruireReperes();
+        m_commands.host().ReconstruireReperes();
     } else if (OverlayLine* line = lines.find(name)) {
         line->thickness = kThickness;
-        if (ElemREP* mark = markOf(marks, name); mark && m_commands.hooks.showMarkEntry)
-            m_commands.hooks.showMarkEntry(*mark);
+        if (ElemREP* mark = markOf(marks, name))
+            m_commands.host().showMarkEntry(*mark);
     }
     ImFond->update();
 }

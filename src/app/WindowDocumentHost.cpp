@@ -1,0 +1,181 @@
+// The document area's hosts in the main window: each call forwarded to the
+// part of the window that does it.
+#include "WindowDocumentHost.h"
+
+#include "AppTexts.h"
+#include "FileMenu.h"
+#include "GridMarksCommands.h"
+#include "GridMarksPage.h"
+#include "OperationsMenu.h"
+#include "ShieldEditCommands.h"
+#include "SnapshotCommands.h"
+#include "TFP.h"
+#include "TransformMenu.h"
+#include "TransformationPage.h"
+#include "ViewSelector.h"
+
+#include "catalogues/BlazonBox.h"
+#include "catalogues/CatalogueArea.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringTool.h"
+#include "common/DialogService.h"
+#include "document/layerpanel/LayerPanel.h"
+#include "document/model/Document.h"
+#include "document/output/ReframingPage.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/DrawingModule.h"
+#include "document/window/TFD.h"
+#include "filepanel/FileMenuCommands.h"
+#include "filepanel/FilePanel.h"
+#include "filepanel/OutputPage.h"
+#include "widgets/MarkFrame.h"
+#include "widgets/UpDown.h"
+#include "widgets/ViewSelectorFrame.h"
+
+#include <QRadioButton>
+
+// ---- the document windows ------------------------------------------------------
+
+WindowDocumentHost::WindowDocumentHost(TFP& window) : m_window(window), m_layers(window.layerPanel()) {}
+
+void WindowDocumentHost::AfficherImagesDocument()
+{
+    if (m_layers)
+        m_layers->AfficherImagesDocument();
+}
+
+void WindowDocumentHost::showCurrentLayerRow()
+{
+    if (m_layers)
+        m_layers->showCurrentLayerRow();
+}
+
+void WindowDocumentHost::clearLayerRows()
+{
+    if (m_layers)
+        m_layers->clearRows();
+}
+
+void WindowDocumentHost::DecouperTexteEnMots() { m_window.catalogues().blazonBox()->DecouperTexteEnMots(); }
+
+void WindowDocumentHost::prepareBlazonBox() { m_window.catalogues().blazonBox()->prepareBlazonBox(); }
+
+void WindowDocumentHost::HS00_Fermer() { m_window.snapshots().HS00_Fermer(); }
+
+void WindowDocumentHost::configureOpening() { m_window.fileMenu().FI05_ConfigurerOuverture(); }
+
+bool WindowDocumentHost::openRecentFile(const QString& path)
+{
+    return m_window.filePanel().fileMenu().FI00_OuverturePTGdepuisAnciens(path);
+}
+
+void WindowDocumentHost::REPE_Afficher() { m_window.gridMarksCommands()->REPE_Afficher(); }
+
+void WindowDocumentHost::placeMarks() { m_window.gridMarksCommands()->REPE_Afficher(); }
+
+void WindowDocumentHost::DessinerGrille(bool shown) { m_window.gridMarksCommands()->DessinerGrille(shown); }
+
+void WindowDocumentHost::PlacerBordsImage() { m_window.reframingPage()->PlacerBords(true); }
+
+void WindowDocumentHost::PlacerBordsDocument() { m_window.reframingPage()->PlacerBords(true); }
+
+void WindowDocumentHost::documentClosing(const EnsFIL& filters) { m_window.operations().documentClosing(filters); }
+
+std::optional<EnsFIL> WindowDocumentHost::rememberedFilters() const { return m_window.operations().rememberedFilters(); }
+
+// A tool mode set by a command (40 after an import) is the windows' tool.
+void WindowDocumentHost::setToolMode(int tool)
+{
+    DocumentCommands& documents = m_window.documents();
+    documents.CurseurOutil = tool;
+    if (TFD* active = documents.DocumentActif())
+        active->setToolCursor(tool);
+}
+
+// While the file panel shows, Delete is the panel's, not the document's.
+bool WindowDocumentHost::GestionVisible() const { return m_window.filePanel().GestionVisible() != 0; }
+
+FilterPictureLists WindowDocumentHost::filterPictures() const
+{
+    return m_window.colouring().filterPictures.forReading();
+}
+
+void WindowDocumentHost::RemplirTransformation()
+{
+    m_window.transform().transformationPage()->RemplirTransformation();
+}
+
+void WindowDocumentHost::TR05_TrsfParam() { m_window.transform().TR05_TrsfParam(); }
+
+void WindowDocumentHost::OP02_Colorer() { m_window.colouring().OP02_Colorer(); }
+
+void WindowDocumentHost::OP01_Dessiner() { m_window.drawingModule()->OP01_Dessiner(); }
+
+void WindowDocumentHost::ED01_CouperInterne() { m_window.shieldEdit().ED01_CouperInterne(); }
+
+void WindowDocumentHost::ED02_CopierInterne() { m_window.shieldEdit().ED02_CopierInterne(); }
+
+void WindowDocumentHost::ED03_CollerInterne() { m_window.shieldEdit().ED03_CollerInterne(); }
+
+// The rows of the marks follow the marks drawn out of the rulers.
+void WindowDocumentHost::ReconstruireReperes() { m_window.gridMarksCommands()->ReconstruireReperes(); }
+
+void WindowDocumentHost::showMarkEntry(const ElemREP& mark)
+{
+    for (MarkFrame* row : m_window.gridMarksPage()->markRows())
+        if (row->objectName() == mark.Nom) {
+            if (mark.Vertical)
+                row->upl->setPosition(mark.X);
+            else
+                row->upt->setPosition(mark.Y);
+        }
+}
+
+void WindowDocumentHost::C_MouseDown(Qt::MouseButton button, QPointF documentPoint)
+{
+    m_window.colouring().tool().C_MouseDown(button, documentPoint);
+}
+
+void WindowDocumentHost::C_MouseUp() { m_window.colouring().tool().C_MouseUp(); }
+
+// ---- the layer panel -------------------------------------------------------------
+
+void WindowLayerPanelHost::AfficherCalquesDessin()
+{
+    if (DrawingModule* drawing = m_window.drawingModuleIfBuilt())
+        drawing->AfficherCalquesDessin();
+}
+
+void WindowLayerPanelHost::RecomposerAffichage() { m_window.colouring().tool().RecomposerAffichage(); }
+
+void WindowLayerPanelHost::ValiderColorationEnCours() { m_window.colouring().tool().ValiderColorationEnCours(); }
+
+void WindowLayerPanelHost::enableView6(bool enabled)
+{
+    if (QRadioButton* rb6 = m_window.views().frame()->radio(ViewSelectorFrame::kViews - 1))
+        rb6->setEnabled(enabled);
+}
+
+void WindowLayerPanelHost::PreparerSortie(const QString& proposedName, const QImage& picture, const Trans& mask)
+{
+    m_window.outputPage().PreparerApercuSortie(proposedName, picture, mask);
+}
+
+void WindowLayerPanelHost::RecadrageAuto()
+{
+    TFD* active = m_window.documents().DocumentActif();
+    QString error;
+    // A crop whose work files could not be written is said.
+    if (active && !active->RecadrerImageAuto(active->document().ImageCourante, &error))
+        m_window.dialogs().showMessage(m_window.context().text(apptexts::kCreationError) + QStringLiteral("\r\n")
+                                           + error,
+                                       DialogKind::Warning);
+}
+
+void WindowLayerPanelHost::RecadrageParametre(const QString& title)
+{
+    m_window.reframingPage()->RecadrageParametre(title);
+}
+
+// The uniform colouring takes its tinctures from the palette shown.
+QStringList WindowLayerPanelHost::tinctureFiles() const { return m_window.colouring().tinctureFiles; }

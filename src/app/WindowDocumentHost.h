@@ -1,0 +1,75 @@
+#pragma once
+
+#include "document/layerpanel/LayerPanelHost.h"
+#include "document/window/DocumentHost.h"
+
+#include <QPointer>
+
+class LayerPanel;
+class TFP;
+
+// What the document windows ask, answered by the parts of the main window that
+// do it: the layer panel's rows, the blazon box, the snapshots, the grid and
+// marks, the reframing page, the filters, the file panel and the commands of
+// the document keys. Each part is reached through the window when asked (the
+// drawing module is built on its first Ctrl+D); the layer panel only while it
+// lives, as the window's panels go before its document commands.
+class WindowDocumentHost : public DocumentHost {
+public:
+    explicit WindowDocumentHost(TFP& window);
+
+    void AfficherImagesDocument() override;
+    void showCurrentLayerRow() override;
+    void clearLayerRows() override;
+    void DecouperTexteEnMots() override;
+    void prepareBlazonBox() override;
+    void HS00_Fermer() override;
+    void configureOpening() override;
+    bool openRecentFile(const QString& path) override;
+    void REPE_Afficher() override;
+    void placeMarks() override;
+    void DessinerGrille(bool shown) override;
+    void PlacerBordsImage() override;
+    void PlacerBordsDocument() override;
+    void documentClosing(const EnsFIL& filters) override;
+    std::optional<EnsFIL> rememberedFilters() const override;
+    void setToolMode(int tool) override;
+    bool GestionVisible() const override;
+    FilterPictureLists filterPictures() const override;
+    void RemplirTransformation() override;
+    void TR05_TrsfParam() override;
+    void OP02_Colorer() override;
+    void OP01_Dessiner() override;
+    void ED01_CouperInterne() override;
+    void ED02_CopierInterne() override;
+    void ED03_CollerInterne() override;
+    void ReconstruireReperes() override;
+    void showMarkEntry(const ElemREP& mark) override;
+    void C_MouseDown(Qt::MouseButton button, QPointF documentPoint) override;
+    void C_MouseUp() override;
+
+private:
+    TFP& m_window;
+    QPointer<LayerPanel> m_layers;
+};
+
+// What the layer panel asks, answered by the parts beside it in the main
+// window: the drawing module (once built) and the colouring tool while they
+// work on the current layer, the view frame, the output page, the reframing
+// and the palette shown.
+class WindowLayerPanelHost final : public LayerPanelHost {
+public:
+    explicit WindowLayerPanelHost(TFP& window) : m_window(window) {}
+
+    void AfficherCalquesDessin() override;
+    void RecomposerAffichage() override;
+    void ValiderColorationEnCours() override;
+    void enableView6(bool enabled) override;
+    void PreparerSortie(const QString& proposedName, const QImage& picture, const Trans& mask) override;
+    void RecadrageAuto() override;
+    void RecadrageParametre(const QString& title) override;
+    QStringList tinctureFiles() const override;
+
+private:
+    TFP& m_window;
+};
