@@ -3,26 +3,12 @@
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
-#include "document/layerpanel/LayerPanel.h"
-#include "vector/TextPanel.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
-AreaNeighbours::AreaNeighbours(LayerPanel& layers, VectorEditorArea& vector, CatalogueArea& catalogues,
-                               QObject* parent)
-    : QObject(parent), m_layers(layers), m_vector(vector), m_catalogues(catalogues)
+AreaNeighbours::AreaNeighbours(VectorEditorArea& vector, CatalogueArea& catalogues, QObject* parent)
+    : QObject(parent), m_vector(vector), m_catalogues(catalogues)
 {
-}
-
-TinctureChoice AreaNeighbours::layerPanelChoice() const { return {m_layers.tsxh_cbMotif, m_layers.imgbtOK}; }
-
-TinctureChoice AreaNeighbours::textPanelChoice() const
-{
-    // The text panel comes with the editor's page.
-    if (!m_vector.hasPage())
-        return {};
-    const TextPanel* panel = m_vector.editorPage()->p30_VtgsMEF;
-    return panel ? TinctureChoice{panel->tsxh_cbMotifV, panel->imgVtgMotif} : TinctureChoice{};
 }
 
 QWidget* AreaNeighbours::editorWorkPanel() const

@@ -63,14 +63,8 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
 {
     m_models = new FilterModelsPage(m.env, m.documents);
     MainPages::fillPage(m.pages.pgModules, kModelsPage, m_models);
-    m_macros = new MacroCommands(m.env, m.documents, m.colouring.FiltresValides, this);
+    m_macros = new MacroCommands(m.env, m.documents, m.colouring, this);
     FilePanel* panel = &m.filePanel;
-    m_macros->panel.setMacroKind = [panel](int kind) { panel->TypeMacro = kind; };
-    m_macros->panel.folder = [panel] { return panel->DossierCourant; };
-    m_macros->panel.refreshFolder = [panel] {
-        panel->ListerCheminsDossier();
-        panel->AfficherPlancheDossier();
-    };
     panel->hooks.showMacroProcedure = [this](const QStringList& lines) { m_macros->showProcedure(lines); };
     panel->hooks.macroShapeChosen = [this](const QString& path) {
         return m_macros->MacroForme ? std::optional<bool>(m_macros->chooseShape(path)) : std::nullopt;
@@ -85,8 +79,6 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
     connect(options.ckRotat, &QCheckBox::toggled, this, [this] { OPTI_Rotation(); });
     connect(m.generalFilter.cbNPHG, &QComboBox::currentIndexChanged, this, &OperationsMenu::FILT_GenChange);
     connect(m.generalFilter.cbAPHG, &QComboBox::currentIndexChanged, this, &OperationsMenu::FILT_GenChange);
-    // The filters panel checks ckFilt3D without its handler on "Valider".
-    m.colouring.filtersPanel()->shown3DChanged = [this] { showOptionCaptions(); };
     // The filters panel's "Enregistrer": the filters of a document closed are
     // remembered for the next one read.
     QCheckBox* remember = m.colouring.filtersPanel()->ckFiltMem;

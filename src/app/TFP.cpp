@@ -21,8 +21,6 @@
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
-#include "colouring/MacroCommands.h"
-#include "colouring/MacroWindow.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/PalettePage.h"
 #include "common/DialogService.h"
@@ -140,7 +138,7 @@ QStringList TFP::unsetHooks() const
 {
     return hooks.unsetHooks() + m_views->unsetHooks() + m_help->unsetHooks() + m_filePanel->hooks.unsetHooks()
            + m_documents->hooks.unsetHooks() + m_layerPanel->hooks.unsetHooks()
-           + m_operations->macros().panel.unsetHooks() + m_vector->unsetHooks();
+           + m_colouring->unsetHooks() + m_vector->unsetHooks();
 }
 
 // ---- MainEnvironment ------------------------------------------------------------

@@ -144,9 +144,8 @@ void TFP::buildAreas()
     m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, this);
     buildDocumentControls();
     buildFilePanel();
-    // Colouring and the file panel reach the other areas' pages through this.
-    auto* neighbours = new AreaNeighbours(*m_layerPanel, *m_vector, *m_catalogues, this);
-    m_colouring->setTinctureChoices(neighbours);
+    // The file panel reaches the other areas' pages through this.
+    auto* neighbours = new AreaNeighbours(*m_vector, *m_catalogues, this);
     m_filePanel->setNeighbours(neighbours);
     bindReframingAndFormats();
     m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors, hooks,
@@ -158,6 +157,8 @@ void TFP::buildAreas()
     m_operations = new OperationsMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_colouring, *m_filePanel,
                                        *m_transform, *m_generalFilter, m_openers},
                                       this);
+    colouringwiring::giveHost(*m_colouring, {*m_pages, *m_lazyPages, *m_documents, *m_layerPanel, *m_filePanel,
+                                             *m_vector, *m_operations});
     m_help = new HelpMenu({m_ctx, *m_dialogs, *m_menus, *m_pages, *m_modules, *m_filePanel, *m_about, m_openers},
                           this);
     m_help->showRegistersPage = [this] {

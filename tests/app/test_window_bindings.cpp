@@ -9,6 +9,7 @@
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
+#include "colouring/ColouringArea.h"
 #include "colouring/MacroCommands.h"
 #include "colouring/MacroWindow.h"
 #include "document/window/DocumentCommands.h"
@@ -140,7 +141,8 @@ TEST_F(Started, EveryTaggedMenuItemHasACaption)
 
 // The window built as the program builds it sets every hook its objects hold:
 // the window, its view selector and help menu, the file panel, the documents,
-// the layer panel and the batch macros each name the hooks they hold.
+// the layer panel each name the hooks they hold; colouring and the vector
+// editor name their host when none was given.
 TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
 {
     EXPECT_EQ(window().unsetHooks().join(u' ').toStdString(), "");
@@ -149,6 +151,14 @@ TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
     window().documents().hooks.setToolMode = nullptr;
     EXPECT_EQ(window().unsetHooks(),
               QStringList({"AreaHooks::V_FormResize", "DocumentHooks::setToolMode"}));
+}
+
+// Colouring reaches the window only through its host: an area left without
+// one is named, as the window's own list shows.
+TEST_F(Started, TheColouringAreaNamesAMissingHost)
+{
+    window().colouring().setHost(nullptr);
+    EXPECT_EQ(window().unsetHooks(), QStringList({"ColouringArea::host"}));
 }
 
 TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
