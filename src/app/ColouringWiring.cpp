@@ -3,9 +3,11 @@
 #include "LazyPages.h"
 #include "MainMenus.h"
 #include "MainPages.h"
+#include "OperationsMenu.h"
 #include "ViewSelector.h"
 
 #include "colouring/ColouringArea.h"
+#include "colouring/ColouringHost.h"
 #include "colouring/ColouringPage.h"
 #include "colouring/ColouringTool.h"
 #include "colouring/FiltersPanel.h"
@@ -16,17 +18,61 @@
 #include "document/layerpanel/LayerPanel.h"
 #include "document/window/TFD.h"
 #include "document/model/VectorLayers.h"
+#include "filepanel/FilePanel.h"
 #include "language/InterfaceLanguage.h"
 #include "language/Translation.h"
+#include "vector/TextPanel.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <memory>
+
 namespace colouringwiring {
 
 namespace {
+
+// What colouring asks of the window: its pages placed, the layer panel and the
+// active document, the Operations menu's captions, the file panel of the batch
+// macros and the motif combos of the drawing pages.
+class WindowColouringHost final : public ColouringHost {
+public:
+    explicit WindowColouringHost(const HostParts& parts) : m(parts) {}
+    void buildColouringPage() override { m.lazyPages.build(m.pages.pgModules, ColouringTool::kModule); }
+    void buildPalettePage() override { m.lazyPages.build(m.pages.pgGESTION, MainPages::kPalettesPage); }
+    void refreshLayerRows() override { m.layers.AfficherImagesDocument(); }
+    bool rerenderVectorLayer(int index, QString* error) override
+    {
+        TFD* active = m.documents.DocumentActif();
+        return active && active->document().ImageCourante == index
+               && m.documents.vectorLayers().RendreImageVtg(&active->document(), error);
+    }
+    void fitView() override { m.documents.ZOOM_TailleEcran(); }
+    void shown3DChanged() override { m.operations.showOptionCaptions(); }
+    void setMacroKind(int kind) override { m.filePanel.TypeMacro = kind; }
+    QString folder() const override { return m.filePanel.DossierCourant; }
+    void refreshFolder() override
+    {
+        m.filePanel.ListerCheminsDossier();
+        m.filePanel.AfficherPlancheDossier();
+    }
+    TinctureChoice layerPanelChoice() const override { return {m.layers.tsxh_cbMotif, m.layers.imgbtOK}; }
+    TinctureChoice textPanelChoice() const override
+    {
+        // The text panel comes with the editor's page.
+        if (!m.vector.hasPage())
+            return {};
+        const TextPanel* panel = m.vector.editorPage()->p30_VtgsMEF;
+        return panel ? TinctureChoice{panel->tsxh_cbMotifV, panel->imgVtgMotif} : TinctureChoice{};
+    }
+
+private:
+    HostParts m;
+};
 
 void buildPalettePage(const Parts& p)
 {
@@ -47,8 +93,8 @@ void buildPalettePage(const Parts& p)
 
 void bindPages(const Parts& p)
 {
-    // The colouring page itself is built when it first shows or is asked for.
-    p.colouring.buildColouringPage = [p] { p.lazyPages.build(p.pages.pgModules, ColouringTool::kModule); };
+    // The colouring page itself is built when it first shows or is asked for
+    // (the host's buildColouringPage).
     p.lazyPages.add(p.pages.pgModules, ColouringTool::kModule, [p] {
         ColouringPage* page = p.colouring.createColouringPage();
         p.colouring.fillColouringPage();
@@ -60,7 +106,6 @@ void bindPages(const Parts& p)
         QObject::connect(page->tsxc_btCOULan, &QToolButton::clicked, &p.window, [p] { p.env.BANN_Modules(); });
         LazyPages::place(p.pages.pgModules, ColouringTool::kModule, page, captions);
     });
-    p.colouring.buildPalettePage = [p] { p.lazyPages.build(p.pages.pgGESTION, MainPages::kPalettesPage); };
     p.lazyPages.add(p.pages.pgGESTION, MainPages::kPalettesPage, [p] { buildPalettePage(p); });
 }
 
@@ -69,15 +114,6 @@ void bindTool(const Parts& p)
     // The colouring tool on the active document: the display's mouse while the
     // module is open, the layer panel's refresh and commit.
     ColouringTool& tool = p.colouring.tool();
-    LayerPanel* layers = &p.layers;
-    DocumentCommands* documents = &p.documents;
-    tool.refreshLayerRows = [layers] { layers->AfficherImagesDocument(); };
-    tool.fitView = [documents] { documents->ZOOM_TailleEcran(); };
-    tool.rerenderVectorLayer = [documents](int index, QString* error) {
-        TFD* active = documents->DocumentActif();
-        return active && active->document().ImageCourante == index
-               && documents->vectorLayers().RendreImageVtg(&active->document(), error);
-    };
     if (p.documents.mpop11)
         QObject::connect(p.documents.mpop11, &QAction::triggered, &p.window, [p] { p.colouring.OP02_Colorer(); });
 }
@@ -118,6 +154,11 @@ void wire(const Parts& p)
     bindPages(p);
     bindTool(p);
     addMenuItems(p);
+}
+
+void giveHost(ColouringArea& colouring, const HostParts& parts)
+{
+    colouring.setHost(std::make_unique<WindowColouringHost>(parts));
 }
 
 } // namespace colouringwiring

@@ -2,12 +2,15 @@
 
 class ColouringArea;
 class DocumentCommands;
+class FilePanel;
 class LayerPanel;
 class LazyPages;
 class MainEnvironment;
 class MainMenus;
 class MainPages;
+class OperationsMenu;
 class QWidget;
+class VectorEditorArea;
 class ViewSelector;
 
 // The colouring area on the window: the filters panel (module page 4), the
@@ -29,5 +32,19 @@ struct Parts {
 };
 
 void wire(const Parts& parts);
+
+// What the colouring host forwards to; the window gives it once these are built.
+struct HostParts {
+    MainPages& pages;
+    LazyPages& lazyPages;
+    DocumentCommands& documents;
+    LayerPanel& layers;
+    FilePanel& filePanel;
+    VectorEditorArea& vector;
+    OperationsMenu& operations;
+};
+
+// The colouring area takes the window's host (ColouringHost).
+void giveHost(ColouringArea& colouring, const HostParts& parts);
 
 } // namespace colouringwiring

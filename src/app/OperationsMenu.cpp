@@ -63,13 +63,8 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
 {
     m_models = new FilterModelsPage(m.env, m.documents);
     MainPages::fillPage(m.pages.pgModules, kModelsPage, m_models);
-    m_macros = new MacroCommands(m.env, m.documents, m.colouring.FiltresValides, this);
+    m_macros = new MacroCommands(m.env, m.documents, m.colouring, this);
     FilePanel* panel = &m.filePanel;
-    m_macros->panel.setMacroKind = [panel](int kind) { panel->TypeMacro = kind; };
-    m_macros->panel.folder = [panel] { return panel->DossierCourant; };
-    m_macros->panel.refreshFolder = [panel] {
-        panel->ListerCheminsDossier();
-        panel->AfficherPlancheDossier();
     };
 
     // The option boxes: their handlers, and the captions that follow them
@@ -81,8 +76,6 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
     connect(options.ckRotat, &QCheckBox::toggled, this, [this] { OPTI_Rotation(); });
     connect(m.generalFilter.cbNPHG, &QComboBox::currentIndexChanged, this, &OperationsMenu::FILT_GenChange);
     connect(m.generalFilter.cbAPHG, &QComboBox::currentIndexChanged, this, &OperationsMenu::FILT_GenChange);
-    // The filters panel checks ckFilt3D without its handler on "Valider".
-    m.colouring.filtersPanel()->shown3DChanged = [this] { showOptionCaptions(); };
 
     QMenu* menu = m.menus.group(QStringLiteral("d_OP"));
     if (!menu)

@@ -60,12 +60,14 @@ public:
     void documentClosing(const EnsFIL& filters);
     std::optional<EnsFIL> rememberedFilters() const;
 
+    // The menu items whose captions follow the option boxes show their boxes'
+    // state (the filters panel's "Valider" checks ckFilt3D without its handler).
+    void showOptionCaptions();
+
     FilterModelsPage& models() const { return *m_models; }
     MacroCommands& macros() const { return *m_macros; }
 
 private:
-    void showOptionCaptions();
-
     Parts m;
     FilterModelsPage* m_models;
     MacroCommands* m_macros;

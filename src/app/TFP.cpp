@@ -21,8 +21,6 @@
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
-#include "colouring/MacroCommands.h"
-#include "colouring/MacroWindow.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/PalettePage.h"
 #include "common/DialogService.h"
@@ -139,7 +137,7 @@ void TFP::fitSidePanelWidth()
 QStringList TFP::unsetHooks() const
 {
     return m_filePanel->unsetHooks() + m_documents->unsetHooks() + m_layerPanel->unsetHooks()
-           + m_operations->macros().panel.unsetHooks() + m_vector->unsetHooks() + m_catalogues->unsetHooks();
+           + m_colouring->unsetHooks() + m_vector->unsetHooks() + m_catalogues->unsetHooks();
 }
 
 // ---- MainEnvironment ------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include "AboutPanel.h"
 #include "AppTexts.h"
-#include "AreaNeighbours.h"
 #include "ColouringWiring.h"
 #include "DocumentWiring.h"
 #include "DrawingFileCommands.h"
@@ -135,9 +134,6 @@ void TFP::buildAreas()
     m_views = new ViewSelector(m_pages->viewSlot, *this, *m_documents, m_drawing, *m_colouring, this);
     buildDocumentControls();
     buildFilePanel();
-    // Colouring reaches the other areas' pages through this.
-    auto* neighbours = new AreaNeighbours(*m_layerPanel, *m_vector, this);
-    m_colouring->setTinctureChoices(neighbours);
     bindReframingAndFormats();
     m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors,
                                        m_openers, m_faidex, *m_modules, *m_vector, *m_documents, *m_filePanel,
@@ -148,6 +144,8 @@ void TFP::buildAreas()
     m_operations = new OperationsMenu({*this, *this, *m_menus, *m_pages, *m_documents, *m_colouring, *m_filePanel,
                                        *m_transform, *m_generalFilter, m_openers},
                                       this);
+    colouringwiring::giveHost(*m_colouring, {*m_pages, *m_lazyPages, *m_documents, *m_layerPanel, *m_filePanel,
+                                             *m_vector, *m_operations});
     m_help = new HelpMenu({m_ctx, *m_dialogs, *m_menus, *m_pages, *m_modules, *m_filePanel, *m_about, m_openers,
                            *m_lazyPages, *m_catalogues},
                           this);

@@ -36,9 +36,49 @@ constexpr int kPlainTinctures = 11;
 constexpr int kSampleWidth = 80;
 constexpr int kSampleHeight = 60;
 
+// The host of an area the window has not bound yet (or of a test's area):
+// no page is built, no other area is reached, no macro folder is shown.
+class NoHost final : public ColouringHost {
+public:
+    void buildColouringPage() override {}
+    void buildPalettePage() override {}
+    void refreshLayerRows() override {}
+    bool rerenderVectorLayer(int, QString*) override { return true; }
+    void fitView() override {}
+    void shown3DChanged() override {}
+    void setMacroKind(int) override {}
+    QString folder() const override { return {}; }
+    void refreshFolder() override {}
+    TinctureChoice layerPanelChoice() const override { return {}; }
+    TinctureChoice textPanelChoice() const override { return {}; }
+};
+
+NoHost& noHost()
+{
+    static NoHost none;
+    return none;
+}
+
 } // namespace
 
-ColouringArea::ColouringArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}
+ColouringArea::ColouringArea(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env), m_host(&noHost())
+{
+}
+
+ColouringArea::~ColouringArea() = default;
+
+void ColouringArea::setHost(std::unique_ptr<ColouringHost> host)
+{
+    m_ownHost = std::move(host);
+    m_host = m_ownHost ? m_ownHost.get() : &noHost();
+}
+
+QStringList ColouringArea::unsetHooks() const
+{
+    if (m_host == &noHost())
+        return {QStringLiteral("ColouringArea::host")};
+    return {};
+}
 
 void ColouringArea::ListerPalettes()
 {
@@ -85,7 +125,7 @@ QString ColouringArea::InitialiserListesFiltres()
 FiltersPanel* ColouringArea::createFiltersPanel(DocumentCommands& documents)
 {
     if (!m_filtersPanel)
-        m_filtersPanel = new FiltersPanel(m_env, documents, filterPictures, FiltresValides);
+        m_filtersPanel = new FiltersPanel(m_env, documents, *this);
     return m_filtersPanel;
 }
 
@@ -116,7 +156,7 @@ QString ColouringArea::semesFolder() const { return m_env.context().paths.semesP
 ColouringTool& ColouringArea::tool()
 {
     if (!m_tool)
-        m_tool = new ColouringTool(m_env, this);
+        m_tool = new ColouringTool(m_env, *this);
     return *m_tool;
 }
 
@@ -221,9 +261,7 @@ void ColouringArea::AfficherPaletteEmaux(int number)
 
 QList<TinctureChoice> ColouringArea::tinctureChoices() const
 {
-    if (!m_tinctureChoices)
-        return {};
-    return {m_tinctureChoices->layerPanelChoice(), m_tinctureChoices->textPanelChoice()};
+    return {host().layerPanelChoice(), host().textPanelChoice()};
 }
 
 void ColouringArea::fillTinctureCombos()
@@ -304,11 +342,7 @@ void ColouringArea::followLanguage()
     }
 }
 
-void ColouringArea::PALE_BtOK(int n)
-{
-    if (m_tinctureChoices)
-        showTinctureSample(m_tinctureChoices->layerPanelChoice().sample, n);
-}
+void ColouringArea::PALE_BtOK(int n) { showTinctureSample(host().layerPanelChoice().sample, n); }
 
 void ColouringArea::showTinctureSample(PictureBox* sample, int n)
 {

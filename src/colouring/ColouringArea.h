@@ -1,14 +1,14 @@
 #pragma once
 
+#include "ColouringHost.h"
 #include "FilterPictures.h"
-#include "TinctureChoices.h"
 
 #include "records/FilterSettings.h"
 
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
+#include <memory>
 
 class ColouringPage;
 class ColouringTool;
@@ -24,6 +24,13 @@ class ColouringArea : public QObject {
     Q_OBJECT
 public:
     explicit ColouringArea(MainEnvironment& env, QObject* parent = nullptr);
+    ~ColouringArea() override;
+
+    // What colouring asks of the rest of the program (ColouringHost.h; a host
+    // that does nothing until the window gives its own); what is not given yet.
+    void setHost(std::unique_ptr<ColouringHost> host);
+    ColouringHost& host() const { return *m_host; }
+    QStringList unsetHooks() const;
 
     // Palette names ("Palette A", …) and their one-letter identifiers, from the
     // folders "Palette <letter>" of the palettes folder.
@@ -49,32 +56,31 @@ public:
     // The colouring tool and its page (module page 7), made once.
     ColouringTool& tool();
     ColouringPage* createColouringPage();
-    // The colouring page, built on first use through buildColouringPage (the
-    // window places it); colouringPageIfBuilt() never builds it.
+    // The colouring page, built on first use through the host's
+    // buildColouringPage (the window places it); colouringPageIfBuilt() never
+    // builds it.
     ColouringPage* colouringPage() const
     {
-        if (!m_page && buildColouringPage)
-            buildColouringPage();
+        if (!m_page)
+            host().buildColouringPage();
         return m_page;
     }
     ColouringPage* colouringPageIfBuilt() const { return m_page; }
-    std::function<void()> buildColouringPage;
     // A page built after start-up takes the palette combo, the tincture board,
     // the tincture sample, the semé board and the semé editor's motif lists
     // from the state above; nothing while the page is not built.
     void fillColouringPage();
     // The palettes page (page 2 of pgGESTION), made once.
     PalettePage* createPalettePage();
-    // The palettes page, built on first use through buildPalettePage (the
-    // window places it); palettePageIfBuilt() never builds it.
+    // The palettes page, built on first use through the host's
+    // buildPalettePage (the window places it); palettePageIfBuilt() never builds it.
     PalettePage* palettePage() const
     {
-        if (!m_palettes && buildPalettePage)
-            buildPalettePage();
+        if (!m_palettes)
+            host().buildPalettePage();
         return m_palettes;
     }
     PalettePage* palettePageIfBuilt() const { return m_palettes; }
-    std::function<void()> buildPalettePage;
     // "Colorer l'image" (Ctrl+M).
     void OP02_Colorer();
     AppContext& context();
@@ -93,8 +99,6 @@ public:
     // tsxh_cbMotifV and imgVtgMotif when the editor page is built); `sample`
     // names its sample.
     void fillTinctureCombo(const QString& combo, const QString& sample);
-    // The motif combos of the other areas' pages, given by the window.
-    void setTinctureChoices(const TinctureChoices* choices) { m_tinctureChoices = choices; }
     // The plain tinctures' names in the user's language, in palette order.
     QStringList tinctureNames() const;
     // The semé motif families' titles in the user's language, in list order.
@@ -138,8 +142,9 @@ private:
     void fillMotifArchiveCombo();
 
     MainEnvironment& m_env;
-    const TinctureChoices* m_tinctureChoices = nullptr;
-    // The choices handed over, the layer panel's first.
+    std::unique_ptr<ColouringHost> m_ownHost;
+    ColouringHost* m_host;
+    // The host's motif combos, the layer panel's first.
     QList<TinctureChoice> tinctureChoices() const;
     void fillTinctureChoice(const TinctureChoice& choice, bool sampleFollows);
     FiltersPanel* m_filtersPanel = nullptr;

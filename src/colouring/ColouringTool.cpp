@@ -1,5 +1,6 @@
 #include "ColouringTool.h"
 
+#include "ColouringArea.h"
 #include "ColouringClick.h"
 
 #include "common/AppContext.h"
@@ -25,7 +26,7 @@ constexpr int kTitle = 930;
 
 } // namespace
 
-ColouringTool::ColouringTool(MainEnvironment& env, QObject* parent) : QObject(parent), m_env(env) {}
+ColouringTool::ColouringTool(MainEnvironment& env, ColouringArea& area) : QObject(&area), m_env(env), m_area(area) {}
 
 bool ColouringTool::isOpen() const
 {
@@ -102,8 +103,7 @@ bool ColouringTool::prepare(DocumentWindowInterface& doc, QString& problem)
     m_layer = ColouredLayerFacts{layer.index, layer.kindIn, layer.vector};
     state.ImageColoree = layer.index;
     setMode(state.ModeCouleur);
-    if (fitView)
-        fitView();
+    m_area.host().fitView();
     ActiverEntreesImages();
     RecomposerAffichage();
     return true;
@@ -177,8 +177,7 @@ void ColouringTool::RecomposerAffichage()
 void ColouringTool::ActiverEntreesImages()
 {
     m_env.enableLayerRows(true);
-    if (refreshLayerRows)
-        refreshLayerRows();
+    m_area.host().refreshLayerRows();
 }
 
 void ColouringTool::ValiderColorationEnCours()
@@ -224,8 +223,7 @@ void ColouringTool::abandonWork()
         doc->showModuleWork(kModule, WorkBitmaps{});
         doc->setMouseAttached(true);
     }
-    if (refreshLayerRows)
-        refreshLayerRows();
+    m_area.host().refreshLayerRows();
 }
 
 void ColouringTool::C_Valider()
@@ -245,7 +243,7 @@ void ColouringTool::C_Valider()
             return;
         }
         // A vector layer shows what its element list replays.
-        if (m_layer.vector && rerenderVectorLayer && !rerenderVectorLayer(state.ImageColoree, &why) && !why.isEmpty())
+        if (m_layer.vector && !m_area.host().rerenderVectorLayer(state.ImageColoree, &why) && !why.isEmpty())
             report(ctx.text(kFileText) + why);
     }
     m_env.LibererBitmapsTravail();
@@ -258,7 +256,6 @@ void ColouringTool::C_Valider()
     m_env.BasculerModules(true, 0);
     if (doc)
         doc->setMouseAttached(true);
-    if (refreshLayerRows)
-        refreshLayerRows();
+    m_area.host().refreshLayerRows();
     m_env.AfficherMemoire();
 }

@@ -10,20 +10,23 @@
 
 #include <functional>
 
+class ColouringArea;
 class MainEnvironment;
 class DocumentWindowInterface;
 
 // The colouring tool on the active document (module 7): opening it on the
 // current layer, the clicks on the display, undo and redo, the commit when
 // another layer becomes current and the validation. It reaches the document
-// only through DocumentWindowInterface; the page's controls give it the plain
-// colour, the palette and the pipette through the hooks below.
+// only through DocumentWindowInterface and the rest of the program through its
+// area's host; the page's controls give it the plain colour, the palette and
+// the pipette through the hooks below.
 class ColouringTool : public QObject {
     Q_OBJECT
 public:
     static constexpr int kModule = 7;
 
-    explicit ColouringTool(MainEnvironment& env, QObject* parent = nullptr);
+    // A child of its area.
+    ColouringTool(MainEnvironment& env, ColouringArea& area);
 
     ColouringState state;
     ColouringHistory history;
@@ -34,15 +37,6 @@ public:
     std::function<QString()> currentPalette;
     std::function<void(PixelRGB)> colourPicked;
     std::function<void()> releasePipette;
-    // Set by the main window: the layer rows rebuilt (a module open disables the
-    // background's row).
-    std::function<void()> refreshLayerRows;
-    // Set by the main window: vector layer `index`, when it is the current one,
-    // rendered again from its drawing and element list (false with the reason
-    // when it cannot be).
-    std::function<bool(int index, QString* error)> rerenderVectorLayer;
-    // Set by the main window: the whole document fitted to its window.
-    std::function<void()> fitView;
 
     bool isOpen() const;
     MainEnvironment& environment() { return m_env; }
@@ -82,5 +76,6 @@ private:
     void report(const QString& text);
 
     MainEnvironment& m_env;
+    ColouringArea& m_area;
     ColouredLayerFacts m_layer;
 };

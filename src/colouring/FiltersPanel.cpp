@@ -1,5 +1,6 @@
 #include "FiltersPanel.h"
 
+#include "ColouringArea.h"
 #include "FilterSetEdits.h"
 
 #include "common/AppContext.h"
@@ -116,9 +117,9 @@ void setSilently(QCheckBox* box, bool checked)
 
 } // namespace
 
-FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, FilterPictureCatalogue& pictures,
-                           EnsFIL& filtresValides, QWidget* parent)
-    : QWidget(parent), m_env(env), m_documents(documents), m_pictures(pictures), m_filtresValides(filtresValides)
+FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, ColouringArea& area, QWidget* parent)
+    : QWidget(parent), m_env(env), m_documents(documents), m_area(area), m_pictures(area.filterPictures),
+      m_filtresValides(area.FiltresValides)
 {
     setObjectName(QStringLiteral("FiltersPanel"));
     // The side panel keeps its own size: the lists scroll inside it.
@@ -851,8 +852,7 @@ void FiltersPanel::FILT_Appliquer()
     m_documents.environment().display.show3DFilters = true;
     if (QCheckBox* box = m_documents.controls().ckFilt3D)
         setSilently(box, true);
-    if (shown3DChanged)
-        shown3DChanged();
+    m_area.host().shown3DChanged();
     release();
     m_env.BasculerModules(true, 0);
     if (QTabWidget* params = m_documents.controls().pgParams)

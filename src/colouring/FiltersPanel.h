@@ -11,8 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
+class ColouringArea;
 class DocumentCommands;
 class MainEnvironment;
 class QAction;
@@ -40,8 +39,9 @@ class TFD;
 class FiltersPanel : public QWidget {
     Q_OBJECT
 public:
-    FiltersPanel(MainEnvironment& env, DocumentCommands& documents, FilterPictureCatalogue& pictures,
-                 EnsFIL& filtresValides, QWidget* parent = nullptr);
+    // It lists the area's filter pictures and gives the set validated to the
+    // area's FiltresValides.
+    FiltersPanel(MainEnvironment& env, DocumentCommands& documents, ColouringArea& area, QWidget* parent = nullptr);
 
     // The frames of the four lists made anew from the catalogue (textures,
     // shapes, shield and arms light fields). A thumbnail that cannot be read
@@ -84,7 +84,8 @@ public:
     void FILT_OmbreFleche(int direction);
 
     // "Valider": the document takes the set and its filter list, the module
-    // closes and the 3D filters are shown.
+    // closes and the 3D filters are shown (ckFilt3D checked without its
+    // handler, the area's host told).
     void FILT_Appliquer();
     // "Annuler": the module closes; the document is as it was when the panel
     // opened, its filters, its filter list and its pictures.
@@ -93,8 +94,6 @@ public:
     // a document closes and when one is read; the action itself does nothing.
     void FILT_Bloquer() {}
 
-    // Told after "Valider" checked ckFilt3D without its handler.
-    std::function<void()> shown3DChanged;
     // The set being edited.
     EnsFIL FiltresPanneau;
     // Previews rendered since the panel was made.
@@ -166,6 +165,7 @@ private:
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
+    ColouringArea& m_area;
     FilterPictureCatalogue& m_pictures;
     EnsFIL& m_filtresValides;
     QPointer<TFD> m_document;

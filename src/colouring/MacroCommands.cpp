@@ -1,7 +1,6 @@
 #include "MacroCommands.h"
 
-#include "common/HookList.h"
-
+#include "ColouringArea.h"
 #include "FilterSetText.h"
 #include "MacroRunner.h"
 #include "MacroWindow.h"
@@ -49,9 +48,9 @@ void setChecked(QCheckBox* box, bool checked)
 
 } // namespace
 
-MacroCommands::MacroCommands(MainEnvironment& env, DocumentCommands& documents, const EnsFIL& filtresValides,
+MacroCommands::MacroCommands(MainEnvironment& env, DocumentCommands& documents, ColouringArea& area,
                              QObject* parent)
-    : QObject(parent), m_env(env), m_documents(documents), m_filtresValides(filtresValides)
+    : QObject(parent), m_env(env), m_documents(documents), m_area(area), m_filtresValides(area.FiltresValides)
 {
 }
 
@@ -98,8 +97,7 @@ void MacroCommands::ChoisirMacro(int tag)
     ImageFormeMacro = QImage();
     NomFormeMacro.clear();
     showStartState();
-    if (panel.setMacroKind)
-        panel.setMacroKind(kind);
+    m_area.host().setMacroKind(kind);
     m_env.context().flags.CodeOperationGestion = kMacroOperation;
     m_env.ConfigurerGestion(kMacroOperation);
 }
@@ -189,9 +187,8 @@ void MacroCommands::MA00_LancerTrait()
     m_hourglass = true;
     m_env.ActiverMenus(false);
     MacroPreparee = true;
-    DossierMacro = panel.folder ? panel.folder() : QString();
-    if (panel.refreshFolder)
-        panel.refreshFolder();
+    DossierMacro = m_area.host().folder();
+    m_area.host().refreshFolder();
     QStringList paths;
     if (!DossierMacro.isEmpty())
         for (const QString& path : ListerDossier(DossierMacro.endsWith(u'/') ? DossierMacro : DossierMacro + u'/', QStringLiteral("Fichiers")))
@@ -278,12 +275,5 @@ void MacroCommands::FinirMacro()
     m_hourglass = false;
     m_env.ActiverMenus(true);
     m_env.AfficherMemoire();
-    if (panel.refreshFolder)
-        panel.refreshFolder();
-}
-
-QStringList MacroPanelHooks::unsetHooks() const
-{
-    static_assert(sizeof(MacroPanelHooks) == 3 * sizeof(std::function<void()>), "every hook is listed below");
-    return unsetHookNames("MacroPanelHooks", {VORN_HOOK(setMacroKind), VORN_HOOK(folder), VORN_HOOK(refreshFolder)});
+    m_area.host().refreshFolder();
 }

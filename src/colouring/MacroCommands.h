@@ -10,36 +10,23 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
+class ColouringArea;
 class DocumentCommands;
 class MacroRunner;
 class MainEnvironment;
 class LoadingWindow;
 class MacroWindow;
 
-// What the batch macros ask of the file panel, which the main window wires.
-struct MacroPanelHooks {
-    // The macro kind whose procedure operation 190 shows (set before the panel
-    // is laid out).
-    std::function<void(int kind)> setMacroKind;
-    // The folder the panel shows: the documents of a run.
-    std::function<QString()> folder;
-    // The panel's file paths and its board read again after a run.
-    std::function<void()> refreshFolder;
-
-    // The names of the hooks left unset (the main window sets them all).
-    QStringList unsetHooks() const;
-};
-
 // The batch macros of the Operations menu: the choice of a macro and of its
-// folder, the macro window, and the run over the folder's documents.
+// folder, the macro window, and the run over the folder's documents. The file
+// panel that shows the folder is reached through the area's host.
 class MacroCommands : public QObject {
     Q_OBJECT
 public:
-    MacroCommands(MainEnvironment& env, DocumentCommands& documents, const EnsFIL& filtresValides,
-                  QObject* parent = nullptr);
+    // A run of the filters macro writes the area's FiltresValides.
+    MacroCommands(MainEnvironment& env, DocumentCommands& documents, ColouringArea& area, QObject* parent = nullptr);
     ~MacroCommands() override;
 
     // The four macro actions (tag 571, 589, 609, 608): the macro window made,
@@ -64,7 +51,6 @@ public:
     MacroWindow* window() const { return m_window.data(); }
     MacroRunner* runner() const { return m_runner.get(); }
 
-    MacroPanelHooks panel;
     int TypeMacro = 0;
     bool ModeMacro = false;     // from the choice of a macro to its end
     bool MacroPreparee = false; // from the start of a run to its end
@@ -80,6 +66,7 @@ private:
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
+    ColouringArea& m_area;
     const EnsFIL& m_filtresValides;
     QPointer<MacroWindow> m_window;
     QPointer<LoadingWindow> m_progress;

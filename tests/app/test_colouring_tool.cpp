@@ -9,7 +9,10 @@
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentScrollBox.h"
 #include "document/layerpanel/LayerPanel.h"
+#include "document/model/VectorLayers.h"
 #include "document/window/ZoomLayout.h"
+#include "document/VectorFixtures.h"
+#include "widgets/LayerRowFrame.h"
 #include "support/TestSupport.h"
 #include "widgets/ColourPickerFrame.h"
 
@@ -101,6 +104,8 @@ TEST_F(ColouringOnDocument, ClickUndoAndValidate)
     openAtFullSize();
     ASSERT_EQ(window().context().flags.ModuleCourant, ColouringTool::kModule);
     EXPECT_EQ(tool().history.EtapeCouleur, 0);
+    ASSERT_TRUE(window().layerPanel()->rowOf(0));
+    EXPECT_FALSE(window().layerPanel()->rowOf(0)->isEnabled()) << "the background's row, while the tool is open";
     page().ckDen->setChecked(false);
     chooseColour(20, 60, 200);
 
@@ -144,6 +149,8 @@ TEST_F(ColouringOnDocument, ClickUndoAndValidate)
 
     tool().C_Valider();
     EXPECT_EQ(window().context().flags.ModuleCourant, -1);
+    ASSERT_TRUE(window().layerPanel()->rowOf(0));
+    EXPECT_TRUE(window().layerPanel()->rowOf(0)->isEnabled());
     EXPECT_TRUE(CouleursEgales(layerPixel(1, 50, 45), FaireRGB(20, 60, 200)));
     EXPECT_TRUE(CouleursEgales(layerPixel(1, 150, 45), CouleursCles::white));
     EXPECT_EQ(doc().Modifie, 1);
@@ -200,4 +207,28 @@ TEST_F(ColouringOnDocument, AnotherLayerCommitsTheFirstAndTheBackgroundNothing)
     tool().C_Valider();
     EXPECT_EQ(file(doc().Images[0].FichierCl), background);
     EXPECT_TRUE(CouleursEgales(layerPixel(2, 50, 45), CouleursCles::white));
+}
+
+// A vector layer coloured and validated keeps the click in its element list and
+// is rendered again from it: the vector layers' working drawing is the layer's.
+TEST_F(ColouringOnDocument, AVectorLayerIsRenderedAgainFromItsElementList)
+{
+    EqVTG drawing = vectorfixtures::drawing(100, 40, {vectorfixtures::outline(100, 40)});
+    const int v = doc().AjouterImage(pixels::newPicture(10, 10), QImage(), &drawing, QStringLiteral("in"), QString());
+    ASSERT_TRUE(commands().vectorLayers().RendreImageVtg(&doc()));
+    Insv& layer = doc().Images[std::size_t(v)];
+    layer.X = 150;
+    layer.Y = 120;
+    layer.Visible = 1;
+    const QPoint centre(layer.Image.width() / 2, layer.Image.height() / 2);
+    openAtFullSize();
+    ASSERT_EQ(tool().state.ImageColoree, v);
+    page().ckDen->setChecked(false);
+    chooseColour(20, 60, 200);
+    click(QPoint(150, 120) + centre);
+    tool().C_Valider();
+
+    EXPECT_EQ(TexteVersElements(layer.Dessin.front().Chaines[3]).size(), 1u);
+    EXPECT_EQ(commands().vectorLayers().DessinCalque, layer.Dessin);
+    EXPECT_TRUE(CouleursEgales(layerPixel(v, centre.x(), centre.y()), FaireRGB(20, 60, 200)));
 }

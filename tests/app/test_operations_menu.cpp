@@ -11,6 +11,7 @@
 #include "document/filters/FilterList.h"
 #include "document/model/WorkingFolders.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/PanelWidgets.h"
 #include "pictures/PictureLoader.h"
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
@@ -332,6 +333,43 @@ TEST_F(OperationsTest, MacrosRefuseOpenDocumentsAndRunOverTheFolder)
     EXPECT_TRUE(dialogs().lastText().startsWith(text(747)));
     EXPECT_TRUE(macros().window()->meMac->toPlainText().contains(text(1143)));
     EXPECT_EQ(macros().window()->tsxc_btTMAC->text(), text(5));
+}
+
+// Each macro opens on its own procedure, laid out by the file panel.
+TEST_F(OperationsTest, EachMacroShowsItsOwnProcedure)
+{
+    const struct {
+        int tag, firstLine;
+    } cases[] = {{571, 574}, {589, 584}, {609, 586}, {608, 608}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ASSERT_FALSE(text(c.firstLine).isEmpty());
+        macros().OP00_Macros(c.tag);
+        ASSERT_TRUE(macros().window());
+        EXPECT_TRUE(macros().window()->meMac->toPlainText().startsWith(text(c.firstLine)));
+        macros().abandon();
+    }
+}
+
+// A run reads the folder chosen in the file panel, and the panel lists it
+// again once the run ends: a document put there meanwhile shows.
+TEST_F(OperationsTest, AMacroRunListsThePanelsFolderAgain)
+{
+    const QString folder = dir.path() + "/lot";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TFD* made = commands().NouveauDocument(dir.path() + "/Un.ptg", 84, 108, true);
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(made->document().EnregistrerDocument(true));
+    closeAll();
+    macros().OP00_Macros(589);
+    ASSERT_TRUE(macros().window());
+    window().filePanel().dlDO->setDirectory(folder);
+    ASSERT_TRUE(window().filePanel().CheminsDossier.isEmpty());
+    ASSERT_TRUE(QFile::copy(dir.path() + "/Un.ptg", folder + "/Un.ptg"));
+    dialogs().answerNext(DialogButton::Yes);
+    macros().MA00_LancerTrait();
+    runMacro();
+    EXPECT_EQ(window().filePanel().CheminsDossier, QStringList{folder + "/Un.ptg"});
 }
 
 TEST_F(OperationsTest, TheFiltersMacroRefusesAnEmptySet)

@@ -9,6 +9,7 @@
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
+#include "colouring/ColouringArea.h"
 #include "colouring/MacroCommands.h"
 #include "colouring/MacroWindow.h"
 #include "document/window/DocumentCommands.h"
@@ -140,14 +141,22 @@ TEST_F(Started, EveryTaggedMenuItemHasACaption)
 }
 
 // The window built as the program builds it sets every hook its objects hold:
-// the file panel, the documents, the layer panel, the batch macros and the
-// vector editor each name the hooks they hold.
+// the file panel, the documents, the layer panel, colouring, the catalogues
+// and the vector editor each name their host when none was given.
 TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
 {
     EXPECT_EQ(window().unsetHooks().join(u' ').toStdString(), "");
     // A hook left unset is named.
     window().documents().setHost(nullptr);
     EXPECT_EQ(window().unsetHooks(), QStringList({"DocumentHost"}));
+}
+
+// Colouring reaches the window only through its host: an area left without
+// one is named, as the window's own list shows.
+TEST_F(Started, TheColouringAreaNamesAMissingHost)
+{
+    window().colouring().setHost(nullptr);
+    EXPECT_EQ(window().unsetHooks(), QStringList({"ColouringArea::host"}));
 }
 
 TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
