@@ -64,8 +64,6 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
     m_models = new FilterModelsPage(m.env, m.documents);
     MainPages::fillPage(m.pages.pgModules, kModelsPage, m_models);
     m_macros = new MacroCommands(m.env, m.documents, m.colouring, this);
-    FilePanel* panel = &m.filePanel;
-    };
 
     // The option boxes: their handlers, and the captions that follow them
     // whoever changes them.
