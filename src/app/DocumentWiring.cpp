@@ -12,7 +12,6 @@
 #include "catalogues/CatalogueArea.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentControls.h"
-#include "document/window/DocumentHost.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -60,24 +59,6 @@ DocumentControls controlsOf(TFP& w)
     return controls;
 }
 
-void bindKeys(TFP& w)
-{
-    // The global keys: document mode reaches the document commands' entry points.
-    AppFlags* flags = &w.context().flags;
-    DocumentCommands* documents = &w.documents();
-    MainKeyboard& keyboard = w.keyboard();
-    keyboard.vectorMode = [flags] { return flags->ModeVectoriel; };
-    const auto documentKey = [documents](void (DocumentHost::*command)()) {
-        return [documents, command] { (documents->host().*command)(); };
-    };
-    keyboard.documents.TR05_TrsfParam = documentKey(&DocumentHost::TR05_TrsfParam);
-    keyboard.documents.OP02_Colorer = documentKey(&DocumentHost::OP02_Colorer);
-    keyboard.documents.OP01_Dessiner = documentKey(&DocumentHost::OP01_Dessiner);
-    keyboard.documents.ED01_CouperInterne = documentKey(&DocumentHost::ED01_CouperInterne);
-    keyboard.documents.ED02_CopierInterne = documentKey(&DocumentHost::ED02_CopierInterne);
-    keyboard.documents.ED03_CollerInterne = documentKey(&DocumentHost::ED03_CollerInterne);
-}
-
 } // namespace
 
 void wire(TFP& w)
@@ -85,7 +66,6 @@ void wire(TFP& w)
     DocumentCommands* documents = &w.documents();
     documents->setControls(controlsOf(w));
     documents->cursorTable = &w.cursors();
-    bindKeys(w);
 }
 
 } // namespace documentwiring

@@ -179,22 +179,10 @@ void EditorWiring::bindHost()
 void EditorWiring::bindToolsAndMenus()
 {
     VectorEditorArea* editor = &m.editor;
-    // The editor's tools: cursors, the keys and wheel, and the tool commands'
-    // menu twins in the drawing group.
+    // The editor's tools: cursors and the tool commands' menu twins in the
+    // drawing group (the keys and the wheel reach the editor through the
+    // window's key targets).
     editor->cursorTable = &m.cursors;
-    MainKeyboard::Editor& keys = m.keyboard.editor;
-    keys.zoom = [editor] { return double(editor->state().ZoomVtg); };
-    keys.transforming = [editor] { return editor->state().TransfLibreActive; };
-    keys.handCursor = [editor](bool hand) { editor->tools().V_ToucheEspace(hand); };
-    keys.modifiersChanged = [editor] { editor->tools().V_ToucheModificatrice(); };
-    keys.V_DeplacerAuClavier = [editor](double dx, double dy) { editor->tools().V_DeplacerAuClavier(dx, dy); };
-    keys.moveDrawing = [editor](int dx, int dy) { editor->tools().V_DeplacerDessinRoulette(dx, dy); };
-    keys.V_ED01_Annuler = [editor] { editor->undo().V_ED01_Annuler(); };
-    keys.V_ED02_Refaire = [editor] { editor->undo().V_ED02_Refaire(); };
-    keys.V_ED03_Couper = [editor] { editor->commands().V_ED03_Couper(); };
-    keys.V_ED04_Copier = [editor] { editor->commands().V_ED04_Copier(); };
-    keys.V_ED05_Coller = [editor] { editor->commands().V_ED05_Coller(); };
-    keys.V_SupprimerSelection = [editor] { editor->commands().V_ED08_Supprimer(); };
     QMenu* drawingGroup = m.menus.group(QStringLiteral("u_DEv"));
     // The buttons' own actions follow the language with the others (their
     // captions are the buttons' hints).
@@ -207,8 +195,6 @@ void EditorWiring::bindToolsAndMenus()
 
     // The transformation menu and the trace menu; the panel's "Appliquer"
     // action stays off the menus.
-    keys.V_TF10_TransfParam = [editor] { editor->transforms().V_TF10_TransfParam(); };
-    keys.V_TR03_TtSelect = [editor] { editor->transforms().V_TR03_TtSelect(); };
     const auto addEditorActions = [this](const char* groupName, const QList<QAction*>& actions) {
         QMenu* menu = m.menus.group(QLatin1String(groupName));
         for (QAction* action : actions) {

@@ -1,5 +1,7 @@
 #include "MainKeyboard.h"
 
+#include "KeyTargets.h"
+
 #include <qnamespace.h>
 
 #include <cmath>
@@ -10,11 +12,36 @@ constexpr int kHeldFactor = 5;
 constexpr int kWheelStep = 10;
 constexpr int kWheelEdge = 100;
 
-void run(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
+// Keys that act on nothing: no page, no editor, no document.
+class NoTargets final : public KeyTargets {
+public:
+    bool vectorMode() const override { return false; }
+    bool leavePage() override { return false; }
+    bool managementShown() const override { return false; }
+    double editorZoom() const override { return 1.0; }
+    bool editorTransforming() const override { return false; }
+    void V_TF10_TransfParam() override {}
+    void V_TR03_TtSelect() override {}
+    void V_ED01_Annuler() override {}
+    void V_ED02_Refaire() override {}
+    void V_ED03_Couper() override {}
+    void V_ED04_Copier() override {}
+    void V_ED05_Coller() override {}
+    void V_SupprimerSelection() override {}
+    void V_DeplacerAuClavier(double, double) override {}
+    void V_SauverCopieTraces() override {}
+    void V_RecalculerTraces() override {}
+    void handCursor(bool) override {}
+    void modifiersChanged() override {}
+    void moveDrawing(int, int) override {}
+    void TR05_TrsfParam() override {}
+    void OP02_Colorer() override {}
+    void OP01_Dessiner() override {}
+    void ED01_CouperInterne() override {}
+    void ED02_CopierInterne() override {}
+    void ED03_CollerInterne() override {}
+    void releaseFactor(int) override {}
+};
 
 bool isModifier(int key)
 {
@@ -23,39 +50,78 @@ bool isModifier(int key)
 
 bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
+using Command = void (KeyTargets::*)();
+
+// The editor's shortcut of Ctrl and that key, none for another key.
+Command editorShortcut(int key)
+{
+    switch (key) {
+    case Qt::Key_T: return &KeyTargets::V_TF10_TransfParam;
+    case Qt::Key_A: return &KeyTargets::V_TR03_TtSelect;
+    case Qt::Key_Z: return &KeyTargets::V_ED01_Annuler;
+    case Qt::Key_Q: return &KeyTargets::V_ED02_Refaire;
+    case Qt::Key_X: return &KeyTargets::V_ED03_Couper;
+    case Qt::Key_C: return &KeyTargets::V_ED04_Copier;
+    case Qt::Key_V: return &KeyTargets::V_ED05_Coller;
+    default: return nullptr;
+    }
+}
+
+// The documents' shortcut of Ctrl and that key, none for another key.
+Command documentShortcut(int key)
+{
+    switch (key) {
+    case Qt::Key_T: return &KeyTargets::TR05_TrsfParam;
+    case Qt::Key_M: return &KeyTargets::OP02_Colorer;
+    case Qt::Key_D: return &KeyTargets::OP01_Dessiner;
+    case Qt::Key_X: return &KeyTargets::ED01_CouperInterne;
+    case Qt::Key_C: return &KeyTargets::ED02_CopierInterne;
+    case Qt::Key_V: return &KeyTargets::ED03_CollerInterne;
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
-double MainKeyboard::step() const
+MainKeyboard::MainKeyboard() : m_targets(std::make_unique<NoTargets>()) {}
+
+MainKeyboard::~MainKeyboard() = default;
+
+void MainKeyboard::setTargets(std::unique_ptr<KeyTargets> targets)
 {
-    const double zoom = editor.zoom ? editor.zoom() : 1.0;
-    return double(FacteurMaj * FacteurCtrl) / (zoom > 0 ? zoom : 1.0);
+    m_targets = targets ? std::move(targets) : std::make_unique<NoTargets>();
 }
+
+QStringList MainKeyboard::missingSeams() const
+{
+    if (dynamic_cast<const NoTargets*>(m_targets.get()))
+        return {QStringLiteral("KeyTargets")};
+    return {};
+}
+
+double MainKeyboard::zoom() const
+{
+    const double z = m_targets->editorZoom();
+    return z > 0 ? z : 1.0;
+}
+
+double MainKeyboard::step() const { return double(FacteurMaj * FacteurCtrl) / zoom(); }
 
 bool MainKeyboard::FormKeyDown(const Key& k)
 {
+    KeyTargets& t = *m_targets;
     // Escape leaves the page shown by its own close or cancel, in either mode.
-    if (k.key == Qt::Key_Escape && !k.ctrl && !k.alt && !k.shift && !k.autoRepeat && leavePage)
-        return leavePage();
+    if (k.key == Qt::Key_Escape && !k.ctrl && !k.alt && !k.shift && !k.autoRepeat)
+        return t.leavePage();
     // In a text field the editing keys and the arrows belong to the text.
     const bool textKey = k.focusInText && ((k.ctrl && (k.key == Qt::Key_X || k.key == Qt::Key_C || k.key == Qt::Key_V ||
                                                        k.key == Qt::Key_A || k.key == Qt::Key_Z || k.key == Qt::Key_Q)) ||
                                            isArrow(k.key));
-    if (inVectorMode()) {
+    if (t.vectorMode()) {
         if (k.ctrl && !textKey) {
-            const std::function<void()>* shortcut = nullptr;
-            switch (k.key) {
-            case Qt::Key_T: shortcut = &editor.V_TF10_TransfParam; break;
-            case Qt::Key_A: shortcut = &editor.V_TR03_TtSelect; break;
-            case Qt::Key_Z: shortcut = &editor.V_ED01_Annuler; break;
-            case Qt::Key_Q: shortcut = &editor.V_ED02_Refaire; break;
-            case Qt::Key_X: shortcut = &editor.V_ED03_Couper; break;
-            case Qt::Key_C: shortcut = &editor.V_ED04_Copier; break;
-            case Qt::Key_V: shortcut = &editor.V_ED05_Coller; break;
-            default: break;
-            }
-            if (shortcut) {
+            if (const Command shortcut = editorShortcut(k.key)) {
                 if (!k.autoRepeat)
-                    run(*shortcut);
+                    (t.*shortcut)();
                 return true;
             }
         }
@@ -67,46 +133,37 @@ bool MainKeyboard::FormKeyDown(const Key& k)
             else
                 FacteurAlt = kHeldFactor;
             if (!k.autoRepeat)
-                run(editor.modifiersChanged);
+                t.modifiersChanged();
         } else if (k.key == Qt::Key_Space && !k.focusInText) {
-            if (!(editor.transforming && editor.transforming()) && editor.handCursor)
-                editor.handCursor(true);
+            if (!t.editorTransforming())
+                t.handCursor(true);
         } else if (isArrow(k.key) && !textKey) {
             const double s = step();
             const double dx = k.key == Qt::Key_Left ? -s : k.key == Qt::Key_Right ? s : 0;
             const double dy = k.key == Qt::Key_Up ? -s : k.key == Qt::Key_Down ? s : 0;
-            if (editor.V_DeplacerAuClavier)
-                editor.V_DeplacerAuClavier(dx, dy);
-            if (editor.transforming && editor.transforming())
-                run(editor.V_SauverCopieTraces);
-            run(editor.V_RecalculerTraces);
+            t.V_DeplacerAuClavier(dx, dy);
+            if (t.editorTransforming())
+                t.V_SauverCopieTraces();
+            t.V_RecalculerTraces();
             return true;
         }
         return false;
     }
     if (!k.ctrl || textKey || k.autoRepeat)
         return false;
-    const std::function<void()>* shortcut = nullptr;
-    switch (k.key) {
-    case Qt::Key_T: shortcut = &documents.TR05_TrsfParam; break;
-    case Qt::Key_M: shortcut = &documents.OP02_Colorer; break;
-    case Qt::Key_D: shortcut = &documents.OP01_Dessiner; break;
-    case Qt::Key_X: shortcut = &documents.ED01_CouperInterne; break;
-    case Qt::Key_C: shortcut = &documents.ED02_CopierInterne; break;
-    case Qt::Key_V: shortcut = &documents.ED03_CollerInterne; break;
-    default: break;
-    }
+    const Command shortcut = documentShortcut(k.key);
     if (!shortcut)
         return false;
-    run(*shortcut);
+    (t.*shortcut)();
     return true;
 }
 
 void MainKeyboard::FormKeyUp(const Key& k)
 {
-    if (inVectorMode()) {
+    KeyTargets& t = *m_targets;
+    if (t.vectorMode()) {
         // Auto-repeat sends releases while the key is still held.
-        if ((editor.keyLocked && editor.keyLocked()) || k.autoRepeat)
+        if (k.autoRepeat)
             return;
         switch (k.key) {
         case Qt::Key_Control: FacteurCtrl = 1; break;
@@ -116,38 +173,35 @@ void MainKeyboard::FormKeyUp(const Key& k)
         default: break;
         }
         if (isModifier(k.key))
-            run(editor.modifiersChanged);
+            t.modifiersChanged();
         switch (k.key) {
-        case Qt::Key_Space:
-            if (editor.handCursor)
-                editor.handCursor(false);
-            break;
+        case Qt::Key_Space: t.handCursor(false); break;
         case Qt::Key_Delete:
-            if (!k.autoRepeat && !(managementShown && managementShown()) && !k.focusInEditOrMemo)
-                run(editor.V_SupprimerSelection);
+            if (!t.managementShown() && !k.focusInEditOrMemo)
+                t.V_SupprimerSelection();
             break;
         default: break;
         }
         return;
     }
-    if ((k.key == Qt::Key_Shift || k.key == Qt::Key_Control || k.key == Qt::Key_Alt) && documents.releaseFactor)
-        documents.releaseFactor(k.key);
+    if (k.key == Qt::Key_Shift || k.key == Qt::Key_Control || k.key == Qt::Key_Alt)
+        t.releaseFactor(k.key);
 }
 
 bool MainKeyboard::FormMouseWheel(int delta, QPoint pointer, int surfaceWidth)
 {
-    if (!inVectorMode() || delta == 0)
+    KeyTargets& t = *m_targets;
+    if (!t.vectorMode() || delta == 0)
         return false;
     wheelRunning = true;
-    const double zoom = editor.zoom ? editor.zoom() : 1.0;
     const int sign = delta > 0 ? 1 : -1;
-    const int s = int(std::lround(sign * kWheelStep * FacteurMaj * FacteurAlt / (zoom > 0 ? zoom : 1.0)));
-    if (!(editor.transforming && editor.transforming()) && editor.moveDrawing) {
+    const int s = int(std::lround(sign * kWheelStep * FacteurMaj * FacteurAlt / zoom()));
+    if (!t.editorTransforming()) {
         const bool nearEnds = pointer.x() < kWheelEdge || pointer.x() > surfaceWidth - kWheelEdge;
         if (nearEnds)
-            editor.moveDrawing(s, 0);
+            t.moveDrawing(s, 0);
         else
-            editor.moveDrawing(0, s);
+            t.moveDrawing(0, s);
     }
     wheelRunning = false;
     return true;

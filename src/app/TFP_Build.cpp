@@ -29,6 +29,7 @@
 #include "ViewSelector.h"
 #include "WindowDocumentHost.h"
 #include "WindowLanguage.h"
+#include "WindowKeyTargets.h"
 #include "WindowsMenu.h"
 
 #include "catalogues/CatalogueArea.h"
@@ -159,6 +160,8 @@ void TFP::buildAreas()
     // The document windows and the layer panel ask the parts built above.
     m_documents->setHost(std::make_unique<WindowDocumentHost>(*this));
     m_layerPanel->setHost(std::make_unique<WindowLayerPanelHost>(*this));
+    // The keys reach the editor, the documents and the pages shown.
+    m_keyboard.setTargets(std::make_unique<WindowKeyTargets>(*this));
 }
 
 PreferencesPage* TFP::preferencesPage()
@@ -311,13 +314,4 @@ void TFP::bindLanguageAndPageKeys()
         m_languagePage->p30_Apro3, [this] { m_languagePage->cnLANGok->trigger(); },
         [this] { m_modules->MODU_FermerAPR(); });
     connect(m_about->tsxc_btAPRfe, &QPushButton::clicked, this, [this] { m_modules->MODU_FermerAPR(); });
-    // Escape, wherever the focus stands in the window, leaves the page shown:
-    // the page over the documents first, then the module page beside them.
-    m_keyboard.leavePage = [this] {
-        if (m_pages->pgGESTION->currentIndex() != MainPages::kDocumentsPage)
-            return pagekeys::leave(m_pages->pgGESTION->currentWidget());
-        if (m_pages->pgModules->currentIndex() != 0)
-            return pagekeys::leave(m_pages->pgModules->currentWidget());
-        return false;
-    };
 }

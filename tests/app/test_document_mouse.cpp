@@ -8,12 +8,15 @@
 #include "support/TestSupport.h"
 #include "widgets/CursorTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QtTest/QTest>
 
 #include <cmath>
@@ -346,6 +349,25 @@ TEST_F(DocumentMouse, ArrowStepsByModifiersAndZoom)
         if (c.shift)
             key(Qt::Key_Shift, false);
     }
+}
+
+// Shift pressed on the document and released with the focus elsewhere in the
+// window: the next arrow on the document steps by one pixel again.
+TEST_F(DocumentMouse, ShiftReleasedOutsideTheDocumentSetsItsStepBack)
+{
+    key(Qt::Key_Shift, true);
+    QPlainTextEdit* blazon = controls().memText;
+    ASSERT_TRUE(blazon);
+    controls().pgParams->setCurrentIndex(0);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    blazon->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), blazon);
+    QTest::keyRelease(blazon, Qt::Key_Shift);
+    win->ImFond->setFocus();
+    const QPoint before(image(layer).X, image(layer).Y);
+    key(Qt::Key_Right, true);
+    EXPECT_EQ(QPoint(image(layer).X, image(layer).Y), before + QPoint(1, 0));
 }
 
 TEST_F(DocumentMouse, ControlLettersReachTheirCommands)

@@ -6,10 +6,12 @@
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
+#include "filepanel/PanelWidgets.h"
 #include "vector/EditorCanvas.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <QPushButton>
@@ -271,4 +273,39 @@ TEST_F(EditorJourney, ADoubleClickPutsTheLastAnchorDownOnce)
     canvas()->setFocus();
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(anchorsPerTrace(), QList<int>{2});
+}
+
+// Delete belongs to the page it is typed on: in the file panel the editor's
+// own File > Open shows, the selected traces stay; back on the canvas the
+// same key deletes them.
+TEST_F(EditorJourney, DeleteTypedInTheFilePanelLeavesTheDrawingAlone)
+{
+    start(2);
+    newShield("Suppression");
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(page().btcrea));
+    canvas()->setFocus();
+    pressAt(QPoint(200, 200));
+    pressAt(QPoint(320, 180));
+    pressAt(QPoint(420, 260));
+    canvas()->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    ASSERT_FALSE(window().vectorEditor().state().TracesSelect.isEmpty());
+
+    // Open a drawing, the one drawn not saved.
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH02"}));
+    auto* files = window().findChild<FileList*>(QStringLiteral("flDO"));
+    ASSERT_TRUE(files && files->isVisible());
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), files) << "the file list has the keys";
+    key(Qt::Key_Delete);
+    EXPECT_EQ(anchorsPerTrace(), QList<int>{3}) << "the drawing lost its traces to a key typed in the file panel";
+
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btAGe"))));
+    canvas()->setFocus();
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(anchorsPerTrace().isEmpty());
 }

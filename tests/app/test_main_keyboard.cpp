@@ -1,3 +1,4 @@
+#include "app/KeyTargets.h"
 #include "app/MainKeyboard.h"
 #include "app/MainKeyPreview.h"
 
@@ -9,40 +10,62 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include <memory>
+
 namespace {
 
-// A keyboard whose entry points record their calls.
+// Key targets that record the calls they get.
+class RecordingTargets final : public KeyTargets {
+public:
+    QStringList& calls;
+    const bool& vector;
+    const bool& management;
+    const double& zoom;
+
+    RecordingTargets(QStringList& calls, const bool& vector, const bool& management, const double& zoom)
+        : calls(calls), vector(vector), management(management), zoom(zoom)
+    {
+    }
+    bool vectorMode() const override { return vector; }
+    bool leavePage() override { return record("leave"), true; }
+    bool managementShown() const override { return management; }
+    double editorZoom() const override { return zoom; }
+    bool editorTransforming() const override { return false; }
+    void V_TF10_TransfParam() override { record("V_TF10"); }
+    void V_TR03_TtSelect() override { record("V_TR03"); }
+    void V_ED01_Annuler() override { record("V_ED01"); }
+    void V_ED02_Refaire() override { record("V_ED02"); }
+    void V_ED03_Couper() override { record("V_ED03"); }
+    void V_ED04_Copier() override { record("V_ED04"); }
+    void V_ED05_Coller() override { record("V_ED05"); }
+    void V_SupprimerSelection() override { record("V_Supprimer"); }
+    void V_DeplacerAuClavier(double dx, double dy) override { calls << QStringLiteral("move %1 %2").arg(dx).arg(dy); }
+    void V_SauverCopieTraces() override { record("V_Sauver"); }
+    void V_RecalculerTraces() override { record("V_Recalculer"); }
+    void handCursor(bool) override {}
+    void modifiersChanged() override {}
+    void moveDrawing(int dx, int dy) override { calls << QStringLiteral("drawing %1 %2").arg(dx).arg(dy); }
+    void TR05_TrsfParam() override { record("TR05"); }
+    void OP02_Colorer() override { record("OP02"); }
+    void OP01_Dessiner() override { record("OP01"); }
+    void ED01_CouperInterne() override { record("ED01"); }
+    void ED02_CopierInterne() override { record("ED02"); }
+    void ED03_CollerInterne() override { record("ED03"); }
+    void releaseFactor(int key) override { calls << QStringLiteral("release %1").arg(key); }
+
+private:
+    void record(const char* name) const { calls << QLatin1String(name); }
+};
+
+// A keyboard whose targets record their calls.
 struct Recorded {
     MainKeyboard keys;
     QStringList calls;
     bool vector = true;
+    bool management = false;
     double zoom = 2.0;
 
-    Recorded()
-    {
-        keys.vectorMode = [this] { return vector; };
-        keys.editor.zoom = [this] { return zoom; };
-        const auto record = [this](const char* name) { return [this, name] { calls << QLatin1String(name); }; };
-        keys.editor.V_TF10_TransfParam = record("V_TF10");
-        keys.editor.V_TR03_TtSelect = record("V_TR03");
-        keys.editor.V_ED01_Annuler = record("V_ED01");
-        keys.editor.V_ED02_Refaire = record("V_ED02");
-        keys.editor.V_ED03_Couper = record("V_ED03");
-        keys.editor.V_ED04_Copier = record("V_ED04");
-        keys.editor.V_ED05_Coller = record("V_ED05");
-        keys.editor.V_SupprimerSelection = record("V_Supprimer");
-        keys.editor.V_RecalculerTraces = record("V_Recalculer");
-        keys.editor.V_DeplacerAuClavier = [this](double dx, double dy) {
-            calls << QStringLiteral("move %1 %2").arg(dx).arg(dy);
-        };
-        keys.editor.moveDrawing = [this](int dx, int dy) { calls << QStringLiteral("drawing %1 %2").arg(dx).arg(dy); };
-        keys.documents.TR05_TrsfParam = record("TR05");
-        keys.documents.OP02_Colorer = record("OP02");
-        keys.documents.OP01_Dessiner = record("OP01");
-        keys.documents.ED01_CouperInterne = record("ED01");
-        keys.documents.ED02_CopierInterne = record("ED02");
-        keys.documents.ED03_CollerInterne = record("ED03");
-    }
+    Recorded() { keys.setTargets(std::make_unique<RecordingTargets>(calls, vector, management, zoom)); }
     QStringList press(MainKeyboard::Key k)
     {
         calls.clear();
@@ -114,17 +137,36 @@ TEST(MainKeyboard, ArrowStepsFollowTheHeldKeysAndTheZoom)
     EXPECT_TRUE(r.press(right).isEmpty());
 }
 
-TEST(MainKeyboard, DeleteReleasedInAMemoDeletesNothing)
+// Delete released deletes the selection unless a text field or the file
+// panel has the key.
+TEST(MainKeyboard, DeleteReleasedDeletesOnlyOutsideTextsAndTheFilePanel)
+{
+    struct Case {
+        bool inEditOrMemo, management;
+        QStringList calls;
+    } cases[] = {{true, false, {}}, {false, true, {}}, {false, false, {"V_Supprimer"}}};
+    for (const Case& c : cases) {
+        Recorded r;
+        r.management = c.management;
+        MainKeyboard::Key del;
+        del.key = Qt::Key_Delete;
+        del.focusInEditOrMemo = c.inEditOrMemo;
+        r.keys.FormKeyUp(del);
+        EXPECT_EQ(r.calls, c.calls) << c.inEditOrMemo << c.management;
+    }
+}
+
+// Out of the editor, Shift and Ctrl released set the document windows' step
+// back; other keys leave it.
+TEST(MainKeyboard, ModifiersReleasedOutsideTheEditorReachTheDocuments)
 {
     Recorded r;
-    MainKeyboard::Key del;
-    del.key = Qt::Key_Delete;
-    del.focusInEditOrMemo = true;
-    r.keys.FormKeyUp(del);
-    EXPECT_TRUE(r.calls.isEmpty());
-    del.focusInEditOrMemo = false;
-    r.keys.FormKeyUp(del);
-    EXPECT_EQ(r.calls, QStringList{"V_Supprimer"});
+    r.vector = false;
+    MainKeyboard::Key k;
+    for (int key : {int(Qt::Key_Shift), int(Qt::Key_Control), int(Qt::Key_A)})
+        k.key = key, r.keys.FormKeyUp(k);
+    EXPECT_EQ(r.calls, (QStringList{QStringLiteral("release %1").arg(int(Qt::Key_Shift)),
+                                    QStringLiteral("release %1").arg(int(Qt::Key_Control))}));
 }
 
 TEST(MainKeyboard, WheelMovesTheDrawingHorizontallyNearTheEnds)
