@@ -134,10 +134,10 @@ void TFP::fitSidePanelWidth()
     m_sideScroll->setMinimumWidth(width + m_sideScroll->verticalScrollBar()->sizeHint().width());
 }
 
-QStringList TFP::unsetHooks() const
+QStringList TFP::missingSeams() const
 {
-    return m_filePanel->unsetHooks() + m_documents->unsetHooks() + m_layerPanel->unsetHooks()
-           + m_colouring->unsetHooks() + m_vector->unsetHooks() + m_catalogues->unsetHooks();
+    return m_filePanel->missingSeams() + m_documents->missingSeams() + m_layerPanel->missingSeams()
+           + m_colouring->missingSeams() + m_vector->missingSeams() + m_catalogues->missingSeams() + m_keyboard.missingSeams();
 }
 
 // ---- MainEnvironment ------------------------------------------------------------

@@ -69,8 +69,9 @@ public:
     // The recent files read again and their sub-menu rebuilt from them.
     void ChargerAnciens();
 
-    // The names of every hook of the window's objects left unset.
-    QStringList unsetHooks() const;
+    // The seams of the window's areas not given yet: each names its interface
+    // ("DocumentHost", "KeyTargets"…).
+    QStringList missingSeams() const;
     DesktopOpeners& openers() { return m_openers; }
 
     // Parts of the window, for the areas and for tests.

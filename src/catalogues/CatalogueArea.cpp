@@ -67,7 +67,7 @@ void CatalogueArea::setHost(std::unique_ptr<CatalogueHost> host)
     m_host = host ? std::shared_ptr<CatalogueHost>(std::move(host)) : sharedNoHost();
 }
 
-QStringList CatalogueArea::unsetHooks() const
+QStringList CatalogueArea::missingSeams() const
 {
     QStringList unset;
     if (m_host.get() == &noHost())

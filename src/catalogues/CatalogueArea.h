@@ -48,7 +48,7 @@ public:
     // that does nothing until the window gives its own); what is not given yet.
     void setHost(std::unique_ptr<CatalogueHost> host);
     CatalogueHost& host() const { return *m_host; }
-    QStringList unsetHooks() const;
+    QStringList missingSeams() const;
 
     // The libraries panel p20_DessG (page 0 of pgModules): bo_Modules with its
     // five small panels above the picture board scbIMG.

@@ -73,10 +73,10 @@ void ColouringArea::setHost(std::unique_ptr<ColouringHost> host)
     m_host = m_ownHost ? m_ownHost.get() : &noHost();
 }
 
-QStringList ColouringArea::unsetHooks() const
+QStringList ColouringArea::missingSeams() const
 {
     if (m_host == &noHost())
-        return {QStringLiteral("ColouringArea::host")};
+        return {QStringLiteral("ColouringHost")};
     return {};
 }
 

@@ -30,7 +30,7 @@ public:
     // that does nothing until the window gives its own); what is not given yet.
     void setHost(std::unique_ptr<ColouringHost> host);
     ColouringHost& host() const { return *m_host; }
-    QStringList unsetHooks() const;
+    QStringList missingSeams() const;
 
     // Palette names ("Palette A", …) and their one-letter identifiers, from the
     // folders "Palette <letter>" of the palettes folder.

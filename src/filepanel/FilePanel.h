@@ -55,7 +55,7 @@ public:
     void setHost(std::unique_ptr<FilePanelHost> host);
     FilePanelHost& host() const { return *m_host; }
     // "FilePanelHost" while the window has given none.
-    QStringList unsetHooks() const;
+    QStringList missingSeams() const;
     // The output page that fills the panel's output blocks: it gives itself when
     // it is made, and an output layout ends with its format choice.
     void setOutputPage(OutputPage* page);

@@ -40,7 +40,7 @@ void FilePanel::setHost(std::unique_ptr<FilePanelHost> host)
     m_host = m_ownHost ? m_ownHost.get() : &noHost();
 }
 
-QStringList FilePanel::unsetHooks() const
+QStringList FilePanel::missingSeams() const
 {
     if (m_host == &noHost())
         return {QStringLiteral("FilePanelHost")};

@@ -103,8 +103,7 @@ bool FilePanel::confirmReplace(const QString& target) const
 
 void FilePanel::closePanel()
 {
-    if (!registry.run(QStringLiteral("BANN_Modules")))
-        m_env.BasculerModules(true, 0);
+    m_env.BANN_Modules();
 }
 
 // ---- save as, save a copy, save a composition ------------------------------------
@@ -189,11 +188,10 @@ bool FilePanel::saveAs(const QString& target, QString* error)
         restore();
         return false;
     }
-    // The composition is read again from the new working folder; until that
-    // reader exists, the layers' stored work files follow the new name.
-    if (!registry.run(QStringLiteral("ChargerComposition")))
-        for (Insv& layer : doc.Images)
-            nameWorkFiles(layer, newName);
+    // The layers' stored work files follow the new name: the composition
+    // just written there is the one in use.
+    for (Insv& layer : doc.Images)
+        nameWorkFiles(layer, newName);
     doc.Modifie = 0;
     doc.ModifieVue = 0;
     ctx().preferences.DossiersPreferences[kDocumentsKey].DossierDefaut = withSlash(DossierSortie);

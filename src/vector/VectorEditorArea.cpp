@@ -106,11 +106,11 @@ void VectorEditorArea::setHost(std::unique_ptr<EditorHost> host)
     m_host = m_ownHost ? m_ownHost.get() : &noHost();
 }
 
-QStringList VectorEditorArea::unsetHooks() const
+QStringList VectorEditorArea::missingSeams() const
 {
     QStringList unset;
     if (m_host == &noHost())
-        unset << QStringLiteral("host");
+        unset << QStringLiteral("EditorHost");
     if (!cursorTable)
         unset << QStringLiteral("cursorTable");
     return unset;

@@ -53,7 +53,7 @@ public:
     // that does nothing until the window gives its own); what is not given yet.
     void setHost(std::unique_ptr<EditorHost> host);
     EditorHost& host() const { return *m_host; }
-    QStringList unsetHooks() const;
+    QStringList missingSeams() const;
 
     // The pieces: tools and mouse, undo, files, edit and export commands, trace
     // editing, transformation menus, boards and help, texts, zoning, alignment.

@@ -280,9 +280,9 @@ TEST_F(FilePanelTest, PreferenceFolderChoice)
 TEST_F(FilePanelTest, WithoutTheWindowsHost)
 {
     ASSERT_TRUE(testsupport::writeFile(docs() + "/Lion.ptg", "x"));
-    EXPECT_FALSE(window().unsetHooks().contains("FilePanelHost"));
+    EXPECT_FALSE(window().missingSeams().contains("FilePanelHost"));
     panel().setHost(nullptr);
-    EXPECT_TRUE(window().unsetHooks().contains("FilePanelHost"));
+    EXPECT_TRUE(window().missingSeams().contains("FilePanelHost"));
     QLabel* count = window().statusPanel(3);
     ASSERT_TRUE(count);
     count->setText("kept");

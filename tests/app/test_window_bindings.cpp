@@ -4,23 +4,27 @@
 // fails here, not in a user's hands.
 #include "AppFixture.h"
 
+#include "app/KeyTargets.h"
 #include "app/MainMenus.h"
 
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
+#include "catalogues/CatalogueHost.h"
 #include "colouring/ColouringArea.h"
-#include "colouring/MacroCommands.h"
-#include "colouring/MacroWindow.h"
+#include "colouring/ColouringHost.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentHost.h"
 #include "document/layerpanel/LayerPanel.h"
+#include "document/layerpanel/LayerPanelHost.h"
 #include "filepanel/BoardHandlers.h"
 #include "filepanel/FilePanel.h"
+#include "filepanel/FilePanelHost.h"
 #include "filepanel/OperationTable.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
 #include "support/TestSupport.h"
+#include "vector/EditorHost.h"
 #include "vector/VectorEditorArea.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +34,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 
 namespace {
@@ -140,31 +147,34 @@ TEST_F(Started, EveryTaggedMenuItemHasACaption)
     }
 }
 
-// The window built as the program builds it sets every hook its objects hold:
-// the file panel, the documents, the layer panel, colouring, the catalogues
-// and the vector editor each name their host when none was given.
-TEST_F(Started, EveryHookIsSetOnceTheWindowIsBuilt)
+// The window built as the program builds it gives every area the interface it
+// asks the others through; an area left without one names it.
+TEST_F(Started, EveryAreaHasItsSeamsOnceTheWindowIsBuilt)
 {
-    EXPECT_EQ(window().unsetHooks().join(u' ').toStdString(), "");
-    // A hook left unset is named.
-    window().documents().setHost(nullptr);
-    EXPECT_EQ(window().unsetHooks(), QStringList({"DocumentHost"}));
+    EXPECT_EQ(window().missingSeams().join(u' ').toStdString(), "");
+    const std::pair<const char*, std::function<void()>> takenAway[] = {
+        {"FilePanelHost", [this] { window().filePanel().setHost(nullptr); }},
+        {"DocumentHost", [this] { window().documents().setHost(nullptr); }},
+        {"LayerPanelHost", [this] { window().layerPanel()->setHost(nullptr); }},
+        {"ColouringHost", [this] { window().colouring().setHost(nullptr); }},
+        {"EditorHost", [this] { window().vectorEditor().setHost(nullptr); }},
+        {"CatalogueHost", [this] { window().catalogues().setHost(nullptr); }},
+        {"KeyTargets", [this] { window().keyboard().setTargets(nullptr); }},
+    };
+    QStringList missing;
+    for (const auto& [name, takeAway] : takenAway) {
+        takeAway();
+        missing << QLatin1String(name);
+        EXPECT_EQ(window().missingSeams(), missing);
+    }
 }
 
-// Colouring reaches the window only through its host: an area left without
-// one is named, as the window's own list shows.
-TEST_F(Started, TheColouringAreaNamesAMissingHost)
-{
-    window().colouring().setHost(nullptr);
-    EXPECT_EQ(window().unsetHooks(), QStringList({"ColouringArea::host"}));
-}
-
-TEST_F(Started, EveryHookOfTheVectorEditorIsSet)
+TEST_F(Started, TheVectorEditorHasItsSeamsOnceItsPageIsMade)
 {
     // The editor's page made as when it first shows, the editor has its host
     // and its cursors.
     window().vectorEditor().page();
-    EXPECT_EQ(window().vectorEditor().unsetHooks(), QStringList()) << "vector editor";
+    EXPECT_EQ(window().vectorEditor().missingSeams(), QStringList()) << "vector editor";
 }
 
 } // namespace

@@ -14,11 +14,11 @@ TEST(CatalogueArea, NamesItsHostUntilOneIsGiven)
 {
     cataloguefixtures::Environment env;
     CatalogueArea area(env);
-    EXPECT_EQ(area.unsetHooks(), QStringList{"CatalogueHost"});
+    EXPECT_EQ(area.missingSeams(), QStringList{"CatalogueHost"});
     area.setHost(std::make_unique<QuietCatalogueHost>());
-    EXPECT_TRUE(area.unsetHooks().isEmpty());
+    EXPECT_TRUE(area.missingSeams().isEmpty());
     area.setHost(nullptr);
-    EXPECT_EQ(area.unsetHooks(), QStringList{"CatalogueHost"});
+    EXPECT_EQ(area.missingSeams(), QStringList{"CatalogueHost"});
 }
 
 } // namespace

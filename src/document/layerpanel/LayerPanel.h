@@ -40,7 +40,7 @@ public:
     // does nothing until the main window gives its own); what is not given yet.
     void setHost(std::unique_ptr<LayerPanelHost> host);
     LayerPanelHost& host() const { return *m_host; }
-    QStringList unsetHooks() const;
+    QStringList missingSeams() const;
     // The colours the uniform colouring marks zones with.
     ColouringColours colouringColours;
 

@@ -34,7 +34,7 @@ void LayerPanel::setHost(std::unique_ptr<LayerPanelHost> host)
     m_host = m_ownHost ? m_ownHost.get() : &noHost();
 }
 
-QStringList LayerPanel::unsetHooks() const
+QStringList LayerPanel::missingSeams() const
 {
     if (m_host == &noHost())
         return {QStringLiteral("LayerPanelHost")};

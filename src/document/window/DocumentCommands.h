@@ -59,7 +59,7 @@ public:
     void setHost(std::unique_ptr<DocumentHost> host);
     DocumentHost& host() const { return *m_host; }
     // The names of what the main window has not given.
-    QStringList unsetHooks() const;
+    QStringList missingSeams() const;
     // The zoom controls (the main window places them).
     ZoomBar* zoomBar() const { return m_zoomBar.data(); }
     // The items of the picture's popup that every window shares (Dessiner,

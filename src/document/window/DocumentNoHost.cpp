@@ -55,7 +55,7 @@ void DocumentCommands::setHost(std::unique_ptr<DocumentHost> host)
     m_host = m_ownHost ? m_ownHost.get() : &noHost();
 }
 
-QStringList DocumentCommands::unsetHooks() const
+QStringList DocumentCommands::missingSeams() const
 {
     if (m_host == &noHost())
         return {QStringLiteral("DocumentHost")};
