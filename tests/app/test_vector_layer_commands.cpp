@@ -239,6 +239,25 @@ TEST_F(VectorLayerCommandsTest, ALayersDrawingOpensInTheEditor)
     EXPECT_EQ(doc.Images[std::size_t(vector)].Dessin.front().Traces.size(), 2u);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-layer-drawing-in-editor.png"));
+
+    // Every trace comes selected: the first arrow typed on the canvas moves
+    // them all by one step.
+    EXPECT_EQ(editor().TracesSelect.size(), qsizetype(drawing.front().Traces.size()));
+    const auto firstPoints = [this] {
+        QList<PointS> points;
+        for (const Segm& trace : editor().DessinVtg.front().Traces)
+            points.append(trace.Points.front());
+        return points;
+    };
+    const QList<PointS> before = firstPoints();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    page->imDV->setFocus();
+    QTest::keyClick(page->imDV, Qt::Key_Right);
+    const QList<PointS> after = firstPoints();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        EXPECT_FLOAT_EQ(after[i].x - before[i].x, 1.0f / editor().ZoomVtg) << "trace " << i;
 }
 
 TEST_F(VectorLayerCommandsTest, Pixelise)
