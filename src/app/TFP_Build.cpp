@@ -248,8 +248,9 @@ void TFP::bindEditShieldAndDrawing()
     // drawing layers to show.
     m_lazyPages->add(m_pages->pgModules, DrawingModule::kModulePage, [this] {
         m_drawing = new DrawingModule(*m_documents);
-        // Its "Valider" follows the language with the window's actions.
+        // Its "Valider" and its tools follow the language with the window's actions.
         m_menus->ACTL.append(m_drawing->cnDESSok);
+        m_menus->ACTL.append(QList<QAction*>(m_drawing->hde.begin(), m_drawing->hde.end()));
         LazyPages::place(m_pages->pgModules, DrawingModule::kModulePage, m_drawing,
                          m_ctx.language.TextesLangue);
     });

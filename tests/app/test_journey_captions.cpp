@@ -162,6 +162,12 @@ TEST_F(CaptionsJourney, EveryMenuItemAndWidgetSwitchedToLive)
         auto* out = window().findChild<QAbstractButton*>(QLatin1String(wayOut));
         ASSERT_TRUE(click(out)) << road.join(u'>').toStdString();
     }
+    // The drawing module on a new field of the shield, left by its "Valider"
+    // without keeping anything.
+    ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QStringLiteral("btIMAG"))));
+    ASSERT_TRUE(choose({"d_OP", "mnOP01"}));
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QStringLiteral("cnDESSok_bt"))));
     for (const int n : {4, 2, 8, 1}) {
         switchTo(n);
         QStringList problems = menuProblems(n) + widgetProblems(n);

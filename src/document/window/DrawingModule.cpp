@@ -37,6 +37,13 @@ namespace {
 using namespace documenttexts;
 
 constexpr int kValidate = 343; // "Valider"
+// The tools' captions, which are also their hints.
+constexpr int kPencilText = 993;             // "Crayon"
+constexpr int kLineText = 994;               // "Ligne"
+constexpr int kEraserText = 995;             // "Gomme"
+constexpr int kCutOutText = 996;             // "Découpe"
+constexpr int kPickerText = 1127;            // "Pipette"
+constexpr int kInvertSelectionText = 1274;   // "Inverser la sélection"
 constexpr int kDefaultPenWidth = 3;
 constexpr int kLargestPen = 200;
 
@@ -91,11 +98,23 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
 
     // The tools: the number is the action name's characters 4 to 6.
     auto* tools = new QHBoxLayout;
-    const QStringList captions = {QStringLiteral("Crayon"), QStringLiteral("Ligne"), QStringLiteral("Gomme"),
-                                  QStringLiteral("Pipette"), QStringLiteral("Découpe")};
+    const struct {
+        int text;
+        const char16_t* french;
+    } captions[] = {{kPencilText, u"Crayon"}, {kLineText, u"Ligne"},       {kEraserText, u"Gomme"},
+                    {kPickerText, u"Pipette"}, {kCutOutText, u"Découpe"}};
     for (int i = 0; i < 5; ++i) {
         const QString name = QStringLiteral("hde%1").arg(overlays::kPencil + i);
-        QAction* a = action(name.toLatin1().constData(), captions[i]);
+        const QString caption = text(captions[i].text, captions[i].french);
+        QAction* a = action(name.toLatin1().constData(), caption);
+        // The language gives the tool its hint (the "h" of its name); the
+        // button shows the same words as its caption.
+        translation::setTag(a, captions[i].text);
+        a->setToolTip(caption);
+        connect(a, &QAction::changed, a, [a] {
+            if (!a->toolTip().isEmpty() && a->text() != a->toolTip())
+                a->setText(a->toolTip());
+        });
         a->setCheckable(true);
         const int tool = name.mid(3, 3).toInt();
         connect(a, &QAction::triggered, this, [this, tool] { DESS_TraiterOuts(tool); });
@@ -109,8 +128,8 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
     tsxh_SzCT = new QLineEdit(QString::number(kDefaultPenWidth), this);
     tsxh_SzCT->setObjectName(QStringLiteral("tsxh_SzCT"));
     tsxh_SzCT->setMaximumWidth(50);
-    tsxc_ckDin = new QCheckBox(QStringLiteral("inverser la sélection"), this);
-    tsxc_ckDin->setObjectName(QStringLiteral("tsxc_ckDin"));
+    tsxc_ckDin = new QCheckBox(text(kInvertSelectionText, u"Inverser la sélection"), this);
+    translation::setNameAndTag(tsxc_ckDin, QStringLiteral("tsxc_ckDin"), kInvertSelectionText);
     penRow->addWidget(tsxh_SzCT);
     penRow->addWidget(tsxc_ckDin);
     penRow->addStretch(1);
