@@ -308,6 +308,10 @@ void ModuleSwitch::BANN_Modules()
     if (m.ctx.flags.CodeOperationGestion == kPersonalLibraryOperation)
         m.catalogues.BB01_Personnelle();
     BasculerModules(true, 0);
+    // The rows made while the module owned the document (the colouring tool
+    // keeps the background's row out of reach) are made again without it.
+    if (m.pages.mdiArea->currentSubWindow())
+        m.layers.AfficherImagesDocument();
     m.filePanel.tsxc_ckAm->show();
     showPanelPart("scbOUV", true);
     m.ctx.flags.ModuleSansBlocage = false;

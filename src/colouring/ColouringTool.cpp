@@ -170,6 +170,9 @@ void ColouringTool::C_ImageSuiv()
 
 void ColouringTool::RecomposerAffichage()
 {
+    // Work dropped or committed shows no more: the document shows itself.
+    if (!isOpen())
+        return;
     if (DocumentWindowInterface* doc = m_env.DocumentActif())
         doc->showModuleWork(kModule, m_env.context().ImageTravail);
 }

@@ -11,6 +11,7 @@
 #include "colouring/ColouringTool.h"
 #include "filepanel/PanelWidgets.h"
 #include "records/FilterSettings.h"
+#include "widgets/LayerRowFrame.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QCheckBox>
@@ -108,14 +109,28 @@ struct ModulePagesJourney : Journey {
         settle();
     }
 
-    // Opens the page from its menu and leaves it: the menus are as they were,
-    // and so is the document.
+    // The layer rows listed, each with whether its row and its tick can be used.
+    std::string rowStates()
+    {
+        QStringList states;
+        for (LayerRowFrame* row : window().findChildren<LayerRowFrame*>())
+            if (row->isVisible())
+                states.append(QStringLiteral("%1 %2 %3")
+                                  .arg(row->objectName())
+                                  .arg(row->isEnabled() ? "on" : "off")
+                                  .arg(row->cxCALQ->isEnabled() ? "tick" : "no tick"));
+        return states.join(u'\n').toStdString();
+    }
+
+    // Opens the page from its menu and leaves it: the menus and the layer rows
+    // are as they were, and so is the document, with no module's frame left on it.
     void openAndLeave(const PageCase& c, Leave how)
     {
         dialogs().clear();
         TFD* document = window().documents().DocumentActif();
         const std::optional<DocumentState> before = document ? std::optional(stateOf(document)) : std::nullopt;
         const std::string menus = menuStates();
+        const std::string rows = rowStates();
 
         ASSERT_TRUE(choose(c.road));
         QAbstractButton* out = shown(c.wayOut);
@@ -130,8 +145,11 @@ struct ModulePagesJourney : Journey {
 
         EXPECT_FALSE(out->isVisible()) << "the page is still shown";
         EXPECT_EQ(menuStates(), menus) << "the menus did not all come back";
-        if (before)
+        EXPECT_EQ(rowStates(), rows) << "the layer rows did not all come back";
+        if (before) {
             EXPECT_TRUE(stateOf(document) == *before) << "the document changed";
+            EXPECT_TRUE(document->moduleFrame.isEmpty()) << "the module's frame stays on the document";
+        }
     }
 
     void leave(Leave how, QAbstractButton* out)
