@@ -210,6 +210,9 @@ void VectorLayerCommands::E_TC08_ModifierVtg()
 
 void VectorLayerCommands::openEditorForDocument()
 {
+    // The editor is the page again: a file panel's cancel comes back to it,
+    // whatever command brought the document page back before.
+    m_editor.files().retourDessin = false;
     VectorEditorState& state = m_editor.state();
     state.CalculerCentre(state.BmpTravailVtg.size(), m_editor.centrageOrigine);
     // The work panel comes forward with the editor's page: the canvas then has

@@ -2,6 +2,7 @@
 #include "BackgroundPicture.h"
 
 #include "EditorUndo.h"
+#include "EditorFiles.h"
 #include "EditorHost.h"
 
 #include "EditorTransforms.h"
@@ -138,6 +139,9 @@ void VectorEditorArea::V_OuvrirEditeur()
     m_state.ModeOutil = 16;
     host().showEditorPage();
     m_editorShown = true;
+    // Opened again, the editor is where a file panel's cancel returns, whatever
+    // command brought the document page back before.
+    m_files->retourDessin = false;
     m_state.PrecisionSoudure = m_env.context().preferences.weldPrecision();
     m_state.TracesTravail.clear();
     m_tools->V_IMDV_DblClic();

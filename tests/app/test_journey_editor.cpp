@@ -309,3 +309,21 @@ TEST_F(EditorJourney, DeleteTypedInTheFilePanelLeavesTheDrawingAlone)
     key(Qt::Key_Delete);
     EXPECT_TRUE(anchorsPerTrace().isEmpty());
 }
+
+// Back to the drawing, then the editor again: the cancel of its file panel
+// returns to the editor, each time.
+TEST_F(EditorJourney, TheFilePanelsCancelReturnsToTheEditorOpenedAgain)
+{
+    start(2);
+    newShield("Retour");
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+        ASSERT_TRUE(choose({"u_FHv", "mnVFH02"}));
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btAGe"))));
+        EXPECT_TRUE(canvas()->isVisible()) << "the cancel left the editor";
+        EXPECT_TRUE(groupShown("u_FHv"));
+        ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
+        EXPECT_FALSE(canvas()->isVisible());
+    }
+}
