@@ -39,7 +39,7 @@ namespace filepanelwiring {
 namespace {
 
 // What the file panel asks of the window and of the areas beside it, each
-// part reached when the panel asks (the macros, the preferences page and the
+// object reached when the panel asks (the macros, the preferences page and the
 // editor's page come after the panel or when first shown).
 class WindowFilePanelHost final : public FilePanelHost {
 public:

@@ -157,7 +157,7 @@ void TFP::buildAreas()
     m_pages->pgModules->widget(0)->setObjectName(QStringLiteral("tsh_00Mi"));
     if (QMenu* lists = m_menus->group(QStringLiteral("d_LI")))
         m_catalogues->fillListsMenu(lists);
-    // The document windows and the layer panel ask the parts built above.
+    // The document windows and the layer panel ask the objects built above.
     m_documents->setHost(std::make_unique<WindowDocumentHost>(*this));
     m_layerPanel->setHost(std::make_unique<WindowLayerPanelHost>(*this));
     // The keys reach the editor, the documents and the pages shown.
@@ -196,7 +196,7 @@ void TFP::buildDocumentControls()
     documentwiring::wire(*this);
     new MainKeyPreview(*this, m_keyboard, this);
     colouringwiring::wire(
-        {*this, *this, *m_menus, *m_pages, *m_lazyPages, *m_documents, *m_layerPanel, *m_colouring, *m_views});
+        {*this, *this, *m_menus, *m_pages, *m_lazyPages, *m_documents, *m_layerPanel, *m_colouring});
 }
 
 void TFP::buildFilePanel()

@@ -9,7 +9,7 @@ class QWidget;
 // What the catalogues area asks of the window and of the areas beside it: the
 // documents, the vector editor's boards, the window's pages, the file panel and
 // the armorial panel's page (shown inside `armorialScroller`). Each call reaches
-// the part that does it when it is made.
+// the window's object that does it when it is made.
 class WindowCatalogueHost final : public CatalogueHost {
 public:
     WindowCatalogueHost(const librarywiring::Parts& parts, QWidget& armorialScroller);

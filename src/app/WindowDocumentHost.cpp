@@ -1,5 +1,5 @@
 // The document area's hosts in the main window: each call forwarded to the
-// part of the window that does it.
+// window's object that does it.
 #include "WindowDocumentHost.h"
 
 #include "AppTexts.h"

@@ -8,10 +8,10 @@
 class LayerPanel;
 class TFP;
 
-// What the document windows ask, answered by the parts of the main window that
+// What the document windows ask, answered by the main window's objects that
 // do it: the layer panel's rows, the blazon box, the snapshots, the grid and
 // marks, the reframing page, the filters, the file panel and the commands of
-// the document keys. Each part is reached through the window when asked (the
+// the document keys. Each one is reached through the window when asked (the
 // drawing module is built on its first Ctrl+D); the layer panel only while it
 // lives, as the window's panels go before its document commands.
 class WindowDocumentHost : public DocumentHost {
@@ -53,7 +53,7 @@ private:
     QPointer<LayerPanel> m_layers;
 };
 
-// What the layer panel asks, answered by the parts beside it in the main
+// What the layer panel asks, answered by the objects beside it in the main
 // window: the drawing module (once built) and the colouring tool while they
 // work on the current layer, the view frame, the output page, the reframing
 // and the palette shown.

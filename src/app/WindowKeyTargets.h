@@ -4,7 +4,7 @@
 
 class TFP;
 
-// What the main window's keys act on, answered by the parts of the window
+// What the main window's keys act on, answered by the window's objects
 // that do it: the vector editor's commands, the document commands (through the
 // documents' host, as the document windows' own keys reach them), the pages
 // shown and the file panel.

@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "vector/EditorCanvas.h"
 #include "vector/EditorFiles.h"
+#include "vector/EditorHost.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "catalogues/CatalogueArea.h"
@@ -413,8 +414,8 @@ TEST_F(ModulePages, CloseHandlersOfModulePanels)
     // cancels show the document page instead.
     editor.files().retourDessin = true;
     for (void (ModuleSwitch::*cancel)() : {&ModuleSwitch::BANN_VAnnuler, &ModuleSwitch::BANN_VAnnulerIE}) {
-        window().pages().pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
-        window().context().flags.ModeVectoriel = true;
+        // The editor's page in front, as the editor shows it.
+        editor.host().showEditorPage();
         (window().modules().*cancel)();
         EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage);
         EXPECT_FALSE(window().context().flags.ModeVectoriel);
