@@ -4,7 +4,6 @@
 #include "MainMenus.h"
 #include "MainPages.h"
 #include "OperationsMenu.h"
-#include "ViewSelector.h"
 
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringHost.h"
@@ -111,9 +110,8 @@ void bindPages(const Parts& p)
 
 void bindTool(const Parts& p)
 {
-    // The colouring tool on the active document: the display's mouse while the
-    // module is open, the layer panel's refresh and commit.
-    ColouringTool& tool = p.colouring.tool();
+    // The picture pop-up's "Colorer" opens the colouring tool on the active
+    // document.
     if (p.documents.mpop11)
         QObject::connect(p.documents.mpop11, &QAction::triggered, &p.window, [p] { p.colouring.OP02_Colorer(); });
 }

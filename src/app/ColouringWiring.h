@@ -11,7 +11,6 @@ class MainPages;
 class OperationsMenu;
 class QWidget;
 class VectorEditorArea;
-class ViewSelector;
 
 // The colouring area on the window: the filters panel (module page 4), the
 // colouring page (module page 7) and the palettes page built when first shown,
@@ -28,7 +27,6 @@ struct Parts {
     DocumentCommands& documents;
     LayerPanel& layers;
     ColouringArea& colouring;
-    ViewSelector& views;
 };
 
 void wire(const Parts& parts);

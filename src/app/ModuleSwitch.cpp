@@ -303,15 +303,14 @@ void ModuleSwitch::BANN_Modules()
     m.filePanel.hideNeighbours(false);
     showPanelPart("p20_DessD", true);
     ViderDossier(m.ctx.paths.tempcol);
-    if (m.pages.mdiArea->currentSubWindow())
-        m.colouring.tool().ActiverEntreesImages();
     if (m.ctx.flags.CodeOperationGestion == kPersonalLibraryOperation)
         m.catalogues.BB01_Personnelle();
     BasculerModules(true, 0);
-    // The rows made while the module owned the document (the colouring tool
-    // keeps the background's row out of reach) are made again without it.
+    // The image entries of an open document are given back once the module is
+    // closed, so that its rows are made without it (the colouring tool keeps the
+    // background's row out of reach while it is open).
     if (m.pages.mdiArea->currentSubWindow())
-        m.layers.AfficherImagesDocument();
+        m.colouring.tool().ActiverEntreesImages();
     m.filePanel.tsxc_ckAm->show();
     showPanelPart("scbOUV", true);
     m.ctx.flags.ModuleSansBlocage = false;
