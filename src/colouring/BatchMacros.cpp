@@ -1,6 +1,7 @@
 #include "BatchMacros.h"
 
 #include "archive/SafeZip.h"
+#include "common/BackgroundWork.h"
 #include "common/DialogService.h"
 #include "document/model/Document.h"
 #include "document/filters/FilterList.h"
@@ -40,6 +41,24 @@ public:
         return escapeButton(buttons);
     }
     QStringList texts;
+};
+
+// Stands between the reader and the program's runner of long work, and hears
+// whether the user stopped it (the Cancel of the progress window).
+class HeardWork final : public BackgroundWork {
+public:
+    explicit HeardWork(BackgroundWork* runner) : m_runner(runner) {}
+    bool run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work) override
+    {
+        const bool stopped = runWork(m_runner, caption, cancellable, work);
+        m_stopped = m_stopped || stopped;
+        return stopped;
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    BackgroundWork* m_runner;
+    bool m_stopped = false;
 };
 
 // The descriptor lines of an open archive.
@@ -264,11 +283,17 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     CollectedMessages messages;
     const bool wasRunning = run.env.MacroEnCours;
     run.env.MacroEnCours = true;
+    HeardWork heard(run.env.background);
+    BackgroundWork* const runner = run.env.background;
+    run.env.background = &heard;
     std::unique_ptr<Document> doc;
     bool done = false;
     try {
         doc = LirePtg(run.env, path, run.settings, run.vectors, messages);
-        if (!doc) {
+        run.env.background = runner;
+        if (heard.stopped()) {
+            // Stopped by its user, even once read: nothing is written.
+        } else if (!doc) {
             why = messages.texts.join(u' ');
         } else if (kind == kFilters) {
             doc->Filtres = run.filters;
@@ -284,9 +309,12 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     } catch (const std::bad_alloc&) {
         why = QStringLiteral("out of memory");
     }
+    run.env.background = runner;
     if (doc)
         SupprimerDossierTravail(run.env.DossierTemporaire, doc->NomDocument);
     run.env.MacroEnCours = wasRunning;
+    if (heard.stopped())
+        return outcome(State::Stopped);
     if (!done && why.isEmpty())
         why = QStringLiteral("the document could not be written");
     return done ? outcome(State::Changed) : outcome(State::Failed, why);

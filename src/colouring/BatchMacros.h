@@ -32,9 +32,10 @@ constexpr int kStandardWidth = 840;
 // The kind a menu action's tag chooses (571, 589, 609, 608); 0 for another.
 int kindOfTag(int tag);
 
-// What one document came to.
+// What one document came to. Stopped: its user stopped the work on it (the
+// Cancel of its opening's progress window); nothing of it was written.
 struct Outcome {
-    enum class State { Changed, Unchanged, Skipped, Failed };
+    enum class State { Changed, Unchanged, Skipped, Failed, Stopped };
     State state = State::Unchanged;
     QString reason; // why it was skipped or failed
 };
@@ -76,7 +77,8 @@ struct RenderingRun {
 // size is read without a window, given the filter set (its filter list written
 // from that set) or the new shield picture, rendered with its filters, and its
 // changed members written into the archive in one commit. Its working folder
-// goes afterwards. Messages of the reader are the reason of a failure.
+// goes afterwards. Messages of the reader are the reason of a failure. A
+// reading its user stopped leaves the archive as it was: Stopped.
 Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run);
 
 } // namespace macros

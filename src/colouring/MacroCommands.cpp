@@ -3,6 +3,7 @@
 #include "ColouringArea.h"
 #include "FilterSetText.h"
 #include "MacroRunner.h"
+#include "MacroTexts.h"
 #include "MacroWindow.h"
 
 #include "common/AppContext.h"
@@ -14,25 +15,23 @@
 #include "language/Translation.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
-#include "widgets/LoadingWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
 
 constexpr int kClose = 5;              // "Fermer"
-constexpr int kShowingPreviews = 93;   // "Afficher les aperçus"
+constexpr int kCancel = 195;           // "Annuler"
 constexpr int kProcessing = 247;       // "Traitement ..."
 constexpr int kStart = 581;            // "Lancer le traitement"
 constexpr int kMacrosTitle = 613;      // "Macro-commandes"
 constexpr int kCloseFilesFirst = 729;  // "Fermez tous les fichiers avant l'exécution de la macro-commande."
 constexpr int kStopQuestion = 747;     // "Voulez-vous interrompre le traitement ?"
-constexpr int kToStop = 786;           // "Pour interrompre le traitement : cliquez sur le bouton FERMER."
+constexpr int kAbandon = 898;          // "Abandon du traitement"
 constexpr int kBackup = 787;           // "Il est recommandé d'effectuer une sauvegarde du dossier"
 constexpr int kStartQuestion = 788;    // "avant de lancer le traitement. Lancer le Traitement ?"
 constexpr int kChooseShield = 1146;    // "Choisissez d'abord l'écu dans le panneau de fichiers"
@@ -56,7 +55,6 @@ MacroCommands::MacroCommands(MainEnvironment& env, DocumentCommands& documents, 
 
 MacroCommands::~MacroCommands()
 {
-    delete m_progress.data();
     delete m_window.data();
 }
 
@@ -107,6 +105,7 @@ void MacroCommands::showStartState()
     if (!m_window)
         return;
     m_window->tsxc_lbFF->hide();
+    m_window->hideProgress();
     m_window->tsxc_btAban->show();
     // Kind 4 starts once its shield picture is chosen; the button says so.
     const bool waiting = MacroForme && ImageFormeMacro.isNull();
@@ -170,9 +169,21 @@ void MacroCommands::MA00_LancerTrait()
             DialogKind::Warning);
         return;
     }
-    const QString question = text(kToStop, "Pour interrompre le traitement : cliquez sur le bouton FERMER.")
-        + QStringLiteral("\n\n") + text(kBackup, "Il est recommandé d'effectuer une sauvegarde du dossier")
-        + QStringLiteral("\n\n") + text(kStartQuestion, "avant de lancer le traitement. Lancer le Traitement ?");
+    // The question names the buttons that stop the run by their captions: the
+    // abandon button, and the Cancel of the progress window of a document's
+    // opening for the macros that open documents.
+    const QString abandonCaption =
+        m_window ? m_window->tsxc_btAban->text().remove(u'&') : text(kAbandon, "Abandon du traitement");
+    QString question =
+        text(macrotexts::kToStop, "Pour interrompre le traitement : cliquez sur « %1 ».").arg(abandonCaption);
+    if (TypeMacro == macros::kFilters || TypeMacro == macros::kShape)
+        question += u'\n'
+            + text(macrotexts::kToStopOpening,
+                   "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement.")
+                  .arg(text(kCancel, "Annuler"));
+    // One sentence on two entries of the table.
+    question += QStringLiteral("\n\n") + text(kBackup, "Il est recommandé d'effectuer une sauvegarde du dossier")
+        + u' ' + text(kStartQuestion, "avant de lancer le traitement. Lancer le Traitement ?");
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
         return;
@@ -194,11 +205,6 @@ void MacroCommands::MA00_LancerTrait()
         for (const QString& path : ListerDossier(DossierMacro.endsWith(u'/') ? DossierMacro : DossierMacro + u'/', QStringLiteral("Fichiers")))
             if (path.endsWith(QStringLiteral(".ptg"), Qt::CaseInsensitive))
                 paths.append(path);
-    m_progress = new LoadingWindow;
-    m_progress->lb_premt->setText(text(kShowingPreviews, "Afficher les aperçus"));
-    m_progress->pgB->setRange(0, qMax(1, int(paths.size())));
-    m_progress->pgB->setValue(0);
-    m_progress->show();
 
     PtgReadSettings settings;
     settings.filterPictures = m_documents.host().filterPictures();
@@ -223,11 +229,11 @@ void MacroCommands::MA00_LancerTrait()
             == DialogButton::Yes;
     };
     hooks.progress = [this](int i, int n, const QString& path) {
-        if (m_progress) {
-            m_progress->lb1->setText(QStringLiteral("(%1/%2) ").arg(i + 1).arg(n) + fileNamePart(path));
-            m_progress->pgB->setValue(i + 1);
-            m_progress->lb1->repaint();
-        }
+        // In the macro window, which stays in view over the side column.
+        if (m_window)
+            m_window->showProgress(
+                text(macrotexts::kDocumentOf, "Document %1 sur %2 : %3").arg(i + 1).arg(n).arg(fileNamePart(path)), i,
+                n);
         m_env.AfficherMemoire();
     };
     hooks.text = [this](int entry) { return m_env.context().text(entry); };
@@ -239,12 +245,13 @@ void MacroCommands::MA00_LancerTrait()
 void MacroCommands::runFinished()
 {
     if (m_window) {
-        if (m_runner && !m_runner->memo().isEmpty())
-            m_window->meMac->appendPlainText(QStringLiteral("\n") + m_runner->memo().join(u'\n'));
+        if (m_runner)
+            m_window->meMac->appendPlainText(QStringLiteral("\n") + m_runner->report().join(u'\n'));
         m_window->tsxc_btTMAC->setText(text(kClose, "Fermer"));
         m_window->tsxc_btTMAC->setEnabled(true);
         m_window->tsxc_lbFF->show();
         m_window->tsxc_btAban->hide();
+        m_window->hideProgress();
     }
     MacroForme = false;
     FinirMacro();
@@ -266,7 +273,6 @@ void MacroCommands::abandon()
 
 void MacroCommands::FinirMacro()
 {
-    delete m_progress.data();
     MacroPreparee = false;
     ModeMacro = false;
     m_rendering.reset();

@@ -16,7 +16,6 @@ class ColouringArea;
 class DocumentCommands;
 class MacroRunner;
 class MainEnvironment;
-class LoadingWindow;
 class MacroWindow;
 
 // The batch macros of the Operations menu: the choice of a macro and of its
@@ -69,7 +68,6 @@ private:
     ColouringArea& m_area;
     const EnsFIL& m_filtresValides;
     QPointer<MacroWindow> m_window;
-    QPointer<LoadingWindow> m_progress;
     std::unique_ptr<MacroRunner> m_runner;
     std::unique_ptr<macros::RenderingRun> m_rendering;
     bool m_hourglass = false;

@@ -1,18 +1,17 @@
 #include "MacroRunner.h"
 
+#include "MacroTexts.h"
+
 #include "text/Names.h"
 
-namespace {
-constexpr int kNotProcessed = 1141; // "Document non traité : "
-constexpr int kFailed = 1142;       // "Échec : "
-constexpr int kStopped = 1143;      // "Traitement interrompu ; documents non traités : "
-} // namespace
+using namespace macrotexts;
+using State = macros::Outcome::State;
 
 MacroRunner::MacroRunner(QStringList paths, Process process, Hooks hooks, QObject* parent)
     : QObject(parent), m_paths(std::move(paths)), m_process(std::move(process)), m_hooks(std::move(hooks))
 {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(0);
+    m_timer.setInterval(kPause);
     connect(&m_timer, &QTimer::timeout, this, &MacroRunner::step);
 }
 
@@ -24,12 +23,28 @@ void MacroRunner::start()
     m_timer.start();
 }
 
-int MacroRunner::count(macros::Outcome::State state) const { return int(m_states.count(state)); }
+int MacroRunner::count(State state) const { return int(m_states.count(state)); }
 
 QString MacroRunner::text(int entry, const char* fallback) const
 {
     const QString given = m_hooks.text ? m_hooks.text(entry) : QString();
     return given.isEmpty() ? QString::fromUtf8(fallback) : given;
+}
+
+QString MacroRunner::names(const QStringList& all) const
+{
+    if (all.size() <= kNamesShown)
+        return all.join(QStringLiteral(", "));
+    return all.first(kNamesShown).join(QStringLiteral(", ")) + QStringLiteral(" … ")
+        + text(kAndMore, "et %1 autres").arg(all.size() - kNamesShown);
+}
+
+QStringList MacroRunner::report() const
+{
+    QString done = text(kDoneOf, "Documents traités : %1 sur %2").arg(m_done.size()).arg(m_paths.size());
+    if (!m_done.isEmpty())
+        done += QStringLiteral(" (") + names(m_done) + u')';
+    return QStringList{done} + m_memo;
 }
 
 void MacroRunner::step()
@@ -44,26 +59,38 @@ void MacroRunner::step()
     if (m_stopRequested) {
         m_stopRequested = false;
         if (m_hooks.askStop && m_hooks.askStop(path)) {
-            m_interrupted = true;
-            QStringList left;
-            for (qsizetype i = m_next; i < m_paths.size(); ++i)
-                left.append(fileNamePart(m_paths[i]));
-            m_memo.append(text(kStopped, "Traitement interrompu ; documents non traités : ") + left.join(u", "));
-            finish();
+            stop();
             return;
         }
     }
     if (m_hooks.progress)
         m_hooks.progress(int(m_next), int(m_paths.size()), path);
     const macros::Outcome outcome = m_process(path);
+    if (outcome.state == State::Stopped) {
+        stop();
+        return;
+    }
     m_states.append(outcome.state);
-    if (outcome.state == macros::Outcome::State::Skipped)
+    if (outcome.state == State::Changed || outcome.state == State::Unchanged)
+        m_done.append(fileNamePart(path));
+    else if (outcome.state == State::Skipped)
         m_memo.append(text(kNotProcessed, "Document non traité : ") + fileNamePart(path) + QStringLiteral(" (")
                       + outcome.reason + u')');
-    else if (outcome.state == macros::Outcome::State::Failed)
+    else
         m_memo.append(text(kFailed, "Échec : ") + fileNamePart(path) + QStringLiteral(" (") + outcome.reason + u')');
     ++m_next;
     m_timer.start();
+}
+
+// The run ends before the next document, which is named with the rest.
+void MacroRunner::stop()
+{
+    m_interrupted = true;
+    QStringList left;
+    for (qsizetype i = m_next; i < m_paths.size(); ++i)
+        left.append(fileNamePart(m_paths[i]));
+    m_memo.append(text(kStopped, "Traitement interrompu ; documents non traités : ") + names(left));
+    finish();
 }
 
 void MacroRunner::finish()

@@ -9,13 +9,17 @@
 #include <functional>
 
 // Runs a batch macro over the documents of a folder, one document per turn of
-// the event loop (a zero-delay timer), so that the window stays painted and the
-// abandon button is heard between two documents.
+// the event loop, so that the window stays painted and the abandon button is
+// heard between two documents. The turn waits a short pause (kPause): a click
+// that came while a document was worked on is handled first, rather than in
+// the modal progress window of the next document's opening, which would
+// swallow it.
 //
 // An abandon asks, before the next document, whether to stop: Yes ends the run
 // and the documents not reached stay untouched; No goes on with that document.
-// A document that is skipped or fails is listed with its reason and the run goes
-// on with the next one.
+// A document whose work its user stopped (Stopped) ends the run at once, that
+// document among those not reached. A document that is skipped or fails is
+// listed with its reason and the run goes on with the next one.
 class MacroRunner : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +31,14 @@ public:
         // Before document i (from 0) of n.
         std::function<void(int i, int n, const QString& path)> progress;
         // The texts of the memo lines ("Document non traité : ", "Échec : ",
-        // "Traitement interrompu ; documents non traités : ").
+        // "Traitement interrompu ; documents non traités : ") and of the report.
         std::function<QString(int entry)> text;
     };
+
+    // A list of names longer than this shows its first ones and how many more.
+    static constexpr int kNamesShown = 5;
+    // Milliseconds between two documents.
+    static constexpr int kPause = 20;
 
     MacroRunner(QStringList paths, Process process, Hooks hooks, QObject* parent = nullptr);
 
@@ -41,6 +50,9 @@ public:
     bool interrupted() const { return m_interrupted; }
     // One line per document skipped or failed, and the stop when there was one.
     const QStringList& memo() const { return m_memo; }
+    // What the run did, for its end: "n of N" documents done and their names,
+    // then the memo.
+    QStringList report() const;
     // Documents changed, left as they were, skipped, failed.
     int count(macros::Outcome::State state) const;
 
@@ -49,8 +61,11 @@ signals:
 
 private:
     void step();
+    void stop();
     void finish();
     QString text(int entry, const char* fallback) const;
+    // The names, the first kNamesShown of a longer list followed by how many more.
+    QString names(const QStringList& all) const;
 
     QStringList m_paths;
     Process m_process;
@@ -61,5 +76,6 @@ private:
     bool m_stopRequested = false;
     bool m_interrupted = false;
     QStringList m_memo;
+    QStringList m_done; // the names of the documents changed or left as they were
     QList<macros::Outcome::State> m_states;
 };

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,6 +20,12 @@ MacroWindow::MacroWindow(QWidget* parent) : QWidget(parent, Qt::Dialog)
     tsxc_lbFF = new QLabel(QStringLiteral("Traitement terminé. Vous pouvez fermer cette fenêtre."), this);
     translation::setNameAndTag(tsxc_lbFF, QStringLiteral("tsxc_lbFF"), 582);
     tsxc_lbFF->hide();
+    lbProgress = new QLabel(this);
+    lbProgress->setObjectName(QStringLiteral("lbProgress"));
+    pgProgress = new QProgressBar(this);
+    pgProgress->setObjectName(QStringLiteral("pgProgress"));
+    pgProgress->setTextVisible(false);
+    hideProgress();
     tsxc_btTMAC = new QPushButton(QStringLiteral("Lancer le traitement"), this);
     translation::setNameAndTag(tsxc_btTMAC, QStringLiteral("tsxc_btTMAC"), 581);
     tsxc_btAban = new QPushButton(QStringLiteral("Abandon du traitement"), this);
@@ -31,6 +38,8 @@ MacroWindow::MacroWindow(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* column = new QVBoxLayout(this);
     column->addWidget(meMac, 1);
     column->addWidget(tsxc_lbFF);
+    column->addWidget(lbProgress);
+    column->addWidget(pgProgress);
     column->addLayout(buttons);
 
     connect(tsxc_btTMAC, &QPushButton::clicked, this, &MacroWindow::tsxc_btTMACClick);
@@ -51,4 +60,19 @@ void MacroWindow::tsxc_btAbanClick()
 {
     if (abandon)
         abandon();
+}
+
+void MacroWindow::showProgress(const QString& line, int done, int total)
+{
+    lbProgress->setText(line);
+    pgProgress->setRange(0, qMax(1, total));
+    pgProgress->setValue(done);
+    lbProgress->show();
+    pgProgress->show();
+}
+
+void MacroWindow::hideProgress()
+{
+    lbProgress->hide();
+    pgProgress->hide();
 }

@@ -6,9 +6,11 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 
-// The macro window: the procedure of the chosen macro in its memo, the start
+// The macro window: the procedure of the chosen macro in its memo, the
+// progress of a run (the document worked on, "n of N", and a bar), the start
 // button (which reads "Fermer" once the run ended and then closes the window)
 // and the abandon button. Its owner gives the two buttons their work.
 // Its name in the program's design: TFMAC.
@@ -22,6 +24,9 @@ public:
     void tsxc_btTMACClick();
     // "Abandon du traitement".
     void tsxc_btAbanClick();
+    // The line of the document worked on, and the bar at `done` of `total`.
+    void showProgress(const QString& line, int done, int total);
+    void hideProgress();
 
     std::function<void()> startRun;
     std::function<void()> abandon;
@@ -30,6 +35,8 @@ public:
 
     QPlainTextEdit* meMac = nullptr;
     QLabel* tsxc_lbFF = nullptr;
+    QLabel* lbProgress = nullptr;
+    QProgressBar* pgProgress = nullptr;
     QPushButton* tsxc_btTMAC = nullptr;
     QPushButton* tsxc_btAban = nullptr;
 };

@@ -9,13 +9,12 @@ int WorkProgress::permille() const
     return int(done * 1000 / total);
 }
 
-void runWork(BackgroundWork* runner, const QString& caption, bool cancellable,
+bool runWork(BackgroundWork* runner, const QString& caption, bool cancellable,
              const std::function<void(WorkProgress&)>& work)
 {
-    if (runner) {
-        runner->run(caption, cancellable, work);
-        return;
-    }
+    if (runner)
+        return runner->run(caption, cancellable, work);
     WorkProgress progress;
     work(progress);
+    return progress.cancelled();
 }

@@ -32,10 +32,13 @@ public:
     virtual ~BackgroundWork() = default;
     // `caption` says what runs (in the user's language); `cancellable` offers
     // the user a way to stop it (the work then sees cancelled() and ends early).
-    virtual void run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work) = 0;
+    // True when the user asked to stop, even once the work had ended: a caller
+    // that goes on to further work hears it there.
+    virtual bool run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work) = 0;
 };
 
 // Runs the work through the runner when there is one, else on the calling
-// thread (tests, benchmarks, batch runs without a window).
-void runWork(BackgroundWork* runner, const QString& caption, bool cancellable,
+// thread (tests, benchmarks, batch runs without a window). True when its user
+// asked to stop.
+bool runWork(BackgroundWork* runner, const QString& caption, bool cancellable,
              const std::function<void(WorkProgress&)>& work);

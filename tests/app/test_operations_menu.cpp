@@ -335,6 +335,35 @@ TEST_F(OperationsTest, MacrosRefuseOpenDocumentsAndRunOverTheFolder)
     EXPECT_EQ(macros().window()->tsxc_btTMAC->text(), text(5));
 }
 
+// The question before a run names the buttons that stop it by the captions
+// they show, in every language: the abandon button, and for the macros that
+// open documents the Cancel of the opening's progress window.
+TEST_F(OperationsTest, TheQuestionBeforeARunNamesTheButtonsThatStopIt)
+{
+    for (int language = 1; language <= 8; ++language) {
+        chooseLanguage(window(), language);
+        for (const int tag : {589, 609}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", macro " << tag);
+            macros().OP00_Macros(tag);
+            ASSERT_TRUE(macros().window());
+            macros().ImageFormeMacro = QImage(840, 1080, QImage::Format_RGB32);
+            dialogs().clear();
+            dialogs().answerNext(DialogButton::No);
+            macros().MA00_LancerTrait();
+            const QString question = dialogs().lastText();
+            const QString abandon = macros().window()->tsxc_btAban->text();
+            EXPECT_EQ(abandon, text(898)) << "the button speaks the language chosen";
+            EXPECT_TRUE(question.contains(abandon)) << question.toStdString();
+            EXPECT_TRUE(question.startsWith(text(30).arg(abandon))) << question.toStdString();
+            if (tag == 609) {
+                EXPECT_TRUE(question.contains(text(31).arg(text(195)))) << question.toStdString();
+            }
+            EXPECT_FALSE(macros().runner() && macros().runner()->running()) << "No starts nothing";
+            macros().abandon();
+        }
+    }
+}
+
 // Each macro opens on its own procedure, laid out by the file panel.
 TEST_F(OperationsTest, EachMacroShowsItsOwnProcedure)
 {

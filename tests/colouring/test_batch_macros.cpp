@@ -1,6 +1,7 @@
 #include "colouring/BatchMacros.h"
 #include "colouring/MacroRunner.h"
 
+#include "common/BackgroundWork.h"
 #include "document/ArchiveFixture.h"
 #include "document/filters/FilterList.h"
 #include "document/model/PtgDescriptor.h"
@@ -218,6 +219,47 @@ TEST(BatchMacros, ShapeReplacesTheBackgroundOfStandardDocuments)
     f.close(doc);
 }
 
+// Stands for the progress window of an opening: its user presses Cancel before
+// the work starts, or once it has ended (too late for the work to see it).
+class CancelPressed : public BackgroundWork {
+public:
+    bool late = false;
+    bool run(const QString&, bool cancellable, const std::function<void(WorkProgress&)>& work) override
+    {
+        WorkProgress progress;
+        if (cancellable && !late)
+            progress.cancel();
+        work(progress);
+        if (cancellable)
+            progress.cancel();
+        return progress.cancelled();
+    }
+};
+
+// A document whose opening its user stopped is left as it was, whenever the
+// Cancel came, and nothing of its reading stays.
+TEST(BatchMacros, AnOpeningStoppedByItsUserLeavesTheDocumentAsItWas)
+{
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "pressed once read" : "pressed at once");
+        MacroFixture f;
+        const QString path = f.saveDocument(QStringLiteral("Grand"), {{QStringLiteral("Lion"), true}});
+        const QByteArray before = bytesOf(path);
+        CancelPressed runner;
+        runner.late = late;
+        f.env.background = &runner;
+        EnsFIL blur;
+        blur.Flou = 1;
+        macros::RenderingRun run{f.env, f.vectors, f.settings, blur, {}, {}};
+        EXPECT_EQ(macros::MacroFiltresForme(macros::kFilters, path, run).state, State::Stopped);
+        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_FALSE(QFileInfo::exists(f.env.DossierTemporaire + QStringLiteral("Grand")));
+        EXPECT_EQ(f.env.background, &runner) << "the program's runner is given back";
+        EXPECT_FALSE(f.env.MacroEnCours);
+        EXPECT_TRUE(f.dialogs.shown().isEmpty());
+    }
+}
+
 // A run over fake documents: each processed path is recorded.
 struct RunFixture {
     QStringList processed;
@@ -240,6 +282,10 @@ struct RunFixture {
             paths,
             [this](const QString& path) {
                 processed.append(path);
+                if (path.contains(QStringLiteral("stop")))
+                    return macros::Outcome{State::Stopped, {}};
+                if (path.contains(QStringLiteral("skip")))
+                    return macros::Outcome{State::Skipped, QStringLiteral("small")};
                 return path.contains(QStringLiteral("bad")) ? macros::Outcome{State::Failed, QStringLiteral("why")}
                                                            : macros::Outcome{State::Changed, {}};
             },
@@ -298,6 +344,45 @@ TEST(MacroRunner, RunsEveryDocumentListsFailuresAndStopsOnlyWhenAsked)
         EXPECT_TRUE(r.runner->interrupted());
         ASSERT_EQ(r.runner->memo().size(), 1);
         EXPECT_TRUE(r.runner->memo().front().endsWith(QStringLiteral("b.ptg, c.ptg")));
+    }
+}
+
+// The report of a run: how many of the folder's documents were done and which,
+// then what was not done; a document whose work its user stopped ends the run
+// at once without a question; a long list shows its first names and how many more.
+TEST(MacroRunner, TheReportNamesWhatWasDoneAndWhatWasNot)
+{
+    QStringList eight;
+    for (int i = 1; i <= 8; ++i)
+        eight.append(QStringLiteral("/d/d%1.ptg").arg(i));
+    const struct {
+        const char* what;
+        QStringList paths;
+        int processed;
+        bool interrupted;
+        QStringList report;
+    } cases[] = {
+        {"all done", {"/d/a.ptg", "/d/skip.ptg", "/d/bad.ptg"}, 3, false,
+         {"Documents traités : 1 sur 3 (a.ptg)", "Document non traité : skip.ptg (small)", "Échec : bad.ptg (why)"}},
+        {"stopped by its user", {"/d/a.ptg", "/d/stop.ptg", "/d/c.ptg"}, 2, true,
+         {"Documents traités : 1 sur 3 (a.ptg)", "Traitement interrompu ; documents non traités : stop.ptg, c.ptg"}},
+        {"nothing done", {"/d/stop.ptg"}, 1, true,
+         {"Documents traités : 0 sur 1", "Traitement interrompu ; documents non traités : stop.ptg"}},
+        {"a long list done", eight, 8, false,
+         {"Documents traités : 8 sur 8 (d1.ptg, d2.ptg, d3.ptg, d4.ptg, d5.ptg … et 3 autres)"}},
+        {"a long list left", QStringList{"/d/stop.ptg"} + eight, 1, true,
+         {"Documents traités : 0 sur 9",
+          "Traitement interrompu ; documents non traités : stop.ptg, d1.ptg, d2.ptg, d3.ptg, d4.ptg … et 4 autres"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFixture r;
+        r.make(c.paths);
+        r.runToEnd();
+        EXPECT_EQ(r.processed.size(), c.processed);
+        EXPECT_TRUE(r.questions.isEmpty());
+        EXPECT_EQ(r.runner->interrupted(), c.interrupted);
+        EXPECT_EQ(r.runner->report(), c.report);
     }
 }
 

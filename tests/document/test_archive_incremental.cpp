@@ -366,7 +366,7 @@ class StoppedAtOnce : public BackgroundWork {
 public:
     int runs = 0;
     bool lastCancellable = false;
-    void run(const QString&, bool cancellable, const std::function<void(WorkProgress&)>& work) override
+    bool run(const QString&, bool cancellable, const std::function<void(WorkProgress&)>& work) override
     {
         ++runs;
         lastCancellable = cancellable;
@@ -374,6 +374,7 @@ public:
         if (cancellable)
             progress.cancel();
         work(progress);
+        return progress.cancelled();
     }
 };
 

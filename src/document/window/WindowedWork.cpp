@@ -17,7 +17,7 @@ namespace {
 constexpr int kCancel = 195; // "Annuler"
 }
 
-void WindowedWork::run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work)
+bool WindowedWork::run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work)
 {
     WorkProgress progress;
     // The window and the widget the user was in get the keyboard back afterwards.
@@ -55,4 +55,6 @@ void WindowedWork::run(const QString& caption, bool cancellable, const std::func
     }
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
+    // A Cancel pressed after the work's last look counts all the same.
+    return progress.cancelled();
 }

@@ -14,7 +14,7 @@ class WindowedWork : public BackgroundWork {
 public:
     WindowedWork(QWidget* parent, const LanguageState* language) : m_parent(parent), m_language(language) {}
 
-    void run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work) override;
+    bool run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,0 +1,15 @@
+#pragma once
+
+// Numbers of the language-table texts the batch macros show.
+namespace macrotexts {
+
+constexpr int kToStop = 30;        // "Pour interrompre le traitement : cliquez sur « %1 »."
+constexpr int kToStopOpening = 31; // "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement."
+constexpr int kDocumentOf = 32;    // "Document %1 sur %2 : %3"
+constexpr int kDoneOf = 33;        // "Documents traités : %1 sur %2"
+constexpr int kAndMore = 34;       // "et %1 autres"
+constexpr int kNotProcessed = 1141; // "Document non traité : "
+constexpr int kFailed = 1142;       // "Échec : "
+constexpr int kStopped = 1143;      // "Traitement interrompu ; documents non traités : "
+
+} // namespace macrotexts

@@ -1,0 +1,234 @@
+// A batch macro as a user runs it from the Operations menu over a folder of
+// documents, and stops it while it runs: with the Cancel of the window a
+// document opens behind, or with the macro window's abandon button. The
+// documents not reached stay as they were, and the macro window says which
+// documents were done and which were not.
+#include "JourneyFixture.h"
+
+#include "document/model/Document.h"
+#include "filepanel/PanelWidgets.h"
+#include "pictures/Pixels.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// Hears the progress windows of the documents' openings as they show and hide,
+// counted from 1.
+class OpeningWindows : public QObject {
+public:
+    std::function<void(QDialog*, int)> shown;
+    std::function<void(QDialog*, int)> hidden;
+    int count = 0;
+
+    OpeningWindows() { qApp->installEventFilter(this); }
+    ~OpeningWindows() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (!window || window->objectName() != QStringLiteral("WorkProgressWindow"))
+            return false;
+        if (event->type() == QEvent::Show) {
+            ++count;
+            if (shown)
+                shown(window, count);
+        } else if (event->type() == QEvent::Hide && hidden) {
+            hidden(window, count);
+        }
+        return false;
+    }
+};
+
+struct MacroJourney : Journey {
+    // The documents of the folder the macro runs over, in the order listed.
+    const QStringList names{"Alpha.ptg", "Beta.ptg", "Gamma.ptg", "Shape.ptg"};
+    std::map<QString, QByteArray> before;
+
+    QString documents() const { return programFolder() + QStringLiteral("/imgptg/"); }
+    QPushButton* panelButton() { return window().findChild<QPushButton*>(QStringLiteral("btCop")); }
+    FileList* panelFiles() { return window().findChild<FileList*>(QStringLiteral("flDO")); }
+
+    // Shield documents of the standard size as a user had saved them: a white
+    // shield under a small red layer; "Shape.ptg" a blue shield alone, the shape
+    // the macro gives to the others.
+    void makeFolder()
+    {
+        DocumentEnvironment env;
+        QTemporaryDir work;
+        env.DossierTemporaire = work.filePath(QStringLiteral("temp/"));
+        for (const QString& name : names) {
+            NewDocumentSettings settings;
+            settings.CheminPtg = documents() + name;
+            settings.Largeur = 840;
+            settings.Hauteur = 1080;
+            std::unique_ptr<Document> doc = Document::create(env, settings);
+            ASSERT_TRUE(doc) << name.toStdString();
+            QString why;
+            if (name == QStringLiteral("Shape.ptg")) {
+                env.ModeInsertion = DocumentEnvironment::kReplaceBackground;
+                doc->AjouterImageSource(pixels::newPicture(840, 1080, FaireRGB(20, 40, 200)), QStringLiteral("Blue"),
+                                        nullptr, QStringLiteral("in"), &why);
+                env.ModeInsertion = 0;
+            } else {
+                doc->AjouterImage(pixels::newPicture(60, 40, FaireRGB(200, 30, 40)), QImage(), nullptr,
+                                  QStringLiteral("in"), QStringLiteral("Red"), &why);
+            }
+            ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+            ASSERT_TRUE(doc->EnregistrerDocument(true)) << name.toStdString();
+        }
+        for (const QString& name : names)
+            before[name] = bytesOf(name);
+    }
+
+    QByteArray bytesOf(const QString& name) const
+    {
+        QFile file(documents() + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList rewritten() const
+    {
+        QStringList changed;
+        for (const QString& name : names)
+            if (bytesOf(name) != before.at(name))
+                changed.append(name);
+        return changed;
+    }
+
+    // The shield-shape macro chosen in the Operations menu, its shape taken
+    // from "Shape.ptg" in the file panel: the start button is ready.
+    void chooseShapeMacro()
+    {
+        ASSERT_TRUE(choose({"Operations", "Macro: change the shield shape"}));
+        ASSERT_TRUE(clickRow(panelFiles(), QStringLiteral("Shape.ptg")));
+        ASSERT_TRUE(click(panelButton()));
+        ASSERT_TRUE(button(QStringLiteral("Start processing"))) << "the shape is chosen";
+    }
+
+    // What the macro window's memo shows.
+    QString memo()
+    {
+        const auto* shown = window().findChild<QPlainTextEdit*>(QStringLiteral("meMac"));
+        return shown ? shown->toPlainText() : QString();
+    }
+    // The progress line of the macro window, as it reads now.
+    QString progressLine()
+    {
+        const auto* line = window().findChild<QLabel*>(QStringLiteral("lbProgress"));
+        return line && line->isVisible() ? line->text() : QString();
+    }
+    // Lets the run go on until the macro window says it ended (a guard of a
+    // minute against a run that never ends).
+    void waitForTheEnd()
+    {
+        QElapsedTimer guard;
+        guard.start();
+        while (!button(QStringLiteral("Close")) && guard.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+        ASSERT_TRUE(button(QStringLiteral("Close"))) << "the run ended";
+    }
+    // The menus are usable again once the run ended.
+    void menusAreBack()
+    {
+        EXPECT_NE(menuItem({"File", "Open (.ptg)"}), nullptr);
+        EXPECT_NE(menuItem({"Operations", "Macro: change the shield shape"}), nullptr);
+    }
+};
+
+} // namespace
+
+// The Cancel of the window the second document opens behind stops the run:
+// that document and the ones after it stay as they were, the first is
+// rewritten, and the macro window names both. The question before the run
+// named the buttons that stop it, by the captions the user sees.
+TEST_F(MacroJourney, TheCancelOfADocumentsOpeningStopsTheRun)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    ASSERT_TRUE(button(QStringLiteral("Abandon the processing")));
+
+    QString opening, progress;
+    OpeningWindows openings;
+    openings.shown = [&](QDialog* shown, int n) {
+        if (n != 2)
+            return;
+        opening = shown->windowTitle();
+        progress = progressLine();
+        // The user presses its Cancel once it shows.
+        QTimer::singleShot(0, shown, [shown] {
+            for (QPushButton* cancel : shown->findChildren<QPushButton*>())
+                if (cancel->text() == QStringLiteral("Cancel") && cancel->isVisible() && cancel->isEnabled())
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+    };
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+    waitForTheEnd();
+
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    const QString question = dialogs().shown().front().text;
+    EXPECT_TRUE(question.startsWith(QStringLiteral("To stop the processing, click “Abandon the processing”.\n"
+                                                   "While a document is opening, “Cancel” in its window stops "
+                                                   "the processing as well.")))
+        << question.toStdString();
+    EXPECT_EQ(opening, QStringLiteral("Opening… Beta.ptg"));
+    EXPECT_EQ(progress, QStringLiteral("Document 2 of 4: Beta.ptg"));
+
+    EXPECT_EQ(rewritten(), QStringList{"Alpha.ptg"}) << "Beta, Gamma and Shape are left as they were";
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + QStringLiteral("/temp/Beta"))) << "nothing of the opening stays";
+    const QString said = memo();
+    EXPECT_TRUE(said.contains(QStringLiteral("Documents done: 1 of 4 (Alpha.ptg)"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Processing stopped; documents left untouched: Beta.ptg, Gamma.ptg, Shape.ptg")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Failed"))) << said.toStdString();
+    menusAreBack();
+}
+
+// The abandon button, pressed while the second document is worked on, stops
+// the run before the third once the user confirms: two documents rewritten, two
+// left as they were, and the macro window names them.
+TEST_F(MacroJourney, TheAbandonButtonStopsTheRunBeforeTheNextDocument)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+
+    QAbstractButton* abandon = button(QStringLiteral("Abandon the processing"));
+    ASSERT_TRUE(abandon);
+    OpeningWindows openings;
+    openings.hidden = [&](QDialog*, int n) {
+        if (n != 2)
+            return;
+        // The second document is opened and being written: the user presses
+        // the abandon button.
+        QTimer::singleShot(0, abandon, [abandon] { QTest::mouseClick(abandon, Qt::LeftButton); });
+    };
+    dialogs().answerNext(DialogButton::Yes); // the run
+    dialogs().answerNext(DialogButton::Yes); // its stop
+    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+    waitForTheEnd();
+
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    const QString stop = dialogs().shown().back().text;
+    EXPECT_TRUE(stop.startsWith(QStringLiteral("Do you want to stop the processing?"))) << stop.toStdString();
+    EXPECT_TRUE(stop.contains(QStringLiteral("Gamma.ptg"))) << "the question names the next document";
+    EXPECT_EQ(rewritten(), (QStringList{"Alpha.ptg", "Beta.ptg"}));
+    const QString said = memo();
+    EXPECT_TRUE(said.contains(QStringLiteral("Documents done: 2 of 4 (Alpha.ptg, Beta.ptg)"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Processing stopped; documents left untouched: Gamma.ptg, Shape.ptg")))
+        << said.toStdString();
+    menusAreBack();
+}
