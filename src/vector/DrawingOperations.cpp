@@ -56,6 +56,33 @@ bool cadreDessin(const VectorEditorState& state, CadreTransf& frame)
     return true;
 }
 
+namespace {
+
+// The whole units that bring `offset` within half a unit of 0, a half (give or
+// take a thousandth) left as it is.
+double wholeUnitsOff(double offset)
+{
+    constexpr double kTolerance = 1e-3;
+    if (!std::isfinite(offset))
+        return 0;
+    const double units = std::ceil(std::fabs(offset) - 0.5 - kTolerance);
+    return units > 0 ? std::copysign(units, offset) : 0;
+}
+
+} // namespace
+
+PointS normalisationCentre(const VectorEditorState& state)
+{
+    const double x = state.CentreImageX;
+    const double y = state.CentreImageY;
+    if (state.DessinVtg.empty())
+        return PointS{float(x), float(y)};
+    const DrawnExtent extent = drawnExtent(state.DessinVtg.front().Traces);
+    if (extent.empty)
+        return PointS{float(x), float(y)};
+    return PointS{float(x + wholeUnitsOff(extent.centreX() - x)), float(y + wholeUnitsOff(extent.centreY() - y))};
+}
+
 EqVTG V_NormaliserDessin(VectorEditorState& state)
 {
     if (state.DessinVtg.empty())
@@ -74,12 +101,11 @@ EqVTG V_NormaliserDessin(VectorEditorState& state)
     }
     EqVTG copy = CopierVtg(state.DessinVtg);
     if (!record.Traces.empty()) {
-        const PointS centre{(frame.at(1).dessin.x + frame.at(3).dessin.x) / 2, (frame.at(1).dessin.y + frame.at(6).dessin.y) / 2};
-        const PointS screenCentre{(frame.at(1).ecran.x + frame.at(3).ecran.x) / 2,
-                                  (frame.at(1).ecran.y + frame.at(6).ecran.y) / 2};
+        const PointS centre = normalisationCentre(state);
+        const PointS screenCentre = state.vue().ImageVersEcranReel(centre);
         for (Segm& trace : copy.front().Traces) {
             for (PointS& p : trace.Points)
-                p = PointS{p.x - centre.x, p.y - centre.y};
+                p = PointS{float(double(p.x) - double(centre.x)), float(double(p.y) - double(centre.y))};
             for (QPoint& p : trace.PointsEcran)
                 p = QPoint(numbers::roundToInt(double(p.x()) - double(screenCentre.x)),
                            numbers::roundToInt(double(p.y()) - double(screenCentre.y)));
