@@ -83,6 +83,8 @@ void ArmorialCheck::AR00_razTEST()
     memTxarm->clear();
     lbmess->clear();
     btTest->setEnabled(false);
+    // No file shown, no verdict: nothing to choose.
+    m_catalogues.host().enableArmorialCopy(false);
 }
 
 namespace {

@@ -226,9 +226,14 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
         EXPECT_EQ(area.armorials().lbmess->text(), QString::fromUtf8(c.verdict));
         EXPECT_EQ(panel.btCop->isEnabled(), c.copyEnabled);
     }
+    // Emptied (another folder opened), the page has no verdict left to choose by.
+    area.armorials().tsxh_cbCSC->setCurrentText("$");
+    area.armorials().btTest->click();
+    ASSERT_TRUE(panel.btCop->isEnabled());
     ASSERT_TRUE(panel.registry.run("AR00_razTEST"));
     EXPECT_TRUE(area.armorials().memTxarm->toPlainText().isEmpty());
     EXPECT_FALSE(area.armorials().btTest->isEnabled());
+    EXPECT_FALSE(panel.btCop->isEnabled());
 }
 
 TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnceSaved)
