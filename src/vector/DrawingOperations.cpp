@@ -5,6 +5,7 @@
 #include "text/Numbers.h"
 
 #include <cmath>
+#include <limits>
 
 void V_NouveauDessin(VectorEditorState& state, const NewDrawingSettings& settings)
 {
@@ -58,29 +59,31 @@ bool cadreDessin(const VectorEditorState& state, CadreTransf& frame)
 
 namespace {
 
-// The whole units that bring `offset` within half a unit of 0, a half (give or
-// take a thousandth) left as it is.
-double wholeUnitsOff(double offset)
+// `from` moved by the whole units that bring `to` within half a unit of it, a
+// half (give or take a thousandth) left as it is; `from` itself when the move
+// would leave the singles.
+float movedByWholeUnits(float from, double to)
 {
     constexpr double kTolerance = 1e-3;
+    const double offset = to - double(from);
     if (!std::isfinite(offset))
-        return 0;
+        return from;
     const double units = std::ceil(std::fabs(offset) - 0.5 - kTolerance);
-    return units > 0 ? std::copysign(units, offset) : 0;
+    const double moved = double(from) + (units > 0 ? std::copysign(units, offset) : 0);
+    return std::fabs(moved) <= double(std::numeric_limits<float>::max()) ? float(moved) : from;
 }
 
 } // namespace
 
 PointS normalisationCentre(const VectorEditorState& state)
 {
-    const double x = state.CentreImageX;
-    const double y = state.CentreImageY;
+    const PointS reading{state.CentreImageX, state.CentreImageY};
     if (state.DessinVtg.empty())
-        return PointS{float(x), float(y)};
+        return reading;
     const DrawnExtent extent = drawnExtent(state.DessinVtg.front().Traces);
     if (extent.empty)
-        return PointS{float(x), float(y)};
-    return PointS{float(x + wholeUnitsOff(extent.centreX() - x)), float(y + wholeUnitsOff(extent.centreY() - y))};
+        return reading;
+    return PointS{movedByWholeUnits(reading.x, extent.centreX()), movedByWholeUnits(reading.y, extent.centreY())};
 }
 
 EqVTG V_NormaliserDessin(VectorEditorState& state)
@@ -105,7 +108,7 @@ EqVTG V_NormaliserDessin(VectorEditorState& state)
         const PointS screenCentre = state.vue().ImageVersEcranReel(centre);
         for (Segm& trace : copy.front().Traces) {
             for (PointS& p : trace.Points)
-                p = PointS{float(double(p.x) - double(centre.x)), float(double(p.y) - double(centre.y))};
+                p = PointS{p.x - centre.x, p.y - centre.y};
             for (QPoint& p : trace.PointsEcran)
                 p = QPoint(numbers::roundToInt(double(p.x()) - double(screenCentre.x)),
                            numbers::roundToInt(double(p.y()) - double(screenCentre.y)));
