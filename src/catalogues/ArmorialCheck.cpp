@@ -6,6 +6,7 @@
 
 #include "ArmorialPanel.h"
 #include "ArmorialText.h"
+#include "ArmorialTexts.h"
 #include "BlazonBox.h"
 #include "CatalogueHost.h"
 
@@ -29,10 +30,6 @@
 
 namespace {
 
-constexpr int kSeparatorText = 245;
-constexpr int kNoFormatText = 374;
-constexpr int kErrorsCountedText = 376;
-constexpr int kTestText = 1292;          // "Test validité"
 constexpr int kArmorialsFolderRecord = 6;
 // An armorial text larger than this is no armorial.
 constexpr qint64 kMaxArmorialBytes = qint64(64) * 1024 * 1024;
@@ -53,16 +50,16 @@ QWidget* ArmorialCheck::armorialCheck()
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(m_env.context().text(kSeparatorText), holder);
-    translation::setNameAndTag(caption, QStringLiteral("tsxc_lbCSC"), kSeparatorText);
+    auto* caption = new QLabel(m_env.context().text(armorialtexts::kSeparatorCaption), holder);
+    translation::setNameAndTag(caption, QStringLiteral("tsxc_lbCSC"), armorialtexts::kSeparatorCaption);
     row->addWidget(caption);
     tsxh_cbCSC = new QComboBox(holder);
     tsxh_cbCSC->setObjectName(QStringLiteral("tsxh_cbCSC"));
     tsxh_cbCSC->addItems(armorials::separators());
     tsxh_cbCSC->setCurrentIndex(0);
     row->addWidget(tsxh_cbCSC);
-    btTest = new QPushButton(m_env.context().text(kTestText), holder);
-    translation::setNameAndTag(btTest, QStringLiteral("tsxc_btTest"), kTestText);
+    btTest = new QPushButton(m_env.context().text(armorialtexts::kCheckValidity), holder);
+    translation::setNameAndTag(btTest, QStringLiteral("tsxc_btTest"), armorialtexts::kCheckValidity);
     btTest->setEnabled(false);
     row->addWidget(btTest);
     row->addStretch(1);
@@ -86,18 +83,44 @@ void ArmorialCheck::AR00_razTEST()
     memTxarm->clear();
     lbmess->clear();
     btTest->setEnabled(false);
+    // No file shown, no verdict: nothing to choose.
+    m_catalogues.host().enableArmorialCopy(false);
 }
+
+namespace {
+
+// The lines of an armorial text; false with the message that names the file
+// and the reason when it does not read.
+bool readArmorialText(const AppContext& ctx, const QString& path, QStringList& lines, QString& why)
+{
+    QString error;
+    if (textfile::readLines(path, lines, &error, kMaxArmorialBytes))
+        return true;
+    why = ctx.text(armorialtexts::kUnreadableFile).arg(QDir::toNativeSeparators(path)) + error;
+    return false;
+}
+
+} // namespace
 
 void ArmorialCheck::AR00_ChoixListe()
 {
     armorialCheck();
     memTxarm->clear();
     lbmess->clear();
+    // Another file: the verdict of the last one no longer holds.
+    m_catalogues.host().enableArmorialCopy(false);
     ArmorialFichier = m_catalogues.host().chosenArmorialFile();
     QStringList lines;
-    if (!ArmorialFichier.isEmpty())
-        textfile::readLines(ArmorialFichier, lines, nullptr, kMaxArmorialBytes);
+    QString why;
+    if (!ArmorialFichier.isEmpty() && !readArmorialText(m_env.context(), ArmorialFichier, lines, why))
+        lbmess->setText(why);
+    else if (!ArmorialFichier.isEmpty() && lines.isEmpty())
+        lbmess->setText(m_env.context().text(armorialtexts::kEmptyFile));
     memTxarm->setPlainText(lines.join(u'\n'));
+    // The page shows the separator the file uses, when a known one splits it.
+    const QChar fitting = armorials::detectSeparator(lines);
+    if (!fitting.isNull())
+        tsxh_cbCSC->setCurrentText(QString(fitting));
     const bool folderHasFiles =
         !ArmorialFichier.isEmpty() && !QFileInfo(ArmorialFichier).dir().entryList(QDir::Files).isEmpty();
     btTest->setEnabled(folderHasFiles && !lines.isEmpty());
@@ -108,17 +131,26 @@ bool ArmorialCheck::AR00_Tester()
     armorialCheck();
     const AppContext& ctx = m_env.context();
     const QString separator = tsxh_cbCSC->currentText();
+    const QString noFormat = ctx.text(armorialtexts::kNoFormat).trimmed();
+    const QString file = QDir::toNativeSeparators(ArmorialFichier);
     lbmess->clear();
+    ErreursArmorial = 0;
     QStringList lines;
-    if (ArmorialFichier.isEmpty() || separator.size() != 1 ||
-        !textfile::readLines(ArmorialFichier, lines, nullptr, kMaxArmorialBytes)) {
-        lbmess->setText(ctx.text(kNoFormatText));
+    QString why;
+    if (ArmorialFichier.isEmpty() || separator.size() != 1 || !readArmorialText(ctx, ArmorialFichier, lines, why)) {
+        lbmess->setText((noFormat + u'\n' + why).trimmed());
+        m_refusal = (file + u'\n' + noFormat + u'\n' + why).trimmed();
         m_catalogues.host().enableArmorialCopy(false);
         return false;
     }
+    const auto text = [&ctx](int n) { return ctx.text(n); };
     const armorials::FormatCheck check = armorials::checkFormat(lines, separator.at(0));
     ErreursArmorial = check.errors;
-    lbmess->setText(armorials::formatVerdict(check, [&ctx](int n) { return ctx.text(n); }));
+    const QString reason = armorials::formatReason(check, separator.at(0), text);
+    lbmess->setText(reason.isEmpty() ? armorials::formatVerdict(check, text)
+                                     : armorials::formatVerdict(check, text) + u'\n' + reason);
+    m_refusal = file + u'\n' + noFormat + u' ' + QString::number(check.errors) +
+              ctx.text(armorialtexts::kErrorsCounted) + u'\n' + reason;
     m_catalogues.host().enableArmorialCopy(check.ok());
     return check.ok();
 }
@@ -154,11 +186,8 @@ bool ArmorialCheck::BCOP_ArmorValider(const QString& fileNameBox)
 {
     if (fileNameBox == QStringLiteral("*.txt"))
         return false;
-    const AppContext& ctx = m_env.context();
     if (!AR00_Tester()) {
-        const QString message =
-            ctx.text(kNoFormatText) + u' ' + QString::number(ErreursArmorial) + ctx.text(kErrorsCountedText);
-        m_env.dialogs().showMessage(message.trimmed(), DialogKind::Warning);
+        m_env.dialogs().showMessage(m_refusal, DialogKind::Warning);
         return false;
     }
     return armorialPanel()->chargerTexte(ArmorialFichier, tsxh_cbCSC->currentText().at(0));

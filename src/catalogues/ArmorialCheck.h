@@ -57,4 +57,7 @@ private:
     MainEnvironment& m_env;
     CatalogueArea& m_catalogues;
     ArmorialPanel* m_armorialPanel = nullptr;
+    // Why the last check refused the file, as the message of Choose says it:
+    // the file, the verdict and the reason.
+    QString m_refusal;
 };

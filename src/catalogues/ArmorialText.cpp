@@ -1,5 +1,7 @@
 #include "ArmorialText.h"
 
+#include "ArmorialTexts.h"
+
 #include "text/Names.h"
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <vector>
 
 namespace armorials {
+
+using namespace armorialtexts;
 
 QStringList separators()
 {
@@ -68,6 +72,32 @@ QStringList ArmorialVersTexte(const ArmorialColumns& columns, QChar separator)
     return lines;
 }
 
+namespace {
+
+// The separators on the line, counting up to the four the columns need.
+int separatorsOn(const QString& line, QChar separator)
+{
+    int found = 0;
+    for (qsizetype at = line.indexOf(separator); at >= 0 && found < 4; at = line.indexOf(separator, at + 1))
+        ++found;
+    return found;
+}
+
+} // namespace
+
+QChar detectSeparator(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return {};
+    for (const QString& candidate : separators()) {
+        const QChar separator = candidate.at(0);
+        if (std::all_of(lines.cbegin(), lines.cend(),
+                        [separator](const QString& line) { return separatorsOn(line, separator) == 4; }))
+            return separator;
+    }
+    return {};
+}
+
 FormatCheck checkFormat(const QStringList& lines, QChar separator)
 {
     FormatCheck check;
@@ -76,7 +106,16 @@ FormatCheck checkFormat(const QStringList& lines, QChar separator)
         check.errors = 1;
         return check;
     }
-    TexteVersArmorial(lines, separator, &check.errors);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int found = separatorsOn(lines.at(i), separator);
+        check.errors += 4 - found;
+        if (found < 4 && check.firstBadLine == 0) {
+            check.firstBadLine = i + 1;
+            check.separatorsOnIt = found;
+        }
+    }
+    if (!check.ok())
+        check.fitting = detectSeparator(lines);
     return check;
 }
 
@@ -84,10 +123,22 @@ QString formatVerdict(const FormatCheck& check, const std::function<QString(int)
 {
     QString verdict;
     if (check.lines > 0)
-        verdict = text(372) + QString::number(check.lines) + text(373);
+        verdict = text(kTextHas) + QString::number(check.lines) + text(kLines);
     if (check.ok())
-        return verdict + text(375);
-    return verdict + text(374) + u' ' + QString::number(check.errors) + text(376);
+        return verdict + text(kFormatMatches);
+    return verdict + text(kNoFormat) + u' ' + QString::number(check.errors) + text(kErrorsCounted);
+}
+
+QString formatReason(const FormatCheck& check, QChar separator, const std::function<QString(int)>& text)
+{
+    if (check.ok())
+        return {};
+    if (check.lines == 0)
+        return text(kEmptyFile);
+    QString reason = text(kLineWithoutColumns).arg(check.firstBadLine).arg(separator).arg(check.separatorsOnIt);
+    if (!check.fitting.isNull())
+        return reason + u' ' + text(kSeparatorFits).arg(check.fitting);
+    return reason + u' ' + text(kNoSeparatorFits).arg(separators().join(u' '));
 }
 
 int entryNumber(const QString& text)

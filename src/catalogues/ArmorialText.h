@@ -32,16 +32,31 @@ ArmorialColumns TexteVersArmorial(const QStringList& lines, QChar separator, int
 // blazon keeps it.
 QStringList ArmorialVersTexte(const ArmorialColumns& columns, QChar separator);
 
+// The first of separators() that splits every line into the five columns (four
+// separators on each line); a null character when none does or there is no line.
+QChar detectSeparator(const QStringList& lines);
+
 // The format check of a text: its line count and the separators missing.
 struct FormatCheck {
     qsizetype lines = 0;
     int errors = 0;
+    // The first line (counted from 1) that does not split into the five
+    // columns and the separators it holds; 0 when every line splits.
+    qsizetype firstBadLine = 0;
+    int separatorsOnIt = 0;
+    // The separator that splits every line (detectSeparator); null when none.
+    QChar fitting;
     bool ok() const { return errors == 0; }
 };
 FormatCheck checkFormat(const QStringList& lines, QChar separator);
 // The verdict lbmess shows, made of the language texts 372, 373, 374, 375
 // and 376.
 QString formatVerdict(const FormatCheck& check, const std::function<QString(int)>& text);
+// Why the check with `separator` failed, in the user's language: the empty
+// file, or the first line that does not split and what it should hold, then
+// the known separator its lines split with, or that none does. Empty when the
+// check passed.
+QString formatReason(const FormatCheck& check, QChar separator, const std::function<QString(int)>& text);
 
 // An entry number: the text read as an integer, 0 when it is none ("12bis").
 int entryNumber(const QString& text);

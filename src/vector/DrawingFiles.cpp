@@ -23,6 +23,18 @@ QString nomEnTeteApresEnregistrement(const QString& current, const QString& path
     return !hasFolder && current != base ? base : current;
 }
 
+bool readDrawingFile(VectorEditorState& state, const QString& path)
+{
+    QString text;
+    if (!readVtgFileText(path, text))
+        return false;
+    state.V_LireVtg(text, true);
+    if (state.EqVtgLu.empty() || state.EqVtgLu.front().Traces.empty())
+        return false;
+    state.DessinImporte = CopierVtg(state.EqVtgLu);
+    return true;
+}
+
 EqVTG copieNormalisee(const VectorEditorState& state)
 {
     VectorEditorState scratch = state;

@@ -18,6 +18,11 @@ bool dessinSansNom(const QString& path);
 // else the string as it is.
 QString nomEnTeteApresEnregistrement(const QString& current, const QString& path);
 
+// Reads a drawing file into DessinImporte (and EqVtgLu) at the state's zoom
+// and reading centre, as opening or adding it does; false, the state's drawing
+// untouched, when the file does not read or holds no trace.
+bool readDrawingFile(VectorEditorState& state, const QString& path);
+
 // A normalised copy of the drawing (see V_NormaliserDessin) made on a copy of
 // the state: the editor's selection and history are not touched.
 EqVTG copieNormalisee(const VectorEditorState& state);

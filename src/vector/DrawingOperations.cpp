@@ -5,6 +5,7 @@
 #include "text/Numbers.h"
 
 #include <cmath>
+#include <limits>
 
 void V_NouveauDessin(VectorEditorState& state, const NewDrawingSettings& settings)
 {
@@ -56,6 +57,35 @@ bool cadreDessin(const VectorEditorState& state, CadreTransf& frame)
     return true;
 }
 
+namespace {
+
+// `from` moved by the whole units that bring `to` within half a unit of it, a
+// half (give or take a thousandth) left as it is; `from` itself when the move
+// would leave the singles.
+float movedByWholeUnits(float from, double to)
+{
+    constexpr double kTolerance = 1e-3;
+    const double offset = to - double(from);
+    if (!std::isfinite(offset))
+        return from;
+    const double units = std::ceil(std::fabs(offset) - 0.5 - kTolerance);
+    const double moved = double(from) + (units > 0 ? std::copysign(units, offset) : 0);
+    return std::fabs(moved) <= double(std::numeric_limits<float>::max()) ? float(moved) : from;
+}
+
+} // namespace
+
+PointS normalisationCentre(const VectorEditorState& state)
+{
+    const PointS reading{state.CentreImageX, state.CentreImageY};
+    if (state.DessinVtg.empty())
+        return reading;
+    const DrawnExtent extent = drawnExtent(state.DessinVtg.front().Traces);
+    if (extent.empty)
+        return reading;
+    return PointS{movedByWholeUnits(reading.x, extent.centreX()), movedByWholeUnits(reading.y, extent.centreY())};
+}
+
 EqVTG V_NormaliserDessin(VectorEditorState& state)
 {
     if (state.DessinVtg.empty())
@@ -74,9 +104,8 @@ EqVTG V_NormaliserDessin(VectorEditorState& state)
     }
     EqVTG copy = CopierVtg(state.DessinVtg);
     if (!record.Traces.empty()) {
-        const PointS centre{(frame.at(1).dessin.x + frame.at(3).dessin.x) / 2, (frame.at(1).dessin.y + frame.at(6).dessin.y) / 2};
-        const PointS screenCentre{(frame.at(1).ecran.x + frame.at(3).ecran.x) / 2,
-                                  (frame.at(1).ecran.y + frame.at(6).ecran.y) / 2};
+        const PointS centre = normalisationCentre(state);
+        const PointS screenCentre = state.vue().ImageVersEcranReel(centre);
         for (Segm& trace : copy.front().Traces) {
             for (PointS& p : trace.Points)
                 p = PointS{p.x - centre.x, p.y - centre.y};

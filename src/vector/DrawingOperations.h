@@ -36,13 +36,23 @@ void V_NouveauDessin(VectorEditorState& state, const NewDrawingSettings& setting
 // the drawing has no point.
 bool cadreDessin(const VectorEditorState& state, CadreTransf& frame);
 
+// The point a saved drawing is centred on: the reading centre (the point a
+// file's origin is read to) moved by whole drawing units, as few as bring the
+// centre of the drawn extent (drawnExtent) within half a unit of it; a half
+// unit, give or take a thousandth (a written coordinate's last digit), counts
+// as within. A drawing opened from a file and saved without edit is thus moved
+// back by exactly what reading added, whatever the page's centre and however
+// the screen's pixels fall, and the file keeps its coordinates. The reading
+// centre alone when the drawing has no point.
+PointS normalisationCentre(const VectorEditorState& state);
+
 // V_NormaliserDessin: selects every trace, writes "w!h!x!y" into header string 4
 // (w and h the frame's rounded size in drawing units, x = -(w / 2) and
 // y = -(h / 2) cut toward zero) and returns a copy whose points are shifted by
-// the frame's centre: drawing points by the centre in drawing units, screen
-// points by the centre on the screen (rounded), so the copy lies centred on the
-// origin at any zoom. The anchor selection is emptied and the redraw mode set to
-// 7; the caller records step 49.
+// normalisationCentre: drawing points by that centre in drawing units, screen
+// points by where it falls on the screen (rounded), so the copy lies centred on
+// the origin at any zoom. The anchor selection is emptied and the redraw mode
+// set to 7; the caller records step 49.
 EqVTG V_NormaliserDessin(VectorEditorState& state);
 
 // V_FusionnerDessin: appends the traces of DessinImporte to the drawing. The

@@ -197,24 +197,6 @@ bool EditorFiles::V_EnregistrerSous(const QString& path)
     return saved;
 }
 
-namespace {
-
-// The drawing of a file, read at the current zoom and reading centre; empty
-// (the reason in `error`) when the file holds no trace.
-bool lireFichier(VectorEditorState& state, const QString& path)
-{
-    QString text;
-    if (!readVtgFileText(path, text))
-        return false;
-    state.V_LireVtg(text, true);
-    if (state.EqVtgLu.empty() || state.EqVtgLu.front().Traces.empty())
-        return false;
-    state.DessinImporte = CopierVtg(state.EqVtgLu);
-    return true;
-}
-
-} // namespace
-
 void EditorFiles::entrerInsertion()
 {
     VectorEditorPage* p = m_area.editorPage();
@@ -231,7 +213,7 @@ void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
     VectorEditorState probe = m_area.m_state;
     probe.ZoomVtg = 1.0f;
     probe.CalculerCentreImage(p->imDV->size(), true);
-    if (!lireFichier(probe, path)) {
+    if (!readDrawingFile(probe, path)) {
         m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
         return;
     }
@@ -271,7 +253,7 @@ void EditorFiles::V_AjouterFichierVtg(const QString& path)
     m_area.host().showEditorPage();
     m_area.definirCurseur(16);
     m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
-    if (!lireFichier(m_area.m_state, path)) {
+    if (!readDrawingFile(m_area.m_state, path)) {
         m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
         return;
     }

@@ -5,14 +5,16 @@
 #include "text/Numbers.h"
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 
 namespace {
 
+template <class T>
 struct Box {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    T left = std::numeric_limits<T>::max(), top = std::numeric_limits<T>::max();
+    T right = std::numeric_limits<T>::lowest(), bottom = std::numeric_limits<T>::lowest();
     bool empty() const { return left > right; }
-    void add(int x, int y)
+    void add(T x, T y)
     {
         left = std::min(left, x);
         right = std::max(right, x);
@@ -21,30 +23,33 @@ struct Box {
     }
 };
 
-void addAnchors(Box& box, const Segm& trace)
-{
-    const std::size_t n = std::min(trace.PointsEcran.size(), std::size_t(std::max(trace.NbPoints, 0)));
-    for (std::size_t i = 1; i < n; i += 3)
-        box.add(trace.PointsEcran[i].x(), trace.PointsEcran[i].y());
-}
+int xOf(QPoint p) { return p.x(); }
+int yOf(QPoint p) { return p.y(); }
+double xOf(PointS p) { return double(p.x); }
+double yOf(PointS p) { return double(p.y); }
 
-void addCurve(Box& box, const Segm& trace, const BezierTables& tables)
+// Adds the anchors of the trace and, when it has a curve, the samples
+// `sampled(box, j, p0, p1, p2, p3)` adds for each segment whose handles leave
+// its anchors' box (a segment whose handles lie inside that box cannot leave it).
+template <class T, class P, class Sampled>
+void addTrace(Box<T>& box, const Segm& trace, const std::vector<P>& p, Sampled sampled)
 {
-    const std::vector<QPoint>& p = trace.PointsEcran;
     const std::size_t n = std::min(p.size(), std::size_t(std::max(trace.NbPoints, 0)));
+    for (std::size_t i = 1; i < n; i += 3)
+        box.add(xOf(p[i]), yOf(p[i]));
+    if (!trace.aUneCourbe())
+        return;
+    const BezierTables& tables = coefBez();
     // Segment k runs from anchor 3k + 1 through handles 3k + 2 and 3k + 3 to anchor 3k + 4.
     for (std::size_t a = 1; a + 3 < n; a += 3) {
-        const QPoint p0 = p[a], p1 = p[a + 1], p2 = p[a + 2], p3 = p[a + 3];
-        // A segment whose handles lie inside its anchors' box cannot leave it.
-        const int minX = std::min(p0.x(), p3.x()), maxX = std::max(p0.x(), p3.x());
-        const int minY = std::min(p0.y(), p3.y()), maxY = std::max(p0.y(), p3.y());
-        const auto inside = [&](QPoint h) { return h.x() >= minX && h.x() <= maxX && h.y() >= minY && h.y() <= maxY; };
+        const P p0 = p[a], p1 = p[a + 1], p2 = p[a + 2], p3 = p[a + 3];
+        const auto minX = std::min(xOf(p0), xOf(p3)), maxX = std::max(xOf(p0), xOf(p3));
+        const auto minY = std::min(yOf(p0), yOf(p3)), maxY = std::max(yOf(p0), yOf(p3));
+        const auto inside = [&](P h) { return xOf(h) >= minX && xOf(h) <= maxX && yOf(h) >= minY && yOf(h) <= maxY; };
         if (inside(p1) && inside(p2))
             continue;
-        for (int j = 0; j < tables.NbPasBez; ++j) {
-            const PointS s = tables.point(j, p0, p1, p2, p3);
-            box.add(numbers::roundToInt(double(s.x)), numbers::roundToInt(double(s.y)));
-        }
+        for (int j = 0; j < tables.NbPasBez; ++j)
+            sampled(box, tables, j, p0, p1, p2, p3);
     }
 }
 
@@ -52,16 +57,36 @@ void addCurve(Box& box, const Segm& trace, const BezierTables& tables)
 
 QRect inkBoxOnScreen(const Tracet& traces)
 {
-    const BezierTables& tables = coefBez();
-    Box box;
-    for (const Segm& trace : traces) {
-        addAnchors(box, trace);
-        if (trace.aUneCourbe())
-            addCurve(box, trace, tables);
-    }
+    Box<int> box;
+    for (const Segm& trace : traces)
+        addTrace(box, trace, trace.PointsEcran,
+                 [](Box<int>& b, const BezierTables& tables, int j, QPoint p0, QPoint p1, QPoint p2, QPoint p3) {
+                     const PointS s = tables.point(j, p0, p1, p2, p3);
+                     b.add(numbers::roundToInt(double(s.x)), numbers::roundToInt(double(s.y)));
+                 });
     if (box.empty())
         return QRect();
     return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+}
+
+DrawnExtent drawnExtent(const Tracet& traces)
+{
+    Box<double> box;
+    for (const Segm& trace : traces)
+        addTrace(box, trace, trace.Points,
+                 [](Box<double>& b, const BezierTables& tables, int j, PointS p0, PointS p1, PointS p2, PointS p3) {
+                     // Taken from the first anchor, so that the sample moves
+                     // with the segment, whatever its distance from the origin.
+                     const double c1 = tables.CoefBez1[std::size_t(j)], c2 = tables.CoefBez2[std::size_t(j)],
+                                  c3 = tables.CoefBez3[std::size_t(j)];
+                     const auto along = [&](double v0, double v1, double v2, double v3) {
+                         return v0 + c1 * (v1 - v0) + c2 * (v2 - v0) + c3 * (v3 - v0);
+                     };
+                     b.add(along(xOf(p0), xOf(p1), xOf(p2), xOf(p3)), along(yOf(p0), yOf(p1), yOf(p2), yOf(p3)));
+                 });
+    if (box.empty())
+        return DrawnExtent{};
+    return DrawnExtent{box.left, box.top, box.right, box.bottom, false};
 }
 
 InkBounds V_MesurerEncre(const Tracet& traces, const ZoomView& view)

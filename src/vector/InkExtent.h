@@ -24,3 +24,16 @@ QRect inkBoxOnScreen(const Tracet& traces);
 using InkBounds = std::array<float, 8>;
 inline constexpr float kNoInkBound = 10000.0f;
 InkBounds V_MesurerEncre(const Tracet& traces, const ZoomView& view);
+
+// The same extent taken on the drawing points themselves, nothing rounded:
+// the anchors and, for a trace with a curve, the samples of each segment that
+// may leave its anchors' box. Moving every point by the same amount moves it
+// by that amount, wherever the page's centre or the screen's pixels fall.
+// Empty when no trace has a point.
+struct DrawnExtent {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+    double centreX() const { return (left + right) / 2; }
+    double centreY() const { return (top + bottom) / 2; }
+};
+DrawnExtent drawnExtent(const Tracet& traces);

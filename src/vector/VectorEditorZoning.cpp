@@ -124,7 +124,8 @@ void ZoningController::V_ImageDuTrace5()
     CadreZonage cadre;
     if (cadreDessin(s, frame)) {
         const PointS c1 = frame.at(1).dessin, c3 = frame.at(3).dessin, c6 = frame.at(6).dessin;
-        cadre.centre = PointS{(c1.x + c3.x) / 2, (c1.y + c6.y) / 2};
+        // Clicks are kept from the origin the saved drawing will have.
+        cadre.centre = normalisationCentre(s);
         cadre.largeur = c3.x - c1.x;
         cadre.hauteur = c6.y - c1.y;
     }

@@ -13,9 +13,10 @@
 
 // Zoning of a drawing: the drawing rendered as plain lines on white, the
 // clicked zones painted red (transparent) or white again (opaque). What is
-// kept is the list of clicks in drawing units from the centre of the drawing's
-// frame, which is the centre the layer render of a document measures clicks
-// from: a zone made here is the zone a document shows. Free of widgets.
+// kept is the list of clicks in drawing units from the point the drawing is
+// saved about (its origin once saved), which is the centre the layer render of
+// a document measures clicks from: a zone made here is the zone a document
+// shows. Free of widgets.
 namespace zoning {
 
 inline constexpr int kMarge = 5;            // pixels around the drawing
@@ -24,7 +25,8 @@ inline constexpr int kModeOpacite = 1701;
 inline constexpr int kCurseurTransparence = 83;
 inline constexpr int kCurseurOpacite = 84;
 
-// The frame of the drawing in drawing units: its centre and its sides.
+// The frame of the drawing in drawing units: the point it is saved about and
+// its sides.
 struct CadreZonage {
     PointS centre;
     float largeur = 0;

@@ -1,5 +1,6 @@
 // Journey: an armorial made in the program, closed, then reopened from the
-// Armorials menu, its folder opened in the file panel with a double click.
+// Armorials menu, its folder opened in the file panel with a double click, its
+// text checked and chosen with the separator the page found in it.
 #include "JourneyFixture.h"
 
 #include "common/Preferences.h"
@@ -44,7 +45,7 @@ struct ArmorialJourney : Journey {
     }
 };
 
-TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
+TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenuWithItsOwnSeparator)
 {
     start(2);
     ASSERT_TRUE(choose({"Armorials", "New armorial"}));
@@ -65,7 +66,7 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
     ASSERT_TRUE(QFileInfo::exists(armorials + "Bretagne/Bretagne.txt"));
 
     // Reopened: the armorials folder, the armorial's own folder opened with a
-    // double click, its text chosen, checked with its separator, loaded.
+    // double click, its text chosen, checked, loaded.
     ASSERT_TRUE(choose({"Armorials", "Load an armorial"}));
     QListWidget* folders = shown<QListWidget>("dlDO");
     ASSERT_TRUE(folders);
@@ -84,15 +85,19 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenu)
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(text).center());
     settle();
 
+    // The page shows the separator the file uses, untouched: the check passes
+    // and Choose is there to click.
     QComboBox* separators = shown<QComboBox>("tsxh_cbCSC");
     ASSERT_TRUE(separators);
-    QTest::mouseClick(separators, Qt::LeftButton);
-    settle();
-    key(Qt::Key_Down);
-    key(Qt::Key_Return);
     EXPECT_EQ(separators->currentText(), QString(QChar(0x00A4))) << "the program's own separator";
     ASSERT_TRUE(click(button("Check validity")));
-    ASSERT_TRUE(click(button("Choose")));
+    QLabel* verdict = shown<QLabel>("lbmess");
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->text(), "The text has 2 lines. Matches the VORN format.");
+    QAbstractButton* choice = button("Choose");
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->isEnabled()) << "Choose stays greyed";
+    ASSERT_TRUE(click(choice));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
 
     QListWidget* entries = shown<QListWidget>("lst_AR");

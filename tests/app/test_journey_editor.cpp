@@ -10,9 +10,13 @@
 #include "vector/EditorCanvas.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
+#include "vector/RoundTripFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <QPushButton>
 #include <QToolBar>
@@ -326,4 +330,47 @@ TEST_F(EditorJourney, TheFilePanelsCancelReturnsToTheEditorOpenedAgain)
         ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
         EXPECT_FALSE(canvas()->isVisible());
     }
+}
+
+// A drawing drawn and saved, then opened again from the editor's File menu and
+// saved there with no edit: the file keeps every coordinate, the window made a
+// pixel wider so that the page's centre falls on half a unit.
+TEST_F(EditorJourney, ADrawingOpenedAndSavedWithoutEditKeepsItsCoordinates)
+{
+    start(2);
+    window().resize(window().width() + 1, window().height());
+    settle();
+    newShield("Relecture");
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_EQ(canvas()->width() % 2, 1) << "the canvas is " << canvas()->width() << " pixels wide";
+
+    // Three anchors, saved under a name.
+    ASSERT_TRUE(click(page().btcrea));
+    canvas()->setFocus();
+    pressAt(QPoint(200, 200));
+    pressAt(QPoint(320, 160));
+    pressAt(QPoint(420, 260));
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH06"}));
+    ASSERT_TRUE(window().findChild<QLineEdit*>(QStringLiteral("edNF"))->isVisible())
+        << "a drawing without a name is saved under one";
+    type("Relecture");
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    const QString path = programFolder() + QStringLiteral("/imgvtg/Relecture.vtg");
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(window().windowTitle().endsWith(path)) << window().windowTitle().toStdString();
+    const Tracet written = roundtrip::tracesOf(path);
+    ASSERT_EQ(written.size(), 1u);
+
+    // Opened from the File menu: the file chosen in the panel, opened.
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH02"}));
+    ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), QStringLiteral("Relecture.vtg")));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    ASSERT_TRUE(canvas()->isVisible());
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+
+    // Saved again from the File menu, nothing edited.
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH06"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(roundtrip::firstDifference(written, roundtrip::tracesOf(path)).toStdString(), "");
 }

@@ -204,8 +204,16 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
         bool copyEnabled;
     } cases[] = {
         {&good, "$", "Le texte comporte 3 lignes. Correspond au format VORN.", true},
-        {&bad, "$", "Le texte comporte 2 lignes. Ne correspond pas au format VORN. 2 erreurs comptabilisées.", false},
-        {&good, "#", "Le texte comporte 3 lignes. Ne correspond pas au format VORN. 12 erreurs comptabilisées.", false},
+        {&bad, "$",
+         "Le texte comporte 2 lignes. Ne correspond pas au format VORN. 2 erreurs comptabilisées.\n"
+         "Ligne 1 : quatre séparateurs « $ » attendus (cinq colonnes), 2 trouvé(s). "
+         "Aucun des séparateurs $ ¤ § & # @ ne découpe toutes les lignes en cinq colonnes.",
+         false},
+        {&good, "#",
+         "Le texte comporte 3 lignes. Ne correspond pas au format VORN. 12 erreurs comptabilisées.\n"
+         "Ligne 1 : quatre séparateurs « # » attendus (cinq colonnes), 0 trouvé(s). "
+         "Les lignes se découpent en cinq colonnes avec « $ ».",
+         false},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(choose(panel, *c.file));
@@ -218,9 +226,14 @@ TEST(ArmorialCheck, TheChosenTextIsShownAndItsFormatToldWithTheChosenSeparator)
         EXPECT_EQ(area.armorials().lbmess->text(), QString::fromUtf8(c.verdict));
         EXPECT_EQ(panel.btCop->isEnabled(), c.copyEnabled);
     }
+    // Emptied (another folder opened), the page has no verdict left to choose by.
+    area.armorials().tsxh_cbCSC->setCurrentText("$");
+    area.armorials().btTest->click();
+    ASSERT_TRUE(panel.btCop->isEnabled());
     ASSERT_TRUE(panel.registry.run("AR00_razTEST"));
     EXPECT_TRUE(area.armorials().memTxarm->toPlainText().isEmpty());
     EXPECT_FALSE(area.armorials().btTest->isEnabled());
+    EXPECT_FALSE(panel.btCop->isEnabled());
 }
 
 TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnceSaved)
@@ -242,7 +255,10 @@ TEST(ArmorialCheck, AValidTextLoadsIntoThePanelAndADrawnShieldReplacesTheOldOnce
     ASSERT_TRUE(panel.registry.run("AR00_ChoixListe"));
     panel.edNF->setText("Anjou.txt");
     ASSERT_TRUE(panel.registry.run("BCOP_ArmorValider"));
-    EXPECT_EQ(started.dialogs.lastText(), "Ne correspond pas au format VORN. 2 erreurs comptabilisées.");
+    EXPECT_EQ(started.dialogs.lastText(),
+              QDir::toNativeSeparators(bad) + "\nNe correspond pas au format VORN. 2 erreurs comptabilisées.\n"
+                  "Ligne 1 : quatre séparateurs « $ » attendus (cinq colonnes), 2 trouvé(s). "
+                  "Aucun des séparateurs $ ¤ § & # @ ne découpe toutes les lignes en cinq colonnes.");
     ArmorialPanel& armorial = *area.armorials().armorialPanel();
     EXPECT_FALSE(armorial.ArmorialOuvert);
 

@@ -87,6 +87,62 @@ TEST(ArmorialText, TheVerdictOfTheFormatCheck)
     EXPECT_FALSE(checkFormat(good, u'#').ok());
 }
 
+// The page starts on the separator a file uses: the first of the known ones
+// that splits every line into the five columns. A file that none splits, or
+// the check run with another separator, is told why: the line, what it should
+// hold, and what would split it.
+TEST(ArmorialText, TheSeparatorOfAFileIsFoundAndAFailedCheckSaysWhy)
+{
+    LanguageState state;
+    ASSERT_TRUE(readLanguageTable(state.TableLangues));
+    ConstruireTextesLangue(state, 1, QDir::tempPath() + QStringLiteral("/no-such-base"));
+    const auto text = [&state](int n) { return state.text(n); };
+    const QString none = QStringLiteral("Aucun des séparateurs $ ¤ § & # @ ne découpe toutes les lignes en cinq colonnes.");
+    const struct {
+        const char* name;
+        QStringList lines;
+        const char16_t* found; // null: none fits
+        const char16_t* reasonWithDollar;
+    } cases[] = {
+        {"the program's own", {"1¤Arvelle¤¤¤Azure, a bend or", "2¤Brenadec¤¤¤"}, u"¤",
+         u"Ligne 1 : quatre séparateurs « $ » attendus (cinq colonnes), 0 trouvé(s). "
+         u"Les lignes se découpent en cinq colonnes avec « ¤ »."},
+        {"dollar, a blazon holding it", {"1$Arvelle$$$D'or $ plein", "2$B$c1$c2$Parti"}, u"$", u""},
+        {"section", {"1§A§§§b"}, u"§", nullptr},
+        {"ampersand", {"1&A&&&b", "2&B&x&y&"}, u"&", nullptr},
+        {"hash", {"1#A###b"}, u"#", nullptr},
+        {"at", {"1@A@@@b"}, u"@", nullptr},
+        {"a line short of its columns", {"1$a$$$b", "2$c$d"}, nullptr,
+         u"Ligne 2 : quatre séparateurs « $ » attendus (cinq colonnes), 2 trouvé(s). "},
+        {"tabs, which no armorial uses", {"1\tA\t\t\tb"}, nullptr,
+         u"Ligne 1 : quatre séparateurs « $ » attendus (cinq colonnes), 0 trouvé(s). "},
+        {"semicolons, likewise", {"1;A;;;b"}, nullptr,
+         u"Ligne 1 : quatre séparateurs « $ » attendus (cinq colonnes), 0 trouvé(s). "},
+        {"no line at all", {}, nullptr, u"Le fichier est vide : une ligne par famille est attendue."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QChar found = detectSeparator(c.lines);
+        EXPECT_EQ(found, c.found ? QChar(c.found[0]) : QChar());
+        if (!found.isNull()) {
+            EXPECT_TRUE(checkFormat(c.lines, found).ok());
+            EXPECT_TRUE(formatReason(checkFormat(c.lines, found), found, text).isEmpty());
+        }
+        if (!c.reasonWithDollar)
+            continue;
+        QString expected = QString::fromUtf16(c.reasonWithDollar);
+        if (!c.found && !c.lines.isEmpty())
+            expected += none;
+        EXPECT_EQ(formatReason(checkFormat(c.lines, u'$'), u'$', text), expected);
+    }
+
+    // In the user's language.
+    ConstruireTextesLangue(state, 2, QDir::tempPath() + QStringLiteral("/no-such-base"));
+    EXPECT_EQ(formatReason(checkFormat({"1#A###b", "2#B"}, u'#'), u'#', text),
+              QStringLiteral("Line 2: four separators \"#\" expected (five columns), 1 found. "
+                             "None of the separators $ ¤ § & # @ splits every line into five columns."));
+}
+
 TEST(ArmorialText, NumbersSortAsIntegersAndOtherTextsCountAsNought)
 {
     ArmorialColumns a;

@@ -1,6 +1,7 @@
 // The drawing being edited as a file and as a picture: the save's line, the
 // header name a save gives, the drawing image.
 #include "EditorFixtures.h"
+#include "RoundTripFixture.h"
 
 #include "vector/DrawingFiles.h"
 #include "vector/DrawingOperations.h"
@@ -152,6 +153,77 @@ TEST(DrawingFiles, TheImageOfANeverSavedDrawingHoldsItWholeAtScaleOneWithAMargin
     }
 
     EXPECT_TRUE(imageDuDessin(VectorEditorState{}, {}).isNull());
+}
+
+// A trace through the anchors, each anchor's handles `reach` units before and
+// after it across (on it when 0).
+Segm through(std::initializer_list<PointS> anchors, float reach = 0)
+{
+    Segm s;
+    for (const PointS& a : anchors)
+        for (const float dx : {-reach, 0.0f, reach})
+            s.Points.push_back(PointS{a.x + dx, a.y});
+    s.NbPoints = std::int32_t(s.Points.size());
+    s.NbSegments = std::int32_t(anchors.size()) - 1;
+    s.LongueursSegments.assign(std::size_t(std::max(s.NbSegments, 0)), 0);
+    return s;
+}
+
+// Opened in the editor and saved with no edit, a drawing file keeps every
+// coordinate, on a page of either parity: the files this version writes (the
+// drawing drawn on that page and saved) and those earlier versions wrote, whose
+// centring was measured on the screen's pixels and may lie half a unit off.
+TEST(DrawingFiles, ADrawingOpenedAndSavedWithoutEditKeepsItsCoordinates)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        Tracet traces;
+    } stored[] = {
+        {"whole units", {through({{-100, -50}, {100, -50}, {0, 50}, {-100, -50}})}},
+        {"halves about the origin", {through({{-50.5f, -20.5f}, {50.5f, -20.5f}, {0, 20.5f}})}},
+        {"halves a unit off the origin", {through({{-49.5f, -20.5f}, {50.5f, 19.5f}})}},
+        {"halves two units off", {through({{-48.5f, -19.5f}, {49.5f, 19.5f}}), through({{-1.5f, 0}, {0.5f, 0}})}},
+        {"curves and three decimals",
+         {through({{-120.125f, -40.375f}, {0, 40.333f}, {119.875f, -40.625f}}, 40.25f),
+          through({{-30.667f, 0.5f}, {30.333f, 0.5f}}, 12.5f)}},
+    };
+    int files = 0;
+    for (const QSize page : roundtrip::kPages) {
+        // What this version writes: the drawing drawn on the page, saved.
+        const QString drawn = dir.filePath(QStringLiteral("drawn %1.vtg").arg(++files));
+        {
+            VectorEditorState state;
+            NewDrawingSettings settings;
+            settings.canvas = page;
+            V_NouveauDessin(state, settings);
+            state.CalculerCentreImage(page, true);
+            state.DessinVtg.front().Traces = {trace({flat(200, 150), sharp(500, 170), flat(390, 433, 37)})};
+            state.PointsTracesVersEcran();
+            ASSERT_TRUE(ecrireDessin(state, V_NormaliserDessin(state), drawn, nullptr));
+        }
+        std::vector<std::pair<QString, QString>> toOpen;
+        toOpen.emplace_back(QStringLiteral("drawn on the page"), drawn);
+        for (const auto& c : stored) {
+            icVTG record;
+            record.Traces = c.traces;
+            QString text;
+            ASSERT_TRUE(vtgtext::writeRecord(record, ZoomView{}, text));
+            const QString path = dir.filePath(QStringLiteral("stored %1.vtg").arg(++files));
+            ASSERT_TRUE(V_EcrireVtgCode({text}, path));
+            toOpen.emplace_back(QString::fromUtf8(c.name), path);
+        }
+        for (const auto& [name, path] : toOpen) {
+            SCOPED_TRACE(QStringLiteral("%1 on a page of %2 x %3").arg(name).arg(page.width()).arg(page.height())
+                             .toStdString());
+            const QString saved = dir.filePath(QStringLiteral("saved %1.vtg").arg(++files));
+            ASSERT_TRUE(roundtrip::openAndSave(path, page, saved));
+            const Tracet before = roundtrip::tracesOf(path);
+            ASSERT_FALSE(before.empty());
+            EXPECT_EQ(roundtrip::firstDifference(before, roundtrip::tracesOf(saved)).toStdString(), "");
+        }
+    }
 }
 
 } // namespace
