@@ -88,7 +88,7 @@ QStringList withoutOpenFiles(const FileManagementRequest& request, const QString
                              const FileManagementDialogs& dialogs, FileManagementOutcome& outcome)
 {
     QStringList kept;
-    QStringList lines{textOf(dialogs, kOpenFilesText)};
+    QStringList lines{textOf(dialogs, kOpenFilesText), QString()};
     for (const QString& name : request.selected) {
         const OpenFile* open = openFileTouched(request, destination, name);
         if (!open) {

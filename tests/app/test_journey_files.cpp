@@ -169,7 +169,7 @@ struct FilesJourney : Journey {
     // what holds it.
     static QString openRefused(const QStringList& lines)
     {
-        return "These files are open in the program: they are not deleted, moved or replaced. Close them first.\r\n"
+        return "These files are open in the program: they are not deleted, moved or replaced. Close them first.\r\n\r\n"
              + lines.join("\r\n");
     }
     static QString native(const QString& path) { return QDir::toNativeSeparators(path); }

@@ -296,22 +296,22 @@ TEST(FileManagement, FilesOpenInTheProgramAreRefused)
     const QStringList all{"a.jpg", "b.jpg", "c.jpg"};
     const Case cases[] = {
         {"delete", 3, 0, all, "src/b.jpg", Holder::DocumentWindow,
-         {"Open:\r\n<root>/src/b.jpg (Document window)", t(1057) + "\r\nb.jpg"}, {"Delete 2 files: a.jpg, c.jpg?"},
+         {"Open:\r\n\r\n<root>/src/b.jpg (Document window)", t(1057) + "\r\nb.jpg"}, {"Delete 2 files: a.jpg, c.jpg?"},
          {"b.jpg"}, {"a.jpg"}},
         {"delete of the open file alone", 3, 0, {"b.jpg"}, "src/b.jpg", Holder::DrawingEditor,
-         {"Open:\r\n<root>/src/b.jpg (Drawing editor)"}, {}, all, {"a.jpg"}},
+         {"Open:\r\n\r\n<root>/src/b.jpg (Drawing editor)"}, {}, all, {"a.jpg"}},
         {"delete of a file open through a link", 3, 0, {"a.jpg"}, "alias.jpg", Holder::DocumentWindow,
-         {"Open:\r\n<root>/alias.jpg (Document window)"}, {}, all, {"a.jpg"}},
+         {"Open:\r\n\r\n<root>/alias.jpg (Document window)"}, {}, all, {"a.jpg"}},
         {"move of an open source", 1, 1, {"a.jpg", "b.jpg"}, "src/a.jpg", Holder::Armorial,
-         {"Open:\r\n<root>/src/a.jpg (Armorial in use)", t(1057) + "\r\na.jpg"},
+         {"Open:\r\n\r\n<root>/src/a.jpg (Armorial in use)", t(1057) + "\r\na.jpg"},
          {"Move b.jpg into the folder <dst>?"}, {"a.jpg", "c.jpg"}, {"a.jpg", "b.jpg"}},
         {"copy of an open source", 1, 2, {"b.jpg"}, "src/b.jpg", Holder::DocumentWindow, {t(431)},
          {"Copy b.jpg into the folder <dst>?"}, all, {"a.jpg", "b.jpg"}},
         {"copy onto an open target", 1, 2, {"a.jpg", "b.jpg"}, "dst/a.jpg", Holder::DocumentWindow,
-         {"Open:\r\n<root>/dst/a.jpg (Document window)", t(1057) + "\r\na.jpg"},
+         {"Open:\r\n\r\n<root>/dst/a.jpg (Document window)", t(1057) + "\r\na.jpg"},
          {"Copy b.jpg into the folder <dst>?"}, all, {"a.jpg", "b.jpg"}},
         {"move onto an open target", 1, 1, {"a.jpg"}, "dst/a.jpg", Holder::DocumentWindow,
-         {"Open:\r\n<root>/dst/a.jpg (Document window)"}, {}, all, {"a.jpg"}},
+         {"Open:\r\n\r\n<root>/dst/a.jpg (Document window)"}, {}, all, {"a.jpg"}},
     };
     for (const Case& c : cases) {
         Folders f;
