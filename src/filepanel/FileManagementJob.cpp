@@ -58,7 +58,6 @@ const OpenFile* openFileTouched(const FileManagementRequest& request, const QStr
                                 const QString& name)
 {
     const QString source = inFolder(request.sourceFolder, name);
-    const bool sourceGoes = request.mode == 3 || (request.mode == 1 && request.second == 1);
     if (request.mode == 3)
         return openFileAt(request.openFiles, source);
     const QString target = targetOf(request, destination, name);
@@ -66,7 +65,8 @@ const OpenFile* openFileTouched(const FileManagementRequest& request, const QStr
         return nullptr;
     if (const OpenFile* open = openFileAt(request.openFiles, target))
         return open;
-    return sourceGoes ? openFileAt(request.openFiles, source) : nullptr;
+    const bool moved = request.mode == 1 && request.second == 1;
+    return moved ? openFileAt(request.openFiles, source) : nullptr;
 }
 
 int holderText(OpenFile::Holder holder)
