@@ -22,6 +22,7 @@
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
 #include "text/Names.h"
+#include "vector/DrawingFiles.h"
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
@@ -99,6 +100,20 @@ public:
     {
         const TFD* active = w.documents().DocumentActif();
         return active ? active->document().NumeroVue : 0;
+    }
+    QList<OpenFile> openFiles() const override
+    {
+        QList<OpenFile> open;
+        for (const TFD* document : w.documents().documentWindows())
+            open.append({document->document().CheminPtg, OpenFile::Holder::DocumentWindow});
+        // A drawing not saved yet goes by a pending name, no file of its own.
+        const QString drawing = w.vectorEditor().state().NomDessinVtg;
+        if (!drawing.isEmpty() && !dessinSansNom(drawing))
+            open.append({drawing, OpenFile::Holder::DrawingEditor});
+        if (const ArmorialPanel* armorial = w.catalogues().armorials().builtArmorialPanel();
+            armorial && armorial->ArmorialOuvert)
+            open.append({armorial->paths.textFile, OpenFile::Holder::Armorial});
+        return open;
     }
 
 private:

@@ -12,6 +12,16 @@ public:
     void setTotal(qint64 total) { m_total.store(total > 0 ? total : 1); }
     void advance(qint64 steps = 1) { m_done.fetch_add(steps); }
     void setDone(qint64 done) { m_done.store(done); }
+    // Work over so many items (files): each advance() is one, and the progress
+    // window shows "n / N" besides its bar.
+    void countItems(qint64 count)
+    {
+        setTotal(count);
+        m_counted.store(true);
+    }
+    bool countsItems() const { return m_counted.load(); }
+    qint64 done() const { return m_done.load(); }
+    qint64 total() const { return m_total.load(); }
     // 0 .. 1000.
     int permille() const;
     void cancel() { m_cancelled.store(true); }
@@ -21,6 +31,7 @@ private:
     std::atomic<qint64> m_done{0};
     std::atomic<qint64> m_total{1};
     std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_counted{false};
 };
 
 // Runs long work (saving and reading documents) off the interface thread while

@@ -1,6 +1,7 @@
 #include "FileManagementJob.h"
 
 #include "archive/SafeZip.h"
+#include "common/BackgroundWork.h"
 #include "text/FileCopy.h"
 #include "text/Names.h"
 #include "text/SaveFileWrite.h"
@@ -18,6 +19,8 @@ namespace {
 
 // The most a preview member may unpack to.
 constexpr qint64 kMaxPreviewBytes = qint64(64) * 1024 * 1024;
+// The names a question shows before "and n more".
+constexpr int kNamesShown = 3;
 
 QString textOf(const FileManagementDialogs& dialogs, int entry)
 {
@@ -40,15 +43,104 @@ QString inFolder(const QString& folder, const QString& name)
     return QDir(folder).filePath(name);
 }
 
-// 431 alone when everything went through; otherwise the files that failed or were
-// left alone, one a line.
-QString closingMessage(const FileManagementDialogs& dialogs, const FileManagementOutcome& outcome)
+// Where a file of the selection goes: mode 1 under its own name, mode 2 its
+// preview under the document's name.
+QString targetOf(const FileManagementRequest& request, const QString& destination, const QString& name)
 {
-    if (outcome.failed.isEmpty() && outcome.skipped.isEmpty())
+    if (request.mode == 2)
+        return inFolder(destination, NomSansExtension(name) + (request.bmpPreviews ? ".bmp" : ".jpg"));
+    return inFolder(destination, name);
+}
+
+// The open file the processing of `name` would delete or replace; null when none.
+// A file that is its own target stays as it is.
+const OpenFile* openFileTouched(const FileManagementRequest& request, const QString& destination,
+                                const QString& name)
+{
+    const QString source = inFolder(request.sourceFolder, name);
+    if (request.mode == 3)
+        return openFileAt(request.openFiles, source);
+    const QString target = targetOf(request, destination, name);
+    if (request.mode == 1 && isSameFile(source, target))
+        return nullptr;
+    if (const OpenFile* open = openFileAt(request.openFiles, target))
+        return open;
+    const bool moved = request.mode == 1 && request.second == 1;
+    return moved ? openFileAt(request.openFiles, source) : nullptr;
+}
+
+int holderText(OpenFile::Holder holder)
+{
+    switch (holder) {
+    case OpenFile::Holder::DrawingEditor:
+        return kDrawingEditorText;
+    case OpenFile::Holder::Armorial:
+        return kArmorialText;
+    case OpenFile::Holder::DocumentWindow:
+        break;
+    }
+    return kDocumentWindowText;
+}
+
+// The selection less the files open in the program; those are told in one
+// message (each file's path and what holds it) and named as refused.
+QStringList withoutOpenFiles(const FileManagementRequest& request, const QString& destination,
+                             const FileManagementDialogs& dialogs, FileManagementOutcome& outcome)
+{
+    QStringList kept;
+    QStringList lines{textOf(dialogs, kOpenFilesText), QString()};
+    for (const QString& name : request.selected) {
+        const OpenFile* open = openFileTouched(request, destination, name);
+        if (!open) {
+            kept.append(name);
+            continue;
+        }
+        outcome.refused.append(name);
+        lines.append(QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(open->path),
+                                                    textOf(dialogs, holderText(open->holder))));
+    }
+    if (!outcome.refused.isEmpty())
+        tell(dialogs, lines.join(QStringLiteral("\r\n")));
+    return kept;
+}
+
+// The question naming the operation, its files and where they go.
+QString questionFor(const FileManagementRequest& request, const QStringList& files, const QString& destination,
+                    const FileManagementDialogs& dialogs)
+{
+    const QString named = namedFiles(files, dialogs.text);
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(destination));
+    if (request.mode == 3)
+        return textOf(dialogs, kDeleteQuestionText).arg(named);
+    if (request.mode == 1)
+        return textOf(dialogs, request.second == 1 ? kMoveQuestionText : kCopyQuestionText).arg(named, folder);
+    return textOf(dialogs, kConfirmText);
+}
+
+int captionText(const FileManagementRequest& request)
+{
+    if (request.mode == 3)
+        return kDeleteText;
+    if (request.mode == 2)
+        return kCopyPreviewsText;
+    return request.second == 1 ? kMoveText : kCopyText;
+}
+
+// 431 alone when everything went through; otherwise what was done (how far a
+// stopped processing came) and the files that failed or were left alone, one
+// a line.
+QString closingMessage(const FileManagementDialogs& dialogs, const FileManagementOutcome& outcome, int total)
+{
+    if (outcome.failed.isEmpty() && outcome.skipped.isEmpty() && !outcome.stopped)
         return textOf(dialogs, kDoneText);
-    QStringList lines{textOf(dialogs, kNotDoneText)};
-    lines += outcome.failed;
-    lines += outcome.skipped;
+    QStringList lines;
+    if (outcome.stopped)
+        lines.append(textOf(dialogs, kStoppedText).arg(QString::number(outcome.handled), QString::number(total)));
+    if (!outcome.failed.isEmpty() || !outcome.skipped.isEmpty()) {
+        lines.append(textOf(dialogs, kNotDoneText));
+        lines += outcome.failed;
+        lines += outcome.skipped;
+    }
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -60,67 +152,87 @@ bool copyComplete(const QString& source, const QString& target)
     return t.exists() && t.isFile() && t.size() == s.size();
 }
 
-bool deleteSelection(const FileManagementRequest& request, const FileManagementDialogs& dialogs,
-                     FileManagementOutcome& outcome)
+// What became of one file.
+enum class Result { Done, Failed, Skipped };
+
+Result deleteFile(const FileManagementRequest& request, const QString& name)
 {
-    if (!ask(dialogs, textOf(dialogs, kConfirmText)))
-        return false;
-    for (const QString& name : request.selected)
-        if (!QFile::remove(inFolder(request.sourceFolder, name)))
-            outcome.failed.append(name);
-    return true;
+    return QFile::remove(inFolder(request.sourceFolder, name)) ? Result::Done : Result::Failed;
 }
 
-// Mode 1: copies, or moves when `second` is 1. A source is deleted only after its
-// copy is complete; a target that is its own source is left alone.
-void copySelection(const FileManagementRequest& request, const QString& destination, FileManagementOutcome& outcome)
+// Mode 1: a copy, or a move when `second` is 1. A source is deleted only after
+// its copy is complete; a target that is its own source is left alone.
+Result copyFile(const FileManagementRequest& request, const QString& destination, const QString& name)
 {
-    const bool move = request.second == 1;
-    for (const QString& name : request.selected) {
-        const QString source = inFolder(request.sourceFolder, name);
-        const QString target = inFolder(destination, name);
-        if (isSameFile(source, target)) {
-            outcome.skipped.append(name);
-            continue;
-        }
-        // A target its owner made read-only is never replaced.
-        if (isReadOnlyFile(target) || !CopierFichier(source, target) || !copyComplete(source, target)) {
-            outcome.failed.append(name);
-            continue;
-        }
-        if (move && !QFile::remove(source))
-            outcome.failed.append(name);
-    }
+    const QString source = inFolder(request.sourceFolder, name);
+    const QString target = inFolder(destination, name);
+    if (isSameFile(source, target))
+        return Result::Skipped;
+    // A target its owner made read-only is never replaced.
+    if (isReadOnlyFile(target) || !CopierFichier(source, target) || !copyComplete(source, target))
+        return Result::Failed;
+    if (request.second == 1 && !QFile::remove(source))
+        return Result::Failed;
+    return Result::Done;
 }
 
-// Mode 2: the preview member of each document, read into memory and written as
+// Mode 2: the preview member of a document, read into memory and written as
 // destination/<name less extension><extension>.
-void extractPreviews(const FileManagementRequest& request, const QString& destination,
-                     FileManagementOutcome& outcome)
+Result extractPreview(const FileManagementRequest& request, const QString& destination, const QString& name)
 {
-    const QString member = request.bmpPreviews ? QStringLiteral("ap.bmp") : QStringLiteral("ap.jpg");
-    const QString extension = request.bmpPreviews ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-    for (const QString& name : request.selected) {
-        const QString stem = NomSansExtension(name);
-        const QString target = inFolder(destination, stem + extension);
-        SafeZip zip;
-        QByteArray bytes;
-        if (!zip.open(inFolder(request.sourceFolder, name), SafeZip::OpenMode::ReadOnly) ||
-            !zip.contains(stem + member)) {
+    const QString member = NomSansExtension(name) + (request.bmpPreviews ? "ap.bmp" : "ap.jpg");
+    SafeZip zip;
+    QByteArray bytes;
+    if (!zip.open(inFolder(request.sourceFolder, name), SafeZip::OpenMode::ReadOnly) || !zip.contains(member))
+        return Result::Skipped;
+    if (!zip.read(member, bytes, kMaxPreviewBytes))
+        return Result::Failed;
+    QSaveFile out(targetOf(request, destination, name));
+    if (!savefile::open(out, nullptr) || !savefile::write(out, bytes, nullptr) || !savefile::commit(out, nullptr))
+        return Result::Failed;
+    return Result::Done;
+}
+
+// The files processed one after the other, the progress counting them; a stop
+// asked ends the processing before the next file. Runs off the interface
+// thread: it touches files only.
+void processFiles(const FileManagementRequest& request, const QString& destination, const QStringList& files,
+                  WorkProgress& progress, FileManagementOutcome& outcome)
+{
+    progress.countItems(files.size());
+    for (const QString& name : files) {
+        if (progress.cancelled()) {
+            outcome.stopped = true;
+            return;
+        }
+        const Result result = request.mode == 3   ? deleteFile(request, name)
+                              : request.mode == 2 ? extractPreview(request, destination, name)
+                                                  : copyFile(request, destination, name);
+        if (result == Result::Failed)
+            outcome.failed.append(name);
+        else if (result == Result::Skipped)
             outcome.skipped.append(name);
-            continue;
-        }
-        if (!zip.read(stem + member, bytes, kMaxPreviewBytes)) {
-            outcome.failed.append(name);
-            continue;
-        }
-        QSaveFile out(target);
-        if (!savefile::open(out, nullptr) || !savefile::write(out, bytes, nullptr) || !savefile::commit(out, nullptr))
-            outcome.failed.append(name);
+        ++outcome.handled;
+        progress.advance();
     }
 }
 
 } // namespace
+
+QString namedFiles(const QStringList& names, const std::function<QString(int entry)>& text)
+{
+    const auto textOf = [&text](int entry) { return text ? text(entry) : QString(); };
+    if (names.size() == 1)
+        return names.first();
+    const QString count = QString::number(names.size());
+    const QString separator = QStringLiteral(", ");
+    // "and 1 more" says no more than the name would.
+    if (names.size() <= kNamesShown + 1)
+        return textOf(kFileCountText).arg(count, names.join(separator));
+    const QString shown = names.first(kNamesShown).join(separator);
+    return textOf(kFileCountText)
+        .arg(count, textOf(kMoreFilesText).arg(shown, QString::number(names.size() - kNamesShown)));
+}
 
 bool isSameFile(const QString& a, const QString& b)
 {
@@ -149,11 +261,8 @@ FileManagementOutcome TraiterFichiersGestion(const FileManagementRequest& reques
         return outcome;
     }
 
-    if (request.mode == 3) {
-        if (!deleteSelection(request, dialogs, outcome))
-            return outcome;
-    } else {
-        const QString destination = request.destination;
+    const QString destination = request.mode == 3 ? QString() : request.destination;
+    if (request.mode != 3) {
         const QString badName = textOf(dialogs, kBadFolderText);
         // A relative name would land in the process's current folder.
         if (destination.isEmpty() || QDir::isRelativePath(destination)) {
@@ -170,29 +279,37 @@ FileManagementOutcome TraiterFichiersGestion(const FileManagementRequest& reques
                 return outcome;
             }
         }
-        if (!ask(dialogs, textOf(dialogs, kConfirmText)))
-            return outcome;
+    }
 
+    const QStringList files = withoutOpenFiles(request, destination, dialogs, outcome);
+    if (files.isEmpty() || !ask(dialogs, questionFor(request, files, destination, dialogs)))
+        return outcome;
+
+    if (request.mode != 3) {
         bool anyExists = false;
-        for (const QString& name : request.selected) {
-            const QString target = request.mode == 2
-                ? inFolder(destination, NomSansExtension(name) + (request.bmpPreviews ? ".bmp" : ".jpg"))
-                : inFolder(destination, name);
+        for (const QString& name : files) {
+            const QString target = targetOf(request, destination, name);
             anyExists = anyExists ||
                         (QFileInfo::exists(target) && !isSameFile(inFolder(request.sourceFolder, name), target));
         }
         if (anyExists && !ask(dialogs, textOf(dialogs, kReplaceText)))
             return outcome;
-
-        if (request.mode == 2)
-            extractPreviews(request, destination, outcome);
-        else
-            copySelection(request, destination, outcome);
     }
+
+    // The work gets its own copies: it may run on another thread.
+    FileManagementOutcome worked;
+    runWork(dialogs.work, textOf(dialogs, captionText(request)), true,
+            [request, destination, files, &worked](WorkProgress& progress) {
+                processFiles(request, destination, files, progress, worked);
+            });
+    outcome.failed = worked.failed;
+    outcome.skipped = worked.skipped + outcome.refused;
+    outcome.handled = worked.handled;
+    outcome.stopped = worked.stopped;
 
     outcome.processed = true;
     outcome.refreshLibrary = refreshable;
-    outcome.closingMessage = closingMessage(dialogs, outcome);
+    outcome.closingMessage = closingMessage(dialogs, outcome, int(files.size()));
     if (dialogs.processed)
         dialogs.processed();
     tell(dialogs, outcome.closingMessage);

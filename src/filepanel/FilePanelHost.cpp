@@ -6,8 +6,8 @@
 namespace {
 
 // Every question answered as if nothing were there: no macro, library,
-// catalogue, status bar or other area's panel, no active document, the stock
-// picture for every drawing.
+// catalogue, status bar or other area's panel, no document or file open, the
+// stock picture for every drawing.
 class NoHost final : public FilePanelHost {
 public:
     void showMacroProcedure(const QStringList&) override {}
@@ -24,6 +24,7 @@ public:
     QWidget* armorialPanel() const override { return nullptr; }
     QString cheminDocument() const override { return QString(); }
     int vueDocument() const override { return 0; }
+    QList<OpenFile> openFiles() const override { return {}; }
 };
 
 NoHost& noHost()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "OpenFiles.h"
+
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -49,4 +52,8 @@ public:
     // document's stored path and memorised view; empty and 0 with none.
     virtual QString cheminDocument() const = 0;
     virtual int vueDocument() const = 0;
+    // The files the program holds open: each document window's document, the
+    // drawing of the vector editor, the armorial in use. File management
+    // refuses to delete, move or replace them.
+    virtual QList<OpenFile> openFiles() const = 0;
 };

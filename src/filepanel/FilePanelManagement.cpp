@@ -8,6 +8,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "document/window/DocumentCommands.h"
 #include "language/Translation.h"
 #include "widgets/RadioGroup.h"
 
@@ -41,6 +42,7 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     request.destination = tsxh_edGC->text();
     // Entry 0 of "Format et taille" gives JPEG previews, the others BMP.
     request.bmpPreviews = tsxc_rgFTA && tsxc_rgFTA->itemIndex() > 0;
+    request.openFiles = m_host->openFiles();
 
     FileManagementDialogs dialogs;
     dialogs.confirm = [this](const QString& question) {
@@ -49,6 +51,7 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     };
     dialogs.inform = [this](const QString& message) { m_env.dialogs().showMessage(message, DialogKind::Information); };
     dialogs.text = [this](int n) { return text(n); };
+    dialogs.work = m_documents.environment().background;
     // The lists show what was done before the closing message says it.
     dialogs.processed = [this, &request] {
         translation::setCaptionTag(btAGe, filemanagement::kCloseText, ctx().language.TextesLangue);

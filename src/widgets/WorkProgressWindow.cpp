@@ -27,23 +27,38 @@ WorkProgressWindow::WorkProgressWindow(QWidget* parent, const QString& caption, 
     m_bar->setTextVisible(false);
     m_bar->setMinimumWidth(360);
 
+    // The count, hidden until the work counts its items, beside the button.
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("lbWorkCount"));
+    m_count->hide();
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_caption);
     column->addWidget(m_bar);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_count);
+    row->addStretch(1);
     if (!cancelCaption.isEmpty()) {
         m_cancel = new QPushButton(cancelCaption, this);
         m_cancel->setObjectName(QStringLiteral("btWorkCancel"));
         m_cancel->setCursor(Qt::ArrowCursor);
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
         row->addWidget(m_cancel);
-        column->addLayout(row);
         connect(m_cancel, &QPushButton::clicked, this, &WorkProgressWindow::reject);
     }
+    column->addLayout(row);
     setFixedSize(sizeHint());
 }
 
 void WorkProgressWindow::setPermille(int permille) { m_bar->setValue(std::clamp(permille, 0, 1000)); }
+
+void WorkProgressWindow::setCount(qint64 done, qint64 total)
+{
+    m_count->setText(QStringLiteral("%1 / %2").arg(std::clamp<qint64>(done, 0, total)).arg(total));
+    if (m_count->isHidden()) {
+        m_count->show();
+        setFixedSize(sizeHint());
+    }
+}
 
 void WorkProgressWindow::reject()
 {

@@ -4,15 +4,25 @@
 #include "JourneyFixture.h"
 
 #include "archive/SafeZip.h"
+#include "document/model/Document.h"
+#include "document/window/DocumentCommands.h"
 #include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
+#include "text/Names.h"
+#include "vector/EditorCanvas.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QToolButton>
@@ -128,6 +138,42 @@ struct FilesJourney : Journey {
         return QDir(folder).entryList(QDir::Files, QDir::Name);
     }
 
+    // A document as the program saves it, of one small layer.
+    static void saveDocument(const QString& path)
+    {
+        DocumentEnvironment env;
+        QTemporaryDir work;
+        env.DossierTemporaire = work.filePath("temp/");
+        NewDocumentSettings settings;
+        settings.CheminPtg = path;
+        settings.Largeur = 84;
+        settings.Hauteur = 108;
+        std::unique_ptr<Document> doc = Document::create(env, settings);
+        ASSERT_TRUE(doc);
+        doc->AjouterImage(pixels::newPicture(40, 40, FaireRGB(200, 30, 40)), QImage(), nullptr, "ex", "Piece");
+        ASSERT_TRUE(doc->EnregistrerDocument(true));
+    }
+
+    // Opens the document of the source folder from the File menu.
+    void openDocument(const QString& name)
+    {
+        ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+        openFolder("dlDO", {"travail", "source"});
+        clickFile("flDO", name);
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+        ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+        ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    }
+
+    // The message that refuses the files open in the program, each named with
+    // what holds it.
+    static QString openRefused(const QStringList& lines)
+    {
+        return "These files are open in the program: they are not deleted, moved or replaced. Close them first.\r\n\r\n"
+             + lines.join("\r\n");
+    }
+    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
     // Clicks the button of that caption, the next question answered.
     void clickAnswering(const QString& caption, DialogButton answer)
     {
@@ -159,7 +205,7 @@ TEST_F(FilesJourney, FileManagementCopiesMovesAndDeletesWithTheQuestionAnswered)
     clickFile("flDO", "b.ptg", Qt::ControlModifier);
     clickAnswering("Copy", DialogButton::Yes);
     ASSERT_FALSE(dialogs().shown().isEmpty());
-    EXPECT_EQ(dialogs().shown().first().text, "Carry out the operation?");
+    EXPECT_EQ(dialogs().shown().first().text, "Copy 2 files: a.ptg, b.ptg into the folder " + native(target()) + "?");
     EXPECT_EQ(dialogs().lastText(), "Operation done.");
     EXPECT_EQ(filesIn(target()), (QStringList{"a.ptg", "b.ptg"}));
     EXPECT_EQ(filesIn(source()), (QStringList{"a.ptg", "b.ptg", "c.ptg"}));
@@ -180,6 +226,8 @@ TEST_F(FilesJourney, FileManagementCopiesMovesAndDeletesWithTheQuestionAnswered)
     // Move the third.
     clickFile("flDO", "c.ptg");
     clickAnswering("Move", DialogButton::Yes);
+    ASSERT_FALSE(dialogs().shown().isEmpty());
+    EXPECT_EQ(dialogs().shown().first().text, "Move c.ptg into the folder " + native(target()) + "?");
     EXPECT_EQ(dialogs().lastText(), "Operation done.");
     EXPECT_EQ(filesIn(target()), (QStringList{"a.ptg", "b.ptg", "c.ptg"}));
     EXPECT_EQ(filesIn(source()), (QStringList{"a.ptg", "b.ptg"}));
@@ -189,7 +237,7 @@ TEST_F(FilesJourney, FileManagementCopiesMovesAndDeletesWithTheQuestionAnswered)
     // Delete one: No first keeps it, Yes deletes it.
     clickFile("flDO", "a.ptg");
     clickAnswering("Delete", DialogButton::No);
-    EXPECT_EQ(dialogs().lastText(), "Carry out the operation?");
+    EXPECT_EQ(dialogs().lastText(), "Delete a.ptg?");
     EXPECT_EQ(filesIn(source()), (QStringList{"a.ptg", "b.ptg"}));
     clickFile("flDO", "a.ptg");
     clickAnswering("Delete", DialogButton::Yes);
@@ -273,6 +321,120 @@ TEST_F(FilesJourney, PersonalLibraryUpdateCopiesIntoTheLibrary)
     EXPECT_EQ(dialogs().lastText(), "Vorgang ausgeführt.");
     EXPECT_TRUE(QFileInfo::exists(library + QStringLiteral("/wappen.bmp")));
     EXPECT_TRUE(QFileInfo::exists(programFolder() + QStringLiteral("/wappen.bmp")));
+}
+
+// Deleting names the operation and the files before it acts, and spares the
+// document open in its window: the message names its file and why, the
+// question names only the others; No keeps them all, Yes deletes them and the
+// closing message names the document's file as not processed. Moving the
+// document's file away, or copying another file over it, is refused the same
+// way.
+TEST_F(FilesJourney, DeletingNamesTheFilesAndSparesTheOpenDocument)
+{
+    QDir().mkpath(programFolder());
+    QDir().mkpath(source());
+    QDir().mkpath(target());
+    const QStringList others{"a.ptg", "b.ptg", "c.ptg", "d.ptg", "e.ptg", "f.ptg"};
+    for (const QString& name : others)
+        layDocument(source(), NomSansExtension(name), Qt::green);
+    saveDocument(source() + "/lion.ptg");
+    const QByteArray document = testsupport::readFile(source() + "/lion.ptg");
+    layDocument(target(), "lion", Qt::blue); // another file of that name
+    const QByteArray other = testsupport::readFile(target() + "/lion.ptg");
+    start(2);
+    openDocument("lion.ptg");
+
+    ASSERT_TRUE(choose({"File", "File management"}));
+    openFolder("dlDO", {"travail", "source"});
+    openFolder("dlDD", {"travail", "cible"});
+    auto* every = shown<QCheckBox>("tsxc_ckTs");
+    ASSERT_TRUE(every);
+    ASSERT_FALSE(every->isChecked());
+    ASSERT_TRUE(click(every));
+    const QString refusal = openRefused({native(source() + "/lion.ptg") + " (Document window)"});
+
+    // No: the message, then the question about the six others; nothing goes.
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Ok);
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(button("Delete")));
+    ASSERT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(dialogs().shown()[0].text, refusal);
+    EXPECT_EQ(dialogs().shown()[1].text, "Delete 6 files: a.ptg, b.ptg, c.ptg and 3 more?");
+    EXPECT_EQ(filesIn(source()), others + QStringList{"lion.ptg"});
+
+    // Yes: the six go, the document's file stays and is named at the end.
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Ok);
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(button("Delete")));
+    ASSERT_EQ(dialogs().shown().size(), 3);
+    EXPECT_EQ(dialogs().shown()[0].text, refusal);
+    EXPECT_EQ(dialogs().lastText(), "These files were not processed:\r\nlion.ptg");
+    EXPECT_EQ(filesIn(source()), QStringList{"lion.ptg"});
+    EXPECT_EQ(listed("flDO"), QStringList{"lion.ptg"});
+    EXPECT_EQ(window().documents().documentWindows().size(), 1) << "the document stays open";
+
+    // Moving it away: the message alone, nothing is asked or moved.
+    clickFile("flDO", "lion.ptg");
+    clickAnswering("Move", DialogButton::Ok);
+    EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), refusal);
+    EXPECT_EQ(filesIn(source()), QStringList{"lion.ptg"});
+    EXPECT_EQ(testsupport::readFile(target() + "/lion.ptg"), other);
+
+    // Copying the other lion.ptg over it: refused as the target.
+    openFolder("dlDO", {"travail", "cible"});
+    openFolder("dlDD", {"travail", "source"});
+    clickFile("flDO", "lion.ptg");
+    clickAnswering("Copy", DialogButton::Ok);
+    EXPECT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), refusal);
+    EXPECT_EQ(testsupport::readFile(source() + "/lion.ptg"), document) << "the document's file is as it was";
+}
+
+// The drawing saved from the vector editor is the editor's while it is open
+// there: file management does not delete it and says what holds it.
+TEST_F(FilesJourney, TheDrawingOpenInTheEditorIsNotDeleted)
+{
+    start(2);
+    ASSERT_TRUE(choose({"File", "New Shield"}));
+    type("Dessin");
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    VectorEditorPage& editor = *window().vectorEditor().editorPage();
+    ASSERT_TRUE(click(editor.btcrea));
+    for (const QPoint at : {QPoint(200, 200), QPoint(320, 180), QPoint(420, 260)}) {
+        QTest::mouseMove(editor.imDV, at);
+        QTest::mousePress(editor.imDV, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(editor.imDV, Qt::LeftButton, {}, at);
+    }
+    settle();
+    // Saved under a name of its own, then back to the shield.
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH07"}));
+    type("Lambel");
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    const QString drawing = programFolder() + "/imgvtg/Lambel.vtg";
+    ASSERT_TRUE(QFileInfo::exists(drawing)) << dialogs().lastText().toStdString();
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
+
+    ASSERT_TRUE(choose({"File", "File management"}));
+    openFolder("dlDO", {"imgvtg"});
+    // The drawings, chosen in the list of file types.
+    auto* types = shown<QComboBox>("fcbGC");
+    ASSERT_TRUE(types);
+    QTest::mouseClick(types, Qt::LeftButton);
+    settle();
+    const int drawings = types->findText("Files VTG");
+    ASSERT_GT(drawings, types->currentIndex());
+    for (int step = types->currentIndex(); step < drawings; ++step)
+        key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    clickFile("flDO", "Lambel.vtg");
+    clickAnswering("Delete", DialogButton::Ok);
+    ASSERT_EQ(dialogs().shown().size(), 1) << "nothing is asked";
+    EXPECT_EQ(dialogs().lastText(), openRefused({native(drawing) + " (Drawing editor)"}));
+    EXPECT_TRUE(QFileInfo::exists(drawing));
 }
 
 } // namespace

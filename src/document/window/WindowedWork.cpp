@@ -40,7 +40,12 @@ bool WindowedWork::run(const QString& caption, bool cancellable, const std::func
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     QTimer timer;
     timer.setInterval(50);
-    QObject::connect(&timer, &QTimer::timeout, &window, [&] { window.setPermille(progress.permille()); });
+    const auto show = [&] {
+        window.setPermille(progress.permille());
+        if (progress.countsItems())
+            window.setCount(progress.done(), progress.total());
+    };
+    QObject::connect(&timer, &QTimer::timeout, &window, show);
     thread->start();
     timer.start();
     // User input reaches only the progress window meanwhile (it is modal).
