@@ -348,7 +348,7 @@ struct ScriptedWork : BackgroundWork {
     qint64 counted = -1;
     qint64 done = -1;
 
-    void run(const QString& text, bool canStop, const std::function<void(WorkProgress&)>& work) override
+    bool run(const QString& text, bool canStop, const std::function<void(WorkProgress&)>& work) override
     {
         caption = text;
         cancellable = canStop;
@@ -358,6 +358,7 @@ struct ScriptedWork : BackgroundWork {
         work(progress);
         counted = progress.countsItems() ? progress.total() : -1;
         done = progress.done();
+        return progress.cancelled();
     }
 };
 
