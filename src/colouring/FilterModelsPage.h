@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Document;
 class DocumentCommands;
 class MainEnvironment;
 class QLabel;
@@ -26,9 +27,12 @@ public:
     void OP06_Modeles();
     // The frames made anew from ListeModeles.
     void AfficherModeles();
-    // A click on the thumbnail of frame `index`.
+    // A click on the thumbnail of frame `index`: the model tried on the active
+    // document when it is of its kind, else a message says why.
     void MODL_Tester(int index);
-    // "Appliquer le modèle".
+    // "Appliquer le modèle": the model tried, on a document of its kind; without
+    // one, or on a document of the other kind, a message says why and the
+    // document keeps its filters.
     void OP42_ModelAppliquer();
     // "Fermer".
     void MODL_Annuler();
@@ -42,6 +46,7 @@ public:
     QString thumbnailPath(const QString& name) const;
 
     QStringList ListeModeles;
+    // The line of the model last tried since the page opened; empty when none.
     QString ModeleTeste;
 
     QLabel* tsxc_lbMO = nullptr;
@@ -56,6 +61,11 @@ private:
     // Gives the document the codes as its filter list and filters, and shows them.
     void tryCodes(TFD* window, const QString& codes);
     void refreshDocument(TFD* window);
+    // True when the model is of the document's kind; otherwise a message names
+    // the model, the document and why.
+    bool fitsOrSays(const Document& doc, const QString& line);
+    // The frame of that line shows red when it is the model tried, else white.
+    void showTried(PreviewItemFrame* frame, const QString& line);
     bool writeList();
     QString text(int entry, const char* fallback) const;
 
