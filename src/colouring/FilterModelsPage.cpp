@@ -126,6 +126,20 @@ bool FilterModelsPage::writeList()
     return false;
 }
 
+bool FilterModelsPage::readList()
+{
+    ListeModeles.clear();
+    const QString path = listPath();
+    if (!QFileInfo::exists(path))
+        return writeList();
+    QString why;
+    if (textfile::readLines(path, ListeModeles, &why))
+        return true;
+    ListeModeles.clear();
+    m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why, DialogKind::Warning);
+    return false;
+}
+
 void FilterModelsPage::OP06_Modeles()
 {
     TFD* window = m_documents.DocumentActif();
@@ -139,18 +153,9 @@ void FilterModelsPage::OP06_Modeles()
             m_env.dialogs().showMessage(why, DialogKind::Warning);
     }
 
-    // The list is made only when it is absent; one that cannot be read is
-    // reported and left as it is. No model is tried yet.
-    ListeModeles.clear();
+    // No model is tried yet.
     ModeleTeste.clear();
-    const QString path = listPath();
-    if (!QFileInfo::exists(path)) {
-        writeList();
-    } else {
-        QString why;
-        if (!textfile::readLines(path, ListeModeles, &why))
-            m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why, DialogKind::Warning);
-    }
+    readList();
 
     AppContext& ctx = m_env.context();
     m_env.openModule(kFiltersModule, [this, &ctx] {
@@ -314,6 +319,10 @@ void FilterModelsPage::OP40_ModelAjouter()
                                     + name);
         return;
     }
+    // The models stored, whether the page was opened or not: the list written
+    // back keeps them all.
+    if (!readList())
+        return;
     doc.RendreComposite(2);
     const QImage thumbnail = filtermodels::makeThumbnail(doc.Composite, doc.EstEcu);
     const QString path = thumbnailPath(name + QStringLiteral(".jpg"));

@@ -36,7 +36,8 @@ public:
     void OP42_ModelAppliquer();
     // "Fermer".
     void MODL_Annuler();
-    // "Ajouter la mise en forme aux modèles".
+    // "Ajouter la mise en forme aux modèles": the active document's filters as
+    // a model, added to those the list holds (or replacing its own).
     void OP40_ModelAjouter();
     // "Supprimer le modèle": the checked models, each after its question.
     void OP41_ModelSupprimer();
@@ -66,6 +67,10 @@ private:
     bool fitsOrSays(const Document& doc, const QString& line);
     // The frame of that line shows red when it is the model tried, else white.
     void showTried(PreviewItemFrame* frame, const QString& line);
+    // ListeModeles read from the models folder's list; an absent list is made
+    // empty. False, reported and with an empty ListeModeles, when it cannot be
+    // read: it is then left as it is.
+    bool readList();
     bool writeList();
     QString text(int entry, const char* fallback) const;
 

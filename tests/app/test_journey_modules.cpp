@@ -1,6 +1,7 @@
 // Each module page and panel opened from its menu and left by its own close or
 // cancel, clicked or by Escape: the menus come back, and after a cancel the
-// document is as it was.
+// document is as it was. The filter models give a document only a model tried,
+// of its kind, and keep the models stored.
 #include "JourneyFixture.h"
 
 #include "archive/SafeZip.h"
@@ -539,6 +540,20 @@ TEST_F(ModelsJourney, AModelOfTheOtherKindIsRefusedWithItsReason)
     EXPECT_EQ(dialogs().lastText().toStdString(), text(22).arg("Sable", shield->document().NomDocument).toStdString());
     EXPECT_EQ(shield->document().ListeFil, own);
     EXPECT_EQ(shield->document().Modifie, modified);
+}
+
+// Operations > Add the styling to the models, the models page never opened:
+// the models stored stay listed beside the new one.
+TEST_F(ModelsJourney, AddingAModelFromTheMenuKeepsTheModelsStored)
+{
+    layModels({"EAzur.jpg%" + blur});
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(choose({"d_OP", "mnOP40"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    const QByteArray list = testsupport::readFile(window().context().paths.modfiltxt + QStringLiteral("/Models.txt"));
+    EXPECT_EQ(list.toStdString(),
+              ("EAzur.jpg%" + blur + "\r\nE" + document->document().NomDocument + ".jpg\r\n").toLatin1().toStdString());
 }
 
 } // namespace
