@@ -33,6 +33,11 @@ QStringList codesOf(const QString& line)
     return cut < 0 ? QStringList() : line.mid(cut + 1).split(kSeparator);
 }
 
+bool fitsDocument(const QString& line, bool shieldDocument)
+{
+    return kindOf(line) == (shieldDocument ? u'E' : u'A');
+}
+
 QString makeLine(bool shieldDocument, const QString& documentName, const QStringList& filterList)
 {
     QString line = QString(shieldDocument ? u'E' : u'A') + documentName + kExtension;

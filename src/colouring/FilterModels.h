@@ -25,6 +25,9 @@ QString thumbnailOf(const QString& line);
 // The codes as stored (the text after the first "%"), and split.
 QString codesTextOf(const QString& line);
 QStringList codesOf(const QString& line);
+// True when the model is of the document's kind: "E" for a shield document,
+// "A" for an arms document; a line of any other letter fits neither.
+bool fitsDocument(const QString& line, bool shieldDocument);
 // A line for the document's kind, name and filter list.
 QString makeLine(bool shieldDocument, const QString& documentName, const QStringList& filterList);
 

@@ -1,6 +1,7 @@
 #include "FilterModelsPage.h"
 
 #include "FilterModels.h"
+#include "ModelTexts.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -37,20 +38,10 @@
 #include <cmath>
 
 namespace {
+using namespace modeltexts;
 
 constexpr int kFiltersModule = 4;   // the models open as a page of the filter module
 constexpr int kModelsPage = 5;      // their page of pgModules
-constexpr int kReplaceFile = 309;   // "Remplacement du fichier :"
-constexpr int kModelsTitle = 793;   // "MODELES FILTRES ET TEXTURES"
-constexpr int kDeleteModel = 797;   // "Supprimer le modèle ?"
-constexpr int kTickModelsFirst = 987; // "Cochez d'abord les modèles à supprimer (Modèles de filtres et textures)."
-constexpr int kClickToTry = 870;    // "Cliquez sur l'image pour tester la mise en forme."
-constexpr int kDeleting = 931;      // "Suppression des modèles sélectionnés."
-constexpr int kAddModelCaption = 1247;    // "Ajouter la mise en forme aux modèles"
-constexpr int kDeleteModelCaption = 1248; // "Supprimer le modèle"
-constexpr int kApplyModelCaption = 1249;  // "Appliquer le modèle"
-constexpr int kClose = 5;                 // "Fermer"
-constexpr int kPercentInName = 1145; // "Le caractère % ne peut figurer dans le nom du document : "
 constexpr int kFrameWidth = 130;
 constexpr int kFrameHeight = 182;
 const QString kListName = QStringLiteral("Models.txt");
@@ -135,6 +126,20 @@ bool FilterModelsPage::writeList()
     return false;
 }
 
+bool FilterModelsPage::readList()
+{
+    ListeModeles.clear();
+    const QString path = listPath();
+    if (!QFileInfo::exists(path))
+        return writeList();
+    QString why;
+    if (textfile::readLines(path, ListeModeles, &why))
+        return true;
+    ListeModeles.clear();
+    m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why, DialogKind::Warning);
+    return false;
+}
+
 void FilterModelsPage::OP06_Modeles()
 {
     TFD* window = m_documents.DocumentActif();
@@ -148,17 +153,9 @@ void FilterModelsPage::OP06_Modeles()
             m_env.dialogs().showMessage(why, DialogKind::Warning);
     }
 
-    // The list is made only when it is absent; one that cannot be read is
-    // reported and left as it is.
-    ListeModeles.clear();
-    const QString path = listPath();
-    if (!QFileInfo::exists(path)) {
-        writeList();
-    } else {
-        QString why;
-        if (!textfile::readLines(path, ListeModeles, &why))
-            m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why, DialogKind::Warning);
-    }
+    // No model is tried yet.
+    ModeleTeste.clear();
+    readList();
 
     AppContext& ctx = m_env.context();
     m_env.openModule(kFiltersModule, [this, &ctx] {
@@ -196,6 +193,7 @@ void FilterModelsPage::AfficherModeles()
         }
         frame->imAPER->setPicture(picture.isNull() ? stock : picture);
         frame->Traduire(m_env.context().language.TextesLangue);
+        showTried(frame, line);
         connect(frame->imAPER, &PictureBox::clicked, this, [this, i] { MODL_Tester(int(i)); });
         frame->show();
     }
@@ -232,24 +230,39 @@ void FilterModelsPage::tryCodes(TFD* window, const QString& codes)
         refreshDocument(window);
 }
 
+void FilterModelsPage::showTried(PreviewItemFrame* frame, const QString& line)
+{
+    QPalette colours = frame->palette();
+    colours.setColor(QPalette::Window, !ModeleTeste.isEmpty() && line == ModeleTeste ? Qt::red : Qt::white);
+    frame->setPalette(colours);
+}
+
+bool FilterModelsPage::fitsOrSays(const Document& doc, const QString& line)
+{
+    if (filtermodels::fitsDocument(line, doc.EstEcu))
+        return true;
+    const QString why = doc.EstEcu ? text(kArmsModelOnShield, "Le modèle \"%1\" est fait pour des armes : il ne "
+                                                              "s'applique pas à l'écu \"%2\".")
+                                   : text(kShieldModelOnArms, "Le modèle \"%1\" est fait pour un écu : il ne "
+                                                              "s'applique pas aux armes \"%2\".");
+    m_env.dialogs().showMessage(why.arg(NomSansExtension(filtermodels::thumbnailOf(line)), doc.NomDocument),
+                                DialogKind::Information);
+    return false;
+}
+
 void FilterModelsPage::MODL_Tester(int index)
 {
-    TFD* window = m_documents.DocumentActif();
+    TFD* window = m_documents.documentForCommand();
     if (!window || index < 0 || index >= ListeModeles.size())
         return;
-    const QString& line = ListeModeles[index];
-    const QChar kind = filtermodels::kindOf(line);
-    const bool shield = window->document().EstEcu;
-    if (!((kind == u'E' && shield) || (kind == u'A' && !shield)))
+    const QString line = ListeModeles[index];
+    if (!fitsOrSays(window->document(), line))
         return;
-    ModeleTeste = filtermodels::codesTextOf(line);
-    tryCodes(window, ModeleTeste);
-    for (PreviewItemFrame* frame : frames()) {
-        QPalette colours = frame->palette();
-        colours.setColor(QPalette::Window, frame->objectName() == QStringLiteral("mo%1").arg(index) ? Qt::red
-                                                                                                   : Qt::white);
-        frame->setPalette(colours);
-    }
+    ModeleTeste = line;
+    tryCodes(window, filtermodels::codesTextOf(line));
+    const QList<PreviewItemFrame*> shown = frames();
+    for (qsizetype i = 0; i < shown.size() && i < ListeModeles.size(); ++i)
+        showTried(shown[i], ListeModeles[i]);
 }
 
 void FilterModelsPage::OP42_ModelAppliquer()
@@ -257,8 +270,18 @@ void FilterModelsPage::OP42_ModelAppliquer()
     TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
-    tryCodes(window, ModeleTeste);
+    // Only a model tried gives the document its filters: nothing tried leaves
+    // them as they are.
+    if (ModeleTeste.isEmpty()) {
+        m_env.dialogs().showMessage(text(kNoModelTried, "Aucun modèle n'a été essayé : cliquez d'abord sur l'image "
+                                                        "du modèle à appliquer (Modèles de filtres et textures)."),
+                                    DialogKind::Information);
+        return;
+    }
     Document& doc = window->document();
+    if (!fitsOrSays(doc, ModeleTeste))
+        return;
+    tryCodes(window, filtermodels::codesTextOf(ModeleTeste));
     QString why;
     if (!textfile::writeLines(joinPath(doc.DossierTravail, ptgmembers::filterList(doc.NomDocument)), doc.ListeFil,
                               &why))
@@ -296,6 +319,10 @@ void FilterModelsPage::OP40_ModelAjouter()
                                     + name);
         return;
     }
+    // The models stored, whether the page was opened or not: the list written
+    // back keeps them all.
+    if (!readList())
+        return;
     doc.RendreComposite(2);
     const QImage thumbnail = filtermodels::makeThumbnail(doc.Composite, doc.EstEcu);
     const QString path = thumbnailPath(name + QStringLiteral(".jpg"));
@@ -337,6 +364,9 @@ void FilterModelsPage::OP41_ModelSupprimer()
             QFile::remove(thumbnailPath(name));
         ListeModeles.removeAt(i);
     }
+    // A model deleted is no longer tried.
+    if (!ListeModeles.contains(ModeleTeste))
+        ModeleTeste.clear();
     writeList();
     AfficherModeles();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Document;
 class DocumentCommands;
 class MainEnvironment;
 class QLabel;
@@ -26,13 +27,17 @@ public:
     void OP06_Modeles();
     // The frames made anew from ListeModeles.
     void AfficherModeles();
-    // A click on the thumbnail of frame `index`.
+    // A click on the thumbnail of frame `index`: the model tried on the active
+    // document when it is of its kind, else a message says why.
     void MODL_Tester(int index);
-    // "Appliquer le modèle".
+    // "Appliquer le modèle": the model tried, on a document of its kind; without
+    // one, or on a document of the other kind, a message says why and the
+    // document keeps its filters.
     void OP42_ModelAppliquer();
     // "Fermer".
     void MODL_Annuler();
-    // "Ajouter la mise en forme aux modèles".
+    // "Ajouter la mise en forme aux modèles": the active document's filters as
+    // a model, added to those the list holds (or replacing its own).
     void OP40_ModelAjouter();
     // "Supprimer le modèle": the checked models, each after its question.
     void OP41_ModelSupprimer();
@@ -42,6 +47,7 @@ public:
     QString thumbnailPath(const QString& name) const;
 
     QStringList ListeModeles;
+    // The line of the model last tried since the page opened; empty when none.
     QString ModeleTeste;
 
     QLabel* tsxc_lbMO = nullptr;
@@ -56,6 +62,15 @@ private:
     // Gives the document the codes as its filter list and filters, and shows them.
     void tryCodes(TFD* window, const QString& codes);
     void refreshDocument(TFD* window);
+    // True when the model is of the document's kind; otherwise a message names
+    // the model, the document and why.
+    bool fitsOrSays(const Document& doc, const QString& line);
+    // The frame of that line shows red when it is the model tried, else white.
+    void showTried(PreviewItemFrame* frame, const QString& line);
+    // ListeModeles read from the models folder's list; an absent list is made
+    // empty. False, reported and with an empty ListeModeles, when it cannot be
+    // read: it is then left as it is.
+    bool readList();
     bool writeList();
     QString text(int entry, const char* fallback) const;
 

@@ -1,20 +1,27 @@
 // Each module page and panel opened from its menu and left by its own close or
 // cancel, clicked or by Escape: the menus come back, and after a cancel the
-// document is as it was.
+// document is as it was. The filter models give a document only a model tried,
+// of its kind, and keep the models stored.
 #include "JourneyFixture.h"
 
-#include "document/model/Document.h"
-#include "document/window/DocumentCommands.h"
-#include "document/window/TFD.h"
+#include "archive/SafeZip.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringState.h"
 #include "colouring/ColouringTool.h"
+#include "common/AppContext.h"
+#include "document/model/Document.h"
+#include "document/model/PtgMembers.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
 #include "filepanel/PanelWidgets.h"
 #include "records/FilterSettings.h"
 #include "widgets/LayerRowFrame.h"
+#include "widgets/PictureBox.h"
 #include "widgets/PreviewBoard.h"
+#include "widgets/PreviewItemFrame.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -412,6 +419,141 @@ TEST_F(ModulePagesJourney, LibraryManagementOpensOnAFolder)
     EXPECT_FALSE(folders->directory().isEmpty());
     EXPECT_GT(folders->count(), 0);
     ASSERT_TRUE(click(shown("btAGe")));
+}
+
+} // namespace
+
+namespace {
+
+// The filter models page with models laid in its folder, as a user has them.
+struct ModelsJourney : ModulePagesJourney {
+    const QString blur = QStringLiteral("FL3") + QChar(0xA4) + QStringLiteral("2");
+
+    // Models.txt holding the lines, each model with its thumbnail.
+    void layModels(const QStringList& lines)
+    {
+        const QString folder = window().context().paths.modfiltxt;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QImage thumbnail(122, 156, QImage::Format_RGB32);
+        thumbnail.fill(Qt::darkBlue);
+        QByteArray list;
+        for (const QString& line : lines) {
+            ASSERT_TRUE(thumbnail.save(folder + u'/' + line.mid(1, line.indexOf(u'%') - 1), "JPG"));
+            list += line.toLatin1() + "\r\n";
+        }
+        ASSERT_TRUE(testsupport::writeFile(folder + QStringLiteral("/Models.txt"), list));
+    }
+
+    // A click on the thumbnail of the model shown at that place of the page.
+    void tryModel(int index)
+    {
+        auto* frame = window().findChild<PreviewItemFrame*>(QStringLiteral("mo%1").arg(index));
+        ASSERT_TRUE(frame && frame->imAPER->isVisible()) << "model " << index << " is not shown";
+        QTest::mouseClick(frame->imAPER, Qt::LeftButton);
+        settle();
+    }
+
+    // The filter list the document's saved file holds ("absent" when none).
+    QByteArray savedFilterList(TFD* document)
+    {
+        const Document& doc = document->document();
+        SafeZip zip;
+        QByteArray bytes("absent");
+        if (zip.open(doc.CheminPtg, SafeZip::OpenMode::ReadOnly))
+            zip.read(ptgmembers::filterList(doc.NomDocument), bytes);
+        return bytes;
+    }
+
+    QString text(int n) { return window().context().text(n); }
+};
+
+// Operations > Apply the model, and the models page's Apply, with no model
+// tried: a message says to try one first, and the document keeps its filters,
+// in the window and in its saved file.
+TEST_F(ModelsJourney, ApplyingWithNoModelTriedSaysSoAndKeepsTheFilters)
+{
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    layModels({"EAzur.jpg%" + blur});
+    // A blur given on the filters panel, and saved.
+    ASSERT_TRUE(choose({"d_OP", "mnOP05"}));
+    showTab("pgFiltres", "tsxc_ongFC");
+    ASSERT_TRUE(click(shown("tsxc_ckFL")));
+    ASSERT_TRUE(click(shown("tsxc_btFILTok")));
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    const QStringList filters = document->document().ListeFil;
+    ASSERT_FALSE(filters.isEmpty());
+    const QByteArray saved = savedFilterList(document);
+    ASSERT_NE(saved, "absent");
+    ASSERT_FALSE(saved.isEmpty());
+
+    dialogs().clear();
+    ASSERT_TRUE(choose({"d_OP", "mnOP42"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(20).toStdString());
+    EXPECT_EQ(document->document().ListeFil, filters);
+
+    ASSERT_TRUE(choose({"d_OP", "mnOP06"}));
+    ASSERT_TRUE(click(shown("hnOP42")));
+    ASSERT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(20).toStdString());
+    EXPECT_EQ(document->document().ListeFil, filters);
+    ASSERT_TRUE(click(shown("cnMODEfe")));
+
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    EXPECT_EQ(savedFilterList(document), saved);
+    EXPECT_EQ(document->document().ListeFil, filters);
+}
+
+// A shield model clicked on arms, and an arms model applied from the menu to a
+// shield: each refused with a message naming the model, the document and why.
+TEST_F(ModelsJourney, AModelOfTheOtherKindIsRefusedWithItsReason)
+{
+    TFD* arms = newDocument(Needs::Arms);
+    ASSERT_TRUE(arms);
+    layModels({"EAzur.jpg%" + blur, "ASable.jpg%" + blur});
+    ASSERT_TRUE(choose({"d_OP", "mnOP06"}));
+    dialogs().clear();
+    tryModel(0);
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(21).arg("Azur", arms->document().NomDocument).toStdString());
+    EXPECT_TRUE(arms->document().ListeFil.isEmpty());
+    // Nothing was tried: the page's Apply says so.
+    ASSERT_TRUE(click(shown("hnOP42")));
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(20).toStdString());
+    EXPECT_TRUE(arms->document().ListeFil.isEmpty());
+
+    // The arms model tried on the arms, then the page closed.
+    dialogs().clear();
+    tryModel(1);
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(arms->document().ListeFil, QStringList{blur});
+    ASSERT_TRUE(click(shown("cnMODEfe")));
+
+    // On a shield, Operations > Apply the model refuses it.
+    TFD* shield = newDocument(Needs::Shield);
+    ASSERT_TRUE(shield);
+    const QStringList own = shield->document().ListeFil;
+    const int modified = shield->document().Modifie;
+    ASSERT_TRUE(choose({"d_OP", "mnOP42"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(22).arg("Sable", shield->document().NomDocument).toStdString());
+    EXPECT_EQ(shield->document().ListeFil, own);
+    EXPECT_EQ(shield->document().Modifie, modified);
+}
+
+// Operations > Add the styling to the models, the models page never opened:
+// the models stored stay listed beside the new one.
+TEST_F(ModelsJourney, AddingAModelFromTheMenuKeepsTheModelsStored)
+{
+    layModels({"EAzur.jpg%" + blur});
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(choose({"d_OP", "mnOP40"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    const QByteArray list = testsupport::readFile(window().context().paths.modfiltxt + QStringLiteral("/Models.txt"));
+    EXPECT_EQ(list.toStdString(),
+              ("EAzur.jpg%" + blur + "\r\nE" + document->document().NomDocument + ".jpg\r\n").toLatin1().toStdString());
 }
 
 } // namespace

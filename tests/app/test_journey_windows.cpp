@@ -15,6 +15,9 @@
 #include "document/window/DocumentCommands.h"
 #include "document/layerpanel/LayerPanel.h"
 #include "document/window/TFD.h"
+#include "filepanel/PanelWidgets.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RadioGroup.h"
@@ -210,6 +213,44 @@ TEST_F(WindowJourney, ALayerIsColouredWithATinctureOfTheLayerPage)
                   + std::abs(shown.blue() - tincture.blue()),
               60)
         << shown.name().toStdString() << " against the sample's " << tincture.name().toStdString();
+}
+
+// An imported picture keeps its colours under a tincture: the layer page says
+// so, naming the layer, before asking anything, and the picture is unchanged.
+TEST_F(WindowJourney, AnImportedPictureIsNotColouredEvenlyAndTheMessageSaysWhy)
+{
+    start(2);
+    QImage tower = pixels::newPicture(60, 80, CouleursCles::white);
+    for (int y = 20; y < 60; ++y)
+        for (int x = 10; x < 50; ++x)
+            reinterpret_cast<PixelRGB*>(tower.scanLine(y))[x] =
+                x < 15 || x >= 45 || y < 25 || y >= 55 ? CouleursCles::black : FaireRGB(40, 90, 200);
+    ASSERT_TRUE(pictures::writeBmp(programFolder() + "/images/Tower.bmp", tower));
+    newShield();
+    ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
+    ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), "Tower.bmp"));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    ASSERT_TRUE(active());
+    const Insv* layer = active()->document().currentLayer();
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->Nom, QStringLiteral("Tower"));
+    const QImage before = layer->Image.copy();
+    const QImage shownBefore = active()->document().Fond.copy();
+
+    QComboBox* tinctures = layers().tsxh_cbMotif;
+    ASSERT_TRUE(tinctures->isVisible());
+    QTest::mouseClick(tinctures, Qt::LeftButton);
+    settle();
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_EQ(tinctures->currentIndex(), 1);
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Ok);
+    ASSERT_TRUE(click(layers().tsxc_btOK));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().shown()[0].text.toStdString(), window().context().text(23).arg("Tower").toStdString());
+    EXPECT_EQ(active()->document().currentLayer()->Image, before);
+    EXPECT_EQ(active()->document().Fond, shownBefore);
 }
 
 // The buttons and boxes of the pages run the commands named for them, each

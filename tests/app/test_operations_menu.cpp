@@ -139,11 +139,13 @@ TEST_F(OperationsTest, TryingAModelThenClosingGivesTheDocumentItsOwnFilters)
     writeList({"ELion.jpg%" + blur, "AArmes.jpg%" + blur});
     models().OP06_Modeles();
 
-    // A model of arms on a shield document: nothing.
+    // A model of arms on a shield document: refused, and a message says why.
     const EnsFIL own = doc->document().Filtres;
+    dialogs().clear();
     models().MODL_Tester(1);
     EXPECT_EQ(doc->document().Filtres, own);
     EXPECT_TRUE(models().ModeleTeste.isEmpty());
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(22).arg("Armes", "Lion").toStdString());
 
     models().MODL_Tester(0);
     EXPECT_EQ(doc->document().ListeFil, QStringList{blur});

@@ -24,6 +24,17 @@ TEST(FilterModels, LinesSplitIntoKindThumbnailAndCodes)
     EXPECT_TRUE(codesOf(empty).isEmpty());
 }
 
+TEST(FilterModels, AModelFitsOnlyADocumentOfItsKind)
+{
+    const QList<std::tuple<QString, bool, bool>> table{
+        {"ELion.jpg%FL1", true, true}, {"ELion.jpg", false, false}, {"AArmes.jpg", false, true},
+        {"AArmes.jpg%FL1", true, false}, {"XAutre.jpg", true, false}, {"XAutre.jpg", false, false},
+        {"", true, false},
+    };
+    for (const auto& [line, shield, fits] : table)
+        EXPECT_EQ(fitsDocument(line, shield), fits) << line.toStdString() << (shield ? " on a shield" : " on arms");
+}
+
 TEST(FilterModels, OnlyBareThumbnailNamesAreUsed)
 {
     const QList<std::pair<QString, bool>> table{{"Lion.jpg", true},   {"..\\x.jpg", false}, {"../x.jpg", false},

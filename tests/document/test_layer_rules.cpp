@@ -316,6 +316,60 @@ TEST(UniformColouring, ASmallTinctureIsTiledFromTheCorner)
         EXPECT_TRUE(samePixel(pixelAt(picture, x, y), pixelAt(tincture, x % 10, y % 10))) << x << "," << y;
 }
 
+// A layer can be coloured evenly exactly when the colouring would change one of
+// its places: an imported picture (its outline is the picture itself) keeps its
+// colours while the outline colour is the background's black; a program-made
+// layer does unless it is transparent or its outline holds only kept colours.
+TEST(UniformColouring, ALayerCanBeColouredExactlyWhenTheTinctureWouldChangeIt)
+{
+    const PixelRGB orange = FaireRGB(250, 150, 40);
+    const auto colourOf = [&orange](char c) {
+        switch (c) {
+        case 'W': return CouleursCles::white;
+        case 'R': return CouleursCles::red;
+        case 'G': return FaireRGB(60, 90, 90); // green = blue: kept
+        case 'O': return orange;
+        default: return CouleursCles::black;
+        }
+    };
+    struct Case {
+        const char* name;
+        const char* outline; // one row, a letter a place
+        const char* opaque;  // '1' where the mask is 100, '0' where it is 0
+        bool programMade;
+        PixelRGB trace;
+        bool can;
+    };
+    const Case cases[] = {
+        {"imported, outline colour black", "WKRO", "1111", false, CouleursCles::black, false},
+        {"imported, outline colour white", "WKRO", "1111", false, CouleursCles::white, true},
+        {"imported, outline colour orange", "WKRO", "1111", false, orange, true},
+        {"program-made", "WKRO", "1111", true, CouleursCles::black, true},
+        {"program-made, transparent", "WKRO", "0000", true, CouleursCles::black, false},
+        {"program-made, only kept colours", "KRGK", "1111", true, CouleursCles::black, false},
+        {"program-made, opaque only on black", "WKRO", "0100", true, CouleursCles::black, false},
+        {"program-made, opaque only on white", "WKRO", "1000", true, CouleursCles::black, true},
+    };
+    const QImage tincture = pixels::newPicture(2, 2, FaireRGB(200, 100, 50));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage sv = pixels::newPicture(4, 1);
+        Trans mask(4, 1, 100);
+        for (int x = 0; x < 4; ++x) {
+            pixelRef(sv, x, 0) = colourOf(c.outline[x]);
+            mask.at(0, x) = c.opaque[x] == '1' ? 100 : 0;
+        }
+        ColouringColours colours;
+        colours.trace = c.trace;
+        const QImage before = pixels::newPicture(4, 1, FaireRGB(10, 20, 30));
+        EXPECT_EQ(canColourEvenly(before, sv, mask, c.programMade, colours), c.can);
+        QImage coloured = before;
+        PaverImage(coloured, sv, mask, tincture, c.programMade, colours);
+        EXPECT_EQ(coloured != before, c.can) << "the colouring does otherwise";
+    }
+    EXPECT_FALSE(canColourEvenly(QImage(), pixels::newPicture(4, 1), Trans(4, 1, 100), true, ColouringColours{}));
+}
+
 struct ColouredLayerFixture : DocumentFixture, ::testing::Test {
     std::unique_ptr<Document> doc = make(QStringLiteral("Paves"), 8, 6);
 };
@@ -337,6 +391,20 @@ TEST_F(ColouredLayerFixture, TheClAndAtFilesAreRewrittenAndTheMaskKept)
     }
     EXPECT_TRUE(samePixel(pixelAt(workPicture(*doc, layer.FichierSv), 3, 3), CouleursCles::white));
     EXPECT_FALSE(PaverImage(*doc, 9, pixels::newPicture(2, 2, gules), ColouringColours{}));
+}
+
+TEST_F(ColouredLayerFixture, AnImportedPictureCannotBeColouredEvenlyAFieldCan)
+{
+    QImage picture = pixels::newPicture(4, 4, CouleursCles::white);
+    pixelRef(picture, 1, 1) = CouleursCles::black;
+    pixelRef(picture, 2, 2) = FaireRGB(250, 150, 40);
+    const int imported = doc->AjouterImage(picture, QImage(), nullptr, QStringLiteral("ex"), QStringLiteral("Tour"));
+    const int field = doc->AjouterImageSource(pixels::newPicture(4, 4), QStringLiteral("Champ"), nullptr,
+                                              QStringLiteral("in"));
+    ASSERT_GE(imported, 0);
+    ASSERT_GE(field, 0);
+    EXPECT_FALSE(canColourEvenly(doc->Images[std::size_t(imported)], ColouringColours{}));
+    EXPECT_TRUE(canColourEvenly(doc->Images[std::size_t(field)], ColouringColours{}));
 }
 
 } // namespace

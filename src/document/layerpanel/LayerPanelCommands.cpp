@@ -96,6 +96,36 @@ void LayerPanel::IM00_PaletteOK()
         message(kShieldNotColoured);
         return;
     }
+
+    // The current layer and its group, each once (a layer listed twice in
+    // links read from a file is coloured once); the pictures the tincture
+    // cannot change are left out, and named when none is left.
+    ListeTravail = layergroups::nonFreeLinks(*doc.currentLayer());
+    QList<int> members;
+    QStringList unchanged;
+    bool anyPicture = false;
+    bool anyVector = false;
+    for (const QString& entry : ListeTravail) {
+        const int i = entry.toInt();
+        if (!doc.isLayerIndex(i) || members.contains(i))
+            continue;
+        const Insv& layer = doc.Images[std::size_t(i)];
+        if (layer.isVector()) {
+            anyVector = true;
+            members.append(i);
+        } else if (canColourEvenly(layer, colouringColours)) {
+            anyPicture = true;
+            members.append(i);
+        } else {
+            unchanged.append(text(layer.isProgramMade() ? kNothingToColour : kImportedNotColoured)
+                                 .arg(layer.Nom));
+        }
+    }
+    if (!anyPicture && !unchanged.isEmpty()) {
+        dialogs.showMessage(unchanged.join(u'\n'), DialogKind::Information);
+        return;
+    }
+
     const int tincture = tsxh_cbMotif->currentIndex();
     const QStringList tinctureFiles = host().tinctureFiles();
     if (tincture >= 0 && !noticeColouringOff) {
@@ -109,18 +139,6 @@ void LayerPanel::IM00_PaletteOK()
     }
     if (tincture < 0 || tincture >= tinctureFiles.size())
         return;
-
-    ListeTravail = layergroups::nonFreeLinks(*doc.currentLayer());
-    QList<int> members;
-    bool anyVector = false;
-    for (const QString& entry : ListeTravail) {
-        const int i = entry.toInt();
-        // A layer listed twice (links read from a file) is coloured once.
-        if (!doc.isLayerIndex(i) || members.contains(i))
-            continue;
-        members.append(i);
-        anyVector = anyVector || doc.Images[std::size_t(i)].isVector();
-    }
     if (anyVector && dialogs.ask(text(kVtgNotColoured), DialogKind::Confirmation,
                                  DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
         return;

@@ -5,6 +5,8 @@
 // Numbers of the language-table texts the layer panel shows.
 namespace layerpaneltexts {
 using commontexts::kInputError; // "Erreur de saisie."
+constexpr int kImportedNotColoured = 23; // "L'image "%1" ne peut être colorée uniformément : c'est une image importée"
+constexpr int kNothingToColour = 24;     // "L'image "%1" ne peut être colorée uniformément : aucune de ses parties"
 constexpr int kShieldNotColoured = 172; // "L'image ECU ne peut être colorée."
 constexpr int kVtgNotColoured = 301;   // "Les dessins au format vtg ne seront pas colorés. Continuer ?"
 constexpr int kNotForVtg = 390;        // "Cette fonction ne s'applique pas aux images VTG."

@@ -52,6 +52,8 @@ struct Insv {
     int width() const { return Image.width(); }
     int height() const { return Image.height(); }
     bool isVector() const { return !Dessin.empty(); }
+    // Made by the program (a field, a drawing, a merge), not a picture from outside.
+    bool isProgramMade() const { return Genre == QLatin1String("in"); }
 
     // The row table of Image (detaches it first; valid until Image changes).
     TRGB Lignes() { return rowTable(Image); }

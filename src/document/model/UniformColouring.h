@@ -33,6 +33,15 @@ struct ColouringColours {
 void PaverImage(QImage& picture, const QImage& sv, const Trans& mask, const QImage& tincture,
                 bool programMade, const ColouringColours& colours);
 
+// True when PaverImage with these pictures and colours would colour at least one
+// place (whatever the tincture): false for a picture from outside whose outline
+// holds the outline colour only where it is also the background colour, for a
+// layer wholly transparent, or one whose outline holds only the colours kept.
+bool canColourEvenly(const QImage& picture, const QImage& sv, const Trans& mask, bool programMade,
+                     const ColouringColours& colours);
+// The same for a layer's own pictures and kind (its drawing, if any, aside).
+bool canColourEvenly(const Insv& layer, const ColouringColours& colours);
+
 // Colours layer n of the document so and rewrites its cl and at work files (its
 // at picture takes the result too; the mask is untouched). False with the reason
 // when n is not a layer, the tincture is empty or a file cannot be written.

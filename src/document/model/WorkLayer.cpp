@@ -14,7 +14,7 @@ bool currentLayerForWork(const Document& document, WorkLayerSource& layer)
     layer.colouredFile = document.DossierTravail + current->FichierCl;
     layer.lineFile = document.DossierTravail + current->FichierSv;
     layer.index = document.ImageCourante;
-    layer.kindIn = current->Genre == QStringLiteral("in");
+    layer.kindIn = current->isProgramMade();
     layer.vector = current->isVector();
     layer.visible = current->Visible != 0;
     layer.shield = document.EstEcu != 0;
