@@ -9,6 +9,7 @@
 #include "filepanel/PanelWidgets.h"
 #include "language/CommonTexts.h"
 #include "language/Translation.h"
+#include "pictures/TransparentPart.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
@@ -422,7 +423,7 @@ void OutputPage::ColorerFondApercu()
         m_preview = QImage();
         return;
     }
-    m_preview = sortie::ColorerFondApercu(ApercuSortie.Image, ApercuSortie.Masque, couleurTransparence);
+    m_preview = pixels::paintTransparentPart(ApercuSortie.Image, ApercuSortie.Masque, couleurTransparence);
     // For a selected image the painted preview is what is written.
     ImageSortie = m_preview;
     DisposerApercuSortie(m_preview.width(), m_preview.height());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colours.h"
 #include "PictureFormat.h"
 #include "PictureLoadResult.h"
 
@@ -19,6 +20,11 @@ using SizeFit = std::function<QSize(QSize)>;
 // BMP, JPEG and GIF, through Qt's readers. With a fit, a JPEG is decoded at 1/2,
 // 1/4 or 1/8 of its size by DCT scaling before the final smooth scale.
 LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const SizeFit& fit = {});
+
+// A PNG as other programs offer a picture with transparency: its pixels less
+// than half opaque take the key colour, the others are laid onto white
+// (pixels::keyedOnAlpha). Its declared size is checked before any pixel is made.
+LoadResult decodeKeyedPng(const QByteArray& data, PixelRGB key);
 
 // TIFF, Targa, PCX, PhotoCD, SGI, PPM, Dr Halo CUT and Wavefront RLA, through
 // GraphicsMagick with the format imposed (never guessed from the contents).

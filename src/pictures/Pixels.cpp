@@ -49,17 +49,13 @@ QImage newPicture(int width, int height, PixelRGB fill)
 
 QImage newPicture(QSize size, PixelRGB fill) { return newPicture(size.width(), size.height(), fill); }
 
-QImage toSystemPicture(const QImage& picture)
-{
-    if (picture.isNull())
-        return {};
-    if (picture.format() == QImage::Format_RGB32)
-        return picture;
-    if (!picture.hasAlphaChannel())
-        return picture.convertToFormat(QImage::Format_RGB32);
+namespace {
 
-    // Straight (not premultiplied) alpha, then each pixel laid onto white:
-    // c' = rounded((c x a + 255 x (255 - a)) / 255).
+// Each pixel laid onto white by its straight (not premultiplied) alpha:
+// c' = rounded((c x a + 255 x (255 - a)) / 255); with a key, the pixels less
+// than half opaque take the key instead.
+QImage flattenAlpha(const QImage& picture, const PixelRGB* key)
+{
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     if (argb.isNull())
         return {};
@@ -73,11 +69,34 @@ QImage toSystemPicture(const QImage& picture)
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb s = src[x];
             const int a = qAlpha(s);
-            dst[x] = FaireRGB(std::uint8_t(blend(qRed(s), a)), std::uint8_t(blend(qGreen(s), a)),
-                              std::uint8_t(blend(qBlue(s), a)));
+            if (key && a < kHalfOpaque)
+                dst[x] = *key;
+            else
+                dst[x] = FaireRGB(std::uint8_t(blend(qRed(s), a)), std::uint8_t(blend(qGreen(s), a)),
+                                  std::uint8_t(blend(qBlue(s), a)));
         }
     }
     return out;
+}
+
+} // namespace
+
+QImage toSystemPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    if (picture.format() == QImage::Format_RGB32)
+        return picture;
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    return flattenAlpha(picture, nullptr);
+}
+
+QImage keyedOnAlpha(const QImage& picture, PixelRGB key)
+{
+    if (picture.isNull() || !picture.hasAlphaChannel())
+        return toSystemPicture(picture);
+    return flattenAlpha(picture, &key);
 }
 
 QImage scaledSmooth(const QImage& picture, QSize size)

@@ -81,6 +81,14 @@ QImage newPicture(QSize size, PixelRGB fill = CouleursCles::white);
 // onto white. A null picture stays null.
 QImage toSystemPicture(const QImage& picture);
 
+// The alpha below which a pixel counts as transparent.
+inline constexpr int kHalfOpaque = 128;
+
+// A picture with transparency as the program holds it: the pixels less than half
+// opaque take the key colour (which masks them), the others are flattened onto
+// white as toSystemPicture does. A picture without alpha is toSystemPicture's.
+QImage keyedOnAlpha(const QImage& picture, PixelRGB key);
+
 // The picture scaled to the size: smooth (for previews and thumbnails) or
 // nearest-neighbour (for layers, whose zones are found by exact colours).
 QImage scaledSmooth(const QImage& picture, QSize size);

@@ -125,4 +125,31 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
     return LoadResult::success(pixels::toSystemPicture(image));
 }
 
+LoadResult decodeKeyedPng(const QByteArray& data, PixelRGB key)
+{
+    setAllocationLimitOnce();
+    const DeclaredSize declared = declaredPngSize(data);
+    if (declared.width <= 0 || declared.height <= 0)
+        return LoadResult::failure(LoadError::Corrupt, QStringLiteral("unreadable PNG header"));
+    if (!pixels::isAcceptableSize(declared.width, declared.height))
+        return LoadResult::failure(LoadError::TooLarge, QStringLiteral("%1 x %2 pixels is beyond the limits")
+                                                            .arg(declared.width)
+                                                            .arg(declared.height));
+    if (!sizeFitsStream(declared.width, declared.height, data.size(), kPackedPixelsPerByte))
+        return LoadResult::failure(LoadError::Corrupt, QStringLiteral("%1 x %2 pixels from a PNG stream of %3 bytes")
+                                                           .arg(declared.width)
+                                                           .arg(declared.height)
+                                                           .arg(data.size()));
+    // The decoder's picture, its straight-alpha copy and the system picture.
+    const DecodeReservation reservation(3 * 4 * declared.width * declared.height);
+    QByteArray bytes = data; // shared, not copied
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QImage image = reader.read();
+    if (image.isNull() || image.width() != declared.width || image.height() != declared.height)
+        return LoadResult::failure(LoadError::Corrupt, QStringLiteral("PNG: %1").arg(reader.errorString()));
+    return LoadResult::success(pixels::keyedOnAlpha(image, key));
+}
+
 } // namespace pictures

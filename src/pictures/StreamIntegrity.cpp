@@ -16,6 +16,10 @@ bool fail(QString* reason, const char* text)
 
 std::uint32_t le16(const uchar* p) { return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8); }
 std::uint32_t le32(const uchar* p) { return le16(p) | (le16(p + 2) << 16); }
+std::uint32_t be32(const uchar* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
 
 } // namespace
 
@@ -147,6 +151,16 @@ DeclaredSize declaredBmpSize(const QByteArray& data)
     if (infoSize < 40 || data.size() < 14 + 40)
         return {};
     return {std::abs(qint64(std::int32_t(le32(p + 18)))), std::abs(qint64(std::int32_t(le32(p + 22))))};
+}
+
+DeclaredSize declaredPngSize(const QByteArray& data)
+{
+    // The signature, then the first chunk: its length, "IHDR", width, height.
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    if (data.size() < 24 || std::memcmp(p, kSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return {};
+    return {qint64(be32(p + 16)), qint64(be32(p + 20))};
 }
 
 bool isCompleteGif(const QByteArray& data, QString* reason)

@@ -23,6 +23,8 @@ struct DeclaredSize {
     qint64 height = 0;
 };
 DeclaredSize declaredBmpSize(const QByteArray& data);
+// The width and height a PNG's header chunk declares; both 0 without one.
+DeclaredSize declaredPngSize(const QByteArray& data);
 // The header, colour tables and the first image's data blocks complete.
 bool isCompleteGif(const QByteArray& data, QString* reason = nullptr);
 // Whether a stream of `bytes` bytes can hold a picture of width x height when

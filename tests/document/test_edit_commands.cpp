@@ -4,6 +4,7 @@
 
 #include "common/ScriptedDialogService.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -151,7 +152,8 @@ TEST_F(EditCommands, SystemClipboard)
     EXPECT_EQ(at(pasted).Masque.at(0, 0), 100);
     EXPECT_TRUE(doc->Modifie);
 
-    // Alpha is flattened onto white; an indexed picture becomes 24-bit.
+    // A transparent bitmap keeps its transparency: the key colour, masked out;
+    // an indexed picture becomes 24-bit.
     QImage translucent(3, 2, QImage::Format_ARGB32);
     translucent.fill(QColor(0, 0, 0, 0));
     QImage indexed(5, 3, QImage::Format_Indexed8);
@@ -160,14 +162,16 @@ TEST_F(EditCommands, SystemClipboard)
     struct Case {
         QImage offered;
         PixelRGB expected;
+        int opacity;
     };
-    for (const Case& k : {Case{translucent, CouleursCles::white}, Case{indexed, kGreen}}) {
+    for (const Case& k : {Case{translucent, env.TeinteTransparente, 0}, Case{indexed, kGreen, 100}}) {
         QGuiApplication::clipboard()->setImage(k.offered);
         const int slot = ED12_CollerExterne(doc.get());
         ASSERT_GE(slot, 1);
         EXPECT_EQ(at(slot).Image.format(), QImage::Format_RGB32);
         EXPECT_EQ(at(slot).Image.size(), k.offered.size());
         EXPECT_TRUE(CouleursEgales(pixelOf(at(slot).Image, 0, 0), k.expected));
+        EXPECT_EQ(at(slot).Masque.at(0, 0), k.opacity);
     }
 
     // Copying the background puts nothing there.
@@ -176,6 +180,100 @@ TEST_F(EditCommands, SystemClipboard)
     EXPECT_FALSE(ED11_CopierExterne(doc.get()));
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(!offered || !offered->hasImage());
+}
+
+// A layer keyed red around a blue and green middle: what other programs get
+// holds no red, its PNG carries the mask as alpha, and pasting that copy gives
+// the same picture and mask back. The Delete key's copy is the same.
+TEST_F(EditCommands, TheSystemClipboardCarriesTransparencyBothWays)
+{
+    QImage picture = pixels::newPicture(5, 4, kRed);
+    Trans mask(5, 4, 0);
+    const TRGB rows = rowTable(picture);
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 1; x <= 3; ++x) {
+            rows[std::size_t(y)][x] = x == 2 ? kGreen : kBlue;
+            mask.at(y, x) = 100;
+        }
+    at(a).Image = picture;
+    at(a).Masque = mask;
+    doc->setCurrentLayer(a);
+
+    const auto checkOffer = [&](const char* what) {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        ASSERT_TRUE(offered && offered->hasImage() && offered->hasFormat(QStringLiteral("image/png"))) << what;
+        const QImage bitmap = qvariant_cast<QImage>(offered->imageData()).convertToFormat(QImage::Format_RGB32);
+        const QImage png = QImage::fromData(offered->data(QStringLiteral("image/png")), "PNG");
+        ASSERT_EQ(bitmap.size(), picture.size()) << what;
+        ASSERT_EQ(png.size(), picture.size()) << what;
+        ASSERT_TRUE(png.hasAlphaChannel()) << what;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const bool shown = mask.at(y, x) == 100;
+                EXPECT_EQ(bitmap.pixel(x, y), shown ? picture.pixel(x, y) : qRgb(255, 255, 255))
+                    << what << " bitmap at " << x << "," << y;
+                EXPECT_EQ(qAlpha(png.pixel(x, y)), shown ? 255 : 0) << what << " alpha at " << x << "," << y;
+                if (shown)
+                    EXPECT_EQ(png.pixel(x, y), picture.pixel(x, y)) << what << " PNG at " << x << "," << y;
+            }
+    };
+    ASSERT_TRUE(ED11_CopierExterne(doc.get()));
+    checkOffer("copy");
+    const int pasted = ED12_CollerExterne(doc.get());
+    ASSERT_GE(pasted, 1);
+    EXPECT_EQ(at(pasted).Image, picture) << "the same picture back";
+    EXPECT_EQ(at(pasted).Masque, mask) << "the same transparency back";
+
+    QGuiApplication::clipboard()->clear();
+    doc->setCurrentLayer(a);
+    dialogs.answerNext(DialogButton::No);
+    EXPECT_FALSE(doc->SupprimerImageCourante(dialogs));
+    checkOffer("delete key");
+}
+
+// A clipboard picture that cannot become a layer is refused with the reason,
+// before any layer is made.
+TEST_F(EditCommands, AClipboardPictureThatCannotBeTakenSaysWhy)
+{
+    const auto pngOf = [](const QImage& picture) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    };
+    QImage wide(40000, 1, QImage::Format_ARGB32);
+    wide.fill(Qt::transparent);
+    const struct {
+        const char* what;
+        QByteArray png; // offered as image/png when not empty
+        QImage bitmap;  // offered as the bitmap otherwise
+        qint64 budget;
+        const char16_t* says;
+    } cases[] = {
+        {"beyond the sides", pngOf(wide), {}, 0,
+         u"L'image du presse-papiers (40000 x 1 pixels) dépasse les limites : "
+         u"32768 pixels de côté et 268 millions de pixels au plus."},
+        {"damaged", QByteArray("\x89PNG\r\n\x1a\nnothing more"), {}, 0,
+         u"L'image du presse-papiers est illisible : abîmée ou format incorrect."},
+        {"no memory", {}, pixels::newPicture(50, 40, kBlue), 1,
+         u"Mémoire insuffisante pour coller l'image du presse-papiers (50 x 40 pixels)."},
+    };
+    for (const auto& c : cases) {
+        auto* offer = new QMimeData;
+        if (!c.png.isEmpty())
+            offer->setData(QStringLiteral("image/png"), c.png);
+        else
+            offer->setImageData(c.bitmap);
+        QGuiApplication::clipboard()->setMimeData(offer);
+        env.memoryBudget = c.budget;
+        const QStringList names = layerNames();
+        QString why;
+        EXPECT_EQ(ED12_CollerExterne(doc.get(), &why), -1) << c.what;
+        EXPECT_EQ(why, QString::fromUtf16(c.says)) << c.what;
+        EXPECT_EQ(layerNames(), names) << c.what;
+    }
+    env.memoryBudget = 0;
 }
 
 TEST_F(EditCommands, ArmsCopy)

@@ -165,22 +165,6 @@ TEST(PictureOutput, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(testsupport::readFile(path), QByteArray("old gif"));
 }
 
-TEST(PictureOutput, TransparentPixelsTakeTheChosenColour)
-{
-    QImage picture = pixels::newPicture(4, 2, FaireRGB(0, 0, 255));
-    Trans mask(4, 2, 100);
-    mask.at(0, 1) = 0;
-    mask.at(1, 3) = 0;
-    mask.at(1, 0) = 50; // partly opaque pixels keep their colour
-    const QImage red = ColorerFondApercu(picture, mask, CouleursCles::red);
-    EXPECT_EQ(red.pixel(1, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(red.pixel(3, 1), qRgb(255, 0, 0));
-    EXPECT_EQ(red.pixel(0, 1), qRgb(0, 0, 255));
-    EXPECT_EQ(red.pixel(0, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(ColorerFondApercu(picture, mask, FaireRGB(0, 200, 0)).pixel(1, 0), qRgb(0, 200, 0));
-    EXPECT_EQ(picture.pixel(1, 0), qRgb(0, 0, 255)); // the source stays
-}
-
 TEST(PrintPlacement, Table)
 {
     const QSize tall(2000, 3000);

@@ -1,15 +1,16 @@
 #include "document/model/EditCommands.h"
 
+#include "document/model/ClipboardPictures.h"
 #include "document/model/Document.h"
 #include "document/model/DocumentTexts.h"
 #include "document/model/LayerGroups.h"
+#include "document/model/MemoryBudget.h"
 
 #include "common/DialogService.h"
 #include "pictures/Pixels.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 
 #include <algorithm>
 
@@ -115,32 +116,49 @@ bool ED10_CouperExterne(Document* doc, DialogService& dialogs)
 bool ED11_CopierExterne(Document* doc)
 {
     const Insv* layer = doc && doc->ImageCourante >= 1 ? doc->currentLayer() : nullptr;
-    if (!layer || layer->Image.isNull() || !qGuiApp)
-        return false;
-    QGuiApplication::clipboard()->setImage(layer->Image);
-    return true;
+    return layer && clipboardpictures::putLayer(*layer);
 }
 
 int ED12_CollerExterne(Document* doc, QString* error)
 {
     if (!doc || !qGuiApp)
         return -1;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage())
+    using clipboardpictures::Offer;
+    const Offer offer = clipboardpictures::readOffer(QGuiApplication::clipboard()->mimeData(),
+                                                     doc->environment().TeinteTransparente);
+    QString why;
+    switch (offer.status) {
+    case Offer::Status::None:
         return -1;
-    const QImage offered = QGuiApplication::clipboard()->image();
-    if (offered.isNull())
-        return -1;
-    if (!pixels::isAcceptableSize(offered.width(), offered.height())) {
+    case Offer::Status::TooLarge:
+        why = text(*doc, kClipboardTooLarge,
+                   u"L'image du presse-papiers (%1 x %2 pixels) dépasse les limites : "
+                   u"%3 pixels de côté et %4 millions de pixels au plus.")
+                  .arg(offer.width)
+                  .arg(offer.height)
+                  .arg(pixels::kMaxSide)
+                  .arg(pixels::kMaxPixels / 1000000);
+        break;
+    case Offer::Status::Unreadable:
+        why = text(*doc, kClipboardUnreadable, u"L'image du presse-papiers est illisible : abîmée ou format incorrect.");
+        break;
+    case Offer::Status::Taken:
+        // The new layer's pictures and mask must fit the document's budget.
+        if (!memorybudget::fitsNewLayer(*doc, offer.width, offer.height))
+            why = text(*doc, kClipboardNoMemory,
+                       u"Mémoire insuffisante pour coller l'image du presse-papiers (%1 x %2 pixels).")
+                      .arg(offer.width)
+                      .arg(offer.height);
+        break;
+    }
+    if (!why.isEmpty()) {
         if (error)
-            *error = QStringLiteral("a picture of %1 x %2 pixels cannot be pasted")
-                         .arg(offered.width())
-                         .arg(offered.height());
+            *error = why;
         return -1;
     }
-    // Any depth, any alpha: the layer is the system's 24-bit picture, alpha
-    // flattened onto white.
-    return appendOutsidePicture(*doc, pixels::toSystemPicture(offered), error);
+    // Any depth: the layer is the system's 24-bit picture, its transparent part
+    // the key colour, which the layer's mask leaves out.
+    return appendOutsidePicture(*doc, offer.picture, error);
 }
 
 void ED21_GroupeCopier(Document* doc)

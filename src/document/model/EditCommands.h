@@ -27,12 +27,16 @@ bool ED04_Supprimer(Document* doc, DialogService& dialogs);
 // removal is asked.
 bool ED10_CouperExterne(Document* doc, DialogService& dialogs);
 // Copy (external): the current layer's picture on the system clipboard (not the
-// background; mask, place and drawing are not carried). True when copied.
+// background; place and drawing are not carried): a bitmap whose transparent
+// part is white and a PNG whose alpha is the mask (clipboardpictures). True when
+// copied.
 bool ED11_CopierExterne(Document* doc);
-// Paste (external): any picture the system clipboard offers, made a 24-bit
-// picture (alpha flattened onto white), appended as a layer from outside ("ex",
-// keyed on the transparent colour). -1 when the clipboard holds no picture or
-// the picture cannot be taken (`error` says why).
+// Paste (external): the picture the system clipboard offers (its PNG first),
+// made a 24-bit picture whose transparent part takes the transparent colour,
+// appended as a layer from outside ("ex", keyed on that colour, so that its
+// transparent part stays transparent). -1 when the clipboard holds no picture,
+// or when the picture is beyond the limits (text 63), unreadable (text 64) or
+// beyond the document's memory budget (text 70): `error` then says why.
 int ED12_CollerExterne(Document* doc, QString* error = nullptr);
 
 // Group copy: the current layer's group (its links in slot order, its own

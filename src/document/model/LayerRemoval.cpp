@@ -1,14 +1,13 @@
 #include "document/model/Document.h"
 
+#include "document/model/ClipboardPictures.h"
 #include "document/model/DocumentTexts.h"
 
 #include "common/DialogService.h"
 #include "text/Names.h"
 #include "text/Numbers.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <vector>
@@ -115,8 +114,8 @@ bool Document::SupprimerImageCourante(DialogService& dialogs)
 {
     // The current picture goes to the system clipboard first, whatever follows:
     // a picture removed by mistake can be pasted back from there.
-    if (const Insv* layer = currentLayer(); layer && !layer->Image.isNull() && qGuiApp)
-        QGuiApplication::clipboard()->setImage(layer->Image);
+    if (const Insv* layer = currentLayer())
+        clipboardpictures::putLayer(*layer);
     const LanguageState* language = m_env.language;
     if (ImageCourante == 0) {
         const QString message = EstEcu

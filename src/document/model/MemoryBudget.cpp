@@ -1,5 +1,6 @@
 #include "document/model/MemoryBudget.h"
 
+#include "document/model/Document.h"
 #include "document/model/DocumentEnvironment.h"
 
 #include "common/MemoryStatus.h"
@@ -75,6 +76,16 @@ bool fits(const DocumentEnvironment& env, const Footprint& footprint, QString* e
         *error = QStringLiteral("not enough memory: the document needs %1 MB, more than the %2 MB it may take")
                      .arg(megabytes(footprint.bytes()), megabytes(allowed));
     return false;
+}
+
+bool fitsNewLayer(const Document& doc, qint64 width, qint64 height, QString* error)
+{
+    Footprint footprint;
+    footprint.addDocument(doc.Largeur, doc.Hauteur);
+    for (const Insv& layer : doc.Images)
+        footprint.addLayer(layer.width(), layer.height());
+    footprint.addLayer(width, height);
+    return fits(doc.environment(), footprint, error);
 }
 
 } // namespace memorybudget

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Document;
 struct DocumentEnvironment;
 
 // One memory budget per document. Before a document is made or read, the
@@ -43,5 +44,9 @@ qint64 budget(const DocumentEnvironment& env);
 // True when the footprint fits the budget; otherwise false and `error` says how
 // much the document needs and how much it may take.
 bool fits(const DocumentEnvironment& env, const Footprint& footprint, QString* error = nullptr);
+
+// True when the document, with its layers and one more of width x height, fits
+// its budget; otherwise false with fits' reason.
+bool fitsNewLayer(const Document& doc, qint64 width, qint64 height, QString* error = nullptr);
 
 } // namespace memorybudget

@@ -43,22 +43,6 @@ OutputResult exporterImage(const QImage& picture, int width, int height, OutputF
     return {};
 }
 
-QImage ColorerFondApercu(const QImage& picture, const Trans& mask, PixelRGB colour)
-{
-    if (picture.isNull() || mask.width() != picture.width() || mask.height() != picture.height())
-        return picture;
-    QImage out = picture.format() == QImage::Format_RGB32 ? picture.copy() : pixels::toSystemPicture(picture);
-    const TRGB rows = rowTable(out);
-    for (int y = 0; y < out.height(); ++y) {
-        const std::uint8_t* m = mask.row(y);
-        PixelRGB* row = rows[std::size_t(y)];
-        for (int x = 0; x < out.width(); ++x)
-            if (m[x] == 0)
-                row[x] = colour;
-    }
-    return out;
-}
-
 void preparerImprimante(QPrinter& printer, bool landscape)
 {
     printer.setResolution(kResolutionImprimante);

@@ -30,10 +30,6 @@ QImage imageEtiree(const QImage& picture, int width, int height);
 OutputResult exporterImage(const QImage& picture, int width, int height, OutputFormat format, int quality,
                            const QString& path);
 
-// The preview of a selected image: every pixel whose mask byte is 0 painted with
-// the colour (the rest kept). A missing or mismatched mask leaves the picture.
-QImage ColorerFondApercu(const QImage& picture, const Trans& mask, PixelRGB colour);
-
 // The printer pixels per inch asked of every printer.
 inline constexpr int kResolutionImprimante = 360;
 
