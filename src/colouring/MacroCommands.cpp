@@ -143,7 +143,7 @@ bool MacroCommands::chooseShape(const QString& path)
     QString why;
     QImage picture;
     QString name;
-    if (!macros::readShapePicture(path, picture, name, &why)) {
+    if (!macros::readShapePicture(path, picture, name, &why, m_documents.environment().language)) {
         m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why);
         return false;
     }
@@ -214,9 +214,9 @@ void MacroCommands::MA00_LancerTrait()
     MacroRunner::Process process = [this, kind](const QString& path) {
         switch (kind) {
         case macros::kClean:
-            return macros::MacroNettoyerPtg(path);
+            return macros::MacroNettoyerPtg(path, m_rendering->env.language);
         case macros::kVersion4:
-            return macros::SupprimerMembresAt(path);
+            return macros::SupprimerMembresAt(path, m_rendering->env.language);
         default:
             return macros::MacroFiltresForme(kind, path, *m_rendering);
         }

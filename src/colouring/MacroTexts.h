@@ -8,6 +8,10 @@ constexpr int kToStopOpening = 31; // "Pendant l'ouverture d'un document, « %1 
 constexpr int kDocumentOf = 32;    // "Document %1 sur %2 : %3"
 constexpr int kDoneOf = 33;        // "Documents traités : %1 sur %2"
 constexpr int kAndMore = 34;       // "et %1 autres"
+// The reasons a document was left aside or failed.
+constexpr int kNotStandardSize = 35; // "le document ne mesure pas %1 x %2 pixels"
+constexpr int kNotRewritten = 36;    // "le document n'a pas pu être réécrit"
+constexpr int kNotEnoughMemory = 37; // "mémoire insuffisante"
 constexpr int kNotProcessed = 1141; // "Document non traité : "
 constexpr int kFailed = 1142;       // "Échec : "
 constexpr int kStopped = 1143;      // "Traitement interrompu ; documents non traités : "

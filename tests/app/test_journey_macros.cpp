@@ -65,31 +65,34 @@ struct MacroJourney : Journey {
     // the macro gives to the others.
     void makeFolder()
     {
+        for (const QString& name : names)
+            makeDocument(name, 840, 1080);
+        for (const QString& name : names)
+            before[name] = bytesOf(name);
+    }
+    void makeDocument(const QString& name, int width, int height)
+    {
         DocumentEnvironment env;
         QTemporaryDir work;
         env.DossierTemporaire = work.filePath(QStringLiteral("temp/"));
-        for (const QString& name : names) {
-            NewDocumentSettings settings;
-            settings.CheminPtg = documents() + name;
-            settings.Largeur = 840;
-            settings.Hauteur = 1080;
-            std::unique_ptr<Document> doc = Document::create(env, settings);
-            ASSERT_TRUE(doc) << name.toStdString();
-            QString why;
-            if (name == QStringLiteral("Shape.ptg")) {
-                env.ModeInsertion = DocumentEnvironment::kReplaceBackground;
-                doc->AjouterImageSource(pixels::newPicture(840, 1080, FaireRGB(20, 40, 200)), QStringLiteral("Blue"),
-                                        nullptr, QStringLiteral("in"), &why);
-                env.ModeInsertion = 0;
-            } else {
-                doc->AjouterImage(pixels::newPicture(60, 40, FaireRGB(200, 30, 40)), QImage(), nullptr,
-                                  QStringLiteral("in"), QStringLiteral("Red"), &why);
-            }
-            ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-            ASSERT_TRUE(doc->EnregistrerDocument(true)) << name.toStdString();
+        NewDocumentSettings settings;
+        settings.CheminPtg = documents() + name;
+        settings.Largeur = width;
+        settings.Hauteur = height;
+        std::unique_ptr<Document> doc = Document::create(env, settings);
+        ASSERT_TRUE(doc) << name.toStdString();
+        QString why;
+        if (name == QStringLiteral("Shape.ptg")) {
+            env.ModeInsertion = DocumentEnvironment::kReplaceBackground;
+            doc->AjouterImageSource(pixels::newPicture(width, height, FaireRGB(20, 40, 200)), QStringLiteral("Blue"),
+                                    nullptr, QStringLiteral("in"), &why);
+            env.ModeInsertion = 0;
+        } else {
+            doc->AjouterImage(pixels::newPicture(60, 40, FaireRGB(200, 30, 40)), QImage(), nullptr,
+                              QStringLiteral("in"), QStringLiteral("Red"), &why);
         }
-        for (const QString& name : names)
-            before[name] = bytesOf(name);
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        ASSERT_TRUE(doc->EnregistrerDocument(true)) << name.toStdString();
     }
 
     QByteArray bytesOf(const QString& name) const
@@ -106,16 +109,24 @@ struct MacroJourney : Journey {
         return changed;
     }
 
-    // The shield-shape macro chosen in the Operations menu, its shape taken
-    // from "Shape.ptg" in the file panel: the start button is ready.
-    void chooseShapeMacro()
+    // The shield-shape macro chosen in the Operations menu (reached by the
+    // names of the menu and of its item, whatever the language), its shape
+    // taken from "Shape.ptg" in the file panel: the start button, which reads
+    // `start`, is ready.
+    void chooseShapeMacro(const QString& start = QStringLiteral("Start processing"))
     {
-        ASSERT_TRUE(choose({"Operations", "Macro: change the shield shape"}));
+        ASSERT_TRUE(choose({"d_OP", "mnMA04"}));
         ASSERT_TRUE(clickRow(panelFiles(), QStringLiteral("Shape.ptg")));
         ASSERT_TRUE(click(panelButton()));
-        ASSERT_TRUE(button(QStringLiteral("Start processing"))) << "the shape is chosen";
+        ASSERT_TRUE(button(start)) << "the shape is chosen";
     }
-
+    // The macro window, and the line that tells how its run ended.
+    QWidget* macroWindow() { return window().findChild<QWidget*>(QStringLiteral("FMAC")); }
+    QString endLine()
+    {
+        const auto* line = window().findChild<QLabel*>(QStringLiteral("tsxc_lbFF"));
+        return line && line->isVisible() ? line->text() : QString();
+    }
     // What the macro window's memo shows.
     QString memo()
     {
@@ -130,14 +141,14 @@ struct MacroJourney : Journey {
     }
     // Lets the run go on until the macro window says it ended (a guard of a
     // minute against a run that never ends).
-    void waitForTheEnd()
+    void waitForTheEnd(const QString& close = QStringLiteral("Close"))
     {
         QElapsedTimer guard;
         guard.start();
-        while (!button(QStringLiteral("Close")) && guard.elapsed() < 60000)
+        while (!button(close) && guard.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         settle();
-        ASSERT_TRUE(button(QStringLiteral("Close"))) << "the run ended";
+        ASSERT_TRUE(button(close)) << "the run ended";
     }
     // The menus are usable again once the run ended.
     void menusAreBack()
@@ -231,4 +242,26 @@ TEST_F(MacroJourney, TheAbandonButtonStopsTheRunBeforeTheNextDocument)
     EXPECT_TRUE(said.contains(QStringLiteral("Processing stopped; documents left untouched: Gamma.ptg, Shape.ptg")))
         << said.toStdString();
     menusAreBack();
+}
+
+// In German, the report names each document that was not done with its
+// reason in German: one of another size is left aside, a damaged one failed.
+TEST_F(MacroJourney, TheReportGivesItsReasonsInTheUsersLanguage)
+{
+    start(4);
+    makeFolder();
+    makeDocument(QStringLiteral("Klein.ptg"), 84, 108);
+    ASSERT_TRUE(testsupport::writeFile(documents() + QStringLiteral("Kaputt.ptg"), "PK nothing of an archive"));
+    chooseShapeMacro(QStringLiteral("Verarbeitung starten"));
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(button(QStringLiteral("Verarbeitung starten"))));
+    waitForTheEnd(QStringLiteral("Schließen"));
+
+    const QString said = memo();
+    EXPECT_TRUE(said.contains(QStringLiteral("Verarbeitete Dokumente: 4 von 6"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Dokument nicht verarbeitet: Klein.ptg (das Dokument misst nicht 840 x 1080 Pixel)")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Fehlgeschlagen: Kaputt.ptg (beschädigt oder in falschem Format)")))
+        << said.toStdString();
+    EXPECT_EQ(endLine(), QStringLiteral("Verarbeitung beendet. Sie können dieses Fenster schließen."));
 }
