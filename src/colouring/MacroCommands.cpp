@@ -63,16 +63,22 @@ QString MacroCommands::text(int entry, const char* fallback) const
     return m_env.context().textOr(entry, fallback);
 }
 
+void MacroCommands::showCaption(QWidget* widget, int entry, const char* fallback)
+{
+    translation::setTag(widget, entry);
+    translation::setCaption(widget, text(entry, fallback));
+}
+
 void MacroCommands::OP00_Macros(int tag)
 {
     if (!m_window) {
         m_window = new MacroWindow(m_env.window());
         TraduireFiche(m_env.context().language.TextesLangue, m_window);
-        m_window->setWindowTitle(text(kMacrosTitle, "Macro-commandes").toUpper());
-        m_window->closeText = text(kClose, "Fermer");
         m_window->startRun = [this] { MA00_LancerTrait(); };
         m_window->abandon = [this] { abandon(); };
     }
+    // In the language chosen now.
+    m_window->setWindowTitle(text(kMacrosTitle, "Macro-commandes").toUpper());
     setChecked(m_documents.controls().ckFilt3D, false);
     setChecked(m_documents.controls().ckFiltG, false);
     ChoisirMacro(tag);
@@ -109,9 +115,12 @@ void MacroCommands::showStartState()
     m_window->tsxc_btAban->show();
     // Kind 4 starts once its shield picture is chosen; the button says so.
     const bool waiting = MacroForme && ImageFormeMacro.isNull();
-    m_window->tsxc_btTMAC->setText(waiting ? text(kChooseShield, "Choisissez d'abord l'écu dans le panneau de fichiers")
-                                           : text(kStart, "Lancer le traitement"));
+    if (waiting)
+        showCaption(m_window->tsxc_btTMAC, kChooseShield, "Choisissez d'abord l'écu dans le panneau de fichiers");
+    else
+        showCaption(m_window->tsxc_btTMAC, kStart, "Lancer le traitement");
     m_window->tsxc_btTMAC->setEnabled(!waiting);
+    m_window->closes = false;
 }
 
 void MacroCommands::showProcedure(const QStringList& lines)
@@ -188,7 +197,7 @@ void MacroCommands::MA00_LancerTrait()
         != DialogButton::Yes)
         return;
     if (m_window) {
-        m_window->tsxc_btTMAC->setText(text(kProcessing, "Traitement ..."));
+        showCaption(m_window->tsxc_btTMAC, kProcessing, "Traitement ...");
         m_window->tsxc_btTMAC->setEnabled(false);
     }
 
@@ -247,8 +256,16 @@ void MacroCommands::runFinished()
     if (m_window) {
         if (m_runner)
             m_window->meMac->appendPlainText(QStringLiteral("\n") + m_runner->report().join(u'\n'));
-        m_window->tsxc_btTMAC->setText(text(kClose, "Fermer"));
+        showCaption(m_window->tsxc_btTMAC, kClose, "Fermer");
         m_window->tsxc_btTMAC->setEnabled(true);
+        m_window->closes = true;
+        // The end line says how the run ended.
+        if (m_runner && m_runner->interrupted())
+            showCaption(m_window->tsxc_lbFF, macrotexts::kStoppedEnd,
+                        "Traitement interrompu. Vous pouvez fermer cette fenêtre.");
+        else
+            showCaption(m_window->tsxc_lbFF, macrotexts::kFinishedEnd,
+                        "Traitement terminé. Vous pouvez fermer cette fenêtre.");
         m_window->tsxc_lbFF->show();
         m_window->tsxc_btAban->hide();
         m_window->hideProgress();
@@ -263,8 +280,9 @@ void MacroCommands::abandon()
         m_runner->requestStop();
         return;
     }
+    // Hidden, not closed: closing it is what asks for this.
     if (m_window)
-        m_window->close();
+        m_window->hide();
     ModeMacro = false;
     MacroForme = false;
     ImageFormeMacro = QImage();

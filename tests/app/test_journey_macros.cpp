@@ -10,6 +10,7 @@
 #include "pictures/Pixels.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -127,6 +128,17 @@ struct MacroJourney : Journey {
         const auto* line = window().findChild<QLabel*>(QStringLiteral("tsxc_lbFF"));
         return line && line->isVisible() ? line->text() : QString();
     }
+    // A key pressed in the macro window: the user brings it to the front and
+    // the key goes to the widget that has the focus there.
+    void keyInMacroWindow(Qt::Key key)
+    {
+        QWidget* macros = macroWindow();
+        macros->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(macros)) << "the macro window comes to the front";
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == macros ? focus : macros, key);
+    }
+
     // What the macro window's memo shows.
     QString memo()
     {
@@ -149,6 +161,21 @@ struct MacroJourney : Journey {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         settle();
         ASSERT_TRUE(button(close)) << "the run ended";
+    }
+    // The shape macro run over the folder: the user answers the questions
+    // (the run's first) with `answers`, and does `act` once the second
+    // document was opened.
+    void runActingAtTheSecondDocument(const std::function<void()>& act, const QList<DialogButton>& answers)
+    {
+        OpeningWindows openings;
+        openings.hidden = [&](QDialog*, int n) {
+            if (n == 2)
+                QTimer::singleShot(0, &window(), act);
+        };
+        for (const DialogButton answer : answers)
+            dialogs().answerNext(answer);
+        ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+        waitForTheEnd();
     }
     // The menus are usable again once the run ended.
     void menusAreBack()
@@ -244,6 +271,57 @@ TEST_F(MacroJourney, TheAbandonButtonStopsTheRunBeforeTheNextDocument)
     menusAreBack();
 }
 
+// The macro window's close in its title bar, pressed while the second document
+// is worked on, does what the abandon button does: the window stays in view,
+// the run asks whether to stop and, once the user says Yes, stops before the
+// third document. The window then says that the run was stopped.
+TEST_F(MacroJourney, ClosingTheMacroWindowDuringARunAsksToStopIt)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QWidget* macros = macroWindow();
+    ASSERT_TRUE(macros);
+    // The title bar's close goes through the window system; Yes to the run, Yes to its stop.
+    runActingAtTheSecondDocument([macros] { macros->windowHandle()->close(); },
+                                 {DialogButton::Yes, DialogButton::Yes});
+
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_TRUE(dialogs().shown().back().text.startsWith(QStringLiteral("Do you want to stop the processing?")))
+        << dialogs().lastText().toStdString();
+    EXPECT_TRUE(macros->isVisible()) << "never a run out of sight";
+    EXPECT_EQ(rewritten(), (QStringList{"Alpha.ptg", "Beta.ptg"}));
+    EXPECT_EQ(endLine(), QStringLiteral("Processing stopped. You may close this window."));
+    EXPECT_TRUE(memo().contains(QStringLiteral("Processing stopped; documents left untouched: Gamma.ptg, Shape.ptg")))
+        << memo().toStdString();
+    menusAreBack();
+}
+
+// Escape in the macro window during a run asks to stop it too; No lets it go on
+// to its end, which the window calls finished. Once the run ended, Escape
+// leaves the window as its Close does, and the menus are back.
+TEST_F(MacroJourney, EscapeDuringARunAsksToStopAndLeavesOnceItEnded)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QWidget* macros = macroWindow();
+    ASSERT_TRUE(macros);
+    // Yes to the run, No to its stop: it goes on.
+    runActingAtTheSecondDocument([this] { keyInMacroWindow(Qt::Key_Escape); }, {DialogButton::Yes, DialogButton::No});
+
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_TRUE(dialogs().shown().back().text.startsWith(QStringLiteral("Do you want to stop the processing?")));
+    EXPECT_TRUE(macros->isVisible());
+    EXPECT_TRUE(memo().contains(QStringLiteral("Documents done: 4 of 4"))) << memo().toStdString();
+    EXPECT_EQ(endLine(), QStringLiteral("Processing finished. You may close this window."));
+
+    keyInMacroWindow(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(macros->isVisible()) << "Escape is the window's way out";
+    menusAreBack();
+}
+
 // In German, the report names each document that was not done with its
 // reason in German: one of another size is left aside, a damaged one failed.
 TEST_F(MacroJourney, TheReportGivesItsReasonsInTheUsersLanguage)
@@ -264,4 +342,39 @@ TEST_F(MacroJourney, TheReportGivesItsReasonsInTheUsersLanguage)
     EXPECT_TRUE(said.contains(QStringLiteral("Fehlgeschlagen: Kaputt.ptg (beschädigt oder in falschem Format)")))
         << said.toStdString();
     EXPECT_EQ(endLine(), QStringLiteral("Verarbeitung beendet. Sie können dieses Fenster schließen."));
+}
+
+// Once a run ended, the language changed from the View menu: the macro
+// window's buttons speak the new language and its Close still closes it,
+// asking nothing, rather than offering to run over the folder again.
+TEST_F(MacroJourney, TheCloseAfterARunStillClosesInAnotherLanguage)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QWidget* macros = macroWindow();
+    ASSERT_TRUE(macros);
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+    waitForTheEnd();
+
+    // German is two lines below English in the list of languages.
+    ASSERT_TRUE(choose({"View", "Language"}));
+    QComboBox* languages = nullptr;
+    for (QComboBox* box : window().findChildren<QComboBox*>(QStringLiteral("cbLG")))
+        if (box->isVisible())
+            languages = box;
+    ASSERT_TRUE(languages);
+    QTest::mouseClick(languages, Qt::LeftButton);
+    settle();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(click(button(QStringLiteral("Confirm"))));
+
+    EXPECT_EQ(endLine(), QStringLiteral("Verarbeitung beendet. Sie können dieses Fenster schließen."));
+    dialogs().clear();
+    ASSERT_TRUE(click(button(QStringLiteral("Schließen"))));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_FALSE(macros->isVisible());
 }
