@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,7 +109,8 @@ void MacroCommands::ChoisirMacro(int tag)
 
 void MacroCommands::showStartState()
 {
-    if (!m_window)
+    // A run keeps its buttons until it ended: the start button stays greyed.
+    if (!m_window || (m_runner && m_runner->running()))
         return;
     m_window->tsxc_lbFF->hide();
     m_window->hideProgress();
@@ -190,9 +192,14 @@ void MacroCommands::MA00_LancerTrait()
             + text(macrotexts::kToStopOpening,
                    "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement.")
                   .arg(text(kCancel, "Annuler"));
-    // One sentence on two entries of the table.
-    question += QStringLiteral("\n\n") + text(kBackup, "Il est recommandé d'effectuer une sauvegarde du dossier")
-        + u' ' + text(kStartQuestion, "avant de lancer le traitement. Lancer le Traitement ?");
+    // The folder the run rewrites, as the file panel shows it; then one
+    // sentence on two entries of the table.
+    const QString folder = m_area.host().folder();
+    question += QStringLiteral("\n\n")
+        + text(macrotexts::kFolderRewritten, "Les documents PTG de ce dossier seront réécrits : %1")
+              .arg(QDir::toNativeSeparators(folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder))
+        + u'\n' + text(kBackup, "Il est recommandé d'effectuer une sauvegarde du dossier") + u' '
+        + text(kStartQuestion, "avant de lancer le traitement. Lancer le Traitement ?");
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
         return;
@@ -201,13 +208,15 @@ void MacroCommands::MA00_LancerTrait()
         m_window->tsxc_btTMAC->setEnabled(false);
     }
 
-    // Preparation: hourglass, menus busy, the folder's documents, the progress window.
+    // Preparation: hourglass, menus busy, the file panel out of use, the
+    // folder named in the question and its documents.
     if (!m_hourglass)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     m_hourglass = true;
     m_env.ActiverMenus(false);
+    m_area.host().setFolderPanelEnabled(false);
     MacroPreparee = true;
-    DossierMacro = m_area.host().folder();
+    DossierMacro = folder;
     m_area.host().refreshFolder();
     QStringList paths;
     if (!DossierMacro.isEmpty())
@@ -299,5 +308,6 @@ void MacroCommands::FinirMacro()
     m_hourglass = false;
     m_env.ActiverMenus(true);
     m_env.AfficherMemoire();
+    m_area.host().setFolderPanelEnabled(true);
     m_area.host().refreshFolder();
 }

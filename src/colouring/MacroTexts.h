@@ -15,6 +15,8 @@ constexpr int kNotEnoughMemory = 37; // "mémoire insuffisante"
 // The end of a run its user stopped, beside 582 for one that finished.
 constexpr int kStoppedEnd = 38;      // "Traitement interrompu. Vous pouvez fermer cette fenêtre."
 constexpr int kFinishedEnd = 582;    // "Traitement terminé. Vous pouvez fermer cette fenêtre."
+// The folder the start question names.
+constexpr int kFolderRewritten = 786; // "Les documents PTG de ce dossier seront réécrits : %1"
 constexpr int kNotProcessed = 1141; // "Document non traité : "
 constexpr int kFailed = 1142;       // "Échec : "
 constexpr int kStopped = 1143;      // "Traitement interrompu ; documents non traités : "

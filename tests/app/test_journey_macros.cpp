@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -320,6 +321,56 @@ TEST_F(MacroJourney, EscapeDuringARunAsksToStopAndLeavesOnceItEnded)
     settle();
     EXPECT_FALSE(macros->isVisible()) << "Escape is the window's way out";
     menusAreBack();
+}
+
+// The question before a run names the folder whose documents the macro is
+// about to rewrite; No leaves every document as it was.
+TEST_F(MacroJourney, TheQuestionBeforeARunNamesTheFolder)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const QString question = dialogs().lastText();
+    EXPECT_TRUE(question.contains(QStringLiteral("The PTG documents of this folder will be rewritten: ")
+                                  + QDir::toNativeSeparators(programFolder() + QStringLiteral("/imgptg"))))
+        << question.toStdString();
+    EXPECT_TRUE(rewritten().isEmpty());
+    EXPECT_TRUE(button(QStringLiteral("Start processing"))) << "the run can still be started";
+}
+
+// While a run goes, the file panel cannot make the start button usable again:
+// its Open, which chose the shape, is out of use, and the start button stays
+// greyed until the run ended.
+TEST_F(MacroJourney, TheStartButtonStaysGreyedWhileARunGoes)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QAbstractButton* startButton = button(QStringLiteral("Start processing"));
+    ASSERT_TRUE(startButton);
+
+    bool startUsableMidRun = false;
+    runActingAtTheSecondDocument(
+        [&] {
+            // The user chooses the shape again in the file panel, if it lets them.
+            FileList* files = panelFiles();
+            QAbstractButton* open = panelButton();
+            if (files->isEnabled() && open->isEnabled()) {
+                clickRow(files, QStringLiteral("Shape.ptg"));
+                QTest::mouseClick(open, Qt::LeftButton);
+            }
+            startUsableMidRun = startButton->isEnabled();
+        },
+        {DialogButton::Yes});
+
+    EXPECT_FALSE(startUsableMidRun);
+    EXPECT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_TRUE(memo().contains(QStringLiteral("Documents done: 4 of 4"))) << memo().toStdString();
+    EXPECT_TRUE(panelButton()->isEnabled()) << "the panel is usable again";
 }
 
 // In German, the report names each document that was not done with its
