@@ -59,6 +59,11 @@ public:
         m.filePanel.ListerCheminsDossier();
         m.filePanel.AfficherPlancheDossier();
     }
+    void setFolderPanelEnabled(bool enabled) override
+    {
+        if (QWidget* panel = m.filePanel.page())
+            panel->setEnabled(enabled);
+    }
     TinctureChoice layerPanelChoice() const override { return {m.layers.tsxh_cbMotif, m.layers.imgbtOK}; }
     TinctureChoice textPanelChoice() const override
     {

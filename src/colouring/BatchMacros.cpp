@@ -1,9 +1,11 @@
 #include "BatchMacros.h"
+#include "MacroTexts.h"
 
 #include "archive/SafeZip.h"
 #include "common/BackgroundWork.h"
 #include "common/DialogService.h"
 #include "document/model/Document.h"
+#include "document/model/DocumentTexts.h"
 #include "document/filters/FilterList.h"
 #include "document/model/PtgDescriptor.h"
 #include "document/model/PtgMembers.h"
@@ -11,13 +13,16 @@
 #include "pictures/PictureWriters.h"
 #include "pictures/SystemBitmap.h"
 #include "pictures/Thumbnails.h"
+#include "text/FileCopy.h"
 #include "text/Names.h"
+#include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <new>
 
 namespace macros {
@@ -28,16 +33,81 @@ constexpr qint64 kMaxDescriptorBytes = qint64(4) * 1024 * 1024;
 
 using State = Outcome::State;
 
-Outcome outcome(State state, const QString& reason = {}) { return Outcome{state, reason}; }
+// A reason as the report shows it after the document's name: without the
+// spaces and the final full stop of the sentence it may be written as.
+QString asReason(const QString& words)
+{
+    QString reason = words.trimmed();
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    return reason;
+}
 
-// Collects the messages the document reader would show: under a macro they
-// become the reason a document failed, and no question waits for an answer.
+Outcome outcome(State state, const QString& reason = {}) { return Outcome{state, asReason(reason)}; }
+
+// The reasons, in the user's language (French when no table is loaded).
+QString say(const LanguageState* language, int entry, const char16_t* french)
+{
+    return documenttexts::text(language, entry, french);
+}
+QString notStandardSize(const LanguageState* language)
+{
+    return say(language, macrotexts::kNotStandardSize, u"le document ne mesure pas %1 x %2 pixels")
+        .arg(kStandardWidth)
+        .arg(kStandardHeight);
+}
+QString damaged(const LanguageState* language)
+{
+    return say(language, documenttexts::kDamaged, u" abîmé ou format incorrect.");
+}
+// What the system said, when it is a reason the user can act on (a full disk,
+// a read-only folder, no permission); empty otherwise.
+QString systemReason(const SafeZip& zip)
+{
+    const int number = zip.systemError();
+    return systemreason::classify(number) != systemreason::Kind::Other ? systemreason::text(number) : QString();
+}
+// The archive could not be opened or read.
+QString unreadable(const SafeZip& zip, const LanguageState* language)
+{
+    const QString system = systemReason(zip);
+    return system.isEmpty() ? damaged(language) : system;
+}
+// The archive could not be written: a read-only file is named as such.
+QString unwritten(const SafeZip& zip, const QString& path, const LanguageState* language)
+{
+    const QString system = systemReason(zip);
+    if (!system.isEmpty())
+        return system;
+    if (isReadOnlyFile(path))
+        return systemreason::text(EROFS);
+    return say(language, macrotexts::kNotRewritten, u"le document n'a pas pu être réécrit");
+}
+
+// What a message of the document's reader or writer says in the user's
+// language: its first line, and the reason the system gave when the user can
+// act on it (a full disk, a read-only file, no permission). Its other lines
+// give the detail of a file's content.
+QString headline(const QString& message)
+{
+    const QStringList lines = message.split(u'\n');
+    QString words = lines.value(0).trimmed();
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        for (const int number : {ENOSPC, EROFS, EACCES})
+            if (lines[i].trimmed() == systemreason::text(number))
+                words += QStringLiteral("; ") + lines[i].trimmed();
+    return asReason(words);
+}
+
+// Collects the messages the document reader would show: under a macro their
+// headlines become the reason a document failed, and no question waits for an
+// answer.
 class CollectedMessages : public DialogService {
 public:
     DialogButton askWithCheckBox(const QString& text, const QString&, bool&, DialogKind,
                                  DialogButtons buttons) override
     {
-        texts.append(text.simplified());
+        texts.append(headline(text));
         return escapeButton(buttons);
     }
     QStringList texts;
@@ -61,19 +131,14 @@ private:
     bool m_stopped = false;
 };
 
-// The descriptor lines of an open archive.
-bool readDescriptorOf(SafeZip& zip, const QString& documentName, QStringList& lines, QString& why)
+// The descriptor lines of an open archive; false when it holds none or it
+// cannot be read.
+bool readDescriptorOf(SafeZip& zip, const QString& documentName, QStringList& lines)
 {
     const QString name = ptgmembers::descriptor(documentName);
     QByteArray bytes;
-    if (!zip.contains(name)) {
-        why = QStringLiteral("the archive holds no %1").arg(name);
+    if (!zip.contains(name) || !zip.read(name, bytes, kMaxDescriptorBytes))
         return false;
-    }
-    if (!zip.read(name, bytes, kMaxDescriptorBytes)) {
-        why = zip.errorString();
-        return false;
-    }
     lines = textfile::splitLines(textcodec::decode(bytes));
     return true;
 }
@@ -133,16 +198,15 @@ bool cleanDescriptor(const QStringList& lines, QStringList& cleaned, QStringList
     return true;
 }
 
-Outcome MacroNettoyerPtg(const QString& path)
+Outcome MacroNettoyerPtg(const QString& path, const LanguageState* language)
 {
     const QString n = NomSansExtension(fileNamePart(path));
     SafeZip zip;
     if (!zip.open(path, SafeZip::OpenMode::Update))
-        return outcome(State::Failed, zip.errorString());
+        return outcome(State::Failed, unreadable(zip, language));
     QStringList lines, cleaned, removed;
-    QString why;
-    if (!readDescriptorOf(zip, n, lines, why) || !cleanDescriptor(lines, cleaned, removed, &why))
-        return outcome(State::Failed, why);
+    if (!readDescriptorOf(zip, n, lines) || !cleanDescriptor(lines, cleaned, removed))
+        return outcome(State::Failed, damaged(language));
     if (removed.isEmpty())
         return outcome(State::Unchanged);
     QStringList members;
@@ -151,15 +215,15 @@ Outcome MacroNettoyerPtg(const QString& path)
     const bool done = (members.isEmpty() || zip.remove(members))
         && zip.addData(ptgmembers::descriptor(n), textcodec::encode(textfile::joinLines(cleaned))) && zip.commit();
     if (!done)
-        return outcome(State::Failed, zip.errorString());
+        return outcome(State::Failed, unwritten(zip, path, language));
     return outcome(State::Changed);
 }
 
-Outcome SupprimerMembresAt(const QString& path)
+Outcome SupprimerMembresAt(const QString& path, const LanguageState* language)
 {
     SafeZip zip;
     if (!zip.open(path, SafeZip::OpenMode::Update))
-        return outcome(State::Failed, zip.errorString());
+        return outcome(State::Failed, unreadable(zip, language));
     QStringList members;
     for (const QString& name : zip.memberNames())
         if (name.endsWith(QStringLiteral("at.bmp")))
@@ -167,52 +231,49 @@ Outcome SupprimerMembresAt(const QString& path)
     if (members.isEmpty())
         return outcome(State::Unchanged);
     if (!(zip.remove(members) && zip.commit()))
-        return outcome(State::Failed, zip.errorString());
+        return outcome(State::Failed, unwritten(zip, path, language));
     return outcome(State::Changed);
 }
 
-bool readArchiveDescriptor(const QString& path, QStringList& lines, QString* error)
+bool readArchiveDescriptor(const QString& path, QStringList& lines, QString* error, const LanguageState* language)
 {
     SafeZip zip;
-    QString why;
-    const bool read = zip.open(path, SafeZip::OpenMode::ReadOnly)
-        ? readDescriptorOf(zip, NomSansExtension(fileNamePart(path)), lines, why)
-        : (why = zip.errorString(), false);
-    if (!read && error)
-        *error = why;
-    return read;
+    if (zip.open(path, SafeZip::OpenMode::ReadOnly) && readDescriptorOf(zip, NomSansExtension(fileNamePart(path)), lines))
+        return true;
+    if (error)
+        *error = asReason(unreadable(zip, language));
+    return false;
 }
 
-bool readShapePicture(const QString& path, QImage& picture, QString& name, QString* error)
+bool readShapePicture(const QString& path, QImage& picture, QString& name, QString* error,
+                      const LanguageState* language)
 {
     const auto fail = [error](const QString& why) {
         if (error)
-            *error = why;
+            *error = asReason(why);
         return false;
     };
     SafeZip zip;
     if (!zip.open(path, SafeZip::OpenMode::ReadOnly))
-        return fail(zip.errorString());
+        return fail(unreadable(zip, language));
     const QString n = NomSansExtension(fileNamePart(path));
     QStringList lines;
-    QString why;
     DescripteurPtg descriptor;
-    if (!readDescriptorOf(zip, n, lines, why) || !ptgdescriptor::read(lines, descriptor, &why))
-        return fail(why);
+    if (!readDescriptorOf(zip, n, lines) || !ptgdescriptor::read(lines, descriptor))
+        return fail(damaged(language));
     if (descriptor.Hauteur != kStandardHeight || descriptor.Largeur != kStandardWidth || descriptor.layers.empty())
-        return fail(QStringLiteral("not a document of %1 x %2").arg(kStandardWidth).arg(kStandardHeight));
+        return fail(notStandardSize(language));
     const DescribedLayer& shield = descriptor.layers.front();
     const QString member = workFileNames(n, shield.Nom).cl;
     QByteArray bytes;
     // A 24-bit bitmap of the document's size, header included.
     const qint64 cap = qint64(kStandardWidth * 3 + 3) * kStandardHeight + 1024;
     if (!zip.read(member, bytes, cap))
-        return fail(zip.errorString());
+        return fail(unreadable(zip, language));
     const pictures::LoadResult loaded = pictures::decodeSystemBitmap(bytes);
-    if (!loaded.ok())
-        return fail(loaded.reason);
-    if (loaded.image.width() != kStandardWidth || loaded.image.height() != kStandardHeight)
-        return fail(QStringLiteral("the shield picture is not %1 x %2").arg(kStandardWidth).arg(kStandardHeight));
+    // A shield picture of another size than its document's is damaged as well.
+    if (!loaded.ok() || loaded.image.width() != kStandardWidth || loaded.image.height() != kStandardHeight)
+        return fail(damaged(language));
     picture = loaded.image;
     name = shield.Nom;
     return true;
@@ -221,26 +282,23 @@ bool readShapePicture(const QString& path, QImage& picture, QString& name, QStri
 namespace {
 
 // Kind 4: the shield picture of the open document replaced, the descriptor and
-// previews rewritten, and the archive changed in one commit.
+// previews rewritten, and the archive changed in one commit. `why` is given
+// when the archive could not be written for a reason the user can act on.
 bool replaceShape(Document& doc, RenderingRun& run, QString& why)
 {
     const Insv old = doc.Images.front();
     const int saved = run.env.ModeInsertion;
     run.env.ModeInsertion = DocumentEnvironment::kReplaceBackground;
-    const int slot = doc.AjouterImageSource(run.shape, run.shapeName, nullptr, QStringLiteral("in"), &why);
+    QString error; // the detail of the working folder's files
+    const int slot = doc.AjouterImageSource(run.shape, run.shapeName, nullptr, QStringLiteral("in"), &error);
     run.env.ModeInsertion = saved;
-    if (slot != 0 || !why.isEmpty()) {
-        if (why.isEmpty())
-            why = QStringLiteral("the shield picture could not be replaced");
-        return false;
-    }
-    if (!doc.EcrireDescripteur(&why))
+    if (slot != 0 || !error.isEmpty() || !doc.EcrireDescripteur(&error))
         return false;
     doc.RendreComposite(1);
     const QString& n = doc.NomDocument;
     const QString& folder = doc.DossierTravail;
-    if (!pictures::writeBmp(joinPath(folder, ptgmembers::composite(n)), doc.Composite, &why)
-        || !textfile::writeBytes(joinPath(folder, ptgmembers::preview(n)), BitmapVersJpeg(doc.Composite), &why))
+    if (!pictures::writeBmp(joinPath(folder, ptgmembers::composite(n)), doc.Composite, &error)
+        || !textfile::writeBytes(joinPath(folder, ptgmembers::preview(n)), BitmapVersJpeg(doc.Composite), &error))
         return false;
 
     const Insv& shield = doc.Images.front();
@@ -252,7 +310,7 @@ bool replaceShape(Document& doc, RenderingRun& run, QString& why)
 
     SafeZip zip;
     if (!zip.open(doc.CheminPtg, SafeZip::OpenMode::Update)) {
-        why = zip.errorString();
+        why = unwritten(zip, doc.CheminPtg, run.env.language);
         return false;
     }
     QStringList removed;
@@ -263,7 +321,7 @@ bool replaceShape(Document& doc, RenderingRun& run, QString& why)
     for (const QString& name : added)
         done = done && zip.addFile(joinPath(folder, name));
     if (!(done && zip.commit())) {
-        why = zip.errorString();
+        why = unwritten(zip, doc.CheminPtg, run.env.language);
         return false;
     }
     return true;
@@ -273,12 +331,13 @@ bool replaceShape(Document& doc, RenderingRun& run, QString& why)
 
 Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
 {
+    const LanguageState* language = run.env.language;
     QStringList lines;
     QString why;
-    if (!readArchiveDescriptor(path, lines, &why))
+    if (!readArchiveDescriptor(path, lines, &why, language))
         return outcome(State::Failed, why);
     if (!isStandardSize(lines))
-        return outcome(State::Skipped, QStringLiteral("not %1 x %2").arg(kStandardWidth).arg(kStandardHeight));
+        return outcome(State::Skipped, notStandardSize(language));
 
     CollectedMessages messages;
     const bool wasRunning = run.env.MacroEnCours;
@@ -294,20 +353,19 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
         if (heard.stopped()) {
             // Stopped by its user, even once read: nothing is written.
         } else if (!doc) {
-            why = messages.texts.join(u' ');
+            why = messages.texts.join(QStringLiteral("; "));
         } else if (kind == kFilters) {
             doc->Filtres = run.filters;
             // The list of the set given, which the rendering below applies.
             doc->ListeFil = filterCodeLines(doc->EstEcu, run.filters);
             doc->RendreComposite(1);
             done = doc->MettreAJourFiltresPtg(doc->Composite, false, &why);
+            why = headline(why);
         } else if (kind == kShape) {
             done = replaceShape(*doc, run, why);
-        } else {
-            why = QStringLiteral("no such macro");
         }
     } catch (const std::bad_alloc&) {
-        why = QStringLiteral("out of memory");
+        why = say(language, macrotexts::kNotEnoughMemory, u"mémoire insuffisante");
     }
     run.env.background = runner;
     if (doc)
@@ -316,7 +374,7 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     if (heard.stopped())
         return outcome(State::Stopped);
     if (!done && why.isEmpty())
-        why = QStringLiteral("the document could not be written");
+        why = say(language, macrotexts::kNotRewritten, u"le document n'a pas pu être réécrit");
     return done ? outcome(State::Changed) : outcome(State::Failed, why);
 }
 

@@ -11,6 +11,7 @@
 class DialogService;
 class VectorLayers;
 struct DocumentEnvironment;
+struct LanguageState;
 
 // The batch macros: each works on one document archive of a folder, without a
 // window and without questions. Kinds, as the Operations menu names them:
@@ -37,7 +38,9 @@ int kindOfTag(int tag);
 struct Outcome {
     enum class State { Changed, Unchanged, Skipped, Failed, Stopped };
     State state = State::Unchanged;
-    QString reason; // why it was skipped or failed
+    // Why it was skipped or failed, in the user's language (French without a
+    // language table), as the report shows it after the document's name.
+    QString reason;
 };
 
 // The descriptor of an archive without its hidden layers: counted from line 0 as
@@ -50,18 +53,21 @@ bool cleanDescriptor(const QStringList& lines, QStringList& cleaned, QStringList
 // Kind 2 on one archive: the members of the hidden layers deleted and the
 // descriptor rewritten, in one commit. An archive without hidden layers is left
 // as it is.
-Outcome MacroNettoyerPtg(const QString& path);
+Outcome MacroNettoyerPtg(const QString& path, const LanguageState* language = nullptr);
 // Kind 5 on one archive: every member whose name ends in "at.bmp" deleted, in one
 // commit; an archive without any is left as it is.
-Outcome SupprimerMembresAt(const QString& path);
+Outcome SupprimerMembresAt(const QString& path, const LanguageState* language = nullptr);
 
 // Reads the descriptor member of an archive (height and width on lines 1 and 2).
-bool readArchiveDescriptor(const QString& path, QStringList& lines, QString* error = nullptr);
+// The reason of a failure is in the language's words, as Outcome's.
+bool readArchiveDescriptor(const QString& path, QStringList& lines, QString* error = nullptr,
+                           const LanguageState* language = nullptr);
 
 // The shield picture kind 4 gives to every document: layer 0 of a document
 // archive of the standard size, read from the archive itself. False, with the
-// reason, otherwise.
-bool readShapePicture(const QString& path, QImage& picture, QString& name, QString* error = nullptr);
+// reason in the language's words, otherwise.
+bool readShapePicture(const QString& path, QImage& picture, QString& name, QString* error = nullptr,
+                      const LanguageState* language = nullptr);
 
 // What kinds 1 and 4 need to open, render and write documents.
 struct RenderingRun {
@@ -77,8 +83,8 @@ struct RenderingRun {
 // size is read without a window, given the filter set (its filter list written
 // from that set) or the new shield picture, rendered with its filters, and its
 // changed members written into the archive in one commit. Its working folder
-// goes afterwards. Messages of the reader are the reason of a failure. A
-// reading its user stopped leaves the archive as it was: Stopped.
+// goes afterwards. The headlines of the reader's messages are the reason of a
+// failure. A reading its user stopped leaves the archive as it was: Stopped.
 Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run);
 
 } // namespace macros

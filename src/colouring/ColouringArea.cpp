@@ -49,6 +49,7 @@ public:
     void setMacroKind(int) override {}
     QString folder() const override { return {}; }
     void refreshFolder() override {}
+    void setFolderPanelEnabled(bool) override {}
     TinctureChoice layerPanelChoice() const override { return {}; }
     TinctureChoice textPanelChoice() const override { return {}; }
 };

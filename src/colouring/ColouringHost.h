@@ -33,10 +33,12 @@ public:
     // The batch macros and the file panel: the macro kind whose procedure
     // operation 190 shows (set before the panel is laid out); the folder the
     // panel shows, the documents of a run; the panel's file paths and its board
-    // read again after a run.
+    // read again after a run; the panel out of use while a run rewrites the
+    // folder (false), and usable again (true).
     virtual void setMacroKind(int kind) = 0;
     virtual QString folder() const = 0;
     virtual void refreshFolder() = 0;
+    virtual void setFolderPanelEnabled(bool enabled) = 0;
     // The motif combos of the other areas' pages that colouring fills with the
     // plain tinctures of the palette shown. A choice whose page is not built
     // yet has no combo.

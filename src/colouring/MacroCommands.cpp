@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,16 +64,22 @@ QString MacroCommands::text(int entry, const char* fallback) const
     return m_env.context().textOr(entry, fallback);
 }
 
+void MacroCommands::showCaption(QWidget* widget, int entry, const char* fallback)
+{
+    translation::setTag(widget, entry);
+    translation::setCaption(widget, text(entry, fallback));
+}
+
 void MacroCommands::OP00_Macros(int tag)
 {
     if (!m_window) {
         m_window = new MacroWindow(m_env.window());
         TraduireFiche(m_env.context().language.TextesLangue, m_window);
-        m_window->setWindowTitle(text(kMacrosTitle, "Macro-commandes").toUpper());
-        m_window->closeText = text(kClose, "Fermer");
         m_window->startRun = [this] { MA00_LancerTrait(); };
         m_window->abandon = [this] { abandon(); };
     }
+    // In the language chosen now.
+    m_window->setWindowTitle(text(kMacrosTitle, "Macro-commandes").toUpper());
     setChecked(m_documents.controls().ckFilt3D, false);
     setChecked(m_documents.controls().ckFiltG, false);
     ChoisirMacro(tag);
@@ -102,16 +109,20 @@ void MacroCommands::ChoisirMacro(int tag)
 
 void MacroCommands::showStartState()
 {
-    if (!m_window)
+    // A run keeps its buttons until it ended: the start button stays greyed.
+    if (!m_window || (m_runner && m_runner->running()))
         return;
     m_window->tsxc_lbFF->hide();
     m_window->hideProgress();
     m_window->tsxc_btAban->show();
     // Kind 4 starts once its shield picture is chosen; the button says so.
     const bool waiting = MacroForme && ImageFormeMacro.isNull();
-    m_window->tsxc_btTMAC->setText(waiting ? text(kChooseShield, "Choisissez d'abord l'écu dans le panneau de fichiers")
-                                           : text(kStart, "Lancer le traitement"));
+    if (waiting)
+        showCaption(m_window->tsxc_btTMAC, kChooseShield, "Choisissez d'abord l'écu dans le panneau de fichiers");
+    else
+        showCaption(m_window->tsxc_btTMAC, kStart, "Lancer le traitement");
     m_window->tsxc_btTMAC->setEnabled(!waiting);
+    m_window->closes = false;
 }
 
 void MacroCommands::showProcedure(const QStringList& lines)
@@ -143,7 +154,7 @@ bool MacroCommands::chooseShape(const QString& path)
     QString why;
     QImage picture;
     QString name;
-    if (!macros::readShapePicture(path, picture, name, &why)) {
+    if (!macros::readShapePicture(path, picture, name, &why, m_documents.environment().language)) {
         m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why);
         return false;
     }
@@ -181,24 +192,31 @@ void MacroCommands::MA00_LancerTrait()
             + text(macrotexts::kToStopOpening,
                    "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement.")
                   .arg(text(kCancel, "Annuler"));
-    // One sentence on two entries of the table.
-    question += QStringLiteral("\n\n") + text(kBackup, "Il est recommandé d'effectuer une sauvegarde du dossier")
-        + u' ' + text(kStartQuestion, "avant de lancer le traitement. Lancer le Traitement ?");
+    // The folder the run rewrites, as the file panel shows it; then one
+    // sentence on two entries of the table.
+    const QString folder = m_area.host().folder();
+    question += QStringLiteral("\n\n")
+        + text(macrotexts::kFolderRewritten, "Les documents PTG de ce dossier seront réécrits : %1")
+              .arg(QDir::toNativeSeparators(folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder))
+        + u'\n' + text(kBackup, "Il est recommandé d'effectuer une sauvegarde du dossier") + u' '
+        + text(kStartQuestion, "avant de lancer le traitement. Lancer le Traitement ?");
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
         return;
     if (m_window) {
-        m_window->tsxc_btTMAC->setText(text(kProcessing, "Traitement ..."));
+        showCaption(m_window->tsxc_btTMAC, kProcessing, "Traitement ...");
         m_window->tsxc_btTMAC->setEnabled(false);
     }
 
-    // Preparation: hourglass, menus busy, the folder's documents, the progress window.
+    // Preparation: hourglass, menus busy, the file panel out of use, the
+    // folder named in the question and its documents.
     if (!m_hourglass)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     m_hourglass = true;
     m_env.ActiverMenus(false);
+    m_area.host().setFolderPanelEnabled(false);
     MacroPreparee = true;
-    DossierMacro = m_area.host().folder();
+    DossierMacro = folder;
     m_area.host().refreshFolder();
     QStringList paths;
     if (!DossierMacro.isEmpty())
@@ -214,9 +232,9 @@ void MacroCommands::MA00_LancerTrait()
     MacroRunner::Process process = [this, kind](const QString& path) {
         switch (kind) {
         case macros::kClean:
-            return macros::MacroNettoyerPtg(path);
+            return macros::MacroNettoyerPtg(path, m_rendering->env.language);
         case macros::kVersion4:
-            return macros::SupprimerMembresAt(path);
+            return macros::SupprimerMembresAt(path, m_rendering->env.language);
         default:
             return macros::MacroFiltresForme(kind, path, *m_rendering);
         }
@@ -247,8 +265,16 @@ void MacroCommands::runFinished()
     if (m_window) {
         if (m_runner)
             m_window->meMac->appendPlainText(QStringLiteral("\n") + m_runner->report().join(u'\n'));
-        m_window->tsxc_btTMAC->setText(text(kClose, "Fermer"));
+        showCaption(m_window->tsxc_btTMAC, kClose, "Fermer");
         m_window->tsxc_btTMAC->setEnabled(true);
+        m_window->closes = true;
+        // The end line says how the run ended.
+        if (m_runner && m_runner->interrupted())
+            showCaption(m_window->tsxc_lbFF, macrotexts::kStoppedEnd,
+                        "Traitement interrompu. Vous pouvez fermer cette fenêtre.");
+        else
+            showCaption(m_window->tsxc_lbFF, macrotexts::kFinishedEnd,
+                        "Traitement terminé. Vous pouvez fermer cette fenêtre.");
         m_window->tsxc_lbFF->show();
         m_window->tsxc_btAban->hide();
         m_window->hideProgress();
@@ -263,8 +289,9 @@ void MacroCommands::abandon()
         m_runner->requestStop();
         return;
     }
+    // Hidden, not closed: closing it is what asks for this.
     if (m_window)
-        m_window->close();
+        m_window->hide();
     ModeMacro = false;
     MacroForme = false;
     ImageFormeMacro = QImage();
@@ -281,5 +308,6 @@ void MacroCommands::FinirMacro()
     m_hourglass = false;
     m_env.ActiverMenus(true);
     m_env.AfficherMemoire();
+    m_area.host().setFolderPanelEnabled(true);
     m_area.host().refreshFolder();
 }

@@ -17,6 +17,7 @@ class DocumentCommands;
 class MacroRunner;
 class MainEnvironment;
 class MacroWindow;
+class QWidget;
 
 // The batch macros of the Operations menu: the choice of a macro and of its
 // folder, the macro window, and the run over the folder's documents. The file
@@ -60,6 +61,9 @@ public:
 
 private:
     QString text(int entry, const char* fallback) const;
+    // Text `entry` as the caption of a label or button of the macro window;
+    // its tag keeps that text after a change of language.
+    void showCaption(QWidget* widget, int entry, const char* fallback);
     void showStartState();
     void runFinished();
 

@@ -1,7 +1,10 @@
 #include "MacroWindow.h"
+#include "MacroTexts.h"
 
 #include "language/Translation.h"
+#include "widgets/PageKeys.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,7 +21,7 @@ MacroWindow::MacroWindow(QWidget* parent) : QWidget(parent, Qt::Dialog)
     meMac->setObjectName(QStringLiteral("meMac"));
     meMac->setReadOnly(true);
     tsxc_lbFF = new QLabel(QStringLiteral("Traitement terminé. Vous pouvez fermer cette fenêtre."), this);
-    translation::setNameAndTag(tsxc_lbFF, QStringLiteral("tsxc_lbFF"), 582);
+    translation::setNameAndTag(tsxc_lbFF, QStringLiteral("tsxc_lbFF"), macrotexts::kFinishedEnd);
     tsxc_lbFF->hide();
     lbProgress = new QLabel(this);
     lbProgress->setObjectName(QStringLiteral("lbProgress"));
@@ -44,11 +47,25 @@ MacroWindow::MacroWindow(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
     connect(tsxc_btTMAC, &QPushButton::clicked, this, &MacroWindow::tsxc_btTMACClick);
     connect(tsxc_btAban, &QPushButton::clicked, this, &MacroWindow::tsxc_btAbanClick);
+    // Escape is the abandon button, as the title bar's close is.
+    pagekeys::bind(this, nullptr, [this] { tsxc_btAbanClick(); });
+}
+
+void MacroWindow::closeEvent(QCloseEvent* event)
+{
+    if (!abandon) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // The owner hides the window once nothing runs; a run is asked to stop
+    // and the window stays in view until it has.
+    event->ignore();
+    abandon();
 }
 
 void MacroWindow::tsxc_btTMACClick()
 {
-    if (!closeText.isEmpty() && tsxc_btTMAC->text() == closeText) {
+    if (closes) {
         tsxc_btAbanClick();
         return;
     }

@@ -11,16 +11,18 @@ class QPushButton;
 
 // The macro window: the procedure of the chosen macro in its memo, the
 // progress of a run (the document worked on, "n of N", and a bar), the start
-// button (which reads "Fermer" once the run ended and then closes the window)
-// and the abandon button. Its owner gives the two buttons their work.
+// button (which, once the run ended, reads "Fermer" and closes the window)
+// and the abandon button. Its owner gives the two buttons their work. The
+// close of its title bar and Escape are the abandon button: during a run they
+// ask to stop it, and the window never goes out of sight while it runs.
 // Its name in the program's design: TFMAC.
 class MacroWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MacroWindow(QWidget* parent = nullptr);
 
-    // "Lancer le traitement": the run starts, or, once it reads "Fermer", the
-    // window goes as by the abandon button.
+    // "Lancer le traitement": the run starts, or, once it closes (`closes`),
+    // the window goes as by the abandon button.
     void tsxc_btTMACClick();
     // "Abandon du traitement".
     void tsxc_btAbanClick();
@@ -29,9 +31,10 @@ public:
     void hideProgress();
 
     std::function<void()> startRun;
+    // The abandon button's work; it hides the window when it leaves.
     std::function<void()> abandon;
-    // The text the start button reads once the run ended ("Fermer", entry 5).
-    QString closeText;
+    // True once a run ended: the start button closes the window.
+    bool closes = false;
 
     QPlainTextEdit* meMac = nullptr;
     QLabel* tsxc_lbFF = nullptr;
@@ -39,4 +42,7 @@ public:
     QProgressBar* pgProgress = nullptr;
     QPushButton* tsxc_btTMAC = nullptr;
     QPushButton* tsxc_btAban = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };

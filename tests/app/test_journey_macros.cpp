@@ -10,7 +10,9 @@
 #include "pictures/Pixels.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -65,31 +67,34 @@ struct MacroJourney : Journey {
     // the macro gives to the others.
     void makeFolder()
     {
+        for (const QString& name : names)
+            makeDocument(name, 840, 1080);
+        for (const QString& name : names)
+            before[name] = bytesOf(name);
+    }
+    void makeDocument(const QString& name, int width, int height)
+    {
         DocumentEnvironment env;
         QTemporaryDir work;
         env.DossierTemporaire = work.filePath(QStringLiteral("temp/"));
-        for (const QString& name : names) {
-            NewDocumentSettings settings;
-            settings.CheminPtg = documents() + name;
-            settings.Largeur = 840;
-            settings.Hauteur = 1080;
-            std::unique_ptr<Document> doc = Document::create(env, settings);
-            ASSERT_TRUE(doc) << name.toStdString();
-            QString why;
-            if (name == QStringLiteral("Shape.ptg")) {
-                env.ModeInsertion = DocumentEnvironment::kReplaceBackground;
-                doc->AjouterImageSource(pixels::newPicture(840, 1080, FaireRGB(20, 40, 200)), QStringLiteral("Blue"),
-                                        nullptr, QStringLiteral("in"), &why);
-                env.ModeInsertion = 0;
-            } else {
-                doc->AjouterImage(pixels::newPicture(60, 40, FaireRGB(200, 30, 40)), QImage(), nullptr,
-                                  QStringLiteral("in"), QStringLiteral("Red"), &why);
-            }
-            ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-            ASSERT_TRUE(doc->EnregistrerDocument(true)) << name.toStdString();
+        NewDocumentSettings settings;
+        settings.CheminPtg = documents() + name;
+        settings.Largeur = width;
+        settings.Hauteur = height;
+        std::unique_ptr<Document> doc = Document::create(env, settings);
+        ASSERT_TRUE(doc) << name.toStdString();
+        QString why;
+        if (name == QStringLiteral("Shape.ptg")) {
+            env.ModeInsertion = DocumentEnvironment::kReplaceBackground;
+            doc->AjouterImageSource(pixels::newPicture(width, height, FaireRGB(20, 40, 200)), QStringLiteral("Blue"),
+                                    nullptr, QStringLiteral("in"), &why);
+            env.ModeInsertion = 0;
+        } else {
+            doc->AjouterImage(pixels::newPicture(60, 40, FaireRGB(200, 30, 40)), QImage(), nullptr,
+                              QStringLiteral("in"), QStringLiteral("Red"), &why);
         }
-        for (const QString& name : names)
-            before[name] = bytesOf(name);
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        ASSERT_TRUE(doc->EnregistrerDocument(true)) << name.toStdString();
     }
 
     QByteArray bytesOf(const QString& name) const
@@ -106,14 +111,33 @@ struct MacroJourney : Journey {
         return changed;
     }
 
-    // The shield-shape macro chosen in the Operations menu, its shape taken
-    // from "Shape.ptg" in the file panel: the start button is ready.
-    void chooseShapeMacro()
+    // The shield-shape macro chosen in the Operations menu (reached by the
+    // names of the menu and of its item, whatever the language), its shape
+    // taken from "Shape.ptg" in the file panel: the start button, which reads
+    // `start`, is ready.
+    void chooseShapeMacro(const QString& start = QStringLiteral("Start processing"))
     {
-        ASSERT_TRUE(choose({"Operations", "Macro: change the shield shape"}));
+        ASSERT_TRUE(choose({"d_OP", "mnMA04"}));
         ASSERT_TRUE(clickRow(panelFiles(), QStringLiteral("Shape.ptg")));
         ASSERT_TRUE(click(panelButton()));
-        ASSERT_TRUE(button(QStringLiteral("Start processing"))) << "the shape is chosen";
+        ASSERT_TRUE(button(start)) << "the shape is chosen";
+    }
+    // The macro window, and the line that tells how its run ended.
+    QWidget* macroWindow() { return window().findChild<QWidget*>(QStringLiteral("FMAC")); }
+    QString endLine()
+    {
+        const auto* line = window().findChild<QLabel*>(QStringLiteral("tsxc_lbFF"));
+        return line && line->isVisible() ? line->text() : QString();
+    }
+    // A key pressed in the macro window: the user brings it to the front and
+    // the key goes to the widget that has the focus there.
+    void keyInMacroWindow(Qt::Key key)
+    {
+        QWidget* macros = macroWindow();
+        macros->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(macros)) << "the macro window comes to the front";
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == macros ? focus : macros, key);
     }
 
     // What the macro window's memo shows.
@@ -130,14 +154,29 @@ struct MacroJourney : Journey {
     }
     // Lets the run go on until the macro window says it ended (a guard of a
     // minute against a run that never ends).
-    void waitForTheEnd()
+    void waitForTheEnd(const QString& close = QStringLiteral("Close"))
     {
         QElapsedTimer guard;
         guard.start();
-        while (!button(QStringLiteral("Close")) && guard.elapsed() < 60000)
+        while (!button(close) && guard.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         settle();
-        ASSERT_TRUE(button(QStringLiteral("Close"))) << "the run ended";
+        ASSERT_TRUE(button(close)) << "the run ended";
+    }
+    // The shape macro run over the folder: the user answers the questions
+    // (the run's first) with `answers`, and does `act` once the second
+    // document was opened.
+    void runActingAtTheSecondDocument(const std::function<void()>& act, const QList<DialogButton>& answers)
+    {
+        OpeningWindows openings;
+        openings.hidden = [&](QDialog*, int n) {
+            if (n == 2)
+                QTimer::singleShot(0, &window(), act);
+        };
+        for (const DialogButton answer : answers)
+            dialogs().answerNext(answer);
+        ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+        waitForTheEnd();
     }
     // The menus are usable again once the run ended.
     void menusAreBack()
@@ -231,4 +270,162 @@ TEST_F(MacroJourney, TheAbandonButtonStopsTheRunBeforeTheNextDocument)
     EXPECT_TRUE(said.contains(QStringLiteral("Processing stopped; documents left untouched: Gamma.ptg, Shape.ptg")))
         << said.toStdString();
     menusAreBack();
+}
+
+// The macro window's close in its title bar, pressed while the second document
+// is worked on, does what the abandon button does: the window stays in view,
+// the run asks whether to stop and, once the user says Yes, stops before the
+// third document. The window then says that the run was stopped.
+TEST_F(MacroJourney, ClosingTheMacroWindowDuringARunAsksToStopIt)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QWidget* macros = macroWindow();
+    ASSERT_TRUE(macros);
+    // The title bar's close goes through the window system; Yes to the run, Yes to its stop.
+    runActingAtTheSecondDocument([macros] { macros->windowHandle()->close(); },
+                                 {DialogButton::Yes, DialogButton::Yes});
+
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_TRUE(dialogs().shown().back().text.startsWith(QStringLiteral("Do you want to stop the processing?")))
+        << dialogs().lastText().toStdString();
+    EXPECT_TRUE(macros->isVisible()) << "never a run out of sight";
+    EXPECT_EQ(rewritten(), (QStringList{"Alpha.ptg", "Beta.ptg"}));
+    EXPECT_EQ(endLine(), QStringLiteral("Processing stopped. You may close this window."));
+    EXPECT_TRUE(memo().contains(QStringLiteral("Processing stopped; documents left untouched: Gamma.ptg, Shape.ptg")))
+        << memo().toStdString();
+    menusAreBack();
+}
+
+// Escape in the macro window during a run asks to stop it too; No lets it go on
+// to its end, which the window calls finished. Once the run ended, Escape
+// leaves the window as its Close does, and the menus are back.
+TEST_F(MacroJourney, EscapeDuringARunAsksToStopAndLeavesOnceItEnded)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QWidget* macros = macroWindow();
+    ASSERT_TRUE(macros);
+    // Yes to the run, No to its stop: it goes on.
+    runActingAtTheSecondDocument([this] { keyInMacroWindow(Qt::Key_Escape); }, {DialogButton::Yes, DialogButton::No});
+
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_TRUE(dialogs().shown().back().text.startsWith(QStringLiteral("Do you want to stop the processing?")));
+    EXPECT_TRUE(macros->isVisible());
+    EXPECT_TRUE(memo().contains(QStringLiteral("Documents done: 4 of 4"))) << memo().toStdString();
+    EXPECT_EQ(endLine(), QStringLiteral("Processing finished. You may close this window."));
+
+    keyInMacroWindow(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(macros->isVisible()) << "Escape is the window's way out";
+    menusAreBack();
+}
+
+// The question before a run names the folder whose documents the macro is
+// about to rewrite; No leaves every document as it was.
+TEST_F(MacroJourney, TheQuestionBeforeARunNamesTheFolder)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const QString question = dialogs().lastText();
+    EXPECT_TRUE(question.contains(QStringLiteral("The PTG documents of this folder will be rewritten: ")
+                                  + QDir::toNativeSeparators(programFolder() + QStringLiteral("/imgptg"))))
+        << question.toStdString();
+    EXPECT_TRUE(rewritten().isEmpty());
+    EXPECT_TRUE(button(QStringLiteral("Start processing"))) << "the run can still be started";
+}
+
+// While a run goes, the file panel cannot make the start button usable again:
+// its Open, which chose the shape, is out of use, and the start button stays
+// greyed until the run ended.
+TEST_F(MacroJourney, TheStartButtonStaysGreyedWhileARunGoes)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QAbstractButton* startButton = button(QStringLiteral("Start processing"));
+    ASSERT_TRUE(startButton);
+
+    bool startUsableMidRun = false;
+    runActingAtTheSecondDocument(
+        [&] {
+            // The user chooses the shape again in the file panel, if it lets them.
+            FileList* files = panelFiles();
+            QAbstractButton* open = panelButton();
+            if (files->isEnabled() && open->isEnabled()) {
+                clickRow(files, QStringLiteral("Shape.ptg"));
+                QTest::mouseClick(open, Qt::LeftButton);
+            }
+            startUsableMidRun = startButton->isEnabled();
+        },
+        {DialogButton::Yes});
+
+    EXPECT_FALSE(startUsableMidRun);
+    EXPECT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_TRUE(memo().contains(QStringLiteral("Documents done: 4 of 4"))) << memo().toStdString();
+    EXPECT_TRUE(panelButton()->isEnabled()) << "the panel is usable again";
+}
+
+// In German, the report names each document that was not done with its
+// reason in German: one of another size is left aside, a damaged one failed.
+TEST_F(MacroJourney, TheReportGivesItsReasonsInTheUsersLanguage)
+{
+    start(4);
+    makeFolder();
+    makeDocument(QStringLiteral("Klein.ptg"), 84, 108);
+    ASSERT_TRUE(testsupport::writeFile(documents() + QStringLiteral("Kaputt.ptg"), "PK nothing of an archive"));
+    chooseShapeMacro(QStringLiteral("Verarbeitung starten"));
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(button(QStringLiteral("Verarbeitung starten"))));
+    waitForTheEnd(QStringLiteral("Schließen"));
+
+    const QString said = memo();
+    EXPECT_TRUE(said.contains(QStringLiteral("Verarbeitete Dokumente: 4 von 6"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Dokument nicht verarbeitet: Klein.ptg (das Dokument misst nicht 840 x 1080 Pixel)")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Fehlgeschlagen: Kaputt.ptg (beschädigt oder in falschem Format)")))
+        << said.toStdString();
+    EXPECT_EQ(endLine(), QStringLiteral("Verarbeitung beendet. Sie können dieses Fenster schließen."));
+}
+
+// Once a run ended, the language changed from the View menu: the macro
+// window's buttons speak the new language and its Close still closes it,
+// asking nothing, rather than offering to run over the folder again.
+TEST_F(MacroJourney, TheCloseAfterARunStillClosesInAnotherLanguage)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    QWidget* macros = macroWindow();
+    ASSERT_TRUE(macros);
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+    waitForTheEnd();
+
+    // German is two lines below English in the list of languages.
+    ASSERT_TRUE(choose({"View", "Language"}));
+    QComboBox* languages = nullptr;
+    for (QComboBox* box : window().findChildren<QComboBox*>(QStringLiteral("cbLG")))
+        if (box->isVisible())
+            languages = box;
+    ASSERT_TRUE(languages);
+    QTest::mouseClick(languages, Qt::LeftButton);
+    settle();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(click(button(QStringLiteral("Confirm"))));
+
+    EXPECT_EQ(endLine(), QStringLiteral("Verarbeitung beendet. Sie können dieses Fenster schließen."));
+    dialogs().clear();
+    ASSERT_TRUE(click(button(QStringLiteral("Schließen"))));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_FALSE(macros->isVisible());
 }

@@ -6,13 +6,18 @@
 #include "document/filters/FilterList.h"
 #include "document/model/PtgDescriptor.h"
 #include "document/model/PtgMembers.h"
+#include "support/TestSupport.h"
+#include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
 #include "pictures/SystemBitmap.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -217,6 +222,59 @@ TEST(BatchMacros, ShapeReplacesTheBackgroundOfStandardDocuments)
     EXPECT_EQ(doc->Images[0].Image, shape);
     EXPECT_EQ(doc->Images[1].Nom, QStringLiteral("Lion"));
     f.close(doc);
+}
+
+// The reason of a document not done is said in the language's words (French
+// without a table), ready to stand after the document's name: never the
+// detail of a file's content, nor the system's words where the table has its own.
+TEST(BatchMacros, ReasonsAreTheLanguagesWords)
+{
+    MacroFixture f;
+    const QString small = f.saveDocument(QStringLiteral("Petit"), {}, 8, 6);
+    const QString notAnArchive = f.docs() + QStringLiteral("Rien.ptg");
+    ASSERT_TRUE(testsupport::writeFile(notAnArchive, "PK nothing of an archive"));
+    const QString noDescriptor = f.docs() + QStringLiteral("Vide.ptg");
+    ASSERT_TRUE(writeRawArchive(noDescriptor, {{"VideLioncl.bmp", "c"}}));
+    const QString readOnly = f.docs() + QStringLiteral("Fige.ptg");
+    ASSERT_TRUE(writeRawArchive(readOnly, {{"FigeLionat.bmp", "a"}}));
+    const QString readOnlyDocument = f.saveDocument(QStringLiteral("Grand"), {{QStringLiteral("Lion"), true}});
+    for (const QString& path : {readOnly, readOnlyDocument})
+        QFile::setPermissions(path, QFile::ReadOwner);
+    const QString damaged = f.docs() + QStringLiteral("Abime.ptg");
+    ASSERT_TRUE(writeRawArchive(damaged, {{"Abime.tmp", "0\r\n1080\r\n840\r\nnothing\r\n"}}));
+
+    macros::RenderingRun run{f.env, f.vectors, f.settings, {}, QImage(840, 1080, QImage::Format_RGB32), {}};
+    const struct {
+        const char* what;
+        macros::Outcome outcome;
+        State state;
+        QString reason;
+    } cases[] = {
+        {"another size", macros::MacroFiltresForme(macros::kShape, small, run), State::Skipped,
+         QStringLiteral("le document ne mesure pas 840 x 1080 pixels")},
+        {"not an archive", macros::MacroFiltresForme(macros::kShape, notAnArchive, run), State::Failed,
+         QStringLiteral("abîmé ou format incorrect")},
+        {"no descriptor to clean", macros::MacroNettoyerPtg(noDescriptor), State::Failed,
+         QStringLiteral("abîmé ou format incorrect")},
+        {"a read-only archive", macros::SupprimerMembresAt(readOnly), State::Failed, systemreason::text(EROFS)},
+        {"a read-only document the writer refuses", macros::MacroFiltresForme(macros::kFilters, readOnlyDocument, run),
+         State::Failed,
+         QStringLiteral("Impossible d'écrire le fichier : ") + readOnlyDocument + QStringLiteral("; ")
+             + systemreason::text(EROFS)},
+        {"what the reader refuses", macros::MacroFiltresForme(macros::kShape, damaged, run), State::Failed,
+         QStringLiteral("Ouverture impossible : ") + damaged},
+    };
+    for (const QString& path : {readOnly, readOnlyDocument})
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.outcome.state, c.state);
+        EXPECT_EQ(c.outcome.reason, c.reason);
+    }
+    QImage picture;
+    QString name, why;
+    EXPECT_FALSE(macros::readShapePicture(small, picture, name, &why));
+    EXPECT_EQ(why, QStringLiteral("le document ne mesure pas 840 x 1080 pixels")) << "the shape's choice says it too";
 }
 
 // Stands for the progress window of an opening: its user presses Cancel before

@@ -253,7 +253,7 @@ inline constexpr std::pair<int, const char16_t*> kKnownFrenchTexts[] = {
     {783, u"   Type des pixels ajoutés   "},
     {784, u" : bibliothèque déplacée ou supprimée. Affichage impossible."},
     {785, u" : dossier inexistant. Accès impossible."},
-    {786, u"Pour interrompre le traitement : cliquez sur le bouton FERMER."},
+    {786, u"Les documents PTG de ce dossier seront réécrits : %1"},
     {787, u"Il est recommandé d'effectuer une sauvegarde du dossier"},
     {788, u"avant de lancer le traitement. Lancer le Traitement ?"},
     {789, u"Tout Sup."},
