@@ -168,6 +168,17 @@ struct WindowJourney : Journey {
         waitForTheWords();
     }
 
+    // Two blazons whose words the sample indexes know, not the same ones.
+    const QString bend = QStringLiteral("d'azur a la bande et deux roses");
+    const QString cross = QStringLiteral("de gueules a la croix et trois besants");
+    // A new shield with the blazon typed: the word labels it shows.
+    QStringList newShieldWithBlazon(const QString& blazon)
+    {
+        newShield();
+        typeBlazon(blazon);
+        return wordLabels();
+    }
+
     // The blazon the saved archive of the document keeps: the last lines of
     // its description member.
     QString savedBlazon(const QString& name)
@@ -233,15 +244,8 @@ TEST_F(WindowJourney, TheWindowsMenuAndCtrlTabGoFromDocumentToDocument)
 TEST_F(WindowJourney, TheBlazonBoxShowsTheActiveDocumentsOwnBlazonWhateverTheRoad)
 {
     start(2);
-    const QString bend = QStringLiteral("d'azur a la bande et deux roses");
-    const QString cross = QStringLiteral("de gueules a la croix et trois besants");
-    newShield();
-    typeBlazon(bend);
-    const QStringList bendWords = wordLabels();
-    newShield();
-    EXPECT_EQ(blazonShown(), prompt()) << "a new shield shows the prompt";
-    typeBlazon(cross);
-    const QStringList crossWords = wordLabels();
+    const QStringList bendWords = newShieldWithBlazon(bend);
+    const QStringList crossWords = newShieldWithBlazon(cross);
     newShield();
     ASSERT_FALSE(bendWords.isEmpty());
     ASSERT_NE(bendWords, crossWords);
@@ -309,11 +313,9 @@ TEST_F(WindowJourney, TheBlazonBoxShowsTheActiveDocumentsOwnBlazonWhateverTheRoa
 TEST_F(WindowJourney, ABlazonTypedJustBeforeASwitchStaysWithItsDocument)
 {
     start(2);
-    const QString bend = QStringLiteral("d'azur a la bande et deux roses");
-    const QString cross = QStringLiteral("de gueules a la croix et trois besants");
+    newShieldWithBlazon(bend);
     newShield();
-    typeBlazon(bend);
-    newShield();
+    EXPECT_EQ(blazonShown(), prompt()) << "a new shield shows the prompt";
     clickInTheBlazonBox();
     type(cross);
     ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
@@ -333,10 +335,7 @@ TEST_F(WindowJourney, ABlazonTypedJustBeforeASwitchStaysWithItsDocument)
 TEST_F(WindowJourney, TheLastDocumentClosedLeavesThePromptAndNoWords)
 {
     start(2);
-    const QString bend = QStringLiteral("d'azur a la bande et deux roses");
-    newShield();
-    typeBlazon(bend);
-    const QStringList bendWords = wordLabels();
+    const QStringList bendWords = newShieldWithBlazon(bend);
     ASSERT_FALSE(bendWords.isEmpty());
     ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
     ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
@@ -357,11 +356,7 @@ TEST_F(WindowJourney, TheLastDocumentClosedLeavesThePromptAndNoWords)
 TEST_F(WindowJourney, TheBlazonBoxFollowsTheCompositionPutBack)
 {
     start(2);
-    const QString bend = QStringLiteral("d'azur a la bande et deux roses");
-    const QString cross = QStringLiteral("de gueules a la croix et trois besants");
-    newShield();
-    typeBlazon(bend);
-    const QStringList bendWords = wordLabels();
+    const QStringList bendWords = newShieldWithBlazon(bend);
     ASSERT_TRUE(choose({"d_HT", "mnHT01"}));
     typeBlazon(cross);
     const QStringList crossWords = wordLabels();
