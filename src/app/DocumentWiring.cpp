@@ -8,12 +8,9 @@
 #include "TransformMenu.h"
 #include "TransformOptions.h"
 
-#include "catalogues/BlazonBox.h"
-#include "catalogues/CatalogueArea.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentControls.h"
 
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace documentwiring {
@@ -47,7 +44,6 @@ DocumentControls controlsOf(TFP& w)
     controls.edTEH = sizes.edTEH;
     controls.upedL = sizes.upedL;
     controls.upedH = sizes.upedH;
-    controls.memText = w.catalogues().blazonBox()->memText;
     controls.pgParams = w.pages().pgParams;
     controls.pgModules = w.pages().pgModules;
     controls.tsxc_3TRF = w.pages().pgParams->widget(MainPages::kTransformationPage);

@@ -22,7 +22,8 @@ public:
     virtual void languageFileNotWritten(const QString& /*path*/, const QString& /*reason*/) {}
     virtual void checkVersionMarkers() = 0;
     virtual void fillInterfaceLists() = 0;      // RemplirListesInterface
-    // Makes the active document window the current document; false when none is open.
+    // The active document shows its own blazon again in the box the language's
+    // lists gave the prompt; false when none is open.
     virtual bool refreshActiveDocument() = 0;
     virtual QString blazonText() const = 0;
     virtual void setBlazonText(const QString& text) = 0;

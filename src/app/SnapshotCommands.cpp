@@ -194,6 +194,10 @@ bool SnapshotCommands::ChargerComposition(TFD* window, int number)
     Document& doc = window->document();
     DocumentEnvironment& env = m_documents.environment();
     WaitCursor busy;
+    const bool active = window == m_documents.DocumentActif();
+    // The blazon typed a moment ago belongs to the composition being left.
+    if (active)
+        m_documents.host().analysePendingBlazon();
     if (doc.Modifie) {
         QString error;
         if (!doc.EcrireDossierTravail(&error)) {
@@ -214,6 +218,9 @@ bool SnapshotCommands::ChargerComposition(TFD* window, int number)
         return false;
     }
     m_documents.host().AfficherImagesDocument();
+    // The composition put back has its own blazon.
+    if (active)
+        m_documents.showBlazon(window);
     doc.ModifieVue = 1;
     window->redraw();
     return true;

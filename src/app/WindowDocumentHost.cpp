@@ -56,9 +56,9 @@ void WindowDocumentHost::clearLayerRows()
         m_layers->clearRows();
 }
 
-void WindowDocumentHost::DecouperTexteEnMots() { m_window.catalogues().blazonBox()->DecouperTexteEnMots(); }
+void WindowDocumentHost::showBlazon(const QString& blazon) { m_window.catalogues().blazonBox()->showBlazon(blazon); }
 
-void WindowDocumentHost::prepareBlazonBox() { m_window.catalogues().blazonBox()->prepareBlazonBox(); }
+void WindowDocumentHost::analysePendingBlazon() { m_window.catalogues().blazonBox()->analysePending(); }
 
 void WindowDocumentHost::HS00_Fermer() { m_window.snapshots().HS00_Fermer(); }
 

@@ -21,8 +21,8 @@ public:
     void AfficherImagesDocument() override;
     void showCurrentLayerRow() override;
     void clearLayerRows() override;
-    void DecouperTexteEnMots() override;
-    void prepareBlazonBox() override;
+    void showBlazon(const QString& blazon) override;
+    void analysePendingBlazon() override;
     void HS00_Fermer() override;
     void configureOpening() override;
     bool openRecentFile(const QString& path) override;

@@ -14,8 +14,9 @@
 #include "colouring/ColouringArea.h"
 #include "colouring/PalettePage.h"
 #include "common/DialogService.h"
-#include "document/output/FormatsPage.h"
 #include "document/layerpanel/LayerPanel.h"
+#include "document/output/FormatsPage.h"
+#include "document/window/DocumentCommands.h"
 #include "filepanel/FilePanel.h"
 #include "language/CategoryLists.h"
 #include "language/QtTranslations.h"
@@ -25,7 +26,6 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
 
-#include <QMdiArea>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,7 +110,17 @@ void WindowLanguage::fillInterfaceLists()
     catalogues.blazonBox()->InviteBlason = true;
 }
 
-bool WindowLanguage::refreshActiveDocument() { return m_window.pages().mdiArea->currentSubWindow() != nullptr; }
+bool WindowLanguage::refreshActiveDocument()
+{
+    // The language's lists gave the blazon box its prompt: the active document
+    // shows its own blazon again.
+    DocumentCommands& documents = m_window.documents();
+    TFD* active = documents.DocumentActif();
+    if (!active)
+        return false;
+    documents.showBlazon(active);
+    return true;
+}
 
 QString WindowLanguage::blazonText() const { return m_window.catalogues().blazonBox()->memText->toPlainText(); }
 

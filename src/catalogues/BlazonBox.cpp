@@ -6,6 +6,7 @@
 
 #include "common/AppContext.h"
 #include "common/DocumentWindowInterface.h"
+#include "language/LanguageTable.h"
 #include "widgets/RadioGroup.h"
 
 #include <QComboBox>
@@ -203,10 +204,22 @@ void BlazonBox::TEXT_ChxMot(const QString& word) { m_area.ChercherMotIndex(word)
 
 void BlazonBox::TEXT_Timer() { DecouperTexteEnMots(); }
 
-void BlazonBox::prepareBlazonBox()
+void BlazonBox::showBlazon(const QString& blazon)
 {
-    InviteBlason = true;
-    arm();
+    TimMts->stop();
+    const QString text = blazon.trimmed();
+    InviteBlason = text.isEmpty()
+        || equalsEntryInAnyLanguage(m_ctx.language.TableLangues, language::kBlazonPromptText, text);
+    memText->setPlainText(InviteBlason ? prompt() : blazon);
+    DecouperTexteEnMots();
+}
+
+void BlazonBox::analysePending()
+{
+    if (!TimMts->isActive())
+        return;
+    TimMts->stop();
+    DecouperTexteEnMots();
 }
 
 void BlazonBox::DecouperTexteEnMots()

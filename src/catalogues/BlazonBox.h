@@ -45,8 +45,15 @@ public:
 
     // The analysis of the box's text.
     void DecouperTexteEnMots();
-    // A new document's box: it holds the prompt, which the first key clears.
-    void prepareBlazonBox();
+    // The box shows the active document's blazon, its words analysed at once;
+    // a blazon that is empty or the prompt (in any language) shows the prompt,
+    // which the first key or click clears and which is never kept as a blazon.
+    // An analysis still waiting for the text shown before is dropped.
+    void showBlazon(const QString& blazon);
+    // The analysis waiting for the keys or the click of the last second runs
+    // now: before another document becomes the active one, the text goes to the
+    // document it was typed for.
+    void analysePending();
 
     // Handlers.
     void TEXT_SaisieClic();

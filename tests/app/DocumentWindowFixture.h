@@ -22,13 +22,18 @@ struct DocumentHostCounts {
     int rows = 0, blazon = 0, marks = 0, grid = 0, placeMarks = 0, rowLooks = 0, snapshots = 0;
 };
 
-// The window's own document host, but the layer rows, their looks, the blazon
-// analysis, the marks, the grid and the snapshots' close are counted, not done.
+// The window's own document host, but the layer rows, their looks, the marks,
+// the grid and the snapshots' close are counted, not done; the blazon shown is
+// counted, and shown.
 struct CountingDocumentHost : WindowDocumentHost {
     CountingDocumentHost(TFP& window, DocumentHostCounts& counts) : WindowDocumentHost(window), counts(counts) {}
     void AfficherImagesDocument() override { ++counts.rows; }
     void showCurrentLayerRow() override { ++counts.rowLooks; }
-    void DecouperTexteEnMots() override { ++counts.blazon; }
+    void showBlazon(const QString& blazon) override
+    {
+        ++counts.blazon;
+        WindowDocumentHost::showBlazon(blazon);
+    }
     void REPE_Afficher() override { ++counts.marks; }
     void DessinerGrille(bool) override { ++counts.grid; }
     void placeMarks() override { ++counts.placeMarks; }

@@ -1,5 +1,7 @@
 #include "DocumentWindowFixture.h"
 
+#include "catalogues/BlazonBox.h"
+#include "catalogues/CatalogueArea.h"
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentScrollBox.h"
 #include "document/model/VectorLayers.h"
@@ -356,7 +358,7 @@ TEST_F(DocumentMouse, ArrowStepsByModifiersAndZoom)
 TEST_F(DocumentMouse, ShiftReleasedOutsideTheDocumentSetsItsStepBack)
 {
     key(Qt::Key_Shift, true);
-    QPlainTextEdit* blazon = controls().memText;
+    QPlainTextEdit* blazon = window().catalogues().blazonBox()->memText;
     ASSERT_TRUE(blazon);
     controls().pgParams->setCurrentIndex(0);
     window().activateWindow();

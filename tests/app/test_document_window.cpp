@@ -78,9 +78,9 @@ TEST_F(DocumentWindows, NewWindowsAreMaximisedAndCascade)
     }
 }
 
-// Another window becoming active loads its grid, blazon (analysed once), general
+// Another window becoming active loads its grid, blazon (shown once), general
 // filter, zoom and sizes and rebuilds its rows; the same window again loads
-// nothing; a blazon that is the prompt stays out of the box.
+// nothing; a blazon that is the prompt shows as the prompt.
 TEST_F(DocumentWindows, ActivationLoadsTheDocumentOnlyFromAnotherWindow)
 {
     TFD* a = newDocument(QStringLiteral("A"), 840, 1080);
@@ -90,7 +90,7 @@ TEST_F(DocumentWindows, ActivationLoadsTheDocumentOnlyFromAnotherWindow)
     area().setActiveSubWindow(commands().subWindowOf(a));
     Document& docB = b->document();
     docB.Grille = {4, 1, 2, 3, 5, 0x123456};
-    docB.TexteBlason = QStringLiteral("De gueules au lion d'or");
+    docB.TexteBlason = QStringLiteral("de gueules au lion d'or");
     docB.IndexFiltreGeneralN = 2;
     docB.IndexFiltreGeneralA = 3;
     docB.Echelle = 1.5f;
@@ -108,7 +108,6 @@ TEST_F(DocumentWindows, ActivationLoadsTheDocumentOnlyFromAnotherWindow)
     EXPECT_EQ(grid.xCoG->brushColour(), 0x123456u);
     EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), docB.TexteBlason);
     EXPECT_EQ(counts.blazon, 1);
-    EXPECT_EQ(docB.BlasonAffiche, docB.TexteBlason);
     EXPECT_EQ(controls.cbNPHG->currentIndex(), 2);
     EXPECT_EQ(controls.cbAPHG->currentIndex(), 3);
     EXPECT_EQ(zoom().updZ->position(), 150);
@@ -137,14 +136,14 @@ TEST_F(DocumentWindows, ActivationLoadsTheDocumentOnlyFromAnotherWindow)
     EXPECT_EQ(zoom().updZ->position(), zoom::roundedPercent(scaleA));
     EXPECT_EQ(grid.upGril->position(), a->document().Grille[0]);
 
-    // A blazon that is the prompt leaves the box as it is.
+    // A blazon that is the prompt shows the prompt, whatever the box held.
     b->document().TexteBlason = window().context().text(language::kBlazonPromptText);
-    b->document().BlasonAffiche.clear();
     window().catalogues().blazonBox()->memText->setPlainText(QStringLiteral("Tapé"));
     counts = {};
     area().setActiveSubWindow(commands().subWindowOf(b));
-    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), "Tapé");
-    EXPECT_EQ(counts.blazon, 0);
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(),
+              window().context().text(language::kBlazonPromptText));
+    EXPECT_EQ(counts.blazon, 1);
     EXPECT_EQ(counts.rows, 1);
 }
 
@@ -393,7 +392,7 @@ TEST_F(DocumentWindows, OpeningAnArchive)
     TFD* made = newDocument(QStringLiteral("Lu"), 300, 400);
     ASSERT_TRUE(made);
     made->document().AjouterImage(charge(100, 100), QImage(), nullptr, QStringLiteral("ex"), "Besant");
-    made->document().TexteBlason = QStringLiteral("D'azur au besant d'or");
+    made->document().TexteBlason = QStringLiteral("d'azur au besant d'or");
     QString error;
     ASSERT_TRUE(made->document().EnregistrerDocument(true, &error)) << error.toStdString();
     EXPECT_TRUE(commands().subWindowOf(made)->close());
@@ -406,7 +405,7 @@ TEST_F(DocumentWindows, OpeningAnArchive)
     TFD* read = commands().DocumentActif();
     ASSERT_NE(read, other);
     EXPECT_EQ(read->document().Images.size(), 2u);
-    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), "D'azur au besant d'or");
+    EXPECT_EQ(window().catalogues().blazonBox()->memText->toPlainText(), "d'azur au besant d'or");
     EXPECT_EQ(counts.rows, 1) << "by the open, not by the activation while reading";
     const int fit = zoom::truncatedPercent(zoom::fitDocumentScale(QSize(300, 400), read->ScriM->size()));
     EXPECT_NEAR(zoom().updZ->position(), fit, 1);

@@ -1,23 +1,31 @@
 // Journeys through the documents and their layers, as a user makes them: two
 // shields made from the file menu and found again through the windows menu and
-// Ctrl+Tab; a layer renamed by a double click on its name; a layer coloured
-// with a tincture of the layer page.
+// Ctrl+Tab; each shield's blazon in the description box whatever road made it
+// the active one; a layer renamed by a double click on its name; a layer
+// coloured with a tincture of the layer page.
 #include "JourneyFixture.h"
 
 #include "app/GridMarksPage.h"
 #include "app/MainPages.h"
 #include "app/TransformationPage.h"
+#include "archive/SafeZip.h"
+#include "catalogues/BlazonBox.h"
+#include "catalogues/CatalogueArea.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringPage.h"
 #include "document/model/Document.h"
+#include "document/model/PtgDescriptor.h"
 #include "document/output/FormatsPage.h"
 #include "document/output/ReframingPage.h"
+#include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
 #include "document/layerpanel/LayerPanel.h"
 #include "document/window/TFD.h"
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
+#include "text/TextCodec.h"
+#include "text/TextFile.h"
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RadioGroup.h"
@@ -28,13 +36,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -103,6 +115,90 @@ struct WindowJourney : Journey {
 
     int currentLayerX() { return active() ? active()->document().currentLayer()->X : -1; }
 
+    // The description box of the side panel, as shown.
+    QPlainTextEdit* blazonBox()
+    {
+        auto* box = window().findChild<QPlainTextEdit*>(QStringLiteral("memText"));
+        EXPECT_TRUE(box && box->isVisible()) << "the description box is not shown";
+        return box;
+    }
+    QString blazonShown() { return blazonBox() ? blazonBox()->toPlainText().trimmed() : QString(); }
+    QString prompt() { return window().context().text(125); }
+
+    // The word labels beside the box, top to bottom.
+    QStringList wordLabels()
+    {
+        const auto* words = window().findChild<QScrollArea*>(QStringLiteral("scbMots"));
+        if (!words || !words->widget())
+            return {};
+        QList<QLabel*> labels;
+        for (QLabel* label : words->widget()->findChildren<QLabel*>())
+            if (label->isVisible())
+                labels.append(label);
+        std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+        QStringList texts;
+        for (const QLabel* label : labels)
+            texts.append(label->text());
+        return texts;
+    }
+
+    // The user waits the moment after the last key or click in the box that
+    // its words take to be analysed.
+    void waitForTheWords()
+    {
+        QTimer* analysis = window().catalogues().blazonBox()->TimMts;
+        if (analysis->isActive()) {
+            QSignalSpy analysed(analysis, &QTimer::timeout);
+            ASSERT_TRUE(analysed.wait(3000));
+        }
+        settle();
+    }
+    // A click in the box (the prompt it shows goes), and the words analysed.
+    void clickInTheBlazonBox()
+    {
+        QPlainTextEdit* box = blazonBox();
+        ASSERT_TRUE(box);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        settle();
+        waitForTheWords();
+    }
+    // The blazon typed over what the box shows.
+    void typeBlazon(const QString& blazon)
+    {
+        clickInTheBlazonBox();
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(blazon);
+        waitForTheWords();
+    }
+
+    // Two blazons whose words the sample indexes know, not the same ones.
+    const QString bend = QStringLiteral("d'azur a la bande et deux roses");
+    const QString cross = QStringLiteral("de gueules a la croix et trois besants");
+    // A new shield with the blazon typed: the word labels it shows.
+    QStringList newShieldWithBlazon(const QString& blazon)
+    {
+        newShield();
+        typeBlazon(blazon);
+        return wordLabels();
+    }
+
+    // The blazon the saved archive of the document keeps: the last lines of
+    // its description member.
+    QString savedBlazon(const QString& name)
+    {
+        SafeZip archive;
+        QByteArray bytes;
+        if (!archive.open(programFolder() + QStringLiteral("/imgptg/") + name + QStringLiteral(".ptg"),
+                          SafeZip::OpenMode::ReadOnly)
+            || !archive.read(name + QStringLiteral(".tmp"), bytes)) {
+            ADD_FAILURE() << "no description in the archive of " << name.toStdString();
+            return {};
+        }
+        DescripteurPtg description;
+        EXPECT_TRUE(ptgdescriptor::read(textfile::splitLines(textcodec::decode(bytes)), description));
+        return description.TexteBlason.trimmed();
+    }
+
     // The colour shown at the middle of the active document's display.
     QColor shownColour()
     {
@@ -142,6 +238,140 @@ TEST_F(WindowJourney, TheWindowsMenuAndCtrlTabGoFromDocumentToDocument)
     // A document closed leaves the menu.
     ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
     EXPECT_EQ(windowItems(), QStringList({"DESSIN 2"}));
+}
+
+// Three shields, two with a blazon typed in the description box: whatever road
+// makes one the active document, the box shows its own blazon and words (the
+// prompt and no words for the one without), and a click in the box then File >
+// Save keep its own blazon in its archive.
+TEST_F(WindowJourney, TheBlazonBoxShowsTheActiveDocumentsOwnBlazonWhateverTheRoad)
+{
+    start(2);
+    const QStringList bendWords = newShieldWithBlazon(bend);
+    const QStringList crossWords = newShieldWithBlazon(cross);
+    newShield();
+    ASSERT_FALSE(bendWords.isEmpty());
+    ASSERT_NE(bendWords, crossWords);
+    EXPECT_EQ(blazonShown(), prompt());
+    EXPECT_TRUE(wordLabels().isEmpty());
+
+    // The keys go to the document once it is clicked.
+    const auto ctrlTab = [&] {
+        QTest::mouseClick(active()->ImFond, Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    };
+    // The language page's list opened, the language that many lines below
+    // chosen, the choice confirmed: the menus read in the new language.
+    const auto changeLanguage = [&](int steps, const char* confirm, const char* fileMenu) {
+        ASSERT_TRUE(choose({"d_AF", "mnAF11"}));
+        auto* languages = window().findChild<QComboBox*>(QStringLiteral("cbLG"));
+        ASSERT_TRUE(languages && languages->isVisible());
+        QTest::mouseClick(languages, Qt::LeftButton);
+        settle();
+        for (int i = 0; i < steps; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(click(button(QString::fromUtf8(confirm))));
+        ASSERT_EQ(caption(menuItem({"d_FI"})), QString::fromUtf8(fileMenu));
+    };
+    // The road, the document it leaves active, that document's blazon and words.
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        QString document;
+        QString blazon;
+        QStringList words;
+    };
+    const Road roads[] = {
+        {"Windows > DESSIN 1", [&] { ASSERT_TRUE(choose({"d_FE", "DESSIN 1"})); }, "DESSIN 1", bend, bendWords},
+        {"Windows > DESSIN 3, without a blazon", [&] { ASSERT_TRUE(choose({"d_FE", "DESSIN 3"})); }, "DESSIN 3", {},
+         {}},
+        {"Windows > DESSIN 2", [&] { ASSERT_TRUE(choose({"d_FE", "DESSIN 2"})); }, "DESSIN 2", cross, crossWords},
+        {"Ctrl+Tab in the document", ctrlTab, "DESSIN 3", {}, {}},
+        {"Ctrl+Tab again, back to the one before", ctrlTab, "DESSIN 2", cross, crossWords},
+        {"View > Language, English to German", [&] { changeLanguage(2, "Confirm", "Datei"); }, "DESSIN 2", cross,
+         crossWords},
+        {"View > Language, German to Spanish", [&] { changeLanguage(1, "Bestätigen", "Archivo"); }, "DESSIN 2",
+         cross, crossWords},
+        {"File > Close of DESSIN 2", [&] { ASSERT_TRUE(choose({"d_FI", "mnFI04"})); }, "DESSIN 3", {}, {}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.take();
+        ASSERT_TRUE(window().windowTitle().contains(road.document + QStringLiteral(".ptg")))
+            << window().windowTitle().toStdString();
+        EXPECT_EQ(blazonShown(), road.blazon.isEmpty() ? prompt() : road.blazon);
+        EXPECT_EQ(wordLabels(), road.words);
+
+        clickInTheBlazonBox();
+        ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+        EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+        EXPECT_EQ(savedBlazon(road.document), road.blazon);
+    }
+}
+
+// A blazon typed, and another document chosen before its words are analysed:
+// the text stays with the document it was typed in.
+TEST_F(WindowJourney, ABlazonTypedJustBeforeASwitchStaysWithItsDocument)
+{
+    start(2);
+    newShieldWithBlazon(bend);
+    newShield();
+    EXPECT_EQ(blazonShown(), prompt()) << "a new shield shows the prompt";
+    clickInTheBlazonBox();
+    type(cross);
+    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
+    EXPECT_EQ(blazonShown(), bend);
+    waitForTheWords();
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    EXPECT_EQ(savedBlazon("DESSIN 1"), bend);
+
+    ASSERT_TRUE(choose({"d_FE", "DESSIN 2"}));
+    EXPECT_EQ(blazonShown(), cross);
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    EXPECT_EQ(savedBlazon("DESSIN 2"), cross);
+}
+
+// The last document closed, the description box shows the prompt and no words;
+// the document opened again shows the blazon it kept.
+TEST_F(WindowJourney, TheLastDocumentClosedLeavesThePromptAndNoWords)
+{
+    start(2);
+    const QStringList bendWords = newShieldWithBlazon(bend);
+    ASSERT_FALSE(bendWords.isEmpty());
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
+    ASSERT_TRUE(window().documents().documentWindows().isEmpty());
+    EXPECT_EQ(blazonShown(), prompt());
+    EXPECT_TRUE(wordLabels().isEmpty());
+
+    ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
+    ASSERT_TRUE(clickRow(window().findChild<QAbstractItemView*>(QStringLiteral("flDO")), "DESSIN 1.ptg"));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    EXPECT_EQ(blazonShown(), bend);
+    EXPECT_EQ(wordLabels(), bendWords);
+}
+
+// A composition memorised, the blazon typed again, then the previous and the
+// next compositions put back: the box shows the blazon of each.
+TEST_F(WindowJourney, TheBlazonBoxFollowsTheCompositionPutBack)
+{
+    start(2);
+    const QStringList bendWords = newShieldWithBlazon(bend);
+    ASSERT_TRUE(choose({"d_HT", "mnHT01"}));
+    typeBlazon(cross);
+    const QStringList crossWords = wordLabels();
+    ASSERT_NE(bendWords, crossWords);
+
+    ASSERT_TRUE(choose({"d_HT", "mnHT02"}));
+    EXPECT_EQ(blazonShown(), bend);
+    EXPECT_EQ(wordLabels(), bendWords);
+    ASSERT_TRUE(choose({"d_HT", "mnHT03"}));
+    EXPECT_EQ(blazonShown(), cross);
+    EXPECT_EQ(wordLabels(), crossWords);
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
 }
 
 // A double click on a layer's name opens its edit with the name, keeping the

@@ -99,7 +99,6 @@ public:
     QString CheminPtg;
     QString NomDocument;    // prefix of every work file
     QString TexteBlason;
-    QString BlasonAffiche;
     std::uint8_t EstEcu = 1;
     std::uint8_t Modifie = 0;
     std::uint8_t ModifieVue = 0;

@@ -29,7 +29,6 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -115,6 +114,11 @@ void DocumentCommands::windowClosing(const TFD* window)
         DernierDocumentActif = nullptr;
 }
 
+void DocumentCommands::showBlazon(const TFD* active)
+{
+    host().showBlazon(active ? active->document().TexteBlason : QString());
+}
+
 QList<TFD*> DocumentCommands::documentWindows() const
 {
     QList<TFD*> windows;
@@ -185,9 +189,10 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
         cascade(sub, doc);
     }
 
-    if (!LecturePtgEnCours && c.memText) {
-        c.memText->setPlainText(context().text(language::kBlazonPromptText));
-        host().prepareBlazonBox();
+    if (!LecturePtgEnCours) {
+        // The blazon typed a moment ago stays with the document it was typed for.
+        host().analysePendingBlazon();
+        showBlazon(nullptr);
     }
     for (auto [upDown, value] : {std::pair{c.upedL, doc.Largeur}, std::pair{c.upedH, doc.Hauteur}})
         if (upDown)

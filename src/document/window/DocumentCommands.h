@@ -103,6 +103,11 @@ public:
     TFD* DocumentActif() const;
     // A window closes: it is no longer the active one or the last one.
     void windowClosing(const TFD* window);
+    // The blazon box shows the blazon of the active document window `active`,
+    // the prompt when it has none or no document is left (null): every road
+    // that makes a document active, or changes its blazon, shows it, so that
+    // what the box writes back is the active document's own text.
+    void showBlazon(const TFD* active);
     // The active document window for a command the user asked for; when none is
     // open, a message says so and none is given.
     TFD* documentForCommand() const;

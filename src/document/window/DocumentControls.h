@@ -6,7 +6,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QTabWidget;
 class QWidget;
 class ShapeBox;
@@ -41,8 +40,6 @@ struct DocumentControls {
     QLineEdit* edTEH = nullptr;
     UpDown* upedL = nullptr;
     UpDown* upedH = nullptr;
-    // The blazon box.
-    QPlainTextEdit* memText = nullptr;
     // Page controls, the transformation page of pgParams and the drawing panel.
     QTabWidget* pgParams = nullptr;
     QTabWidget* pgModules = nullptr;

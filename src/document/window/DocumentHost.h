@@ -25,11 +25,12 @@ public:
     virtual void AfficherImagesDocument() = 0;
     virtual void showCurrentLayerRow() = 0;
     virtual void clearLayerRows() = 0;
-    // The blazon box: the text of memText analysed into words
-    // (DecouperTexteEnMots); a new document's box made ready (the first key clears
-    // the prompt, the last analysis is now, the text timer runs TEXT_Timer).
-    virtual void DecouperTexteEnMots() = 0;
-    virtual void prepareBlazonBox() = 0;
+    // The blazon box: it shows the active document's blazon (the prompt for
+    // none), its words analysed at once; the analysis it waits for (keys or a
+    // click of the last second) run now, while the document they were meant for
+    // is still the active one.
+    virtual void showBlazon(const QString& blazon) = 0;
+    virtual void analysePendingBlazon() = 0;
     // The snapshots panel closed (HS00_Fermer).
     virtual void HS00_Fermer() = 0;
     // The file panel laid out for opening a document (operation 140), and the

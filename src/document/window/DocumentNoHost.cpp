@@ -13,8 +13,8 @@ public:
     void AfficherImagesDocument() override {}
     void showCurrentLayerRow() override {}
     void clearLayerRows() override {}
-    void DecouperTexteEnMots() override {}
-    void prepareBlazonBox() override {}
+    void showBlazon(const QString&) override {}
+    void analysePendingBlazon() override {}
     void HS00_Fermer() override {}
     void configureOpening() override {}
     bool openRecentFile(const QString&) override { return false; }

@@ -80,7 +80,8 @@ public:
     // the document (grid, blazon, filter, zoom, rows) is loaded only when another
     // window was active before.
     void FormActivate();
-    // Another window becomes active: this one keeps the zoom the controls show.
+    // Another window becomes active: this one keeps the zoom the controls show
+    // and the blazon typed in the box a moment ago.
     void FormDeactivate();
 
     // How the close question ended.

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -65,7 +64,6 @@ void TFD::loadDocumentSettings()
     DocumentCommands& commands = m_commands;
     const DocumentControls& controls = commands.controls();
     Document& doc = *m_document;
-    const AppContext& ctx = commands.context();
     const DocumentEnvironment& env = doc.environment();
 
     // 1-2. The grid: the general one when it serves every document.
@@ -76,14 +74,9 @@ void TFD::loadDocumentSettings()
     // 3. This document is the active one.
     commands.DernierDocumentActif = this;
 
-    // 4. Its blazon, unless it is the prompt.
-    const QString prompt = ctx.text(language::kBlazonPromptText);
-    if (doc.TexteBlason != doc.BlasonAffiche && doc.TexteBlason != prompt) {
-        if (controls.memText)
-            controls.memText->setPlainText(doc.TexteBlason);
-        commands.host().DecouperTexteEnMots();
-        doc.BlasonAffiche = doc.TexteBlason;
-    }
+    // 4. Its blazon, or the prompt when it has none: always, whatever the box
+    // showed, so that the box never writes another document's text into it.
+    commands.showBlazon(this);
 
     // 5. Its general filter and its zoom (which lays it out when it differs).
     for (auto [combo, index] : {std::pair{controls.cbNPHG, doc.IndexFiltreGeneralN},
@@ -113,6 +106,8 @@ void TFD::loadDocumentSettings()
 void TFD::FormDeactivate()
 {
     DocumentCommands& commands = m_commands;
+    // What was typed in the blazon box a moment ago is this document's.
+    commands.host().analysePendingBlazon();
     commands.DernierDocumentActif = this;
     const QTabWidget* modules = commands.controls().pgModules;
     if (modules && modules->currentIndex() == kSnapshotsPage)

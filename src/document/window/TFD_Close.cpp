@@ -7,12 +7,10 @@
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
-#include "language/LanguageState.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace {
@@ -102,8 +100,7 @@ void TFD::FormClose()
     for (QLineEdit* edit : {controls.edTAH, controls.edTAL, controls.edTEH, controls.edTEL})
         if (edit)
             edit->setText(QStringLiteral("0"));
-    if (controls.memText)
-        controls.memText->setPlainText(commands.context().text(language::kBlazonPromptText));
+    commands.showBlazon(nullptr);
     if (controls.pgParams)
         controls.pgParams->setCurrentIndex(kParamsPageWithoutDocument);
 }
