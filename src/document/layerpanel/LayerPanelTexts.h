@@ -7,7 +7,7 @@ namespace layerpaneltexts {
 using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kImportedNotColoured = 23; // "L'image "%1" ne peut être colorée uniformément : c'est une image importée"
 constexpr int kNothingToColour = 24;     // "L'image "%1" ne peut être colorée uniformément : aucune de ses parties"
-constexpr int kNoTincture = 25;          // "L'image "%1" ne peut être colorée uniformément : aucun émail n'est choisi"
+constexpr int kNoTincture = 25;          // "L'image "%1" ne peut être colorée uniformément : la palette en cours"
 constexpr int kDrawingsLeft = 26;        // "Les dessins vectoriels ne se colorent pas uniformément"
 constexpr int kPicturesLeft = 28;        // "Images non colorées uniformément, la teinte ne changeant aucune"
 constexpr int kShieldNotColoured = 172; // "L'image ECU ne peut être colorée."
