@@ -171,6 +171,7 @@ void FilterModelsPage::AfficherModeles()
 {
     QWidget* box = scbMO->widget();
     qDeleteAll(box->findChildren<PreviewItemFrame*>(QString(), Qt::FindDirectChildrenOnly));
+    m_linesShown = ListeModeles;
     const int columns = qMax(1, int(std::nearbyint(double(scbMO->viewport()->width()) / kFrameWidth)));
     const QImage stock = absentPicture();
     for (qsizetype i = 0; i < ListeModeles.size(); ++i) {
@@ -252,10 +253,11 @@ bool FilterModelsPage::fitsOrSays(const Document& doc, const QString& line)
 
 void FilterModelsPage::MODL_Tester(int index)
 {
+    // The model the frame shows, whatever the list read since holds there.
     TFD* window = m_documents.documentForCommand();
-    if (!window || index < 0 || index >= ListeModeles.size())
+    if (!window || index < 0 || index >= m_linesShown.size())
         return;
-    const QString line = ListeModeles[index];
+    const QString line = m_linesShown[index];
     if (!fitsOrSays(window->document(), line))
         return;
     ModeleTeste = line;
@@ -341,32 +343,57 @@ void FilterModelsPage::OP40_ModelAjouter()
     AfficherModeles();
 }
 
+QStringList FilterModelsPage::ticked() const
+{
+    QStringList chosen;
+    const QList<PreviewItemFrame*> shown = frames();
+    for (qsizetype i = 0; i < shown.size() && i < m_linesShown.size(); ++i)
+        if (shown[i]->ckAPER->isChecked())
+            chosen.append(m_linesShown[i]);
+    return chosen;
+}
+
 void FilterModelsPage::OP41_ModelSupprimer()
 {
-    const QList<PreviewItemFrame*> shown = frames();
-    if (std::none_of(shown.begin(), shown.end(), [](const PreviewItemFrame* frame) { return frame->ckAPER->isChecked(); })) {
+    // The models ticked on the page (open or closed since), found again in the
+    // list as stored now: a model the list no longer holds is not deleted.
+    QStringList chosen = ticked();
+    chosen.removeDuplicates();
+    if (!chosen.isEmpty()) {
+        if (!readList())
+            return;
+        chosen.removeIf([this](const QString& line) { return !ListeModeles.contains(line); });
+        // The page shows the list as stored, without the ticks of models gone.
+        if (chosen.isEmpty())
+            AfficherModeles();
+    }
+    if (chosen.isEmpty()) {
         m_env.dialogs().showMessage(
             text(kTickModelsFirst, "Cochez d'abord les modèles à supprimer (Modèles de filtres et textures)."),
             DialogKind::Information);
         return;
     }
-    for (qsizetype i = shown.size() - 1; i >= 0; --i) {
-        if (!shown[i]->ckAPER->isChecked() || i >= ListeModeles.size())
-            continue;
-        const QString name = filtermodels::thumbnailOf(ListeModeles[i]);
-        if (m_env.dialogs().ask(text(kDeleteModel, "Supprimer le modèle ?") + QStringLiteral(" : ")
-                                    + NomSansExtension(name),
+    bool deleted = false;
+    for (qsizetype k = chosen.size() - 1; k >= 0; --k) {
+        const QString& line = chosen[k];
+        const QString name = filtermodels::thumbnailOf(line);
+        if (m_env.dialogs().ask(text(kDeleteNamedModel, "Supprimer le modèle \"%1\" ?").arg(NomSansExtension(name)),
                                 DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
             != DialogButton::Yes)
             continue;
-        // Only a thumbnail of the models folder itself is deleted.
-        if (filtermodels::isBareThumbnail(name))
+        ListeModeles.removeAll(line);
+        deleted = true;
+        // Only a thumbnail of the models folder itself, and one no other model shows.
+        const bool shared = std::any_of(ListeModeles.cbegin(), ListeModeles.cend(), [&name](const QString& other) {
+            return filtermodels::thumbnailOf(other) == name;
+        });
+        if (filtermodels::isBareThumbnail(name) && !shared)
             QFile::remove(thumbnailPath(name));
-        ListeModeles.removeAt(i);
     }
     // A model deleted is no longer tried.
     if (!ListeModeles.contains(ModeleTeste))
         ModeleTeste.clear();
-    writeList();
+    if (deleted)
+        writeList();
     AfficherModeles();
 }

@@ -39,7 +39,10 @@ public:
     // "Ajouter la mise en forme aux modèles": the active document's filters as
     // a model, added to those the list holds (or replacing its own).
     void OP40_ModelAjouter();
-    // "Supprimer le modèle": the checked models, each after its question.
+    // "Supprimer le modèle": the models ticked on the page, each after a question
+    // naming it, looked for in the list as stored now (read again): only the
+    // model named is deleted, and only when the list still holds it. With none
+    // ticked, or none of them left in the list, a message says to tick them.
     void OP41_ModelSupprimer();
 
     // The path of Models.txt and of a thumbnail in the models folder.
@@ -72,8 +75,13 @@ private:
     // read: it is then left as it is.
     bool readList();
     bool writeList();
+    // The lines of the models whose frames are ticked.
+    QStringList ticked() const;
     QString text(int entry, const char* fallback) const;
 
     MainEnvironment& m_env;
     DocumentCommands& m_documents;
+    // The lines the frames show, in their order (the list may be read again
+    // before the frames are made anew).
+    QStringList m_linesShown;
 };

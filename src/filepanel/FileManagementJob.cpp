@@ -2,6 +2,7 @@
 
 #include "archive/SafeZip.h"
 #include "common/BackgroundWork.h"
+#include "language/ShortList.h"
 #include "text/FileCopy.h"
 #include "text/Names.h"
 #include "text/SaveFileWrite.h"
@@ -19,8 +20,6 @@ namespace {
 
 // The most a preview member may unpack to.
 constexpr qint64 kMaxPreviewBytes = qint64(64) * 1024 * 1024;
-// The names a question shows before "and n more".
-constexpr int kNamesShown = 3;
 
 QString textOf(const FileManagementDialogs& dialogs, int entry)
 {
@@ -221,17 +220,10 @@ void processFiles(const FileManagementRequest& request, const QString& destinati
 
 QString namedFiles(const QStringList& names, const std::function<QString(int entry)>& text)
 {
-    const auto textOf = [&text](int entry) { return text ? text(entry) : QString(); };
     if (names.size() == 1)
         return names.first();
-    const QString count = QString::number(names.size());
-    const QString separator = QStringLiteral(", ");
-    // "and 1 more" says no more than the name would.
-    if (names.size() <= kNamesShown + 1)
-        return textOf(kFileCountText).arg(count, names.join(separator));
-    const QString shown = names.first(kNamesShown).join(separator);
-    return textOf(kFileCountText)
-        .arg(count, textOf(kMoreFilesText).arg(shown, QString::number(names.size() - kNamesShown)));
+    const QString count = text ? text(kFileCountText) : QString();
+    return count.arg(QString::number(names.size()), shortlist::names(names, text));
 }
 
 bool isSameFile(const QString& a, const QString& b)

@@ -30,7 +30,6 @@ inline constexpr int kDeleteQuestionText = 40; // "Supprimer %1 ?"
 inline constexpr int kMoveQuestionText = 41;   // "Déplacer %1 dans le dossier %2 ?"
 inline constexpr int kCopyQuestionText = 42;   // "Copier %1 dans le dossier %2 ?"
 inline constexpr int kFileCountText = 43;      // "%1 fichiers : %2"
-inline constexpr int kMoreFilesText = 44;      // "%1 et %2 autres"
 // The files open in the program, refused; each is followed by what holds it.
 inline constexpr int kOpenFilesText = 46;      // "Ces fichiers sont ouverts dans le programme…"
 inline constexpr int kDocumentWindowText = 47; // "Fenêtre de document"

@@ -1,7 +1,7 @@
 // Each module page and panel opened from its menu and left by its own close or
 // cancel, clicked or by Escape: the menus come back, and after a cancel the
 // document is as it was. The filter models give a document only a model tried,
-// of its kind, and keep the models stored.
+// of its kind, keep the models stored, and delete only the model named.
 #include "JourneyFixture.h"
 
 #include "archive/SafeZip.h"
@@ -554,6 +554,104 @@ TEST_F(ModelsJourney, AddingAModelFromTheMenuKeepsTheModelsStored)
     const QByteArray list = testsupport::readFile(window().context().paths.modfiltxt + QStringLiteral("/Models.txt"));
     EXPECT_EQ(list.toStdString(),
               ("EAzur.jpg%" + blur + "\r\nE" + document->document().NomDocument + ".jpg\r\n").toLatin1().toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// The models ticked on the page stay the user's choice once the page is closed;
+// the models file may have changed meanwhile (a list copied back in its folder).
+struct ModelDeletionJourney : ModelsJourney {
+    QString listFile() { return window().context().paths.modfiltxt + QStringLiteral("/Models.txt"); }
+    QString thumbnail(const char* name) { return window().context().paths.modfiltxt + u'/' + QLatin1String(name); }
+
+    // Operations > Filter and texture models, the tick of the model at that
+    // place clicked, the page closed by its Close.
+    void tickAndClose(int index)
+    {
+        ASSERT_TRUE(choose({"d_OP", "mnOP06"}));
+        auto* frame = window().findChild<PreviewItemFrame*>(QStringLiteral("mo%1").arg(index));
+        ASSERT_TRUE(frame);
+        ASSERT_TRUE(click(frame->ckAPER));
+        ASSERT_TRUE(frame->ckAPER->isChecked());
+        ASSERT_TRUE(click(shown("cnMODEfe")));
+    }
+};
+
+// Operations > Delete the model with the models page closed: the model ticked
+// is looked for in the models file as it is now, named in the question, and it
+// alone is deleted, whatever place it holds there; the models the file gained
+// meanwhile stay. Answering No keeps it, and the page then shows the file as
+// it is; with no model ticked, or the one ticked gone from the file, a message
+// says to tick one and nothing is deleted.
+TEST_F(ModelDeletionJourney, DeletingFromTheMenuDeletesOnlyTheModelNamed)
+{
+    const QString azur = "EAzur.jpg%" + blur;
+    const QString sable = "ESable.jpg%" + blur;
+    const QString gold = "EOr.jpg%" + blur;
+    layModels({azur, sable});
+    tickAndClose(1);
+    // The file now holds another model first: Sable is third.
+    layModels({gold, azur, sable});
+
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"d_OP", "mnOP41"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(27).arg("Sable").toStdString());
+    EXPECT_EQ(testsupport::readFile(listFile()).toStdString(),
+              (gold + "\r\n" + azur + "\r\n" + sable + "\r\n").toLatin1().toStdString());
+
+    // The page shows the file as it is now: Sable, ticked again, is third.
+    tickAndClose(2);
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(choose({"d_OP", "mnOP41"}));
+    ASSERT_EQ(dialogs().shown().size(), 2);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(27).arg("Sable").toStdString());
+    EXPECT_EQ(testsupport::readFile(listFile()).toStdString(),
+              (gold + "\r\n" + azur + "\r\n").toLatin1().toStdString());
+    EXPECT_FALSE(QFileInfo::exists(thumbnail("Sable.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(thumbnail("Azur.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(thumbnail("Or.jpg")));
+
+    // Nothing ticked any more: a message says so.
+    ASSERT_TRUE(choose({"d_OP", "mnOP41"}));
+    ASSERT_EQ(dialogs().shown().size(), 3);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(987).toStdString());
+
+    // Azur ticked, then gone from the file: nothing is asked nor deleted.
+    tickAndClose(1);
+    layModels({gold});
+    ASSERT_TRUE(testsupport::writeFile(thumbnail("Azur.jpg"), "kept"));
+    ASSERT_TRUE(choose({"d_OP", "mnOP41"}));
+    ASSERT_EQ(dialogs().shown().size(), 4);
+    EXPECT_EQ(dialogs().lastText().toStdString(), text(987).toStdString());
+    EXPECT_EQ(testsupport::readFile(listFile()).toStdString(), (gold + "\r\n").toLatin1().toStdString());
+    EXPECT_EQ(testsupport::readFile(thumbnail("Azur.jpg")), "kept");
+}
+
+// A click on a thumbnail tries the model it shows, also when the models file
+// changed since the page was made and a command of the page read it again (an
+// add answered No to the replacement).
+TEST_F(ModelsJourney, AClickTriesTheModelItsThumbnailShows)
+{
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    const QString azur = "EAzur.jpg%" + blur;
+    layModels({azur});
+    ASSERT_TRUE(choose({"d_OP", "mnOP06"}));
+    layModels({"EOr.jpg%FL1" + QString(QChar(0xA4)) + "1", azur, "E" + document->document().NomDocument + ".jpg"});
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(shown("hnOP40")));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_TRUE(dialogs().lastText().startsWith(text(309)));
+
+    tryModel(0);
+    EXPECT_TRUE(dialogs().shown().size() == 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(document->document().ListeFil, QStringList{blur});
+    ASSERT_TRUE(click(shown("cnMODEfe")));
 }
 
 } // namespace

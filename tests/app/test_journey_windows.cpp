@@ -2,7 +2,8 @@
 // shields made from the file menu and found again through the windows menu and
 // Ctrl+Tab; each shield's blazon in the description box whatever road made it
 // the active one; a layer renamed by a double click on its name; a layer
-// coloured with a tincture of the layer page.
+// coloured with a tincture of the layer page, which names the layers it leaves
+// as they were (pictures from outside, drawings) and says when it has no tincture.
 #include "JourneyFixture.h"
 
 #include "app/GridMarksPage.h"
@@ -34,6 +35,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +50,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -197,6 +200,43 @@ struct WindowJourney : Journey {
         DescripteurPtg description;
         EXPECT_TRUE(ptgdescriptor::read(textfile::splitLines(textcodec::decode(bytes)), description));
         return description.TexteBlason.trimmed();
+    }
+
+    // A picture from outside in the pictures folder: a blue tower outlined in
+    // black on white, whose colours no tincture changes.
+    void layTower(const QString& name)
+    {
+        QImage tower = pixels::newPicture(60, 80, CouleursCles::white);
+        for (int y = 20; y < 60; ++y)
+            for (int x = 10; x < 50; ++x)
+                reinterpret_cast<PixelRGB*>(tower.scanLine(y))[x] =
+                    x < 15 || x >= 45 || y < 25 || y >= 55 ? CouleursCles::black : FaireRGB(40, 90, 200);
+        ASSERT_TRUE(pictures::writeBmp(programFolder() + "/images/" + name + ".bmp", tower));
+    }
+
+    // Images > Import a picture: the file chosen in the panel's list, then its button.
+    void importPicture(const QString& file)
+    {
+        ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
+        ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), file));
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    }
+
+    // Drawings > Add a full field (vtg): a vector layer, the current one.
+    void addVectorField()
+    {
+        ASSERT_TRUE(choose({"d_TC", "mnVT10"}));
+        ASSERT_TRUE(active() && active()->document().currentLayer()->isVector());
+    }
+
+    // The layers' pictures and the display, as the user sees them.
+    std::vector<QImage> pictures()
+    {
+        std::vector<QImage> all;
+        for (const Insv& layer : active()->document().Images)
+            all.push_back(layer.Image.copy());
+        all.push_back(active()->document().Fond.copy());
+        return all;
     }
 
     // The colour shown at the middle of the active document's display.
@@ -450,16 +490,9 @@ TEST_F(WindowJourney, ALayerIsColouredWithATinctureOfTheLayerPage)
 TEST_F(WindowJourney, AnImportedPictureIsNotColouredEvenlyAndTheMessageSaysWhy)
 {
     start(2);
-    QImage tower = pixels::newPicture(60, 80, CouleursCles::white);
-    for (int y = 20; y < 60; ++y)
-        for (int x = 10; x < 50; ++x)
-            reinterpret_cast<PixelRGB*>(tower.scanLine(y))[x] =
-                x < 15 || x >= 45 || y < 25 || y >= 55 ? CouleursCles::black : FaireRGB(40, 90, 200);
-    ASSERT_TRUE(pictures::writeBmp(programFolder() + "/images/Tower.bmp", tower));
+    layTower("Tower");
     newShield();
-    ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
-    ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), "Tower.bmp"));
-    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    importPicture("Tower.bmp");
     ASSERT_TRUE(active());
     const Insv* layer = active()->document().currentLayer();
     ASSERT_TRUE(layer);
@@ -481,6 +514,99 @@ TEST_F(WindowJourney, AnImportedPictureIsNotColouredEvenlyAndTheMessageSaysWhy)
     EXPECT_EQ(dialogs().shown()[0].text.toStdString(), window().context().text(23).arg("Tower").toStdString());
     EXPECT_EQ(active()->document().currentLayer()->Image, before);
     EXPECT_EQ(active()->document().Fond, shownBefore);
+}
+
+// A palette that lacks its tinctures, chosen while colouring, leaves the layer
+// page no tincture to give: its OK says so, naming the layer, asks nothing and
+// changes nothing.
+TEST_F(WindowJourney, UniformColouringWithNoTinctureSaysSoAndChangesNothing)
+{
+    // A palette of one picture beside the palette of the first-run pack.
+    const QString palette = programFolder() + QStringLiteral("/sources/plus/palettes/Palette Z");
+    ASSERT_TRUE(QDir().mkpath(palette));
+    ASSERT_TRUE(pictures::writeBmp(palette + QStringLiteral("/01_Or.bmp"),
+                                   pixels::newPicture(20, 20, FaireRGB(230, 190, 40))));
+    start(2);
+    newShield();
+    newOpaqueField();
+    ASSERT_TRUE(choose({"d_OP", "mnOP02"}));
+    ColouringPage* page = window().colouring().colouringPageIfBuilt();
+    ASSERT_TRUE(page && page->isVisible());
+    QComboBox* palettes = page->tsxh_cbPalet;
+    ASSERT_TRUE(palettes->isVisible());
+    QTest::mouseClick(palettes, Qt::LeftButton);
+    settle();
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_EQ(palettes->currentText(), QStringLiteral("Palette Z"));
+    ASSERT_TRUE(click(page->btCOULok));
+
+    const std::vector<QImage> before = pictures();
+    const QString name = active()->document().currentLayer()->Nom;
+    dialogs().clear();
+    ASSERT_TRUE(click(layers().tsxc_btOK));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText().toStdString(), window().context().text(25).arg(name).toStdString());
+    EXPECT_TRUE(pictures() == before);
+}
+
+// A vector drawing is not coloured evenly: the layer page's OK names it and
+// says why, asks nothing, and the document is as it was.
+TEST_F(WindowJourney, UniformColouringOfADrawingNamesItAndChangesNothing)
+{
+    start(2);
+    newShield();
+    addVectorField();
+    const Document& doc = active()->document();
+    const std::vector<QImage> before = pictures();
+    const int modified = doc.Modifie;
+    dialogs().clear();
+    ASSERT_TRUE(click(layers().tsxc_btOK));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText().toStdString(),
+              window().context().text(26).arg(doc.currentLayer()->Nom).toStdString());
+    EXPECT_TRUE(pictures() == before);
+    EXPECT_EQ(doc.Modifie, modified);
+}
+
+// A field grouped with two imported pictures and a drawing: the question says
+// drawings are left, the field takes the tincture, and one message after it
+// names the pictures left as they were, with why.
+TEST_F(WindowJourney, AGroupIsColouredAndTheLayersLeftAreNamedAfter)
+{
+    start(2);
+    layTower("Tower");
+    layTower("Keep");
+    newShield();
+    importPicture("Tower.bmp");
+    importPicture("Keep.bmp");
+    addVectorField();
+    newOpaqueField();
+    const Document& doc = active()->document();
+    const int field = doc.ImageCourante;
+    ASSERT_EQ(field, 4);
+    for (int k : {1, 2, 3}) {
+        LayerRowFrame* row = layers().rowOf(k);
+        ASSERT_TRUE(row && row->ipCALQ->isVisible()) << k;
+        QTest::mouseClick(row->ipCALQ, Qt::LeftButton);
+        settle();
+    }
+    ASSERT_EQ(active()->document().ImageCourante, field);
+    std::vector<QImage> before = pictures();
+
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Ok);
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(layers().tsxc_btOK));
+    ASSERT_EQ(dialogs().shown().size(), 3) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().shown()[0].text, window().context().text(598));
+    EXPECT_EQ(dialogs().shown()[1].text, window().context().text(301));
+    EXPECT_EQ(dialogs().shown()[2].text.toStdString(),
+              window().context().text(28).arg("Tower, Keep").toStdString());
+    const std::vector<QImage> after = pictures();
+    for (std::size_t k : {1u, 2u, 3u})
+        EXPECT_TRUE(after[k] == before[k]) << "layer " << k << " changed";
+    EXPECT_FALSE(after[std::size_t(field)] == before[std::size_t(field)]) << "the field was not coloured";
 }
 
 // The buttons and boxes of the pages run the commands named for them, each

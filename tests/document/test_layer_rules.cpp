@@ -7,6 +7,7 @@
 #include "document/model/LayerGroups.h"
 #include "document/model/LayerRenaming.h"
 #include "document/model/PlaneOrder.h"
+#include "document/layerpanel/ColouringGroup.h"
 #include "document/layerpanel/TraceColour.h"
 #include "document/model/UniformColouring.h"
 
@@ -405,6 +406,51 @@ TEST_F(ColouredLayerFixture, AnImportedPictureCannotBeColouredEvenlyAFieldCan)
     ASSERT_GE(field, 0);
     EXPECT_FALSE(canColourEvenly(doc->Images[std::size_t(imported)], ColouringColours{}));
     EXPECT_TRUE(canColourEvenly(doc->Images[std::size_t(field)], ColouringColours{}));
+}
+
+// The group as the uniform colouring sorts it: each layer once, in the group's
+// order; the message names a picture left by its reason, several pictures and
+// the drawings by their short lists, a line for each.
+TEST_F(ColouredLayerFixture, TheGroupIsSortedAndTheLayersLeftAreNamedWithWhy)
+{
+    QImage outside = pixels::newPicture(4, 4, CouleursCles::white);
+    pixelRef(outside, 1, 1) = CouleursCles::black;
+    const int tower = doc->AjouterImage(outside, QImage(), nullptr, QStringLiteral("ex"), QStringLiteral("Tour"));
+    const int field = doc->AjouterImageSource(pixels::newPicture(4, 4, CouleursCles::white), QStringLiteral("Champ"),
+                                              nullptr, QStringLiteral("in"));
+    // Program-made, but all of the background colour: nothing to colour.
+    const int dark = doc->AjouterImageSource(pixels::newPicture(4, 4, CouleursCles::black), QStringLiteral("Noir"),
+                                             nullptr, QStringLiteral("in"));
+    const int drawing = doc->AjouterImageSource(pixels::newPicture(4, 4, CouleursCles::white), QStringLiteral("Trait"),
+                                                nullptr, QStringLiteral("in"));
+    ASSERT_TRUE(tower > 0 && field > 0 && dark > 0 && drawing > 0);
+    doc->Images[std::size_t(drawing)].Dessin.resize(1);
+
+    const auto n = [](int i) { return QString::number(i); };
+    const ColouringGroup group = sortColouringGroup(
+        *doc, {n(field), n(drawing), n(tower), QStringLiteral("x"), n(tower), n(dark), QStringLiteral("99")},
+        ColouringColours{});
+    EXPECT_EQ(group.pictures, QList<int>{field});
+    EXPECT_EQ(group.unchanged, (QList<int>{tower, dark}));
+    EXPECT_EQ(group.drawings, QList<int>{drawing});
+
+    const auto words = [](int entry) {
+        return entry == 44 ? QStringLiteral("%1 and %2 more") : QString::number(entry) + QStringLiteral(": %1");
+    };
+    const struct {
+        QList<int> unchanged, drawings;
+        const char* message;
+    } cases[] = {
+        {{}, {}, ""},
+        {{tower}, {}, "23: Tour"},
+        {{dark}, {}, "24: Noir"},
+        {{tower, dark}, {}, "28: Tour, Noir"},
+        {{}, {drawing}, "26: Trait"},
+        {{dark}, {drawing, drawing}, "24: Noir\n26: Trait, Trait"},
+        {{tower, dark, tower, dark, tower}, {}, "28: Tour, Noir, Tour and 2 more"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leftAsTheyWere(*doc, c.unchanged, c.drawings, words).toStdString(), c.message);
 }
 
 } // namespace

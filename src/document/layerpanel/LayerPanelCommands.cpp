@@ -4,6 +4,7 @@
 
 #include "document/layerpanel/LayerPanel.h"
 
+#include "document/layerpanel/ColouringGroup.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
@@ -97,38 +98,27 @@ void LayerPanel::IM00_PaletteOK()
         return;
     }
 
-    // The current layer and its group, each once (a layer listed twice in
-    // links read from a file is coloured once); the pictures the tincture
-    // cannot change are left out, and named when none is left.
+    // The current layer and its group: the pictures the tincture cannot
+    // change and the drawings are left as they were; with nothing left to
+    // colour, a message names them and that is all the command does.
     ListeTravail = layergroups::nonFreeLinks(*doc.currentLayer());
-    QList<int> members;
-    QStringList unchanged;
-    bool anyPicture = false;
-    bool anyVector = false;
-    for (const QString& entry : ListeTravail) {
-        const int i = entry.toInt();
-        if (!doc.isLayerIndex(i) || members.contains(i))
-            continue;
-        const Insv& layer = doc.Images[std::size_t(i)];
-        if (layer.isVector()) {
-            anyVector = true;
-            members.append(i);
-        } else if (canColourEvenly(layer, colouringColours)) {
-            anyPicture = true;
-            members.append(i);
-        } else {
-            unchanged.append(text(layer.isProgramMade() ? kNothingToColour : kImportedNotColoured)
-                                 .arg(layer.Nom));
-        }
-    }
-    if (!anyPicture && !unchanged.isEmpty()) {
-        dialogs.showMessage(unchanged.join(u'\n'), DialogKind::Information);
+    const ColouringGroup group = sortColouringGroup(doc, ListeTravail, colouringColours);
+    const auto textOf = [this](int entry) { return text(entry); };
+    if (group.pictures.isEmpty()) {
+        const QString why = leftAsTheyWere(doc, group.unchanged, group.drawings, textOf);
+        if (!why.isEmpty())
+            dialogs.showMessage(why, DialogKind::Information);
         return;
     }
 
+    // A palette without its tinctures leaves none to choose.
     const int tincture = tsxh_cbMotif->currentIndex();
     const QStringList tinctureFiles = host().tinctureFiles();
-    if (tincture >= 0 && !noticeColouringOff) {
+    if (tincture < 0 || tincture >= tinctureFiles.size()) {
+        dialogs.showMessage(text(kNoTincture).arg(doc.currentLayer()->Nom), DialogKind::Information);
+        return;
+    }
+    if (!noticeColouringOff) {
         bool off = noticeColouringOff;
         const DialogButton answer = dialogs.askWithCheckBox(text(kColourEvenly), text(kDoNotShowAgain), off,
                                                             DialogKind::Confirmation,
@@ -137,10 +127,8 @@ void LayerPanel::IM00_PaletteOK()
         if (answer != DialogButton::Ok)
             return;
     }
-    if (tincture < 0 || tincture >= tinctureFiles.size())
-        return;
-    if (anyVector && dialogs.ask(text(kVtgNotColoured), DialogKind::Confirmation,
-                                 DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
+    if (!group.drawings.isEmpty() && dialogs.ask(text(kVtgNotColoured), DialogKind::Confirmation,
+                                                 DialogButton::Yes | DialogButton::Cancel) != DialogButton::Yes)
         return;
 
     const pictures::LoadResult loaded = ChargerImage(tinctureFiles.at(tincture), false);
@@ -148,13 +136,19 @@ void LayerPanel::IM00_PaletteOK()
         dialogs.showMessage(loaded.reason, DialogKind::Warning);
         return;
     }
-    WaitCursor wait;
-    QString why;
-    for (const int i : members)
-        if (!doc.Images[std::size_t(i)].isVector() && !PaverImage(doc, i, loaded.image, colouringColours, &why))
-            dialogs.showMessage(text(kCannotWriteFile) + why, DialogKind::Warning);
-    w->redraw();
-    doc.Modifie = 1;
+    {
+        WaitCursor wait;
+        QString why;
+        for (const int i : group.pictures)
+            if (!PaverImage(doc, i, loaded.image, colouringColours, &why))
+                dialogs.showMessage(text(kCannotWriteFile) + why, DialogKind::Warning);
+        w->redraw();
+        doc.Modifie = 1;
+    }
+    // The pictures of the group left as they were, named once the others are
+    // coloured (the question above said the drawings are left).
+    if (!group.unchanged.isEmpty())
+        dialogs.showMessage(leftAsTheyWere(doc, group.unchanged, {}, textOf), DialogKind::Information);
 }
 
 // ---- import, save and print of the layer ---------------------------------------------
