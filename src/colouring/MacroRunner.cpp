@@ -2,6 +2,7 @@
 
 #include "MacroTexts.h"
 
+#include "language/ShortList.h"
 #include "text/Names.h"
 
 using namespace macrotexts;
@@ -33,10 +34,7 @@ QString MacroRunner::text(int entry, const char* fallback) const
 
 QString MacroRunner::names(const QStringList& all) const
 {
-    if (all.size() <= kNamesShown)
-        return all.join(QStringLiteral(", "));
-    return all.first(kNamesShown).join(QStringLiteral(", ")) + QStringLiteral(" … ")
-        + text(kAndMore, "et %1 autres").arg(all.size() - kNamesShown);
+    return shortlist::names(all, [this](int entry) { return text(entry, "%1 et %2 autres"); });
 }
 
 QStringList MacroRunner::report() const

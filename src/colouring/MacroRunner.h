@@ -36,7 +36,6 @@ public:
     };
 
     // A list of names longer than this shows its first ones and how many more.
-    static constexpr int kNamesShown = 5;
     // Milliseconds between two documents.
     static constexpr int kPause = 20;
 
@@ -64,7 +63,7 @@ private:
     void stop();
     void finish();
     QString text(int entry, const char* fallback) const;
-    // The names, the first kNamesShown of a longer list followed by how many more.
+    // The names as a message lists them (the shared short list).
     QString names(const QStringList& all) const;
 
     QStringList m_paths;

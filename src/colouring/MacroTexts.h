@@ -7,7 +7,6 @@ constexpr int kToStop = 30;        // "Pour interrompre le traitement : cliquez 
 constexpr int kToStopOpening = 31; // "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement."
 constexpr int kDocumentOf = 32;    // "Document %1 sur %2 : %3"
 constexpr int kDoneOf = 33;        // "Documents traités : %1 sur %2"
-constexpr int kAndMore = 34;       // "et %1 autres"
 // The reasons a document was left aside or failed.
 constexpr int kNotStandardSize = 35; // "le document ne mesure pas %1 x %2 pixels"
 constexpr int kNotRewritten = 36;    // "le document n'a pas pu être réécrit"

@@ -427,10 +427,10 @@ TEST(MacroRunner, TheReportNamesWhatWasDoneAndWhatWasNot)
         {"nothing done", {"/d/stop.ptg"}, 1, true,
          {"Documents traités : 0 sur 1", "Traitement interrompu ; documents non traités : stop.ptg"}},
         {"a long list done", eight, 8, false,
-         {"Documents traités : 8 sur 8 (d1.ptg, d2.ptg, d3.ptg, d4.ptg, d5.ptg … et 3 autres)"}},
+         {"Documents traités : 8 sur 8 (d1.ptg, d2.ptg, d3.ptg et 5 autres)"}},
         {"a long list left", QStringList{"/d/stop.ptg"} + eight, 1, true,
          {"Documents traités : 0 sur 9",
-          "Traitement interrompu ; documents non traités : stop.ptg, d1.ptg, d2.ptg, d3.ptg, d4.ptg … et 4 autres"}},
+          "Traitement interrompu ; documents non traités : stop.ptg, d1.ptg, d2.ptg et 6 autres"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
