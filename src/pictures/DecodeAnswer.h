@@ -37,6 +37,8 @@ public:
     DecodeAnswerReader(QString format, qint64 streamBytes, Reserve reserve);
 
     State state() const { return m_state; }
+    // The pixels of the size measured (0 when not told).
+    qint64 measuredPixels() const { return m_measuredPixels; }
     // Takes the next bytes of the answer. Bytes while Measured (the helper speaks
     // out of turn) refuse the answer; bytes once Finished are not read.
     void feed(const char* data, qsizetype size);

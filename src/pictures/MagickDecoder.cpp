@@ -29,6 +29,9 @@ using Clock = HelperProcess::Clock;
 
 constexpr int kDefaultTimeLimit = 30000; // milliseconds
 std::atomic<int> g_timeLimit{0};
+// The time a picture's pixels add to the limit once its size is known (a
+// picture of the largest size takes a minute or two on a slow machine).
+constexpr qint64 kMillisecondsPerMegapixel = 500;
 
 // The helper's address space: its code and libraries, the file's bytes and, for
 // the most pixels the stream may hold, the reader's pixels with room for its
@@ -42,6 +45,11 @@ int timeLimit()
 {
     const int set = g_timeLimit.load();
     return set > 0 ? set : kDefaultTimeLimit;
+}
+
+std::chrono::milliseconds timeForPixels(qint64 pixels)
+{
+    return std::chrono::milliseconds(pixels * kMillisecondsPerMegapixel / (1024 * 1024));
 }
 
 const char* readerName(PictureFormat format)
@@ -75,7 +83,10 @@ decodeprotocol::Request requestFor(const char* reader, qint64 bytes)
     request.maxPixels = std::uint64_t(pixels::kMaxPixels);
     const qint64 pixels = std::min(pixels::kMaxPixels, mostPixelsForStream(bytes, kPackedPixelsPerByte));
     request.memoryBytes = std::uint64_t(kHelperBaseBytes + bytes + pixels * kHelperBytesPerPixel);
-    request.cpuSeconds = std::uint32_t((timeLimit() + 999) / 1000);
+    // Its processor time: the longest its wall-clock time may be (a helper left
+    // behind by a program that ended does not run on).
+    const auto most = std::chrono::milliseconds(timeLimit()) + timeForPixels(pixels);
+    request.cpuSeconds = std::uint32_t(std::chrono::ceil<std::chrono::seconds>(most).count());
     return request;
 }
 
@@ -121,6 +132,7 @@ LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format)
         case HelperProcess::Event::Output:
             answer.feed(chunk.constData(), chunk.size());
             if (answer.state() == DecodeAnswerReader::State::Measured) {
+                deadline += timeForPixels(answer.measuredPixels());
                 helper.write(QByteArray(1, decodeprotocol::kGoOn));
                 answer.goOn();
             }
@@ -141,7 +153,7 @@ LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format)
         case HelperProcess::Event::TimedOut:
             helper.kill();
             return helperFailure(LoadError::Corrupt,
-                                 QStringLiteral("the %1 decoder took longer than %2 ms").arg(name).arg(timeLimit()),
+                                 QStringLiteral("the %1 decoder took too long").arg(name),
                                  picturetexts::kDecoderTooLong);
         case HelperProcess::Event::Cancelled:
             helper.kill();

@@ -30,7 +30,8 @@ LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format);
 // The decoder helper's path: vorn-decode beside the running executable.
 QString decoderProgram();
 // The wall-clock time one picture may take in the helper, in milliseconds (the
-// tests shorten it); 0 gives back the default of 30 seconds.
+// tests shorten it); 0 gives back the default of 30 seconds. Each million
+// pixels of the size the helper measures adds half a second.
 void setDecoderTimeLimit(int milliseconds);
 
 // Flattened Photoshop pictures: the merged image that every PSD file carries.
