@@ -1,6 +1,7 @@
 // A document's road as a user walks it through the menus and the file panel:
 // arms made, a field and a picture added, saved, saved under a new name, closed,
-// opened again from the File menu and from the recent files.
+// opened again from the File menu and from the recent files; a picture that
+// cannot be read.
 #include "JourneyFixture.h"
 
 #include "document/model/Document.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +182,59 @@ TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
     EXPECT_EQ(recent.positions, saved.positions);
     EXPECT_EQ(recent.picture, saved.picture);
     EXPECT_EQ(testsupport::readFile(documents() + "Lion.ptg"), firstSave);
+}
+
+namespace {
+
+// An uncompressed Targa picture of one colour, 60 x 80.
+QByteArray redTarga()
+{
+    QByteArray b(18, '\0');
+    b[2] = 2; // true colour
+    b[12] = 60;
+    b[14] = 80;
+    b[16] = 24;
+    for (int i = 0; i < 60 * 80; ++i)
+        b.append("\x28\x1E\xC8", 3); // blue, green, red
+    return b;
+}
+
+} // namespace
+
+TEST_F(DocumentJourney, APictureWhoseDecoderCrashesIsNamedAndTheProgramGoesOn)
+{
+    start(2);
+    const QString tower = programFolder() + QStringLiteral("/images/Tower.tga");
+    ASSERT_TRUE(testsupport::writeFile(tower, redTarga()));
+    ASSERT_TRUE(choose({"File", "New Arms"}));
+    type("Lion");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    {
+        // The decoder helper's test hook makes it crash once it has read the file.
+        struct CrashingDecoder {
+            CrashingDecoder() { qputenv("VORN_DECODE_TEST_HOOK", "crash"); }
+            ~CrashingDecoder() { qunsetenv("VORN_DECODE_TEST_HOOK"); }
+        } crashing;
+        ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
+        ASSERT_TRUE(clickRow(panelFiles(), "Tower.tga"));
+        ASSERT_TRUE(click(panelButton()));
+    }
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const QString said = dialogs().lastText();
+    const QString why = QStringLiteral("Unreadable picture, its decoder stopped on an error: ");
+    EXPECT_TRUE(said.startsWith(why)) << said.toStdString();
+    EXPECT_EQ(QFileInfo(said.mid(why.size())), QFileInfo(tower)) << said.toStdString();
+    EXPECT_EQ(layersListed(), QStringList{"Background"});
+
+    // The program goes on: the same picture comes in once its decoder reads it.
+    dialogs().clear();
+    ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Tower.tga"));
+    ASSERT_TRUE(click(panelButton()));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(layersListed(), (QStringList{"Tower", "Background"}));
 }
 
 // Commands that need a document say so when none is open.

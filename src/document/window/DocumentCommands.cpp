@@ -266,10 +266,11 @@ bool DocumentCommands::InsererImageFichier(const QString& path)
         return false;
     const pictures::LoadResult loaded = ChargerImage(path, false);
     if (!loaded.ok()) {
+        // The loader's own texts end where the file is named.
         QStringList texts;
         for (const int n : loaded.messageTexts)
             texts.append(context().text(n));
-        m_env.dialogs().showMessage(texts.isEmpty() ? loaded.reason : texts.join(QLatin1Char(' ')),
+        m_env.dialogs().showMessage(texts.isEmpty() ? loaded.reason : texts.join(QLatin1Char(' ')) + path,
                                     DialogKind::Warning);
         return false;
     }
