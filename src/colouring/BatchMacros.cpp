@@ -4,6 +4,7 @@
 #include "common/BackgroundWork.h"
 #include "common/DialogService.h"
 #include "document/model/Document.h"
+#include "document/model/DocumentTexts.h"
 #include "document/filters/FilterList.h"
 #include "document/model/PtgDescriptor.h"
 #include "document/model/PtgMembers.h"
@@ -221,8 +222,9 @@ bool readShapePicture(const QString& path, QImage& picture, QString& name, QStri
 namespace {
 
 // Kind 4: the shield picture of the open document replaced, the descriptor and
-// previews rewritten, and the archive changed in one commit.
-bool replaceShape(Document& doc, RenderingRun& run, QString& why)
+// previews rewritten, and the archive changed in one commit; or, for an
+// archive someone else wrote meanwhile, the document saved whole in its place.
+bool replaceShape(Document& doc, RenderingRun& run, bool whole, QString& why)
 {
     const Insv old = doc.Images.front();
     const int saved = run.env.ModeInsertion;
@@ -234,6 +236,8 @@ bool replaceShape(Document& doc, RenderingRun& run, QString& why)
             why = QStringLiteral("the shield picture could not be replaced");
         return false;
     }
+    if (whole)
+        return doc.EnregistrerDocument(true, &why);
     if (!doc.EcrireDescripteur(&why))
         return false;
     doc.RendreComposite(1);
@@ -288,6 +292,7 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     run.env.background = &heard;
     std::unique_ptr<Document> doc;
     bool done = false;
+    bool leftAsItIs = false;
     try {
         doc = LirePtg(run.env, path, run.settings, run.vectors, messages);
         run.env.background = runner;
@@ -295,16 +300,25 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
             // Stopped by its user, even once read: nothing is written.
         } else if (!doc) {
             why = messages.texts.join(u' ');
-        } else if (kind == kFilters) {
-            doc->Filtres = run.filters;
-            // The list of the set given, which the rendering below applies.
-            doc->ListeFil = filterCodeLines(doc->EstEcu, run.filters);
-            doc->RendreComposite(1);
-            done = doc->MettreAJourFiltresPtg(doc->Composite, false, &why);
-        } else if (kind == kShape) {
-            done = replaceShape(*doc, run, why);
-        } else {
+        } else if (kind != kFilters && kind != kShape) {
             why = QStringLiteral("no such macro");
+        } else {
+            // Someone else wrote the archive since the macro read it: only its
+            // user's word replaces it, and then with the whole document (the
+            // members the macro leaves alone would be the other writer's).
+            const bool changed = doc->savedArchive.stamp.against(path) == ArchiveStamp::OnDisk::Changed;
+            if (!doc->mayReplaceArchive()) {
+                leftAsItIs = true;
+            } else if (kind == kFilters) {
+                doc->Filtres = run.filters;
+                // The list of the set given, which the rendering below applies.
+                doc->ListeFil = filterCodeLines(doc->EstEcu, run.filters);
+                doc->RendreComposite(1);
+                done = changed ? doc->EnregistrerDocument(true, &why)
+                               : doc->MettreAJourFiltresPtg(doc->Composite, false, &why);
+            } else {
+                done = replaceShape(*doc, run, changed, why);
+            }
         }
     } catch (const std::bad_alloc&) {
         why = QStringLiteral("out of memory");
@@ -315,6 +329,10 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     run.env.MacroEnCours = wasRunning;
     if (heard.stopped())
         return outcome(State::Stopped);
+    if (leftAsItIs)
+        return outcome(State::Skipped,
+                       documenttexts::text(run.env.language, documenttexts::kChangedLeftAsItIs,
+                                           u"Modifié sur le disque depuis son ouverture : laissé tel quel."));
     if (!done && why.isEmpty())
         why = QStringLiteral("the document could not be written");
     return done ? outcome(State::Changed) : outcome(State::Failed, why);

@@ -3,6 +3,7 @@
 // opened again from the File menu and from the recent files.
 #include "JourneyFixture.h"
 
+#include "archive/SafeZip.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentCanvas.h"
@@ -330,4 +331,94 @@ TEST_F(DocumentJourney, ALargeDocumentOpensWithAProgressWindowThatCanStopIt)
     watch.stop();
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
     EXPECT_EQ(caption, "Saving… Grand");
+}
+
+namespace {
+
+// What another program (or another copy of this one on a shared folder) does
+// to a document open here: it saves its own version, a line added to the
+// blazon. Returns the bytes it left.
+QByteArray savedElsewhere(const QString& path, const QString& name)
+{
+    SafeZip zip;
+    QByteArray descriptor;
+    EXPECT_TRUE(zip.open(path, SafeZip::OpenMode::Update)) << zip.errorString().toStdString();
+    EXPECT_TRUE(zip.read(name + ".tmp", descriptor));
+    EXPECT_TRUE(zip.addData(name + ".tmp", descriptor + "Written elsewhere\r\n"));
+    EXPECT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    return testsupport::readFile(path);
+}
+
+} // namespace
+
+// A document saved elsewhere while it was open here: File > Save, and the save
+// on close, ask before replacing it; Cancel leaves the other version, Yes
+// replaces it, No saves this document under another name.
+TEST_F(DocumentJourney, ASaveOverADocumentChangedOnDiskAsksFirst)
+{
+    start(2);
+    ASSERT_TRUE(choose({"File", "New Arms"}));
+    type("Shared");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    const QString path = documents() + "Shared.ptg";
+    QByteArray theirs = savedElsewhere(path, "Shared");
+    const QString question = "“" + path
+        + "” was changed on disk after this document opened or saved it (by another program, or another copy of "
+          "this one).\n\nYes: replace it with this document.\nNo: save this document under another name.\n"
+          "Cancel: save nothing.";
+
+    // Cancel: nothing is written, nothing more is said.
+    dialogs().answerNext(DialogButton::Cancel);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_EQ(dialogs().shown().front().buttons, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+    EXPECT_NE(menuItem({"File", "Save (.ptg)"}), nullptr) << "the menus are back";
+
+    // Closed with a change: the save its close question offers asks the same,
+    // and Cancel keeps the window.
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    dialogs().answerNext(DialogButton::Cancel);
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_EQ(window().documents().documentWindows().size(), 1) << "the window stays";
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+
+    // Yes: this document replaces the other version, and is its own again.
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_NE(testsupport::readFile(path), theirs);
+    {
+        SafeZip zip;
+        QByteArray descriptor;
+        ASSERT_TRUE(zip.open(path, SafeZip::OpenMode::ReadOnly) && zip.read("Shared.tmp", descriptor));
+        EXPECT_FALSE(descriptor.contains("Written elsewhere"));
+    }
+    dialogs().clear();
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    // No: the other version stays, and the file panel saves this one under
+    // the name the user types.
+    theirs = savedElsewhere(path, "Shared");
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+    type("Shared mine");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(seen().path, documents() + "Shared mine.ptg");
+    EXPECT_TRUE(QFileInfo::exists(documents() + "Shared mine.ptg"));
+    EXPECT_EQ(testsupport::readFile(path), theirs);
 }

@@ -523,10 +523,13 @@ bool addReadLayers(Document& doc, ReadArchive& read, VectorLayers& vectorLayers,
 }
 
 // What the archive read holds, for the next save to carry unchanged layers
-// over: each picture layer's members that came from it.
-void rememberArchive(Document& doc, const ReadArchive& read)
+// over: each picture layer's members that came from it, and the archive as it
+// stood before it was read.
+void rememberArchive(Document& doc, const ReadArchive& read, const ArchiveStamp& opened)
 {
-    SavedArchive record = SavedArchive::of(doc.CheminPtg, doc.DossierTravail);
+    SavedArchive record;
+    record.stamp = opened;
+    record.folder = doc.DossierTravail;
     for (const Insv& layer : doc.Images) {
         const WorkFileNames names = workFileNames(doc.NomDocument, layer.Nom);
         const auto remember = [&](const QString& name, qint64 key) {
@@ -595,6 +598,9 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     const QString extractionError =
         documenttexts::text(language, documenttexts::kExtractionError, u"Erreur d'extraction") + u'\n';
     const bool macro = env.MacroEnCours;
+    // Taken before the archive is opened: a write by someone else while the
+    // reading runs is seen at the next save.
+    const ArchiveStamp opened = ArchiveStamp::of(path);
     SafeZip zip;
     if (!openArchive(path, zip, why))
         return fail(extractionError + why);
@@ -679,7 +685,7 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     doc->TexteBlason = d.TexteBlason;
     doc->Modifie = 0;
     doc->ModifieVue = 0;
-    rememberArchive(*doc, read);
+    rememberArchive(*doc, read, opened);
     restoreFilters(*doc, read, settings, macro, dialogs);
     env.OuvertureReussie = true;
     return doc;

@@ -9,6 +9,14 @@ struct LanguageState;
 // Numbers of the language-table texts the document model shows or uses.
 namespace documenttexts {
 
+constexpr int kChangedOnDisk = 108;     // "« %1 » a été modifié sur le disque depuis que ce document l'a ouvert…"
+constexpr int kChangedSinceMacro = 109; // "« %1 » a été modifié sur le disque depuis que la macro-commande l'a ouvert."
+constexpr int kChangedLeftAsItIs = 110; // "Modifié sur le disque depuis son ouverture : laissé tel quel."
+constexpr int kYesReplace = 117;        // "Oui : le remplacer par ce document."
+constexpr int kNoAnotherName = 118;     // "Non : enregistrer ce document sous un autre nom."
+constexpr int kCancelSaveNothing = 119; // "Annuler : ne rien enregistrer."
+constexpr int kYesReplaceMacro = 120;   // "Oui : le remplacer par le document que la macro-commande a modifié."
+constexpr int kNoLeaveIt = 121;         // "Non : le laisser tel quel ; la macro-commande passe au document suivant."
 constexpr int kCannotOpen = 143;         // "Ouverture impossible : "
 constexpr int kTurnError = 145;          // "Erreur préparation transformation"
 constexpr int kExtractionError = 150;    // "Erreur d'extraction"
