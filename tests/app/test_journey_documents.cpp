@@ -349,6 +349,12 @@ QByteArray savedElsewhere(const QString& path, const QString& name)
     return testsupport::readFile(path);
 }
 
+QStringList memberNamesOf(const QString& path)
+{
+    SafeZip zip;
+    return zip.open(path, SafeZip::OpenMode::ReadOnly) ? zip.memberNames() : QStringList{"(unreadable)"};
+}
+
 } // namespace
 
 // A document saved elsewhere while it was open here: File > Save, and the save
@@ -421,4 +427,67 @@ TEST_F(DocumentJourney, ASaveOverADocumentChangedOnDiskAsksFirst)
     EXPECT_EQ(seen().path, documents() + "Shared mine.ptg");
     EXPECT_TRUE(QFileInfo::exists(documents() + "Shared mine.ptg"));
     EXPECT_EQ(testsupport::readFile(path), theirs);
+}
+
+// A document copied under another name outside the program opens from the
+// File menu under that name, and saves its members under it.
+TEST_F(DocumentJourney, ADocumentCopiedUnderAnotherNameOpensAndSavesUnderIt)
+{
+    start(2);
+    ASSERT_TRUE(choose({"File", "New Arms"}));
+    type("Small");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    const QStringList layers = layersListed();
+    ASSERT_EQ(layers.size(), 2) << layers.join(" | ").toStdString();
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_TRUE(QFile::copy(documents() + "Small.ptg", documents() + "Shared.ptg"));
+
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Shared.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(seen().path, documents() + "Shared.ptg");
+    EXPECT_EQ(layersListed(), layers);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_TRUE(choose({"File", "Close"}));
+    const QStringList members = memberNamesOf(documents() + "Shared.ptg");
+    EXPECT_TRUE(members.contains("Shared.tmp")) << members.join(" | ").toStdString();
+    for (const QString& member : members)
+        EXPECT_TRUE(member.startsWith("Shared")) << member.toStdString();
+
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Shared.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(layersListed(), layers);
+}
+
+// An archive that holds no document, or several under other names, is not a
+// document of its name: opening it says so, in the user's language.
+TEST_F(DocumentJourney, AnArchiveOfNoDocumentOrOfSeveralSaysSoInGerman)
+{
+    start(4);
+    const struct {
+        const char* file;
+        QList<QPair<QString, QByteArray>> members;
+        QString reason;
+    } cases[] = {
+        {"Leer.ptg", {{"notiz.txt", "nichts"}}, "Diese Datei ist kein Dokument dieses Namens: Sie enthält kein Dokument."},
+        {"Zwei.ptg", {{"Eins.tmp", "0\r\n"}, {"Drei.tmp", "0\r\n"}},
+         "Diese Datei ist kein Dokument dieses Namens: Sie enthält mehrere Dokumente, keines unter ihrem Namen: "
+         "Eins, Drei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(testsupport::writeZip(documents() + c.file, c.members));
+        dialogs().clear();
+        ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
+        ASSERT_TRUE(clickRow(panelFiles(), c.file));
+        ASSERT_TRUE(click(panelButton()));
+        EXPECT_EQ(dialogs().lastText(), "Öffnen nicht möglich: " + documents() + c.file + "\n" + c.reason);
+        EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    }
 }

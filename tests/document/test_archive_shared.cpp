@@ -1,6 +1,7 @@
 // Document archives that others write too: a file that another program (or
 // another copy of this one, on a shared folder) wrote since a document read it
-// is never replaced unasked.
+// is never replaced unasked, and an archive renamed outside the program opens
+// under its new name.
 #include "ArchiveFixture.h"
 
 #include "document/model/ArchiveStamp.h"
@@ -19,6 +20,14 @@ bool setModified(const QString& path, const QDateTime& time)
 {
     QFile file(path);
     return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+QString layerNames(const Document& doc)
+{
+    QStringList names;
+    for (const Insv& layer : doc.Images)
+        names.append(layer.Nom);
+    return names.join(u',');
 }
 
 } // namespace
@@ -188,4 +197,85 @@ TEST_F(SharedDocument, AFileNooneChangedOrThatWasRemovedIsWrittenWithoutAQuestio
     EXPECT_TRUE(mine->EnregistrerDocument(true, &error)) << error.toStdString();
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(blazonOnDisk(), "D'hermine");
+}
+
+namespace {
+
+// A document "Lion" with the layers Aigle and igle, saved and left open.
+std::unique_ptr<Document> lionWithTwoBirds(ArchiveFixture& f)
+{
+    auto doc = f.savedTwoLayers();
+    doc->AjouterImage(pixels::newPicture(2, 2, FaireRGB(0, 0, 200)), QImage(), nullptr, QStringLiteral("in"),
+                      QStringLiteral("igle"));
+    EXPECT_TRUE(doc->EnregistrerDocument(true));
+    return doc;
+}
+
+} // namespace
+
+// "LionA": the new name of igle's pictures is the old name of Aigle's.
+TEST(RenamedArchive, OpensUnderItsNewNameAndSavesItsMembersSo)
+{
+    for (const QString name : {"Shared", "LionA"}) {
+        SCOPED_TRACE(name.toStdString());
+        ArchiveFixture f;
+        auto lion = lionWithTwoBirds(f);
+        const QString copy = f.docs() + name + ".ptg";
+        ASSERT_TRUE(QFile::copy(lion->CheminPtg, copy));
+        const QByteArray copied = testsupport::readFile(copy);
+
+        auto doc = f.read(copy);
+        ASSERT_TRUE(doc) << f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(f.dialogs.shown().isEmpty()) << f.dialogs.lastText().toStdString();
+        EXPECT_EQ(doc->NomDocument, name);
+        EXPECT_EQ(doc->CheminPtg, copy);
+        EXPECT_EQ(layerNames(*doc), layerNames(*lion));
+        for (int i = 0; i <= doc->DerniereImage(); ++i)
+            EXPECT_EQ(doc->Images[std::size_t(i)].Image, lion->Images[std::size_t(i)].Image) << i;
+        for (const QString& file : QDir(doc->DossierTravail).entryList(QDir::Files))
+            EXPECT_TRUE(file.startsWith(name)) << file.toStdString();
+        EXPECT_EQ(testsupport::readFile(copy), copied) << "opening changes nothing";
+
+        ASSERT_TRUE(doc->EnregistrerDocument(true));
+        for (const auto& [member, bytes] : readMembers(copy))
+            EXPECT_TRUE(member.startsWith(name) && !member.startsWith(name + "Lion")) << member.toStdString();
+        EXPECT_EQ(readMembers(copy).size(), readMembers(lion->CheminPtg).size()) << "no member of the former name left";
+        auto reopened = f.reopen(doc);
+        ASSERT_TRUE(reopened) << f.dialogs.lastText().toStdString();
+        EXPECT_EQ(layerNames(*reopened), layerNames(*lion));
+        for (int i = 0; i <= reopened->DerniereImage(); ++i)
+            EXPECT_EQ(reopened->Images[std::size_t(i)].Image, lion->Images[std::size_t(i)].Image) << i;
+        // The original, open all along, kept its own working folder.
+        for (const QString& file : QDir(lion->DossierTravail).entryList(QDir::Files))
+            EXPECT_TRUE(file.startsWith("Lion")) << file.toStdString();
+    }
+}
+
+TEST(RenamedArchive, AnArchiveOfNoDocumentOrOfSeveralIsNotADocumentOfThisName)
+{
+    ArchiveFixture f;
+    auto lion = f.savedTwoLayers();
+    Members several = readMembers(lion->CheminPtg);
+    several.emplace_back("Aigle.tmp", *member(several, "Lion.tmp"));
+    struct Case {
+        const char* what;
+        Members members;
+        QString reason;
+    };
+    const std::vector<Case> cases{
+        {"none", {{"notes.txt", "a list of things"}},
+         "Ce fichier n'est pas un document de ce nom : il ne contient aucun document."},
+        {"several", several,
+         "Ce fichier n'est pas un document de ce nom : il contient plusieurs documents, dont aucun ne porte son "
+         "nom : Lion, Aigle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = f.docs() + "Shared.ptg";
+        ASSERT_TRUE(writeRawArchive(path, c.members));
+        f.dialogs.clear();
+        EXPECT_FALSE(f.read(path));
+        EXPECT_EQ(f.dialogs.lastText(), "Ouverture impossible : " + path + "\n" + c.reason);
+        EXPECT_FALSE(QFileInfo::exists(f.env.DossierTemporaire + "Shared")) << "nothing of the reading stays";
+    }
 }

@@ -12,6 +12,8 @@ namespace documenttexts {
 constexpr int kChangedOnDisk = 108;     // "« %1 » a été modifié sur le disque depuis que ce document l'a ouvert…"
 constexpr int kChangedSinceMacro = 109; // "« %1 » a été modifié sur le disque depuis que la macro-commande l'a ouvert."
 constexpr int kChangedLeftAsItIs = 110; // "Modifié sur le disque depuis son ouverture : laissé tel quel."
+constexpr int kHoldsNoDocument = 112;  // "Ce fichier n'est pas un document de ce nom : il ne contient aucun document."
+constexpr int kHoldsOtherDocuments = 113; // "Ce fichier n'est pas un document de ce nom : il contient plusieurs documents…"
 constexpr int kYesReplace = 117;        // "Oui : le remplacer par ce document."
 constexpr int kNoAnotherName = 118;     // "Non : enregistrer ce document sous un autre nom."
 constexpr int kCancelSaveNothing = 119; // "Annuler : ne rien enregistrer."
