@@ -32,6 +32,16 @@ namespace {
 struct DocumentJourney : Journey {
     QPushButton* panelButton() { return window().findChild<QPushButton*>(QStringLiteral("btCop")); }
     FileList* panelFiles() { return window().findChild<FileList*>(QStringLiteral("flDO")); }
+    // New arms of that name with a full field, saved from the File menu.
+    void newArmsSaved(const QString& name)
+    {
+        ASSERT_TRUE(choose({"File", "New Arms"}));
+        type(name);
+        ASSERT_TRUE(click(panelButton()));
+        ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+        ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+        ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    }
     QString documents() const { return programFolder() + QStringLiteral("/imgptg/"); }
     // The caption of the side panel's selected parameter tab, as the tab bar
     // shows it: empty when no tab shows selected.
@@ -363,12 +373,7 @@ QStringList memberNamesOf(const QString& path)
 TEST_F(DocumentJourney, ASaveOverADocumentChangedOnDiskAsksFirst)
 {
     start(2);
-    ASSERT_TRUE(choose({"File", "New Arms"}));
-    type("Shared");
-    ASSERT_TRUE(click(panelButton()));
-    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
-    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
-    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(newArmsSaved("Shared"));
     const QString path = documents() + "Shared.ptg";
     QByteArray theirs = savedElsewhere(path, "Shared");
     const QString question = "“" + path
@@ -434,11 +439,7 @@ TEST_F(DocumentJourney, ASaveOverADocumentChangedOnDiskAsksFirst)
 TEST_F(DocumentJourney, ADocumentCopiedUnderAnotherNameOpensAndSavesUnderIt)
 {
     start(2);
-    ASSERT_TRUE(choose({"File", "New Arms"}));
-    type("Small");
-    ASSERT_TRUE(click(panelButton()));
-    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
-    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_NO_FATAL_FAILURE(newArmsSaved("Small"));
     const QStringList layers = layersListed();
     ASSERT_EQ(layers.size(), 2) << layers.join(" | ").toStdString();
     ASSERT_TRUE(choose({"File", "Close"}));
