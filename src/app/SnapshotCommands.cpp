@@ -121,7 +121,9 @@ void SnapshotCommands::HS01_VueCreer()
         m_env.ActiverMenus(true);
     }
     if (!done) {
-        message(error);
+        // No reason: its user chose not to replace a file changed on disk.
+        if (!error.isEmpty())
+            message(error);
         return;
     }
     m_documents.host().AfficherImagesDocument();

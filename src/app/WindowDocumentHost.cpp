@@ -69,6 +69,8 @@ bool WindowDocumentHost::openRecentFile(const QString& path)
     return m_window.filePanel().fileMenu().FI00_OuverturePTGdepuisAnciens(path);
 }
 
+void WindowDocumentHost::saveUnderAnotherName() { m_window.filePanel().fileMenu().FI08_EnregistrerSousPTG(); }
+
 void WindowDocumentHost::REPE_Afficher() { m_window.gridMarksCommands()->REPE_Afficher(); }
 
 void WindowDocumentHost::placeMarks() { m_window.gridMarksCommands()->REPE_Afficher(); }

@@ -26,6 +26,7 @@ public:
     void HS00_Fermer() override;
     void configureOpening() override;
     bool openRecentFile(const QString& path) override;
+    void saveUnderAnotherName() override;
     void REPE_Afficher() override;
     void placeMarks() override;
     void DessinerGrille(bool shown) override;

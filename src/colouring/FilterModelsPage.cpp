@@ -149,7 +149,7 @@ void FilterModelsPage::OP06_Modeles()
 
     if (window && window->document().Modifie) {
         QString why;
-        if (!window->document().EnregistrerDocument(true, &why))
+        if (!window->document().EnregistrerDocument(true, &why) && !why.isEmpty())
             m_env.dialogs().showMessage(why, DialogKind::Warning);
     }
 

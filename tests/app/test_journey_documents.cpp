@@ -4,6 +4,7 @@
 // cannot be read.
 #include "JourneyFixture.h"
 
+#include "archive/SafeZip.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentCanvas.h"
@@ -33,6 +34,16 @@ namespace {
 struct DocumentJourney : Journey {
     QPushButton* panelButton() { return window().findChild<QPushButton*>(QStringLiteral("btCop")); }
     FileList* panelFiles() { return window().findChild<FileList*>(QStringLiteral("flDO")); }
+    // New arms of that name with a full field, saved from the File menu.
+    void newArmsSaved(const QString& name)
+    {
+        ASSERT_TRUE(choose({"File", "New Arms"}));
+        type(name);
+        ASSERT_TRUE(click(panelButton()));
+        ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+        ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+        ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    }
     QString documents() const { return programFolder() + QStringLiteral("/imgptg/"); }
     // The caption of the side panel's selected parameter tab, as the tab bar
     // shows it: empty when no tab shows selected.
@@ -385,4 +396,154 @@ TEST_F(DocumentJourney, ALargeDocumentOpensWithAProgressWindowThatCanStopIt)
     watch.stop();
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
     EXPECT_EQ(caption, "Saving… Grand");
+}
+
+namespace {
+
+// What another program (or another copy of this one on a shared folder) does
+// to a document open here: it saves its own version, a line added to the
+// blazon. Returns the bytes it left.
+QByteArray savedElsewhere(const QString& path, const QString& name)
+{
+    SafeZip zip;
+    QByteArray descriptor;
+    EXPECT_TRUE(zip.open(path, SafeZip::OpenMode::Update)) << zip.errorString().toStdString();
+    EXPECT_TRUE(zip.read(name + ".tmp", descriptor));
+    EXPECT_TRUE(zip.addData(name + ".tmp", descriptor + "Written elsewhere\r\n"));
+    EXPECT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    return testsupport::readFile(path);
+}
+
+QStringList memberNamesOf(const QString& path)
+{
+    SafeZip zip;
+    return zip.open(path, SafeZip::OpenMode::ReadOnly) ? zip.memberNames() : QStringList{"(unreadable)"};
+}
+
+} // namespace
+
+// A document saved elsewhere while it was open here: File > Save, and the save
+// on close, ask before replacing it; Cancel leaves the other version, Yes
+// replaces it, No saves this document under another name.
+TEST_F(DocumentJourney, ASaveOverADocumentChangedOnDiskAsksFirst)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(newArmsSaved("Shared"));
+    const QString path = documents() + "Shared.ptg";
+    QByteArray theirs = savedElsewhere(path, "Shared");
+    const QString question = "“" + path
+        + "” was changed on disk after this document opened or saved it (by another program, or another copy of "
+          "this one).\n\nYes: replace it with this document.\nNo: save this document under another name.\n"
+          "Cancel: save nothing.";
+
+    // Cancel: nothing is written, nothing more is said.
+    dialogs().answerNext(DialogButton::Cancel);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_EQ(dialogs().shown().front().buttons, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+    EXPECT_NE(menuItem({"File", "Save (.ptg)"}), nullptr) << "the menus are back";
+
+    // Closed with a change: the save its close question offers asks the same,
+    // and Cancel keeps the window.
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    dialogs().answerNext(DialogButton::Cancel);
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_EQ(window().documents().documentWindows().size(), 1) << "the window stays";
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+
+    // Yes: this document replaces the other version, and is its own again.
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_NE(testsupport::readFile(path), theirs);
+    {
+        SafeZip zip;
+        QByteArray descriptor;
+        ASSERT_TRUE(zip.open(path, SafeZip::OpenMode::ReadOnly) && zip.read("Shared.tmp", descriptor));
+        EXPECT_FALSE(descriptor.contains("Written elsewhere"));
+    }
+    dialogs().clear();
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    // No: the other version stays, and the file panel saves this one under
+    // the name the user types.
+    theirs = savedElsewhere(path, "Shared");
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+    type("Shared mine");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(seen().path, documents() + "Shared mine.ptg");
+    EXPECT_TRUE(QFileInfo::exists(documents() + "Shared mine.ptg"));
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+}
+
+// A document copied under another name outside the program opens from the
+// File menu under that name, and saves its members under it.
+TEST_F(DocumentJourney, ADocumentCopiedUnderAnotherNameOpensAndSavesUnderIt)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(newArmsSaved("Small"));
+    const QStringList layers = layersListed();
+    ASSERT_EQ(layers.size(), 2) << layers.join(" | ").toStdString();
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_TRUE(QFile::copy(documents() + "Small.ptg", documents() + "Shared.ptg"));
+
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Shared.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(seen().path, documents() + "Shared.ptg");
+    EXPECT_EQ(layersListed(), layers);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_TRUE(choose({"File", "Close"}));
+    const QStringList members = memberNamesOf(documents() + "Shared.ptg");
+    EXPECT_TRUE(members.contains("Shared.tmp")) << members.join(" | ").toStdString();
+    for (const QString& member : members)
+        EXPECT_TRUE(member.startsWith("Shared")) << member.toStdString();
+
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Shared.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(layersListed(), layers);
+}
+
+// An archive that holds no document, or several under other names, is not a
+// document of its name: opening it says so, in the user's language.
+TEST_F(DocumentJourney, AnArchiveOfNoDocumentOrOfSeveralSaysSoInGerman)
+{
+    start(4);
+    const struct {
+        const char* file;
+        QList<QPair<QString, QByteArray>> members;
+        QString reason;
+    } cases[] = {
+        {"Leer.ptg", {{"notiz.txt", "nichts"}}, "Diese Datei ist kein Dokument dieses Namens: Sie enthält kein Dokument."},
+        {"Zwei.ptg", {{"Eins.tmp", "0\r\n"}, {"Drei.tmp", "0\r\n"}},
+         "Diese Datei ist kein Dokument dieses Namens: Sie enthält mehrere Dokumente, keines unter ihrem Namen: "
+         "Eins, Drei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(testsupport::writeZip(documents() + c.file, c.members));
+        dialogs().clear();
+        ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
+        ASSERT_TRUE(clickRow(panelFiles(), c.file));
+        ASSERT_TRUE(click(panelButton()));
+        EXPECT_EQ(dialogs().lastText(), "Öffnen nicht möglich: " + documents() + c.file + "\n" + c.reason);
+        EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    }
 }

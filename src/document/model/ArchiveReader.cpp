@@ -523,10 +523,19 @@ bool addReadLayers(Document& doc, ReadArchive& read, VectorLayers& vectorLayers,
 }
 
 // What the archive read holds, for the next save to carry unchanged layers
-// over: each picture layer's members that came from it.
-void rememberArchive(Document& doc, const ReadArchive& read)
+// over: each picture layer's members that came from it, and the archive as it
+// stood before it was read. The members of an archive renamed outside the
+// program bear its former name: none is carried over from it (one of them may
+// bear the new name of another).
+void rememberArchive(Document& doc, const ReadArchive& read, const ArchiveStamp& opened, bool renamed)
 {
-    SavedArchive record = SavedArchive::of(doc.CheminPtg, doc.DossierTravail);
+    SavedArchive record;
+    record.stamp = opened;
+    record.folder = doc.DossierTravail;
+    if (renamed) {
+        doc.savedArchive = std::move(record);
+        return;
+    }
     for (const Insv& layer : doc.Images) {
         const WorkFileNames names = workFileNames(doc.NomDocument, layer.Nom);
         const auto remember = [&](const QString& name, qint64 key) {
@@ -560,6 +569,23 @@ std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString&
 }
 
 namespace {
+
+// Why an archive holding no document of its file's name cannot be read: it
+// holds none, or several under other names (the first few named).
+QString notThisDocument(const LanguageState* language, const QStringList& held)
+{
+    if (held.isEmpty())
+        return documenttexts::text(language, documenttexts::kHoldsNoDocument,
+                                   u"Ce fichier n'est pas un document de ce nom : il ne contient aucun document.");
+    constexpr qsizetype kNamed = 5;
+    QString names = held.mid(0, kNamed).join(QStringLiteral(", "));
+    if (held.size() > kNamed)
+        names += QStringLiteral(", …");
+    return documenttexts::text(language, documenttexts::kHoldsOtherDocuments,
+                               u"Ce fichier n'est pas un document de ce nom : il contient plusieurs documents, dont "
+                               u"aucun ne porte son nom : ")
+        + names;
+}
 
 std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
                                   VectorLayers& vectorLayers, DialogService& dialogs)
@@ -595,11 +621,23 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     const QString extractionError =
         documenttexts::text(language, documenttexts::kExtractionError, u"Erreur d'extraction") + u'\n';
     const bool macro = env.MacroEnCours;
+    // Taken before the archive is opened: a write by someone else while the
+    // reading runs is seen at the next save.
+    const ArchiveStamp opened = ArchiveStamp::of(path);
     SafeZip zip;
     if (!openArchive(path, zip, why))
         return fail(extractionError + why);
+    // The name the members bear: the file's, or the former name of the one
+    // document that an archive renamed outside the program holds.
+    QString stored = n;
+    if (!zip.contains(ptgmembers::descriptor(n))) {
+        const QStringList held = ptgmembers::documentNames(zip);
+        if (held.size() != 1)
+            return fail(cannotOpen + u'\n' + notThisDocument(language, held));
+        stored = held.front();
+    }
     ReadArchive read;
-    if (!describeArchive(zip, n, read, why))
+    if (!describeArchive(zip, stored, read, why))
         return fail(cannotOpen + u'\n' + why);
     // One memory budget per document: nothing is unpacked for one that would not fit.
     if (!memorybudget::fits(env, footprintOf(read), &why))
@@ -629,11 +667,14 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
                 progress.setDone(done);
                 return !progress.cancelled();
             };
-            unpacked = unpackNamed(zip, folder, n, read, macro, why, unwritten, limits);
+            unpacked = unpackNamed(zip, folder, stored, read, macro, why, unwritten, limits);
             if (!unpacked || progress.cancelled()) {
                 cancelled = progress.cancelled();
                 return;
             }
+            // The document takes the file's name: so do its work files.
+            if (stored != n && !ptgmembers::renameFiles(folder, stored.size(), n, &why))
+                return;
             progress.setDone(bytes);
             wasRead = readWorkingFolder(folder, n, macro, read, why, &progress, perLayer);
             cancelled = progress.cancelled();
@@ -679,7 +720,7 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     doc->TexteBlason = d.TexteBlason;
     doc->Modifie = 0;
     doc->ModifieVue = 0;
-    rememberArchive(*doc, read);
+    rememberArchive(*doc, read, opened, stored != n);
     restoreFilters(*doc, read, settings, macro, dialogs);
     env.OuvertureReussie = true;
     return doc;

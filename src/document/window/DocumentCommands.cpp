@@ -58,6 +58,7 @@ DocumentCommands::DocumentCommands(MainEnvironment& env, QMdiArea* area, VectorE
     mpop11 = new QAction(this);
     mpop11->setObjectName(QStringLiteral("mpop11"));
     bindZoom();
+    m_documentEnv.askChangedArchive = [this](const Document& doc) { return askChangedArchive(doc); };
     if (m_area)
         connect(m_area, &QMdiArea::subWindowActivated, this, &DocumentCommands::subWindowActivated);
 }

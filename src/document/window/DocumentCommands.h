@@ -174,6 +174,12 @@ public:
     const CursorTable* cursorTable = nullptr;
 
 private:
+    // The question asked before a save replaces the document's archive that
+    // someone else changed on disk (DocumentEnvironment::askChangedArchive):
+    // replace it, save the document under another name (the file panel's save
+    // as, once the command that saved is over), or save nothing. Under a batch
+    // macro, whose document has no window: replace it or leave it as it is.
+    ChangedArchiveAnswer askChangedArchive(const Document& doc);
     // Appends the picture above the layers of the window's document (the road of
     // InsererImageFichier and AjouterImageCatalogue).
     bool appendPictureLayer(TFD& window, const QImage& picture, const QString& name, bool fromCatalogue);

@@ -37,6 +37,9 @@ public:
     // opening of a recent file by path (true when it was opened).
     virtual void configureOpening() = 0;
     virtual bool openRecentFile(const QString& path) = 0;
+    // The file panel laid out for saving the active document under another
+    // name (File > Save as).
+    virtual void saveUnderAnotherName() = 0;
     // The reference marks redrawn (REPE_Afficher), and their shapes placed again
     // after the zoom laid the document out.
     virtual void REPE_Afficher() = 0;

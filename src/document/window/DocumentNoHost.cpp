@@ -18,6 +18,7 @@ public:
     void HS00_Fermer() override {}
     void configureOpening() override {}
     bool openRecentFile(const QString&) override { return false; }
+    void saveUnderAnotherName() override {}
     void REPE_Afficher() override {}
     void placeMarks() override {}
     void DessinerGrille(bool) override {}
