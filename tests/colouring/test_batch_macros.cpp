@@ -384,7 +384,7 @@ TEST(BatchMacros, ADocumentWrittenElsewhereWhileOpenIsReplacedOnlyWhenItsUserSay
         EXPECT_EQ(asked, 1);
         f.env.background = nullptr;
         if (c.state == State::Skipped) {
-            EXPECT_EQ(outcome.reason, QStringLiteral("Modifié sur le disque depuis son ouverture : laissé tel quel."));
+            EXPECT_EQ(outcome.reason, QStringLiteral("Modifié sur le disque depuis son ouverture : laissé tel quel"));
             EXPECT_EQ(bytesOf(path), elsewhere.theirs);
             continue;
         }
