@@ -207,7 +207,7 @@ int drawingEntry(FilePanel& panel, const QString& name)
 bool validDrawing(FilePanel& panel, int n)
 {
     const FolderBoard* board = panel.folderBoard();
-    return board && n >= 0 && board->DessinsValides.value(n) == QLatin1String("1");
+    return board && n >= 0 && board->dessinValide(n);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -82,6 +86,13 @@ void resetDecodeBudgetHighWater()
     Budget& b = budget();
     std::lock_guard lock(b.mutex);
     b.highWater = b.inUse;
+}
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 DecodeReservation::DecodeReservation(qint64 bytes) : m_bytes(std::max<qint64>(0, bytes))
