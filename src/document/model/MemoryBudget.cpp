@@ -1,5 +1,6 @@
 #include "document/model/MemoryBudget.h"
 
+#include "document/model/Document.h"
 #include "document/model/DocumentEnvironment.h"
 
 #include "common/MemoryStatus.h"
@@ -57,6 +58,15 @@ void Footprint::addBytes(qint64 bytes)
 }
 
 qint64 Footprint::bytes() const { return std::min(kCeiling, m_bytes + times(m_largestLayer, kWorkBytesPerPixel)); }
+
+Footprint documentFootprint(const Document& doc)
+{
+    Footprint footprint;
+    footprint.addDocument(doc.Largeur, doc.Hauteur);
+    for (const Insv& layer : doc.Images)
+        footprint.addLayer(layer.width(), layer.height());
+    return footprint;
+}
 
 qint64 budget(const DocumentEnvironment& env)
 {

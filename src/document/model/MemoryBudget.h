@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Document;
 struct DocumentEnvironment;
 
 // One memory budget per document. Before a document is made or read, the
@@ -35,6 +36,9 @@ private:
     qint64 m_bytes = 0;
     qint64 m_largestLayer = 0; // pixels
 };
+
+// A document as it stands: its own pictures and every layer.
+Footprint documentFootprint(const Document& doc);
 
 // The budget of the environment: its memoryBudget when set, else half the memory
 // the machine has available now (2 GiB when that cannot be read).

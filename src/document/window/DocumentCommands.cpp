@@ -285,10 +285,7 @@ bool DocumentCommands::appendPictureLayer(TFD& window, const QImage& picture, co
     Document& doc = window.document();
     DialogService& dialogs = m_env.dialogs();
     // The new layer's three pictures and mask must fit the document's budget.
-    memorybudget::Footprint footprint;
-    footprint.addDocument(doc.Largeur, doc.Hauteur);
-    for (const Insv& layer : doc.Images)
-        footprint.addLayer(layer.width(), layer.height());
+    memorybudget::Footprint footprint = memorybudget::documentFootprint(doc);
     footprint.addLayer(picture.width(), picture.height());
     QString why;
     if (!memorybudget::fits(m_documentEnv, footprint, &why)) {
