@@ -42,5 +42,6 @@ constexpr int kWorkingBaseNotPurged = 1344; // "Dossier de travail non vidé : c
 
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
+constexpr int kDrawingTooLarge = 94;  // "Ce dessin est trop grand pour la mémoire du document :"
 
 } // namespace apptexts

@@ -14,7 +14,9 @@
 #include "common/MainEnvironment.h"
 #include "document/model/Document.h"
 #include "document/model/LayerMerge.h"
+#include "document/model/MemoryBudget.h"
 #include "document/model/VectorLayers.h"
+#include "document/model/VectorRendering.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentHost.h"
 #include "document/window/TFD.h"
@@ -207,7 +209,7 @@ int drawingEntry(FilePanel& panel, const QString& name)
 bool validDrawing(FilePanel& panel, int n)
 {
     const FolderBoard* board = panel.folderBoard();
-    return board && n >= 0 && board->DessinsValides.value(n) == QLatin1String("1");
+    return board && n >= 0 && board->dessinValide(n);
 }
 
 } // namespace
@@ -299,6 +301,15 @@ void DrawingFileCommands::BCOP_EVExtAjout()
         return;
     }
     Document& doc = active->document();
+    // The box the file declares sizes the layer: nothing is rendered for a
+    // drawing the document could not hold.
+    memorybudget::Footprint footprint = memorybudget::documentFootprint(doc);
+    addDrawingLayer(footprint, drawing);
+    if (!memorybudget::fits(doc.environment(), footprint)) {
+        m.env.dialogs().showMessage(m.env.context().text(apptexts::kDrawingTooLarge) + QLatin1String("\n") + path,
+                                    DialogKind::Warning);
+        return;
+    }
     VectorLayers& layers = m.documents.vectorLayers();
     // The layers render at zoom 1: the editor's own zoom comes back after.
     VectorEditorState& editorState = m.editor.state();

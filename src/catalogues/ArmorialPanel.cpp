@@ -6,6 +6,7 @@
 #include "common/DialogService.h"
 #include "language/Translation.h"
 #include "text/TextFile.h"
+#include "widgets/LiteralText.h"
 #include "widgets/PageKeys.h"
 
 #include <QDir>
@@ -258,7 +259,7 @@ void ArmorialPanel::AfficherImageEntree()
         if (preview.isNull())
             continue;
         image->setPixmap(QPixmap::fromImage(preview));
-        image->setToolTip(QFileInfo(document).completeBaseName());
+        image->setToolTip(literalToolTip(QFileInfo(document).completeBaseName()));
     }
 }
 

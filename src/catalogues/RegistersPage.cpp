@@ -112,6 +112,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
 
     for (QLabel** label : {&lbQELV1, &lbQELV2, &lbQELV3}) {
         *label = new QLabel(this);
+        (*label)->setTextFormat(Qt::PlainText);
         (*label)->setWordWrap(true);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(*label);

@@ -14,6 +14,7 @@
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "widgets/ColourPickerFrame.h"
+#include "widgets/LiteralText.h"
 #include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
@@ -544,7 +545,7 @@ void ColouringPage::AfficherPaletteEmaux(int index)
         image->setPicture(cells[n]);
         image->setProperty("index", n);
         const QString file = files.value(n);
-        image->setToolTip(QFileInfo(file).completeBaseName().mid(4));
+        image->setToolTip(literalToolTip(QFileInfo(file).completeBaseName().mid(4)));
         connect(image, &PictureBox::clicked, this, [this, n] { C_EmauxImClic(n); });
         bevel->show();
         image->show();

@@ -109,6 +109,8 @@ DialogButton MessageBoxDialogService::askWithCheckBox(const QString& text,
                                                       DialogButtons buttons)
 {
     QMessageBox box(iconOf(kind), QCoreApplication::applicationName(), text, standardButtons(buttons), parent_);
+    // Messages name files: a name is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     QCheckBox* checkBox = nullptr;
     if (!checkBoxText.isEmpty()) {
         checkBox = new QCheckBox(checkBoxText, &box);

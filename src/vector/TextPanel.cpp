@@ -75,6 +75,7 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
 
     labFonte = named(new QLabel(QStringLiteral("AaBb"), this), "labFonte");
     lbNP = named(new QLabel(this), "lbNP");
+    lbNP->setTextFormat(Qt::PlainText); // a font name read from a drawing
     btPolice = button("btPolice", QStringLiteral("…"), this);
     edTail = numberEdit("edTail", this);
     updP = upDown("updP", 2, 300, 1, edTail, this);

@@ -1,5 +1,6 @@
 #include "PreviewBoard.h"
 
+#include "LiteralText.h"
 #include "pictures/Thumbnails.h"
 
 #include <QContextMenuEvent>
@@ -473,7 +474,7 @@ bool PreviewBoard::viewportEvent(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int n = cellAtViewport(help->pos());
         if (n >= 0)
-            QToolTip::showText(help->globalPos(), cellHint(n), viewport());
+            QToolTip::showText(help->globalPos(), literalToolTip(cellHint(n)), viewport());
         else
             QToolTip::hideText();
         return true;

@@ -15,6 +15,7 @@
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "widgets/KeyFilterInstaller.h"
+#include "widgets/LiteralText.h"
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RadioGroup.h"
@@ -430,6 +431,6 @@ void LayerPanel::IM04_Renommer(LayerRowFrame* row)
         message(kLetterFirst);
     if (LayerRowFrame* renamed = rowOf(doc->ImageCourante)) {
         renamed->lbCALQ->setText(outcome.name);
-        renamed->lbCALQ->setToolTip(outcome.name);
+        renamed->lbCALQ->setToolTip(literalToolTip(outcome.name));
     }
 }

@@ -59,6 +59,15 @@ void Footprint::addBytes(qint64 bytes)
 
 qint64 Footprint::bytes() const { return std::min(kCeiling, m_bytes + times(m_largestLayer, kWorkBytesPerPixel)); }
 
+Footprint documentFootprint(const Document& doc)
+{
+    Footprint footprint;
+    footprint.addDocument(doc.Largeur, doc.Hauteur);
+    for (const Insv& layer : doc.Images)
+        footprint.addLayer(layer.width(), layer.height());
+    return footprint;
+}
+
 qint64 budget(const DocumentEnvironment& env)
 {
     if (env.memoryBudget > 0)
@@ -80,10 +89,7 @@ bool fits(const DocumentEnvironment& env, const Footprint& footprint, QString* e
 
 bool fitsNewLayer(const Document& doc, qint64 width, qint64 height, QString* error)
 {
-    Footprint footprint;
-    footprint.addDocument(doc.Largeur, doc.Hauteur);
-    for (const Insv& layer : doc.Images)
-        footprint.addLayer(layer.width(), layer.height());
+    Footprint footprint = documentFootprint(doc);
     footprint.addLayer(width, height);
     return fits(doc.environment(), footprint, error);
 }
