@@ -61,6 +61,7 @@ PackProblem packProblem(ZipProblem problem)
     case ZipProblem::UnsafeMember: return PackProblem::UnsafeMember;
     case ZipProblem::CannotWrite: return PackProblem::CannotWrite;
     case ZipProblem::None:
+    case ZipProblem::Cancelled: // pack installation never stops half way
     case ZipProblem::Unreadable: break;
     }
     return PackProblem::Unreadable;
