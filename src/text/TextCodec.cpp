@@ -112,15 +112,40 @@ QString decode(const QByteArray& bytes)
     return fromWindows1252(bytes);
 }
 
+namespace {
+
+// True when a line of the bytes (cut at CR and LF) holds a byte of 0x80 or more
+// and forms UTF-8: read back, whole or line by line, it would read as other
+// characters.
+bool hasLineReadAsUtf8(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    bool high = false;
+    for (qsizetype i = 0; i <= n; ++i) {
+        const char c = i < n ? bytes.at(i) : '\n';
+        if (c == '\r' || c == '\n') {
+            if (high && isValidUtf8(bytes.mid(start, i - start)))
+                return true;
+            start = i + 1;
+            high = false;
+        } else if ((unsigned char)c >= 0x80) {
+            high = true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QByteArray encode(const QString& text)
 {
     if (canEncodeWindows1252(text)) {
         QByteArray bytes = toWindows1252(text);
         // Windows-1252 bytes that happen to form UTF-8 ("Ã©") would read back as
-        // other characters; such a rare text is written as UTF-8 instead.
-        const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
-                                       [](char c) { return (unsigned char)c < 0x80; });
-        if (ascii || !isValidUtf8(bytes))
+        // other characters, read whole or line by line (each line on its own);
+        // such a rare text is written as UTF-8 instead.
+        if (!hasLineReadAsUtf8(bytes))
             return bytes;
     }
     return text.toUtf8();
