@@ -1,5 +1,7 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 
@@ -104,10 +106,11 @@ QByteArray toWindows1252(const QString& text)
 QString decode(const QByteArray& bytes)
 {
     if (isValidUtf8(bytes)) {
-        QString text = QString::fromUtf8(bytes);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
+        // A leading byte-order mark is dropped, and only that one: a mark
+        // after it is the text's own character.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+        return utf8(QByteArrayView(bytes).sliced(marked ? 3 : 0));
     }
     return fromWindows1252(bytes);
 }
@@ -148,7 +151,12 @@ QByteArray encode(const QString& text)
         if (!hasLineReadAsUtf8(bytes))
             return bytes;
     }
-    return text.toUtf8();
+    QByteArray bytes = text.toUtf8();
+    // Reading drops a leading byte-order mark: a text that begins with that
+    // character keeps it behind a mark of its own.
+    if (text.startsWith(QChar(0xFEFF)))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 } // namespace textcodec

@@ -55,6 +55,15 @@ TEST(TextFile, TextOutsideWindows1252RoundTripsAsUtf8)
     EXPECT_EQ(back, mixed);
     ASSERT_TRUE(textfile::readLines(path, back));
     EXPECT_EQ(back, mixed);
+
+    // A text that begins with the byte-order mark's character keeps it.
+    const QStringList marked = {QString(QChar(0xFEFF)) + "Q108", "next"};
+    ASSERT_TRUE(textfile::writeLines(path, marked));
+    ASSERT_TRUE(textfile::readLines(path, back));
+    EXPECT_EQ(back, marked);
+    ASSERT_TRUE(textfile::writeLines(path, back));
+    ASSERT_TRUE(textfile::readLines(path, back));
+    EXPECT_EQ(back, marked);
 }
 
 TEST(TextFile, LineSplittingAsAListLoadsIt)
