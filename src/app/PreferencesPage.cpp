@@ -401,7 +401,9 @@ void PreferencesPage::PREF__Valider()
     Preferences& p = prefs();
     QString error;
     if (!validerPreferences(p, ctx.paths.preferences, &error))
-        m_window.dialogs().showMessage(ctx.text(apptexts::kPreferencesNotSaved) + error, DialogKind::Warning);
+        m_window.dialogs().showMessage(ctx.text(apptexts::kPreferencesNotSaved) + ctx.paths.preferences + u'\n'
+                                           + error,
+                                       DialogKind::Warning);
     m_saved = p;
 
     // The file panel's previews follow the setting.

@@ -31,7 +31,8 @@ void TFP::writePreferenceLine(int index, const QString& line)
     prefs.LignesPreferences[index] = line;
     QString error;
     if (!EcrirePreferences(prefs, m_ctx.paths.preferences, &error))
-        m_dialogs->showMessage(m_ctx.text(apptexts::kPreferencesNotSaved) + error, DialogKind::Warning);
+        m_dialogs->showMessage(m_ctx.text(apptexts::kPreferencesNotSaved) + m_ctx.paths.preferences + u'\n' + error,
+                               DialogKind::Warning);
 }
 
 void TFP::closeEvent(QCloseEvent* event)

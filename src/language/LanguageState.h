@@ -54,5 +54,7 @@ constexpr int kBlazonPromptText = 125;
 constexpr int kNoSpaceText = 1341;      // "plus de place sur le disque"
 constexpr int kReadOnlyText = 1342;     // "le fichier, le dossier ou le disque est en lecture seule"
 constexpr int kNoPermissionText = 1343; // "permission refusée"
+// Why a file of the program folder is not written (see text/ProgramFolderGuard.h).
+constexpr int kLinkOutsideText = 134; // "c'est un lien qui mène hors du dossier du programme : "
 
 } // namespace language

@@ -2,6 +2,7 @@
 
 #include "text/Names.h"
 #include "text/Numbers.h"
+#include "text/ProgramFolderGuard.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
@@ -106,6 +107,7 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
     }
     systemreason::setTexts(state.text(language::kNoSpaceText), state.text(language::kReadOnlyText),
                            state.text(language::kNoPermissionText));
+    programfolder::setText(state.text(language::kLinkOutsideText));
 }
 
 QString languageNumberPath(const QString& dossierBase)
@@ -117,8 +119,15 @@ LanguageNumberReading readLanguageNumber(const QString& path, int current)
 {
     LanguageNumberReading result;
     QStringList lines;
-    if (!textfile::readLines(path, lines))
+    if (!textfile::readLines(path, lines, &result.error)) {
         lines.clear();
+        if (QFileInfo::exists(path)) {
+            // Its lines cannot be kept if they cannot be read: it is not replaced.
+            result.language = isLanguageNumber(current) ? current : 1;
+            return result;
+        }
+        result.error.clear();
+    }
 
     int language = current;
     if (lines.isEmpty()) {
@@ -135,7 +144,7 @@ LanguageNumberReading readLanguageNumber(const QString& path, int current)
         lines.append(QString());
     lines[0] = QString::number(language);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    result.saved = textfile::writeLines(path, lines);
+    result.saved = textfile::writeLines(path, lines, &result.error);
     return result;
 }
 

@@ -28,12 +28,14 @@ struct LanguageNumberReading {
     int language = 1;              // always 1 to 8
     bool choiceRequested = false;  // the file was missing or empty: ask the user
     bool saved = false;            // the file now holds the number
+    QString error;                 // why it does not
 };
 
 // Reads the language number file. A first line that is not a language number
 // (1 to 8) gives 1; a missing or empty file keeps `current` (French when it is not
 // a language number either) and requests the choice. Line 0 of the file is then
 // set to the language (other lines kept) and the file written, made when missing.
+// A file that exists but cannot be read keeps `current` and is left as it stands.
 LanguageNumberReading readLanguageNumber(const QString& path, int current);
 
 // Sets line 0 of the language number file, keeping its other lines.

@@ -162,6 +162,12 @@ SmallDisk::~SmallDisk()
     QDir(m_path).removeRecursively();
 }
 
+bool SmallDisk::makeReadOnly()
+{
+    return m_mounted
+           && ::mount(nullptr, QFile::encodeName(m_path).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 void SmallDisk::fill()
 {
     QFile filler(m_path + QStringLiteral("/filler"));

@@ -48,6 +48,9 @@ public:
     QString path() const { return m_path; }
     // Writes a filler file until no byte more fits.
     void fill();
+    // Mounts it again read-only, as a read-only disk is: nobody, whatever his
+    // rights, writes in it any more. False when that could not be done.
+    bool makeReadOnly();
 
 private:
     QString m_path;
