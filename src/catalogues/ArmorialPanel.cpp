@@ -4,7 +4,9 @@
 #include "CatalogueHost.h"
 
 #include "common/DialogService.h"
+#include "language/NameRefusal.h"
 #include "language/Translation.h"
+#include "text/Names.h"
 #include "text/TextFile.h"
 #include "widgets/PageKeys.h"
 
@@ -376,8 +378,15 @@ void ArmorialPanel::AR03_Nouveau()
 void ArmorialPanel::ARME_ValidNom()
 {
     const QString name = ed->text();
-    if (!armorials::isAcceptableArmorialName(name)) {
-        m_dialogs.showMessage(text(kRefusedNameText), DialogKind::Warning);
+    // The armorial is a folder of that name holding "<name>.txt": a name
+    // too long for either is refused with its length.
+    const QString textFileName = name + QStringLiteral(".txt");
+    const QString tooLong = fileNameFault(name) == NameFault::TooLong           ? name
+                            : fileNameFault(textFileName) == NameFault::TooLong ? textFileName
+                                                                                : QString();
+    if (!tooLong.isEmpty() || !armorials::isAcceptableArmorialName(name)) {
+        m_dialogs.showMessage(tooLong.isEmpty() ? text(kRefusedNameText) : namerefusal::message(m_text, tooLong),
+                              DialogKind::Warning);
         ed->setFocus();
         return;
     }

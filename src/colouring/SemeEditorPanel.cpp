@@ -8,6 +8,7 @@
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -314,9 +315,12 @@ void SemeEditorPanel::S_Enregistrer()
     switch (result) {
     case semeedit::SaveResult::EmptyName:
         return;
-    case semeedit::SaveResult::UnsafeName:
-        dialogs.showMessage(text(kInputError, "Erreur de saisie."), DialogKind::Warning);
+    case semeedit::SaveResult::UnsafeName: {
+        // The semé is saved as "<name>.bmp": the name refused is the one that fails.
+        const QString fileName = isSafeFileName(name) ? name + QStringLiteral(".bmp") : name;
+        dialogs.showMessage(namerefusal::message(&ctx.language, fileName), DialogKind::Warning);
         return;
+    }
     case semeedit::SaveResult::Taken:
         showTakenName(true);
         edNSEM->setFocus();

@@ -16,6 +16,7 @@
 #include "document/window/TFD.h"
 #include "document/model/WorkingFolders.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
 #include "text/FileCopy.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
@@ -71,7 +72,12 @@ QString FilePanel::targetFromName(bool* stop)
     QString target = withSlash(dlDO->directory()) + name;
     if (!target.endsWith(QLatin1String(".ptg")))
         target += QLatin1String(".ptg");
-    if (!isSafeFileName(name) || !isSafeFileName(NomSansExtension(target))) {
+    for (const QString& fileName : {name, fileNamePart(target)})
+        if (!isSafeFileName(fileName)) {
+            message(namerefusal::message(&ctx().language, fileName));
+            return QString();
+        }
+    if (!isSafeFileName(NomSansExtension(target))) {
         message(text(kInputError));
         return QString();
     }

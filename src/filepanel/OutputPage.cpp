@@ -8,8 +8,10 @@
 #include "filepanel/FilePanelHost.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
 #include "language/Translation.h"
 #include "pictures/TransparentPart.h"
+#include "text/Names.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
@@ -478,6 +480,11 @@ bool OutputPage::ExporterImage()
         const QString path = sortie::outputPath(folder, name, sortie::OutputFormat(format()));
         if (path.isEmpty()) {
             refuse(kInputError);
+            return false;
+        }
+        // The picture's file name with its extension, as the file system holds it.
+        if (const QString fileName = QFileInfo(path).fileName(); fileNameFault(fileName) == NameFault::TooLong) {
+            m_env.dialogs().showMessage(namerefusal::message(&m_env.context().language, fileName), DialogKind::Warning);
             return false;
         }
         DossierSortie = folder;
