@@ -23,10 +23,10 @@
 #include "language/Translation.h"
 #include "text/Names.h"
 #include "vector/DrawingFiles.h"
+#include "vector/DrawingReading.h"
 #include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
-#include "vector/VtgFile.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -72,13 +72,16 @@ public:
             w.catalogues().LI07_Ornements();
     }
     void recentFilesChanged() override { w.ChargerAnciens(); }
-    // Each file's first drawing fitted in its cell.
+    // Each file's first drawing fitted in its cell; none for a drawing that
+    // does not read whole (opening it is refused).
     QImage drawingThumbnail(const QString& path) const override
     {
-        QString text;
-        if (!readVtgFileText(path, text))
+        vtgtext::ReadSettings settings;
+        settings.maxRecords = 1;
+        const DrawingReading reading = readWholeDrawingFile(path, settings);
+        if (!reading.ok())
             return QImage();
-        return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
+        return V_DessinerVignette(reading.text, kDrawingFileCell, kDrawingFileCell);
     }
     void imageCount(const QString& text) override
     {

@@ -4,8 +4,7 @@
 #include "pictures/BoardThumbnails.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/DrawingReading.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QFile>
@@ -113,14 +112,9 @@ void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringLis
     for (const QString& path : paths) {
         NomsDessins.append(fileNamePart(path));
         CheminsDessins.append(path);
-        QString text;
         vtgtext::ReadSettings settings;
         settings.maxRecords = 1;
-        bool valid = false;
-        if (readVtgFileText(path, text)) {
-            const EqVTG drawing = vtgtext::readDrawing(text, settings);
-            valid = !drawing.empty() && !drawing.front().Traces.empty();
-        }
+        const bool valid = readWholeDrawingFile(path, settings).ok();
         DessinsValides.append(valid ? QStringLiteral("1") : QStringLiteral("0"));
     }
     if (!restart(folder, operation, true, show))
