@@ -133,11 +133,11 @@ TEST(HostileDocuments, SizesBeyondTheBudgetAreRefusedBeforeAnythingIsMade)
         {"a declared document of 4000 x 4000", [&](Saved& s) {
              descriptorLine(1, "4000")(s);
              descriptorLine(2, "4000")(s);
-         }, "not enough memory"},
+         }, "Mémoire insuffisante : le document demande"},
         {"a layer of 3000 x 3000", [&](Saved& s) {
              descriptorLine(11, "3000")(s);
              descriptorLine(12, "3000")(s);
-         }, "not enough memory"},
+         }, "Mémoire insuffisante : le document demande"},
         {"a declared size of 2147483647", descriptorLine(1, "2147483647"), "not acceptable"},
     };
     for (const Case& c : cases) {
@@ -170,7 +170,7 @@ TEST(HostileDocuments, DrawingBoxesAreCheckedBeforeAnySum)
         {"a box of 2147483647", "2147483647!2147483647!-10!-10", "drawing box of layer \"V\" is not acceptable"},
         {"a negative box", "-30!6!0!0", "drawing box of layer \"V\" is not acceptable"},
         {"a box far from the origin", "8!6!-2147483648!0", "drawing box of layer \"V\" is not acceptable"},
-        {"a box beyond the budget", "3000!3000!-1500!-1500", "not enough memory"},
+        {"a box beyond the budget", "3000!3000!-1500!-1500", "Mémoire insuffisante : le document demande"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,7 +204,7 @@ TEST(HostileDocuments, ANewDocumentBeyondTheBudgetIsRefused)
     settings.Hauteur = 2000;
     QString error;
     EXPECT_FALSE(Document::create(f.env, settings, &error));
-    EXPECT_TRUE(error.contains("not enough memory")) << error.toStdString();
+    EXPECT_TRUE(error.contains("Mémoire insuffisante : le document demande")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(f.env.DossierTemporaire + "Grand"));
 
     memorybudget::Footprint footprint;

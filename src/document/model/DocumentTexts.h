@@ -12,6 +12,7 @@ namespace documenttexts {
 constexpr int kClipboardTooLarge = 63;   // "L'image du presse-papiers (%1 x %2 pixels) dépasse les limites : …"
 constexpr int kClipboardUnreadable = 64; // "L'image du presse-papiers est illisible : abîmée ou format incorrect."
 constexpr int kClipboardNoMemory = 70;   // "Mémoire insuffisante pour coller l'image du presse-papiers (%1 x %2 pixels)."
+constexpr int kDocumentNoMemory = 151;   // "Mémoire insuffisante : le document demande %1 Mo, plus que les %2 Mo …"
 constexpr int kCannotOpen = 143;         // "Ouverture impossible : "
 constexpr int kTurnError = 145;          // "Erreur préparation transformation"
 constexpr int kExtractionError = 150;    // "Erreur d'extraction"
