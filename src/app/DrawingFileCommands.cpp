@@ -277,12 +277,15 @@ void DrawingFileCommands::BCOP_VEnregSous()
     QString path = joinPath(m.filePanel.dlDO->directory(), name);
     if (!path.endsWith(QLatin1String(".vtg")))
         path += QLatin1String(".vtg");
-    for (const QString& fileName : {name, fileNamePart(path)})
-        if (!isSafeFileName(fileName)) {
-            m.env.dialogs().showMessage(namerefusal::message(&m.env.context().language, fileName),
-                                        DialogKind::Warning);
-            return;
-        }
+    if (const QString why = namerefusal::tooLong(&m.env.context().language, {name, fileNamePart(path)});
+        !why.isEmpty()) {
+        m.env.dialogs().showMessage(why, DialogKind::Warning);
+        return;
+    }
+    if (!isSafeFileName(name)) {
+        m.env.dialogs().showMessage(m.env.context().text(apptexts::kCannotWriteFile) + name, DialogKind::Warning);
+        return;
+    }
     // Yes replaces the file only through the save's own atomic write: a failed
     // write keeps the old file.
     if (QFileInfo::exists(path)

@@ -6,7 +6,6 @@
 #include "common/DialogService.h"
 #include "language/NameRefusal.h"
 #include "language/Translation.h"
-#include "text/Names.h"
 #include "text/TextFile.h"
 #include "widgets/PageKeys.h"
 
@@ -380,13 +379,9 @@ void ArmorialPanel::ARME_ValidNom()
     const QString name = ed->text();
     // The armorial is a folder of that name holding "<name>.txt": a name
     // too long for either is refused with its length.
-    const QString textFileName = name + QStringLiteral(".txt");
-    const QString tooLong = fileNameFault(name) == NameFault::TooLong           ? name
-                            : fileNameFault(textFileName) == NameFault::TooLong ? textFileName
-                                                                                : QString();
+    const QString tooLong = namerefusal::tooLong(m_text, {name, name + QStringLiteral(".txt")});
     if (!tooLong.isEmpty() || !armorials::isAcceptableArmorialName(name)) {
-        m_dialogs.showMessage(tooLong.isEmpty() ? text(kRefusedNameText) : namerefusal::message(m_text, tooLong),
-                              DialogKind::Warning);
+        m_dialogs.showMessage(tooLong.isEmpty() ? text(kRefusedNameText) : tooLong, DialogKind::Warning);
         ed->setFocus();
         return;
     }

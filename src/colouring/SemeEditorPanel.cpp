@@ -316,9 +316,10 @@ void SemeEditorPanel::S_Enregistrer()
     case semeedit::SaveResult::EmptyName:
         return;
     case semeedit::SaveResult::UnsafeName: {
-        // The semé is saved as "<name>.bmp": the name refused is the one that fails.
-        const QString fileName = isSafeFileName(name) ? name + QStringLiteral(".bmp") : name;
-        dialogs.showMessage(namerefusal::message(&ctx.language, fileName), DialogKind::Warning);
+        // The semé is saved as "<name>.bmp": a name too long for it says so.
+        const QString tooLong = namerefusal::tooLong(&ctx.language, {name, name + QStringLiteral(".bmp")});
+        dialogs.showMessage(tooLong.isEmpty() ? text(kInputError, "Erreur de saisie.") : tooLong,
+                            DialogKind::Warning);
         return;
     }
     case semeedit::SaveResult::Taken:

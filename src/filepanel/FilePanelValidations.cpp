@@ -72,12 +72,11 @@ QString FilePanel::targetFromName(bool* stop)
     QString target = withSlash(dlDO->directory()) + name;
     if (!target.endsWith(QLatin1String(".ptg")))
         target += QLatin1String(".ptg");
-    for (const QString& fileName : {name, fileNamePart(target)})
-        if (!isSafeFileName(fileName)) {
-            message(namerefusal::message(&ctx().language, fileName));
-            return QString();
-        }
-    if (!isSafeFileName(NomSansExtension(target))) {
+    if (const QString why = namerefusal::tooLong(&ctx().language, {name, fileNamePart(target)}); !why.isEmpty()) {
+        message(why);
+        return QString();
+    }
+    if (!isSafeFileName(name) || !isSafeFileName(NomSansExtension(target))) {
         message(text(kInputError));
         return QString();
     }

@@ -11,7 +11,6 @@
 #include "language/NameRefusal.h"
 #include "language/Translation.h"
 #include "pictures/TransparentPart.h"
-#include "text/Names.h"
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
@@ -483,8 +482,9 @@ bool OutputPage::ExporterImage()
             return false;
         }
         // The picture's file name with its extension, as the file system holds it.
-        if (const QString fileName = QFileInfo(path).fileName(); fileNameFault(fileName) == NameFault::TooLong) {
-            m_env.dialogs().showMessage(namerefusal::message(&m_env.context().language, fileName), DialogKind::Warning);
+        if (const QString why = namerefusal::tooLong(&m_env.context().language, {QFileInfo(path).fileName()});
+            !why.isEmpty()) {
+            m_env.dialogs().showMessage(why, DialogKind::Warning);
             return false;
         }
         DossierSortie = folder;

@@ -10,7 +10,6 @@ constexpr int kCancel = 195;      // "Annuler"
 constexpr int kSave = 199;        // "Enregistrer"
 constexpr int kCopy = 282;        // "Copier"
 constexpr int kConfirm = 343;     // "Valider"
-constexpr int kNameTooLong = 140;   // "Le nom …" (too long for a file name: its bytes and the limit)
-constexpr int kNameForbidden = 144; // "Le nom …" (empty, "." or "..", a separator or a control character)
+constexpr int kNameTooLong = 140; // "Le nom …" (too long for a file name: its bytes and the limit)
 
 } // namespace commontexts

@@ -7,33 +7,25 @@
 
 namespace namerefusal {
 
-QString message(const LanguageState* language, const QString& name)
+QString tooLong(const LanguageState* language, std::initializer_list<QString> names)
 {
-    return message([language](int n) { return language ? language->text(n) : QString(); }, name);
+    return tooLong([language](int n) { return language ? language->text(n) : QString(); }, names);
 }
 
-QString message(const std::function<QString(int)>& text, const QString& name)
+QString tooLong(const std::function<QString(int)>& text, std::initializer_list<QString> names)
 {
-    const auto textOr = [&text](int n, const char16_t* french) {
-        const QString t = text ? text(n) : QString();
-        return t.isEmpty() ? QString::fromUtf16(french) : t;
-    };
-    switch (fileNameFault(name)) {
-    case NameFault::None:
-        return {};
-    case NameFault::TooLong:
-        return textOr(commontexts::kNameTooLong,
-                      u"Le nom \"%1\" est trop long pour un nom de fichier : %2 octets, %3 au plus.")
-            .arg(name, QString::number(encodedNameLength(name)), QString::number(kMaxFileNameBytes));
-    case NameFault::Empty:
-    case NameFault::DotName:
-    case NameFault::Forbidden:
-        break;
+    for (const QString& name : names) {
+        const NameFault fault = fileNameFault(name);
+        if (fault == NameFault::None)
+            continue;
+        if (fault != NameFault::TooLong)
+            return {};
+        QString t = text ? text(commontexts::kNameTooLong) : QString();
+        if (t.isEmpty())
+            t = QString::fromUtf16(u"Le nom \"%1\" est trop long pour un nom de fichier : %2 octets, %3 au plus.");
+        return t.arg(name, QString::number(encodedNameLength(name)), QString::number(kMaxFileNameBytes));
     }
-    return textOr(commontexts::kNameForbidden,
-                  u"Le nom \"%1\" ne peut pas nommer un fichier : il ne doit être ni vide, ni \".\" ou \"..\", ni "
-                  u"contenir / \\ : ou un caractère de contrôle.")
-        .arg(name);
+    return {};
 }
 
 } // namespace namerefusal

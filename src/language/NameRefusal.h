@@ -3,20 +3,22 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 struct LanguageState;
 
-// What the user reads when a name typed for a file or a folder cannot be one
-// (see fileNameFault in text/Names.h).
+// What the user reads when a name typed for a file or a folder is too long for
+// the file system (see fileNameFault in text/Names.h).
 namespace namerefusal {
 
-// The message that names `name` and says why it cannot name a file or folder,
-// in the interface language (French when no table is loaded): a name too long
-// gives its encoded length and the limit. Empty when the name can be one. The
-// caller passes the name as the file system will hold it (with the extension
-// or the suffixes it takes).
-QString message(const LanguageState* language, const QString& name);
+// The first of `names` that cannot name a file or folder (the name typed, then
+// the file names it becomes: with its extension, its suffixes) when it fails
+// by its length: the message names it and gives its encoded length and the
+// limit, in the interface language (French when no table is loaded). Empty
+// when every name can be one, or when the first that cannot fails otherwise
+// (the caller's own message says so).
+QString tooLong(const LanguageState* language, std::initializer_list<QString> names);
 // The same with the texts looked up by number (empty: the French text).
-QString message(const std::function<QString(int)>& text, const QString& name);
+QString tooLong(const std::function<QString(int)>& text, std::initializer_list<QString> names);
 
 } // namespace namerefusal

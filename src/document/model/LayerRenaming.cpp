@@ -30,11 +30,12 @@ RenameOutcome refused(int message)
     return outcome;
 }
 
-// A name that cannot be a file name: the message names it and says why.
-RenameOutcome refusedName(const Document& doc, const QString& fileName)
+// A name that cannot be a file name, nor give its work files theirs; a name
+// too long for them says so.
+RenameOutcome refusedName(const Document& doc, std::initializer_list<QString> names)
 {
     RenameOutcome outcome = refused(layerrenaming::kInputError);
-    outcome.reason = namerefusal::message(doc.environment().language, fileName);
+    outcome.reason = namerefusal::tooLong(doc.environment().language, names);
     return outcome;
 }
 
@@ -54,7 +55,7 @@ RenameOutcome renommerCalqueCourant(Document& doc, const QString& typed)
     if (!layer || typed.isEmpty())
         return {};
     if (!isSafeFileName(typed))
-        return refusedName(doc, typed);
+        return refusedName(doc, {typed});
 
     RenameOutcome outcome;
     outcome.prefixed = !commenceParLettre(typed);
@@ -62,7 +63,7 @@ RenameOutcome renommerCalqueCourant(Document& doc, const QString& typed)
     // The longest of its work files must be a file name too.
     const QString longest = workFileNames(doc.NomDocument, outcome.name).cl;
     if (!isSafeFileName(outcome.name) || !isSafeFileName(longest))
-        return refusedName(doc, isSafeFileName(outcome.name) ? longest : outcome.name);
+        return refusedName(doc, {outcome.name, longest});
     // The final name is the one that must be free: two layers must never share
     // their work files.
     if (!doc.NomImageLibreAutre(outcome.name))

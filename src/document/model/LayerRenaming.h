@@ -26,8 +26,8 @@ struct RenameOutcome {
     bool prefixed = false;
     QString name; // the name the layer bears afterwards
     QString file; // the work file that could not be moved
-    // For a name that cannot name its work files: the message that names it
-    // and says why (shown instead of `message`).
+    // For a name too long for its work files: the message that names it and
+    // gives its length (shown instead of `message`).
     QString reason;
 };
 
