@@ -7,22 +7,24 @@
 
 #include <QDir>
 
+DrawingReading refusalOf(const vtgtext::ReadStop& stop)
+{
+    DrawingReading refused;
+    refused.status = stop.value.isEmpty() ? DrawingReading::Status::Empty : DrawingReading::Status::BadValue;
+    refused.value = stop.value;
+    return refused;
+}
+
 DrawingReading readWholeDrawing(const QString& text, const vtgtext::ReadSettings& settings)
 {
-    DrawingReading reading;
-    reading.text = text;
     vtgtext::ReadStop stop;
-    reading.drawing = vtgtext::readDrawing(text, settings, &stop);
-    if (stop.stopped && !stop.value.isEmpty()) {
-        reading.status = DrawingReading::Status::BadValue;
-        reading.value = stop.value;
-    } else if (stop.stopped || reading.drawing.empty() || reading.drawing.front().Traces.empty()) {
-        reading.status = DrawingReading::Status::Empty;
-    } else {
+    EqVTG drawing = vtgtext::readDrawing(text, settings, &stop);
+    DrawingReading reading = stop.stopped ? refusalOf(stop) : DrawingReading{};
+    reading.text = text;
+    if (!stop.stopped && !drawing.empty() && !drawing.front().Traces.empty()) {
         reading.status = DrawingReading::Status::Read;
-        return reading;
+        reading.drawing = std::move(drawing);
     }
-    reading.drawing.clear();
     return reading;
 }
 

@@ -29,6 +29,10 @@ struct DrawingReading {
     bool ok() const { return status == Status::Read; }
 };
 
+// The refusal of a reading that stopped (see vtgtext::ReadStop): a value
+// quoted, or a text cut short.
+DrawingReading refusalOf(const vtgtext::ReadStop& stop);
+
 // Reads a drawing text at `settings` (see vtgtext::readDrawing).
 DrawingReading readWholeDrawing(const QString& text, const vtgtext::ReadSettings& settings);
 // Reads a drawing file (see readVtgFileText) the same way.

@@ -193,6 +193,43 @@ TEST(HostileDocuments, DrawingBoxesAreCheckedBeforeAnySum)
     }
 }
 
+// A vector layer's drawing holding a value that is no finite number, first or
+// after a whole trace, refuses the document: the reason names the layer's
+// drawing and the value, nothing of the document is left and the file stays.
+TEST(HostileDocuments, ALayerDrawingThatDoesNotReadWholeRefusesTheDocument)
+{
+    for (const auto& [spoiled, value] : {std::pair{0, "nan"}, std::pair{1, "-inf"}, std::pair{1, "1e39"}}) {
+        SCOPED_TRACE(value);
+        ArchiveFixture f;
+        auto doc = f.make("Lion", 12, 10);
+        ASSERT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6), diamond(6, 4)}), {}, "V"), 1);
+        ASSERT_TRUE(doc->EnregistrerDocument(true));
+        const QString path = doc->CheminPtg;
+        f.close(doc);
+        Members members = readMembers(path);
+        QStringList lines = textfile::splitLines(QString::fromLatin1(*member(members, "Lion.fvt")));
+        QString text = DecoderTexte(lines[1]);
+        qsizetype at = -1;
+        for (int k = 0; k <= spoiled; ++k)
+            at = text.indexOf(QStringLiteral("{("), at + 1);
+        ASSERT_GE(at, 0);
+        text.replace(at + 2, text.indexOf(QChar(0xA4), at) - at - 2, QString::fromLatin1(value));
+        lines[1] = CoderChaine(text);
+        *member(members, "Lion.fvt") = textfile::joinLines(lines).toLatin1();
+        ASSERT_TRUE(writeRawArchive(path, members));
+        const QByteArray before = testsupport::readFile(path);
+
+        EXPECT_FALSE(f.read(path));
+        EXPECT_TRUE(f.dialogs.lastText().endsWith(
+            QStringLiteral("Le dessin \"V\" ne peut être lu : la valeur \"%1\" n'est pas un nombre fini dans les "
+                           "limites d'un dessin.")
+                .arg(QString::fromLatin1(value))))
+            << f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(QDir(f.env.DossierTemporaire).isEmpty());
+        EXPECT_EQ(testsupport::readFile(path), before);
+    }
+}
+
 // A new document beyond the budget is refused too, and makes no working folder.
 TEST(HostileDocuments, ANewDocumentBeyondTheBudgetIsRefused)
 {
