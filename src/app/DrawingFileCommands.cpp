@@ -23,9 +23,11 @@
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
 #include "filepanel/PanelWidgets.h"
+#include "language/NameRefusal.h"
 #include "pictures/PictureWriters.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
+#include "vector/DrawingReading.h"
 #include "vector/EditorBoards.h"
 #include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
@@ -214,6 +216,21 @@ bool validDrawing(FilePanel& panel, int n)
 
 } // namespace
 
+bool DrawingFileCommands::refusedDrawing(int n)
+{
+    if (n < 0 || validDrawing(m.filePanel, n))
+        return n < 0;
+    // The board keeps no reason: the file is read again for it.
+    const QString path = m.filePanel.folderBoard()->CheminsDessins.value(n);
+    vtgtext::ReadSettings reading;
+    reading.maxRecords = 1;
+    const QString why = drawingRefusal(&m.env.context().language, path, readWholeDrawingFile(path, reading));
+    if (why.isEmpty())
+        return false; // whole now: the file changed since the board was drawn
+    m.env.dialogs().showMessage(why, DialogKind::Warning);
+    return true;
+}
+
 void DrawingFileCommands::V_SelImage()
 {
     // The drawing board's cells follow the list: the panel's own choice of a
@@ -229,7 +246,7 @@ void DrawingFileCommands::BCOP_VExtOuvrir()
         return;
     }
     const int n = drawingEntry(m.filePanel, name);
-    if (!validDrawing(m.filePanel, n))
+    if (refusedDrawing(n))
         return;
     m.modules.showPanelPart("p00_MiniatG", false);
     m.editor.files().V_OuvrirFichierVtg(m.filePanel.folderBoard()->CheminsDessins.value(n), name);
@@ -243,7 +260,7 @@ void DrawingFileCommands::BCOP_VExtAjout()
 {
     const QString name = m.filePanel.flDO->selectedName();
     const int n = drawingEntry(m.filePanel, name);
-    if (!validDrawing(m.filePanel, n))
+    if (refusedDrawing(n))
         return;
     m.modules.showPanelPart("p00_MiniatG", false);
     m.editor.files().V_AjouterFichierVtg(m.filePanel.folderBoard()->CheminsDessins.value(n));
@@ -259,13 +276,18 @@ void DrawingFileCommands::BCOP_VEnregSous()
             m.env.window()->close();
         return;
     }
+    QString path = joinPath(m.filePanel.dlDO->directory(), name);
+    if (!path.endsWith(QLatin1String(".vtg")))
+        path += QLatin1String(".vtg");
+    if (const QString why = namerefusal::tooLong(&m.env.context().language, {name, fileNamePart(path)});
+        !why.isEmpty()) {
+        m.env.dialogs().showMessage(why, DialogKind::Warning);
+        return;
+    }
     if (!isSafeFileName(name)) {
         m.env.dialogs().showMessage(m.env.context().text(apptexts::kCannotWriteFile) + name, DialogKind::Warning);
         return;
     }
-    QString path = joinPath(m.filePanel.dlDO->directory(), name);
-    if (!path.endsWith(QLatin1String(".vtg")))
-        path += QLatin1String(".vtg");
     // Yes replaces the file only through the save's own atomic write: a failed
     // write keeps the old file.
     if (QFileInfo::exists(path)
@@ -283,23 +305,19 @@ void DrawingFileCommands::BCOP_EVExtAjout()
     const QString name = m.filePanel.flDO->selectedName();
     const int n = drawingEntry(m.filePanel, name);
     TFD* active = m.documents.DocumentActif();
-    if (!validDrawing(m.filePanel, n) || !active)
+    if (!active || refusedDrawing(n))
         return;
     const QString path = m.filePanel.folderBoard()->CheminsDessins.value(n);
     m.env.BasculerModules(true, 0);
-    QString text;
-    if (!readVtgFileText(path, text)) {
-        m.env.dialogs().showMessage(m.env.context().text(kUnreadableFile), DialogKind::Warning);
-        return;
-    }
     vtgtext::ReadSettings reading;
     reading.keepPenWidth = false;
     reading.maxRecords = 1;
-    EqVTG drawing = vtgtext::readDrawing(text, reading);
-    if (drawing.empty() || drawing.front().Traces.empty()) {
-        m.env.dialogs().showMessage(m.env.context().text(kUnreadableFile), DialogKind::Warning);
+    const DrawingReading read = readWholeDrawingFile(path, reading);
+    if (!read.ok()) {
+        m.env.dialogs().showMessage(drawingRefusal(&m.env.context().language, path, read), DialogKind::Warning);
         return;
     }
+    const EqVTG& drawing = read.drawing;
     Document& doc = active->document();
     // The box the file declares sizes the layer: nothing is rendered for a
     // drawing the document could not hold.

@@ -4,6 +4,7 @@
 #include "CatalogueHost.h"
 
 #include "common/DialogService.h"
+#include "language/NameRefusal.h"
 #include "language/Translation.h"
 #include "text/TextFile.h"
 #include "widgets/LiteralText.h"
@@ -377,8 +378,11 @@ void ArmorialPanel::AR03_Nouveau()
 void ArmorialPanel::ARME_ValidNom()
 {
     const QString name = ed->text();
-    if (!armorials::isAcceptableArmorialName(name)) {
-        m_dialogs.showMessage(text(kRefusedNameText), DialogKind::Warning);
+    // The armorial is a folder of that name holding "<name>.txt": a name
+    // too long for either is refused with its length.
+    const QString tooLong = namerefusal::tooLong(m_text, {name, name + QStringLiteral(".txt")});
+    if (!tooLong.isEmpty() || !armorials::isAcceptableArmorialName(name)) {
+        m_dialogs.showMessage(tooLong.isEmpty() ? text(kRefusedNameText) : tooLong, DialogKind::Warning);
         ed->setFocus();
         return;
     }

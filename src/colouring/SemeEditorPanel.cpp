@@ -8,6 +8,7 @@
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -314,9 +315,13 @@ void SemeEditorPanel::S_Enregistrer()
     switch (result) {
     case semeedit::SaveResult::EmptyName:
         return;
-    case semeedit::SaveResult::UnsafeName:
-        dialogs.showMessage(text(kInputError, "Erreur de saisie."), DialogKind::Warning);
+    case semeedit::SaveResult::UnsafeName: {
+        // The semé is saved as "<name>.bmp": a name too long for it says so.
+        const QString tooLong = namerefusal::tooLong(&ctx.language, {name, name + QStringLiteral(".bmp")});
+        dialogs.showMessage(tooLong.isEmpty() ? text(kInputError, "Erreur de saisie.") : tooLong,
+                            DialogKind::Warning);
         return;
+    }
     case semeedit::SaveResult::Taken:
         showTakenName(true);
         edNSEM->setFocus();

@@ -8,6 +8,7 @@
 #include "filepanel/FilePanelHost.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
 #include "language/Translation.h"
 #include "pictures/TransparentPart.h"
 #include "widgets/RadioGroup.h"
@@ -478,6 +479,12 @@ bool OutputPage::ExporterImage()
         const QString path = sortie::outputPath(folder, name, sortie::OutputFormat(format()));
         if (path.isEmpty()) {
             refuse(kInputError);
+            return false;
+        }
+        // The picture's file name with its extension, as the file system holds it.
+        if (const QString why = namerefusal::tooLong(&m_env.context().language, {QFileInfo(path).fileName()});
+            !why.isEmpty()) {
+            m_env.dialogs().showMessage(why, DialogKind::Warning);
             return false;
         }
         DossierSortie = folder;

@@ -10,5 +10,6 @@ constexpr int kCancel = 195;      // "Annuler"
 constexpr int kSave = 199;        // "Enregistrer"
 constexpr int kCopy = 282;        // "Copier"
 constexpr int kConfirm = 343;     // "Valider"
+constexpr int kNameTooLong = 140; // "Le nom …" (too long for a file name: its bytes and the limit)
 
 } // namespace commontexts

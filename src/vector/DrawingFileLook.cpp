@@ -1,5 +1,6 @@
 #include "DrawingFileLook.h"
 
+#include "DrawingReading.h"
 #include "DrawingThumbnails.h"
 #include "VtgFile.h"
 
@@ -22,14 +23,20 @@ namespace {
 constexpr qint64 kBytesPerFileByte = 32;
 constexpr qint64 kFixedBytes = qint64(1024) * 1024;
 
-// The first record of the file; false when the file cannot be read. The text
-// is gone before the caller draws the record.
+// The first record of the file when the file reads whole up to it (no value
+// that is not a finite number, no text cut short); false when the file cannot
+// be read. The text is gone before the caller draws the record.
 bool readFirstRecord(const QString& path, icVTG& record)
 {
     QString text;
     if (!readVtgFileText(path, text))
         return false;
-    record = firstDrawingRecord(text);
+    vtgtext::ReadSettings settings;
+    settings.maxRecords = 1;
+    DrawingReading reading = readWholeDrawing(text, settings);
+    text.clear();
+    if (reading.ok())
+        record = std::move(reading.drawing.front());
     return true;
 }
 

@@ -23,16 +23,14 @@ QString nomEnTeteApresEnregistrement(const QString& current, const QString& path
     return !hasFolder && current != base ? base : current;
 }
 
-bool readDrawingFile(VectorEditorState& state, const QString& path)
+DrawingReading readDrawingFile(VectorEditorState& state, const QString& path)
 {
-    QString text;
-    if (!readVtgFileText(path, text))
-        return false;
-    state.V_LireVtg(text, true);
-    if (state.EqVtgLu.empty() || state.EqVtgLu.front().Traces.empty())
-        return false;
+    DrawingReading reading = readWholeDrawingFile(path, state.readingSettings(true));
+    if (!reading.ok())
+        return reading;
+    state.takeRead(reading.drawing);
     state.DessinImporte = CopierVtg(state.EqVtgLu);
-    return true;
+    return reading;
 }
 
 EqVTG copieNormalisee(const VectorEditorState& state)

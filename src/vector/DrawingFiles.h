@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawingReading.h"
 #include "VectorEditorState.h"
 
 #include <QImage>
@@ -19,9 +20,9 @@ bool dessinSansNom(const QString& path);
 QString nomEnTeteApresEnregistrement(const QString& current, const QString& path);
 
 // Reads a drawing file into DessinImporte (and EqVtgLu) at the state's zoom
-// and reading centre, as opening or adding it does; false, the state's drawing
-// untouched, when the file does not read or holds no trace.
-bool readDrawingFile(VectorEditorState& state, const QString& path);
+// and reading centre, as opening or adding it does; refused, the state's
+// drawing untouched, when the file does not read whole (see DrawingReading).
+DrawingReading readDrawingFile(VectorEditorState& state, const QString& path);
 
 // A normalised copy of the drawing (see V_NormaliserDessin) made on a copy of
 // the state: the editor's selection and history are not touched.

@@ -11,6 +11,7 @@
 #include "EditorTransforms.h"
 
 #include "DrawingOperations.h"
+#include "DrawingReading.h"
 #include "DrawingThumbnails.h"
 #include "EditorCanvas.h"
 #include "VectorEditorPage.h"
@@ -120,14 +121,24 @@ void EditorBoards::V_AjoutImageListe(int n)
     if (n < 0 || n >= vignettesDecodees.size())
         return;
     VectorEditorPage* p = m_area.editorPage();
+    m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
+    // A listed drawing that does not read whole is refused, the drawing untouched.
+    const DrawingReading read = readWholeDrawing(vignettesDecodees.at(n), m_area.m_state.readingSettings(true));
+    if (!read.ok()) {
+        const QString entry = vignettes.value(n);
+        const qsizetype at = entry.indexOf(kFieldSeparator);
+        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language,
+                                                          withoutLast(at < 0 ? entry : entry.left(at), 7), read),
+                                           DialogKind::Warning);
+        return;
+    }
     p->btoeil->setChecked(false);
     if (!m_area.m_state.TracesSelect.isEmpty()) {
         m_area.m_state.TracesSelectPrec = m_area.m_state.TracesSelect;
         m_area.m_state.TracesSelect.clear();
     }
     m_area.m_state.DessinModifie = true;
-    m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
-    m_area.m_state.V_LireVtg(vignettesDecodees.at(n), true);
+    m_area.m_state.takeRead(read.drawing);
     m_area.m_state.DessinImporte = CopierVtg(m_area.m_state.EqVtgLu);
     ::V_FusionnerDessin(m_area.m_state, true, false, false);
     if (m_area.m_state.DessinVtg.empty())

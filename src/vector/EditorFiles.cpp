@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
 constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
-constexpr int kUnreadableFile = 1295; // "Fichier vide ou format non reconnu"
 constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
 constexpr int kOpenDrawing = 400;
 constexpr int kSaveDrawingAs = 410;
@@ -213,8 +212,9 @@ void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
     VectorEditorState probe = m_area.m_state;
     probe.ZoomVtg = 1.0f;
     probe.CalculerCentreImage(p->imDV->size(), true);
-    if (!readDrawingFile(probe, path)) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
+    if (const DrawingReading read = readDrawingFile(probe, path); !read.ok()) {
+        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language, path, read),
+                                           DialogKind::Warning);
         return;
     }
     m_area.V_NouveauDessin();
@@ -253,8 +253,9 @@ void EditorFiles::V_AjouterFichierVtg(const QString& path)
     m_area.host().showEditorPage();
     m_area.definirCurseur(16);
     m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
-    if (!readDrawingFile(m_area.m_state, path)) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
+    if (const DrawingReading read = readDrawingFile(m_area.m_state, path); !read.ok()) {
+        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language, path, read),
+                                           DialogKind::Warning);
         return;
     }
     // The added traces are selected: the transformation frame goes around them.

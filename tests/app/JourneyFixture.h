@@ -179,12 +179,25 @@ struct Journey : ::testing::Test {
         return false;
     }
 
-    // Types into the widget that has the focus (replacing its selection).
+    // Types into the widget that has the focus (replacing its selection). A
+    // letter beyond ASCII ("é") comes as a keyboard that has it sends it: its
+    // key and its text.
     void type(const QString& text)
     {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "no widget has the focus";
-        QTest::keyClicks(focus, text);
+        qsizetype ascii = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text.at(i).unicode() < 0x80)
+                continue;
+            QTest::keyClicks(focus, text.mid(ascii, i - ascii));
+            if (i < text.size()) {
+                const QChar c = text.at(i);
+                const auto key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+                QTest::sendKeyEvent(QTest::Click, focus, key, QString(c), Qt::NoModifier);
+            }
+            ascii = i + 1;
+        }
         settle();
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

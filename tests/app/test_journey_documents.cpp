@@ -319,6 +319,53 @@ TEST_F(DocumentJourney, ShieldCommandsThatCannotActSayWhy)
     }
 }
 
+// A name too long for the file system (130 "é", 260 bytes) typed for a new
+// document, then for a document saved under another name: Confirm says why,
+// and nothing is made, neither a window nor a file nor a working folder.
+TEST_F(DocumentJourney, ANameTooLongForAFileIsRefusedWithTheReason)
+{
+    start(2);
+    const QString tooLong(130, QChar(0xE9));
+    const QString says = QStringLiteral("The name \"%1\" is too long for a file name: 260 bytes, at most 255.")
+                             .arg(tooLong);
+    const auto nothingMade = [&](const char* step) {
+        EXPECT_FALSE(QFileInfo::exists(documents() + tooLong + ".ptg")) << step;
+        EXPECT_FALSE(QFileInfo::exists(programFolder() + "/temp/" + tooLong)) << step;
+    };
+
+    // The name box clicked, its text selected with Ctrl+A, the name typed.
+    auto* name = window().findChild<QLineEdit*>(QStringLiteral("edNF"));
+    const auto typeName = [&](const QString& typed) {
+        ASSERT_TRUE(name && name->isVisible() && name->isEnabled());
+        QTest::mouseClick(name, Qt::LeftButton);
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(typed);
+        ASSERT_EQ(name->text(), typed);
+    };
+
+    ASSERT_TRUE(choose({"File", "New Shield"}));
+    typeName(tooLong);
+    dialogs().clear();
+    ASSERT_TRUE(click(panelButton()));
+    EXPECT_EQ(dialogs().lastText(), says);
+    EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    nothingMade("new shield");
+
+    // A name that fits, then Save as with the long one: the document keeps its file.
+    typeName("Court");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    ASSERT_TRUE(choose({"File", "Save as... (.ptg)"}));
+    typeName(tooLong);
+    dialogs().clear();
+    ASSERT_TRUE(click(panelButton()));
+    EXPECT_EQ(dialogs().lastText(), says);
+    nothingMade("save as");
+    // The panel's Cancel: the document is still "Court".
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btAGe"))));
+    EXPECT_EQ(seen().path, documents() + "Court.ptg");
+}
+
 // A large document opened from the File menu shows a progress window that the
 // user can stop: nothing is then open, nothing of the reading is left in the
 // working folders, no message is shown; opened again without stopping, the

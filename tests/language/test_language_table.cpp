@@ -2,6 +2,7 @@
 
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
+#include "language/NameRefusal.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
 
@@ -257,6 +258,30 @@ TEST(LanguageTableFile, SystemReasonsSpeakTheLanguageOfTheTexts)
     ConstruireTextesLangue(state, 2, QString());
     EXPECT_EQ(systemreason::text(EROFS), QString::fromUtf8("the file, folder or disk is read-only"));
     EXPECT_FALSE(systemreason::text(EIO).isEmpty());
+}
+
+// A name refused for a file says which and why, in the language of the texts.
+TEST(LanguageTableFile, NameRefusalsNameTheNameAndTheReason)
+{
+    LanguageState state;
+    ASSERT_TRUE(readLanguageTable(state.TableLangues));
+    ConstruireTextesLangue(state, 2, QString());
+    const QString tooLong(130, QChar(0xE9));
+    EXPECT_EQ(namerefusal::tooLong(&state, {tooLong}),
+              QStringLiteral("The name \"%1\" is too long for a file name: 260 bytes, at most 255.").arg(tooLong));
+    // The first name that fails is named: the name typed, then the file it becomes.
+    const QString fits(252, u'a');
+    EXPECT_EQ(namerefusal::tooLong(&state, {fits, fits + ".ptg"}),
+              QStringLiteral("The name \"%1.ptg\" is too long for a file name: 256 bytes, at most 255.").arg(fits));
+    EXPECT_TRUE(namerefusal::tooLong(&state, {QStringLiteral("Lion"), QStringLiteral("Lion.ptg")}).isEmpty());
+    // A name that fails otherwise first is left to the caller's own message.
+    EXPECT_TRUE(namerefusal::tooLong(&state, {QStringLiteral("a/b"), tooLong}).isEmpty());
+    // A name holding "%2" is shown as it is.
+    EXPECT_TRUE(namerefusal::tooLong(&state, {QString(300, u'a') + QStringLiteral("%2")})
+                    .startsWith(QStringLiteral("The name \"") + QString(300, u'a') + QStringLiteral("%2\" is too long")));
+    ConstruireTextesLangue(state, 4, QString());
+    EXPECT_EQ(namerefusal::tooLong(&state, {tooLong}),
+              QString::fromUtf8("Der Name \"%1\" ist für einen Dateinamen zu lang: 260 Bytes, höchstens 255.").arg(tooLong));
 }
 
 TEST(LanguageTableFile, TextNumbersNamedInTheSourcesGiveTheWordsTheirCommentsQuote)

@@ -419,7 +419,10 @@ void LayerPanel::IM04_Renommer(LayerRowFrame* row)
     case RenameOutcome::Result::Unchanged:
         return;
     case RenameOutcome::Result::Refused:
-        message(outcome.message);
+        if (!outcome.reason.isEmpty())
+            dialogs.showMessage(outcome.reason, DialogKind::Warning);
+        else
+            message(outcome.message);
         return;
     case RenameOutcome::Result::Failed:
         dialogs.showMessage(text(kCannotWriteFile) + outcome.file, DialogKind::Warning);

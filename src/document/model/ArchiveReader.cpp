@@ -24,6 +24,7 @@
 #include "text/TextCodec.h"
 #include "text/SystemReason.h"
 #include "text/TextFile.h"
+#include "vector/DrawingReading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -236,6 +237,8 @@ bool readGeneralFilter(const QString& line, int& profile, int& strength)
 
 // Everything read from the archive before the document is made.
 struct ReadArchive {
+    // The texts a refusal is told in.
+    const LanguageState* language = nullptr;
     DescripteurPtg descriptor;
     QStringList drawings; // the drawings list, one line per layer (normalised)
     qint64 drawingsBytes = 0;
@@ -257,10 +260,14 @@ QString lineOf(const QStringList& lines, int i) { return i < lines.size() ? line
 // A drawing line rewritten in the current forms of the drawing text and of the
 // element list (the list read once, and at most kMaxClicksPerLayer clicks of
 // it); the plain text, the element list and the drawing's box come with it.
-// False when the box is not one a picture can be rendered at: a damaged document.
-bool normaliseDrawing(const QString& line, QString& normalised, QString& plainText, LesClics& clicks, QSize& size)
+// False when the box is not one a picture can be rendered at, or when the line
+// does not read whole (`stop` says where): a damaged document.
+bool normaliseDrawing(const QString& line, QString& normalised, QString& plainText, LesClics& clicks, QSize& size,
+                      vtgtext::ReadStop& stop)
 {
-    EqVTG drawing = fvtlines::drawingOf(line);
+    EqVTG drawing = fvtlines::drawingOf(line, &stop);
+    if (stop.stopped)
+        return false;
     if (drawing.empty())
         drawing.emplace_back();
     // Every number of the box is checked before it is used in any sum.
@@ -331,8 +338,10 @@ bool describeLayers(ReadArchive& read, QString& why)
         LesClics clicks;
         QSize size(described.largeur, described.hauteur);
         if (!line.isEmpty()) {
-            if (!normaliseDrawing(line, read.drawings[i], plainText, clicks, size)) {
-                why = QStringLiteral("the drawing box of layer \"%1\" is not acceptable").arg(described.Nom);
+            vtgtext::ReadStop stop;
+            if (!normaliseDrawing(line, read.drawings[i], plainText, clicks, size, stop)) {
+                why = stop.stopped ? drawingRefusal(read.language, described.Nom, refusalOf(stop))
+                                   : QStringLiteral("the drawing box of layer \"%1\" is not acceptable").arg(described.Nom);
                 return false;
             }
             // The fill pictures cover the layer's picture and its render.
@@ -637,6 +646,7 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
         stored = held.front();
     }
     ReadArchive read;
+    read.language = language;
     if (!describeArchive(zip, stored, read, why))
         return fail(cannotOpen + u'\n' + why);
     // One memory budget per document: nothing is unpacked for one that would not fit.
@@ -743,6 +753,7 @@ bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogServi
         const QString& n = doc.NomDocument;
         QString why;
         ReadArchive read;
+        read.language = env.language;
         if (!describeFolder(folder, n, read, why))
             return fail(why);
         if (read.descriptor.Largeur != doc.Largeur || read.descriptor.Hauteur != doc.Hauteur)

@@ -25,6 +25,7 @@ constexpr int kNoLeaveIt = 121;         // "Non : le laisser tel quel ; la macro
 constexpr int kCannotOpen = 143;         // "Ouverture impossible : "
 constexpr int kTurnError = 145;          // "Erreur préparation transformation"
 constexpr int kExtractionError = 150;    // "Erreur d'extraction"
+constexpr int kDocumentNoMemory = 151;   // "Mémoire insuffisante : le document demande %1 Mo, plus que les %2 Mo …"
 constexpr int kBackgroundArms = 152;     // "Fond"
 constexpr int kCompressionError = 155;   // "Erreur de compression"
 constexpr int kBackgroundShield = 157;   // "Ecu"

@@ -2,6 +2,7 @@
 
 #include "document/model/Document.h"
 #include "document/model/DocumentEnvironment.h"
+#include "document/model/DocumentTexts.h"
 
 #include "common/MemoryStatus.h"
 
@@ -82,7 +83,9 @@ bool fits(const DocumentEnvironment& env, const Footprint& footprint, QString* e
     if (footprint.bytes() <= allowed)
         return true;
     if (error)
-        *error = QStringLiteral("not enough memory: the document needs %1 MB, more than the %2 MB it may take")
+        *error = documenttexts::text(env.language, documenttexts::kDocumentNoMemory,
+                                     u"Mémoire insuffisante : le document demande %1 Mo, plus que les %2 Mo qui lui "
+                                     u"sont permis.")
                      .arg(megabytes(footprint.bytes()), megabytes(allowed));
     return false;
 }
