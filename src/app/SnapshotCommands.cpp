@@ -197,9 +197,6 @@ bool SnapshotCommands::ChargerComposition(TFD* window, int number)
     DocumentEnvironment& env = m_documents.environment();
     WaitCursor busy;
     const bool active = window == m_documents.DocumentActif();
-    // The blazon typed a moment ago belongs to the composition being left.
-    if (active)
-        m_documents.host().analysePendingBlazon();
     if (doc.Modifie) {
         QString error;
         if (!doc.EcrireDossierTravail(&error)) {

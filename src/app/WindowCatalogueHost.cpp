@@ -24,7 +24,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,6 +58,16 @@ bool WindowCatalogueHost::InsererImageFichier(const QString& path) { return m.do
 bool WindowCatalogueHost::AjouterImageCatalogue(const QImage& picture, const QString& label)
 {
     return m.documents.AjouterImageCatalogue(picture, label);
+}
+
+void WindowCatalogueHost::keyToDocuments(const QKeyEvent& key)
+{
+    // The document area follows the keys typed in its windows.
+    QMdiSubWindow* sub = m.documents.subWindowOf(m.documents.DocumentActif());
+    if (!sub)
+        return;
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QCoreApplication::sendEvent(sub, &copy);
 }
 
 // ---- the vector editor --------------------------------------------------------------

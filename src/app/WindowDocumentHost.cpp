@@ -58,8 +58,6 @@ void WindowDocumentHost::clearLayerRows()
 
 void WindowDocumentHost::showBlazon(const QString& blazon) { m_window.catalogues().blazonBox()->showBlazon(blazon); }
 
-void WindowDocumentHost::analysePendingBlazon() { m_window.catalogues().blazonBox()->analysePending(); }
-
 void WindowDocumentHost::HS00_Fermer() { m_window.snapshots().HS00_Fermer(); }
 
 void WindowDocumentHost::configureOpening() { m_window.fileMenu().FI05_ConfigurerOuverture(); }

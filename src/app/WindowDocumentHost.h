@@ -22,7 +22,6 @@ public:
     void showCurrentLayerRow() override;
     void clearLayerRows() override;
     void showBlazon(const QString& blazon) override;
-    void analysePendingBlazon() override;
     void HS00_Fermer() override;
     void configureOpening() override;
     bool openRecentFile(const QString& path) override;

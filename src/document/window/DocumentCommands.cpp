@@ -190,11 +190,8 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
         cascade(sub, doc);
     }
 
-    if (!LecturePtgEnCours) {
-        // The blazon typed a moment ago stays with the document it was typed for.
-        host().analysePendingBlazon();
+    if (!LecturePtgEnCours)
         showBlazon(nullptr);
-    }
     for (auto [upDown, value] : {std::pair{c.upedL, doc.Largeur}, std::pair{c.upedH, doc.Hauteur}})
         if (upDown)
             upDown->setPosition(value);

@@ -14,7 +14,6 @@ public:
     void showCurrentLayerRow() override {}
     void clearLayerRows() override {}
     void showBlazon(const QString&) override {}
-    void analysePendingBlazon() override {}
     void HS00_Fermer() override {}
     void configureOpening() override {}
     bool openRecentFile(const QString&) override { return false; }
