@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -97,9 +98,11 @@ TEST(DecoderHelper, AHelperThatCrashesOrHangsIsReportedAndTheNextPictureLoads)
         const char* hook;
         int text;
     };
-    pictures::setDecoderTimeLimit(300);
     for (const Case c : {Case{"crash", picturetexts::kDecoderCrashed}, Case{"hang", picturetexts::kDecoderTooLong}}) {
         {
+            // A short limit for the helper that hangs only: the crash and the
+            // picture after it have the default time, however busy the machine is.
+            pictures::setDecoderTimeLimit(std::string_view(c.hook) == "hang" ? 300 : 0);
             const HookSet hook(c.hook);
             const LoadResult r = pictures::loadPictureData(targa(kArt), QStringLiteral("a.tga"));
             EXPECT_FALSE(r.ok()) << c.hook;
@@ -107,11 +110,11 @@ TEST(DecoderHelper, AHelperThatCrashesOrHangsIsReportedAndTheNextPictureLoads)
             EXPECT_EQ(r.error, LoadError::Corrupt) << c.hook;
             EXPECT_EQ(r.messageTexts, std::vector<int>{c.text}) << c.hook << ": " << r.reason.toStdString();
             EXPECT_EQ(childProcesses(), 0) << c.hook << ": the helper is waited for";
+            pictures::setDecoderTimeLimit(0);
         }
         const LoadResult again = pictures::loadPictureData(targa(kArt), QStringLiteral("a.tga"));
         EXPECT_TRUE(again.ok()) << c.hook << ": " << again.reason.toStdString();
     }
-    pictures::setDecoderTimeLimit(0);
 }
 
 TEST(DecoderHelper, AStoppedDecodeEndsItsHelperAtOnce)
