@@ -40,6 +40,10 @@ constexpr int kPackTooLarge = 1339;      // "Il occuperait trop de place une foi
 constexpr int kPackClash = 1340;         // "Il prendrait la place d'un dossier, d'un fichier ou d'un lien déjà présent : "
 constexpr int kWorkingBaseNotPurged = 1344; // "Dossier de travail non vidé : c'est un lien ou …"
 
+// A layer's drawing used on the shield once its layer or document is gone.
+constexpr int kLayerGone = 212;     // "L'image "%1" du document "%2" n'est plus là"
+constexpr int kAddAsNewLayer = 213; // "Ajouter le dessin comme nouvelle image du document "%1" ?"
+
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
 

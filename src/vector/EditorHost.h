@@ -49,9 +49,12 @@ public:
     // operation (233 save, 834 print) with the proposed name.
     virtual void sortieDessin(int operation, const QImage& picture, const QString& name) = 0;
     // The active document: whether there is one; a picture file added to it as
-    // a new image; a drawing (read back from its text) added as a new vector
-    // layer. The adders say whether the document took it.
+    // a new image. The drawing (read back from its text) used on the shield:
+    // back into the layer it was taken from, or a new vector layer of the
+    // active document; whether it has a document to go to. The adders say
+    // whether a document took it.
     virtual bool documentActif() const = 0;
+    virtual bool destinationDessin() const = 0;
     virtual bool ajouterImageDocument(const QString& path) = 0;
     virtual bool ajouterDessinDocument(const EqVTG& drawing) = 0;
     // A word of the drawings index: its drawings are looked up by the

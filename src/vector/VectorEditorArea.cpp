@@ -68,6 +68,7 @@ public:
     QString NomFichierLibre(const QString&, const QString& base, const QString&) override { return base; }
     void sortieDessin(int, const QImage&, const QString&) override {}
     bool documentActif() const override { return false; }
+    bool destinationDessin() const override { return false; }
     bool ajouterImageDocument(const QString&) override { return false; }
     bool ajouterDessinDocument(const EqVTG&) override { return false; }
     void ChercherMotVtg(const QString&) override {}
@@ -203,9 +204,15 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     record.CoulVue = m_preparation->vue;
     m_state.CouleurTraceVtg = record.CoulTrace;
     m_state.CouleurFondVtg = record.CoulFond;
-    // The history starts as a new drawing's does: its start step, with its
-    // caption in the undo list (one caption per step, or an undo would pass
-    // two steps and the newest could not be redone).
+    V_DemarrerHistorique();
+    if (m_page)
+        appliquerPreparation();
+}
+
+void VectorEditorArea::V_DemarrerHistorique()
+{
+    // One caption per step, or an undo would pass two steps and the newest
+    // could not be redone.
     m_state.Historique.clear();
     m_state.EtapeCourante = -1;
     m_state.ListeAnnuler.clear();
@@ -213,8 +220,11 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     compterEtape(m_state, 1, caption(1));
     m_undo->V_PhotoEtape(m_state.EtapeCourante);
     m_state.DessinModifie = false;
-    if (m_page)
-        appliquerPreparation();
+    if (m_page) {
+        m_undo->remplirListesHistorique();
+        m_page->btannu->setEnabled(false);
+        m_page->btrefa->setEnabled(false);
+    }
 }
 
 void VectorEditorArea::appliquerPreparation()
