@@ -77,7 +77,7 @@ public:
         m_helpPage = -1;
     }
     int helpPageShown() const override { return m.helpWindow && m.helpWindow->isVisible() ? m_helpPage : -1; }
-    void OuvrirDocumentBase(const QString& name) override { m.openers.openExisting(m.ctx.paths.under(name)); }
+    bool OuvrirDocumentBase(const QString& name) override { return m.openers.openExisting(m.ctx.paths.under(name)); }
     void showEditorPage() override
     {
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);

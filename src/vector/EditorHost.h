@@ -17,8 +17,9 @@ public:
     virtual void showHelpPage(const QString& path, int page) = 0;
     virtual void hideHelpPage() = 0;
     virtual int helpPageShown() const = 0;
-    // Opens a file of the program folder with the desktop's opener.
-    virtual void OuvrirDocumentBase(const QString& relativeName) = 0;
+    // Opens a file of the program folder with the desktop's opener; false when
+    // it is missing or the opener could not open it.
+    virtual bool OuvrirDocumentBase(const QString& relativeName) = 0;
     // Shows the editor page in the main window (page 6 of pgGESTION) or the
     // document drawing page again.
     virtual void showEditorPage() = 0;

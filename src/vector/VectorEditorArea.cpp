@@ -39,6 +39,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -53,7 +54,7 @@ public:
     void showHelpPage(const QString&, int) override {}
     void hideHelpPage() override {}
     int helpPageShown() const override { return -1; }
-    void OuvrirDocumentBase(const QString&) override {}
+    bool OuvrirDocumentBase(const QString&) override { return false; }
     void showEditorPage() override {}
     void showDocumentPage() override {}
     void showPointerPosition(PointS) override {}
@@ -141,8 +142,7 @@ void VectorEditorArea::remplirPageFaite()
 {
     m_undo->remplirListesHistorique();
     if (m_categories) {
-        tsxh_cbVR->addItems(*m_categories);
-        tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
+        m_boards->remplirCategories(*m_categories);
         // As at start: the lists filled, the thumbnails not drawn, no focus taken.
         m_rejeu = true;
         m_boards->V_MeubDoss();
@@ -173,6 +173,7 @@ void VectorEditorArea::bindPage()
     connect(p->tsxh_cbRef, &QComboBox::activated, m_undo, &EditorUndo::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
     connect(p->scbVTG, &PreviewBoard::cellClicked, m_boards, &EditorBoards::V_AjoutImageListe);
+    connect(p->btDossiers, &QPushButton::clicked, m_boards, &EditorBoards::V_AF20_Listes);
     p->scbVTG->setFit([](QSize picture) { return picture; });
     // The cells' paths are the drawings' plain texts: thumbnails are cached by text.
     p->scbVTG->setThumbnailSource([](const QString& text) {
@@ -253,9 +254,7 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
     m_categories = categories;
     if (!m_page)
         return;
-    tsxh_cbVR->clear();
-    tsxh_cbVR->addItems(categories);
-    tsxh_cbVR->setCurrentIndex(categories.isEmpty() ? -1 : 0);
+    m_boards->remplirCategories(categories);
     m_boards->V_MeubDoss();
 }
 

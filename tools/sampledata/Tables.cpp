@@ -10,6 +10,8 @@
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
+
 namespace sample {
 
 namespace {
@@ -73,12 +75,29 @@ bool withSampleLanguageLines(const QStringList& table, QStringList& updated, QSt
         return false;
     }
     const QList<ShieldShape>& shapes = shieldShapes();
-    const QList<CatalogueCategory>& categories = catalogueCategories();
-    if (shapes.size() > kLastShape - kFirstShape || categories.size() > kLastCategory - kFirstCategory) {
+    // The categories, then the names of the drawings catalogue.
+    QStringList categoryLines;
+    for (const CatalogueCategory& category : catalogueCategories())
+        categoryLines.append(categoryTableLine(category));
+    const QList<DrawingNameLabels>& names = drawingNameLabels();
+    for (int i = 0; i < names.size(); ++i)
+        categoryLines.append(drawingNameTableLine(names.at(i), i + 1));
+    if (shapes.size() > kLastShape - kFirstShape || categoryLines.size() > kLastCategory - kFirstCategory) {
         if (error)
             *error = QStringLiteral("too many shapes or categories for the language table");
         return false;
     }
+    // Every name the drawings catalogue gives has its line.
+    for (const SampleDrawing& drawing : sampleDrawings())
+        for (const auto& [kind, name] : {std::pair{'c', drawing.category}, std::pair{'s', drawing.subFolder},
+                                         std::pair{'d', drawing.name}})
+            if (std::none_of(names.begin(), names.end(), [&](const DrawingNameLabels& n) {
+                    return n.kind == kind && n.labels.value(0) == name;
+                })) {
+                if (error)
+                    *error = QStringLiteral("the drawings catalogue's name \"%1\" has no labels").arg(name);
+                return false;
+            }
     updated = table;
     for (int line = kFirstShape; line <= kLastShape; ++line) {
         const int i = line - kFirstShape;
@@ -88,7 +107,7 @@ bool withSampleLanguageLines(const QStringList& table, QStringList& updated, QSt
     }
     for (int line = kFirstCategory; line <= kLastCategory; ++line) {
         const int i = line - kFirstCategory;
-        updated[line] = i < categories.size() ? categoryTableLine(categories.at(i)) : emptyLine(u'D');
+        updated[line] = i < categoryLines.size() ? categoryLines.at(i) : emptyLine(u'D');
     }
     return true;
 }
