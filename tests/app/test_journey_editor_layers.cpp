@@ -213,3 +213,21 @@ TEST_F(EditorLayersJourney, TheEditGoesBackToItsOwnDocumentOrIsOffered)
     EXPECT_EQ(second->document().DerniereImage(), 2);
     EXPECT_EQ(seen(second->document(), 1), untouched);
 }
+
+// Taken into the editor and used again with no change, the layer looks as it
+// did: its picture and its transparency are the same.
+TEST_F(EditorLayersJourney, ALayerReturnedUnchangedLooksAsItDid)
+{
+    start(2);
+    newShield("Pareil");
+    addVectorField();
+    Document& doc = active()->document();
+    const Insv before = doc.Images.at(1);
+    ASSERT_TRUE(choose({"d_TC", "mnTC08"}));
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE08"}));
+    ASSERT_EQ(doc.DerniereImage(), 1);
+    const Insv& after = doc.Images.at(1);
+    EXPECT_EQ(after.Image.size(), before.Image.size());
+    EXPECT_TRUE(after.Masque == before.Masque) << "the layer's transparency changed";
+    EXPECT_TRUE(after.Image == before.Image) << "the layer's picture changed";
+}

@@ -84,7 +84,11 @@ bool VectorLayers::RemplacerDessinCalque(Document& doc, int index, const EqVTG& 
     ClicsTravail = TexteVersElements(DessinCalque.front().Chaines[3]);
     giveFirstElements();
     // The rendered picture is the box plus its margins: the layer's own size.
-    vectorgeometry::resize(DessinCalque, width, height);
+    // A drawing of that size already keeps its colour places as they are (a
+    // resize puts the transparent one inside the box's corner).
+    const CadreVtg box = LireCadreVtg(DessinCalque);
+    if (box.largeur != width - 20 || box.hauteur != height - 20)
+        vectorgeometry::resize(DessinCalque, width, height);
     doc.setCurrentLayer(index);
     installDrawing(&doc, DessinCalque);
     return RendreImageVtg(&doc, error);
