@@ -66,19 +66,28 @@ struct EditorHelpJourney : Journey {
 
 struct ShortcutsCase {
     int language;
-    const char* helpMenu;   // the editor's Help menu
-    const char* shortcuts;  // its item
     const char* title;
-    const char* selectAll;  // the words of Ctrl+A
-    const char* space;
-    const char* wayBack;
+    const char* space;   // the line of the space bar
+    const char* wayBack; // the button back to the library
 };
 
 const ShortcutsCase kShortcutCases[] = {
-    {2, "Help", "Show the keyboard shortcuts", "Keyboard shortcuts of the drawing editor", "Select all the traces",
-     "Space held: move the drawing with the mouse", "Show the VTG folders"},
-    {4, "Hilfe", "Tastenkürzel anzeigen", "Tastenkürzel des Zeichnungseditors", "Alle Linienzüge auswählen",
-     "Leertaste gedrückt: Zeichnung mit der Maus verschieben", "VTG-Ordner anzeigen"},
+    {1, "Raccourcis clavier de l'éditeur de dessins", "Espace maintenue : déplacer le dessin à la souris",
+     "Afficher les dossiers Vtg"},
+    {2, "Keyboard shortcuts of the drawing editor", "Space held: move the drawing with the mouse",
+     "Show the VTG folders"},
+    {3, "Scorciatoie da tastiera dell'editor di disegni", "Spazio premuto: sposta il disegno con il mouse",
+     "Mostra le cartelle Vtg"},
+    {4, "Tastenkürzel des Zeichnungseditors", "Leertaste gedrückt: Zeichnung mit der Maus verschieben",
+     "VTG-Ordner anzeigen"},
+    {5, "Atajos de teclado del editor de dibujos", "Espacio pulsado: mover el dibujo con el ratón",
+     "Mostrar las carpetas Vtg"},
+    {6, "Sneltoetsen van de tekeningeditor", "Spatiebalk ingedrukt: tekening met de muis verschuiven",
+     "VTG-mappen tonen"},
+    {7, "Atalhos de teclado do editor de desenhos", "Espaço premido: deslocar o desenho com o rato",
+     "Mostrar as pastas Vtg"},
+    {8, "Atalhos de teclado do editor de desenhos", "Espaço pressionado: mover o desenho com o mouse",
+     "Mostrar as pastas Vtg"},
 };
 
 } // namespace
@@ -93,24 +102,49 @@ TEST_F(EditorHelpJourney, TheShortcutsPageListsTheKeysAndLeadsBackToTheLibrary)
         start(c.language);
         openEditor();
         ASSERT_TRUE(page().scbVTG->isVisible());
-        ASSERT_TRUE(choose({QString::fromUtf8(c.helpMenu), QString::fromUtf8(c.shortcuts)}));
+        // The editor's Help menu, its item "Show the keyboard shortcuts".
+        ASSERT_TRUE(choose({"u_ADv", "mnVAF07"}));
         EXPECT_FALSE(page().scbVTG->isVisible());
         const QString words = sideWords();
-        for (const char* expected : {c.title, c.selectAll, c.space})
+        for (const char* expected : {c.title, c.space})
             EXPECT_TRUE(words.contains(QString::fromUtf8(expected))) << expected << " not in:\n" << words.toStdString();
         EXPECT_TRUE(words.contains(QStringLiteral("+Z"))) << words.toStdString();
-        EXPECT_TRUE(window().grab().save(testsupport::outputDir()
-                                         + QStringLiteral("/vorn-editor-shortcuts-%1.png").arg(c.language)));
+        if (c.language == 2 || c.language == 4) {
+            EXPECT_TRUE(window().grab().save(testsupport::outputDir()
+                                             + QStringLiteral("/vorn-editor-shortcuts-%1.png").arg(c.language)));
+        }
 
         ASSERT_TRUE(click(button(QString::fromUtf8(c.wayBack))));
         EXPECT_TRUE(page().scbVTG->isVisible()) << "the button did not bring the library back";
 
-        ASSERT_TRUE(choose({QString::fromUtf8(c.helpMenu), QString::fromUtf8(c.shortcuts)}));
+        ASSERT_TRUE(choose({"u_ADv", "mnVAF07"}));
         ASSERT_FALSE(page().scbVTG->isVisible());
         page().imDV->setFocus();
         key(Qt::Key_Escape);
         EXPECT_TRUE(page().scbVTG->isVisible()) << "Escape did not bring the library back";
         EXPECT_TRUE(page().imDV->isVisible()) << "Escape left the editor";
+        started.reset();
+    }
+}
+
+// The menus by their words: English and German.
+TEST_F(EditorHelpJourney, TheShortcutsItemIsInTheHelpMenuByItsWords)
+{
+    const struct {
+        int language;
+        const char* help;
+        const char* item;
+        const char* selectAll; // the words of Ctrl+A
+    } cases[] = {
+        {2, "Help", "Show the keyboard shortcuts", "Select all the traces"},
+        {4, "Hilfe", "Tastenkürzel anzeigen", "Alle Linienzüge auswählen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        start(c.language);
+        openEditor();
+        ASSERT_TRUE(choose({QString::fromUtf8(c.help), QString::fromUtf8(c.item)}));
+        EXPECT_TRUE(sideWords().contains(QString::fromUtf8(c.selectAll))) << sideWords().toStdString();
         started.reset();
     }
 }
