@@ -48,6 +48,10 @@ constexpr int kDefaultPreferencesUsed = 130; // "Les préférences par défaut s
 constexpr int kProgramFolderNotWritable = 135; // "Le dossier du programme ne peut pas être modifié : "
 constexpr int kWorkingBaseNotPurged = 1344; // "Dossier de travail non vidé : c'est un lien ou …"
 
+// A layer's drawing used on the shield once its layer or document is gone.
+constexpr int kLayerGone = 212;     // "L'image "%1" du document "%2" n'est plus là"
+constexpr int kAddAsNewLayer = 213; // "Ajouter le dessin comme nouvelle image du document "%1" ?"
+
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
 constexpr int kDrawingTooLarge = 94;  // "Ce dessin est trop grand pour la mémoire du document :"

@@ -77,7 +77,7 @@ public:
         m_helpPage = -1;
     }
     int helpPageShown() const override { return m.helpWindow && m.helpWindow->isVisible() ? m_helpPage : -1; }
-    void OuvrirDocumentBase(const QString& name) override { m.openers.openExisting(m.ctx.paths.under(name)); }
+    bool OuvrirDocumentBase(const QString& name) override { return m.openers.openExisting(m.ctx.paths.under(name)); }
     void showEditorPage() override
     {
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
@@ -120,18 +120,9 @@ public:
         m.filePanel.proposeName(m.filePanel.NomFichierLibre(QString(), base, QString()));
     }
     bool documentActif() const override { return m.documents.DocumentActif() != nullptr; }
+    bool destinationDessin() const override { return m.vectorCommands.destinationDessin(); }
     bool ajouterImageDocument(const QString& path) override { return m.documents.InsererImageFichier(path); }
-    bool ajouterDessinDocument(const EqVTG& drawing) override
-    {
-        TFD* active = m.documents.DocumentActif();
-        if (!active || drawing.empty())
-            return false;
-        VectorLayers& layers = m.documents.vectorLayers();
-        layers.DessinCalque = CopierVtg(drawing);
-        layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
-        layers.InitialiserElementsVtg(&active->document());
-        return m.vectorCommands.AjouterImageVtg();
-    }
+    bool ajouterDessinDocument(const EqVTG& drawing) override { return m.vectorCommands.UtiliserDessin(drawing); }
     void ChercherMotVtg(const QString& word) override { m.catalogues.ChercherMotVtg(word); }
     // The patterns of the texts are the plain tinctures of the colouring page's palette.
     QString cheminMotif(int index) const override { return m.colouring.tinctureFiles.value(index); }

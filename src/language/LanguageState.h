@@ -12,7 +12,8 @@
 //   lines    0..1400  "C"  interface texts, text number = line number
 //   lines 1401..1499  "A"  operation captions, operation number = line - 1400
 //   lines 1500..1530  "E"  shield shapes (French only): code, two digits, blank, name
-//   lines 1531..1999  "D"  charge categories: in each variant a code and a label
+//   lines 1531..1999  "D"  charge categories, then the names of the drawings
+//                          catalogue: in each variant a code and a label
 struct LanguageState {
     // The raw lines of the table, all languages.
     QStringList TableLangues;

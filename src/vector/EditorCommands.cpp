@@ -194,11 +194,12 @@ void EditorCommands::V_ImageDuTrace(int mode)
 }
 
 // Both exports to the document: the menus go back to the document's group;
-// nothing without an active document, and a message without traces.
-bool EditorCommands::exportVersDocumentPossible()
+// nothing without a document to go to, and a message without traces. The
+// traces go to the layer they came from even when no document is active.
+bool EditorCommands::exportVersDocumentPossible(bool dessin)
 {
     m_area.m_env.context().flags.GroupeMenus = QStringLiteral("d");
-    if (!m_area.host().documentActif())
+    if (!(dessin ? m_area.host().destinationDessin() : m_area.host().documentActif()))
         return false;
     if (!m_area.aDesTraces()) {
         m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTrace), DialogKind::Information);
@@ -209,7 +210,7 @@ bool EditorCommands::exportVersDocumentPossible()
 
 void EditorCommands::V_IE07_ExportTXT()
 {
-    if (!exportVersDocumentPossible())
+    if (!exportVersDocumentPossible(false))
         return;
     Sablier busy;
     const Tracet& traces = m_area.m_state.DessinVtg.front().Traces;
@@ -240,7 +241,7 @@ void EditorCommands::V_IE07_ExportTXT()
 
 void EditorCommands::V_IE08_ExportDES()
 {
-    if (!exportVersDocumentPossible())
+    if (!exportVersDocumentPossible(true))
         return;
     const float zoom = m_area.m_state.ZoomVtg;
     zoomUn();
@@ -257,9 +258,13 @@ void EditorCommands::V_IE08_ExportDES()
         vtgtext::ReadSettings reading;
         reading.maxRecords = 1;
         m_area.m_state.DessinImporte = vtgtext::readDrawing(text, reading);
-        m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte);
-        m_area.m_files->retourDessin = true;
-        m_area.host().showDocumentPage();
+        // Refused (the user told why, or said no), the editor stays.
+        if (m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte)) {
+            m_area.m_files->retourDessin = true;
+            m_area.host().showDocumentPage();
+        } else {
+            m_area.m_env.context().flags.GroupeMenus = QStringLiteral("u");
+        }
     }
     m_area.m_state.ZoomVtg = zoom;
     m_area.m_state.PointsTracesVersEcran();

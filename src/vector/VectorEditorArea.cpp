@@ -39,6 +39,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -53,7 +54,7 @@ public:
     void showHelpPage(const QString&, int) override {}
     void hideHelpPage() override {}
     int helpPageShown() const override { return -1; }
-    void OuvrirDocumentBase(const QString&) override {}
+    bool OuvrirDocumentBase(const QString&) override { return false; }
     void showEditorPage() override {}
     void showDocumentPage() override {}
     void showPointerPosition(PointS) override {}
@@ -68,6 +69,7 @@ public:
     QString NomFichierLibre(const QString&, const QString& base, const QString&) override { return base; }
     void sortieDessin(int, const QImage&, const QString&) override {}
     bool documentActif() const override { return false; }
+    bool destinationDessin() const override { return false; }
     bool ajouterImageDocument(const QString&) override { return false; }
     bool ajouterDessinDocument(const EqVTG&) override { return false; }
     void ChercherMotVtg(const QString&) override {}
@@ -140,8 +142,7 @@ void VectorEditorArea::remplirPageFaite()
 {
     m_undo->remplirListesHistorique();
     if (m_categories) {
-        tsxh_cbVR->addItems(*m_categories);
-        tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
+        m_boards->remplirCategories(*m_categories);
         // As at start: the lists filled, the thumbnails not drawn, no focus taken.
         m_rejeu = true;
         m_boards->V_MeubDoss();
@@ -172,6 +173,7 @@ void VectorEditorArea::bindPage()
     connect(p->tsxh_cbRef, &QComboBox::activated, m_undo, &EditorUndo::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
     connect(p->scbVTG, &PreviewBoard::cellClicked, m_boards, &EditorBoards::V_AjoutImageListe);
+    connect(p->btDossiers, &QPushButton::clicked, m_boards, &EditorBoards::V_AF20_Listes);
     p->scbVTG->setFit([](QSize picture) { return picture; });
     // The cells' paths are the drawings' plain texts: thumbnails are cached by text.
     p->scbVTG->setThumbnailSource([](const QString& text) {
@@ -203,9 +205,15 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     record.CoulVue = m_preparation->vue;
     m_state.CouleurTraceVtg = record.CoulTrace;
     m_state.CouleurFondVtg = record.CoulFond;
-    // The history starts as a new drawing's does: its start step, with its
-    // caption in the undo list (one caption per step, or an undo would pass
-    // two steps and the newest could not be redone).
+    V_DemarrerHistorique();
+    if (m_page)
+        appliquerPreparation();
+}
+
+void VectorEditorArea::V_DemarrerHistorique()
+{
+    // One caption per step, or an undo would pass two steps and the newest
+    // could not be redone.
     m_state.Historique.clear();
     m_state.EtapeCourante = -1;
     m_state.ListeAnnuler.clear();
@@ -213,8 +221,11 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     compterEtape(m_state, 1, caption(1));
     m_undo->V_PhotoEtape(m_state.EtapeCourante);
     m_state.DessinModifie = false;
-    if (m_page)
-        appliquerPreparation();
+    if (m_page) {
+        m_undo->remplirListesHistorique();
+        m_page->btannu->setEnabled(false);
+        m_page->btrefa->setEnabled(false);
+    }
 }
 
 void VectorEditorArea::appliquerPreparation()
@@ -243,9 +254,7 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
     m_categories = categories;
     if (!m_page)
         return;
-    tsxh_cbVR->clear();
-    tsxh_cbVR->addItems(categories);
-    tsxh_cbVR->setCurrentIndex(categories.isEmpty() ? -1 : 0);
+    m_boards->remplirCategories(categories);
     m_boards->V_MeubDoss();
 }
 

@@ -116,6 +116,13 @@ public:
 
     // --- The drawing as a whole (VectorEditorDrawing.cpp) ---
     void V_NouveauDessin();
+    // The drawing as it stands becomes the history's one step, its start: the
+    // undo list shows "start" alone, nothing to undo or redo, and the drawing
+    // counts as unmodified.
+    void V_DemarrerHistorique();
+    // The drawings the editor started (new, opened, taken from a layer): while
+    // it is unchanged, the drawing edited is the one started then.
+    int numeroDessin() const { return m_state.NbNouveauxDessins; }
     EqVTG V_NormaliserDessin();
     void V_FusionnerDessin(bool addSelection, bool withColours, bool withBackground);
     // The colour shapes and pen width show the record's (`withViewColour`: all).

@@ -196,7 +196,8 @@ TEST(CategoryLists, ShippedTableFillsEveryGroupWhenItsArchivesExist)
     QTemporaryDir base;
     QSet<QString> known;
     for (const QString& line : table) {
-        if (!line.startsWith(u'D') || line.size() < 6 || line.at(1) == QChar(0xA4))
+        // The lines of group "v" name the drawings catalogue: no category.
+        if (!line.startsWith(u'D') || line.size() < 6 || line.at(1) == QChar(0xA4) || line.at(1) == u'v')
             continue;
         const QString code = line.mid(1, 5);
         known.insert(code);

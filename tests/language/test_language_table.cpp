@@ -161,7 +161,8 @@ TEST(LanguageTableFile, ChargeCategoriesKeepOneCodeInEveryLanguage)
 {
     const QStringList lines = tableLines();
     ASSERT_EQ(lines.size(), 2000);
-    const QString groups = QStringLiteral("amzpoe");
+    // "v": the names of the drawings catalogue.
+    const QString groups = QStringLiteral("amzpoev");
     QSet<QString> codes;
     QSet<QChar> groupsSeen;
     for (int i = 1531; i < 1999; ++i) {
@@ -182,8 +183,8 @@ TEST(LanguageTableFile, ChargeCategoriesKeepOneCodeInEveryLanguage)
             }
         }
     }
-    // Charges, partitions, pieces, ornaments and borders.
-    EXPECT_EQ(groupsSeen, (QSet<QChar>{u'm', u'p', u'z', u'o', u'e'}));
+    // Charges, partitions, pieces, ornaments, borders and the drawings' names.
+    EXPECT_EQ(groupsSeen, (QSet<QChar>{u'm', u'p', u'z', u'o', u'e', u'v'}));
     EXPECT_GE(codes.size(), 10);
 }
 

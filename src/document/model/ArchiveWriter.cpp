@@ -346,7 +346,7 @@ try {
     return outOfMemory(m_env.language, error);
 }
 
-bool Document::EcrireDossierTravail(QString* error)
+bool Document::EcrireDossierTravail(QString* error, bool whole)
 try {
     const LanguageState* language = m_env.language;
     if (DossierTravail.isEmpty() || !QDir().mkpath(DossierTravail))
@@ -356,10 +356,28 @@ try {
     SaveRun run(language, DossierTravail);
     QString why;
     run.wrote(EcrireDescripteur(&why), joinPath(DossierTravail, ptgmembers::descriptor(NomDocument)), why);
+    // The vector layers are rendered again from their drawings when the folder
+    // is read back: the drawings as they are now, or their edits would be lost.
+    QStringList drawings;
+    for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
+        const Insv& layer = Images[std::size_t(i)];
+        QString line;
+        if (layer.isVector())
+            run.wrote(fvtlines::lineOf(layer.Dessin, line, &why), why);
+        drawings.append(line);
+    }
+    if (run.writeLines(ptgmembers::drawings(NomDocument), drawings))
+        ListeFvt = drawings;
+    if (whole) {
+        run.writeLines(ptgmembers::filterList(NomDocument), ListeFil);
+        run.writeLines(ptgmembers::generalFilter(NomDocument), ListeFge);
+    }
     for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
         const Insv& layer = Images[std::size_t(i)];
         const WorkFileNames names = workFileNames(NomDocument, layer.Nom);
         run.writeBmp(names.cl, layer.Image);
+        if (whole && i >= 1)
+            run.writeBmp(names.sv, layer.ImageSv.isNull() ? layer.Image : layer.ImageSv);
         run.writeMask(names.masque, layer);
     }
     run.writeComposite(*this, false);

@@ -167,8 +167,10 @@ public:
     bool EnregistrerCopieVue(const QString& archivePath, const QString& target, int number,
                              QString* error = nullptr);
     // Writes the working folder of the composition in use without packing it:
-    // descriptor, general filter, layer pictures and masks, previews.
-    bool EcrireDossierTravail(QString* error = nullptr);
+    // descriptor, general filter, the layers' drawings (ListeFvt), pictures and
+    // masks, previews. `whole` writes all a composition is read back from: the
+    // filter lists and the sv picture of every layer too.
+    bool EcrireDossierTravail(QString* error = nullptr, bool whole = false);
     // Replaces only the drawings, filter lists and previews of the archive (the
     // preview being the display picture), through the document's root working folder.
     bool MettreAJourFiltresPtg(QString* error = nullptr);
