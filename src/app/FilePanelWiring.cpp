@@ -22,6 +22,7 @@
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
 #include "text/Names.h"
+#include "vector/DrawingFiles.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 
