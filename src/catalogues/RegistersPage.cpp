@@ -57,6 +57,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
 
     lbTitle = new QLabel(QStringLiteral("REGISTRES DE D'QUELVARD"), this);
     lbTitle->setObjectName(QStringLiteral("lbQELVtitre"));
+    translation::setCaptionTag(lbTitle, kTitleText);
     lbTitle->setAlignment(Qt::AlignCenter);
     QFont titleFont = lbTitle->font();
     titleFont.setBold(true);

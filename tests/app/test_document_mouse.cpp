@@ -280,7 +280,7 @@ TEST_F(DocumentMouse, CursorNumberFollowsThePointer)
         EXPECT_EQ(CursorTable::toolMode(win->ImFond), number) << at.x() << "," << at.y();
         EXPECT_EQ(commands().CurseurOutil, number);
     }
-    EXPECT_EQ(window().statusPanel(0)->text(), text(307) + "200 - Y: 400");
+    EXPECT_EQ(window().statusPanel(1)->text(), text(307) + "200 - Y: 400");
     controls().ckRotat->setChecked(false);
     hover({400, 150});
     EXPECT_EQ(CursorTable::toolMode(win->ImFond), 40);
