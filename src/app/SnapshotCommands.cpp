@@ -162,6 +162,8 @@ void SnapshotCommands::HS04_VueSelection()
         m_title->setText(m_env.context().text(kBoardTitle));
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);
+    // A preview drawn again takes a while on a large document.
+    const WaitCursor busy;
     AfficherChoixCompositions();
 }
 
