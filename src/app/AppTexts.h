@@ -12,6 +12,7 @@ constexpr int kMemoryUsed = 116;      // "Mémoire utilisée :"
 constexpr int kPreferencesMenu = 385; // "Préférences"
 constexpr int kPreferencesTitle = 944; // "PRÉFÉRENCES"
 constexpr int kLibrariesTitle = 921;  // "LISTES ET BIBLIOTHÈQUES"
+constexpr int kArmorialTitle = 958;   // "ARMORIAL"
 constexpr int kFolderChoice = 699;    // "Sélection d'un dossier"
 constexpr int kStatusImages = 439;
 constexpr int kKeepForNextDrawings = 678; // "Conserver pour les dessins suivants"

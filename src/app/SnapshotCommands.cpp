@@ -1,5 +1,7 @@
 #include "SnapshotCommands.h"
 
+#include "AppTexts.h"
+
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
@@ -160,6 +162,8 @@ void SnapshotCommands::HS04_VueSelection()
         m_title->setText(m_env.context().text(kBoardTitle));
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);
+    // A preview drawn again takes a while on a large document.
+    const WaitCursor busy;
     AfficherChoixCompositions();
 }
 
@@ -269,7 +273,7 @@ void SnapshotCommands::AfficherVignettesCompositions()
     TFD* window = m_documents.DocumentActif();
     if (!window)
         return;
-    const Document& doc = window->document();
+    Document& doc = window->document();
     const QString root = doc.rootFolder();
     int k = 0;
     for (const QString& folder : sortedEntryNames(root, true)) {
@@ -283,6 +287,12 @@ void SnapshotCommands::AfficherVignettesCompositions()
         frame->move((k % 2) * kColumnWidth, (k / 2) * kRowHeight + 2);
         const QString preview = joinPath(root, folder + u'/' + doc.NomDocument + QStringLiteral("ap.jpg"));
         QImage picture(preview);
+        if (picture.isNull() && folder.mid(4).toInt() == doc.NumeroVue) {
+            // A document opened from its file has no preview in its working
+            // folder: the composition in use is drawn again, as a save draws it.
+            doc.RendreComposite(2);
+            picture = doc.Composite;
+        }
         if (picture.isNull())
             picture = QImage(QStringLiteral(":/stock/imabs.png"));
         frame->imCOMP->setPicture(picture);
@@ -326,4 +336,7 @@ void SnapshotCommands::HS00_Fermer()
     keepBoardWidth(false);
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kCataloguesPage);
+    // The side panel's title names the catalogues it shows again.
+    if (m_title)
+        m_title->setText(m_env.context().text(apptexts::kLibrariesTitle));
 }

@@ -75,7 +75,9 @@ void WindowLanguage::applyLanguage()
     m_window.vectorEditor().undo().suivreLangue();
     m_window.colouring().followLanguage();
     m_window.catalogues().followLanguage();
-    // The status bar's panels took their captions: show the memory figure again.
+    // The status bar's panels took their captions: show the active document's
+    // name and the memory figure again.
+    m_window.documents().showActiveDocumentName();
     m_window.AfficherMemoire();
 }
 

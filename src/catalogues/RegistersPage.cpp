@@ -34,6 +34,10 @@ constexpr int kCloseText = 5;     // "Fermer"
 constexpr int kAllText = 1037;    // "Tous"
 constexpr int kSearchText = 1041; // "Rech."
 constexpr int kClearText = 1042;  // "Raz"
+constexpr int kTitleText = 943;   // "REGISTRES DE D'QUELVARD"
+// What a search that finds nothing says.
+constexpr int kNothingFound = 234; // "Aucune entrée des registres ne répond à « %1 »."
+constexpr int kNothingTyped = 235; // "Tapez un ou plusieurs mots à chercher dans les registres."
 
 QToolButton* actionButton(QAction* action, QWidget* parent)
 {
@@ -50,6 +54,15 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
 {
     setObjectName(QStringLiteral("p30_QELV"));
     auto* layout = new QVBoxLayout(this);
+
+    lbTitle = new QLabel(QStringLiteral("REGISTRES DE D'QUELVARD"), this);
+    lbTitle->setObjectName(QStringLiteral("lbQELVtitre"));
+    translation::setCaptionTag(lbTitle, kTitleText);
+    lbTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont = lbTitle->font();
+    titleFont.setBold(true);
+    lbTitle->setFont(titleFont);
+    layout->addWidget(lbTitle);
 
     auto* top = new QHBoxLayout;
     memDhz = new QPlainTextEdit(this);
@@ -132,6 +145,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     connect(cbMotsDz, &QComboBox::activated, this, [this](int item) { QELV_ChoixListe(item); });
     connect(cbNombDz, &QComboBox::activated, this, [this](int item) { QELV_NbImages(item); });
     updatePageButtons();
+    showCaptions({}); // the French words until a language is given
 }
 
 void RegistersPage::setWords(const QStringList& words)
@@ -175,6 +189,9 @@ void RegistersPage::showCaptions(const QStringList& texts)
     h_INDEX2->setText(QStringLiteral("  ") + text(kClearText, "Raz"));
     cnQELVfe->setText(text(kCloseText, "Fermer"));
     cbNombDz->setItemText(cbNombDz->count() - 1, text(kAllText, "Tous"));
+    lbTitle->setText(text(kTitleText, "REGISTRES DE D'QUELVARD"));
+    m_nothingFound = text(kNothingFound, "Aucune entrée des registres ne répond à « %1 ».");
+    m_nothingTyped = text(kNothingTyped, "Tapez un ou plusieurs mots à chercher dans les registres.");
 }
 
 void RegistersPage::QELV_Recherche()
@@ -193,7 +210,11 @@ void RegistersPage::QELV_Recherche()
         paging.afterSearch(int(ResultatsRegistres.size()));
         updatePageButtons();
         if (paging.empty()) {
+            // Nothing found says so, with the words that were looked for.
             showEntryTexts(-1);
+            const QString words = requete.simplified();
+            lbQELV1->setText(words.isEmpty() ? m_nothingTyped
+                                             : QString(m_nothingFound).replace(QStringLiteral("%1"), words));
             return;
         }
         QELV_AffichImages(paging.first, paging.last);

@@ -27,6 +27,7 @@ public:
     // and the "all" of the results per page.
     void showCaptions(const QStringList& texts);
 
+    QLabel* lbTitle = nullptr;        // the page's title
     QPlainTextEdit* memDhz = nullptr; // the query
     QComboBox* cbMotsDz = nullptr;    // the index words
     QComboBox* cbNombDz = nullptr;    // results per page, "Tous" for all
@@ -75,4 +76,7 @@ private:
 
     const registers::RegisterIndex& m_index;
     QGridLayout* m_grid = nullptr;
+    // What a search that finds nothing shows, in the language of the captions.
+    QString m_nothingFound;
+    QString m_nothingTyped;
 };

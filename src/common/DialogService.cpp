@@ -6,10 +6,30 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
+
+// A dialog shows the arrow even while the work that asks holds the hourglass.
+class ArrowWhileAsking {
+public:
+    ArrowWhileAsking() : m_busy(QApplication::overrideCursor() != nullptr)
+    {
+        if (m_busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking()
+    {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool m_busy;
+};
 
 QMessageBox::Icon iconOf(DialogKind kind)
 {
@@ -86,6 +106,7 @@ bool DialogService::chooseFont(QFont&) { return false; }
 
 bool MessageBoxDialogService::chooseFont(QFont& font)
 {
+    const ArrowWhileAsking arrow;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, parent_);
     if (!ok)
@@ -96,6 +117,7 @@ bool MessageBoxDialogService::chooseFont(QFont& font)
 
 bool MessageBoxDialogService::chooseColour(ColorRef& colour)
 {
+    const ArrowWhileAsking arrow;
     const QColor chosen = QColorDialog::getColor(toQColor(colour), parent_);
     if (!chosen.isValid())
         return false;
@@ -117,6 +139,7 @@ DialogButton MessageBoxDialogService::askWithCheckBox(const QString& text,
         checkBox->setChecked(checked);
         box.setCheckBox(checkBox);
     }
+    const ArrowWhileAsking arrow;
     const int answer = box.exec();
     if (checkBox)
         checked = checkBox->isChecked();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A dialog service for tests: records every dialog and answers from a queue of
@@ -36,6 +37,9 @@ public:
     const QList<QFont>& fontsAsked() const { return fontsAsked_; }
 
     const QList<Shown>& shown() const { return shown_; }
+    // Called as each dialog shows, before it is answered: a test looks there at
+    // what the user sees behind the dialog.
+    std::function<void(const Shown&)> whenShown;
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
     void clear()
     {

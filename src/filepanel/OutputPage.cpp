@@ -12,6 +12,7 @@
 #include "language/Translation.h"
 #include "pictures/TransparentPart.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -468,7 +469,10 @@ bool OutputPage::ExporterImage()
         sortie::preparerImprimante(printer, tsxc_rgOrient->itemIndex() == 1);
         if (!choisirImprimante || !choisirImprimante(printer))
             return false;
-        const sortie::OutputResult r = sortie::imprimerImage(printer, ImageSortie, v);
+        const sortie::OutputResult r = [&] {
+            const WaitCursor busy;
+            return sortie::imprimerImage(printer, ImageSortie, v);
+        }();
         if (!r.ok()) {
             refuse(r.status == sortie::OutputStatus::BadSize ? kInputError : kCreationError, r.reason);
             return false;
@@ -490,8 +494,11 @@ bool OutputPage::ExporterImage()
         DossierSortie = folder;
         if (QFileInfo::exists(path) && !m_panel.confirmReplace(path))
             return false;
-        const sortie::OutputResult r = sortie::exporterImage(ImageSortie, width, height,
-                                                             sortie::OutputFormat(format()), tkbJPG->value(), path);
+        const sortie::OutputResult r = [&] {
+            const WaitCursor busy;
+            return sortie::exporterImage(ImageSortie, width, height, sortie::OutputFormat(format()), tkbJPG->value(),
+                                         path);
+        }();
         if (!r.ok()) {
             refuse(r.status == sortie::OutputStatus::WriteFailed ? kCreationError : kInputError,
                    path + (r.reason.isEmpty() ? QString() : QStringLiteral(" : ") + r.reason));

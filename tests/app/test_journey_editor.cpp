@@ -100,8 +100,8 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     QTest::keyRelease(canvas(), Qt::Key_Shift);
     ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
     {
-        // The status bar follows the pointer in drawing coordinates.
-        const QLabel* position = window().findChild<QLabel*>(QStringLiteral("stBAR0"));
+        // The status bar's Position field follows the pointer in drawing coordinates.
+        const QLabel* position = window().findChild<QLabel*>(QStringLiteral("stBAR1"));
         ASSERT_TRUE(position);
         const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
         QTest::mouseMove(canvas(), trace.PointsEcran[1] + QPoint(0, 1));

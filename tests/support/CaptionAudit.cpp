@@ -117,6 +117,18 @@ bool neutralText(const QString& where, const QString& text)
            || documentTitle;
 }
 
+// The status bar's Document field: its caption, then the file name of the
+// document shown (which may hold spaces).
+bool ownTextWithDocument(const QSet<QString>& own, const QString& where, const QString& text)
+{
+    if (where != QLatin1String("stBAR0 caption") || !text.endsWith(QLatin1String(".ptg")))
+        return false;
+    for (qsizetype i = text.indexOf(u' '); i > 0; i = text.indexOf(u' ', i + 1))
+        if (own.contains(text.left(i).trimmed()))
+            return true;
+    return false;
+}
+
 bool ownTextWithFigures(const QSet<QString>& own, const QString& text)
 {
     static const QRegularExpression after(QStringLiteral("^(.*\\p{L}[^\\d]*?)\\s*[\\d.,/ %]+[\\p{L}]{0,2}$"));
@@ -137,7 +149,8 @@ QStringList widgetProblems(const QWidget* root, const QSet<QString>& own, const 
             problems.append(QStringLiteral("%1: blank").arg(where));
             continue;
         }
-        if (own.contains(shown) || data.contains(shown) || neutralText(where, shown) || ownTextWithFigures(own, shown))
+        if (own.contains(shown) || data.contains(shown) || neutralText(where, shown) || ownTextWithFigures(own, shown)
+            || ownTextWithDocument(own, where, shown))
             continue;
         if (french.contains(shown))
             problems.append(QStringLiteral("%1: French \"%2\"").arg(where, shown));

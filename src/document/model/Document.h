@@ -245,6 +245,14 @@ public:
     // clockwise on screen; see TournerBitmap) and centres the turned layer on
     // `centre` (document pixels). The turned picture becomes the at picture too.
     bool TournerImageCourante(float angle, QPoint centre, QString* error = nullptr);
+    // The current layer as it stands, its at and outline pictures read from
+    // their work files when memory does not hold them: what restoreLayer needs
+    // to put it back after a transformation. Empty without a current layer.
+    std::optional<Insv> currentLayerKept() const;
+    // Puts layer `index` back as `kept` and rewrites its four work files. False,
+    // with the reason, when a file could not be written (the layer is put back in
+    // memory all the same) or there is no such layer.
+    bool restoreLayer(int index, const Insv& kept, QString* error = nullptr);
 
     // --- Layer clipboard -------------------------------------------------------
     // Copies layer n into clipboard slot k (the clipboard then has k + 1 slots).

@@ -4,6 +4,7 @@
 
 #include "document/model/ArchiveReader.h"
 #include "document/model/Document.h"
+#include "document/model/DocumentTexts.h"
 #include "document/window/DocumentHost.h"
 #include "document/window/DocumentScrollBox.h"
 #include "document/model/LayerRenaming.h"
@@ -22,11 +23,14 @@
 #include "pictures/PictureLoader.h"
 #include "text/Numbers.h"
 #include "widgets/UpDown.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -115,6 +119,23 @@ void DocumentCommands::windowClosing(const TFD* window)
         DernierDocumentActif = nullptr;
 }
 
+void DocumentCommands::showActiveDocumentName()
+{
+    QMdiSubWindow* sub = subWindowOf(DocumentActif());
+    if (!sub || !m_controls.documentPanel)
+        return;
+    m_controls.documentPanel->setText(context().text(documenttexts::kStatusDocument) + u' '
+                                      + fileNamePart(QDir::toNativeSeparators(sub->windowTitle())));
+}
+
+void DocumentCommands::clearStatusFields()
+{
+    if (m_controls.documentPanel)
+        m_controls.documentPanel->setText(context().text(documenttexts::kStatusDocument));
+    if (m_controls.positionPanel)
+        m_controls.positionPanel->setText(context().text(documenttexts::kStatusPosition));
+}
+
 void DocumentCommands::showBlazon(const TFD* active)
 {
     host().showBlazon(active ? active->document().TexteBlason : QString());
@@ -149,6 +170,7 @@ void DocumentCommands::subWindowActivated(QMdiSubWindow* sub)
         m_activated->FormDeactivate();
     m_activated = window;
     window->FormActivate();
+    showActiveDocumentName();
 }
 
 TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const QString& caption)
@@ -180,6 +202,11 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
     QMdiSubWindow* sub = m_area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(caption);
+    // A save under another name renames the window: the status bar follows.
+    connect(sub, &QWidget::windowTitleChanged, this, [this, window] {
+        if (DocumentActif() == window)
+            showActiveDocumentName();
+    });
     sub->setMinimumSize(TFD::kMinimumWidth, TFD::kMinimumHeight);
 
     if (!macro) {
@@ -229,6 +256,8 @@ void DocumentCommands::cascade(QMdiSubWindow* sub, const Document& doc)
 
 TFD* DocumentCommands::NouveauDocument(const QString& path, int width, int height, bool shield, QString* error)
 {
+    // A large document takes a second or more to make.
+    const WaitCursor busy;
     NewDocumentSettings settings;
     settings.CheminPtg = path;
     settings.Largeur = width;

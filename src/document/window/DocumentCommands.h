@@ -103,6 +103,11 @@ public:
     TFD* DocumentActif() const;
     // A window closes: it is no longer the active one or the last one.
     void windowClosing(const TFD* window);
+    // The status bar names the active document (the file name of its window's
+    // caption) after its caption; with no document left, both the document and
+    // the position panels show their captions alone.
+    void showActiveDocumentName();
+    void clearStatusFields();
     // The blazon box shows the blazon of the active document window `active`,
     // the prompt when it has none or no document is left (null): every road
     // that makes a document active, or changes its blazon, shows it, so that

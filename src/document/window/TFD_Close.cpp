@@ -103,6 +103,7 @@ void TFD::FormClose()
         if (edit)
             edit->setText(QStringLiteral("0"));
     commands.showBlazon(nullptr);
+    commands.clearStatusFields();
     if (controls.pgParams)
         controls.pgParams->setCurrentIndex(kParamsPageWithoutDocument);
 }
