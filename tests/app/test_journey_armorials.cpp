@@ -108,6 +108,27 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenuWit
     EXPECT_EQ(blazon->text(), "Azure, a bend or");
 }
 
+TEST_F(ArmorialJourney, DeletingAnEntryAsksAQuestion)
+{
+    start(2);
+    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+    type("Bretagne");
+    key(Qt::Key_Return);
+    typeInto("tsxh_ARno", "Arvelle");
+    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
+    typeInto("tsxh_ARno", "Brenadec");
+    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    QListWidget* entries = shown<QListWidget>("lst_AR");
+    ASSERT_TRUE(entries);
+    ASSERT_TRUE(clickRow(entries, "Brenadec"));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(shown<QPushButton>("btARsu")));
+    EXPECT_EQ(dialogs().lastText(), "Delete the entry Brenadec?");
+    EXPECT_EQ(names(entries), QStringList{"Arvelle"});
+}
+
 } // namespace
 
 namespace {
