@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 // A dialog service for tests: records every dialog and answers from a queue of
@@ -34,6 +36,9 @@ public:
     void acceptFontNext() { fonts_.append(std::nullopt); }
     // The font each font dialog was opened on, in order.
     const QList<QFont>& fontsAsked() const { return fontsAsked_; }
+
+    // Runs as each dialog shows, before it is answered.
+    std::function<void(const Shown&)> onShown;
 
     const QList<Shown>& shown() const { return shown_; }
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
