@@ -36,6 +36,22 @@ struct ArmorialJourney : Journey {
         type(text);
     }
 
+    // A new armorial "Bretagne" of two entries, Arvelle with its blazon, then
+    // Brenadec.
+    void makeBretagne()
+    {
+        ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+        type("Bretagne");
+        key(Qt::Key_Return);
+        // The first entry, then a second one.
+        typeInto("tsxh_ARno", "Arvelle");
+        typeInto("tsxh_ARbl", "Azure, a bend or");
+        ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+        ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
+        typeInto("tsxh_ARno", "Brenadec");
+        ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    }
+
     QStringList names(const QListWidget* list)
     {
         QStringList out;
@@ -48,16 +64,7 @@ struct ArmorialJourney : Journey {
 TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenuWithItsOwnSeparator)
 {
     start(2);
-    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
-    type("Bretagne");
-    key(Qt::Key_Return);
-    // The first entry, then a second one.
-    typeInto("tsxh_ARno", "Arvelle");
-    typeInto("tsxh_ARbl", "Azure, a bend or");
-    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
-    ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
-    typeInto("tsxh_ARno", "Brenadec");
-    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    ASSERT_NO_FATAL_FAILURE(makeBretagne());
     ASSERT_TRUE(click(shown<QPushButton>("tsxc_btARma")));
     ASSERT_TRUE(choose({"Armorials", "Close the armorial"}));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
@@ -111,14 +118,7 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenuWit
 TEST_F(ArmorialJourney, DeletingAnEntryAsksAQuestion)
 {
     start(2);
-    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
-    type("Bretagne");
-    key(Qt::Key_Return);
-    typeInto("tsxh_ARno", "Arvelle");
-    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
-    ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
-    typeInto("tsxh_ARno", "Brenadec");
-    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    ASSERT_NO_FATAL_FAILURE(makeBretagne());
     QListWidget* entries = shown<QListWidget>("lst_AR");
     ASSERT_TRUE(entries);
     ASSERT_TRUE(clickRow(entries, "Brenadec"));
