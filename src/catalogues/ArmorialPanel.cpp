@@ -31,7 +31,7 @@ constexpr int kArmsFolderText = 655;
 constexpr int kFamilyNameText = 656;
 constexpr int kDeleteArmorialText = 962;
 constexpr int kReplaceArmorialText = 963;
-constexpr int kDeleteEntryText = 482;
+constexpr int kDeleteEntryText = 248; // "Supprimer l'enregistrement %1 ?"
 constexpr int kOpenExistingText = 866;
 constexpr int kReplaceFileText = 309;
 constexpr int kRefusedNameText = 1223;
@@ -577,7 +577,7 @@ void ArmorialPanel::AR22_Supprimer()
     const int row = lst_AR->currentRow();
     if (!ArmorialOuvert || row < 0 || row >= ColonnesArmorial.size())
         return;
-    if (m_dialogs.ask(text(kDeleteEntryText).replace(QStringLiteral("%s"), ColonnesArmorial.names.at(row)),
+    if (m_dialogs.ask(text(kDeleteEntryText).arg(ColonnesArmorial.names.at(row)),
                       DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
     armorials::ArmorialColumns left = ColonnesArmorial;

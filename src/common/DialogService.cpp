@@ -148,7 +148,14 @@ DialogButton MessageBoxDialogService::askWithCheckBox(const QString& text,
 
 bool ConfirmerOuiNon(DialogService& dialogs, const LanguageState& language)
 {
-    return dialogs.ask(language.text(language::kConfirmOperationText), DialogKind::Confirmation,
-                       DialogButton::Yes | DialogButton::No)
-           == DialogButton::Yes;
+    const bool confirmed = dialogs.ask(language.text(language::kConfirmOperationText), DialogKind::Confirmation,
+                                       DialogButton::Yes | DialogButton::No)
+                           == DialogButton::Yes;
+    // The work confirmed runs at once: the windows the closed box covered are
+    // painted again first, so that no picture of it stays over them meanwhile.
+    if (confirmed)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                window->repaint();
+    return confirmed;
 }

@@ -11,7 +11,7 @@
 // Brazilian Portuguese):
 //   lines    0..1400  "C"  interface texts, text number = line number
 //   lines 1401..1499  "A"  operation captions, operation number = line - 1400
-//   lines 1500..1530  "E"  shield shapes (French only): code, two digits, blank, name
+//   lines 1500..1530  "E"  shield shapes: in each variant the code, two digits, blank, name
 //   lines 1531..1999  "D"  charge categories, then the names of the drawings
 //                          catalogue: in each variant a code and a label
 struct LanguageState {
@@ -23,7 +23,8 @@ struct LanguageState {
     // One item per "A" line: its operation number as text and its caption.
     QStringList NumerosOperations;
     QStringList MotsOperations;
-    // One item per "E" line whose preview picture exists: its code and its name.
+    // One item per "E" line whose preview picture exists: its code and its
+    // number and name in the current language.
     QStringList CodesFormesEcu;
     QStringList NomsFormesEcu;
     // The current language, 1 to 8 (0 before the language number was first read,

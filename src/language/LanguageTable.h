@@ -19,7 +19,12 @@ QString languageVariant(const QString& line, int n);
 // Rebuilds TextesLangue and the four side lists of the state from TableLangues for
 // language n. A shield shape is listed only when its preview picture
 // <dossierBase>/sources/filtres22/formes_pre/<code>000-f05.gif (or .GIF) exists.
+// Each shape's name is in language n, or in French where the line has none.
 void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierBase);
+
+// The shield shape named `frenchName` in French by the table, named in the
+// current language; any other name as it is.
+QString shieldShapeName(const LanguageState& state, const QString& frenchName);
 
 // <dossierBase>/sources/QORLangues.txt: line 0 holds the language number.
 QString languageNumberPath(const QString& dossierBase);

@@ -55,6 +55,13 @@ void PreviewBoard::setSpacing(const BoardSpacing& spacing)
     relayout();
 }
 
+void PreviewBoard::keepRoomFor(int columns, int rows)
+{
+    const int frame = 2 * frameWidth();
+    setMinimumSize(BoardLayout::roomFor(m_cell, columns, rows, m_spacing) +
+                   QSize(frame + verticalScrollBar()->sizeHint().width(), frame));
+}
+
 void PreviewBoard::setStockCellsInert(bool inert)
 {
     m_stockInert = inert;

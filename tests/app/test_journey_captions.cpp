@@ -142,6 +142,18 @@ TEST_P(CaptionsInEachLanguage, EveryWidgetStartedInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionsInEachLanguage, ::testing::Range(1, 9));
 
+TEST_F(CaptionsJourney, TheViewMenuSaysThatItShowsTheMarks)
+{
+    start(2);
+    ASSERT_TRUE(choose({"View", "Show the marks"}));
+    ASSERT_TRUE(choose({"View", "Hide the marks"}));
+    ASSERT_TRUE(menuItem({"View", "Show the marks"}));
+    switchTo(4);
+    const QAction* item = menuItem({"d_AF", "mnAF31"});
+    ASSERT_TRUE(item);
+    EXPECT_EQ(caption(item), "Markierungen anzeigen");
+}
+
 TEST_F(CaptionsJourney, EveryMenuItemAndWidgetSwitchedToLive)
 {
     start(1);

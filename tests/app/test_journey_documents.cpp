@@ -291,6 +291,31 @@ TEST_F(DocumentJourney, ANewShieldShowsNoKeyRedOutsideItsOutline)
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-new-shield-full-view.png"));
 }
 
+// A new shield's shape is a layer named in the user's language, as the shapes
+// board names it.
+struct ShapeNameJourney : DocumentJourney, ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(ShapeNameJourney, ANewShieldsShapeIsNamedInTheUsersLanguage)
+{
+    const auto [language, name] = GetParam();
+    start(language);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    auto* shapes = window().findChild<PreviewBoard*>(QStringLiteral("scbIMG"));
+    ASSERT_TRUE(shapes && shapes->isVisible());
+    QTRY_VERIFY(shapes->isComplete());
+    ASSERT_GT(shapes->cellCount(), 0);
+    EXPECT_EQ(shapes->cellHint(0), QString::fromUtf8(name)) << "the board's hint";
+    QTest::mouseClick(shapes->viewport(), Qt::LeftButton, {}, shapes->cellPictureRect(0).center());
+    settle();
+    EXPECT_TRUE(layersListed().contains(QString::fromUtf8(name))) << layersListed().join(u", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShapeNameJourney,
+                         ::testing::Values(std::pair<int, const char*>{2, "Modern French shield"},
+                                           std::pair<int, const char*>{4, "Moderner französischer Schild"},
+                                           std::pair<int, const char*>{1, "Ecu français moderne"}));
+
 TEST_F(DocumentJourney, ShieldCommandsThatCannotActSayWhy)
 {
     // A new shield with its shape chosen: one picture besides the shield, no

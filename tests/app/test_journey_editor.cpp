@@ -340,10 +340,12 @@ TEST_F(EditorJourney, TheFilePanelsCancelReturnsToTheEditorOpenedAgain)
 TEST_F(EditorJourney, ADrawingOpenedAndSavedWithoutEditKeepsItsCoordinates)
 {
     start(2);
-    window().resize(window().width() + 1, window().height());
-    settle();
     newShield("Relecture");
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    if (canvas()->width() % 2 == 0) {
+        window().resize(window().width() + 1, window().height());
+        settle();
+    }
     ASSERT_EQ(canvas()->width() % 2, 1) << "the canvas is " << canvas()->width() << " pixels wide";
 
     // Three anchors, saved under a name.

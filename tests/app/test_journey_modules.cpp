@@ -421,6 +421,52 @@ TEST_F(ModulePagesJourney, LibraryManagementOpensOnAFolder)
     ASSERT_TRUE(click(shown("btAGe")));
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(ModulePagesJourney, ConfirmedLibraryWorkRunsWithTheWindowPaintedAgain)
+{
+    // Libraries > Add a library, a folder of one picture opened in the folder
+    // list, Add, Yes to "Carry out the operation?": the window is painted again
+    // before the work runs, so that the question's box leaves no picture over
+    // the page while it does.
+    // A folder of one picture in the program folder, where the list opens.
+    const QString lions = programFolder() + QStringLiteral("/Lions");
+    ASSERT_TRUE(QDir().mkpath(lions));
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(lions + QStringLiteral("/Lion.bmp")));
+    ASSERT_TRUE(choose({"d_BB", "mnBB03"}));
+    auto* folders = window().findChild<FolderList*>(QStringLiteral("dlDO"));
+    ASSERT_TRUE(folders && folders->isVisible());
+    const QList<QListWidgetItem*> found = folders->findItems(QStringLiteral("Lions"), Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1) << folders->directory().toStdString();
+    folders->scrollToItem(found.front());
+    doubleClick(folders->viewport(), folders->visualItemRect(found.front()).center());
+    ASSERT_EQ(folders->directory(), lions);
+    PaintCounter counter;
+    window().installEventFilter(&counter);
+    QList<int> paintsAtDialog;
+    dialogs().whenShown = [&](const ScriptedDialogService::Shown&) { paintsAtDialog.append(counter.paints); };
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(shown("tsxc_btAJO")));
+    dialogs().whenShown = nullptr;
+    window().removeEventFilter(&counter);
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().shown().first().text, "Carry out the operation?");
+    EXPECT_EQ(dialogs().lastText(), window().context().text(431)) << "the work is done";
+    EXPECT_GT(paintsAtDialog.at(1), paintsAtDialog.at(0)) << "no paint between the question and the work's end";
+}
+
 } // namespace
 
 namespace {

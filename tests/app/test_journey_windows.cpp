@@ -563,6 +563,9 @@ TEST_F(WindowJourney, ALayerIsRenamedByADoubleClickOnItsName)
     ASSERT_TRUE(row);
     const QString before = row->lbCALQ->text();
 
+    // The side column scrolled down to the layer list, as the user scrolls it.
+    window().findChild<QScrollArea*>(QStringLiteral("scSide"))->ensureWidgetVisible(row);
+    settle();
     doubleClick(row->lbCALQ);
     row = layers().rowOf(1);
     ASSERT_TRUE(row);

@@ -90,6 +90,9 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
     // its page at the end.
     QWidget* page = board.parentWidget();
     board.setParent(nullptr);
+    // Alone, at any width: the room the side column keeps for it is left out.
+    const QSize room = board.minimumSize();
+    board.setMinimumSize(0, 0);
     const auto waitBoard = [&board] {
         QSignalSpy done(&board, &PreviewBoard::boardComplete);
         ASSERT_TRUE(board.isComplete() || done.wait(20000));
@@ -133,6 +136,7 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
     vectors().E_VtgIntAjout(QString());
     EXPECT_EQ(doc.DerniereImage(), before + 1);
     board.hide();
+    board.setMinimumSize(room);
     board.setParent(page);
 }
 

@@ -137,21 +137,31 @@ TEST(LanguageTableFile, OperationCaptionsOneToSixtyTwoThenEmpty)
         EXPECT_EQ(lines.at(1400 + k), QStringLiteral("A") + QString(7, kSep)) << "operation " << k;
 }
 
-TEST(LanguageTableFile, ShieldShapesAreFrenchOnlyWithCodeAndNumber)
+TEST(LanguageTableFile, ShieldShapesAreNamedInEveryLanguageWithCodeAndNumber)
 {
     const QStringList lines = tableLines();
     ASSERT_EQ(lines.size(), 2000);
-    const QRegularExpression shape(QStringLiteral("^E[a-z]{5}\\d\\d \\S.*$"));
+    const QRegularExpression shape(QStringLiteral("^[a-z]{5}\\d\\d \\S.*$"));
     QSet<QString> codes;
     int count = 0;
     for (int i = 1500; i < 1530; ++i) {
-        const QString french = lines.at(i).left(lines.at(i).indexOf(kSep));
-        if (french == QStringLiteral("E"))
+        const QString& line = lines.at(i);
+        if (line == QStringLiteral("E") + QString(7, kSep))
             continue;
         ++count;
+        const QString french = languageVariant(line, 1);
         EXPECT_TRUE(shape.match(french).hasMatch()) << french.toStdString();
-        EXPECT_TRUE(lines.at(i).endsWith(QString(7, kSep))) << "French only: line " << i;
-        codes.insert(french.mid(1, 5));
+        EXPECT_EQ(line.count(kSep), 7) << "line " << i;
+        // Each language names the shape after the same code and number.
+        QSet<QString> names;
+        for (int n = 1; n <= 8; ++n) {
+            const QString variant = languageVariant(line, n);
+            EXPECT_TRUE(shape.match(variant).hasMatch()) << "line " << i << " language " << n;
+            EXPECT_EQ(variant.left(7), french.left(7)) << "line " << i << " language " << n;
+            names.insert(variant.mid(8));
+        }
+        EXPECT_GE(names.size(), 4) << "line " << i << " is translated";
+        codes.insert(french.left(5));
     }
     EXPECT_GE(count, 10);
     EXPECT_EQ(codes.size(), count) << "shape codes are unique";

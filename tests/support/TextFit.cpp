@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -112,6 +114,29 @@ QStringList clippedTexts(const QWidget* root)
                 if (need > have)
                     clipped.append(describe(w, bar->tabText(i), need, have));
             }
+        }
+    }
+    return clipped;
+}
+
+QStringList clippedComboItems(const QWidget* root)
+{
+    QStringList clipped;
+    for (const QComboBox* combo : root->findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(root) || combo->isEditable())
+            continue;
+        // The room the closed list gives its text, arrow and frame taken off.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        const int have = combo->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                             .width();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            const int need = textWidth(combo->fontMetrics(), text);
+            if (need > have)
+                clipped.append(describe(combo, text, need, have));
         }
     }
     return clipped;

@@ -12,4 +12,8 @@ namespace textfit {
 
 QStringList clippedTexts(const QWidget* root);
 
+// Items of the drop-down lists of `root` shown on screen that their list's
+// field cuts: each entry names the list and the item.
+QStringList clippedComboItems(const QWidget* root);
+
 } // namespace textfit

@@ -100,9 +100,16 @@ bool withSampleLanguageLines(const QStringList& table, QStringList& updated, QSt
     updated = table;
     for (int line = kFirstShape; line <= kLastShape; ++line) {
         const int i = line - kFirstShape;
-        updated[line] = i < shapes.size()
-                            ? u'E' + shapes.at(i).code + shieldShapeTitle(i) + QString(7, QChar(0x00A4))
-                            : emptyLine(u'E');
+        if (i >= shapes.size()) {
+            updated[line] = emptyLine(u'E');
+            continue;
+        }
+        // Each language's variant carries the shape's code and number, as the
+        // category lines carry theirs.
+        QStringList variants;
+        for (int language = 1; language <= 8; ++language)
+            variants.append(shapes.at(i).code + shieldShapeTitle(i, language));
+        updated[line] = u'E' + variants.join(QChar(0x00A4));
     }
     for (int line = kFirstCategory; line <= kLastCategory; ++line)
         updated[line] = emptyLine(u'D');

@@ -41,6 +41,8 @@ using namespace layerpaneltexts;
 // The tincture sample beside the tincture list.
 constexpr int kSampleWidth = 40;
 constexpr int kSampleHeight = 22;
+// The rows the layer list keeps in view.
+constexpr int kRowsShown = 8;
 
 // An action whose caption is text `tag` of the table, in the current language
 // now and in every language chosen later.
@@ -64,6 +66,8 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     Scbi->setFocusPolicy(Qt::StrongFocus);
     Scbi->setWidgetResizable(false);
     Scbi->setMinimumWidth(LayerRowFrame::kWidth + 24);
+    // Eight rows in view: a shield of a few pieces and charges is seen whole.
+    Scbi->setMinimumHeight(kRowsShown * kRowSpacing + 2 + 2 * Scbi->frameWidth());
     m_rowsHolder = new QWidget;
     m_rowsHolder->setObjectName(QStringLiteral("ScbiRows"));
     m_rowsHolder->resize(LayerRowFrame::kWidth + 2, 2);
