@@ -73,20 +73,17 @@ HoverRecord pointHit(const Segm& trace, int t, int i)
 
 int roundHalfEven(float v) { return numbers::roundToInt(double(v)); }
 
+// A sample farther than 2.5 pixels cannot round to within 2.
+constexpr float kReach = float(ToleranceSurvol) + 0.5f;
+
 // Whether a sample of the segment P0..P3 lies within 2 pixels of the pointer.
 bool segmentHit(const BezierTables& tables, const QPoint* p, int X, int Y)
 {
-    constexpr float kReach = float(ToleranceSurvol) + 0.5f;
     if (!mayHitSegment(p, X, Y, float(ToleranceSurvol)))
         return false;
-    for (int j = 0; j < tables.NbPasBez; ++j) {
-        const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
-        // A sample farther than 2.5 pixels cannot round to within 2.
-        if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
-            continue;
-        if (std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol)
+    for (int j = 0; j < tables.NbPasBez; ++j)
+        if (echantillonSurvole(tables.point(j, p[0], p[1], p[2], p[3]), X, Y))
             return true;
-    }
     return false;
 }
 
@@ -103,6 +100,34 @@ std::uint64_t cellKey(int cx, int cy) { return (std::uint64_t(std::uint32_t(cx))
 int endCell(int precision) { return 2 * std::clamp(precision, 0, kBorneIndex / 4) + 4; }
 
 } // namespace
+
+bool echantillonSurvole(PointS s, int X, int Y)
+{
+    if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
+        return false;
+    return std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol;
+}
+
+int echantillonLePlusProche(const QPoint* p, PointS pointer)
+{
+    const int X = roundHalfEven(pointer.x), Y = roundHalfEven(pointer.y);
+    if (!mayHitSegment(p, X, Y, float(ToleranceSurvol)))
+        return -1;
+    const BezierTables& tables = coefBez();
+    int nearest = -1;
+    double best = 0;
+    for (int j = 0; j < tables.NbPasBez; ++j) {
+        const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
+        if (!echantillonSurvole(s, X, Y))
+            continue;
+        const double d = std::hypot(double(s.x) - pointer.x, double(s.y) - pointer.y);
+        if (nearest < 0 || d < best) {
+            nearest = j;
+            best = d;
+        }
+    }
+    return nearest;
+}
 
 HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
 {

@@ -30,6 +30,17 @@ inline constexpr int ToleranceSurvol = 2;
 // How near a sample of the retained segment must be on both axes.
 inline constexpr float ToleranceCourbe = 0.6f;
 
+// Whether a curve sample (screen position, not rounded) lights the curve for a
+// pointer at (X, Y): rounded, it lies within ToleranceSurvol pixels of the
+// pointer on both axes.
+bool echantillonSurvole(PointS sample, int X, int Y);
+
+// The sample of the segment P0..P3 (screen points) nearest to `pointer` among
+// those that light it for the pointer rounded to the pixel (echantillonSurvole):
+// its index in the Bézier tables, -1 when none does. What a click on a lit
+// segment acts on.
+int echantillonLePlusProche(const QPoint* p, PointS pointer);
+
 // Anchors and handles of every trace, then the curves of every trace.
 // The first anchor hit ends the search and the record describes that anchor
 // only; a handle hit is kept (the last one found) and hides every curve.
