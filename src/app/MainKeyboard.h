@@ -6,6 +6,7 @@
 #include <memory>
 
 class KeyTargets;
+class QWidget;
 
 // The main window's keys, seen before the focused control: the global
 // shortcuts of the vector editor and of document mode, the step factors that
@@ -39,6 +40,11 @@ public:
     void FormKeyUp(const Key& key);
     // TFP.FormMouseWheel over imDV of that width: true when handled.
     bool FormMouseWheel(int delta, QPoint pointer, int surfaceWidth);
+    // The surface the wheel moves the drawing over (the editor's canvas), null
+    // while there is none.
+    QWidget* wheelSurface() const;
+    // Shift, Caps Lock, Ctrl or Alt: the keys whose hold sets a step factor.
+    static bool isModifier(int key);
 
     int FacteurMaj = 1, FacteurCtrl = 1, FacteurAlt = 1;
     bool wheelRunning = false;

@@ -45,6 +45,7 @@ public:
     void handCursor(bool) override {}
     void modifiersChanged() override {}
     void moveDrawing(int dx, int dy) override { calls << QStringLiteral("drawing %1 %2").arg(dx).arg(dy); }
+    QWidget* drawingSurface() const override { return nullptr; }
     void TR05_TrsfParam() override { record("TR05"); }
     void OP02_Colorer() override { record("OP02"); }
     void OP01_Dessiner() override { record("OP01"); }
