@@ -12,9 +12,11 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QTabWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -250,6 +252,45 @@ TEST_F(EditorToolsJourney, OneToolShowsActiveAtATime)
     EXPECT_NEAR(traces()[0].Points[1].x - x, 40, 1e-3) << "the drawing follows the hand";
     ASSERT_TRUE(click(p.budbfl));
     checkShown(p.btcrea, "unCR01_deM");
+}
+
+// Ctrl+T frames the selected traces for the numeric transformation: the frame
+// shows its sides, and no handle dot that a drag would not resize. Ending it
+// with a double click greys its panel, which leaves the side column to the
+// drawings' folders.
+TEST_F(EditorToolsJourney, TheNumericTransformationsFrameShowsNoHandleAndItsPanelLeavesWhenItEnds)
+{
+    start(2);
+    openEditor();
+    draw({{QPoint(250, 360), QPoint(320, 300), QPoint(390, 360)}});
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    canvas()->setFocus();
+    key(Qt::Key_T, Qt::ControlModifier);
+    VectorEditorPage& p = page();
+    ASSERT_EQ(p.pgVTG->currentIndex(), VectorEditorPage::kTransformPage);
+    ASSERT_TRUE(p.pgVTG->currentWidget()->isEnabled());
+
+    // Where each handle would stand, a dot would cover the pixels beside its
+    // corner, off the frame's sides: they show the canvas as far away.
+    const QImage shown = p.imDV->composed();
+    const CadreTransf& frame = window().vectorEditor().state().CadreTransfVtg;
+    int looked = 0;
+    for (int record = 1; record <= 8; ++record) {
+        const PointS h = frame.at(record).ecran;
+        const QPoint handle(int(std::lround(h.x)), int(std::lround(h.y)));
+        const bool onAnchor = std::any_of(traces()[0].PointsEcran.begin(), traces()[0].PointsEcran.end(),
+                                          [&](QPoint a) { return farthest(a, handle) < 8; });
+        if (onAnchor)
+            continue;
+        ++looked;
+        SCOPED_TRACE(testing::Message() << "handle " << record);
+        EXPECT_EQ(QColor(shown.pixel(handle + QPoint(-2, -2))), QColor(shown.pixel(handle + QPoint(-7, -7))));
+        EXPECT_EQ(QColor(shown.pixel(handle + QPoint(2, 2))), QColor(shown.pixel(handle + QPoint(7, 7))));
+    }
+    EXPECT_GE(looked, 4);
+
+    doubleClick(canvas(), QPoint(600, 150));
+    EXPECT_EQ(p.pgVTG->currentIndex(), VectorEditorPage::kFoldersPage) << "the greyed panel stays in the column";
 }
 
 // A text longer than its trace is cut at both ends on the canvas: the text
