@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+enum class Poignees;
 class QAction;
 class QToolButton;
 class VectorEditorArea;
@@ -99,6 +100,8 @@ private:
     void creerActionsDessin();
     void lierBoutonsDessin();
     EditorTool* toolAt(int cursor) const;
+    // How a handle under the pointer stands to the curves for that tool's hover tests.
+    static Poignees poignees(const EditorTool* tool);
     EditorTool* waitingTool(int tool) const;
     void take(EditorTool* tool);
     void survoler(QPoint at);

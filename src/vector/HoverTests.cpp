@@ -129,7 +129,7 @@ int echantillonLePlusProche(const QPoint* p, PointS pointer)
     return nearest;
 }
 
-HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
+HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y, Poignees poignees)
 {
     HoverRecord result;
     const Tracet* traces = tracesOf(state);
@@ -147,7 +147,7 @@ HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
                 return result;
         }
     }
-    if (result.Touche)
+    if (result.Touche && poignees == Poignees::CachentCourbes)
         return result; // a handle hides every curve
 
     const BezierTables& tables = coefBez();
@@ -158,6 +158,7 @@ HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
         for (int k = 0; k < segments; ++k) {
             const QPoint* p = trace.PointsEcran.data() + 3 * k + 1;
             if (segmentHit(tables, p, X, Y)) {
+                result = HoverRecord{};
                 result.Touche = true;
                 result.Trace = int(t);
                 result.Segment = k + 1;
@@ -387,10 +388,10 @@ editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record)
     return h;
 }
 
-void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index)
+void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index, Poignees poignees)
 {
     const PointS here = state.EcranEntierVersImage(QPoint(X, Y));
-    state.SurvolPoints = index ? index->testPoints(state, X, Y) : V_TestPointsTrace(state, X, Y);
+    state.SurvolPoints = index ? index->testPoints(state, X, Y, poignees) : V_TestPointsTrace(state, X, Y, poignees);
     state.SurvolCourbe = V_TestCourbeSegment(state, X, Y);
     state.SurvolAncres = V_TestAncresTrace(state, X, Y);
     state.SurvolExtremites = index ? index->testEnds(state, here) : V_TestExtremites(state, here);
@@ -456,7 +457,7 @@ void HoverIndex::prepare(const VectorEditorState& state)
     }
 }
 
-HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y) const
+HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y, Poignees poignees) const
 {
     HoverRecord result;
     const Tracet* traces = tracesOf(state);
@@ -484,7 +485,8 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y)
             if (result.SurAncre)
                 return result;
         }
-        return result;
+        if (poignees == Poignees::CachentCourbes)
+            return result;
     }
     // The first segment in the traces' order that the pointer hits.
     const BezierTables& tables = coefBez();
@@ -505,6 +507,7 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y)
         }
     }
     if (best) {
+        result = HoverRecord{};
         result.Touche = true;
         result.Trace = best->trace;
         result.Segment = best->index + 1;

@@ -154,6 +154,35 @@ TEST_F(EditorToolsJourney, AClickOnTheLitSegmentAddsAPointOrCutsTheTraceThereAtE
     EXPECT_FALSE(window().windowTitle().contains("En attente")) << window().windowTitle().toStdString();
 }
 
+// A point added, the handles beside it lie on the straight trace but are not
+// shown: the pointer over one lights the segment, and the click cuts there or
+// adds a point there, never left without effect.
+TEST_F(EditorToolsJourney, AHandleUnderThePointerHidesNoLitSegment)
+{
+    start(2);
+    openEditor();
+    draw({{QPoint(300, 240), QPoint(500, 390)}});
+    ASSERT_TRUE(click(page().btajou));
+    pressAt(QPoint(400, 315));
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    const struct {
+        QToolButton* tool;
+        int handle; // its index among the screen points
+        QList<int> after;
+    } cases[] = {{page().btdeco, 5, {3, 2}}, {page().btajou, 3, {4, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool->objectName().toStdString());
+        const QPoint handle = traces()[0].PointsEcran[std::size_t(c.handle)];
+        const int anchor = c.handle % 3 == 0 ? c.handle + 1 : c.handle - 1;
+        ASSERT_GT(farthest(handle, traces()[0].PointsEcran[std::size_t(anchor)]), 6)
+            << "the handle stands apart from its anchor";
+        ASSERT_TRUE(click(c.tool));
+        QTest::mouseMove(canvas(), handle + QPoint(0, 30));
+        pressAt(handle);
+        EXPECT_EQ(anchorsPerTrace(), c.after);
+    }
+}
+
 // The wheel over the canvas moves the whole drawing, 10 pixels a notch: up and
 // down in its middle, across near its ends; Shift or Alt held make the step
 // five times longer.
