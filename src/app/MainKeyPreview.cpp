@@ -51,6 +51,10 @@ bool MainKeyPreview::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Wheel)
         return wheel(watched, *static_cast<QWheelEvent*>(event));
+    if (type == QEvent::WindowDeactivate && watched == &m_window) {
+        m_keyboard.releaseHeldKeys();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     // Once per key: at its first receiver, the focused widget of this window.

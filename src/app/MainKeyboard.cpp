@@ -184,6 +184,12 @@ void MainKeyboard::FormKeyUp(const Key& k)
         t.releaseFactor(k.key);
 }
 
+void MainKeyboard::releaseHeldKeys()
+{
+    // The factors only: the window may be closing, its targets gone.
+    FacteurMaj = FacteurCtrl = FacteurAlt = 1;
+}
+
 bool MainKeyboard::isModifier(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_CapsLock || key == Qt::Key_Control || key == Qt::Key_Alt;

@@ -45,6 +45,9 @@ public:
     QWidget* wheelSurface() const;
     // Shift, Caps Lock, Ctrl or Alt: the keys whose hold sets a step factor.
     static bool isModifier(int key);
+    // The window lost the keys (another window or the desktop took them): a
+    // modifier released there is never seen, so the editor's steps hold none.
+    void releaseHeldKeys();
 
     int FacteurMaj = 1, FacteurCtrl = 1, FacteurAlt = 1;
     bool wheelRunning = false;
