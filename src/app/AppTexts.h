@@ -19,7 +19,6 @@ constexpr int kKeepForNextDrawings = 678; // "Conserver pour les dessins suivant
 constexpr int kCannotCreate = 566;    // "Impossible de créer : "
 constexpr int kGridChanged = 672;     // "Les paramètres de la Grille ont changé. …"
 constexpr int kMarksChanged = 673;    // "Les repères ont été modifiés. …"
-constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
 constexpr int kMenuCaptionsFirst = 1300; // d_FI … d_AD, then u_FHv … u_ADv
 constexpr int kRecentFilesMenu = 1323;
 constexpr int kAlreadyRunning = 1325;

@@ -27,6 +27,7 @@
 #include "pictures/PictureWriters.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
+#include "vector/DrawingFiles.h"
 #include "vector/DrawingReading.h"
 #include "vector/EditorBoards.h"
 #include "vector/EditorFiles.h"
@@ -297,7 +298,7 @@ void DrawingFileCommands::BCOP_VEnregSous()
     if (!m.editor.files().V_EnregistrerSous(path))
         return;
     m.modules.BANN_VAnnuler();
-    m.env.window()->setWindowTitle(m.env.context().text(0) + u' ' + path);
+    m.env.window()->setWindowTitle(titreFenetre(m.env.context().text(0), path));
 }
 
 void DrawingFileCommands::BCOP_EVExtAjout()

@@ -3,6 +3,7 @@
 // drawings board.
 #include "EditorWiring.h"
 
+#include "AppTexts.h"
 #include "DesktopOpeners.h"
 #include "ExerciseHelpWindow.h"
 #include "LazyPages.h"
@@ -81,6 +82,7 @@ public:
     void showEditorPage() override
     {
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+        showHint(m_toolHint);
         m.modules.showPanelPart("p00_MiniatG", false);
         m.ctx.flags.ModeVectoriel = true;
         m.documents.vectorLayers().ModeElementsDocument = false;
@@ -88,6 +90,7 @@ public:
     void showDocumentPage() override
     {
         m.pages.pgGESTION->setCurrentIndex(0);
+        showHint(QString());
         m.ctx.flags.ModeVectoriel = false;
         m.documents.vectorLayers().ModeElementsDocument = false;
         m.ctx.flags.GroupeMenus = QStringLiteral("d");
@@ -98,6 +101,11 @@ public:
         if (QLabel* panel = m.documents.controls().positionPanel)
             panel->setText(m.ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
                            + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
+    }
+    void showToolHint(const QString& text) override
+    {
+        m_toolHint = text;
+        showHint(text);
     }
     void BloquerInterface(bool enable) override { m.modules.BloquerInterface(enable); }
     void ActiverActionsAutor(bool enable) override { m.modules.ActiverActionsAutor(enable); }
@@ -141,9 +149,17 @@ public:
     void pageBuilt() override { m_wiring.wireBuiltEditorPage(); }
 
 private:
+    // The hint in its panel, or the panel's own caption when there is none.
+    void showHint(const QString& text)
+    {
+        if (m.toolHintPanel)
+            m.toolHintPanel->setText(text.isEmpty() ? m.ctx.text(apptexts::kStatusPosition) : text);
+    }
+
     EditorWiring::Parts m;
     EditorWiring& m_wiring;
     int m_helpPage = -1;
+    QString m_toolHint; // what the editor's tool says while the editor is shown
 };
 
 } // namespace

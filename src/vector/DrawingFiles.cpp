@@ -16,6 +16,13 @@ bool dessinSansNom(const QString& path)
     return fileNamePart(path).startsWith(QLatin1String("En attente"));
 }
 
+QString titreFenetre(const QString& programTitle, const QString& drawing)
+{
+    if (drawing.isEmpty() || dessinSansNom(drawing))
+        return programTitle;
+    return programTitle + u' ' + drawing;
+}
+
 QString nomEnTeteApresEnregistrement(const QString& current, const QString& path)
 {
     const QString base = NomSansExtension(path);

@@ -14,6 +14,11 @@
 // "En attente" (the name a new drawing carries until it is saved).
 bool dessinSansNom(const QString& path);
 
+// The main window's title while a drawing is edited: the program's title, then
+// the drawing's path or name once it has one; a drawing without a name yet
+// shows the program's title alone, never its working name.
+QString titreFenetre(const QString& programTitle, const QString& drawing);
+
 // What header string 0 becomes when the drawing is saved under `path`: the
 // file's base name when the string holds no folder part and differs from it;
 // else the string as it is.

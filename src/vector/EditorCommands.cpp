@@ -11,6 +11,8 @@
 #include "DrawingFiles.h"
 #include "EditorCanvas.h"
 #include "EditorClipboard.h"
+#include "EditorToolbox.h"
+#include "EditorTools.h"
 #include "SelectionOps.h"
 #include "TextLayout.h"
 #include "VectorEditorPage.h"
@@ -104,16 +106,8 @@ void EditorCommands::V_ED06_Deplacer()
 {
     VectorEditorPage* p = m_area.editorPage();
     p->edTemp->setFocus();
-    if (!p->budbfl->isChecked()) {
-        m_area.definirCurseur(m_area.m_state.ModeOutil);
-        return;
-    }
-    if (!m_area.aDesTraces() && m_area.m_state.ImageFondVtg.isNull()) {
-        p->budbfl->setChecked(false);
-        return;
-    }
-    m_area.m_state.ModeOutil = std::int16_t(m_area.curseur());
-    m_area.definirCurseur(24);
+    const bool somethingToMove = m_area.aDesTraces() || !m_area.m_state.ImageFondVtg.isNull();
+    m_area.m_tools->prendreDeplacement(p->budbfl, editortools::kMain, somethingToMove);
 }
 
 void EditorCommands::V_ED06M_dbfl()
@@ -126,20 +120,9 @@ void EditorCommands::V_ED06M_dbfl()
 void EditorCommands::V_ED07_DepImage()
 {
     VectorEditorPage* p = m_area.editorPage();
-    if (m_area.m_state.ImageFondVtg.isNull()) {
-        p->btdepi->setChecked(false);
-        return;
-    }
-    if (!p->btdepi->isChecked()) {
-        m_area.definirCurseur(m_area.m_state.ModeOutil);
-        return;
-    }
-    if (p->ckarp->isChecked() && m_area.m_state.ImageFondVtg.width() > 0) {
-        m_area.m_state.ModeOutil = std::int16_t(m_area.curseur());
-        m_area.definirCurseur(25);
-        return;
-    }
-    p->btdepi->setChecked(false);
+    const QImage& background = m_area.m_state.ImageFondVtg;
+    const bool shown = !background.isNull() && p->ckarp->isChecked() && background.width() > 0;
+    m_area.m_tools->prendreDeplacement(p->btdepi, editortools::kFond, shown);
 }
 
 void EditorCommands::V_ED07M_depi()

@@ -19,6 +19,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/CommonTexts.h"
 #include "text/Names.h"
 
 #include <QCheckBox>
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
 constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
 constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
 constexpr int kOpenDrawing = 400;
@@ -61,7 +61,7 @@ bool EditorFiles::V_QuestionDessinModifie()
 {
     if (!m_area.m_state.DessinModifie)
         return true;
-    const QString question = m_area.m_env.context().text(kSaveFile) + QLatin1String(" ?");
+    const QString question = m_area.m_env.context().text(commontexts::kSaveFileQuestion);
     switch (m_area.m_env.dialogs().ask(question, DialogKind::Confirmation,
                                 DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
     case DialogButton::No:
@@ -126,7 +126,7 @@ bool EditorFiles::enregistrerVers(const QString& path)
     if (m_area.m_page)
         m_area.m_page->edTemp->setFocus();
     if (QWidget* window = m_area.m_env.window())
-        window->setWindowTitle(m_area.m_env.context().text(0) + u' ' + path);
+        window->setWindowTitle(titreFenetre(m_area.m_env.context().text(0), path));
     m_area.V_RafraichirVue();
     return true;
 }
@@ -221,7 +221,7 @@ void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
     // The full path: a later save writes where the drawing came from.
     m_area.m_state.NomDessinVtg = path;
     if (QWidget* window = m_area.m_env.window())
-        window->setWindowTitle(m_area.m_env.context().text(0) + u' ' + name);
+        window->setWindowTitle(titreFenetre(m_area.m_env.context().text(0), name));
     m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
     m_area.m_state.DessinImporte = probe.DessinImporte;
     m_area.V_FusionnerDessin(true, true, true);

@@ -26,6 +26,9 @@ public:
     virtual void showDocumentPage() = 0;
     // The pointer's drawing coordinates, shown in the status bar as it moves.
     virtual void showPointerPosition(PointS drawing) = 0;
+    // What a click of the tool under the pointer does next, in the status bar;
+    // an empty text when the tool has nothing to say.
+    virtual void showToolHint(const QString& text) = 0;
     // Unblocks (true) or blocks (false) the interface around a rebuild of the
     // thumbnail panel during a free transformation.
     virtual void BloquerInterface(bool enable) = 0;

@@ -96,14 +96,70 @@ void EditorToolbox::repeindreSansEtape()
     m_area.V_EnregEtape(0, false);
 }
 
+QToolButton* EditorToolbox::boutonOutil(int tool) const
+{
+    const VectorEditorPage* p = m_page;
+    if (!p)
+        return nullptr;
+    switch (tool) {
+    case kCreer: return p->btcrea;
+    case kAjouter: return p->btajou;
+    case kSupprimer: return p->btsupp;
+    case kPoints: return p->btdepl;
+    case kTraces: return p->btdept;
+    case kInflexionSym: return p->btinfl;
+    case kInflexionAsym: return p->btinfc;
+    case kJoindre: return p->btreun;
+    case kScinder: return p->btscis;
+    case kDecouper: return p->btdeco;
+    case kSouder: return p->btsoud;
+    case kInitialiser: return p->btinip;
+    case kMain: return p->budbfl;
+    case kFond: return p->btdepi;
+    default: return nullptr;
+    }
+}
+
+QList<QToolButton*> EditorToolbox::boutonsOutils() const
+{
+    QList<QToolButton*> group;
+    for (const int tool : {kCreer, kAjouter, kSupprimer, kPoints, kTraces, kInflexionSym, kInflexionAsym, kJoindre,
+                           kScinder, kDecouper, kSouder, kInitialiser, kMain, kFond})
+        if (QToolButton* button = boutonOutil(tool))
+            group.append(button);
+    return group;
+}
+
 void EditorToolbox::relacherAutresOutils(QToolButton* own)
 {
-    VectorEditorPage* p = m_area.editorPage();
-    for (QToolButton* button : p->toolBA->findChildren<QToolButton*>())
-        if (button != own && button->isCheckable())
+    for (QToolButton* button : boutonsOutils())
+        if (button != own)
             button->setChecked(false);
-    if (p->btdept != own)
-        p->btdept->setChecked(false);
+}
+
+void EditorToolbox::prendreDeplacement(QToolButton* button, int cursor, bool possible)
+{
+    VectorEditorState& s = m_area.state();
+    if (button->isChecked() && possible) {
+        // From the other move the tool kept aside stays the one to give back.
+        if (s.ModeOutil != kMain && s.ModeOutil != kFond)
+            m_outilGarde = s.ModeOutil != 0 ? s.ModeOutil : m_area.curseur();
+        poserOutil(cursor);
+        return;
+    }
+    const bool taken = s.ModeOutil == cursor;
+    button->setChecked(false);
+    if (!taken) {
+        // Refused: the tool before keeps its place and shows it.
+        if (QToolButton* before = boutonOutil(s.ModeOutil))
+            before->setChecked(true);
+        return;
+    }
+    const int kept = m_outilGarde;
+    m_outilGarde = 0;
+    poserOutil(kept);
+    if (QToolButton* before = boutonOutil(kept))
+        before->setChecked(true);
 }
 
 void EditorToolbox::V_ChoixOutil(int tool, QToolButton* button)
@@ -232,7 +288,9 @@ void EditorToolbox::creerActionsDessin()
         twin->setProperty("category", QStringLiteral("Dessin"));
         const auto member = c.button;
         const bool toggles = member && c.twinToggles;
-        connect(twin, &QAction::triggered, this, [this, member, toggles, handler] {
+        // The twin of a tool is ticked while its tool is chosen (its button down).
+        twin->setCheckable(member != nullptr);
+        connect(twin, &QAction::triggered, this, [this, twin, member, toggles, handler] {
             QToolButton* button = member ? m_area.editorPage()->*member : nullptr;
             // With nothing selected "Initialiser un point" chooses its tool, so its twin toggles too.
             const VectorEditorState& s = m_area.state();
@@ -240,6 +298,8 @@ void EditorToolbox::creerActionsDessin()
             if (toggles || (button && nothingSelected))
                 button->setChecked(!button->isChecked());
             handler(m_area);
+            if (button)
+                twin->setChecked(button->isChecked());
         });
         actionsDessinMenu.append(twin);
     }
@@ -263,7 +323,16 @@ void EditorToolbox::lierBoutonsDessin()
         button->setToolTip(action->text());
         connect(action, &QAction::changed, button, [button, action] { button->setToolTip(action->text()); });
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        QAction* twin = actionsDessinMenu.value(qsizetype(k));
+        twin->setChecked(button->isChecked());
+        connect(button, &QToolButton::toggled, twin, &QAction::setChecked);
     }
+    // Whatever puts a tool's button down, the others of the group come up.
+    for (QToolButton* button : boutonsOutils())
+        connect(button, &QToolButton::toggled, this, [this, button](bool down) {
+            if (down)
+                relacherAutresOutils(button);
+        });
     for (std::size_t k = 0; k < std::size(kViewButtons); ++k) {
         QToolButton* button = m_page->*(kViewButtons[k].button);
         QAction* hint = actionsDessin.value(qsizetype(std::size(kToolCommands) + k));

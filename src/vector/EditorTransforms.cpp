@@ -63,6 +63,11 @@ void EditorTransforms::disablePanel()
 {
     if (m_transf)
         m_transf->setEnabled(false);
+    // Greyed, the panel offers nothing: the side column shows the drawings'
+    // folders again.
+    VectorEditorPage* p = m_area.m_page;
+    if (p && p->pgVTG->currentIndex() == VectorEditorPage::kTransformPage)
+        p->pgVTG->setCurrentIndex(VectorEditorPage::kFoldersPage);
 }
 
 PointS EditorTransforms::centreSurface() const { return PointS{m_area.m_state.CentreVtgX, m_area.m_state.CentreVtgY}; }

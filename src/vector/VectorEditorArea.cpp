@@ -20,6 +20,7 @@
 #include "EditorBoards.h"
 #include "EditorTransforms.h"
 #include "EditorFiles.h"
+#include "EditorTools.h"
 #include "HoverTests.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
@@ -58,6 +59,7 @@ public:
     void showEditorPage() override {}
     void showDocumentPage() override {}
     void showPointerPosition(PointS) override {}
+    void showToolHint(const QString&) override {}
     void BloquerInterface(bool) override {}
     void ActiverActionsAutor(bool) override {}
     int ToucheMaj() const override { return 1; }
@@ -271,6 +273,13 @@ void VectorEditorArea::definirCurseur(int number)
 {
     static const CursorTable none;
     (cursorTable ? *cursorTable : none).setToolMode(editorPage()->imDV, number);
+    // The status bar says what a click does next with the tool of that cursor.
+    const int hint = editortools::texteAide(number);
+    const QString text = hint != 0 ? m_env.context().text(hint) : QString();
+    if (text != m_aideOutil) {
+        m_aideOutil = text;
+        host().showToolHint(text);
+    }
 }
 
 SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)

@@ -200,6 +200,7 @@ private:
     KeptPicture m_gardee;     // the picture kept between pointer moves
     HoverIndex m_indexSurvol; // the hover tests' index, forgotten with it
     bool m_editorShown = false;
+    QString m_aideOutil;      // what the status bar says of the tool under the pointer
     int m_traceDuTexte = -1;  // the trace whose text the newest text step holds
     bool m_busy = false;      // a colour dialog is open
     bool m_guard = false;     // the library combos are being filled
