@@ -543,14 +543,22 @@ void ColouringPage::AfficherPaletteEmaux(int index)
         image->setGeometry(place.image);
         image->setPicture(cells[n]);
         image->setProperty("index", n);
-        const QString file = files.value(n);
-        image->setToolTip(QFileInfo(file).completeBaseName().mid(4));
         connect(image, &PictureBox::clicked, this, [this, n] { C_EmauxImClic(n); });
         bevel->show();
         image->show();
         bottom = std::max(bottom, place.frame.bottom() + 2);
     }
     board->resize(3 * 88 + 8, bottom);
+    showTinctureHints(m_area.tinctureHints());
+}
+
+void ColouringPage::showTinctureHints(const QStringList& hints)
+{
+    for (PictureBox* image : scbEmaux->widget()->findChildren<PictureBox*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant index = image->property("index");
+        if (index.isValid())
+            image->setToolTip(hints.value(index.toInt()));
+    }
 }
 
 void ColouringPage::AppliquerEmail(const QString& path, int index)
