@@ -338,9 +338,22 @@ void FilterModelsPage::OP40_ModelAjouter()
         m_env.dialogs().showMessage(why, DialogKind::Warning);
         return;
     }
-    filtermodels::replaceOrAppend(ListeModeles, name, filtermodels::makeLine(doc.EstEcu, name, doc.ListeFil));
-    writeList();
+    const QString line = filtermodels::makeLine(doc.EstEcu, name, doc.ListeFil);
+    filtermodels::replaceOrAppend(ListeModeles, name, line);
+    if (!writeList())
+        return;
     AfficherModeles();
+    // The page shows the new model where it stands; without the page, a
+    // message says it was added.
+    const qsizetype added = ListeModeles.indexOf(line);
+    const QList<PreviewItemFrame*> shown = frames();
+    if (isVisible() && added >= 0 && added < shown.size())
+        scbMO->ensureWidgetVisible(shown[added]);
+    else
+        m_env.dialogs().showMessage(text(kModelAdded, "La mise en forme de « %1 » est ajoutée aux modèles de filtres "
+                                                      "et textures.")
+                                        .arg(name),
+                                    DialogKind::Information);
 }
 
 QStringList FilterModelsPage::ticked() const

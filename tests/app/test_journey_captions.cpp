@@ -182,4 +182,48 @@ TEST_F(CaptionsJourney, EveryMenuItemAndWidgetSwitchedToLive)
     }
 }
 
+// The colouring pages, built in French and then switched to live: the palettes
+// page (the tinctures' lists of its frames too), the semé editor, the colouring
+// tool with its tincture board, the filters panel and the models page read in
+// the language chosen, their drop-down lists included.
+TEST_F(CaptionsJourney, ColouringPagesFollowALiveSwitch)
+{
+    start(1);
+    ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    struct Page {
+        QStringList road;
+        const char* root;
+        const char* wayOut;
+    };
+    const Page pages[] = {
+        {{"d_OP", "mnOP07"}, "p20_Palettes", "tsxc_btPALEfe"},
+        {{"d_OP", "mnOP03"}, "p70_Coloriser", "cnSEMEferm"},
+        {{"d_OP", "mnOP02"}, "p70_Coloriser", "tsxc_btCOULan"},
+        {{"d_OP", "mnOP05"}, "FiltersPanel", "tsxc_btFILTan"},
+        {{"d_OP", "mnOP06"}, "tsh_Modeles", "cnMODEfe"},
+    };
+    const auto visit = [&](const Page& page, int n, QStringList* problems) {
+        ASSERT_TRUE(choose(page.road)) << page.road.join(u'>').toStdString();
+        if (problems) {
+            const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
+            ASSERT_TRUE(root && root->isVisible()) << page.root;
+            for (const QString& problem :
+                 captionaudit::widgetProblems(root, tableTexts(n), tableTexts(1), {}, /*lists=*/true))
+                problems->append(page.road.last() + QStringLiteral(": ") + problem);
+        }
+        ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut)))) << page.wayOut;
+    };
+    for (const Page& page : pages)
+        visit(page, 1, nullptr);
+    for (const int n : {4, 2}) {
+        switchTo(n);
+        QStringList problems;
+        for (const Page& page : pages)
+            visit(page, n, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << "switched to language " << n << ", " << problems.size() << " texts:\n"
+                                        << problems.join(u'\n').toStdString();
+    }
+}
+
 } // namespace
