@@ -7,6 +7,8 @@ namespace colouringtexts {
 // What Modify did.
 constexpr int kPaletteModified = 215;  // "%1 : %2 image(s) réécrite(s)."
 constexpr int kPaletteUnchanged = 216; // "%1 : aucune image n'a changé"
+// The palettes page's Delete asks, naming the palette once.
+constexpr int kDeleteNamedPalette = 218; // "Supprimer la %1 ?"
 // How "Charger les images" gave each picture its frame.
 constexpr int kAssignedByName = 217;   // "%1 : %2 (d'après le nom du fichier)"
 constexpr int kAssignedInOrder = 219;  // "%1 : %2 (dans l'ordre des cadres)"

@@ -54,7 +54,6 @@ constexpr int kThePalette = 818;       // "La palette"
 constexpr int kExistsContinue = 819;   // "existe. Continuer ?"
 constexpr int kCreatePalette = 820;    // "Création de la Palette"
 constexpr int kAbsent = 821;           // "fichier absent."
-constexpr int kDeletePalette = 822;    // "Supprimer la Palette"
 constexpr int kDelete = 1133;          // "Supprimer"
 constexpr int kModify = 1135;          // "Modifier"
 constexpr int kLoadPictures = 1136;    // "Charger les images"
@@ -676,13 +675,11 @@ void PalettePage::PALE_SUSupprimer()
     const QString name = cbPALS->currentText();
     if (cbPALS->currentIndex() < 0 || name.isEmpty())
         return;
-    // Only the palette the tab shows is deleted: one not yet shown is shown first.
-    if (name != m_shownForDeletion) {
+    // The question is asked with the palette's pictures on the tab: one not yet
+    // shown (or shown before the palettes were read again) is shown first.
+    if (name != m_shownForDeletion)
         PALE_SUChoixNom();
-        return;
-    }
-    // "Supprimer la Palette" and the palette's letter: the name said once.
-    const QString question = text(kDeletePalette, "Supprimer la Palette") + u' ' + name.mid(8) + QStringLiteral(" ?");
+    const QString question = m_env.context().text(colouringtexts::kDeleteNamedPalette).arg(name);
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
         return;

@@ -120,6 +120,29 @@ TEST_F(PalettesJourney, AModifiedTinctureShowsItsNewColourInTheViewer)
     EXPECT_NE(middle(viewerCell(1)), greenPixel) << "the other tinctures stay";
 }
 
+// Delete after a Modify: the question names the palette once, its pictures on
+// the tab, and No keeps every file.
+TEST_F(PalettesJourney, DeletingAfterAModifyAsksOnce)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_OP", "mnOP07"}));
+    showTab(PalettePage::Modify);
+    auto* azure = window().findChild<PaletteElementFrame*>(QStringLiteral("gm3"));
+    ASSERT_TRUE(azure && azure->isVisible());
+    dialogs().chooseColourNext(0x0020B040);
+    QTest::mouseClick(azure->picture, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("cnPALEmod"))));
+    showTab(PalettePage::Delete);
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("cnPALEsup"))));
+    ASSERT_EQ(dialogs().shown().size(), 1) << "Delete said nothing";
+    EXPECT_EQ(dialogs().lastText(), QStringLiteral("Delete Palette A?"));
+    const QString folder = programFolder() + QStringLiteral("/sources/plus/palettes/Palette A/");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 11);
+}
+
 // "Load the pictures" on a folder of pictures named after the tinctures in
 // English, numbered in an order of the user's own: each frame shows the picture
 // that names its tincture, and the page says how each was given.
