@@ -13,6 +13,7 @@
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
+#include "widgets/ContentWidth.h"
 #include "widgets/ColourPickerFrame.h"
 #include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
@@ -109,8 +110,9 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     : QWidget(parent), m_area(area), m_tool(tool)
 {
     setObjectName(QStringLiteral("p70_Coloriser"));
-    // The page takes the side panel's size and scrolls; it never widens the panel.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The page takes the side panel's height and scrolls down; the panel is as
+    // wide as its controls, so that none is cut at the side.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     pgColoriser = named(new QTabWidget(this), "pgColoriser");
@@ -124,6 +126,7 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidget(content);
+        contentwidth::follow(scroll);
         pgColoriser->addTab(scroll, caption);
     }
     translation::setCaptionTag(pgColoriser->widget(0), kColoursTab);
@@ -149,14 +152,16 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     bottom->addWidget(btCOULok);
     bottom->addWidget(tsxc_btCOULan);
     layout->addLayout(bottom);
-    // The editor keeps its own size and scrolls in the short side panel.
+    // The editor widens the side panel while it shows, so that its work picture
+    // has room beside the motifs; on a short screen it scrolls down.
     semePanel = new SemeEditorPanel(m_area, m_tool);
-    semePanel->setMinimumSize(300, 560);
+    semePanel->setMinimumSize(400, 320);
     semeScroll = new QScrollArea(this);
     semeScroll->setObjectName(QStringLiteral("scbSemeEditeur"));
     semeScroll->setWidgetResizable(true);
     semeScroll->setFrameShape(QFrame::NoFrame);
     semeScroll->setWidget(semePanel);
+    contentwidth::follow(semeScroll);
     semeScroll->hide();
     layout->addWidget(semeScroll, 3);
     layout->addWidget(semePanel->actionsBar);

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +76,9 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
     scbMO->setWidget(new QWidget);
     scbMO->setWidgetResizable(false);
     scbMO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    // Two frames a row at least: the side panel widens to them.
+    scbMO->setMinimumWidth(2 * kFrameWidth + 2 + scbMO->verticalScrollBar()->sizeHint().width()
+                           + 2 * scbMO->frameWidth());
     tsxc_lbMO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // The buttons above the models, where a short module page still shows them.
@@ -172,7 +176,8 @@ void FilterModelsPage::AfficherModeles()
     QWidget* box = scbMO->widget();
     qDeleteAll(box->findChildren<PreviewItemFrame*>(QString(), Qt::FindDirectChildrenOnly));
     m_linesShown = ListeModeles;
-    const int columns = qMax(1, int(std::nearbyint(double(scbMO->viewport()->width()) / kFrameWidth)));
+    // As many whole frames a row as the box shows: none cut at its side.
+    const int columns = std::max(1, (scbMO->viewport()->width() - 2) / kFrameWidth);
     const QImage stock = absentPicture();
     for (qsizetype i = 0; i < ListeModeles.size(); ++i) {
         const QString& line = ListeModeles[i];

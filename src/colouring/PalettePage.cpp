@@ -62,7 +62,8 @@ constexpr int kModifyTab = 1138;       // "Modifier une Palette"
 constexpr int kDeleteTab = 1139;       // "Supprimer une Palette"
 constexpr int kFolderMissing = 785;
 
-constexpr int kFrameWidth = 154;
+// Wide enough for the longest tincture name of the eight languages in its list.
+constexpr int kFrameWidth = 190;
 constexpr int kFrameHeight = 116;
 constexpr int kPictureWidth = 70;
 constexpr int kPictureHeight = 105;
@@ -204,6 +205,8 @@ QWidget* PalettePage::buildTab(Tab tab)
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
         c->addItems({text(kByCopy, "Par copie"), text(kByStretching, "Par étirement")});
+        // Its words change with the language: the list keeps their width.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         top->addWidget(c);
         return c;
     };

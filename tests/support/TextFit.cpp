@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +119,48 @@ QStringList clippedTexts(const QWidget* root)
         }
     }
     return clipped;
+}
+
+QStringList cutControls(const QWidget* root)
+{
+    QStringList cut;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            // The text area the style gives the list, against its longest item.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const int have = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            for (int i = 0; i < combo->count(); ++i) {
+                const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+                if (need > have) {
+                    cut.append(describe(w, combo->itemText(i), need, have) + QStringLiteral(" (list item)"));
+                    break;
+                }
+            }
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i) && !bar->rect().contains(bar->tabRect(i))) {
+                    cut.append(describe(w, bar->tabText(i), bar->tabRect(i).right(), bar->width())
+                               + QStringLiteral(" (tab behind the arrows)"));
+                    break;
+                }
+        } else if (const auto* area = qobject_cast<const QScrollArea*>(w); area && area->widget()) {
+            if (area->horizontalScrollBar()->maximum() > 0
+                && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                cut.append(describe(w, QString(), area->widget()->width(), area->viewport()->width())
+                           + QStringLiteral(" (scrolls sideways)"));
+            else if (area->widget()->width() > area->viewport()->width())
+                cut.append(describe(w, QString(), area->widget()->width(), area->viewport()->width())
+                           + QStringLiteral(" (cut at the side)"));
+        }
+    }
+    return cut;
 }
 
 } // namespace textfit

@@ -1,0 +1,54 @@
+// The colouring pages on a small laptop's screen and a common desktop one, in
+// each of the eight languages: the palettes page, the semé editor, the colouring
+// tool, the filters panel and the models page, each opened from its menu on a
+// new arms, show their controls whole: no caption or list cut, no tab behind
+// the arrows, no page of controls that scrolls sideways.
+#include "JourneyFixture.h"
+
+#include "support/TextFit.h"
+
+#include <QPushButton>
+
+namespace {
+
+
+struct ColouringPagesFit : Journey, ::testing::WithParamInterface<int> {};
+
+TEST_P(ColouringPagesFit, AtEachScreenSize)
+{
+    const int language = GetParam();
+    start(language);
+    ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    struct Page {
+        QStringList road;
+        const char* root;
+        const char* wayOut;
+    };
+    const Page pages[] = {
+        {{"d_OP", "mnOP07"}, "p20_Palettes", "tsxc_btPALEfe"}, {{"d_OP", "mnOP03"}, "p70_Coloriser", "cnSEMEferm"},
+        {{"d_OP", "mnOP02"}, "p70_Coloriser", "tsxc_btCOULan"}, {{"d_OP", "mnOP05"}, "FiltersPanel", "tsxc_btFILTan"},
+        {{"d_OP", "mnOP06"}, "tsh_Modeles", "cnMODEfe"},
+    };
+    QStringList problems;
+    // The screen less the window's frame and a task bar.
+    for (const QSize screen : {QSize(1366, 768), QSize(1600, 1000)}) {
+        window().resize(screen - QSize(10, 35));
+        settle();
+        for (const Page& page : pages) {
+            ASSERT_TRUE(choose(page.road)) << page.road.join(u'>').toStdString();
+            const QString where = QStringLiteral("%1x%2 %3: ").arg(screen.width()).arg(screen.height()).arg(page.road.last());
+            const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
+            ASSERT_TRUE(root && root->isVisible()) << page.root;
+            for (const QString& problem : textfit::clippedTexts(root) + textfit::cutControls(root))
+                problems.append(where + problem);
+            ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut)))) << page.wayOut;
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << "language " << language << ", " << problems.size() << " problems:\n"
+                                    << problems.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ColouringPagesFit, ::testing::Range(1, 9));
+
+} // namespace
