@@ -426,7 +426,7 @@ QStringList FiltersPanel::makeTextureFrames()
         frame->setProperty("Tag", i);
         frame->move(0, i * kTexturePitch + 2);
         frame->ckTEXT->setText(QFileInfo(thumbnails[i]).completeBaseName());
-        frame->ckTEXT->resize(90, 20);
+        frame->ckTEXT->resize(108, 20);
         frame->imTEXT->setPicture(thumbnailOf(thumbnails[i], unreadable));
         frame->tkTEXTN->setEnabled(false);
         frame->shTEXT->hide();

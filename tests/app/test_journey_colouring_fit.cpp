@@ -8,6 +8,8 @@
 #include "support/TextFit.h"
 
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -40,8 +42,26 @@ TEST_P(ColouringPagesFit, AtEachScreenSize)
             const QString where = QStringLiteral("%1x%2 %3: ").arg(screen.width()).arg(screen.height()).arg(page.road.last());
             const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
             ASSERT_TRUE(root && root->isVisible()) << page.root;
-            for (const QString& problem : textfit::clippedTexts(root) + textfit::cutControls(root))
-                problems.append(where + problem);
+            const auto look = [&] {
+                for (const QString& problem : textfit::clippedTexts(root) + textfit::cutControls(root))
+                    if (!problems.contains(where + problem))
+                        problems.append(where + problem);
+            };
+            look();
+            // Each tab of the page's tab books, chosen on its tab bar.
+            for (QTabWidget* book : root->findChildren<QTabWidget*>()) {
+                if (!book->isVisible() || !book->tabBar()->isVisible())
+                    continue;
+                for (int tab = 0; tab < book->count(); ++tab) {
+                    if (!book->isTabVisible(tab) || !book->isTabEnabled(tab))
+                        continue;
+                    QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(tab).center());
+                    settle();
+                    look();
+                }
+                QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(0).center());
+                settle();
+            }
             ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut)))) << page.wayOut;
         }
     }

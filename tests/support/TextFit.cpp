@@ -128,6 +128,20 @@ QStringList cutControls(const QWidget* root)
     for (const QWidget* w : widgets) {
         if (!w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0)
             continue;
+        // A check box's caption that another control of its frame covers.
+        if (const auto* box = qobject_cast<const QCheckBox*>(w); box && !box->text().isEmpty() && w->parentWidget()) {
+            const int left = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
+                             + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            const QRect caption(w->x() + left, w->y(), textWidth(w->fontMetrics(), box->text()), w->height());
+            for (const QObject* o : w->parentWidget()->children()) {
+                const auto* other = qobject_cast<const QWidget*>(o);
+                const bool control = qobject_cast<const QLineEdit*>(other) || qobject_cast<const QAbstractButton*>(other)
+                                     || qobject_cast<const QComboBox*>(other) || qobject_cast<const QLabel*>(other);
+                if (other && other != w && control && other->isVisibleTo(root) && other->geometry().intersects(caption))
+                    cut.append(describe(w, box->text(), caption.right(), other->x())
+                               + QStringLiteral(" (covered by %1)").arg(other->objectName()));
+            }
+        }
         if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
             // The text area the style gives the list, against its longest item.
             QStyleOptionComboBox option;
