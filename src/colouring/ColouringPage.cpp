@@ -126,13 +126,15 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidget(content);
-        contentwidth::follow(scroll);
         pgColoriser->addTab(scroll, caption);
     }
     translation::setCaptionTag(pgColoriser->widget(0), kColoursTab);
     translation::setCaptionTag(pgColoriser->widget(1), kSemesTab);
     buildColoursTab(colours);
     buildSemesTab(semes);
+    // Each tab scrolls down, never sideways: the page is as wide as its controls.
+    for (int tab = 0; tab < pgColoriser->count(); ++tab)
+        contentwidth::follow(qobject_cast<QScrollArea*>(pgColoriser->widget(tab)));
 
     auto* bottom = new QHBoxLayout;
     btFG = named(new QToolButton(this), "btFG");

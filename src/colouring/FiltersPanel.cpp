@@ -269,8 +269,6 @@ void FiltersPanel::buildFunctionsTab()
     tabLayout->addWidget(scroller);
     auto* functions = new QWidget;
     scroller->setWidget(functions);
-    // It scrolls down, never sideways: the panel is as wide as its controls.
-    contentwidth::follow(scroller);
     auto* l = new QVBoxLayout(functions);
 
     // Shadow: switches, strength, distance and the compass of its direction.
@@ -350,6 +348,9 @@ void FiltersPanel::buildFunctionsTab()
     connect(gsOMdisN, &QSlider::valueChanged, this, &FiltersPanel::FILT_OmbreDist2);
     connect(gsOMintN, &QSlider::sliderReleased, this, &FiltersPanel::FILT_OmbreMU);
     connect(gsOMdisN, &QSlider::sliderReleased, this, &FiltersPanel::FILT_OmbreMU);
+    // The tab scrolls down, never sideways: the panel is as wide as its controls,
+    // known once they are all there.
+    contentwidth::follow(scroller);
 }
 
 // ---- frames ------------------------------------------------------------------

@@ -26,8 +26,13 @@ public:
         if (m_area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             need += m_area->verticalScrollBar()->sizeHint().width();
         need += 2 * m_area->frameWidth();
-        if (m_area->minimumWidth() != need)
-            m_area->setMinimumWidth(need);
+        if (m_area->minimumWidth() == need)
+            return;
+        m_area->setMinimumWidth(need);
+        // A hidden page tells no one of its new width: the widgets around it
+        // are told here, up to the window, so that the panel widens now.
+        for (QWidget* w = m_area->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+            w->updateGeometry();
     }
 
 protected:
@@ -50,6 +55,8 @@ void follow(QScrollArea* area)
     if (!area || !area->widget())
         return;
     auto* follower = new Follower(area);
+    // The controls' sizes in the style and font they will be shown with.
+    area->widget()->ensurePolished();
     area->widget()->installEventFilter(follower);
     follower->fit();
 }

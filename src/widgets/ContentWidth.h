@@ -10,6 +10,7 @@ class QScrollArea;
 // instead of cutting its controls or scrolling sideways.
 namespace contentwidth {
 
+// Called once the area's content holds its controls.
 void follow(QScrollArea* area);
 
 } // namespace contentwidth

@@ -1,8 +1,9 @@
 // The colouring pages on a small laptop's screen and a common desktop one, in
 // each of the eight languages: the palettes page, the semé editor, the colouring
 // tool, the filters panel and the models page, each opened from its menu on a
-// new arms, show their controls whole: no caption or list cut, no tab behind
-// the arrows, no page of controls that scrolls sideways.
+// new arms, show their controls whole on each of their tabs: no caption or
+// list cut or covered, no tab behind the arrows, no page of controls that
+// scrolls sideways.
 #include "JourneyFixture.h"
 
 #include "support/TextFit.h"
@@ -12,7 +13,6 @@
 #include <QTabWidget>
 
 namespace {
-
 
 struct ColouringPagesFit : Journey, ::testing::WithParamInterface<int> {};
 
