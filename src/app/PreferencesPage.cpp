@@ -223,6 +223,8 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     QGroupBox* colouring = group(QStringLiteral("tsxc_gbPALE"), kColouringGroup);
     auto* colouringLayout = new QVBoxLayout(colouring);
     tsxc_ckPaa = checkBox(QStringLiteral("tsxc_ckPaa"), kDefaultPalette);
+    // Its caption whole in every language: the list beside it gives way first.
+    tsxc_ckPaa->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     cbPALP = combo("cbPALP", {});
     cbPALP->setMinimumWidth(160);
     colouringLayout->addWidget(row({tsxc_ckPaa, cbPALP}));
