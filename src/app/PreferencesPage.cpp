@@ -223,10 +223,10 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     QGroupBox* colouring = group(QStringLiteral("tsxc_gbPALE"), kColouringGroup);
     auto* colouringLayout = new QVBoxLayout(colouring);
     tsxc_ckPaa = checkBox(QStringLiteral("tsxc_ckPaa"), kDefaultPalette);
-    // Its caption whole in every language: the list beside it gives way first.
-    tsxc_ckPaa->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     cbPALP = combo("cbPALP", {});
-    cbPALP->setMinimumWidth(160);
+    // Wide enough for a palette's name ("Palette A"), leaving the caption beside
+    // it whole in every language.
+    cbPALP->setMinimumWidth(120);
     colouringLayout->addWidget(row({tsxc_ckPaa, cbPALP}));
 
     QGroupBox* editor = group(QStringLiteral("tsxc_gbVTG"), kEditorGroup);
