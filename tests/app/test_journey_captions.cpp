@@ -3,6 +3,7 @@
 // it from the View menu: no blank item, no French item where the language has its
 // own words, no caption that came from no text of the language table, no caption
 // twice in one menu.
+#include "ColouringPageRoads.h"
 #include "JourneyFixture.h"
 
 #include "language/LanguageTable.h"
@@ -191,19 +192,7 @@ TEST_F(CaptionsJourney, ColouringPagesFollowALiveSwitch)
     start(1);
     ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
     ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
-    struct Page {
-        QStringList road;
-        const char* root;
-        const char* wayOut;
-    };
-    const Page pages[] = {
-        {{"d_OP", "mnOP07"}, "p20_Palettes", "tsxc_btPALEfe"},
-        {{"d_OP", "mnOP03"}, "p70_Coloriser", "cnSEMEferm"},
-        {{"d_OP", "mnOP02"}, "p70_Coloriser", "tsxc_btCOULan"},
-        {{"d_OP", "mnOP05"}, "FiltersPanel", "tsxc_btFILTan"},
-        {{"d_OP", "mnOP06"}, "tsh_Modeles", "cnMODEfe"},
-    };
-    const auto visit = [&](const Page& page, int n, QStringList* problems) {
+    const auto visit = [&](const ColouringPageRoad& page, int n, QStringList* problems) {
         ASSERT_TRUE(choose(page.road)) << page.road.join(u'>').toStdString();
         if (problems) {
             const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
@@ -214,12 +203,12 @@ TEST_F(CaptionsJourney, ColouringPagesFollowALiveSwitch)
         }
         ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut)))) << page.wayOut;
     };
-    for (const Page& page : pages)
+    for (const ColouringPageRoad& page : colouringPageRoads())
         visit(page, 1, nullptr);
     for (const int n : {4, 2}) {
         switchTo(n);
         QStringList problems;
-        for (const Page& page : pages)
+        for (const ColouringPageRoad& page : colouringPageRoads())
             visit(page, n, &problems);
         EXPECT_TRUE(problems.isEmpty()) << "switched to language " << n << ", " << problems.size() << " texts:\n"
                                         << problems.join(u'\n').toStdString();

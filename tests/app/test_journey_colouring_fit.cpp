@@ -4,6 +4,7 @@
 // new arms, show their controls whole on each of their tabs: no caption or
 // list cut or covered, no tab behind the arrows, no page of controls that
 // scrolls sideways.
+#include "ColouringPageRoads.h"
 #include "JourneyFixture.h"
 
 #include "support/TextFit.h"
@@ -22,22 +23,12 @@ TEST_P(ColouringPagesFit, AtEachScreenSize)
     start(language);
     ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
     ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
-    struct Page {
-        QStringList road;
-        const char* root;
-        const char* wayOut;
-    };
-    const Page pages[] = {
-        {{"d_OP", "mnOP07"}, "p20_Palettes", "tsxc_btPALEfe"}, {{"d_OP", "mnOP03"}, "p70_Coloriser", "cnSEMEferm"},
-        {{"d_OP", "mnOP02"}, "p70_Coloriser", "tsxc_btCOULan"}, {{"d_OP", "mnOP05"}, "FiltersPanel", "tsxc_btFILTan"},
-        {{"d_OP", "mnOP06"}, "tsh_Modeles", "cnMODEfe"},
-    };
     QStringList problems;
     // The screen less the window's frame and a task bar.
     for (const QSize screen : {QSize(1366, 768), QSize(1600, 1000)}) {
         window().resize(screen - QSize(10, 35));
         settle();
-        for (const Page& page : pages) {
+        for (const ColouringPageRoad& page : colouringPageRoads()) {
             ASSERT_TRUE(choose(page.road)) << page.road.join(u'>').toStdString();
             const QString where = QStringLiteral("%1x%2 %3: ").arg(screen.width()).arg(screen.height()).arg(page.road.last());
             const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
