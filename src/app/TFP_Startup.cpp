@@ -377,6 +377,8 @@ TFP::StartResult TFP::FormCreate()
     QApplication::restoreOverrideCursor();
     m_start->closeLoadingWindow();
     flags.DemarrageEnCours = false;
+    // The pages now read in the start language.
+    refitSidePanel();
     AfficherMemoire();
     if (result != StartResult::Started)
         m_lock.reset();

@@ -589,17 +589,40 @@ TEST_F(ModelsJourney, AModelOfTheOtherKindIsRefusedWithItsReason)
 }
 
 // Operations > Add the styling to the models, the models page never opened:
-// the models stored stay listed beside the new one.
+// the models stored stay listed beside the new one, and a message says the
+// document's styling was added.
 TEST_F(ModelsJourney, AddingAModelFromTheMenuKeepsTheModelsStored)
 {
     layModels({"EAzur.jpg%" + blur});
     TFD* document = newDocument(Needs::Shield);
     ASSERT_TRUE(document);
+    dialogs().clear();
     ASSERT_TRUE(choose({"d_OP", "mnOP40"}));
-    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), text(222).arg(document->document().NomDocument));
     const QByteArray list = testsupport::readFile(window().context().paths.modfiltxt + QStringLiteral("/Models.txt"));
     EXPECT_EQ(list.toStdString(),
               ("EAzur.jpg%" + blur + "\r\nE" + document->document().NomDocument + ".jpg\r\n").toLatin1().toStdString());
+}
+
+// The models page's own Add, the page full of models: the new model's frame
+// comes into view below them.
+TEST_F(ModelsJourney, AddingAModelOnThePageShowsIt)
+{
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines.append(QStringLiteral("EM%1.jpg%").arg(i) + blur);
+    layModels(lines);
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(choose({"d_OP", "mnOP06"}));
+    dialogs().clear();
+    ASSERT_TRUE(click(shown("hnOP40")));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    auto* added = window().findChild<PreviewItemFrame*>(QStringLiteral("mo12"));
+    ASSERT_TRUE(added && added->isVisible());
+    EXPECT_FALSE(added->imAPER->visibleRegion().isEmpty()) << "the new model lies out of view";
+    ASSERT_TRUE(click(shown("cnMODEfe")));
 }
 
 } // namespace
