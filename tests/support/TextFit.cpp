@@ -143,6 +143,7 @@ QStringList clippedComboItems(const QWidget* root)
         }
     }
     return clipped;
+}
 
 QStringList cutControls(const QWidget* root)
 {
