@@ -193,8 +193,10 @@ TEST_F(PreferencesFile, AFileThatDoesNotParseIsSetAsideAndTheDefaultsTakeItsPlac
         QByteArray bytes;
         PreferencesFault fault;
     };
+    // The first bytes of a bitmap, zeros included, then a setting.
+    static constexpr char kPicture[] = "BM\x36\0\0\0\0\0T10\r\n";
     const Case cases[] = {
-        {"a picture", QByteArray("BM\x36\0\0\0\0\0T10\r\n", 15), PreferencesFault::NotText},
+        {"a picture", QByteArray(kPicture, sizeof kPicture - 1), PreferencesFault::NotText},
         {"a text that holds no setting", "hello\r\nworld\r\n", PreferencesFault::NoSetting},
         {"settings with a stray control character", "T10\r\nS\x01\r\n", PreferencesFault::NotText},
         {"an empty file", "", PreferencesFault::None},
