@@ -32,17 +32,17 @@ struct HelpPagesJourney : Journey {
 TEST_F(HelpPagesJourney, AHelpPictureBeyondItsStreamShowsABoxNotItsCanvas)
 {
     // A pack of a few hundred bytes, laid before the first start, replacing the
-    // editor's help page with one showing four 35-byte GIFs of 4096 x 4096
+    // editor's English help page with one showing four 35-byte GIFs of 4096 x 4096
     // screens beside a picture of its own.
     QByteArray sheet;
     ASSERT_TRUE(pictures::encodeGif(pixels::newPicture(30, 20), sheet));
     QList<QPair<QString, QByteArray>> members = {
-        {"aides/aidev/index.html", "<html><body><h1>Aide</h1><p><img src=\"sheet.gif\"></p>"
+        {"aides/aidev/en/index.html", "<html><body><h1>Aide</h1><p><img src=\"sheet.gif\"></p>"
                                    "<p><img src=\"s1.gif\"><img src=\"s2.gif\"><img src=\"s3.gif\"><img src=\"s4.gif\"></p>"
                                    "</body></html>"},
-        {"aides/aidev/sheet.gif", sheet}};
+        {"aides/aidev/en/sheet.gif", sheet}};
     for (int n = 1; n <= 4; ++n)
-        members.append({QStringLiteral("aides/aidev/s%1.gif").arg(n), testsupport::tinyGif(4096, 4096)});
+        members.append({QStringLiteral("aides/aidev/en/s%1.gif").arg(n), testsupport::tinyGif(4096, 4096)});
     ASSERT_TRUE(QDir().mkpath(programFolder()));
     ASSERT_TRUE(testsupport::writeZip(programFolder() + "/rozzaide.zip", members));
     start(2);
