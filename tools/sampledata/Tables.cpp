@@ -88,8 +88,10 @@ bool withSampleLanguageLines(const QStringList& table, QStringList& updated, QSt
     }
     // Every name the drawings catalogue gives has its line.
     for (const SampleDrawing& drawing : sampleDrawings())
-        for (const auto& [kind, name] : {std::pair{'c', drawing.category}, std::pair{'s', drawing.subFolder},
-                                         std::pair{'d', drawing.name}})
+        for (const auto& entry : {std::pair{'c', drawing.category}, std::pair{'s', drawing.subFolder},
+                                  std::pair{'d', drawing.name}}) {
+            const char kind = entry.first;
+            const QString& name = entry.second;
             if (std::none_of(names.begin(), names.end(), [&](const DrawingNameLabels& n) {
                     return n.kind == kind && n.labels.value(0) == name;
                 })) {
@@ -97,6 +99,7 @@ bool withSampleLanguageLines(const QStringList& table, QStringList& updated, QSt
                     *error = QStringLiteral("the drawings catalogue's name \"%1\" has no labels").arg(name);
                 return false;
             }
+        }
     updated = table;
     for (int line = kFirstShape; line <= kLastShape; ++line) {
         const int i = line - kFirstShape;
