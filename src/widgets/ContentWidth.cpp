@@ -38,8 +38,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_area && watched == m_area->widget()
-            && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        // The type first: the content's other events come also while the area
+        // is being destroyed, when it must not be looked at.
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) && m_area
+            && watched == m_area->widget())
             fit();
         return QObject::eventFilter(watched, event);
     }
