@@ -18,12 +18,12 @@ bool isProgramResource(const QUrl& url)
 // The bytes of a data: address ("data:[type][;base64],payload").
 QByteArray dataBytes(const QUrl& url)
 {
-    const QByteArray spec = url.path(QUrl::FullyEncoded).toLatin1();
-    const qsizetype comma = spec.indexOf(',');
+    const QByteArray address = url.path(QUrl::FullyEncoded).toLatin1();
+    const qsizetype comma = address.indexOf(',');
     if (comma < 0)
         return {};
-    const QByteArray payload = QByteArray::fromPercentEncoding(spec.mid(comma + 1));
-    return spec.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+    const QByteArray payload = QByteArray::fromPercentEncoding(address.mid(comma + 1));
+    return address.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
 }
 
 } // namespace

@@ -245,7 +245,7 @@ TEST(RenamedArchive, OpensUnderItsNewNameAndSavesItsMembersSo)
         EXPECT_EQ(layerNames(*reopened), layerNames(*lion));
         for (int i = 0; i <= reopened->DerniereImage(); ++i)
             EXPECT_EQ(reopened->Images[std::size_t(i)].Image, lion->Images[std::size_t(i)].Image) << i;
-        // The original, open all along, kept its own working folder.
+        // The first copy, open all along, kept its own working folder.
         for (const QString& file : QDir(lion->DossierTravail).entryList(QDir::Files))
             EXPECT_TRUE(file.startsWith("Lion")) << file.toStdString();
     }
