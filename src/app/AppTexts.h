@@ -46,6 +46,7 @@ constexpr int kPreferencesNotText = 128;    // "Il contient des caractères qui 
 constexpr int kPreferencesNoSetting = 129;  // "Aucune de ses lignes n'est une ligne de préférences."
 constexpr int kDefaultPreferencesUsed = 130; // "Les préférences par défaut sont utilisées."
 constexpr int kProgramFolderNotWritable = 135; // "Le dossier du programme ne peut pas être modifié : "
+constexpr int kStartFromWritableCopy = 236; // "Le programme garde votre travail (documents, préférences, bibliothèques, armoriaux) dans son dossier du programme, qui doit pouvoir être modifié…"
 constexpr int kWorkingBaseNotPurged = 1344; // "Dossier de travail non vidé : c'est un lien ou …"
 
 // A layer's drawing used on the shield once its layer or document is gone.

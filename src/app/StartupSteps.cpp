@@ -51,18 +51,19 @@ void StartupSteps::run(const char* name, const std::function<QString()>& step, b
         m_loading->avancer();
 }
 
-QString StartupSteps::earlyText(int textNumber, const QString& fallback)
+QString StartupSteps::earlyText(int textNumber, const QString& fallback, int languageWhenNoneChosen)
 {
     if (!m_ctx.text(textNumber).isEmpty())
         return m_ctx.text(textNumber);
     // Before the language table is read: the table and the language last chosen,
     // read once for the messages of the first steps.
-    if (!m_earlyTexts) {
+    if (!m_earlyTexts || m_earlyTextsWhenNoneChosen != languageWhenNoneChosen) {
         m_earlyTexts = std::make_unique<LanguageState>();
+        m_earlyTextsWhenNoneChosen = languageWhenNoneChosen;
         QStringList number;
         textfile::readLines(m_ctx.paths.languageNumber, number);
         if (m_readTable(m_earlyTexts->TableLangues, nullptr))
-            ConstruireTextesLangue(*m_earlyTexts, number.isEmpty() ? 1 : number[0].toInt(),
+            ConstruireTextesLangue(*m_earlyTexts, number.isEmpty() ? languageWhenNoneChosen : number[0].toInt(),
                                    m_ctx.paths.DossierBase);
     }
     const QString text = m_earlyTexts->text(textNumber);

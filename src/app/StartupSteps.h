@@ -25,8 +25,9 @@ public:
     // Shown to the user and kept.
     void report(const QString& text);
     // Text n of the current language; before the language table is read, of the
-    // language last chosen (else the fallback).
-    QString earlyText(int textNumber, const QString& fallback);
+    // language last chosen, or `languageWhenNoneChosen` when none was chosen yet
+    // (else the fallback).
+    QString earlyText(int textNumber, const QString& fallback, int languageWhenNoneChosen = 1);
     void showLoadingWindow();
     void closeLoadingWindow();
     // The steps that failed, each with its reason.
@@ -37,6 +38,7 @@ private:
     DialogService& m_dialogs;
     std::function<bool(QStringList&, QString*)> m_readTable;
     std::unique_ptr<LanguageState> m_earlyTexts;
+    int m_earlyTextsWhenNoneChosen = 0; // the languageWhenNoneChosen they were built for
     LoadingWindow* m_loading = nullptr;
     QStringList m_problems;
 };

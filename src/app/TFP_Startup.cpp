@@ -137,12 +137,21 @@ void TFP::ChargerAnciens()
 TFP::StartResult TFP::FormCreate()
 {
     AppFlags& flags = m_ctx.flags;
-    // A folder nothing can be written in: said for what it is, before its lock
-    // file is looked for.
+    // A folder nothing can be written in (an install under /usr or /opt): said
+    // for what it is, with how to start from a copy that can be, before its lock
+    // file is looked for. A first start has no language chosen yet: English then.
     if (const int readOnly = programFolderWriteError(m_ctx.paths.DossierBase)) {
-        const QString sentence = m_start->earlyText(apptexts::kProgramFolderNotWritable,
-                                                    QStringLiteral("Le dossier du programme ne peut pas être modifié : "));
-        m_dialogs->showMessage(sentence + m_ctx.paths.DossierBase + u'\n' + systemreason::text(readOnly),
+        constexpr int kEnglish = 2;
+        const QString sentence = m_start->earlyText(
+            apptexts::kProgramFolderNotWritable, QStringLiteral("The program folder cannot be written: "), kEnglish);
+        const QString remedy = m_start->earlyText(
+            apptexts::kStartFromWritableCopy,
+            QStringLiteral("The program keeps your work in its program folder, which must be writable. Start it "
+                           "from a copy you can write: ./run.sh, run from the source folder, installs it into the "
+                           "folder the VORN_HOME variable names, else into ~/.local/share/vorn."),
+            kEnglish);
+        m_dialogs->showMessage(sentence + m_ctx.paths.DossierBase + u'\n' + systemreason::text(readOnly) + u'\n'
+                                   + remedy,
                                DialogKind::Warning);
         return StartResult::LockUnavailable;
     }

@@ -351,7 +351,10 @@ TEST(HostileStart, APreferencesFileThatDoesNotParseIsSetAsideAndSaidSo)
         QTemporaryDir dir;
         const QString base = dir.path();
         const QString path = base + "/sources/preferences.txt";
-        ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        if (c.language)
+            ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        else
+            ASSERT_TRUE(QDir().mkpath(base));
         ASSERT_TRUE(testsupport::writeFile(path, picture));
         {
             StartedWindow started(base);
@@ -514,31 +517,51 @@ TEST(HostileStart, APackWithANameTooLongIsSetAsideAndReportedOnce)
     EXPECT_TRUE(again.window->startupProblems().isEmpty()) << again.window->startupProblems().join("\n").toStdString();
 }
 
-// A program folder nothing can be written in is refused with the folder and the
-// reason, in the user's language: a read-only disk where the test may mount
-// one, else a folder without write permission (skipped where the test's rights
-// ignore it).
+// A program folder nothing can be written in is refused with the folder, the
+// reason and how to start from a copy that can be written, in the language last
+// chosen, or in English when none was chosen yet: a read-only disk where the test
+// may mount one, else a folder without write permission (skipped where the test's
+// rights ignore it).
 TEST(HostileStart, AReadOnlyProgramFolderIsRefusedForWhatItIs)
 {
     struct Case {
-        const char* language;
+        const char* language; // the language last chosen; none when null
         const char* sentence;
         const char* readOnly;
         const char* forbidden;
+        const char* remedy;
     };
     const Case cases[] = {
         {"1", "Le dossier du programme ne peut pas être modifié : ",
-         "le fichier, le dossier ou le disque est en lecture seule", "permission refusée"},
+         "le fichier, le dossier ou le disque est en lecture seule", "permission refusée",
+         "Le programme garde votre travail (documents, préférences, bibliothèques, armoriaux) dans son dossier du "
+         "programme, qui doit pouvoir être modifié. Démarrez-le depuis une copie où vous pouvez écrire : ./run.sh, "
+         "lancé depuis le dossier des sources, l'installe dans le dossier que nomme la variable VORN_HOME, sinon dans "
+         "~/.local/share/vorn ; ou copiez ce dossier dans un dossier à vous et démarrez le programme depuis la copie."},
         {"4", "Der Programmordner kann nicht beschrieben werden: ",
-         "die Datei, der Ordner oder der Datenträger ist schreibgeschützt", "Zugriff verweigert"},
+         "die Datei, der Ordner oder der Datenträger ist schreibgeschützt", "Zugriff verweigert",
+         "Das Programm bewahrt Ihre Arbeit (Dokumente, Einstellungen, Bibliotheken, Wappenbücher) in seinem "
+         "Programmordner auf, der beschreibbar sein muss. Starten Sie es aus einer Kopie, in die Sie schreiben können: "
+         "./run.sh, im Quellordner ausgeführt, installiert es in den Ordner, den die Variable VORN_HOME nennt, sonst "
+         "nach ~/.local/share/vorn; oder kopieren Sie diesen Ordner in einen eigenen Ordner und starten Sie das "
+         "Programm aus der Kopie."},
+        {nullptr, "The program folder cannot be written: ", "the file, folder or disk is read-only",
+         "permission denied",
+         "The program keeps your work (documents, preferences, libraries, armorials) in its program folder, which "
+         "must be writable. Start it from a copy you can write: ./run.sh, run from the source folder, installs it into "
+         "the folder the VORN_HOME variable names, else into ~/.local/share/vorn; or copy this folder into a folder "
+         "of yours and start the program from the copy."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.language ? c.language : "none chosen");
         testsupport::SmallDisk disk(512);
         QTemporaryDir dir;
         const bool onDisk = disk.available();
         const QString base = onDisk ? disk.path() : dir.path() + "/prog";
-        ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        if (c.language)
+            ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        else
+            ASSERT_TRUE(QDir().mkpath(base));
         const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         if (onDisk) {
             ASSERT_TRUE(disk.makeReadOnly());
@@ -554,7 +577,8 @@ TEST(HostileStart, AReadOnlyProgramFolderIsRefusedForWhatItIs)
             EXPECT_EQ(started.result, TFP::StartResult::LockUnavailable);
             ASSERT_EQ(started.dialogs.shown().size(), 1);
             EXPECT_EQ(started.dialogs.lastText(), QString::fromUtf8(c.sentence) + base + "\n"
-                                                      + QString::fromUtf8(onDisk ? c.readOnly : c.forbidden));
+                                                      + QString::fromUtf8(onDisk ? c.readOnly : c.forbidden) + "\n"
+                                                      + QString::fromUtf8(c.remedy));
         }
         if (!onDisk)
             QFile::setPermissions(base, writable);
