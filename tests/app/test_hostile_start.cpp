@@ -576,9 +576,10 @@ TEST(HostileStart, AReadOnlyProgramFolderIsRefusedForWhatItIs)
             StartedWindow started(base);
             EXPECT_EQ(started.result, TFP::StartResult::LockUnavailable);
             ASSERT_EQ(started.dialogs.shown().size(), 1);
-            EXPECT_EQ(started.dialogs.lastText(), QString::fromUtf8(c.sentence) + base + "\n"
-                                                      + QString::fromUtf8(onDisk ? c.readOnly : c.forbidden) + "\n"
-                                                      + QString::fromUtf8(c.remedy));
+            EXPECT_EQ(started.dialogs.lastText().toStdString(),
+                      (QString::fromUtf8(c.sentence) + base + "\n"
+                       + QString::fromUtf8(onDisk ? c.readOnly : c.forbidden) + "\n" + QString::fromUtf8(c.remedy))
+                          .toStdString());
         }
         if (!onDisk)
             QFile::setPermissions(base, writable);
