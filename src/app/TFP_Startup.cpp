@@ -150,8 +150,8 @@ TFP::StartResult TFP::FormCreate()
                            "from a copy you can write: ./run.sh, run from the source folder, installs it into the "
                            "folder the VORN_HOME variable names, else into ~/.local/share/vorn."),
             kEnglish);
-        m_dialogs->showMessage(sentence + m_ctx.paths.DossierBase + u'\n' + systemreason::text(readOnly) + u'\n'
-                                   + remedy,
+        m_dialogs->showMessage(sentence + m_ctx.paths.DossierBase + u'\n' + systemreason::text(readOnly)
+                                   + QStringLiteral("\n\n") + remedy,
                                DialogKind::Warning);
         return StartResult::LockUnavailable;
     }

@@ -578,7 +578,7 @@ TEST(HostileStart, AReadOnlyProgramFolderIsRefusedForWhatItIs)
             ASSERT_EQ(started.dialogs.shown().size(), 1);
             EXPECT_EQ(started.dialogs.lastText().toStdString(),
                       (QString::fromUtf8(c.sentence) + base + "\n"
-                       + QString::fromUtf8(onDisk ? c.readOnly : c.forbidden) + "\n" + QString::fromUtf8(c.remedy))
+                       + QString::fromUtf8(onDisk ? c.readOnly : c.forbidden) + "\n\n" + QString::fromUtf8(c.remedy))
                           .toStdString());
         }
         if (!onDisk)
