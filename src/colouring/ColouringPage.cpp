@@ -178,8 +178,8 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     layout->addWidget(semePanel->actionsBar);
     semePanel->actionsBar->hide();
     semePanel->semesChanged = [this] { AfficherSemes(); };
-    m_toolOnly = {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
-                  ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok, tsxc_btCOULan};
+    m_toolOnly += {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
+                   ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok, tsxc_btCOULan};
     connect(btFG, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImagePrec);
     connect(btFD, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImageSuiv);
     // "Valider" runs its action, which commits the colouring.
@@ -236,6 +236,7 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     const auto caption = [&](int entry, const char* french) {
         auto* label = new QLabel(text(entry, french), tab);
         translation::setCaptionTag(label, entry);
+        m_toolOnly.append(label); // the semé editor has no zones to make transparent
         return label;
     };
     grid->addWidget(tsxh_imTr, 1, 0, 2, 1, Qt::AlignTop);
