@@ -6,6 +6,7 @@
 // the key red, and neither do the BMP and GIF that File > Save as picture
 // writes.
 #include "JourneyFixture.h"
+#include "KeyedPictures.h"
 
 #include "document/model/Document.h"
 #include "document/window/DocumentCanvas.h"
@@ -30,29 +31,8 @@
 
 namespace {
 
-constexpr PixelRGB kBlue = FaireRGB(20, 40, 220);
-
-// A blue oval on the key red, touching the picture's sides; its edge shades into
-// the key through reds that are not the key (as a smoothed edge holds): two of
-// them side by side average into the key exactly.
-QImage ovalOnKey(int width, int height)
-{
-    QImage picture = pixels::newPicture(width, height, CouleursCles::red);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const double u = (x + 0.5 - width / 2.0) / (width / 2.0), v = (y + 0.5 - height / 2.0) / (height / 2.0);
-            const double d = (std::hypot(u, v) - 1) * std::min(width, height) / 2.0;
-            if (d < -3)
-                row[x] = kBlue;
-            else if (d < -1)
-                row[x] = FaireRGB(140, 20, 110);
-            else if (d < 0)
-                row[x] = (x + y) % 2 ? FaireRGB(255, 1, 0) : FaireRGB(255, 0, 1);
-        }
-    }
-    return picture;
-}
+using keyedpictures::kBlue;
+using keyedpictures::keyRedCount;
 
 // A blue picture whose key red is a hole inside it, ringed by near reds; its
 // sides hold no red.
@@ -70,19 +50,6 @@ QImage holeInside(int width, int height)
         }
     }
     return picture;
-}
-
-// The pixels of exactly the key red.
-int keyRedCount(const QImage& picture)
-{
-    const QImage p = pixels::toSystemPicture(picture);
-    int n = 0;
-    for (int y = 0; y < p.height(); ++y) {
-        const auto* row = reinterpret_cast<const PixelRGB*>(p.constScanLine(y));
-        for (int x = 0; x < p.width(); ++x)
-            n += row[x].r == 255 && row[x].g == 0 && row[x].b == 0;
-    }
-    return n;
 }
 
 // The pixels of exactly the key red on the canvas, but for the selection
@@ -256,9 +223,9 @@ TEST_F(KeyRedJourney, AKeyedPictureTurnedByEveryRouteShowsAndExportsNoKeyRed)
 {
     start(2);
     const std::pair<const char*, QImage> pictures[] = {
-        {"Oval on the key.bmp", ovalOnKey(141, 101)},
+        {"Oval on the key.bmp", keyedpictures::oval(141, 101, 0)},
         {"Hole inside.bmp", holeInside(120, 90)},
-        {"Large oval.bmp", ovalOnKey(400, 300)},
+        {"Large oval.bmp", keyedpictures::oval(400, 300, 0)},
     };
     for (const auto& [file, picture] : pictures)
         ASSERT_TRUE(pictures::writeBmp(programFolder() + "/images/" + file, picture));
