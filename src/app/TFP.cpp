@@ -163,7 +163,12 @@ void TFP::ActiverMenus(bool enable) { m_modules->ActiverMenus(enable); }
 
 bool TFP::openModule(int module, const std::function<QString()>& prepare)
 {
-    return m_modules->openModule(module, prepare);
+    const bool opened = m_modules->openModule(module, prepare);
+    // The module's page shows from its top, however the side panel was left
+    // scrolled (a page closed hands the focus to a control further down).
+    if (opened && module != MainEnvironment::kFilePanelOpening)
+        m_sideScroll->verticalScrollBar()->setValue(0);
+    return opened;
 }
 
 void TFP::setModuleTitle(const QString& text) { m_pages->tsxc_lbTM->setText(text); }

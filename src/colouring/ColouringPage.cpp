@@ -2,6 +2,7 @@
 
 #include "ColouringArea.h"
 #include "ColouringBoards.h"
+#include "ColouringTexts.h"
 #include "ColouringTool.h"
 #include "SemeEditorPanel.h"
 
@@ -117,21 +118,28 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     pgColoriser = named(new QTabWidget(this), "pgColoriser");
-    layout->addWidget(pgColoriser, 1);
+    // The semé editor stands beside the colouring controls it colours with.
+    auto* work = new QHBoxLayout;
+    work->addWidget(pgColoriser);
+    layout->addLayout(work, 1);
     auto* colours = named(new QWidget, "tsCouleurs");
+    auto* tinctures = named(new QWidget, "tsEmaux");
     auto* semes = named(new QWidget, "tsSemes");
-    // The side panel is short: each tab scrolls rather than squeezing its controls.
-    for (auto [content, caption] : {std::pair{colours, text(kColoursTab, "Couleurs")},
-                                    std::pair{semes, text(kSemesTab, "Semés")}}) {
+    // The side panel is short: the controls stand on three tabs, each of which
+    // shows them whole on a laptop's screen and scrolls only on a shorter one.
+    const std::pair<QWidget*, int> tabs[] = {
+        {colours, kColoursTab}, {tinctures, colouringtexts::kTincturesTab}, {semes, kSemesTab}};
+    for (auto [content, caption] : tabs) {
         auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("scb") + content->objectName());
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidget(content);
-        pgColoriser->addTab(scroll, caption);
+        pgColoriser->addTab(scroll, m_area.context().text(caption));
+        translation::setCaptionTag(scroll, caption);
     }
-    translation::setCaptionTag(pgColoriser->widget(0), kColoursTab);
-    translation::setCaptionTag(pgColoriser->widget(1), kSemesTab);
     buildColoursTab(colours);
+    buildTincturesTab(tinctures);
     buildSemesTab(semes);
     // Each tab scrolls down, never sideways: the page is as wide as its controls.
     for (int tab = 0; tab < pgColoriser->count(); ++tab)
@@ -156,9 +164,9 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     bottom->addWidget(tsxc_btCOULan);
     layout->addLayout(bottom);
     // The editor widens the side panel while it shows, so that its work picture
-    // has room beside the motifs; on a short screen it scrolls down.
+    // has room beside the motifs and the colouring tabs; on a short screen it
+    // scrolls down.
     semePanel = new SemeEditorPanel(m_area, m_tool);
-    semePanel->setMinimumSize(400, 320);
     semeScroll = new QScrollArea(this);
     semeScroll->setObjectName(QStringLiteral("scbSemeEditeur"));
     semeScroll->setWidgetResizable(true);
@@ -166,12 +174,12 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     semeScroll->setWidget(semePanel);
     contentwidth::follow(semeScroll);
     semeScroll->hide();
-    layout->addWidget(semeScroll, 3);
+    work->addWidget(semeScroll, 1);
     layout->addWidget(semePanel->actionsBar);
     semePanel->actionsBar->hide();
     semePanel->semesChanged = [this] { AfficherSemes(); };
-    m_toolOnly = {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
-                  ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok, tsxc_btCOULan};
+    m_toolOnly += {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
+                   ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok, tsxc_btCOULan};
     connect(btFG, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImagePrec);
     connect(btFD, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImageSuiv);
     // "Valider" runs its action, which commits the colouring.
@@ -199,49 +207,18 @@ QString ColouringPage::text(int entry, const char* fallback) const
 
 void ColouringPage::buildColoursTab(QWidget* tab)
 {
+    // The colour picker, then what a click makes transparent or opaque, then
+    // how a click takes its zone.
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(2, 2, 2, 2);
+    grid->setVerticalSpacing(4);
     C_colors = named(new ColourPickerFrame(tab), "C_colors");
     C_colors->setMinimumSize(C_colors->sizeHint().expandedTo(C_colors->size()));
     grid->addWidget(C_colors, 0, 0, 1, 4);
     connect(C_colors, &ColourPickerFrame::colourChanged, this, [this] { C_EmauxUnis(); });
 
-    tsxh_cbPalet = named(new QComboBox(tab), "tsxh_cbPalet");
-    grid->addWidget(tsxh_cbPalet, 1, 0, 1, 2);
-    connect(tsxh_cbPalet, &QComboBox::activated, this, &ColouringPage::C_EmauxPaletteChg);
-    C_iE = named(new PictureBox(tab), "C_iE");
-    C_iE->setFixedSize(kSampleWidth, kSampleHeight);
-    C_iE->setStretch(true);
-    grid->addWidget(C_iE, 1, 2, 2, 1);
-
-    scbEmaux = named(new QScrollArea(tab), "scbEmaux");
-    scbEmaux->setWidget(new QWidget);
-    scbEmaux->setWidgetResizable(false);
-    scbEmaux->setMinimumSize(3 * 88 + 26, 2 * 66 + 8);
-    grid->addWidget(scbEmaux, 3, 0, 1, 4);
-
-    C_btLumi = toggle("C_btLumi", QStringLiteral("L"), tab);
-    C_btCont = toggle("C_btCont", QStringLiteral("C"), tab);
-    tsxh_tckLC = trackBar("tsxh_tckLC", -50, 50, 0, tab);
-    tsxh_tckLC->setEnabled(false);
-    tsxh_EdLu = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdLu");
-    tsxh_EdCs = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdCs");
-    for (QLineEdit* e : {tsxh_EdLu, tsxh_EdCs}) {
-        e->setToolTip(text(kLightRange, "de -50 à +50"));
-        translation::setHintTag(e, kLightRange);
-        colourEdit(e, false);
-        e->installEventFilter(this);
-    }
-    auto* light = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{C_btLumi, tsxh_EdLu, C_btCont, tsxh_EdCs})
-        light->addWidget(w);
-    grid->addLayout(light, 4, 0, 1, 4);
-    grid->addWidget(tsxh_tckLC, 5, 0, 1, 4);
-    connect(C_btLumi, &QToolButton::toggled, this, &ColouringPage::C_EmauxLum);
-    connect(C_btCont, &QToolButton::toggled, this, &ColouringPage::C_EmauxCst);
-
-    // "Make transparent" and "make opaque": a swatch the user clicks, under its
-    // caption, with the zone's tolerance beside it.
+    // "Make transparent" and "make opaque": a swatch the user clicks, its
+    // caption beside it, the zone's tolerance under the caption.
     tsxh_imTr = named(new PictureBox(tab), "tsxh_imTr");
     tsxh_imTr->setPicture(hatch(CouleursCles::red));
     tsxh_imOp = named(new PictureBox(tab), "tsxh_imOp");
@@ -252,21 +229,24 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     translation::setHintTag(tsxh_imOp, kMakeOpaque, m_area.context().language.TextesLangue);
     C_edTrsp = named(new QLineEdit(QStringLiteral("10"), tab), "C_edTrsp");
     C_edOpac = named(new QLineEdit(QStringLiteral("10"), tab), "C_edOpac");
+    for (QLineEdit* e : {C_edTrsp, C_edOpac})
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
     tsxh_glTr = trackBar("tsxh_glTr", 0, 20, 10, tab);
     tsxh_glOp = trackBar("tsxh_glOp", 0, 20, 10, tab);
     const auto caption = [&](int entry, const char* french) {
         auto* label = new QLabel(text(entry, french), tab);
         translation::setCaptionTag(label, entry);
+        m_toolOnly.append(label); // the semé editor has no zones to make transparent
         return label;
     };
-    grid->addWidget(caption(kMakeTransparent, "Rendre transparent"), 6, 0, 1, 4);
-    grid->addWidget(tsxh_imTr, 7, 0);
-    grid->addWidget(C_edTrsp, 7, 1);
-    grid->addWidget(tsxh_glTr, 7, 2, 1, 2);
-    grid->addWidget(caption(kMakeOpaque, "Rendre opaque"), 8, 0, 1, 4);
-    grid->addWidget(tsxh_imOp, 9, 0);
-    grid->addWidget(C_edOpac, 9, 1);
-    grid->addWidget(tsxh_glOp, 9, 2, 1, 2);
+    grid->addWidget(tsxh_imTr, 1, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(caption(kMakeTransparent, "Rendre transparent"), 1, 1, 1, 3);
+    grid->addWidget(C_edTrsp, 2, 1);
+    grid->addWidget(tsxh_glTr, 2, 2, 1, 2);
+    grid->addWidget(tsxh_imOp, 3, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(caption(kMakeOpaque, "Rendre opaque"), 3, 1, 1, 3);
+    grid->addWidget(C_edOpac, 4, 1);
+    grid->addWidget(tsxh_glOp, 4, 2, 1, 2);
     connect(tsxh_imTr, &PictureBox::clicked, this, &ColouringPage::C_EmauxigTrsp);
     connect(tsxh_imOp, &PictureBox::clicked, this, &ColouringPage::C_EmauxigOpac);
     connect(C_edTrsp, &QLineEdit::textEdited, this, &ColouringPage::C_EmauxTrspTol);
@@ -283,13 +263,60 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     translation::setCaptionTag(tsxw_ckDgr, kGreyOutline);
     btC04 = toggle("btC04", text(kPicker, "Pipette"), tab);
     translation::setCaptionTag(btC04, kPicker);
-    grid->addWidget(ckDen, 10, 0, 1, 2);
-    grid->addWidget(tsxw_ckDgr, 10, 2);
-    grid->addWidget(btC04, 10, 3);
+    auto* clicks = new QHBoxLayout;
+    clicks->addWidget(ckDen);
+    clicks->addWidget(tsxw_ckDgr);
+    clicks->addStretch();
+    clicks->addWidget(btC04);
+    grid->addLayout(clicks, 5, 0, 1, 4);
     connect(ckDen, &QCheckBox::toggled, this, &ColouringPage::C_Ensemble);
     connect(tsxw_ckDgr, &QCheckBox::toggled, this, [this](bool on) { m_tool.state.contourGrise = on; });
     connect(btC04, &QToolButton::toggled, this, &ColouringPage::C_Pipette);
-    grid->setRowStretch(11, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(6, 1);
+}
+
+void ColouringPage::buildTincturesTab(QWidget* tab)
+{
+    // The palette and the sample of the tincture chosen, the palette's
+    // tinctures and furs, the light and contrast of the tincture.
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setVerticalSpacing(4);
+    tsxh_cbPalet = named(new QComboBox(tab), "tsxh_cbPalet");
+    grid->addWidget(tsxh_cbPalet, 0, 0, 1, 2, Qt::AlignTop);
+    connect(tsxh_cbPalet, &QComboBox::activated, this, &ColouringPage::C_EmauxPaletteChg);
+    C_iE = named(new PictureBox(tab), "C_iE");
+    C_iE->setFixedSize(kSampleWidth, kSampleHeight);
+    C_iE->setStretch(true);
+    grid->addWidget(C_iE, 0, 2, 1, 2, Qt::AlignRight);
+
+    scbEmaux = named(new QScrollArea(tab), "scbEmaux");
+    scbEmaux->setWidget(new QWidget);
+    scbEmaux->setWidgetResizable(false);
+    scbEmaux->setMinimumSize(3 * 88 + 26, 2 * 66 + 8);
+    grid->addWidget(scbEmaux, 1, 0, 1, 4);
+    grid->setRowStretch(1, 1);
+
+    C_btLumi = toggle("C_btLumi", QStringLiteral("L"), tab);
+    C_btCont = toggle("C_btCont", QStringLiteral("C"), tab);
+    tsxh_tckLC = trackBar("tsxh_tckLC", -50, 50, 0, tab);
+    tsxh_tckLC->setEnabled(false);
+    tsxh_EdLu = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdLu");
+    tsxh_EdCs = named(new QLineEdit(QStringLiteral("0"), tab), "tsxh_EdCs");
+    for (QLineEdit* e : {tsxh_EdLu, tsxh_EdCs}) {
+        e->setToolTip(text(kLightRange, "de -50 à +50"));
+        translation::setHintTag(e, kLightRange);
+        colourEdit(e, false);
+        e->installEventFilter(this);
+    }
+    auto* light = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{C_btLumi, tsxh_EdLu, C_btCont, tsxh_EdCs})
+        light->addWidget(w);
+    grid->addLayout(light, 2, 0, 1, 4);
+    grid->addWidget(tsxh_tckLC, 3, 0, 1, 4);
+    connect(C_btLumi, &QToolButton::toggled, this, &ColouringPage::C_EmauxLum);
+    connect(C_btCont, &QToolButton::toggled, this, &ColouringPage::C_EmauxCst);
 }
 
 void ColouringPage::buildSemesTab(QWidget* tab)
@@ -323,7 +350,8 @@ void ColouringPage::buildSemesTab(QWidget* tab)
     connect(S_btLu, &QToolButton::toggled, this, &ColouringPage::C_SemesLum);
     connect(S_btCt, &QToolButton::toggled, this, &ColouringPage::C_SemesCst);
     pgSemes = named(new QTabWidget(tab), "pgSemes");
-    pgSemes->setMinimumHeight(250);
+    // Two rows of semés; the board scrolls to the others.
+    pgSemes->setMinimumHeight(190);
     layout->addWidget(pgSemes, 1);
 }
 

@@ -108,6 +108,7 @@ private:
     // while the table has none).
     QString text(int entry, const char* fallback) const;
     void buildColoursTab(QWidget* tab);
+    void buildTincturesTab(QWidget* tab);
     void buildSemesTab(QWidget* tab);
     // The light (or contrast) button of tinctures or semés pressed or released.
     void pressLightContrast(bool semes, bool light, bool down);

@@ -21,5 +21,7 @@ constexpr int kCounterErmine = 226;    // "Contre-hermine"
 constexpr int kVair = 228;             // "Vair"
 constexpr int kCounterVair = 229;      // "Contre-vair"
 constexpr int kPotent = 230;           // "Potence"
+// The colouring page's tab of the palette's tinctures and furs.
+constexpr int kTincturesTab = 265;     // "Émaux"
 
 } // namespace colouringtexts

@@ -270,6 +270,9 @@ void FiltersPanel::buildFunctionsTab()
     auto* functions = new QWidget;
     scroller->setWidget(functions);
     auto* l = new QVBoxLayout(functions);
+    // Close together, so that the tab stands whole on a laptop's screen.
+    l->setContentsMargins(2, 2, 2, 2);
+    l->setSpacing(4);
 
     // Shadow: switches, strength, distance and the compass of its direction.
     auto* shadow = new QGroupBox(text(kShadowTitle, "OMBRE"), functions);

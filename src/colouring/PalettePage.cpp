@@ -65,6 +65,8 @@ constexpr int kFolderMissing = 785;
 // Wide enough for the longest tincture name of the eight languages in its list.
 constexpr int kFrameWidth = 190;
 constexpr int kFrameHeight = 116;
+// The palette's text under the frames: the page stands whole on a laptop's screen.
+constexpr int kTextHeight = 96;
 constexpr int kPictureWidth = 70;
 constexpr int kPictureHeight = 105;
 
@@ -188,7 +190,7 @@ QWidget* PalettePage::buildTab(Tab tab)
     static const char* const names[] = {"tsxc_PHA", "tsxc_PHM", "tsxc_PHS"};
     auto* page = new QWidget;
     page->setObjectName(QLatin1String(names[tab]));
-    page->setMinimumSize(3 * kFrameWidth + 4, 4 * kFrameHeight + 34 + 120);
+    page->setMinimumSize(3 * kFrameWidth + 4, 4 * kFrameHeight + 34 + kTextHeight + 4);
     auto* top = new QHBoxLayout;
     auto* topBox = new QWidget(page);
     topBox->setLayout(top);
@@ -281,7 +283,7 @@ QWidget* PalettePage::buildTab(Tab tab)
         memPalette = new QPlainTextEdit(page);
         memPalette->setObjectName(QStringLiteral("memPalette"));
         memPalette->setReadOnly(true);
-        memPalette->setGeometry(2, 4 * kFrameHeight + 36, 3 * kFrameWidth, 110);
+        memPalette->setGeometry(2, 4 * kFrameHeight + 36, 3 * kFrameWidth, kTextHeight);
     }
     return page;
 }

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -107,7 +106,8 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     connect(motifBoard, &PreviewBoard::cellClicked, this, &SemeEditorPanel::S_Ajout_Model);
     workBox = new QWidget(this);
     workBox->setObjectName(QStringLiteral("pnTrv"));
-    workBox->setMinimumSize(160, 220);
+    // Room to click the zones of a motif in.
+    workBox->setMinimumSize(300, 300);
     workBox->setAutoFillBackground(true);
     S_imTrv = new SemeWorkView(workBox);
     S_imTrv->setObjectName(QStringLiteral("S_imTrv"));
@@ -115,29 +115,26 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     middle->addWidget(workBox, 1);
     layout->addLayout(middle, 1);
 
-    auto* sizes = new QHBoxLayout;
-    tsxh_edDL = new QLineEdit(QStringLiteral("1200"), this);
+    // The semé's size, its name and the commands in a bar of their own that the
+    // page keeps in view below the editor, on one row: the work picture keeps
+    // the height.
+    actionsBar = new QWidget(this);
+    actionsBar->setObjectName(QStringLiteral("p70_SemesActions"));
+    auto* bar = new QHBoxLayout(actionsBar);
+    bar->setContentsMargins(2, 2, 2, 2);
+    tsxh_edDL = new QLineEdit(QStringLiteral("1200"), actionsBar);
     tsxh_edDL->setObjectName(QStringLiteral("tsxh_edDL"));
-    tsxh_edDH = new QLineEdit(QStringLiteral("1650"), this);
+    tsxh_edDH = new QLineEdit(QStringLiteral("1650"), actionsBar);
     tsxh_edDH->setObjectName(QStringLiteral("tsxh_edDH"));
     for (QLineEdit* e : {tsxh_edDL, tsxh_edDH}) {
         e->setMaximumWidth(60);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this, e] { S_TailleChange(e); });
     }
-    sizes->addWidget(tsxh_edDL);
-    sizes->addWidget(new QLabel(QStringLiteral("x"), this));
-    sizes->addWidget(tsxh_edDH);
-    sizes->addStretch();
-    layout->addLayout(sizes);
-
-    // The name and the commands in a bar of their own that the page keeps in
-    // view below the scrolling editor: the name above two rows of two buttons,
-    // so the captions fit the side panel in every language.
-    actionsBar = new QWidget(this);
-    actionsBar->setObjectName(QStringLiteral("p70_SemesActions"));
-    auto* bar = new QVBoxLayout(actionsBar);
-    bar->setContentsMargins(2, 2, 2, 2);
+    bar->addWidget(tsxh_edDL);
+    bar->addWidget(new QLabel(QStringLiteral("x"), actionsBar));
+    bar->addWidget(tsxh_edDH);
+    bar->addSpacing(8);
     auto* naming = new QHBoxLayout;
     pnNomLibre = new QWidget(actionsBar);
     pnNomLibre->setObjectName(QStringLiteral("pnNomLibre"));
@@ -155,16 +152,14 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     naming->addWidget(pnNomPris);
     edNSEM = new QLineEdit(actionsBar);
     edNSEM->setObjectName(QStringLiteral("edNSEM"));
+    edNSEM->setMinimumWidth(120);
     naming->addWidget(edNSEM, 1);
-    bar->addLayout(naming);
-    auto* actions = new QGridLayout;
-    bar->addLayout(actions);
-    const auto button = [this, actions](const char* name, int entry, const char* french) {
+    bar->addLayout(naming, 1);
+    const auto button = [this, bar](const char* name, int entry, const char* french) {
         auto* b = new QPushButton(text(entry, french), actionsBar);
         b->setObjectName(QLatin1String(name));
         translation::setCaptionTag(b, entry);
-        const int n = actions->count();
-        actions->addWidget(b, n / 2, n % 2);
+        bar->addWidget(b);
         return b;
     };
     cnSEMEnouv = button("cnSEMEnouv", kNew, "Nouveau...");

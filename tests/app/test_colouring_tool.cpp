@@ -118,7 +118,7 @@ TEST_F(ColouringOnDocument, ClickUndoAndValidate)
     EXPECT_EQ(shown.pixelColor(150, 120), QColor(20, 60, 200));
     EXPECT_EQ(shown.pixelColor(250, 120), QColor(255, 255, 255));
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-colouring-shield.png"));
-    page().pgColoriser->setCurrentIndex(1);
+    page().pgColoriser->setCurrentIndex(2); // the semés
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-colouring-semes.png"));
     page().pgColoriser->setCurrentIndex(0);
 

@@ -1,4 +1,5 @@
 #include "DocumentWindowFixture.h"
+#include "KeyedPictures.h"
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
@@ -500,46 +501,7 @@ TEST_F(DocumentMouse, FilterNoticeUntilItsBoxIsTicked)
 
 } // namespace
 
-namespace {
-
-// A picture from outside keyed on pure red: a blue oval whose edge shades into
-// the key, and a ring of reds that are not the key (as a smoothed edge holds):
-// a turn's hole filling may average two of them into the key exactly.
-QImage keyedDisc(int width, int height)
-{
-    QImage picture = pixels::newPicture(width, height, CouleursCles::red);
-    const double rx = width / 2.0 - 4, ry = height / 2.0 - 4;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            // The distance to the centre in pixels of the edge, about.
-            const double u = (x + 0.5 - width / 2.0) / rx, v = (y + 0.5 - height / 2.0) / ry;
-            const double d = (std::hypot(u, v) - 1) * std::min(rx, ry);
-            if (d < -3)
-                row[x] = FaireRGB(20, 40, 220);
-            else if (d < -1)
-                row[x] = FaireRGB(140, 20, 110);
-            else if (d < 0)
-                row[x] = (x + y) % 2 ? FaireRGB(255, 1, 0) : FaireRGB(255, 0, 1);
-        }
-    }
-    return picture;
-}
-
-// The pixels of exactly the key red.
-int keyRedCount(const QImage& picture)
-{
-    const QImage p = pixels::toSystemPicture(picture);
-    int n = 0;
-    for (int y = 0; y < p.height(); ++y) {
-        const auto* row = reinterpret_cast<const PixelRGB*>(p.constScanLine(y));
-        for (int x = 0; x < p.width(); ++x)
-            n += row[x].r == 255 && row[x].g == 0 && row[x].b == 0;
-    }
-    return n;
-}
-
-} // namespace
+using keyedpictures::keyRedCount;
 
 TEST_F(DocumentMouse, AKeyedPictureTurnedByEveryRouteShowsAndExportsNoKeyRed)
 {
@@ -584,7 +546,7 @@ TEST_F(DocumentMouse, AKeyedPictureTurnedByEveryRouteShowsAndExportsNoKeyRed)
         SCOPED_TRACE(route.name);
         // A fresh keyed layer, current, its key red hidden.
         image(layer).Visible = 0;
-        const int keyed = addLayer(keyedDisc(141, 101), 390, 310);
+        const int keyed = addLayer(keyedpictures::oval(141, 101, 4), 390, 310);
         ASSERT_EQ(doc().ImageCourante, keyed);
         doc().RecomposerImages(false); // the display without its frame, which is drawn red
         ASSERT_EQ(keyRedCount(doc().Fond), 0) << "before the turn";

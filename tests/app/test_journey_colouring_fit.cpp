@@ -3,7 +3,7 @@
 // tool, the filters panel and the models page, each opened from its menu on a
 // new arms, show their controls whole on each of their tabs: no caption or
 // list cut or covered, no tab behind the arrows, no page of controls that
-// scrolls sideways.
+// scrolls sideways or down. The semé editor's work picture has room to work in.
 #include "ColouringPageRoads.h"
 #include "JourneyFixture.h"
 
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWidget>
 
 namespace {
 
@@ -34,11 +35,18 @@ TEST_P(ColouringPagesFit, AtEachScreenSize)
             const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
             ASSERT_TRUE(root && root->isVisible()) << page.root;
             const auto look = [&] {
-                for (const QString& problem : textfit::clippedTexts(root) + textfit::cutControls(root))
+                for (const QString& problem :
+                     textfit::clippedTexts(root) + textfit::cutControls(root) + textfit::scrollsDown(root))
                     if (!problems.contains(where + problem))
                         problems.append(where + problem);
             };
             look();
+            // The semé editor's work area, as it opens.
+            if (const QWidget* work = root->findChild<QWidget*>(QStringLiteral("pnTrv")); work && work->isVisible()) {
+                const QSize room = work->size();
+                if (room.width() < 300 || room.height() < 300)
+                    problems.append(where + QStringLiteral("the semé work area is %1x%2").arg(room.width()).arg(room.height()));
+            }
             // Each tab of the page's tab books, chosen on its tab bar.
             for (QTabWidget* book : root->findChildren<QTabWidget*>()) {
                 if (!book->isVisible() || !book->tabBar()->isVisible())

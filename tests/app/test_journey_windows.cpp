@@ -673,6 +673,12 @@ TEST_F(WindowJourney, UniformColouringWithNoTinctureSaysSoAndChangesNothing)
     ASSERT_TRUE(choose({"d_OP", "mnOP02"}));
     ColouringPage* page = window().colouring().colouringPageIfBuilt();
     ASSERT_TRUE(page && page->isVisible());
+    // The palettes are on the tinctures' tab.
+    QTabBar* tabs = page->pgColoriser->tabBar();
+    const int tinctures = page->pgColoriser->indexOf(page->pgColoriser->findChild<QWidget*>(QStringLiteral("scbtsEmaux")));
+    ASSERT_GE(tinctures, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tinctures).center());
+    settle();
     QComboBox* palettes = page->tsxh_cbPalet;
     ASSERT_TRUE(palettes->isVisible());
     QTest::mouseClick(palettes, Qt::LeftButton);

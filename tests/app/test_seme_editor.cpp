@@ -94,6 +94,8 @@ TEST_F(SemeEditorTest, OpensInsteadOfTheToolsControls)
     EXPECT_TRUE(editor().isVisible());
     EXPECT_FALSE(page().btCOULok->isVisible());
     EXPECT_FALSE(page().ckDen->isVisible());
+    // The tinctures stay offered, on their tab.
+    page().pgColoriser->setCurrentWidget(page().pgColoriser->findChild<QWidget*>(QStringLiteral("scbtsEmaux")));
     EXPECT_TRUE(page().scbEmaux->isVisibleTo(&page()));
     const QStringList titles = [&] {
         QStringList t;

@@ -201,4 +201,28 @@ QStringList cutControls(const QWidget* root)
     return cut;
 }
 
+QStringList scrollsDown(const QWidget* root)
+{
+    QStringList scrolled;
+    const auto look = [&](const QScrollArea* area) {
+        if (!area->widget() || !area->widgetResizable() || !area->isVisible()
+            || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || area->verticalScrollBar()->maximum() <= 0)
+            return;
+        scrolled.append(describe(area, QString(), area->widget()->height(), area->viewport()->height())
+                        + QStringLiteral(" (scrolls down)"));
+    };
+    for (const QScrollArea* area : root->findChildren<QScrollArea*>())
+        look(area);
+    // A scrolled panel that holds the page shows all of it.
+    for (const QWidget* w = root->parentWidget(); w; w = w->parentWidget())
+        if (const auto* area = qobject_cast<const QScrollArea*>(w)) {
+            const int top = root->mapTo(area->viewport(), QPoint(0, 0)).y();
+            const int bottom = top + root->height();
+            if (top < 0 || bottom > area->viewport()->height())
+                scrolled.append(describe(area, QString(), bottom, area->viewport()->height())
+                                + QStringLiteral(" (the page goes below the panel's view)"));
+        }
+    return scrolled;
+}
+
 } // namespace textfit

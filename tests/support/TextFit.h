@@ -22,4 +22,12 @@ QStringList clippedComboItems(const QWidget* root);
 // visible part of its scrolled page, a side. Each entry names the widget.
 QStringList cutControls(const QWidget* root);
 
+// Pages of controls that scroll down: each scrolled page of `root` that fits
+// its controls to its width (a scrolled picture board is not one) whose
+// vertical scroll bar has room to move, and a scrolled panel holding `root`
+// that shows only part of it. Each entry names the scroll area, the height
+// needed and the height it has.
+QStringList scrollsDown(const QWidget* root);
+
+
 } // namespace textfit
