@@ -148,10 +148,13 @@ struct Fixture {
     {
         const float d = float(step++ % 8) * 3.0f;
         editortools::glisserTraces(state, depart, PointS{d, -d / 2});
-        // The commit: the drawing changed, the view repainted.
-        kept.invalidate();
-        index.invalidate();
+        // The commit, as the editor's: the drawing changed, the view
+        // repainted, the hover index brought up to date.
+        kept.drawingChanged();
+        index.drawingChanged();
         show(kept.repaint(picture, state.BmpTravailVtg, {}, committed(), editorpaint::markerModeOf(10)));
+        if (index.valid())
+            index.prepare(state);
         // The first move: the hover tests, the highlight repainted.
         const QPoint at = positions[next++ % positions.size()];
         index.prepare(state);
