@@ -45,6 +45,18 @@ QRect frameExtent(const CadreTransf& frame)
     return r;
 }
 
+// The curves of the listed traces, in the trace colour.
+void paintCurvesOf(QPainter& painter, const editorpaint::PaintContext& ctx, const std::vector<int>& listed)
+{
+    painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
+    painter.setBrush(Qt::NoBrush);
+    for (const int t : listed) {
+        const Segm& trace = (*ctx.traces)[std::size_t(t)];
+        if (trace.aUneCourbe())
+            painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
+    }
+}
+
 // The region of the rectangles: exact while they are few, else the tiles
 // they meet (more than they cover, never less), so that the region stays a
 // few rectangles a row.
@@ -130,15 +142,8 @@ void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const edito
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const Tracet& traces = *ctx.traces;
     const auto paint = [&](const QRect& r) {
-        painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
-        painter.setBrush(Qt::NoBrush);
-        for (const int t : m_moving) {
-            const Segm& trace = traces[std::size_t(t)];
-            if (trace.aUneCourbe())
-                painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
-        }
+        paintCurvesOf(painter, ctx, m_moving);
         editorpaint::paintHighlight(painter, ctx);
         painter.drawImage(r.topLeft(), m_overlay, r);
         editorpaint::paintOverlay(painter, ctx, markers, m_active, false);
@@ -258,7 +263,6 @@ void KeptPicture::repaintLayers(const QRegion& region, const editorpaint::PaintC
     }
     // The traces that meet the region, in order: their curves unless they
     // move, their markers unless they are active.
-    const Tracet& traces = *ctx.traces;
     const QRect bounds = inside.boundingRect();
     const bool one = inside.rectCount() == 1;
     std::vector<int> curves, markersOf;
@@ -281,13 +285,7 @@ void KeptPicture::repaintLayers(const QRegion& region, const editorpaint::PaintC
         QPainter painter(&m_curves);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setClipRegion(inside);
-        painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
-        painter.setBrush(Qt::NoBrush);
-        for (const int t : curves) {
-            const Segm& trace = traces[std::size_t(t)];
-            if (trace.aUneCourbe())
-                painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
-        }
+        paintCurvesOf(painter, ctx, curves);
     }
     QPainter painter(&m_overlay);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -209,6 +209,7 @@ private:
         bool operator==(const TracelessView&) const = default;
     };
     std::optional<TracelessView> m_tracelessView;
+    std::optional<EditorGridSettings> m_shownGrid; // the grid the kept picture holds
     bool m_editorShown = false;
     QString m_aideOutil;      // what the status bar says of the tool under the pointer
     int m_traceDuTexte = -1;  // the trace whose text the newest text step holds

@@ -148,6 +148,12 @@ void VectorEditorArea::repaintView(bool mouvement)
     const KeptPicture::Decor decor = grid ? KeptPicture::Decor([this](QImage& picture) {
         ::V_DessinerGrille(picture, gridSettings());
     }) : KeptPicture::Decor();
+    // The kept layers hold the grid: another grid (zoom, step, colours) paints them again.
+    const std::optional<EditorGridSettings> shownGrid = grid ? std::optional(gridSettings()) : std::nullopt;
+    if (shownGrid != m_shownGrid) {
+        m_gardee.invalidate();
+        m_shownGrid = shownGrid;
+    }
     // Without traces shown (the texts along them instead, or none) a pointer
     // move that drags nothing changes nothing shown: the picture is kept.
     if (m_state.DessinVtg.empty() || tracesHidden() || textesAffiches) {
