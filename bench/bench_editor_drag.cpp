@@ -93,6 +93,10 @@ struct Fixture {
         }
     }
 
+    // The static fixture ends after the application the run made: its widget
+    // is left to the process's end rather than destroyed without one.
+    ~Fixture() { (void)canvas.release(); }
+
     editorpaint::PaintContext context(bool drag) const
     {
         editorpaint::PaintContext ctx;
