@@ -40,7 +40,8 @@ bool inPointBox(QPoint p, int X, int Y)
 // error of the tables (relative to the coordinates' size), so a pointer out of
 // the box grown by `reach` plus that error and one pixel of rounding cannot
 // hit the segment.
-bool mayHitSegment(const QPoint* p, int X, int Y, float reach)
+// The box of the four control points P0..P3.
+QRect controlBox(const QPoint* p)
 {
     int minX = p[0].x(), maxX = minX, minY = p[0].y(), maxY = minY;
     for (int i = 1; i < 4; ++i) {
@@ -49,6 +50,13 @@ bool mayHitSegment(const QPoint* p, int X, int Y, float reach)
         minY = std::min(minY, p[i].y());
         maxY = std::max(maxY, p[i].y());
     }
+    return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+}
+
+bool mayHitSegment(const QPoint* p, int X, int Y, float reach)
+{
+    const QRect box = controlBox(p);
+    const int minX = box.left(), maxX = box.right(), minY = box.top(), maxY = box.bottom();
     const float size = float(std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY)}));
     const float grow = reach + 1.0f + size * 1e-5f;
     return float(X) >= float(minX) - grow && float(X) <= float(maxX) + grow && float(Y) >= float(minY) - grow
@@ -513,14 +521,8 @@ std::int32_t HoverIndex::add(const Tracet& traces, std::size_t t, int precision)
     }
     const int segments = std::min(trace.NbSegments, (n - 2) / 3);
     for (int k = 0; k < segments; ++k) {
-        const QPoint* c = p + 3 * k + 1;
-        int minX = c[0].x(), maxX = minX, minY = c[0].y(), maxY = minY;
-        for (int i = 1; i < 4; ++i) {
-            minX = std::min(minX, c[i].x());
-            maxX = std::max(maxX, c[i].x());
-            minY = std::min(minY, c[i].y());
-            maxY = std::max(maxY, c[i].y());
-        }
+        const QRect control = controlBox(p + 3 * k + 1);
+        const int minX = control.left(), maxX = control.right(), minY = control.top(), maxY = control.bottom();
         // The box mayHitSegment grows, and a pixel more.
         const double size = std::max({std::abs(double(minX)), std::abs(double(maxX)), std::abs(double(minY)),
                                       std::abs(double(maxY))});
