@@ -6,7 +6,12 @@
 // - hover_move_20k: one pointer move with the adding tool waiting (the four
 //   hover tests, then the highlight's repaint in mode 7, every anchor marked),
 //   the pointer going from one trace's curve to another's.
-// Both against one QPainter draw of one trace's Béziers.
+// - editor_first_move_20k: a commit, then the first pointer move after it: the
+//   selected trace moved by a step and committed (its repaint in mode 10), then
+//   a hover move (the four hover tests, the highlight's repaint in mode 10).
+//   Nothing is made ahead: the kept picture and the index follow the change
+//   inside the timing, as the editor's first move after a commit does.
+// All against one QPainter draw of one trace's Béziers.
 #include "BenchSupport.h"
 
 #include "vector/BezierTables.h"
@@ -46,7 +51,7 @@ struct Fixture {
     std::vector<QPoint> positions;
     std::size_t next = 0;
     editorpaint::Highlight lit;
-    int ready = 0; // the kept picture is made for: 1 the drag, 2 the hover
+    int ready = 0; // the kept picture is made for: 1 the drag, 2 the hover, 3 the first move
     long long sink = 0;
 
     Fixture()
@@ -88,6 +93,10 @@ struct Fixture {
         }
     }
 
+    // The static fixture ends after the application the run made: its widget
+    // is left to the process's end rather than destroyed without one.
+    ~Fixture() { (void)canvas.release(); }
+
     editorpaint::PaintContext context(bool drag) const
     {
         editorpaint::PaintContext ctx;
@@ -99,6 +108,14 @@ struct Fixture {
             ctx.moving = &moving;
         }
         ctx.highlight = lit;
+        return ctx;
+    }
+
+    // After a drag: the trace stays selected, nothing moves.
+    editorpaint::PaintContext committed() const
+    {
+        editorpaint::PaintContext ctx = context(false);
+        ctx.selectedTraces = &selected;
         return ctx;
     }
 
@@ -128,6 +145,28 @@ struct Fixture {
             return;
         lit = h;
         show(kept.repaint(picture, state.BmpTravailVtg, {}, context(false), editorpaint::markerModeOf(7)));
+    }
+
+    // The selected trace moved by a step and committed, then the first move.
+    void firstMove()
+    {
+        const float d = float(step++ % 8) * 3.0f;
+        editortools::glisserTraces(state, depart, PointS{d, -d / 2});
+        // The commit, as the editor's: the drawing changed, the view
+        // repainted, the hover index brought up to date.
+        kept.drawingChanged();
+        index.drawingChanged();
+        show(kept.repaint(picture, state.BmpTravailVtg, {}, committed(), editorpaint::markerModeOf(10)));
+        if (index.valid())
+            index.prepare(state);
+        // The first move: the hover tests, the highlight repainted.
+        const QPoint at = positions[next++ % positions.size()];
+        index.prepare(state);
+        V_TestsSurvol(state, at.x(), at.y(), &index);
+        const editorpaint::Highlight h = surbrillanceSurvol(state.SurvolPoints);
+        sink += h.trace;
+        lit = h.trace == lit.trace ? editorpaint::Highlight{} : h;
+        show(kept.repaint(picture, state.BmpTravailVtg, {}, committed(), editorpaint::markerModeOf(10)));
     }
 
     void referenceDraw()
@@ -171,6 +210,16 @@ const bool registered = [] {
                 f.index.prepare(f.state);
                 f.hoverMove();
                 f.ready = 2;
+            }
+        });
+    bench::registerComparison(
+        "editor_first_move_20k", 40.0, [] { fixture().firstMove(); }, [] { fixture().referenceDraw(); },
+        [] {
+            Fixture& f = fixture();
+            if (f.ready != 3) {
+                f.lit = {};
+                f.firstMove();
+                f.ready = 3;
             }
         });
     return true;

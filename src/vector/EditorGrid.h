@@ -13,6 +13,7 @@ struct EditorGridSettings {
     ColorRef colour = 14277043;        // lines of whole steps
     ColorRef subdivisionColour = 16580063;
     static constexpr ColorRef kAxisColour = 9276743;
+    bool operator==(const EditorGridSettings&) const = default;
 };
 
 // Lines d = step × zoom / subdivisions pixels apart on both sides of the

@@ -1,11 +1,13 @@
 #include "HoverTests.h"
 
 #include "BezierTables.h"
+#include "TraceChanges.h"
 
 #include "text/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -38,7 +40,8 @@ bool inPointBox(QPoint p, int X, int Y)
 // error of the tables (relative to the coordinates' size), so a pointer out of
 // the box grown by `reach` plus that error and one pixel of rounding cannot
 // hit the segment.
-bool mayHitSegment(const QPoint* p, int X, int Y, float reach)
+// The box of the four control points P0..P3.
+QRect controlBox(const QPoint* p)
 {
     int minX = p[0].x(), maxX = minX, minY = p[0].y(), maxY = minY;
     for (int i = 1; i < 4; ++i) {
@@ -47,6 +50,13 @@ bool mayHitSegment(const QPoint* p, int X, int Y, float reach)
         minY = std::min(minY, p[i].y());
         maxY = std::max(maxY, p[i].y());
     }
+    return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+}
+
+bool mayHitSegment(const QPoint* p, int X, int Y, float reach)
+{
+    const QRect box = controlBox(p);
+    const int minX = box.left(), maxX = box.right(), minY = box.top(), maxY = box.bottom();
     const float size = float(std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY)}));
     const float grow = reach + 1.0f + size * 1e-5f;
     return float(X) >= float(minX) - grow && float(X) <= float(maxX) + grow && float(Y) >= float(minY) - grow
@@ -397,64 +407,154 @@ void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* ind
     state.SurvolExtremites = index ? index->testEnds(state, here) : V_TestExtremites(state, here);
 }
 
+namespace {
+
+// A point, segment or end found for the pointer, in the linear tests' order.
+struct Found {
+    std::int32_t trace;
+    std::int32_t index;
+    auto operator<=>(const Found&) const = default;
+};
+
+// What the index reads of a trace: its screen points, its segments, whether
+// it is closed and its end points in drawing units.
+std::uint64_t indexPrint(const Segm& trace)
+{
+    std::uint64_t h = tracechanges::screenPrint(trace);
+    h = tracechanges::mix(h, std::uint32_t(trace.NbSegments));
+    h = tracechanges::mix(h, std::uint32_t(trace.Ferme));
+    const int d = drawingCount(trace);
+    h = tracechanges::mix(h, std::uint32_t(d));
+    if (d >= 3)
+        for (const int end : {1, d - 2}) {
+            const PointS a = trace.Points[std::size_t(end)];
+            std::uint32_t x = 0, y = 0;
+            std::memcpy(&x, &a.x, sizeof x);
+            std::memcpy(&y, &a.y, sizeof y);
+            h = tracechanges::mix(h, (std::uint64_t(x) << 32) | y);
+        }
+    return h;
+}
+
+} // namespace
+
 void HoverIndex::prepare(const VectorEditorState& state)
 {
     const Tracet* traces = tracesOf(state);
-    const Key key{traces ? traces->data() : nullptr, traces ? traces->size() : 0, state.vue(), state.PrecisionSoudure};
-    if (m_valid && key == m_key)
+    const Key key{state.vue(), state.PrecisionSoudure};
+    const std::size_t count = traces ? traces->size() : 0;
+    const bool compare = m_compare || (traces ? traces->data() : nullptr) != m_traces || count != m_traceSlot.size();
+    m_compare = false;
+    if (!m_valid || key != m_key || !traces) {
+        m_key = key;
+        rebuild(traces, state.PrecisionSoudure);
         return;
-    m_key = key;
+    }
+    if (!compare)
+        return;
+    m_traces = traces->data();
+    std::vector<std::uint64_t> prints(count);
+    for (std::size_t t = 0; t < count; ++t)
+        prints[t] = indexPrint((*traces)[t]);
+    const tracechanges::Matching m = tracechanges::match(m_prints, prints);
+    for (const int t : m.touchedBefore) {
+        const std::int32_t slot = m_traceSlot[std::size_t(t)];
+        m_slotTrace[std::size_t(slot)] = -1;
+        m_live -= std::size_t(m_slotEntries[std::size_t(slot)]);
+        m_dead += std::size_t(m_slotEntries[std::size_t(slot)]);
+    }
+    // Left-behind entries slow every query: past as many as there are live
+    // ones, the index is made again.
+    if (m_dead > m_live + 4096) {
+        rebuild(traces, state.PrecisionSoudure);
+        return;
+    }
+    std::vector<std::int32_t> traceSlots(count, -1);
+    for (std::size_t t = 0; t < count; ++t) {
+        const int from = m.fromBefore[t];
+        if (from < 0)
+            continue;
+        traceSlots[t] = m_traceSlot[std::size_t(from)];
+        m_slotTrace[std::size_t(traceSlots[t])] = std::int32_t(t);
+    }
+    for (const int t : m.touchedAfter)
+        traceSlots[std::size_t(t)] = add(*traces, std::size_t(t), state.PrecisionSoudure);
+    m_traceSlot = std::move(traceSlots);
+    m_prints = std::move(prints);
+}
+
+void HoverIndex::rebuild(const Tracet* traces, int precision)
+{
     m_valid = true;
+    m_traces = traces ? traces->data() : nullptr;
     m_points.clear();
     m_segments.clear();
     m_ends.clear();
+    m_prints.clear();
+    m_traceSlot.clear();
+    m_slotTrace.clear();
+    m_slotEntries.clear();
+    m_live = m_dead = 0;
     if (!traces)
         return;
-    const int endSize = endCell(state.PrecisionSoudure);
+    m_prints.reserve(traces->size());
+    m_traceSlot.reserve(traces->size());
     for (std::size_t t = 0; t < traces->size(); ++t) {
-        const Segm& trace = (*traces)[t];
-        const int n = screenCount(trace);
-        const QPoint* p = trace.PointsEcran.data();
-        for (int i = 0; i < n; ++i)
-            m_points[cellKey(floorDivIndex(p[i].x(), kCellule), floorDivIndex(p[i].y(), kCellule))].push_back(
-                PointEntry{std::int32_t(t), i, p[i]});
-        const int segments = std::min(trace.NbSegments, (n - 2) / 3);
-        for (int k = 0; k < segments; ++k) {
-            const QPoint* c = p + 3 * k + 1;
-            int minX = c[0].x(), maxX = minX, minY = c[0].y(), maxY = minY;
-            for (int i = 1; i < 4; ++i) {
-                minX = std::min(minX, c[i].x());
-                maxX = std::max(maxX, c[i].x());
-                minY = std::min(minY, c[i].y());
-                maxY = std::max(maxY, c[i].y());
-            }
-            // The box mayHitSegment grows, and a pixel more.
-            const double size = std::max({std::abs(double(minX)), std::abs(double(maxX)), std::abs(double(minY)),
-                                          std::abs(double(maxY))});
-            const double grow = double(ToleranceSurvol) + 2.0 + size * 1e-5;
-            const QRect box(QPoint(borne(std::floor(minX - grow)), borne(std::floor(minY - grow))),
-                            QPoint(borne(std::ceil(maxX + grow)), borne(std::ceil(maxY + grow))));
-            const SegmentEntry entry{std::int32_t(t), k, box};
-            const int x0 = floorDivIndex(box.left(), kCellule), x1 = floorDivIndex(box.right(), kCellule);
-            const int y0 = floorDivIndex(box.top(), kCellule), y1 = floorDivIndex(box.bottom(), kCellule);
-            // A segment spread over very many cells stands in one cell every query reads.
-            if (std::int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > 4096) {
-                m_segments[cellKey(kBorneIndex, kBorneIndex)].push_back(entry);
-                continue;
-            }
-            for (int cx = x0; cx <= x1; ++cx)
-                for (int cy = y0; cy <= y1; ++cy)
-                    m_segments[cellKey(cx, cy)].push_back(entry);
-        }
-        const int d = drawingCount(trace);
-        if (d < 3 || trace.Ferme != 0)
+        m_prints.push_back(indexPrint((*traces)[t]));
+        m_traceSlot.push_back(add(*traces, t, precision));
+    }
+}
+
+std::int32_t HoverIndex::add(const Tracet& traces, std::size_t t, int precision)
+{
+    const std::int32_t slot = std::int32_t(m_slotTrace.size());
+    m_slotTrace.push_back(std::int32_t(t));
+    std::int32_t entries = 0;
+    const int endSize = endCell(precision);
+    const Segm& trace = traces[t];
+    const int n = screenCount(trace);
+    const QPoint* p = trace.PointsEcran.data();
+    for (int i = 0; i < n; ++i) {
+        m_points[cellKey(floorDivIndex(p[i].x(), kCellule), floorDivIndex(p[i].y(), kCellule))].push_back(
+            PointEntry{slot, i, p[i]});
+        ++entries;
+    }
+    const int segments = std::min(trace.NbSegments, (n - 2) / 3);
+    for (int k = 0; k < segments; ++k) {
+        const QRect control = controlBox(p + 3 * k + 1);
+        const int minX = control.left(), maxX = control.right(), minY = control.top(), maxY = control.bottom();
+        // The box mayHitSegment grows, and a pixel more.
+        const double size = std::max({std::abs(double(minX)), std::abs(double(maxX)), std::abs(double(minY)),
+                                      std::abs(double(maxY))});
+        const double grow = double(ToleranceSurvol) + 2.0 + size * 1e-5;
+        const QRect box(QPoint(borne(std::floor(minX - grow)), borne(std::floor(minY - grow))),
+                        QPoint(borne(std::ceil(maxX + grow)), borne(std::ceil(maxY + grow))));
+        const SegmentEntry entry{slot, k, box};
+        const int x0 = floorDivIndex(box.left(), kCellule), x1 = floorDivIndex(box.right(), kCellule);
+        const int y0 = floorDivIndex(box.top(), kCellule), y1 = floorDivIndex(box.bottom(), kCellule);
+        // A segment spread over very many cells stands in one cell every query reads.
+        if (std::int64_t(x1 - x0 + 1) * (y1 - y0 + 1) > 4096) {
+            m_segments[cellKey(kBorneIndex, kBorneIndex)].push_back(entry);
+            ++entries;
             continue;
+        }
+        for (int cx = x0; cx <= x1; ++cx)
+            for (int cy = y0; cy <= y1; ++cy) {
+                m_segments[cellKey(cx, cy)].push_back(entry);
+                ++entries;
+            }
+    }
+    const int d = drawingCount(trace);
+    if (d >= 3 && trace.Ferme == 0)
         for (const int end : {1, d - 2}) {
             const PointS a = trace.Points[std::size_t(end)];
             m_ends[cellKey(floorDivIndex(borne(std::floor(a.x)), endSize), floorDivIndex(borne(std::floor(a.y)), endSize))]
-                .push_back(Entry{std::int32_t(t), end});
+                .push_back(Entry{slot, end});
+            ++entries;
         }
-    }
+    m_slotEntries.push_back(entries);
+    m_live += std::size_t(entries);
+    return slot;
 }
 
 HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y, Poignees poignees) const
@@ -465,7 +565,7 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y,
         return result;
     // The points whose box holds the pointer, in the linear test's order: the
     // first anchor wins, else the last handle.
-    std::vector<Entry> hits;
+    std::vector<Found> hits;
     for (int cx = floorDivIndex(std::int64_t(X) - kBoitePoint, kCellule);
          cx <= floorDivIndex(std::int64_t(X) + kBoitePoint, kCellule); ++cx)
         for (int cy = floorDivIndex(std::int64_t(Y) - kBoitePoint, kCellule);
@@ -474,13 +574,12 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y,
             if (it == m_points.end())
                 continue;
             for (const PointEntry& e : it->second)
-                if (inPointBox(e.at, X, Y))
-                    hits.push_back(Entry{e.trace, e.index});
+                if (inPointBox(e.at, X, Y) && traceOf(e.slot) >= 0)
+                    hits.push_back(Found{traceOf(e.slot), e.index});
         }
     if (!hits.empty()) {
-        std::sort(hits.begin(), hits.end(),
-                  [](const Entry& a, const Entry& b) { return a.trace != b.trace ? a.trace < b.trace : a.index < b.index; });
-        for (const Entry& e : hits) {
+        std::sort(hits.begin(), hits.end());
+        for (const Found& e : hits) {
             result = pointHit((*traces)[std::size_t(e.trace)], e.trace, e.index);
             if (result.SurAncre)
                 return result;
@@ -491,19 +590,21 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y,
     // The first segment in the traces' order that the pointer hits.
     const BezierTables& tables = coefBez();
     const QPoint pointer(X, Y);
-    std::optional<Entry> best;
+    std::optional<Found> best;
     for (const std::uint64_t key : {cellKey(floorDivIndex(X, kCellule), floorDivIndex(Y, kCellule)),
                                     cellKey(kBorneIndex, kBorneIndex)}) {
         const auto it = m_segments.find(key);
         if (it == m_segments.end())
             continue;
         for (const SegmentEntry& e : it->second) {
-            if (!e.box.contains(pointer) ||
-                (best && (e.trace > best->trace || (e.trace == best->trace && e.index >= best->index))))
+            if (!e.box.contains(pointer))
                 continue;
-            const QPoint* p = (*traces)[std::size_t(e.trace)].PointsEcran.data() + 3 * e.index + 1;
+            const int trace = traceOf(e.slot);
+            if (trace < 0 || (best && (trace > best->trace || (trace == best->trace && e.index >= best->index))))
+                continue;
+            const QPoint* p = (*traces)[std::size_t(trace)].PointsEcran.data() + 3 * e.index + 1;
             if (segmentHit(tables, p, X, Y))
-                best = Entry{e.trace, e.index};
+                best = Found{trace, e.index};
         }
     }
     if (best) {
@@ -525,7 +626,7 @@ PaireSurvol HoverIndex::testEnds(const VectorEditorState& state, PointS P) const
     const int size = endCell(state.PrecisionSoudure);
     // An end in the box lies within w + 1 of the rounded pointer on each axis.
     const double reach = double(std::max(0, state.PrecisionSoudure)) + 2.0;
-    std::vector<Entry> found;
+    std::vector<Found> found;
     for (int cx = floorDivIndex(borne(std::floor(tested.x() - reach)), size);
          cx <= floorDivIndex(borne(std::floor(tested.x() + reach)), size); ++cx)
         for (int cy = floorDivIndex(borne(std::floor(tested.y() - reach)), size);
@@ -533,15 +634,16 @@ PaireSurvol HoverIndex::testEnds(const VectorEditorState& state, PointS P) const
             const auto it = m_ends.find(cellKey(cx, cy));
             if (it == m_ends.end())
                 continue;
-            for (const Entry& e : it->second)
-                if (dansBoiteSoudure((*traces)[std::size_t(e.trace)].Points[std::size_t(e.index)], tested,
-                                     state.PrecisionSoudure))
-                    found.push_back(e);
+            for (const Entry& e : it->second) {
+                const int trace = traceOf(e.slot);
+                if (trace >= 0 && dansBoiteSoudure((*traces)[std::size_t(trace)].Points[std::size_t(e.index)], tested,
+                                                   state.PrecisionSoudure))
+                    found.push_back(Found{trace, e.index});
+            }
         }
     // The linear test's order: trace by trace, the first end before the last.
-    std::sort(found.begin(), found.end(),
-              [](const Entry& a, const Entry& b) { return a.trace != b.trace ? a.trace < b.trace : a.index < b.index; });
-    for (const Entry& e : found) {
+    std::sort(found.begin(), found.end());
+    for (const Found& e : found) {
         HoverRecord r;
         r.Touche = true;
         r.Trace = e.trace;

@@ -108,12 +108,17 @@ editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record);
 // The points, curves and trace ends of the drawing by cells of their
 // positions, so that the pointer's tests look only at what lies near it. It
 // answers as V_TestPointsTrace and V_TestExtremites do. It is made for the
-// traces as they are: whoever changes them forgets it (invalidate); it also
-// makes itself again when the traces' array or count, the zoom, the view or
-// the weld precision changed.
+// traces as they are: whoever changes them says so (drawingChanged), and the
+// next prepare compares the traces with prints kept of them and indexes again
+// only the traces that changed, were added or removed; a drawing whose
+// traces' array or count changed unwarned is compared as well. It makes itself
+// again when the zoom, the view or the weld precision changed (invalidate
+// forces it).
 class HoverIndex {
 public:
     void invalidate() { m_valid = false; }
+    void drawingChanged() { m_compare = true; }
+    bool valid() const { return m_valid; }
     // Made for the state's drawing unless it already is.
     void prepare(const VectorEditorState& state);
     HoverRecord testPoints(const VectorEditorState& state, int X, int Y,
@@ -122,32 +127,47 @@ public:
 
 private:
     struct Key {
-        const void* traces = nullptr;
-        std::size_t count = 0;
         ZoomView view;
         int precision = 0;
         bool operator==(const Key&) const = default;
     };
     // Each entry keeps what its first test reads, so that the entries far
-    // from the pointer are passed over without reading the traces.
+    // from the pointer are passed over without reading the traces. Entries
+    // name their trace by a slot, which follows the trace when traces before
+    // it come or go; the entries of a trace that changed stay behind in their
+    // cells with a slot that names no trace, until the index is made again.
     struct Entry {
-        std::int32_t trace;
+        std::int32_t slot;
         std::int32_t index; // point index, segment (0-based) or end point
     };
     struct PointEntry {
-        std::int32_t trace;
+        std::int32_t slot;
         std::int32_t index;
         QPoint at;
     };
     struct SegmentEntry {
-        std::int32_t trace;
+        std::int32_t slot;
         std::int32_t index;
         QRect box; // the control points' box grown past the hover's reach
     };
     template <typename T>
     using Cells = std::unordered_map<std::uint64_t, std::vector<T>>;
+
+    void rebuild(const Tracet* traces, int precision);
+    // Indexes trace t under a new slot; returns the slot.
+    std::int32_t add(const Tracet& traces, std::size_t t, int precision);
+    // The trace a slot names now, -1 for none.
+    int traceOf(std::int32_t slot) const { return m_slotTrace[std::size_t(slot)]; }
+
     bool m_valid = false;
+    bool m_compare = false;
     Key m_key;
+    const void* m_traces = nullptr;
+    std::vector<std::uint64_t> m_prints;    // per trace, what the index read of it
+    std::vector<std::int32_t> m_traceSlot;  // per trace, its slot
+    std::vector<std::int32_t> m_slotTrace;  // per slot, its trace or -1
+    std::vector<std::int32_t> m_slotEntries; // per slot, the entries it holds
+    std::size_t m_live = 0, m_dead = 0;     // entries of traces, entries left behind
     Cells<PointEntry> m_points;     // screen points, by the cell of the point
     Cells<SegmentEntry> m_segments; // segments, in every cell their grown box meets
     Cells<Entry> m_ends;            // open traces' end points in drawing units

@@ -1,10 +1,12 @@
 #include "KeptPicture.h"
 
+#include "TraceChanges.h"
 #include "TracePath.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace {
@@ -43,6 +45,65 @@ QRect frameExtent(const CadreTransf& frame)
     return r;
 }
 
+// The curves of the listed traces, in the trace colour.
+void paintCurvesOf(QPainter& painter, const editorpaint::PaintContext& ctx, const std::vector<int>& listed)
+{
+    painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
+    painter.setBrush(Qt::NoBrush);
+    for (const int t : listed) {
+        const Segm& trace = (*ctx.traces)[std::size_t(t)];
+        if (trace.aUneCourbe())
+            painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
+    }
+}
+
+// The region of the rectangles: exact while they are few, else the tiles
+// they meet (more than they cover, never less), so that the region stays a
+// few rectangles a row.
+QRegion cover(const std::vector<QRect>& rects)
+{
+    constexpr std::size_t kExact = 48;
+    constexpr int kTile = 32;
+    QRegion region;
+    if (rects.size() <= kExact) {
+        for (const QRect& r : rects)
+            region += r;
+        return region;
+    }
+    QRect bounds;
+    for (const QRect& r : rects)
+        bounds |= r;
+    const auto floorTile = [](int v) { return v >= 0 ? v / kTile : -((-v + kTile - 1) / kTile); };
+    const auto tileOf = [&](int v, int origin) { return floorTile(v) - origin; };
+    const int x0 = floorTile(bounds.left()), y0 = floorTile(bounds.top());
+    const int columns = floorTile(bounds.right()) - x0 + 1, rows = floorTile(bounds.bottom()) - y0 + 1;
+    if (std::int64_t(columns) * rows > 1 << 20)
+        return QRegion(bounds);
+    std::vector<char> tiles(std::size_t(columns) * std::size_t(rows), 0);
+    for (const QRect& r : rects)
+        for (int y = tileOf(r.top(), y0); y <= tileOf(r.bottom(), y0); ++y)
+            std::memset(&tiles[std::size_t(y) * std::size_t(columns) + std::size_t(tileOf(r.left(), x0))], 1,
+                        std::size_t(tileOf(r.right(), x0) - tileOf(r.left(), x0) + 1));
+    // Row by row, the runs of tiles; rows apart, so each union only appends.
+    for (int y = 0; y < rows; ++y) {
+        QRegion row;
+        const char* line = &tiles[std::size_t(y) * std::size_t(columns)];
+        for (int x = 0; x < columns;) {
+            if (!line[x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < columns && line[end])
+                ++end;
+            row += QRect((x0 + x) * kTile, (y0 + y) * kTile, (end - x) * kTile, kTile);
+            x = end;
+        }
+        region += row;
+    }
+    return region;
+}
+
 } // namespace
 
 void copyRect(QImage& target, const QImage& source, QRect rect)
@@ -56,8 +117,7 @@ void copyRect(QImage& target, const QImage& source, QRect rect)
         std::memcpy(target.scanLine(y) + offset, source.constScanLine(y) + offset, std::size_t(bytes));
 }
 
-QRect KeptPicture::dynamicExtent(const editorpaint::PaintContext& ctx, const std::vector<int>& moving,
-                                 const std::vector<int>& active) const
+QRect KeptPicture::dynamicExtent(const editorpaint::PaintContext& ctx) const
 {
     QRect r;
     const int reach = reachOf(ctx);
@@ -66,9 +126,9 @@ QRect KeptPicture::dynamicExtent(const editorpaint::PaintContext& ctx, const std
         if (t >= 0 && std::size_t(t) < traces.size())
             r |= extentOf(traces[std::size_t(t)], reach);
     };
-    for (const int t : moving)
+    for (const int t : m_moving)
         add(t);
-    for (const int t : active)
+    for (const int t : m_active)
         add(t);
     add(ctx.highlight.trace);
     add(ctx.inflexionTrace);
@@ -78,43 +138,170 @@ QRect KeptPicture::dynamicExtent(const editorpaint::PaintContext& ctx, const std
 }
 
 void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const editorpaint::PaintContext& ctx,
-                               const editorpaint::MarkerMode& markers, const std::vector<int>& moving,
-                               const std::vector<int>& active) const
+                               const editorpaint::MarkerMode& markers) const
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const Tracet& traces = *ctx.traces;
-    // Rectangle by rectangle: a clip of one rectangle costs nothing to set up.
-    const bool whole = clip == QRegion(picture.rect());
-    for (const QRect& r : clip) {
-        if (!whole)
-            painter.setClipRect(r);
-        painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
-        painter.setBrush(Qt::NoBrush);
-        for (const int t : moving) {
-            const Segm& trace = traces[std::size_t(t)];
-            if (trace.aUneCourbe())
-                painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
-        }
+    const auto paint = [&](const QRect& r) {
+        paintCurvesOf(painter, ctx, m_moving);
         editorpaint::paintHighlight(painter, ctx);
         painter.drawImage(r.topLeft(), m_overlay, r);
-        editorpaint::paintOverlay(painter, ctx, markers, active, false);
+        editorpaint::paintOverlay(painter, ctx, markers, m_active, false);
         if (markers.mode != 0 && markers.mode != 2)
             editorpaint::paintInflexionHandles(painter, ctx);
         if (ctx.frame)
             editorpaint::paintTransformFrame(painter, *ctx.frame, ctx.frameColour, ctx.frameHandles);
+    };
+    if (clip == QRegion(picture.rect())) {
+        paint(picture.rect());
+        return;
+    }
+    // Rectangle by rectangle while they are few: a clip of one rectangle costs
+    // nothing to set up; many at once under the region's clip.
+    if (clip.rectCount() > 4) {
+        painter.setClipRegion(clip);
+        paint(clip.boundingRect() & picture.rect());
+        return;
+    }
+    for (const QRect& r : clip) {
+        painter.setClipRect(r);
+        paint(r);
     }
 }
 
-void KeptPicture::rebuild(const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
-                          const editorpaint::MarkerMode& markers, const std::vector<int>& moving,
-                          const std::vector<int>& active)
+std::optional<QRegion> KeptPicture::follow(const editorpaint::PaintContext& ctx, bool compare)
 {
-    m_curves = base.copy();
+    const Tracet& traces = *ctx.traces;
+    const int count = int(traces.size());
+    std::vector<int> moving;
+    if (ctx.moving)
+        for (const int t : *ctx.moving)
+            if (t >= 0 && t < count)
+                moving.push_back(t);
+    std::sort(moving.begin(), moving.end());
+    moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
+    std::vector<int> active = editorpaint::activeTraces(ctx);
+    const int reach = reachOf(ctx);
+    const auto isIn = [](const std::vector<int>& sorted, int t) {
+        return std::binary_search(sorted.begin(), sorted.end(), t);
+    };
+    const auto printOf = [&](int t) {
+        // A moving trace is in neither layer: where it stands does not matter.
+        if (isIn(moving, t))
+            return std::uint64_t(0x6D6F76696E67ull);
+        return tracechanges::mix(tracechanges::screenPrint(traces[std::size_t(t)]), isIn(active, t) ? 1 : 0);
+    };
+    const auto placeOf = [&](int t) {
+        return isIn(moving, t) ? QRect() : extentOf(traces[std::size_t(t)], reach);
+    };
+    // Beyond this many touched traces a whole repaint costs no more.
+    const std::size_t most = std::size_t(count) / 4 + 64;
+    std::vector<QRect> rects;
+    bool tooMuch = false;
+    const auto add = [&](const QRect& r) {
+        if (r.isEmpty() || tooMuch)
+            return;
+        if (rects.size() >= most) {
+            tooMuch = true;
+            return;
+        }
+        rects.push_back(r);
+    };
+    compare = compare || traces.data() != m_traces || std::size_t(count) != m_prints.size();
+    if (!compare) {
+        // A pointer move: only the traces that start or stop moving or being
+        // active change in the layers.
+        std::vector<int> changed;
+        std::set_symmetric_difference(m_moving.begin(), m_moving.end(), moving.begin(), moving.end(),
+                                      std::back_inserter(changed));
+        std::set_symmetric_difference(m_active.begin(), m_active.end(), active.begin(), active.end(),
+                                      std::back_inserter(changed));
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        for (const int t : changed) {
+            add(m_places[std::size_t(t)]);
+            m_prints[std::size_t(t)] = printOf(t);
+            m_places[std::size_t(t)] = placeOf(t);
+            add(m_places[std::size_t(t)]);
+        }
+    } else {
+        std::vector<std::uint64_t> prints(static_cast<std::size_t>(count), 0);
+        std::vector<QRect> places(static_cast<std::size_t>(count));
+        for (int t = 0; t < count; ++t)
+            prints[std::size_t(t)] = printOf(t);
+        const tracechanges::Matching m = tracechanges::match(m_prints, prints);
+        for (const int t : m.touchedBefore)
+            add(m_places[std::size_t(t)]);
+        for (int t = 0; t < count; ++t) {
+            const int from = m.fromBefore[std::size_t(t)];
+            places[std::size_t(t)] = from >= 0 ? m_places[std::size_t(from)] : placeOf(t);
+        }
+        for (const int t : m.touchedAfter)
+            add(places[std::size_t(t)]);
+        m_prints = std::move(prints);
+        m_places = std::move(places);
+    }
+    m_moving = std::move(moving);
+    m_active = std::move(active);
+    m_traces = traces.data();
+    if (tooMuch)
+        return std::nullopt;
+    return cover(rects);
+}
+
+void KeptPicture::repaintLayers(const QRegion& region, const editorpaint::PaintContext& ctx,
+                                const editorpaint::MarkerMode& markers)
+{
+    const QRegion inside = region & m_curves.rect();
+    if (inside.isEmpty())
+        return;
+    for (const QRect& r : inside) {
+        copyRect(m_curves, m_background, r);
+        const int bytes = r.width() * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(m_overlay.scanLine(y) + r.x() * 4, 0, std::size_t(bytes));
+    }
+    // The traces that meet the region, in order: their curves unless they
+    // move, their markers unless they are active.
+    const QRect bounds = inside.boundingRect();
+    const bool one = inside.rectCount() == 1;
+    std::vector<int> curves, markersOf;
+    std::size_t moving = 0, active = 0;
+    for (int t = 0; t < int(m_places.size()); ++t) {
+        while (moving < m_moving.size() && m_moving[moving] < t)
+            ++moving;
+        while (active < m_active.size() && m_active[active] < t)
+            ++active;
+        const QRect& place = m_places[std::size_t(t)];
+        if (!place.intersects(bounds) || (!one && !inside.intersects(place)))
+            continue;
+        if (moving < m_moving.size() && m_moving[moving] == t)
+            continue;
+        curves.push_back(t);
+        if (!(active < m_active.size() && m_active[active] == t))
+            markersOf.push_back(t);
+    }
+    {
+        QPainter painter(&m_curves);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setClipRegion(inside);
+        paintCurvesOf(painter, ctx, curves);
+    }
+    QPainter painter(&m_overlay);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRegion(inside);
+    editorpaint::paintOverlay(painter, ctx, markers, markersOf, false);
+}
+
+void KeptPicture::rebuild(const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
+                          const editorpaint::MarkerMode& markers)
+{
+    m_background = base.copy();
     if (decor)
-        decor(m_curves);
+        decor(m_background);
+    m_curves = m_background.copy();
     std::vector<char> skip(ctx.traces->size(), 0);
-    for (const int t : moving)
+    for (const int t : m_moving)
         skip[std::size_t(t)] = 1;
     {
         QPainter painter(&m_curves);
@@ -126,7 +313,7 @@ void KeptPicture::rebuild(const QImage& base, const Decor& decor, const editorpa
     {
         QPainter painter(&m_overlay);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        editorpaint::paintOverlay(painter, ctx, markers, active, true);
+        editorpaint::paintOverlay(painter, ctx, markers, m_active, true);
     }
 }
 
@@ -140,22 +327,16 @@ QRegion KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& d
             decor(picture);
         return QRegion(picture.rect());
     }
-    const int count = int(ctx.traces->size());
-    std::vector<int> moving;
-    if (ctx.moving)
-        for (const int t : *ctx.moving)
-            if (t >= 0 && t < count)
-                moving.push_back(t);
-    std::sort(moving.begin(), moving.end());
-    moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
-    const std::vector<int> active = editorpaint::activeTraces(ctx);
-
-    Key key{base.cacheKey(), bool(decor), ctx.traces->data(), ctx.traces->size(), moving, active, markers.mode,
-            markers.selection, markers.filled, ctx.traceColour, ctx.backgroundColour, ctx.penWidth,
-            ctx.markerRadius, ctx.joinPending, ctx.joinTrace, ctx.joinPoint};
-    const QRect dynamic = dynamicExtent(ctx, moving, active);
+    const Key key{base.cacheKey(), bool(decor), base.size(), markers.mode, markers.selection, markers.filled,
+                  ctx.traceColour, ctx.backgroundColour, ctx.penWidth, ctx.markerRadius, ctx.joinPending};
     const bool sameSize = picture.size() == base.size() && picture.format() == base.format();
-    if (m_valid && key == m_key && sameSize) {
+    const bool hold = m_valid && key == m_key && sameSize;
+    const std::optional<QRegion> touched = follow(ctx, m_compare || !hold);
+    m_compare = false;
+    const QRect dynamic = dynamicExtent(ctx);
+    const int count = int(ctx.traces->size());
+    if (hold && touched) {
+        repaintLayers(*touched, ctx, markers);
         // Two far parts (the highlight leaving one trace for another) are
         // repainted apart, not as the rectangle that holds both.
         const QRect a = dynamic & picture.rect(), b = m_lastDynamic & picture.rect();
@@ -167,19 +348,25 @@ QRegion KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& d
             changed = both;
         else
             changed = QRegion(a) + QRegion(b);
+        changed += *touched & picture.rect();
+        if (m_replaced)
+            changed = QRegion(picture.rect());
+        m_replaced = false;
         if (changed.isEmpty())
             return {};
         for (const QRect& r : changed)
             copyRect(picture, m_curves, r);
-        paintDynamic(picture, changed, ctx, markers, moving, active);
+        paintDynamic(picture, changed, ctx, markers);
+        m_valid = 2 * (m_moving.size() + m_active.size()) <= std::size_t(count) + 2;
         return changed;
     }
-    rebuild(base, decor, ctx, markers, moving, active);
-    m_key = std::move(key);
+    rebuild(base, decor, ctx, markers);
+    m_replaced = false;
+    m_key = key;
     // When most traces move or are active, nothing is gained by keeping.
-    m_valid = 2 * (moving.size() + active.size()) <= std::size_t(count) + 2;
+    m_valid = 2 * (m_moving.size() + m_active.size()) <= std::size_t(count) + 2;
     m_lastDynamic = dynamic;
     picture = m_curves.copy();
-    paintDynamic(picture, QRegion(picture.rect()), ctx, markers, moving, active);
+    paintDynamic(picture, QRegion(picture.rect()), ctx, markers);
     return QRegion(picture.rect());
 }

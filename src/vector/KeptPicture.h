@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The editor's picture kept between pointer moves. A repaint paints the
@@ -19,10 +20,16 @@
 // the kept markers, the active traces' markers and the frame. The picture is
 // the one a whole repaint gives.
 //
-// The kept layers hold while the base picture, the traces' array and count,
-// the moving traces, the active traces and the looks stay the same; the
-// caller forgets them (invalidate) whenever the drawing, the zoom or the view
-// may have changed otherwise: every repaint that is not a pointer move.
+// The kept layers hold while the base picture and the looks stay the same.
+// Between pointer moves only the moving and the active traces change, and a
+// move repaints only around them and around the traces that start or stop
+// moving or being active. After a change of the drawing (drawingChanged) the
+// next repaint compares the traces with prints kept of them and repaints the
+// kept layers only in the rectangles of the traces the change touched (their
+// old and new places): cleared there, then every trace that meets them
+// painted again in its order, so that the result is a whole repaint's. A
+// drawing whose traces' array or count changed unwarned is compared as well.
+// The caller that painted the picture otherwise says so (pictureReplaced).
 class KeptPicture {
 public:
     // Paints extras over the base (the grid) before the curves.
@@ -30,6 +37,11 @@ public:
 
     void invalidate() { m_valid = false; }
     bool valid() const { return m_valid; }
+    // The traces may have changed: the next repaint finds which.
+    void drawingChanged() { m_compare = true; }
+    // The caller painted the picture otherwise: the next repaint shows the
+    // kept layers over all of it.
+    void pictureReplaced() { m_replaced = true; }
 
     // Repaints `picture` over `base` for the context and markers. Returns
     // what was repainted: the whole picture after a rebuild, else the parts a
@@ -38,13 +50,11 @@ public:
                   const editorpaint::MarkerMode& markers);
 
 private:
+    // What every trace's paint depends on; a change rebuilds the layers.
     struct Key {
         std::int64_t base = 0;
         bool decor = false;
-        const void* traces = nullptr;
-        std::size_t count = 0;
-        std::vector<int> moving;
-        std::vector<int> active;
+        QSize size;
         int mode = 0;
         bool selection = false;
         bool filled = false;
@@ -53,22 +63,34 @@ private:
         int penWidth = 0;
         int markerRadius = 0;
         bool joinPending = false;
-        int joinTrace = -1;
-        int joinPoint = -1;
         bool operator==(const Key&) const = default;
     };
 
     void rebuild(const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
-                 const editorpaint::MarkerMode& markers, const std::vector<int>& moving, const std::vector<int>& active);
+                 const editorpaint::MarkerMode& markers);
+    // The kept layers painted again in `region`: the traces that meet it, in order.
+    void repaintLayers(const QRegion& region, const editorpaint::PaintContext& ctx,
+                       const editorpaint::MarkerMode& markers);
+    // The prints and places of the traces as they are now; the region where
+    // they differ from the kept ones (null when too much changed to gain by it).
+    std::optional<QRegion> follow(const editorpaint::PaintContext& ctx, bool compare);
     // What this repaint paints that the kept layers do not hold.
-    QRect dynamicExtent(const editorpaint::PaintContext& ctx, const std::vector<int>& moving,
-                        const std::vector<int>& active) const;
+    QRect dynamicExtent(const editorpaint::PaintContext& ctx) const;
     void paintDynamic(QImage& picture, const QRegion& clip, const editorpaint::PaintContext& ctx,
-                      const editorpaint::MarkerMode& markers, const std::vector<int>& moving,
-                      const std::vector<int>& active) const;
+                      const editorpaint::MarkerMode& markers) const;
 
     bool m_valid = false;
+    bool m_compare = false;
+    bool m_replaced = false;
     Key m_key;
+    const void* m_traces = nullptr;
+    std::vector<int> m_moving; // sorted
+    std::vector<int> m_active; // sorted
+    // Per trace as the layers hold it: its print (with whether it moves or is
+    // active) and the rectangle its paint stays in (empty when it moves).
+    std::vector<std::uint64_t> m_prints;
+    std::vector<QRect> m_places;
+    QImage m_background; // the base with the decor
     QImage m_curves;
     QImage m_overlay;
     QRect m_lastDynamic;

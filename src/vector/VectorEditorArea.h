@@ -172,7 +172,8 @@ private:
     bool modeElementsDocument() const;
     bool aDesTraces(int count = 1) const;
     void rafraichir(bool mouvement);
-    void oublierVueGardee(); // a picture painted otherwise: the kept one no longer holds
+    void repaintView(bool mouvement);
+    void oublierVueGardee(); // a picture painted otherwise: the kept one shows all of it again
 
     MainEnvironment& m_env;
     std::unique_ptr<EditorHost> m_ownHost;
@@ -198,7 +199,17 @@ private:
     EditorClipboard* m_pressePapiers = nullptr;
     QImage m_picture;         // the work bitmap with grid, traces and markers
     KeptPicture m_gardee;     // the picture kept between pointer moves
-    HoverIndex m_indexSurvol; // the hover tests' index, forgotten with it
+    HoverIndex m_indexSurvol; // the hover tests' index, following the drawing's changes
+    // The view without traces shown (the texts along them instead, or none)
+    // as last painted: what it was painted over.
+    struct TracelessView {
+        qint64 base = 0;
+        bool grid = false;
+        bool texts = false;
+        bool operator==(const TracelessView&) const = default;
+    };
+    std::optional<TracelessView> m_tracelessView;
+    std::optional<EditorGridSettings> m_shownGrid; // the grid the kept picture holds
     bool m_editorShown = false;
     QString m_aideOutil;      // what the status bar says of the tool under the pointer
     int m_traceDuTexte = -1;  // the trace whose text the newest text step holds

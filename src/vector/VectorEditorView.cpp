@@ -107,26 +107,38 @@ void VectorEditorArea::V_RafraichirVue() { rafraichir(false); }
 
 void VectorEditorArea::oublierVueGardee()
 {
-    m_gardee.invalidate();
-    m_indexSurvol.invalidate();
+    // The kept layers still hold; the drawing may have changed with the picture.
+    m_gardee.pictureReplaced();
+    m_gardee.drawingChanged();
+    m_indexSurvol.drawingChanged();
+    m_tracelessView.reset();
 }
 
 void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
 
 void VectorEditorArea::rafraichir(bool mouvement)
 {
-    // A drag moves traces: the hover index no longer holds.
+    // A drag moves traces: the hover index follows them at its next use.
     if (!mouvement || m_tools->dragging())
-        m_indexSurvol.invalidate();
+        m_indexSurvol.drawingChanged();
     if (!mouvement) {
-        m_gardee.invalidate();
+        m_gardee.drawingChanged();
         // A change of the drawing or its texts: the text panel says whether
         // the current trace's text still fits.
         if (m_texts)
             m_texts->V_SignalerTexteLong();
     }
+    repaintView(mouvement);
+    // The index follows a change at once, not at the next pointer move.
+    if (!mouvement && m_indexSurvol.valid())
+        m_indexSurvol.prepare(m_state);
+}
+
+void VectorEditorArea::repaintView(bool mouvement)
+{
     if (m_state.BmpTravailVtg.isNull()) {
         m_picture = QImage();
+        m_tracelessView.reset();
         showPicture();
         return;
     }
@@ -136,17 +148,30 @@ void VectorEditorArea::rafraichir(bool mouvement)
     const KeptPicture::Decor decor = grid ? KeptPicture::Decor([this](QImage& picture) {
         ::V_DessinerGrille(picture, gridSettings());
     }) : KeptPicture::Decor();
-    // Texts are painted over the whole picture: with them every repaint is whole.
-    if (m_state.DessinVtg.empty() || tracesHidden() || textesAffiches) {
+    // The kept layers hold the grid: another grid (zoom, step, colours) paints them again.
+    const std::optional<EditorGridSettings> shownGrid = grid ? std::optional(gridSettings()) : std::nullopt;
+    if (shownGrid != m_shownGrid) {
         m_gardee.invalidate();
+        m_shownGrid = shownGrid;
+    }
+    // Without traces shown (the texts along them instead, or none) a pointer
+    // move that drags nothing changes nothing shown: the picture is kept.
+    if (m_state.DessinVtg.empty() || tracesHidden() || textesAffiches) {
+        const TracelessView view{m_state.BmpTravailVtg.cacheKey(), grid, textesAffiches && m_texts};
+        if (mouvement && !m_tools->dragging() && m_tracelessView == view && m_picture.size() == m_state.BmpTravailVtg.size())
+            return;
+        m_gardee.pictureReplaced();
+        m_gardee.drawingChanged();
         m_picture = m_state.BmpTravailVtg.copy();
         if (decor)
             decor(m_picture);
-        if (textesAffiches && m_texts)
+        if (view.texts)
             m_texts->V_AfficherTextes(m_picture);
+        m_tracelessView = view;
         showPicture();
         return;
     }
+    m_tracelessView.reset();
     editorpaint::PaintContext ctx = paintContext();
     if (!m_tools->movingTraces().empty())
         ctx.moving = &m_tools->movingTraces();

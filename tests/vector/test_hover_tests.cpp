@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace editorfixtures;
@@ -419,6 +421,91 @@ TEST(HoverIndex, AnswersAsTheLinearTests)
                 const PointS d = s.EcranEntierVersImage(p);
                 ASSERT_EQ(index.testEnds(s, d), V_TestExtremites(s, d)) << zoom << " " << precision;
             }
+        }
+    }
+}
+
+// An index told of each change follows it (the traces that changed indexed
+// again) and answers as an index made afresh: a trace moved, closed, added,
+// removed, several changed, the drawing given back by an undo and a redo.
+TEST(HoverIndex, AfterAChangeAnswersAsAFreshIndex)
+{
+    QRandomGenerator rng(53);
+    VectorEditorState s;
+    s.CentreVtgX = 300;
+    s.CentreVtgY = 200;
+    s.PrecisionSoudure = 3;
+    Tracet& traces = s.DessinVtg.front().Traces;
+    const auto makeTrace = [&] {
+        Segm seg;
+        const int anchors = rng.bounded(1, 6);
+        float x = float(rng.bounded(0, 600)), y = float(rng.bounded(0, 400));
+        for (int a = 0; a < anchors; ++a) {
+            const float reach = float(rng.bounded(0, 30));
+            for (const float d : {-reach, 0.0f, reach})
+                seg.Points.push_back(PointS{x + d, y + d / 2});
+            x += float(rng.bounded(-40, 41));
+            y += float(rng.bounded(-40, 41));
+        }
+        seg.NbPoints = int(seg.Points.size());
+        seg.NbSegments = anchors - 1;
+        return seg;
+    };
+    for (int t = 0; t < 200; ++t)
+        traces.push_back(makeTrace());
+    const auto shift = [&](int t, float dx, float dy) {
+        for (PointS& p : traces[std::size_t(t)].Points)
+            p = PointS{p.x + dx, p.y + dy};
+    };
+    Tracet undone, redone;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"move", [&] { shift(17, 25, -12); }},
+        {"close", [&] { traces[40].Ferme = 1; }},
+        {"add", [&] { traces.insert(traces.begin() + 60, makeTrace()); }},
+        {"add at the end", [&] { traces.push_back(makeTrace()); }},
+        {"remove",
+         [&] {
+             undone = traces;
+             traces.erase(traces.begin() + 5, traces.begin() + 9);
+             redone = traces;
+         }},
+        {"undo", [&] { traces = undone; }},
+        {"redo", [&] { traces = redone; }},
+        {"several", [&] {
+             for (const int t : {0, 33, 34, 150})
+                 shift(t, -7, 9);
+         }},
+        {"swap", [&] { std::swap(traces[70], traces[71]); }},
+        {"every trace", [&] {
+             for (int t = 0; t < int(traces.size()); ++t)
+                 shift(t, 1, 0);
+         }},
+    };
+    HoverIndex followed;
+    s.PointsTracesVersEcran();
+    followed.prepare(s);
+    for (const Change& change : changes) {
+        change.apply();
+        s.PointsTracesVersEcran();
+        followed.drawingChanged();
+        followed.prepare(s);
+        HoverIndex fresh;
+        fresh.prepare(s);
+        for (int k = 0; k < 400; ++k) {
+            const Segm& t = traces[std::size_t(rng.bounded(int(traces.size())))];
+            QPoint p = t.PointsEcran[std::size_t(rng.bounded(t.NbPoints))];
+            if (k % 2)
+                p += QPoint(rng.bounded(-4, 5), rng.bounded(-4, 5));
+            ASSERT_EQ(followed.testPoints(s, p.x(), p.y()), fresh.testPoints(s, p.x(), p.y())) << change.what;
+            ASSERT_EQ(followed.testPoints(s, p.x(), p.y(), Poignees::SousCourbes),
+                      fresh.testPoints(s, p.x(), p.y(), Poignees::SousCourbes)) << change.what;
+            ASSERT_EQ(followed.testPoints(s, p.x(), p.y()), V_TestPointsTrace(s, p.x(), p.y())) << change.what;
+            const PointS d = s.EcranEntierVersImage(p);
+            ASSERT_EQ(followed.testEnds(s, d), fresh.testEnds(s, d)) << change.what;
         }
     }
 }

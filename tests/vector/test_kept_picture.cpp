@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -57,12 +58,13 @@ struct Scene {
     HoverRecord hover;
     int mode = 10;
     int penWidth = 2;
+    ColorRef traceColour = 0x202020;
 
     editorpaint::PaintContext context() const
     {
         editorpaint::PaintContext ctx;
         ctx.traces = &traces;
-        ctx.traceColour = 0x202020;
+        ctx.traceColour = traceColour;
         ctx.backgroundColour = 0xF0F0F0;
         ctx.penWidth = penWidth;
         ctx.highlight = highlight;
@@ -171,6 +173,79 @@ TEST(KeptPicture, MovesZoomsAndAnUndoShowWhatAWholeRepaintShows)
     check("undo");
     scene.highlight = editorpaint::Highlight{5, 0, 0};
     check("hover after undo");
+}
+
+// Changes of the drawing, each told (drawingChanged) and followed by a hover
+// move: the kept picture repaints the places the change touched and shows
+// what a whole repaint shows; a change of a few traces repaints less than
+// the whole picture.
+TEST(KeptPicture, AChangeRepaintsWhereItTouchedAsAWholeRepaintWould)
+{
+    struct Change {
+        const char* what;
+        bool local; // touches a few traces only
+        std::function<void(Scene&)> apply;
+    };
+    Tracet undone, redone;
+    const std::vector<Change> changes = {
+        {"move", true, [](Scene& s) { moveBy(s.traces[30], QPoint(9, -4)); }},
+        {"add", true,
+         [](Scene& s) {
+             Segm added = drawing(1, 99).front();
+             s.traces.insert(s.traces.begin() + 50, added);
+         }},
+        {"add at the end", true, [](Scene& s) { s.traces.push_back(drawing(1, 98).front()); }},
+        {"delete", true,
+         [&](Scene& s) {
+             undone = s.traces;
+             s.traces.erase(s.traces.begin() + 70, s.traces.begin() + 73);
+             redone = s.traces;
+         }},
+        {"undo", true, [&](Scene& s) { s.traces = undone; }},
+        {"redo", true, [&](Scene& s) { s.traces = redone; }},
+        {"move several", true,
+         [](Scene& s) {
+             for (const int t : {3, 64, 65, 120})
+                 moveBy(s.traces[std::size_t(t)], QPoint(-6, 7));
+         }},
+        {"bring forward", true, [](Scene& s) { std::swap(s.traces[20], s.traces[21]); }},
+        {"a trace down to one anchor", true, [](Scene& s) { s.traces[44].NbPoints = std::min(3, s.traces[44].NbPoints); }},
+        {"select", true, [](Scene& s) { s.selected << QStringLiteral("90"); }},
+        {"unselect", true, [](Scene& s) { s.selected.removeAll(QStringLiteral("12")); }},
+        {"recolour", false, [](Scene& s) { s.traceColour = 0x2050C0; }},
+        {"every trace moved", false,
+         [](Scene& s) {
+             for (Segm& t : s.traces)
+                 moveBy(t, QPoint(3, 1));
+         }},
+    };
+    for (const int mode : {10, 7, 2}) {
+        Scene scene;
+        scene.base = pixels::newPicture(kView);
+        scene.base.fill(QColor(250, 250, 240));
+        scene.traces = drawing(160, 17);
+        scene.mode = mode;
+        scene.selected = {QStringLiteral("12")};
+        scene.anchors = {SelectedAnchorScreen{40, 1, {}, {}, {}}};
+        KeptPicture kept;
+        QImage shown;
+        kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(mode));
+        for (const Change& change : changes) {
+            change.apply(scene);
+            kept.drawingChanged();
+            const QRegion changed =
+                kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(mode));
+            ASSERT_EQ(differingPixels(shown, whole(scene)), 0) << change.what << " in mode " << mode;
+            if (change.local) {
+                EXPECT_NE(changed, QRegion(shown.rect())) << change.what << " in mode " << mode;
+            }
+            // The first move after it.
+            scene.highlight = editorpaint::Highlight{int(scene.traces.size()) / 2, 0, 0};
+            kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(mode));
+            ASSERT_EQ(differingPixels(shown, whole(scene)), 0) << "the move after " << change.what << " in mode " << mode;
+            scene.highlight = {};
+        }
+    }
 }
 
 TEST(KeptPicture, AMoveRepaintsOnlyAroundWhatChanged)
