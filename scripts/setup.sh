@@ -10,7 +10,7 @@ shift || true
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libzip-dev zlib1g-dev libgif-dev libgraphicsmagick++1-dev
+  qt6-base-dev libzip-dev zlib1g-dev libdeflate-dev libgif-dev libgraphicsmagick++1-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   qt6-translations-l10n

@@ -1,6 +1,7 @@
 #include "SafeZip.h"
 
 #include "ParallelWork.h"
+#include "WholeDeflate.h"
 
 #include "text/FileCopy.h"
 #include "text/ProgramFolderGuard.h"
@@ -214,6 +215,66 @@ private:
     qsizetype m_offset = 0;
     zip_error_t m_error;
 };
+
+// The road of a member read whole.
+enum class WholeRead {
+    Done,      // `out` holds the member's bytes, their size and checksum checked
+    Failed,    // the member is damaged: `why` says how
+    Unhandled, // a member left to libzip's stream (see readWhole)
+};
+
+// Reads a deflated member of an archive opened read-only whole: its stored
+// bytes at once, unpacked in one call into `out`, checked against its checksum.
+// Unhandled for a member the stream reads: not deflated, encrypted, larger than
+// wholedeflate::kMaxWholeBytes, or announcing sizes no deflate stream has (the
+// stream reports what is wrong with it).
+WholeRead readWhole(zip_t* za, zip_uint64_t index, const QString& member, QByteArray& packed, QByteArray& out,
+                    QString& why)
+{
+    zip_stat_t st;
+    constexpr zip_uint64_t needed =
+        ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+    if (zip_stat_index(za, index, 0, &st) != 0 || (st.valid & needed) != needed
+        || st.comp_method != ZIP_CM_DEFLATE || st.encryption_method != ZIP_EM_NONE
+        || st.size > zip_uint64_t(wholedeflate::kMaxWholeBytes) || st.comp_size > zip_uint64_t(wholedeflate::kMaxWholeBytes)
+        || !wholedeflate::plausibleSizes(qint64(st.comp_size), qint64(st.size)))
+        return WholeRead::Unhandled;
+    zip_file_t* file = zip_fopen_index(za, index, ZIP_FL_COMPRESSED);
+    if (!file)
+        return WholeRead::Unhandled;
+    packed.resize(qsizetype(st.comp_size));
+    qint64 done = 0;
+    while (done < packed.size()) {
+        const zip_int64_t n = zip_fread(file, packed.data() + done, zip_uint64_t(packed.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    zip_fclose(file);
+    if (done < packed.size()) {
+        why = QStringLiteral("%1 is damaged: its compressed bytes end before its announced size").arg(member);
+        return WholeRead::Failed;
+    }
+    out.resize(qsizetype(st.size));
+    switch (wholedeflate::inflate(packed.constData(), std::size_t(packed.size()), out.data(), std::size_t(st.size))) {
+    case wholedeflate::Inflated::Done:
+        break;
+    case wholedeflate::Inflated::Short:
+        why = QStringLiteral("%1 is damaged: its compressed bytes end before its announced size").arg(member);
+        return WholeRead::Failed;
+    case wholedeflate::Inflated::Long:
+        why = QStringLiteral("%1 unpacks to more than it announces").arg(member);
+        return WholeRead::Failed;
+    case wholedeflate::Inflated::Damaged:
+        why = QStringLiteral("%1 is damaged: its compressed bytes cannot be unpacked").arg(member);
+        return WholeRead::Failed;
+    }
+    if (wholedeflate::crc32(0, out.constData(), std::size_t(out.size())) != st.crc) {
+        why = QStringLiteral("%1 is damaged: its checksum does not match its bytes").arg(member);
+        return WholeRead::Failed;
+    }
+    return WholeRead::Done;
+}
 
 } // namespace
 
@@ -494,7 +555,7 @@ bool deflatePart(const QByteArray& bytes, qsizetype start, qsizetype length, boo
 
 } // namespace
 
-bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why, int threads)
+bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why, int threads, qint64 wholeUpTo)
 {
     out = DeflatedMember{};
     const auto failed = [why](const QString& reason) {
@@ -505,6 +566,19 @@ bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why
     const qsizetype size = bytes.size();
     if (size >= qsizetype(std::numeric_limits<uInt>::max()))
         return failed(QStringLiteral("%1 bytes are more than one member may hold").arg(size));
+    if (size <= wholeUpTo) {
+        // Whole, on this thread: a document's members are deflated side by
+        // side, each whole; only a very large one is cut into parts.
+        try {
+            if (!wholedeflate::deflate(bytes.constData(), std::size_t(size), int(kDeflateLevel), out.deflated))
+                return failed(QStringLiteral("not enough memory"));
+        } catch (const std::bad_alloc&) {
+            return failed(QStringLiteral("not enough memory"));
+        }
+        out.crc = wholedeflate::crc32(0, bytes.constData(), std::size_t(size));
+        out.size = size;
+        return true;
+    }
     const int parts = std::max(1, int((size + kDeflatePart - 1) / kDeflatePart));
     std::vector<QByteArray> deflated(static_cast<std::size_t>(parts));
     std::vector<uLong> checksums(static_cast<std::size_t>(parts), 0);
@@ -519,8 +593,7 @@ bool SafeZip::deflate(const QByteArray& bytes, DeflatedMember& out, QString* why
         } catch (const std::bad_alloc&) {
             noMemory.store(true);
         }
-        checksums[std::size_t(part)] =
-            crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()) + start, uInt(length));
+        checksums[std::size_t(part)] = wholedeflate::crc32(0, bytes.constData() + start, std::size_t(length));
     };
     if (parts == 1 || threads == 1) {
         for (int part = 0; part < parts; ++part)
@@ -588,6 +661,19 @@ bool SafeZip::read(const QString& name, QByteArray& out, qint64 maxBytes)
         return failFromZip(QStringLiteral("cannot read %1").arg(name));
     if (qint64(st.size) > maxBytes)
         return fail(QStringLiteral("member %1 is too large").arg(name));
+    if (m_readOnly) {
+        QByteArray packed;
+        QString why;
+        switch (readWhole(m_zip, zip_uint64_t(index), name, packed, out, why)) {
+        case WholeRead::Done:
+            return true;
+        case WholeRead::Failed:
+            out.clear();
+            return fail(QStringLiteral("member %1").arg(why));
+        case WholeRead::Unhandled:
+            break;
+        }
+    }
     zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (!file)
         return failFromZip(QStringLiteral("cannot open %1").arg(name));
@@ -833,18 +919,50 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
         };
         const QString target = root + u'/' + e.relative;
         const qsizetype slash = e.relative.lastIndexOf(u'/');
-        zip_file_t* file = zip_fopen_index(za, e.index, 0);
-        if (!file)
-            return failed(ZipProblem::Damaged, e.stored,
-                          QStringLiteral("the member \"%1\" cannot be opened: %2")
-                              .arg(e.stored, QString::fromLocal8Bit(zip_strerror(za))));
+        // A deflated member of an archive opened read-only is unpacked whole,
+        // then written as it would be read; any other comes through libzip's
+        // stream, a buffer at a time.
+        QByteArray packed;
+        QByteArray whole;
+        QString wholeFailure;
+        const WholeRead road = m_readOnly ? readWhole(za, e.index, e.stored, packed, whole, wholeFailure)
+                                          : WholeRead::Unhandled;
+        packed = QByteArray();
+        if (road == WholeRead::Failed)
+            return failed(ZipProblem::Damaged, e.stored, wholeFailure);
+        zip_file_t* file = nullptr;
+        if (road == WholeRead::Unhandled) {
+            file = zip_fopen_index(za, e.index, 0);
+            if (!file)
+                return failed(ZipProblem::Damaged, e.stored,
+                              QStringLiteral("the member \"%1\" cannot be opened: %2")
+                                  .arg(e.stored, QString::fromLocal8Bit(zip_strerror(za))));
+        }
+        qsizetype wholeAt = 0;
+        // The next bytes of the member at `data`: 0 at its end, negative on a
+        // read error of the stream.
+        const auto nextBytes = [&](const char*& data) -> zip_int64_t {
+            if (!file) {
+                const qsizetype n = std::min(qsizetype(buffer.size()), whole.size() - wholeAt);
+                data = whole.constData() + wholeAt;
+                wholeAt += n;
+                return zip_int64_t(n);
+            }
+            data = buffer.data();
+            return zip_fread(file, buffer.data(), buffer.size());
+        };
+        const auto closeMember = [&] {
+            if (file)
+                zip_fclose(file);
+            file = nullptr;
+        };
         // The scratch file is made anew beside the target (O_EXCL): an existing
         // file or link is never opened, whatever its name.
         const QString targetFolder = slash < 0 ? root : root + u'/' + e.relative.left(slash);
         QTemporaryFile out(targetFolder + QStringLiteral("/.unzip-XXXXXX.part~"));
         if (!out.open()) {
             outcome.systemError = errno;
-            zip_fclose(file);
+            closeMember();
             return failed(ZipProblem::CannotWrite, e.relative,
                           QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
         }
@@ -852,7 +970,8 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
         QString failure;
         ZipProblem problem = ZipProblem::Damaged;
         while (true) {
-            const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
+            const char* data = nullptr;
+            const zip_int64_t n = nextBytes(data);
             if (n < 0) {
                 failure = readFailure(file, e.stored);
                 break;
@@ -865,7 +984,7 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
                 failure = QStringLiteral("%1 unpacks to more than it announces").arg(e.stored);
                 break;
             }
-            if (out.write(buffer.data(), n) != n) {
+            if (out.write(data, n) != n) {
                 outcome.systemError = systemreason::errorNumberOf(out, errno);
                 problem = ZipProblem::CannotWrite;
                 failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
@@ -884,7 +1003,8 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
                           .arg(e.stored)
                           .arg(written)
                           .arg(e.size);
-        zip_fclose(file);
+        closeMember();
+        whole = QByteArray();
         if (failure.isEmpty() && stopped.load())
             return; // left unfinished, its scratch file removed
         if (failure.isEmpty() && !out.flush()) {

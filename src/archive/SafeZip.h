@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WholeDeflate.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -139,12 +141,13 @@ public:
     // compressed bytes copied as they are (never unpacked nor deflated again).
     // `from` must stay open until this archive is committed or discarded.
     bool carryMember(SafeZip& from, const QString& name);
-    // The bytes deflated as the archive deflates its members (level 6), with
-    // their checksum; large ones in parts on `threads` threads (0: one per
-    // core; the same bytes whatever the number). Uses no archive: safe on any
-    // thread. False when memory runs out or the bytes exceed what one member
-    // may hold.
-    static bool deflate(const QByteArray& bytes, DeflatedMember& out, QString* why = nullptr, int threads = 0);
+    // The bytes deflated (a plain raw deflate stream at the archive's level,
+    // 6), with their checksum: up to `wholeUpTo` bytes whole on this thread,
+    // larger ones in parts on `threads` threads (0: one per core; the same
+    // bytes whatever the number). Uses no archive: safe on any thread. False
+    // when memory runs out or the bytes exceed what one member may hold.
+    static bool deflate(const QByteArray& bytes, DeflatedMember& out, QString* why = nullptr, int threads = 0,
+                        qint64 wholeUpTo = wholedeflate::kMaxWholeBytes);
     // Sets the stored time of a member added or replaced since the archive was
     // opened (the wall-clock date and time as written, no time-zone conversion).
     // A member otherwise takes the time of its writing, so two archives of the

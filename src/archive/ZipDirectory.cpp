@@ -1,5 +1,7 @@
 #include "ZipDirectory.h"
 
+#include "WholeDeflate.h"
+
 #include "text/TextCodec.h"
 
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -207,11 +208,11 @@ ZipDirectory::Read ZipDirectory::read(const QString& name, QByteArray& out, qint
     const Entry& entry = m_entries[std::size_t(*found)];
     if (entry.size > maxBytes)
         return refuse(error, QStringLiteral("member %1 is too large").arg(name));
-    // Deflate grows incompressible bytes by a few bytes a block: more than this
-    // is no member of ours, and is read by SafeZip, a little at a time.
+    // Sizes beyond what deflate makes are no member of ours, and a large
+    // member is read by SafeZip, a little at a time.
     const bool plain = entry.method == kStored ? entry.packedSize == entry.size
-                                               : entry.method == kDeflated &&
-                                                     entry.packedSize <= entry.size + entry.size / 8 + 1024;
+                                               : entry.method == kDeflated && entry.size <= wholedeflate::kMaxWholeBytes &&
+                                                     wholedeflate::plausibleSizes(entry.packedSize, entry.size);
     if ((entry.flags & kEncryptedFlag) || !plain)
         return Read::Unhandled;
 
@@ -230,25 +231,14 @@ ZipDirectory::Read ZipDirectory::read(const QString& name, QByteArray& out, qint
     if (entry.method == kStored) {
         out = std::move(packed);
     } else {
-        // One byte more than announced: a stream that fills it holds more.
-        out.resize(entry.size + 1);
-        z_stream stream{};
-        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-            return refuse(error, damaged);
-        stream.next_in = reinterpret_cast<Bytef*>(packed.data());
-        stream.avail_in = uInt(packed.size());
-        stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        stream.avail_out = uInt(out.size());
-        const int status = inflate(&stream, Z_FINISH);
-        const qint64 made = qint64(stream.total_out);
-        inflateEnd(&stream);
-        if (status != Z_STREAM_END || made != entry.size) {
+        out.resize(entry.size);
+        if (wholedeflate::inflate(packed.constData(), std::size_t(packed.size()), out.data(), std::size_t(entry.size))
+            != wholedeflate::Inflated::Done) {
             out.clear();
             return refuse(error, damaged);
         }
-        out.resize(entry.size);
     }
-    if (crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(out.constData()), uInt(out.size())) != entry.crc) {
+    if (wholedeflate::crc32(0, out.constData(), std::size_t(out.size())) != entry.crc) {
         out.clear();
         return refuse(error, damaged);
     }

@@ -366,11 +366,15 @@ void ColouringArea::showTinctureSample(PictureBox* sample, int n)
     if (!sample || n < 0 || n >= std::min<qsizetype>(kPlainTinctures, tinctureFiles.size()))
         return;
     const QSize size = sample->size().isEmpty() ? QSize(kSampleWidth, kSampleHeight) : sample->size();
-    QImage picture = pixels::newPicture(size);
-    const pictures::LoadResult loaded = pictures::loadPicture(tinctureFiles[n]);
-    if (loaded.ok())
-        pixels::drawOnto(picture, pixels::toSystemPicture(loaded.image));
-    sample->setPicture(picture);
+    // The tincture pictures are large: a sample of a page not shown yet (the
+    // layer and text panels at start-up) is decoded when it shows.
+    sample->setPictureWhenShown([size, file = tinctureFiles[n]] {
+        QImage picture = pixels::newPicture(size);
+        const pictures::LoadResult loaded = pictures::loadPicture(file);
+        if (loaded.ok())
+            pixels::drawOnto(picture, pixels::toSystemPicture(loaded.image));
+        return picture;
+    });
 }
 
 void ColouringArea::refreshPaletteCombo()

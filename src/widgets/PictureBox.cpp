@@ -7,8 +7,36 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QImage& picture)
 {
+    m_pending = nullptr;
     m_picture = picture;
     update();
+}
+
+void PictureBox::setPictureWhenShown(std::function<QImage()> maker)
+{
+    if (isVisible()) {
+        setPicture(maker());
+        return;
+    }
+    m_pending = std::move(maker);
+}
+
+void PictureBox::makePending() const
+{
+    if (!m_pending)
+        return;
+    const std::function<QImage()> maker = std::move(m_pending);
+    m_pending = nullptr;
+    m_picture = maker();
+}
+
+void PictureBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_pending) {
+        makePending();
+        update();
+    }
 }
 
 void PictureBox::setStretch(bool on)
@@ -19,6 +47,7 @@ void PictureBox::setStretch(bool on)
 
 QPoint PictureBox::toPicture(QPoint p) const
 {
+    makePending();
     if (!m_stretch || m_picture.isNull() || width() <= 0 || height() <= 0)
         return p;
     // Truncation, as every conversion from screen to picture pixels.
@@ -28,6 +57,7 @@ QPoint PictureBox::toPicture(QPoint p) const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    makePending();
     if (m_picture.isNull())
         return;
     QPainter painter(this);

@@ -410,3 +410,48 @@ TEST(FrameScreenshots, Gallery)
 }
 
 } // namespace
+
+// A picture asked for a hidden box is made once, when the box shows or its
+// picture is first read, whichever comes first; a picture set meanwhile wins,
+// and a box already shown makes it at once.
+TEST(PictureBox, APictureForAHiddenBoxIsMadeWhenItShowsOrIsRead)
+{
+    QWidget page;
+    auto* box = new PictureBox(&page);
+    int made = 0;
+    const auto maker = [&made](QRgb colour) {
+        return [&made, colour] {
+            ++made;
+            QImage picture(4, 3, QImage::Format_RGB32);
+            picture.fill(colour);
+            return picture;
+        };
+    };
+    box->setPictureWhenShown(maker(qRgb(200, 0, 0)));
+    EXPECT_EQ(made, 0) << "nothing made for a page not shown";
+    page.show();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(box->picture().pixel(1, 1), qRgb(200, 0, 0));
+
+    page.hide();
+    box->setPictureWhenShown(maker(qRgb(0, 200, 0)));
+    EXPECT_EQ(made, 1);
+    const PictureBox& read = *box;
+    EXPECT_EQ(read.picture().pixel(0, 0), qRgb(0, 200, 0)) << "read before the page shows";
+    EXPECT_EQ(made, 2);
+    page.show();
+    EXPECT_EQ(made, 2) << "made once";
+
+    page.hide();
+    box->setPictureWhenShown(maker(qRgb(0, 0, 200)));
+    QImage set(2, 2, QImage::Format_RGB32);
+    set.fill(qRgb(9, 9, 9));
+    box->setPicture(set);
+    page.show();
+    EXPECT_EQ(made, 2) << "replaced before it was made";
+    EXPECT_EQ(box->picture().pixel(0, 0), qRgb(9, 9, 9));
+
+    box->setPictureWhenShown(maker(qRgb(1, 2, 3)));
+    EXPECT_EQ(made, 3) << "a shown box makes it at once";
+    EXPECT_EQ(box->picture().pixel(0, 0), qRgb(1, 2, 3));
+}

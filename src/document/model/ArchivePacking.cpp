@@ -1,5 +1,7 @@
 #include "document/model/ArchivePacking.h"
 
+#include "document/model/FileBytes.h"
+
 #include "document/model/MaskFiles.h"
 
 #include "archive/ParallelWork.h"
@@ -16,7 +18,6 @@
 #include <QMutex>
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -102,24 +103,6 @@ private:
     QMutex m_mutex;
     std::vector<QByteArray> m_free;
 };
-
-// True when the file holds exactly these bytes: a working file the edits have
-// already written is not written again. `chunk` is room to read into.
-bool holdsBytes(const QString& path, const QByteArray& bytes, QByteArray& chunk)
-{
-    QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 kChunk = qint64(1) << 20;
-    chunk.resize(kChunk);
-    for (qint64 at = 0; at < bytes.size(); at += kChunk) {
-        const qint64 wanted = std::min(kChunk, bytes.size() - at);
-        if (file.read(chunk.data(), wanted) != wanted
-            || std::memcmp(chunk.constData(), bytes.constData() + at, std::size_t(wanted)) != 0)
-            return false;
-    }
-    return true;
-}
 
 // Makes the items of one group: one item, or several items of one picture,
 // whose bytes are the same and so are made, fingerprinted and deflated once.
@@ -212,7 +195,7 @@ void makeGroup(const PackPlan& plan, const SafeZip& old, bool canCarry, const st
             }
         }
         QString why;
-        if (item.write && item.kind != PackItem::Kind::File && !holdsBytes(path, bytes, chunk)
+        if (item.write && item.kind != PackItem::Kind::File && !fileHoldsBytes(path, bytes, chunk)
             && !textfile::writeWorkingBytes(path, bytes, &why)) {
             result.failedPath = path;
             result.why = why;

@@ -1,6 +1,7 @@
 #include "document/model/ArchiveReader.h"
 
 #include "document/model/DocumentTexts.h"
+#include "document/model/FileBytes.h"
 #include "document/model/FvtLines.h"
 #include "document/model/MaskFiles.h"
 #include "document/model/MemoryBudget.h"
@@ -104,6 +105,16 @@ bool readListMember(SafeZip& zip, const QString& name, qint64 cap, QStringList& 
 bool loadPicture(const QString& folder, const QString& name, QImage& picture, QByteArray* bytes, QString& why,
                  const QByteArray& like = {}, const QImage& likePicture = {})
 {
+    // Compared where it lies, a chunk at a time: a file equal to `like` is
+    // never held whole a second time.
+    QByteArray chunk;
+    if (!like.isEmpty() && fileHoldsBytes(joinPath(folder, name), like, chunk)) {
+        picture = likePicture;
+        if (bytes)
+            *bytes = like; // shared, not copied
+        return true;
+    }
+    chunk = QByteArray();
     QByteArray data;
     const pictures::LoadError read = pictures::readWholeFile(joinPath(folder, name), data, &why);
     if (read != pictures::LoadError::None) {
@@ -111,18 +122,14 @@ bool loadPicture(const QString& folder, const QString& name, QImage& picture, QB
             why = QStringLiteral("%1 cannot be read").arg(name);
         return false;
     }
-    if (!like.isEmpty() && data == like) {
-        picture = likePicture;
-    } else {
-        // Layer pictures are the system's own bitmaps: any other format under
-        // these names is a damaged document, and no general decoder is reached.
-        const pictures::LoadResult loaded = pictures::decodeSystemBitmap(data);
-        if (!loaded.ok()) {
-            why = QStringLiteral("%1: %2").arg(name, loaded.reason);
-            return false;
-        }
-        picture = loaded.image;
+    // Layer pictures are the system's own bitmaps: any other format under
+    // these names is a damaged document, and no general decoder is reached.
+    const pictures::LoadResult loaded = pictures::decodeSystemBitmap(data);
+    if (!loaded.ok()) {
+        why = QStringLiteral("%1: %2").arg(name, loaded.reason);
+        return false;
     }
+    picture = loaded.image;
     if (bytes)
         *bytes = std::move(data);
     return true;
