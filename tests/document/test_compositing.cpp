@@ -505,18 +505,39 @@ TEST(Rendering, OneThreadOrManyGiveTheSameBytes)
 // Each step of a drag, composed in parts, gives the bytes of composing every
 // layer again, on one thread or many; the steps survive a layer changed
 // meanwhile.
+// Adds `count` layers of the document's size on top whose masks are partly
+// opaque at every place but a transparent band: the places below are partly
+// covered in long runs.
+void addSoftLayersOnTop(Document& doc, int count)
+{
+    QRandomGenerator rng(11);
+    for (int k = 0; k < count; ++k) {
+        Insv l;
+        l.Image = pixels::newPicture(doc.Largeur, doc.Hauteur, FaireRGB(std::uint8_t(60 * k), 200, 90));
+        l.Masque = Trans(doc.Largeur, doc.Hauteur, 0);
+        for (int y = 0; y < doc.Hauteur; ++y)
+            for (int x = 0; x < doc.Largeur; ++x)
+                l.Masque.at(y, x) = x / 40 == k + 1 ? 0 : std::uint8_t(1 + rng.bounded(99));
+        doc.Images.push_back(std::move(l));
+    }
+}
+
 TEST(Rendering, DragStepsGiveTheFullComposition)
 {
     struct Case {
         const char* name;
         std::vector<int> moving;
         bool backgroundVisible;
+        int softOnTop = 0;
     };
     const Case cases[] = {
         {"middle layer", {3}, true},
         {"lowest layer", {1}, true},
         {"top layer", {6}, false},
         {"linked layers around a hidden one", {2, 5}, true},
+        {"middle layer under soft layers", {3}, true, 2},
+        {"lowest layer under a soft layer", {1}, false, 1},
+        {"linked layers under soft layers", {2, 5}, true, 3},
     };
     const QPoint steps[] = {{5, 3}, {-40, 17}, {300, -10}, {-7, -90}};
     for (const Case& c : cases) {
@@ -524,6 +545,7 @@ TEST(Rendering, DragStepsGiveTheFullComposition)
             DocumentFixture f;
             f.env.filterEngine->setThreadCount(threads);
             auto doc = softDocument(f, 220, 180);
+            addSoftLayersOnTop(*doc, c.softOnTop);
             doc->Images[0].Visible = c.backgroundVisible;
             doc->RecomposerImages(true);
             doc->beginLayerDrag(c.moving);
