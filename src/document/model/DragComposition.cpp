@@ -15,8 +15,9 @@
 namespace {
 
 // What the kept records take for each pixel of the document: two pictures and
-// masks, the cover, the background.
-constexpr int kKeptBytesPerPixel = 15;
+// masks, the cover, the background, and the document's display record that
+// the drag keeps for its end.
+constexpr int kKeptBytesPerPixel = 20;
 
 // The cover byte of a place that layers above cover only partly.
 constexpr std::uint8_t kPartly = 2;
