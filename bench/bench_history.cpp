@@ -23,6 +23,24 @@ namespace {
 constexpr int kTraces = 2000;
 constexpr int kAnchors = 20;
 
+// `count` traces of kAnchors anchors at places drawn from the generator, named
+// when asked.
+void drawTraces(VectorEditorState& state, int count, QRandomGenerator& rng, bool named)
+{
+    Tracet& traces = state.DessinVtg.front().Traces;
+    traces.resize(std::size_t(count));
+    for (Segm& s : traces) {
+        for (int p = 0; p < 3 * kAnchors; ++p)
+            s.Points.push_back(PointS{float(rng.bounded(2000)), float(rng.bounded(2000))});
+        s.NbPoints = 3 * kAnchors;
+        s.NbSegments = kAnchors - 1;
+        s.LongueursSegments.assign(kAnchors - 1, 0);
+        if (named)
+            s.Nom = QStringLiteral("Tr ") + QString::number(rng.bounded(20000));
+    }
+    state.PointsTracesVersEcran();
+}
+
 struct Fixture {
     VectorEditorState state;
     EqVTG copy;
@@ -30,16 +48,7 @@ struct Fixture {
     Fixture()
     {
         QRandomGenerator rng(29);
-        Tracet& traces = state.DessinVtg.front().Traces;
-        traces.resize(kTraces);
-        for (Segm& s : traces) {
-            for (int p = 0; p < 3 * kAnchors; ++p)
-                s.Points.push_back(PointS{float(rng.bounded(2000)), float(rng.bounded(2000))});
-            s.NbPoints = 3 * kAnchors;
-            s.NbSegments = kAnchors - 1;
-            s.LongueursSegments.assign(kAnchors - 1, 0);
-        }
-        state.PointsTracesVersEcran();
+        drawTraces(state, kTraces, rng, false);
         compterEtape(state, 1, QStringLiteral("initialisation"));
         history::photoEtape(state, 0, false);
         compterEtape(state, 43, QStringLiteral("ajout de point"));
@@ -67,17 +76,8 @@ double historyMemory(bool everyTrace)
 {
     VectorEditorState state;
     QRandomGenerator rng(33);
+    drawTraces(state, 20000, rng, true);
     Tracet& traces = state.DessinVtg.front().Traces;
-    traces.resize(20000);
-    for (Segm& s : traces) {
-        for (int p = 0; p < 3 * kAnchors; ++p)
-            s.Points.push_back(PointS{float(rng.bounded(2000)), float(rng.bounded(2000))});
-        s.NbPoints = 3 * kAnchors;
-        s.NbSegments = kAnchors - 1;
-        s.LongueursSegments.assign(kAnchors - 1, 0);
-        s.Nom = QStringLiteral("Tr ") + QString::number(rng.bounded(20000));
-    }
-    state.PointsTracesVersEcran();
     const double before = heldBytes();
     compterEtape(state, 1, QStringLiteral("initialisation"));
     history::photoEtape(state, 0, false);
