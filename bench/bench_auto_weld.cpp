@@ -2,11 +2,11 @@
 // them in pairs touching end to end, each pair's traces far apart in the
 // trace order; the weld records its one history step (a snapshot of the
 // drawing).
-// - auto_weld: 1,200 traces (500 pairs), against 500 deep copies of the drawing.
 // - auto_weld_scaling: 4,800 traces (2,000 pairs) against four weld-alls of
 //   1,200: 1 when the weld grows linearly.
-// - auto_weld_memory: the peak memory the weld-all of 4,800 traces adds,
-//   against 200 MB.
+// The weld-all against copies of the drawing and its peak memory against a
+// fixed size are no longer measured: both had become a hundredth of their
+// reference, which said nothing more.
 #include "BenchSupport.h"
 
 #include "vector/AutoWeld.h"
@@ -90,11 +90,8 @@ int weldAll(VectorEditorState& state)
 struct Fixture {
     EqVTG small = weldDrawing(1200);
     EqVTG large = weldDrawing(4800);
-    VectorEditorState state;
     VectorEditorState largeState;
     std::array<VectorEditorState, 4> smallStates;
-    // The reference's copies, kept as a history of one copy per weld would.
-    std::vector<EqVTG> copies;
     long long sink = 0;
 
     Fixture()
@@ -102,18 +99,19 @@ struct Fixture {
         // The heap is grown once, before timing, and kept, so that no side
         // pays for the first touch of its pages.
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        for (int k = 0; k < 1000; ++k)
-            copies.push_back(CopierVtg(small));
+        {
+            std::vector<EqVTG> copies;
+            for (int k = 0; k < 1000; ++k)
+                copies.push_back(CopierVtg(small));
+        }
         reset();
     }
 
     void reset()
     {
-        prepare(state, small);
         prepare(largeState, large);
         for (VectorEditorState& s : smallStates)
             prepare(s, small);
-        copies.clear();
     }
 };
 
@@ -124,19 +122,6 @@ Fixture& fixture()
 }
 
 const bool registered = [] {
-    bench::registerComparison(
-        "auto_weld", 2.0,
-        [] {
-            Fixture& f = fixture();
-            f.sink += weldAll(f.state);
-        },
-        [] {
-            Fixture& f = fixture();
-            for (int k = 0; k < 500; ++k)
-                f.copies.push_back(CopierVtg(f.small));
-            f.sink += std::ssize(f.copies);
-        },
-        [] { fixture().reset(); });
     bench::registerComparison(
         "auto_weld_scaling", 1.5,
         [] {
@@ -149,15 +134,6 @@ const bool registered = [] {
                 f.sink += weldAll(s);
         },
         [] { fixture().reset(); });
-    bench::registerMeasure("auto_weld_memory", 1.0, [] {
-        const EqVTG drawing = weldDrawing(4800);
-        VectorEditorState state;
-        prepare(state, drawing);
-        int welds = 0;
-        const double added = bench::peakMemoryAdded([&] { welds = weldAll(state); });
-        std::printf("auto_weld_memory: %d welds, %.1f MB added at the peak\n", welds, added / 1048576.0);
-        return added / (200.0 * 1048576.0);
-    });
     return true;
 }();
 

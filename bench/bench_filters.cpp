@@ -1,7 +1,11 @@
 // The filter engine over a sample shield of 840 x 1080, hatched, with a full set (blur
 // 8/8, a degressive shadow of 20, two shield light fields, one shape, one
 // texture, the pictures cached), against GraphicsMagick doing a 17-tap blur and
-// a multiply composite of the texture on the same picture and thread count.
+// a multiply composite of the texture on the same picture and thread count
+// (filters_mp on every core, filters_mp_1t on one). Our blur keeps a minimum
+// over its width; GraphicsMagick has no minimum (rank) filter but the median,
+// whose cost says nothing of a minimum's: its peer is a Gaussian blur of the
+// same width, and the benchmark says so when it starts.
 #include "BenchSupport.h"
 
 #include "document/filters/FilterEngine.h"
@@ -147,16 +151,20 @@ void perMegapixel(benchmark::State& state)
 const bool registered = [] {
     Magick::InitializeMagick(nullptr);
     fixture(); // made before any timing
-    bench::registerComparison(
-        "filters_mp", 1.0,
-        [] {
-            setThreads(QThread::idealThreadCount());
-            fixture().ours();
-        },
-        [] {
-            setThreads(QThread::idealThreadCount());
-            fixture().reference();
-        });
+    std::printf("filters_mp: our blur keeps the darkest of the dark pixels laid along eight directions up to 8 "
+                "pixels away (a minimum); the peer is GraphicsMagick's Gaussian blur (radius 8, sigma 3) and a "
+                "multiply composite: GraphicsMagick has no minimum filter\n");
+    for (const int threads : {QThread::idealThreadCount(), 1})
+        bench::registerComparison(
+            threads == 1 ? "filters_mp_1t" : "filters_mp", 1.0,
+            [threads] {
+                setThreads(threads);
+                fixture().ours();
+            },
+            [threads] {
+                setThreads(threads);
+                fixture().reference();
+            });
     benchmark::RegisterBenchmark("filters_ms_per_mp", perMegapixel)
         ->Arg(1)
         ->Arg(QThread::idealThreadCount())

@@ -1,5 +1,6 @@
 // Saving and reopening a document of 840 x 1080 with 10 layers, against the zip
-// and unzip commands on the same member files.
+// and unzip commands on the same member files. Each save starts with no saved
+// record, so that every member is written (none carried over from the last).
 #include "BenchDocument.h"
 #include "BenchSupport.h"
 
@@ -101,7 +102,13 @@ Fixture& fixture()
 const bool registered = [] {
     Fixture& f = fixture(); // made before any timing starts
     f.doc->EnregistrerCopie(f.dir.filePath("docs/Copie.ptg"));
-    bench::registerComparison("ptg_save", 1.5, [] { fixture().save(); },
+    bench::registerComparison("ptg_save", 1.5,
+                              [] {
+                                  // Nothing recorded: every member is made and deflated anew,
+                                  // as the reference zips every member file.
+                                  fixture().doc->savedArchive = SavedArchive{};
+                                  fixture().save();
+                              },
                               [] {
                                   const QString out = fixture().dir.filePath("reference.zip");
                                   QFile::remove(out); // zip would otherwise update the old archive

@@ -6,8 +6,10 @@
 #include "document/model/FrameDrawing.h"
 #include "document/filters/FilterEngine.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -505,18 +507,39 @@ TEST(Rendering, OneThreadOrManyGiveTheSameBytes)
 // Each step of a drag, composed in parts, gives the bytes of composing every
 // layer again, on one thread or many; the steps survive a layer changed
 // meanwhile.
+// Adds `count` layers of the document's size on top whose masks are partly
+// opaque at every place but a transparent band: the places below are partly
+// covered in long runs.
+void addSoftLayersOnTop(Document& doc, int count)
+{
+    QRandomGenerator rng(11);
+    for (int k = 0; k < count; ++k) {
+        Insv l;
+        l.Image = pixels::newPicture(doc.Largeur, doc.Hauteur, FaireRGB(std::uint8_t(60 * k), 200, 90));
+        l.Masque = Trans(doc.Largeur, doc.Hauteur, 0);
+        for (int y = 0; y < doc.Hauteur; ++y)
+            for (int x = 0; x < doc.Largeur; ++x)
+                l.Masque.at(y, x) = x / 40 == k + 1 ? 0 : std::uint8_t(1 + rng.bounded(99));
+        doc.Images.push_back(std::move(l));
+    }
+}
+
 TEST(Rendering, DragStepsGiveTheFullComposition)
 {
     struct Case {
         const char* name;
         std::vector<int> moving;
         bool backgroundVisible;
+        int softOnTop = 0;
     };
     const Case cases[] = {
         {"middle layer", {3}, true},
         {"lowest layer", {1}, true},
         {"top layer", {6}, false},
         {"linked layers around a hidden one", {2, 5}, true},
+        {"middle layer under soft layers", {3}, true, 2},
+        {"lowest layer under a soft layer", {1}, false, 1},
+        {"linked layers under soft layers", {2, 5}, true, 3},
     };
     const QPoint steps[] = {{5, 3}, {-40, 17}, {300, -10}, {-7, -90}};
     for (const Case& c : cases) {
@@ -524,6 +547,7 @@ TEST(Rendering, DragStepsGiveTheFullComposition)
             DocumentFixture f;
             f.env.filterEngine->setThreadCount(threads);
             auto doc = softDocument(f, 220, 180);
+            addSoftLayersOnTop(*doc, c.softOnTop);
             doc->Images[0].Visible = c.backgroundVisible;
             doc->RecomposerImages(true);
             doc->beginLayerDrag(c.moving);
@@ -548,6 +572,205 @@ TEST(Rendering, DragStepsGiveTheFullComposition)
             EXPECT_FALSE(doc->endLayerDrag());
         }
     }
+}
+
+// Dark strokes in the layers, which the blur and the shadow spread around.
+void addDarkStrokes(Document& doc)
+{
+    for (std::size_t i = 1; i < doc.Images.size(); ++i) {
+        QImage& picture = doc.Images[i].Image;
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                if ((x + 2 * y + int(i)) % 23 == 0 || (x * 3 + y) % 31 == 0)
+                    row[x] = FaireRGB(std::uint8_t((x + y) % 4), 0, std::uint8_t(i % 3));
+        }
+    }
+}
+
+const QString kFieldA = QStringLiteral("\\sources\\filtres22\\champsec\\chsec01.gif");
+const QString kFieldB = QStringLiteral("\\sources\\filtres22\\champsec\\chsec02.gif");
+const QString kShapeFile = QStringLiteral("\\sources\\filtres22\\formes\\ecu0101-filet.gif");
+const QString kTextureFile = QStringLiteral("\\sources\\filtres22\\textures\\toile.jpg");
+
+// A picture of the filters: bands of colour of every kind, dark and light.
+QImage filterPictureOf(int w, int h, int seed)
+{
+    QImage p = pixels::newPicture(w, h);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<PixelRGB*>(p.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = (x + y + seed) % 9 == 0 ? FaireRGB(255, 255, 255)
+                                             : FaireRGB(std::uint8_t(x * 5 + seed), std::uint8_t(y * 3), std::uint8_t(90 + seed));
+    }
+    return p;
+}
+
+// A document of soft layers with dark strokes, the filters shown as the case
+// sets them, its filter pictures held in memory.
+std::unique_ptr<Document> filteredDocument(DocumentFixture& f, const std::function<void(EnsFIL&)>& filters,
+                                           bool general)
+{
+    const QMap<QString, QImage> pictures = {
+        {QStringLiteral("/prog/sources/filtres22/champsec/chsec01.gif"), filterPictureOf(50, 40, 1)},
+        {QStringLiteral("/prog/sources/filtres22/champsec/chsec02.gif"), filterPictureOf(300, 210, 2)},
+        {QStringLiteral("/prog/sources/filtres22/formes/ecu0101-filet.gif"), filterPictureOf(130, 90, 3)},
+        {QStringLiteral("/prog/sources/filtres22/textures/toile.jpg"), filterPictureOf(70, 20, 4)},
+    };
+    f.env.filterEngine->setDossierBase(QStringLiteral("/prog"));
+    f.env.filterEngine->setLoader([pictures](const QString& path) { return pictures.value(path); });
+    f.env.filterEngine->setThreadCount(3);
+    auto doc = softDocument(f, 230, 190);
+    addDarkStrokes(*doc);
+    f.env.display.show3DFilters = true;
+    filters(doc->Filtres);
+    f.env.display.showGeneralFilter = general;
+    f.env.display.generalFilter.profiles = filterPictureOf(61, 3, 5);
+    f.env.display.generalFilter.strengths = {QStringLiteral("0"), QStringLiteral("45"), QStringLiteral("-80")};
+    doc->IndexFiltreGeneralN = 1;
+    doc->IndexFiltreGeneralA = 2;
+    return doc;
+}
+
+// Nudges and the end of a drag compose again only the places the layers left
+// and took, with every filter around them: the same bytes as composing all
+// again, nudge after nudge; a change of anything else composes all.
+TEST(Rendering, MovedLayersGiveTheFullCompositionWithEveryFilter)
+{
+    struct Case {
+        const char* name;
+        std::function<void(EnsFIL&)> filters;
+        bool general = false;
+    };
+    const auto blur = [](EnsFIL& e) {
+        e.Flou = 1;
+        e.FlouIntensite = 6;
+        e.FlouLargeur = 4;
+    };
+    const auto hardShadow = [](EnsFIL& e) {
+        e.Ombre = 1;
+        e.OmbreIntensite = 5;
+        e.OmbreDistance = 7;
+        e.OmbreDirection = 4;
+    };
+    const auto softShadow = [](EnsFIL& e) {
+        e.Ombre = 1;
+        e.OmbreDegressive = 1;
+        e.OmbreIntensite = 8;
+        e.OmbreDistance = 25; // held at 20
+        e.OmbreDirection = 7;
+    };
+    const auto fields = [](EnsFIL& e) {
+        e.ChampsEcu = 1;
+        e.ChampsEcuFichiers = {kFieldA, kFieldB};
+        e.ChampsEcuIntensites = {QStringLiteral("5"), QStringLiteral("7")};
+        e.ChampsEcuIndex = {QStringLiteral("0"), QStringLiteral("1")};
+    };
+    const auto shapes = [](EnsFIL& e) {
+        e.Formes = 1;
+        e.FormesFichiers = {kShapeFile};
+        e.FormesIntensites = {QStringLiteral("12")};
+        e.FormesIndex = {QStringLiteral("0")};
+    };
+    const auto texture = [](EnsFIL& e) {
+        e.Texture = 1;
+        e.TextureFichier = kTextureFile;
+        e.TextureIntensite = 9;
+    };
+    const Case cases[] = {
+        {"no filter", [](EnsFIL&) {}},
+        {"general filter", [](EnsFIL&) {}, true},
+        {"blur", blur},
+        {"hard shadow", hardShadow},
+        {"degressive shadow", softShadow},
+        {"light fields", fields},
+        {"shapes", shapes},
+        {"texture", texture},
+        {"every filter",
+         [&](EnsFIL& e) {
+             blur(e);
+             softShadow(e);
+             fields(e);
+             shapes(e);
+             texture(e);
+         },
+         true},
+    };
+    struct Move {
+        std::vector<int> layers;
+        QPoint by;
+    };
+    const Move moves[] = {{{3}, {1, 0}}, {{3}, {0, -1}}, {{2, 5}, {10, 10}}, {{3}, {-60, 25}}, {{1}, {0, 0}},
+                          {{6}, {-9, 300}}};
+    for (const Case& c : cases) {
+        DocumentFixture fa, fb;
+        auto moved = filteredDocument(fa, c.filters, c.general);
+        auto full = filteredDocument(fb, c.filters, c.general);
+        moved->RecomposerImages(true);
+        const auto both = [&](const std::function<void(Document&)>& change) {
+            change(*moved);
+            change(*full);
+        };
+        const auto expectSame = [&](const char* what) {
+            full->RecomposerImages(true);
+            ASSERT_TRUE(displayOf(*moved) == displayOf(*full)) << c.name << ", " << what;
+        };
+        for (const Move& m : moves) {
+            both([&](Document& doc) {
+                for (const int i : m.layers) {
+                    doc.Images[std::size_t(i)].X += m.by.x();
+                    doc.Images[std::size_t(i)].Y += m.by.y();
+                }
+            });
+            moved->recomposeMoved();
+            expectSame("nudge");
+        }
+        // A drag, its steps composed without the filters, then its end.
+        moved->beginLayerDrag({3});
+        for (const QPoint step : {QPoint(4, 4), QPoint(-30, 2)}) {
+            both([&](Document& doc) {
+                doc.Images[3].X += step.x();
+                doc.Images[3].Y += step.y();
+            });
+            moved->recomposeDragStep();
+        }
+        ASSERT_TRUE(moved->endLayerDrag());
+        moved->recomposeMoved();
+        expectSame("drag");
+        // A layer shown meanwhile: everything is composed again.
+        both([](Document& doc) {
+            doc.Images[4].Visible = 1;
+            doc.Images[3].X -= 2;
+        });
+        moved->recomposeMoved();
+        expectSame("layer shown");
+    }
+}
+
+// What a place no layer covers held from an earlier composition no longer
+// reaches the filters that read around each place.
+TEST(Rendering, TheFiltersSeeNothingOfWhatWasComposedBefore)
+{
+    const auto blurAndShadow = [](EnsFIL& e) {
+        e.Flou = 1;
+        e.FlouIntensite = 8;
+        e.FlouLargeur = 6;
+        e.Ombre = 1;
+        e.OmbreIntensite = 8;
+        e.OmbreDistance = 9;
+        e.OmbreDirection = 3;
+    };
+    DocumentFixture fa, fb;
+    auto before = filteredDocument(fa, blurAndShadow, true);
+    auto fresh = filteredDocument(fb, blurAndShadow, true);
+    before->RecomposerImages(true);
+    for (Document* doc : {before.get(), fresh.get()}) {
+        doc->Images[2].X += 70;
+        doc->Images[5].Y -= 40;
+    }
+    before->RecomposerImages(true);
+    fresh->RecomposerImages(true);
+    EXPECT_TRUE(displayOf(*before) == displayOf(*fresh));
 }
 
 } // namespace

@@ -180,12 +180,49 @@ void FilterEngine::runBands(int height, const std::function<void(int y0, int y1)
         work->finished.wait(&work->lock);
 }
 
+int FilterEngine::reach(const EnsFIL& filters)
+{
+    const int blur = filters.Flou ? std::clamp(filters.FlouLargeur, 0, kMaxBlurWidth) : 0;
+    const int shadow = filters.Ombre ? std::clamp(filters.OmbreDistance, 0, kMaxShadowDistance) : 0;
+    return std::max(blur, shadow);
+}
+
 FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& image)
+{
+    return AppliquerFiltres(shieldDocument, filters, image, QPoint(0, 0), image.size());
+}
+
+namespace {
+
+// The part of a picture of the whole's size from `origin` on, at most w x h,
+// sharing the picture's pixels (the picture outlives it); null when nothing of
+// the picture lies there.
+QImage partOf(const QImage& picture, QPoint origin, int w, int h)
+{
+    const int pw = std::min(w, picture.width() - origin.x());
+    const int ph = std::min(h, picture.height() - origin.y());
+    if (picture.isNull() || origin.x() < 0 || origin.y() < 0 || pw <= 0 || ph <= 0)
+        return {};
+    if (origin.isNull() && pw == picture.width() && ph == picture.height())
+        return picture;
+    const uchar* first = picture.constBits() + qsizetype(origin.y()) * picture.bytesPerLine() + qsizetype(origin.x()) * 4;
+    return QImage(first, pw, ph, picture.bytesPerLine(), QImage::Format_RGB32);
+}
+
+} // namespace
+
+FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& image,
+                                         QPoint origin, QSize whole)
 {
     FilterRun run;
     CodesFiltresAppliques.clear();
     const QImage picture = pixels::toSystemPicture(image);
     const int w = picture.width(), h = picture.height();
+    // A part that does not lie within the whole is the whole.
+    if (!QRect(QPoint(0, 0), whole).contains(QRect(origin, picture.size()))) {
+        origin = QPoint(0, 0);
+        whole = picture.size();
+    }
     const EnsFIL& ens = filters;
     const bool blur = ens.Flou, shadow = ens.Ombre;
     const bool fields = shieldDocument ? ens.ChampsEcu : ens.ChampsArmes;
@@ -201,8 +238,9 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
     // The filter pictures first, in the order they apply: a picture or an
     // intensity that cannot be read skips its filter alone.
     struct Loaded {
-        QImage picture;
+        QImage picture; // the part of the filter picture over the part filtered
         int intensity = 0;
+        QImage kept;    // the whole filter picture
     };
     std::vector<Loaded> fieldPictures, shapePictures;
     QImage texturePicture;
@@ -213,12 +251,12 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
         const QStringList& intensities = shieldDocument ? ens.ChampsEcuIntensites : ens.ChampsArmesIntensites;
         for (qsizetype i = 0; i < std::min(files.size(), intensities.size()); ++i) {
             int intensity = 0;
-            const QImage field = toInt(intensities[i], intensity) ? filterPicture(files[i], QSize(w, h)) : QImage();
+            const QImage field = toInt(intensities[i], intensity) ? filterPicture(files[i], whole) : QImage();
             if (field.isNull()) {
                 run.failed << files[i];
                 continue;
             }
-            fieldPictures.push_back({field, intensity});
+            fieldPictures.push_back({partOf(field, origin, w, h), intensity, field});
             factor = facteurChamp(factor, intensity);
             fieldLines << QStringLiteral("CH") + intensities[i] + kSep + files[i];
         }
@@ -232,15 +270,17 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
                 run.failed << ens.FormesFichiers[i];
                 continue;
             }
-            shapePictures.push_back({shape, intensity});
+            shapePictures.push_back({partOf(shape, origin, w, h), intensity, shape});
             shapeLines << QStringLiteral("FO") + ens.FormesIntensites[i] + kSep + ens.FormesFichiers[i];
         }
+    QImage textureWhole;
     if (texture) {
-        texturePicture = filterPicture(ens.TextureFichier, QSize(w, h));
-        if (texturePicture.isNull())
+        textureWhole = filterPicture(ens.TextureFichier, whole);
+        if (textureWhole.isNull())
             run.failed << ens.TextureFichier;
         else
             textureLine << QStringLiteral("TE") + number(ens.TextureIntensite) + kSep + ens.TextureFichier;
+        texturePicture = partOf(textureWhole, origin, w, h);
     }
 
     TamponsFiltres& buffers = *m_buffers;

@@ -58,6 +58,17 @@ public:
     // fields and the shapes; else the arms light fields, no shapes). The lines
     // are also kept in CodesFiltresAppliques.
     FilterRun AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture);
+    // The same for a part of a picture of size `whole`: `picture` holds its
+    // places from `origin` on (the filter pictures are taken at the whole's size
+    // and read from there, the shapes at the whole's top-left corner). The part's
+    // result is the whole's result except within reach() of the part's sides
+    // that are not the whole's.
+    FilterRun AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture, QPoint origin,
+                               QSize whole);
+    // How far the set's result at a place depends on the picture around it: the
+    // blur's width, the shadow's distance, 0 when every filter works place by
+    // place.
+    static int reach(const EnsFIL& filters);
 
     // Runs step(y0, y1) over bands [y0, y1) that cover the rows [0, height) (of
     // at least 16 rows, a few per thread, taken by the pool's threads and the

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kMaxBlurWidth = 8;
-constexpr int kMaxShadowDistance = 20;
 constexpr int kMaskDark = 30; // mask values below this are dark strokes
 
 // Held within 0..255 by minimum and maximum, with no branch: pixel loops call it

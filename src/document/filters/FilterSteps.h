@@ -15,6 +15,10 @@
 // bounded to 0..255. A picture a step writes must not share its pixels with
 // another QImage (its rows are written without detaching it).
 
+// The widest blur and the longest shadow: wider settings are held there.
+inline constexpr int kMaxBlurWidth = 8;
+inline constexpr int kMaxShadowDistance = 20;
+
 // One grey value a pixel: the blur and shadow layers (their three channels are
 // always equal, the mask being grey).
 struct GreyPlane {

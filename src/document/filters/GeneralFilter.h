@@ -19,3 +19,7 @@ struct GeneralFilterSettings {
 // Nothing happens when `item` is -1 or names no strength, or when `row` is not a
 // row of the profile picture. Cost: one pass over the target.
 void AppliquerFiltreGeneral(Imfd& target, int row, int item, const GeneralFilterSettings& filter);
+// The same on a part of a picture `wholeWidth` wide whose first column is the
+// whole's column `left`: each column takes the whole's delta.
+void AppliquerFiltreGeneral(QImage& target, int row, int item, const GeneralFilterSettings& filter, int left,
+                            int wholeWidth);

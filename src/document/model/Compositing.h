@@ -2,6 +2,7 @@
 
 #include "document/model/DocumentEnvironment.h"
 #include "document/model/Layer.h"
+#include "document/model/RowSpans.h"
 
 #include "pictures/Pixels.h"
 
@@ -25,6 +26,13 @@ class Document;
 // and sets the place's opacity to 100, any other value combines the pixel with
 // the place (CombinerPixel) and keeps the combined opacity.
 void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom = 0, int rowTo = INT_MAX);
+
+// Draws the layer as DessinerImageSur does onto `part`, a record that holds the
+// document's places from `origin` on (its place (0, 0) is the document's
+// `origin`), only over the places of `spans` (document places, the document's
+// size) of the document rows [rowFrom, rowTo).
+void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSpans& spans, int rowFrom,
+                       int rowTo);
 
 // Lays a composed record onto a picture of the same size: places of opacity 100
 // are copied, other non-zero places are mixed in at their opacity percent.

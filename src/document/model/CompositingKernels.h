@@ -4,6 +4,7 @@
 // document, and the runs of equal mask bytes along a row. Internal to the
 // document module.
 
+#include "pictures/ColourMixes.h"
 #include "pictures/Pixels.h"
 
 #include <QImage>
@@ -182,6 +183,29 @@ inline void forEachSpan(const std::uint8_t* mask, int from, int to, Whole whole,
             c = end;
         }
     }
+}
+
+// Draws the columns [c0, c1) of a layer's row (its pixels and mask bytes) onto a
+// target row, the layer's column c on the target's c + dx: fully opaque runs are
+// copied and their places take the mask byte `copyByte`, partly opaque ones are
+// combined with the places (CombinerPixel for each), transparent ones skipped.
+// `edges`, when given, notes where the row's drawn part begins and ends.
+inline void drawLayerRow(const PixelRGB* from, const std::uint8_t* mask, int c0, int c1, PixelRGB* to,
+                         std::uint8_t* toMask, int dx, std::uint8_t copyByte, EdgePrefetch* edges = nullptr)
+{
+    forEachSpan(
+        mask, c0, c1,
+        [&](int start, int end) {
+            if (edges)
+                edges->note(start, end);
+            std::memcpy(to + (start + dx), from + start, std::size_t(end - start) * sizeof(PixelRGB));
+            std::memset(toMask + (start + dx), copyByte, std::size_t(end - start));
+        },
+        [&](int start, int end) {
+            if (edges)
+                edges->note(start, end);
+            combineRun(to + (start + dx), toMask + (start + dx), from + start, mask + start, end - start);
+        });
 }
 
 // The same, for fully opaque runs only (other bytes are skipped).

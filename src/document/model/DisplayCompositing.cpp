@@ -82,15 +82,14 @@ void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, floa
         if (r + 1 < clip.row1)
             edges.ask(source[r + 1], rows[r + 1 + image.Y], dx);
         edges.clear();
+        if (plain) {
+            compositing::drawLayerRow(from, mask, clip.col0, clip.col1, to, toMask, dx, copyByte, &edges);
+            continue;
+        }
         compositing::forEachSpan(
             mask, clip.col0, clip.col1,
             [&](int start, int end) {
                 edges.note(start, end);
-                if (plain) {
-                    std::memcpy(to + (start + dx), from + start, std::size_t(end - start) * sizeof(PixelRGB));
-                    std::memset(toMask + (start + dx), copyByte, std::size_t(end - start));
-                    return;
-                }
                 for (int c = start; c < end; ++c) {
                     to[c + dx] = MelangerPourcent(percent, to[c + dx], from[c]);
                     toMask[c + dx] = kMixedByte;

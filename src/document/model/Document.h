@@ -3,6 +3,7 @@
 #include "document/model/DocumentEnvironment.h"
 #include "document/model/FillPictureCache.h"
 #include "document/model/Layer.h"
+#include "document/model/LayerStamp.h"
 #include "document/model/SavedArchive.h"
 
 #include "records/FilterSettings.h"
@@ -22,6 +23,7 @@
 
 class DialogService;
 class DragComposition;
+class RowSpans;
 struct DescripteurPtg;
 struct Bords;
 
@@ -300,8 +302,15 @@ public:
     // otherwise meanwhile) by RecomposerImages.
     void recomposeDragStep();
     // The drag ends: the kept records are dropped. True when a step left the
-    // display without its filters, so that it is to be recomposed in full.
+    // display without its filters: recomposeMoved then draws them.
     bool endLayerDrag();
+    // Rebuilds the display after layers were moved and nothing else changed (an
+    // arrow-key nudge, the end of a drag), with the same bytes as
+    // RecomposerImages(true): when the display record holds the full view as it
+    // was before the move, only the places the moved layers left and took are
+    // composed again, and the filters run there (grown by how far they reach);
+    // otherwise everything is recomposed.
+    void recomposeMoved();
 
 private:
     explicit Document(DocumentEnvironment& env);
@@ -340,12 +349,40 @@ private:
     // on the background.
     void composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D);
     void drawFrames(bool avecCadre);
+    // What the display record holds after a composition of the full view: the
+    // layers and the filters it was composed with.
+    struct ShownComposition {
+        std::vector<LayerStamp> layers;
+        int width = 0, height = 0;
+        bool general = false, filters3D = false;
+        int generalRow = 0, generalItem = 0;
+        qint64 profiles = 0;
+        QStringList strengths;
+        bool shield = false;
+        EnsFIL filters;
+        QString filterFolder;
+        // The same but for the places of some layers.
+        bool sameButPlaces(const ShownComposition& other) const;
+    };
+    ShownComposition shownNow(bool general, bool filters3D) const;
+    // The display record composed again over the places `changed` (and as far
+    // around them as the filters reach), the rest kept; the display picture
+    // then laid again from the record.
+    void recomposePlaces(const RowSpans& changed, bool general, bool filters3D);
 
     DocumentEnvironment& m_env;
+    std::optional<ShownComposition> m_shown; // none when the record holds anything else
+    struct KeptDisplay {
+        Imfd record;
+        ShownComposition shown;
+    };
     struct LayerDrag {
         std::vector<int> moving;
         std::shared_ptr<DragComposition> parts; // made at the first step
         bool stepped = false;
+        // The display record as the drag found it, while the steps compose
+        // theirs in its place.
+        std::optional<KeptDisplay> kept;
     };
     std::optional<LayerDrag> m_drag;
 };

@@ -14,8 +14,10 @@
 
 namespace {
 
-// What the kept records take for each pixel of the document.
-constexpr int kKeptBytesPerPixel = 15;
+// What the kept records take for each pixel of the document: two pictures and
+// masks, the cover, the background, and the document's display record that
+// the drag keeps for its end.
+constexpr int kKeptBytesPerPixel = 20;
 
 // The cover byte of a place that layers above cover only partly.
 constexpr std::uint8_t kPartly = 2;
@@ -23,6 +25,10 @@ constexpr std::uint8_t kPartly = 2;
 // The rows a step works on at a time: the kept rows, the display rows and the
 // background rows stay in the cache from one pass to the next.
 constexpr int kChunkRows = 8;
+
+// What replaying one layer over one run costs besides its pixels, in pixels
+// combined: finding the layer's part of the run and starting the kernels.
+constexpr qint64 kRunCost = 48;
 
 bool matches(const QImage& picture, int width, int height)
 {
@@ -63,13 +69,6 @@ void layOverBackground(const PixelRGB* display, const std::uint8_t* mask, const 
 
 } // namespace
 
-DragComposition::LayerStamp DragComposition::stampOf(const Document& document, int index)
-{
-    const Insv& layer = document.Images[std::size_t(index)];
-    return {layer.Image.cacheKey(), layer.Masque.bytes().data(), layer.Masque.width(), layer.Masque.height(),
-            layer.X, layer.Y, layer.Visible != 0};
-}
-
 std::unique_ptr<DragComposition> DragComposition::prepare(const Document& document, const std::vector<int>& moving,
                                                           const QImage& background, FilterEngine& engine)
 {
@@ -92,16 +91,15 @@ std::unique_ptr<DragComposition> DragComposition::prepare(const Document& docume
     for (const int index : moving)
         d.m_moving[std::size_t(index)] = true;
     for (int i = 0; i <= last; ++i)
-        d.m_stamps.push_back(stampOf(document, i));
+        d.m_stamps.push_back(LayerStamp::of(document.Images[std::size_t(i)]));
     for (int i = d.m_high + 1; i <= last; ++i)
         if (document.Images[std::size_t(i)].Visible)
             d.m_above.push_back(i);
     if (document.Images.front().Visible)
         d.m_above.push_back(0);
 
-    // The kept records take 15 bytes a pixel (two pictures and masks, the cover,
-    // the background): past a quarter of the documents' budget, or when the
-    // memory cannot be had, the drag is composed in full at each step as before.
+    // Past a quarter of the documents' budget, or when the memory cannot be had,
+    // the drag is composed in full at each step as before.
     if (qint64(kKeptBytesPerPixel) * width * height > memorybudget::budget(document.environment()) / 4)
         return nullptr;
     try {
@@ -143,16 +141,43 @@ std::unique_ptr<DragComposition> DragComposition::prepare(const Document& docume
                     cover[x] = kPartly;
         }
     });
+    // The partly covered runs of each row, and whether replaying them costs
+    // more than drawing the layers above over the whole row: the pixels each
+    // layer above lays there, against the runs' pixels and a start per run,
+    // for each layer above that reaches the row.
     d.m_partlyStart.reserve(std::size_t(height) + 1);
+    d.m_aboveInFull.assign(std::size_t(height), 0);
     for (int y = 0; y < height; ++y) {
-        d.m_partlyStart.push_back(d.m_partlyColumns.size());
+        d.m_partlyStart.push_back(d.m_partlyRuns.size());
         const std::uint8_t* cover = d.m_aboveCover.row(y);
-        for (int x = compositing::firstDifferent(cover, 0, width, 0); x < width;
-             x = compositing::firstDifferent(cover, x + 1, width, 0))
-            if (cover[x] == kPartly)
-                d.m_partlyColumns.push_back(x);
+        qint64 partly = 0, runs = 0;
+        for (int x = 0; x < width;) {
+            const std::uint8_t value = cover[x];
+            const int end = compositing::firstDifferent(cover, x + 1, width, value);
+            if (value == kPartly) {
+                d.m_partlyRuns.push_back({x, end});
+                partly += end - x;
+                ++runs;
+            }
+            x = end;
+        }
+        if (runs == 0)
+            continue;
+        qint64 drawn = 0, reaching = 0;
+        for (const int i : d.m_above) {
+            const Insv& layer = document.Images[std::size_t(i)];
+            const int w = std::min(layer.width(), layer.Masque.width());
+            const int h = std::min(layer.height(), layer.Masque.height());
+            const compositing::Clip clip = compositing::clipTo(layer.X, layer.Y, w, h, width, height);
+            const qint64 r = qint64(y) - layer.Y;
+            if (r < clip.row0 || r >= clip.row1 || clip.col0 >= clip.col1)
+                continue;
+            drawn += clip.col1 - clip.col0;
+            ++reaching;
+        }
+        d.m_aboveInFull[std::size_t(y)] = (partly + runs * kRunCost) * reaching > drawn ? 1 : 0;
     }
-    d.m_partlyStart.push_back(d.m_partlyColumns.size());
+    d.m_partlyStart.push_back(d.m_partlyRuns.size());
     return drag;
 }
 
@@ -162,15 +187,13 @@ bool DragComposition::fits(const Document& document) const
         || document.DerniereImage() + 1 != int(m_stamps.size()))
         return false;
     for (int i = 0; i < int(m_stamps.size()); ++i) {
-        LayerStamp now = stampOf(document, i);
+        LayerStamp now = LayerStamp::of(document.Images[std::size_t(i)]);
         const LayerStamp& then = m_stamps[std::size_t(i)];
         if (m_moving[std::size_t(i)]) {
             now.x = then.x;
             now.y = then.y;
         }
-        if (now.picture != then.picture || now.mask != then.mask || now.maskWidth != then.maskWidth
-            || now.maskHeight != then.maskHeight || now.x != then.x || now.y != then.y
-            || now.visible != then.visible)
+        if (!(now == then))
             return false;
     }
     return true;
@@ -193,18 +216,23 @@ void DragComposition::replayAbove(const Document& document, Imfd& display, int y
             continue;
         const std::uint8_t* mask = layer.Masque.row(r);
         const auto* pixels = reinterpret_cast<const PixelRGB*>(layer.Image.constScanLine(r));
-        // The layers are laid one after the other over each place, as in a full
-        // composition.
+        const int dx = layer.X;
+        // The layers are laid one after the other over each run, as in a full
+        // composition (no layer above is fully opaque there).
         for (std::size_t k = from; k < until; ++k) {
-            const int x = m_partlyColumns[k];
-            const int c = x - layer.X;
-            if (c < 0 || c >= w || mask[c] == 0)
+            const qint64 c0 = std::max<qint64>(0, qint64(m_partlyRuns[k].start) - dx);
+            const qint64 c1 = std::min<qint64>(w, qint64(m_partlyRuns[k].end) - dx);
+            if (c0 >= c1)
                 continue;
-            const CombinedPixel p = CombinerPixel(toMask[x], mask[c], to[x], pixels[c]);
-            to[x] = p.colour;
-            toMask[x] = p.opacity;
+            compositing::drawLayerRow(pixels, mask, int(c0), int(c1), to, toMask, dx, 100);
         }
     }
+}
+
+void DragComposition::drawAbove(const Document& document, Imfd& display, int y0, int y1) const
+{
+    for (const int i : m_above)
+        DessinerImageSur(document.Images[std::size_t(i)], display, y0, y1);
 }
 
 void DragComposition::compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine) const
@@ -232,7 +260,15 @@ void DragComposition::compose(const Document& document, Imfd& display, QImage& o
             for (int i = m_low; i <= m_high; ++i)
                 if (document.Images[std::size_t(i)].Visible)
                     DessinerImageSur(document.Images[std::size_t(i)], display, c0, c1);
-            for (int y = c0; y < c1; ++y) {
+            for (int y = c0; y < c1;) {
+                if (m_aboveInFull[std::size_t(y)]) {
+                    int end = y + 1;
+                    while (end < c1 && m_aboveInFull[std::size_t(end)])
+                        ++end;
+                    drawAbove(document, display, y, end);
+                    y = end;
+                    continue;
+                }
                 PixelRGB* to = rows[y];
                 const PixelRGB* from = above[y];
                 std::uint8_t* toMask = display.Masque.row(y);
@@ -241,8 +277,10 @@ void DragComposition::compose(const Document& document, Imfd& display, QImage& o
                     std::memset(toMask + start, 100, std::size_t(end - start));
                 });
                 replayAbove(document, display, y);
-                layOverBackground(to, display.Masque.row(y), background[y], ontoRows[y], m_width);
+                ++y;
             }
+            for (int y = c0; y < c1; ++y)
+                layOverBackground(rows[y], display.Masque.row(y), background[y], ontoRows[y], m_width);
         }
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/model/LayerStamp.h"
+
 #include "pictures/Pixels.h"
 
 #include <QImage>
@@ -18,9 +20,11 @@ class FilterEngine;
 // the first, draws the moving layers (and any layer between them) at their
 // places and lays the second over them: a place that some layer above covers
 // fully takes the kept colour and the opacity 100, a place no layer above
-// touches stays, and the few places only partly covered from above replay those
-// layers there. The result is the same bytes as composing every layer (the
-// filters aside, which run once the drag ends). No widget here.
+// touches stays, and the runs of places only partly covered from above replay
+// those layers there with the run kernels of the full composition. Rows where
+// replaying would cost more than drawing the layers above in full (many short
+// runs) draw them in full instead. The result is the same bytes as composing
+// every layer (the filters aside, which run once the drag ends). No widget here.
 class DragComposition {
 public:
     // The kept records for dragging the `moving` layers of the document over the
@@ -40,16 +44,13 @@ public:
     void compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine) const;
 
 private:
-    struct LayerStamp {
-        qint64 picture = 0;
-        const std::uint8_t* mask = nullptr;
-        int maskWidth = 0, maskHeight = 0;
-        int x = 0, y = 0;
-        bool visible = false;
+    struct Run {
+        int start = 0, end = 0;
     };
-    static LayerStamp stampOf(const Document& document, int index);
-    // Replays the layers above over the row's partly covered places.
+    // Replays the layers above over the row's partly covered runs.
     void replayAbove(const Document& document, Imfd& display, int y) const;
+    // Draws the layers above over the rows [y0, y1) in full.
+    void drawAbove(const Document& document, Imfd& display, int y0, int y1) const;
 
     int m_width = 0, m_height = 0;
     int m_low = 0, m_high = 0;  // the moving layers lie in [m_low, m_high]
@@ -61,9 +62,11 @@ private:
     // Per place: 100 when a layer above covers it fully, kPartly when layers above
     // cover it only partly, 0 when none touches it.
     Trans m_aboveCover;
-    // The partly covered columns, row after row: those of row y are
-    // m_partlyColumns[m_partlyStart[y] .. m_partlyStart[y + 1]).
-    std::vector<int> m_partlyColumns;
+    // The runs of partly covered places, row after row: those of row y are
+    // m_partlyRuns[m_partlyStart[y] .. m_partlyStart[y + 1]).
+    std::vector<Run> m_partlyRuns;
     std::vector<std::size_t> m_partlyStart;
+    // Per row: 1 when the layers above are drawn there in full.
+    std::vector<std::uint8_t> m_aboveInFull;
     QImage m_background;
 };

@@ -1,4 +1,5 @@
 #include "document/model/Compositing.h"
+#include "document/model/CompositingKernels.h"
 #include "document/model/Document.h"
 #include "document/model/DragComposition.h"
 #include "document/filters/FilterEngine.h"
@@ -16,6 +17,33 @@ void drawBack(const QImage& result, QImage& target)
 {
     if (result.cacheKey() != target.cacheKey())
         pixels::drawOnto(target, result);
+}
+
+// Whether the 3D filters read the places around each place: then what the
+// places no layer covers hold must be the same whatever was composed there
+// before.
+bool readsAround(const EnsFIL& filters) { return FilterEngine::reach(filters) > 0; }
+
+// The rows' places that no layer covers turn white.
+void whitenUncovered(Imfd& work, int y0, int y1)
+{
+    const compositing::Rows rows = compositing::Rows::forBand(work.Image, y0, y1);
+    const int width = work.width();
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* mask = work.Masque.row(y);
+        PixelRGB* row = rows[y];
+        for (int x = 0; x < width;) {
+            if (mask[x] == 100) {
+                x = compositing::firstDifferent(mask, x + 1, width, 100);
+            } else if (mask[x] != 0) {
+                x = compositing::firstClearOrOpaque(mask, x + 1, width);
+            } else {
+                const int end = compositing::firstDifferent(mask, x + 1, width, 0);
+                std::fill(row + x, row + end, CouleursCles::white);
+                x = end;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -56,7 +84,15 @@ void Document::RecomposerImages(bool avecCadre)
         const bool general = m_env.MacroEnCours || display.showGeneralFilter;
         const bool filters3D = m_env.MacroEnCours || display.show3DFilters;
         composeLayers(Affichage, Fond, general, filters3D);
+        if (m_env.MacroEnCours)
+            m_shown.reset();
+        else
+            m_shown = shownNow(general, filters3D);
+        // The record a drag kept is older than this one.
+        if (m_drag)
+            m_drag->kept.reset();
     } else {
+        m_shown.reset();
         const ModuleWork& module = m_env.module;
         const Insv* work = module.ImageTravail ? module.ImageTravail : currentLayer();
         ComposerDocument(*this, work ? *work : Insv{}, display.view, module, display.canvas, Affichage);
@@ -70,7 +106,7 @@ void Document::RecomposerImages(bool avecCadre)
 
 void Document::beginLayerDrag(std::vector<int> moving)
 {
-    m_drag = LayerDrag{std::move(moving), nullptr, false};
+    m_drag = LayerDrag{std::move(moving), nullptr, false, std::nullopt};
 }
 
 void Document::recomposeDragStep()
@@ -92,6 +128,11 @@ void Document::recomposeDragStep()
         RecomposerImages(true);
         return;
     }
+    // The steps compose the record without the filters: the one they start
+    // from is kept for the end of the drag.
+    if (m_shown && !m_drag->kept)
+        m_drag->kept = KeptDisplay{Affichage, *m_shown};
+    m_shown.reset();
     m_drag->parts->compose(*this, Affichage, Fond, *m_env.filterEngine);
     m_drag->stepped = true;
     drawFrames(true);
@@ -102,6 +143,10 @@ void Document::recomposeDragStep()
 bool Document::endLayerDrag()
 {
     const bool stepped = m_drag && m_drag->stepped;
+    if (m_drag && m_drag->kept) {
+        Affichage = std::move(m_drag->kept->record);
+        m_shown = std::move(m_drag->kept->shown);
+    }
     m_drag.reset();
     return stepped;
 }
@@ -117,12 +162,16 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
     work.Image.bits();
     onto.bits();
     const int maskRows = std::min(work.height(), work.Masque.height());
+    const bool whiten = filters3D && readsAround(Filtres) && work.Masque.width() == work.width()
+        && work.Masque.height() == work.height();
     engine.runBands(work.height(), [&](int y0, int y1) {
         for (int y = y0; y < std::min(y1, maskRows); ++y)
             std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
         for (int i = 1; i <= last; ++i)
             if (Images[std::size_t(i)].Visible)
                 DessinerImageSur(Images[std::size_t(i)], work, y0, y1);
+        if (whiten)
+            whitenUncovered(work, y0, y1);
     });
     if (general)
         AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.display.generalFilter);

@@ -314,9 +314,12 @@ void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
             DeplacementEnCours = false;
             doc.Modifie = 1;
             DecalagesDeplacement.clear();
-            // The filters left out while moving are drawn once, where it ended.
-            if (doc.endLayerDrag())
-                redraw();
+            // The filters left out while moving are drawn once, where it ended,
+            // over the places the layers left and took.
+            if (doc.endLayerDrag()) {
+                doc.recomposeMoved();
+                ImFond->update();
+            }
         }
         break;
     case 22: {
@@ -330,7 +333,9 @@ void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
                 doc.Images[std::size_t(link)].X += dx;
                 doc.Images[std::size_t(link)].Y += dy;
             }
-        redraw();
+        // Only the places the layers left and took are composed again.
+        doc.recomposeMoved();
+        ImFond->update();
         doc.Modifie = 1;
         break;
     }
