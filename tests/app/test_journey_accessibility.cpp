@@ -134,8 +134,27 @@ TEST_F(AccessibilityJourney, TheNamesFollowTheLanguage)
     newDocument(Needs::Shield);
     QStringList lines;
     readLanguageTable(lines);
+    // Controls of each kind and what a screen reader says of them, in German
+    // then in English.
+    struct Spoken {
+        const char* control;
+        const char* german;
+        const char* english;
+    };
+    const Spoken spoken[] = {
+        {"rb1", "Ganz", "Full"}, // a view, named by its label
+        {"bt160", "Das ganze Dokument im Fenster", "The whole document in the window"}, // an icon
+        {"btAP03", "Die Vorschauen von PTG-Dateien in einen Ordner kopieren",
+         "Copy the previews of PTG files into a folder"}, // a tool bar's icon
+        {"cxCALQ", "Anzeigen / Ausblenden", "Show / Hide"}, // a layer's tick
+    };
     for (const int n : {4, 2}) {
         switchTo(n);
+        for (const Spoken& s : spoken) {
+            auto* control = window().findChild<QAbstractButton*>(QLatin1String(s.control));
+            ASSERT_TRUE(control && control->isVisible()) << s.control;
+            EXPECT_EQ(spokenName(control).toStdString(), n == 4 ? s.german : s.english) << s.control;
+        }
         const QSet<QString> own = captionaudit::tableTexts(lines, n);
         QStringList foreign;
         for (QAbstractButton* b : shownControls(&window())) {
