@@ -75,6 +75,9 @@ QColor textOn(const QColor& background, const QColor& wanted)
     if (contrastRatio(background, wanted) >= kMinimumContrast)
         return wanted.toRgb();
     const QColor extreme = isLight(background) ? QColor(Qt::black) : QColor(Qt::white);
+    // A grey (the palette's own text) takes black or white outright.
+    if (wanted.toHsv().hsvSaturation() < 64)
+        return extreme;
     // Ten steps towards the extreme: the last is the extreme itself, which keeps
     // at least 4.58 against any background.
     for (int step = 1; step < 10; ++step) {

@@ -19,10 +19,9 @@ double contrastRatio(const QColor& first, const QColor& second);
 // True when black text reads better than white on this background.
 bool isLight(const QColor& background);
 
-// The wanted colour when it keeps kMinimumContrast with the background, else the
-// wanted colour moved towards black or white (whichever reads on the background)
-// just enough to keep it: a red warning stays reddish, black becomes white on a
-// dark background.
+// The wanted colour when it keeps kMinimumContrast with the background; else a
+// grey (the palette's text) becomes black or white, whichever reads there, and a
+// colour is moved towards that just enough: a red warning stays reddish.
 QColor textOn(const QColor& background, const QColor& wanted);
 
 // Gives the widget's background role the colour and its text role (WindowText for
