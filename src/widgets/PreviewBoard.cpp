@@ -10,6 +10,8 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
@@ -437,6 +439,14 @@ void PreviewBoard::paintEvent(QPaintEvent*)
         if (picture.isNull())
             continue;
         painter.drawImage(cellPictureRect(n).translated(0, -top), picture);
+    }
+    if (hasFocus()) {
+        // Reached by Tab: the style's focus frame around the cells shows it.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+        focus.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 

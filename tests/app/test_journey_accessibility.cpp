@@ -69,20 +69,6 @@ struct AccessibilityJourney : Journey {
         ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QStringLiteral("btCop"))));
     }
 
-    // View > Language, language n picked in the list, the page's own button.
-    void switchTo(int n)
-    {
-        ASSERT_TRUE(choose({"d_AF", "mnAF11"}));
-        auto* list = window().findChild<QComboBox*>(QStringLiteral("cbLG"));
-        ASSERT_TRUE(list && list->isVisible());
-        QTest::mouseClick(list, Qt::LeftButton);
-        settle();
-        const int steps = n - 1 - list->currentIndex();
-        for (int i = 0; i < std::abs(steps); ++i)
-            key(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-        key(Qt::Key_Return);
-        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btvaLA"))));
-    }
 };
 
 TEST_F(AccessibilityJourney, EveryControlOfTheFirstScreenAndOfEachPageHasAName)

@@ -112,19 +112,6 @@ struct DarkThemeJourney : Journey {
         return problems;
     }
 
-    // View > Language, German picked in the list, the page's own button.
-    void switchToGerman()
-    {
-        ASSERT_TRUE(choose({"d_AF", "mnAF11"}));
-        auto* list = window().findChild<QComboBox*>(QStringLiteral("cbLG"));
-        ASSERT_TRUE(list && list->isVisible());
-        QTest::mouseClick(list, Qt::LeftButton);
-        settle();
-        for (int i = list->currentIndex(); i < 3; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btvaLA"))));
-    }
 };
 
 TEST_F(DarkThemeJourney, TheViewNamesAndTheLayerNamesReadOnTheirBackgrounds)
@@ -158,7 +145,7 @@ TEST_F(DarkThemeJourney, TheViewNamesAndTheLayerNamesReadOnTheirBackgrounds)
     ASSERT_TRUE(selected.isValid() && other.isValid());
     EXPECT_NE(selected, other);
 
-    switchToGerman();
+    switchTo(4);
     EXPECT_EQ(window().views().frame()->labels().value(0)->text().toStdString(), "Ganz");
     problems = unreadable();
     EXPECT_TRUE(problems.isEmpty()) << "in German:\n" << problems.join(u'\n').toStdString();
