@@ -6,6 +6,7 @@
 #include "widgets/ShapeBox.h"
 #include "language/Translation.h"
 #include "widgets/UpDown.h"
+#include "widgets/ReadableColours.h"
 
 #include <algorithm>
 
@@ -249,10 +250,7 @@ void GridMarksPage::makeRows(int first, int last)
             row->upt->setPosition(mark.Y);
         else
             row->upl->setPosition(mark.X);
-        QPalette grey = unused->palette();
-        grey.setColor(QPalette::Base, toQColor(kGreyedEdit));
-        grey.setColor(QPalette::Disabled, QPalette::Base, toQColor(kGreyedEdit));
-        unused->setPalette(grey);
+        readable::setBackground(unused, toQColor(kGreyedEdit), QPalette::Base);
         for (QWidget* position : {static_cast<QWidget*>(row->upt), static_cast<QWidget*>(row->tsxh_t),
                                   static_cast<QWidget*>(row->upl), static_cast<QWidget*>(row->tsxh_l)})
             position->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "MainPages.h"
 
 #include "language/Translation.h"
+#include "widgets/ReadingOrder.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -117,7 +118,9 @@ MainPages::MainPages()
     auto* viewLayout = new QVBoxLayout(viewSlot);
     viewLayout->setContentsMargins(0, 0, 0, 0);
 
-    sidePanel = new QWidget;
+    // Tab walks it as it reads: the views, the module page, the parameter
+    // pages, then the layers.
+    sidePanel = new ReadingOrderPanel;
     sidePanel->setObjectName(QStringLiteral("pnSide"));
     auto* layout = new QVBoxLayout(sidePanel);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -22,6 +22,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/ReadableColours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -308,8 +309,7 @@ void SnapshotCommands::AfficherVignettesCompositions()
 void SnapshotCommands::HS00_Choix(CompositionItemFrame* chosen)
 {
     for (CompositionItemFrame* frame : frames())
-        frame->setStyleSheet(frame == chosen ? QStringLiteral("CompositionItemFrame { background: red; }")
-                                             : QStringLiteral("CompositionItemFrame { background: white; }"));
+        readable::setBackground(frame, frame == chosen ? Qt::red : Qt::white);
     if (chosen)
         NomCadreChoisi = chosen->objectName();
 }

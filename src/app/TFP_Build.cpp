@@ -193,6 +193,8 @@ void TFP::buildDocumentControls()
     zoomBar->setObjectName(QStringLiteral("tbZoom"));
     zoomBar->setMovable(false);
     zoomBar->addWidget(m_documents->zoomBar());
+    // The fits' hints follow the language with the window's other actions.
+    m_menus->ACTL.append({m_documents->zoomBar()->hnAF40, m_documents->zoomBar()->hnAF41});
     m_transform = new TransformMenu(*this, *m_menus, *m_pages, *m_documents, this);
     m_gridMarksCommands = new GridMarksCommands(*m_gridMarks, m_ctx, *m_documents, *m_dialogs, this);
     documentwiring::wire(*this);

@@ -8,6 +8,7 @@
 #include "common/DocumentWindowInterface.h"
 #include "language/LanguageTable.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/ReadableColours.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -57,6 +58,8 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     memText->setFont(verdana);
     memText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memText->setMinimumHeight(60);
+    // A blazon holds no tab: Tab goes on to the panel's next control.
+    memText->setTabChangesFocus(true);
     // The box takes the width the side panel gives; it never widens the panel.
     memText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     row->addWidget(memText, 1);
@@ -278,9 +281,7 @@ void BlazonBox::DecouperTexteEnMots()
             auto* label = new QLabel(keys.at(i), m_labels);
             label->setObjectName(QStringLiteral("lbMot%1").arg(i));
             label->setFont(font);
-            QPalette red = label->palette();
-            red.setColor(QPalette::WindowText, Qt::red);
-            label->setPalette(red);
+            readable::setTextColour(label, Qt::red);
             label->setCursor(Qt::PointingHandCursor);
             label->setGeometry(kLabelLeft, int(kLabelStep * i), kLabelWidth, kLabelStep);
             label->setProperty(kWordProperty, keys.at(i));

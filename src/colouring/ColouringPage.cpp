@@ -20,6 +20,7 @@
 #include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
+#include "widgets/ReadableColours.h"
 
 #include <algorithm>
 
@@ -76,7 +77,8 @@ QSlider* trackBar(const char* name, int low, int high, int position, QWidget* pa
 void colourEdit(QLineEdit* edit, bool active)
 {
     edit->setEnabled(active);
-    edit->setStyleSheet(active ? QStringLiteral("background-color: #FECDD0") : QStringLiteral("background-color: white"));
+    edit->setStyleSheet(readable::styleRules(active ? QColor(0xFE, 0xCD, 0xD0) : QColor(Qt::white),
+                                             QApplication::palette(edit).color(QPalette::Text)));
 }
 
 // Text numbers of the page's captions.
@@ -654,7 +656,7 @@ void ColouringPage::AfficherSemes()
         scroll->setObjectName(QStringLiteral("scbb") + caption);
         auto* holder = new QWidget;
         holder->setAutoFillBackground(true);
-        holder->setStyleSheet(QStringLiteral("background-color: white"));
+        holder->setStyleSheet(readable::styleRules(Qt::white, QApplication::palette(holder).color(QPalette::WindowText)));
         const int first = t * kSemesPerTab;
         const int last = std::min(int(m_semes.size()), first + kSemesPerTab) - 1;
         for (int i = first; i <= last; ++i) {

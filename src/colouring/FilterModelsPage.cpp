@@ -21,6 +21,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/PreviewItemFrame.h"
 #include "widgets/WidgetResources.h"
+#include "widgets/ReadableColours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -238,9 +239,7 @@ void FilterModelsPage::tryCodes(TFD* window, const QString& codes)
 
 void FilterModelsPage::showTried(PreviewItemFrame* frame, const QString& line)
 {
-    QPalette colours = frame->palette();
-    colours.setColor(QPalette::Window, !ModeleTeste.isEmpty() && line == ModeleTeste ? Qt::red : Qt::white);
-    frame->setPalette(colours);
+    readable::setBackground(frame, !ModeleTeste.isEmpty() && line == ModeleTeste ? Qt::red : Qt::white);
 }
 
 bool FilterModelsPage::fitsOrSays(const Document& doc, const QString& line)

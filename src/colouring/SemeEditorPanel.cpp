@@ -17,6 +17,7 @@
 #include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/ReadableColours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -147,7 +148,7 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     pnNomPris = new QLabel(text(kTaken, "Ce nom existe déjà."), actionsBar);
     pnNomPris->setObjectName(QStringLiteral("pnNomPris"));
     translation::setCaptionTag(pnNomPris, kTaken);
-    pnNomPris->setStyleSheet(QStringLiteral("color: red"));
+    readable::setTextColour(pnNomPris, Qt::red);
     pnNomPris->hide();
     naming->addWidget(pnNomPris);
     edNSEM = new QLineEdit(actionsBar);

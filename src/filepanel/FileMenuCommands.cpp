@@ -18,6 +18,7 @@
 #include "document/model/WorkingFolders.h"
 #include "text/Names.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/ReadableColours.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,9 +174,7 @@ OpenResult FileMenuCommands::OuvrirPtgDepuisImage(bool arms)
         controls.pgModules->setCurrentIndex(0);
     if (drawingPanel)
         drawingPanel->show();
-    QPalette grey = nameBoxPalette;
-    grey.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
-    m_panel.edNF->setPalette(grey);
+    readable::setBackground(m_panel.edNF, QColor(0xF0, 0xF0, 0xF0), QPalette::Base);
     m_panel.edNF->setEnabled(false);
     if (!m_documents.OuvrirPtg(path)) {
         // The reader reported it and made no window: only what this open

@@ -22,7 +22,9 @@
 #include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/ReadableColours.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,7 +95,9 @@ QWidget* block(const char* name, QLayout* layout)
 
 void setWhite(QWidget* widget, bool white)
 {
-    widget->setStyleSheet(white ? QString() : QStringLiteral("background-color: rgb(240, 240, 240);"));
+    widget->setStyleSheet(white ? QString()
+                                : readable::styleRules(QColor(240, 240, 240),
+                                                       QApplication::palette(widget).color(QPalette::WindowText)));
 }
 
 // Enter in the name box runs the operation, a released key enables the button.

@@ -14,5 +14,9 @@ constexpr int kNameTooLong = 140; // "Le nom …" (too long for a file name: its
 // The question before a changed drawing is left, with the question mark each
 // language writes.
 constexpr int kSaveFileQuestion = 188; // "Enregistrer le fichier ?"
+// The arrows beside a number box, named for those who cannot see them.
+constexpr int kIncrease = 318; // "Augmenter"
+constexpr int kDecrease = 319; // "Diminuer"
+constexpr int kShowHide = 710; // "Afficher / Masquer"
 
 } // namespace commontexts

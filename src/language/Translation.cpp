@@ -54,7 +54,38 @@ bool takesCaptionAndHint(const QWidget* widget)
            || widget->property(kCaptionAndHintProperty).toBool();
 }
 
-void setHint(QWidget* widget, const QString& hint) { widget->setToolTip(hint); }
+// Set on a widget whose accessible name is its hint.
+const char kNamedByHintProperty[] = "accessibleNameFromHint";
+
+// True for a widget that shows no words of its own: a button or a label without
+// a caption, a group without a title, and the widgets that take no caption (a
+// picture, a board, an edit, a list).
+bool showsNoWords(const QWidget* widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text().isEmpty();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text().isEmpty();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title().isEmpty();
+    return true;
+}
+
+// The hint is the tool tip; it also names a widget that shows no words, for
+// those who cannot see the screen (a screen reader says the caption of the
+// others), and follows the language as the tool tip does.
+void setHint(QWidget* widget, const QString& hint)
+{
+    widget->setToolTip(hint);
+    if (showsNoWords(widget)) {
+        widget->setAccessibleName(hint);
+        widget->setProperty(kNamedByHintProperty, true);
+    } else if (widget->property(kNamedByHintProperty).toBool()) {
+        // It shows a caption now: the caption names it.
+        widget->setAccessibleName(QString());
+        widget->setProperty(kNamedByHintProperty, false);
+    }
+}
 
 enum class Rules { Form, Frame };
 
@@ -119,6 +150,18 @@ void translateTree(const QStringList& textes, QWidget* parent, Rules rules)
         if (!isFrame(child))
             translateTree(textes, child, rules);
     }
+}
+
+// The buttons that show the action without words (a tool button of a tool bar
+// showing its icon) are named by the action's hint, as a widget is by its own.
+void nameWordlessButtons(QAction* action)
+{
+    const QString hint = action->toolTip();
+    if (hint.isEmpty())
+        return;
+    for (QObject* shown : action->associatedObjects())
+        if (auto* button = qobject_cast<QAbstractButton*>(shown); button && button->text().isEmpty())
+            setHint(button, hint);
 }
 
 void translateAction(const QStringList& textes, QAction* action)
@@ -240,8 +283,10 @@ bool setCaption(QWidget* widget, const QString& text)
 void TraduireActions(const QStringList& textes, const QList<QAction*>& actions)
 {
     for (QAction* action : actions)
-        if (action)
+        if (action) {
             translation::translateAction(textes, action);
+            translation::nameWordlessButtons(action);
+        }
 }
 
 void TraduireMenu(const QStringList& textes, QMenu* menu)

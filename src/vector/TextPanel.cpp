@@ -9,6 +9,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
+#include "widgets/ReadableColours.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -79,7 +80,7 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     lbTexteLong = named(new QLabel(QStringLiteral("Le texte est plus long que son tracé : il est coupé."), this),
                         "tsxc_lbTexteLong");
     lbTexteLong->setWordWrap(true);
-    lbTexteLong->setStyleSheet(QStringLiteral("color: #b00000;"));
+    readable::setTextColour(lbTexteLong, QColor(0xb0, 0, 0));
     lbTexteLong->hide();
     grid->addWidget(lbTexteLong, 0, 0, 1, 2);
 

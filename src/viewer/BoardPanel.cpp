@@ -1,6 +1,7 @@
 #include "BoardPanel.h"
 
 #include "ShieldThumbnail.h"
+#include "widgets/ReadableColours.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -30,20 +31,12 @@ protected:
     }
 };
 
-void makeWhite(QWidget* w)
-{
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    w->setPalette(palette);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 BoardPanel::BoardPanel(QWidget* parent)
     : QWidget(parent)
 {
-    makeWhite(this);
+    readable::setBackground(this, Qt::white);
 }
 
 void BoardPanel::clearBoard()
@@ -98,7 +91,7 @@ ShieldImagePanel::ShieldImagePanel(QWidget* parent)
     : QWidget(parent)
     , m_image(new ShieldThumbnail(this))
 {
-    makeWhite(this);
+    readable::setBackground(this, Qt::white);
     m_image->setObjectName(QStringLiteral("Img"));
 }
 

@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "language/Translation.h"
 #include "text/Numbers.h"
+#include "ReadableColours.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,15 +107,13 @@ ColourPickerFrame::ColourPickerFrame(QWidget* parent) : QFrame(parent)
     QSlider** sliders[] = {&tkbR, &tkbV, &tkbB};
     QLineEdit** edits[] = {&edR, &edV, &edB};
 
-    QPalette redText = palette();
-    redText.setColor(QPalette::WindowText, QColor(255, 0, 0));
     for (int c = 0; c < 3; ++c) {
         const int left = 6 + c * 34;
         auto* label = new QLabel(QString::fromLatin1(labelTexts[c]), this);
         label->setObjectName(QLatin1String(labelNames[c]));
         // Red, green and blue's initials in the user's language (1045 to 1047).
         translation::setCaptionTag(label, 1045 + c);
-        label->setPalette(redText);
+        readable::setTextColour(label, QColor(255, 0, 0));
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);

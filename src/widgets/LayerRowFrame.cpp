@@ -4,8 +4,12 @@
 #include "LiteralText.h"
 #include "PictureBox.h"
 #include "pictures/Pixels.h"
+#include "pictures/QtColours.h"
+#include "ReadableColours.h"
 #include "ShapeBox.h"
 #include "UpDown.h"
+#include "language/CommonTexts.h"
+#include "language/Translation.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -19,13 +23,15 @@ namespace {
 
 constexpr int kIcon = 16;
 
-// The association icons: two linked rings, or one ring left open.
-QImage associationIcon(bool linked)
+// The association icons on the row's fill: two linked rings, or one ring left
+// open, each drawn in a colour that stands out from the fill.
+QImage associationIcon(bool linked, const QColor& fill)
 {
     QImage icon = pixels::newPicture(kIcon, kIcon);
+    icon.fill(fill);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(linked ? QColor(0, 70, 170) : QColor(150, 150, 150), 2);
+    QPen pen(readable::textOn(fill, linked ? QColor(0, 70, 170) : QColor(150, 150, 150)), 2);
     painter.setPen(pen);
     painter.drawEllipse(QRectF(1.5, 4.5, 8, 7));
     if (linked)
@@ -46,15 +52,14 @@ LayerRowFrame::LayerRowFrame(QWidget* parent) : QFrame(parent)
     connect(imCALQ, &PictureBox::clicked, this, [this] { emit rowClicked(m_identifier); });
 
     cxCALQ = frameparts::box(this, QStringLiteral("cxCALQ"), QRect(4, 2, 18, 19));
+    translation::setHintTag(cxCALQ, commontexts::kShowHide);
 
     iaCALQ = new PictureBox(this);
     iaCALQ->setObjectName(QStringLiteral("iaCALQ"));
     iaCALQ->setGeometry(24, 3, kIcon, kIcon);
-    iaCALQ->setPicture(associationIcon(true));
     ipCALQ = new PictureBox(this);
     ipCALQ->setObjectName(QStringLiteral("ipCALQ"));
     ipCALQ->setGeometry(24, 3, kIcon, kIcon);
-    ipCALQ->setPicture(associationIcon(false));
 
     lbCALQ = new QLabel(this);
     lbCALQ->setTextFormat(Qt::PlainText);
@@ -65,18 +70,16 @@ LayerRowFrame::LayerRowFrame(QWidget* parent) : QFrame(parent)
     edCALQ = new QLineEdit(this);
     edCALQ->setObjectName(QStringLiteral("edCALQ"));
     edCALQ->setGeometry(42, 1, kWidth - 42 - 96, 21);
-    QPalette red = edCALQ->palette();
-    red.setColor(QPalette::Text, QColor(255, 0, 0));
-    edCALQ->setPalette(red);
+    readable::setTextColour(edCALQ, QColor(255, 0, 0), QPalette::Text);
     edCALQ->installEventFilter(this);
     edCALQ->hide();
 
     pvCALQ = new QFrame(this);
     pvCALQ->setObjectName(QStringLiteral("pvCALQ"));
     pvCALQ->setAutoFillBackground(true);
-    QPalette panel = pvCALQ->palette();
-    panel.setColor(QPalette::Window, toQColor(16250871));
-    pvCALQ->setPalette(panel);
+    // The palette's alternate base: a near white of its own in a light theme, a
+    // shade of the rows' dark base in a dark one.
+    pvCALQ->setBackgroundRole(QPalette::AlternateBase);
     pvCALQ->setGeometry(kWidth - 94, 1, 92, 21);
     svCALQ = new ShapeBox(pvCALQ);
     svCALQ->setObjectName(QStringLiteral("svCALQ"));
@@ -99,18 +102,46 @@ LayerRowFrame::LayerRowFrame(QWidget* parent) : QFrame(parent)
     setLook(false);
 }
 
+QColor LayerRowFrame::fillColour() const
+{
+    // The row's fill comes from the palette's base (white in a light theme);
+    // the selected row is pale green on a light base, a shade towards the
+    // palette's highlight on a dark one.
+    const QColor base = palette().color(QPalette::Base).toRgb();
+    if (!m_selected)
+        return base;
+    if (readable::isLight(base))
+        return toQColor(kSelectedBackground);
+    const QColor highlight = palette().color(QPalette::Highlight).toRgb();
+    return QColor((2 * base.red() + highlight.red()) / 3, (2 * base.green() + highlight.green()) / 3,
+                  (2 * base.blue() + highlight.blue()) / 3);
+}
+
 void LayerRowFrame::setLook(bool selected)
 {
     m_selected = selected;
-    imCALQ->picture().fill(toQColor(selected ? kSelectedBackground : 0xFFFFFFu));
+    const QColor fill = fillColour();
+    imCALQ->picture().fill(fill);
     imCALQ->update();
+    iaCALQ->setPicture(associationIcon(true, fill));
+    ipCALQ->setPicture(associationIcon(false, fill));
     QFont font = lbCALQ->font();
     font.setBold(selected);
     font.setItalic(!selected);
     lbCALQ->setFont(font);
+    // Blue for the selected name, the palette's text for the others, each kept
+    // readable on the row's fill.
+    const QColor wanted = selected ? QColor(0, 0, 255) : palette().color(QPalette::Text);
     QPalette colours = lbCALQ->palette();
-    colours.setColor(QPalette::WindowText, selected ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    colours.setColor(QPalette::WindowText, readable::textOn(fill, wanted));
     lbCALQ->setPalette(colours);
+}
+
+void LayerRowFrame::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        setLook(m_selected);
 }
 
 void LayerRowFrame::Remplir(int identifier, const QString& name, ColorRef penColour, int penWidth, bool hasDrawing,
@@ -127,6 +158,8 @@ void LayerRowFrame::Remplir(int identifier, const QString& name, ColorRef penCol
         svCALQ->setBrushColour(penColour);
     }
 }
+
+void LayerRowFrame::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }
 
 void LayerRowFrame::Selectionner()
 {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 
 class PictureBox;
 class QCheckBox;
@@ -23,13 +24,15 @@ public:
     static constexpr int kWidth = 282;
     static constexpr int kHeight = 23;
     static constexpr int kRowSpacing = 24;
-    // Background of the selected row.
+    // Background of the selected row on a light base.
     static constexpr ColorRef kSelectedBackground = 15396584;
 
     explicit LayerRowFrame(QWidget* parent = nullptr);
 
     void Remplir(int identifier, const QString& name, ColorRef penColour, int penWidth,
                  bool hasDrawing, bool visible, bool selected);
+    // Its tick's and arrows' hints (and names) in the language of the texts.
+    void Traduire(const QStringList& textes);
     void Selectionner();
     void Deselectionner();
     // In-place rename: the edit takes the name, shows and takes the focus with
@@ -44,6 +47,8 @@ public:
     void setAssociated(bool associated);
     bool isAssociated() const { return m_associated; }
     bool isSelectedLook() const { return m_selected; }
+    // The row's background: the palette's base, or the selected row's shade.
+    QColor fillColour() const;
 
     PictureBox* imCALQ;
     PictureBox* iaCALQ;
@@ -62,6 +67,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A change of palette (a light or dark theme) paints the row again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void setLook(bool selected);

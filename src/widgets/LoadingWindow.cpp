@@ -3,6 +3,7 @@
 #include "ScreenFit.h"
 
 #include "WidgetResources.h"
+#include "ReadableColours.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,10 +19,7 @@ LoadingWindow::LoadingWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
 {
     setObjectName(QStringLiteral("FCHG"));
     setFixedSize(576, 116);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    readable::setBackground(this, Qt::white);
     setCursor(Qt::WaitCursor);
 
     initWidgetResources();

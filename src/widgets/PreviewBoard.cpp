@@ -10,6 +10,8 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
@@ -438,6 +440,26 @@ void PreviewBoard::paintEvent(QPaintEvent*)
             continue;
         painter.drawImage(cellPictureRect(n).translated(0, -top), picture);
     }
+    if (hasFocus()) {
+        // Reached by Tab: the style's focus frame around the cells shows it.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+        focus.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void PreviewBoard::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void PreviewBoard::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void PreviewBoard::resizeEvent(QResizeEvent* event)

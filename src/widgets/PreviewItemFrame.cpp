@@ -5,6 +5,7 @@
 #include "pictures/QtColours.h"
 #include "ShapeBox.h"
 #include "language/Translation.h"
+#include "ReadableColours.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -33,7 +34,5 @@ void PreviewItemFrame::Traduire(const QStringList& textes) { TraduireCadre(texte
 
 void PreviewItemFrame::ckAPERClick()
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, toQColor(ckAPER->isChecked() ? 255u : 0xFFFFFFu));
-    setPalette(colours);
+    readable::setBackground(this, toQColor(ckAPER->isChecked() ? 255u : 0xFFFFFFu));
 }

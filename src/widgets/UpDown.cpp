@@ -1,5 +1,7 @@
 #include "UpDown.h"
 
+#include "language/CommonTexts.h"
+#include "language/Translation.h"
 #include "text/Numbers.h"
 
 #include <QLineEdit>
@@ -22,6 +24,8 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), m_up(new QToolButton(this)), 
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
+    translation::setHintTag(m_up, commontexts::kIncrease);
+    translation::setHintTag(m_down, commontexts::kDecrease);
     connect(m_up, &QToolButton::clicked, this, [this] { step(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
     setFixedWidth(15);

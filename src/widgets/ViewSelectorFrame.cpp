@@ -2,6 +2,8 @@
 
 #include "PictureBox.h"
 #include "pictures/Pixels.h"
+#include "pictures/QtColours.h"
+#include "ReadableColours.h"
 #include "language/Translation.h"
 
 #include <algorithm>
@@ -15,15 +17,24 @@ namespace {
 
 constexpr int kRowHeight = 20;
 
-// The background: a pale vertical shading.
-QImage background(int width, int height)
+// The shading's colour at a height: the window's colour lifted by 11 at the top,
+// lowered by 3 at the bottom, blue 3 above red and green (on the usual light grey
+// of windows, 239, a pale shading from 250 down to 236).
+PixelRGB shade(const QColor& window, int y, int height)
+{
+    const int lift = 11 - 14 * y / std::max(1, height);
+    const auto level = [lift](int c) { return std::uint8_t(std::clamp(c + lift, 0, 255)); };
+    return FaireRGB(level(window.red()), level(window.green()), level(window.blue() + 3));
+}
+
+// The background: a vertical shading around the palette's window colour, so that
+// the labels' palette text reads on it in a light or a dark theme alike.
+QImage background(const QColor& window, int width, int height)
 {
     QImage picture = pixels::newPicture(width, height);
     TRGB rows = rowTable(picture);
-    for (int y = 0; y < height; ++y) {
-        const auto level = std::uint8_t(250 - 14 * y / std::max(1, height));
-        std::fill_n(rows[std::size_t(y)], width, FaireRGB(level, level, std::uint8_t(level + 3)));
-    }
+    for (int y = 0; y < height; ++y)
+        std::fill_n(rows[std::size_t(y)], width, shade(window, y, height));
     return picture;
 }
 
@@ -38,7 +49,6 @@ ViewSelectorFrame::ViewSelectorFrame(QWidget* parent) : QFrame(parent)
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, kWidth, height);
-    Image1->setPicture(background(kWidth, height));
     bv = new QFrame(this);
     bv->setObjectName(QStringLiteral("bv"));
     bv->setFrameShape(QFrame::Box);
@@ -64,9 +74,34 @@ ViewSelectorFrame::ViewSelectorFrame(QWidget* parent) : QFrame(parent)
         label->setGeometry(24, 4 + n * kRowHeight, kWidth - 26, kRowHeight);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
+        // The label names its button for those who cannot see the screen.
+        label->setBuddy(button);
         m_labels.append(label);
     }
     m_radios[0]->setChecked(true);
+    paintBackground();
+}
+
+void ViewSelectorFrame::paintBackground()
+{
+    const QColor window = palette().color(QPalette::Window).toRgb();
+    Image1->setPicture(background(window, width(), height()));
+    // Each label reads on the shading behind it: the palette's text colour where
+    // it keeps its contrast there, moved towards black or white where it does not.
+    const QColor wanted = palette().color(QPalette::WindowText);
+    for (QLabel* label : m_labels) {
+        const int middle = label->geometry().center().y();
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, readable::textOn(toQColor(RGBVersCouleur(shade(window, middle, height()))), wanted));
+        label->setPalette(colours);
+    }
+}
+
+void ViewSelectorFrame::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintBackground();
 }
 
 void ViewSelectorFrame::fitToLabels()
@@ -80,10 +115,10 @@ void ViewSelectorFrame::fitToLabels()
         return;
     setFixedSize(width, height);
     Image1->setGeometry(0, 0, width, height);
-    Image1->setPicture(background(width, height));
     bv->setGeometry(0, 0, width, height);
     for (QLabel* label : m_labels)
         label->setFixedWidth(width - 26);
+    paintBackground();
 }
 
 void ViewSelectorFrame::rbxc(QRadioButton* clicked)

@@ -45,8 +45,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A change of palette (a light or dark theme) paints the background again.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The shading from the palette's window colour, and the labels' text read on it.
+    void paintBackground();
+
     QList<QRadioButton*> m_radios;
     QList<QLabel*> m_labels;
 };

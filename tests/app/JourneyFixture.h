@@ -19,10 +19,12 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -206,6 +208,23 @@ struct Journey : ::testing::Test {
         ASSERT_TRUE(focus) << "no widget has the focus";
         QTest::keyClick(focus, key, modifiers);
         settle();
+    }
+
+    // View > Language, language n (1 French … 8) picked in the page's list as
+    // a user does, and the page's own button.
+    void switchTo(int n)
+    {
+        ASSERT_TRUE(choose({"d_AF", "mnAF11"}));
+        auto* list = window().findChild<QComboBox*>(QStringLiteral("cbLG"));
+        ASSERT_TRUE(list && list->isVisible());
+        QTest::mouseClick(list, Qt::LeftButton);
+        settle();
+        const int steps = n - 1 - list->currentIndex();
+        for (int i = 0; i < std::abs(steps); ++i)
+            key(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        key(Qt::Key_Return);
+        ASSERT_EQ(list->currentIndex(), n - 1);
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btvaLA"))));
     }
 
     // Lets posted events and deferred deletions run.

@@ -104,23 +104,6 @@ struct CaptionsJourney : Journey {
     {
         return captionaudit::widgetProblems(&window(), tableTexts(n), tableTexts(1));
     }
-
-    // View > Language, the language picked in the list, the page's own button.
-    void switchTo(int n)
-    {
-        ASSERT_TRUE(choose({"d_AF", "mnAF11"}));
-        QComboBox* list = window().findChild<QComboBox*>(QStringLiteral("cbLG"));
-        ASSERT_TRUE(list && list->isVisible());
-        QTest::mouseClick(list, Qt::LeftButton);
-        settle();
-        const int steps = n - 1 - list->currentIndex();
-        for (int i = 0; i < std::abs(steps); ++i)
-            key(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-        key(Qt::Key_Return);
-        ASSERT_EQ(list->currentIndex(), n - 1);
-        QPushButton* confirm = window().findChild<QPushButton*>(QStringLiteral("btvaLA"));
-        ASSERT_TRUE(click(confirm));
-    }
 };
 
 struct CaptionsInEachLanguage : CaptionsJourney, ::testing::WithParamInterface<int> {};

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 // The prefix rules on a small form of our own: texts "T<n>", with a few empty
 // texts and a few "caption!hint" texts.
@@ -219,6 +220,51 @@ TEST(TranslateForm, CaptionAndHintTagsWhateverTheName)
     translation::setCaptionTag(button, 50);
     TraduireFiche(texts, &form);
     EXPECT_EQ(button->text(), QStringLiteral("T30"));
+}
+
+TEST(TranslateForm, HintsNameTheWidgetsThatShowNoWords)
+{
+    // For a screen reader: a widget without words of its own is named by its
+    // hint in the language of the moment; one with a caption keeps the caption
+    // as its name, and loses the hint's name once a caption appears.
+    QWidget form;
+    auto* icon = new QToolButton(&form);
+    translation::setHintTag(icon, 31);
+    auto* captioned = new QPushButton(QStringLiteral("old"), &form);
+    translation::setHintTag(captioned, 32);
+    auto* edit = new QLineEdit(&form);
+    edit->setObjectName(QStringLiteral("tsxhEdit"));
+    translation::setTag(edit, 33);
+    auto* tick = new QCheckBox(&form);
+    tick->setObjectName(QStringLiteral("tsxwTick"));
+    translation::setTag(tick, 9); // "Cap!Hint"
+
+    QStringList texts = sampleTexts();
+    TraduireFiche(texts, &form);
+    EXPECT_EQ(icon->accessibleName(), QStringLiteral("T31"));
+    EXPECT_TRUE(captioned->accessibleName().isEmpty());
+    EXPECT_EQ(edit->accessibleName(), QStringLiteral("T33"));
+    EXPECT_TRUE(tick->accessibleName().isEmpty()) << "its caption names it";
+
+    // Another language: the names follow; a tick whose caption is now empty is
+    // named by its hint, and loses that name when a caption comes back.
+    texts[31] = QStringLiteral("U31");
+    texts[9] = QStringLiteral("!Hint only");
+    TraduireFiche(texts, &form);
+    EXPECT_EQ(icon->accessibleName(), QStringLiteral("U31"));
+    EXPECT_EQ(tick->accessibleName(), QStringLiteral("Hint only"));
+    texts[9] = QStringLiteral("Cap!Hint");
+    TraduireFiche(texts, &form);
+    EXPECT_EQ(tick->text(), QStringLiteral("Cap"));
+    EXPECT_TRUE(tick->accessibleName().isEmpty());
+
+    // A tool button showing an action's icon is named by the action's hint.
+    QAction fit;
+    translation::setNameAndTag(&fit, QStringLiteral("hnFit"), 40);
+    auto* shown = new QToolButton(&form);
+    shown->setDefaultAction(&fit);
+    TraduireActions(texts, {&fit});
+    EXPECT_EQ(shown->accessibleName(), QStringLiteral("T40"));
 }
 
 TEST(TranslateForm, TopLevelMenusNamedDOrU)

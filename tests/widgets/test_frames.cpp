@@ -351,7 +351,8 @@ TEST(LayerRowFrame, DoubleClickRenamesInPlaceUntilTheFocusLeaves)
     EXPECT_TRUE(row->edCALQ->isVisible());
     EXPECT_EQ(row->edCALQ->text(), "Bordure");
     EXPECT_EQ(row->edCALQ->selectedText(), "Bordure");
-    EXPECT_EQ(row->edCALQ->palette().color(QPalette::Text), QColor(255, 0, 0));
+    // Red, darkened just enough to read on the white edit.
+    EXPECT_EQ(row->edCALQ->palette().color(QPalette::Text), QColor(230, 0, 0));
     row->FrameExit();
     EXPECT_FALSE(row->edCALQ->isVisible());
 

@@ -181,6 +181,7 @@ void LayerPanel::AfficherImagesDocument()
         const icVTG* drawing = layer.isVector() ? &layer.Dessin.front() : nullptr;
         row->Remplir(i, layer.Nom, drawing ? drawing->CoulVue : 0, drawing ? drawing->Epaisseur : 3, drawing != nullptr,
                      layer.Visible != 0, layer.Selection == 1);
+        row->Traduire(m_commands.context().language.TextesLangue);
         m_rows.append(row);
         if (colouring && i == 0)
             row->setEnabled(false);

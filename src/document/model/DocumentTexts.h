@@ -9,6 +9,10 @@ struct LanguageState;
 // Numbers of the language-table texts the document model shows or uses.
 namespace documenttexts {
 
+// The zoom bar's two fits (their buttons' hints).
+constexpr int kFitDocument = 320; // "Tout le document dans la fenêtre"
+constexpr int kFitLayer = 321;    // "L'image en cours dans la fenêtre"
+
 constexpr int kClipboardTooLarge = 63;   // "L'image du presse-papiers (%1 x %2 pixels) dépasse les limites : …"
 constexpr int kClipboardUnreadable = 64; // "L'image du presse-papiers est illisible : abîmée ou format incorrect."
 constexpr int kClipboardNoMemory = 70;   // "Mémoire insuffisante pour coller l'image du presse-papiers (%1 x %2 pixels)."

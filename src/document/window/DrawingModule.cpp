@@ -361,6 +361,7 @@ void DrawingModule::AfficherCalquesDessin()
         row->setObjectName(QStringLiteral("fn%1").arg(r));
         row->move(1, r * LayerRowFrame::kRowSpacing + 1);
         row->Remplir(k, overlay.name, 0, 1, false, overlay.active != 0, overlay.current != 0);
+        row->Traduire(m_commands.context().language.TextesLangue);
         connect(row, &LayerRowFrame::rowClicked, this, [this](int identifier) { DESS_ChoixCalq(identifier); });
         connect(row->cxCALQ, &QCheckBox::clicked, this, [this, k](bool on) { DESS_CalqActiver(k, on); });
         m_rows.push_back(row);

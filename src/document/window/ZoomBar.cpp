@@ -1,6 +1,8 @@
 #include "document/window/ZoomBar.h"
 
+#include "document/model/DocumentTexts.h"
 #include "document/window/ZoomLayout.h"
+#include "language/Translation.h"
 
 #include "widgets/KeyFilterInstaller.h"
 #include "widgets/UpDown.h"
@@ -77,9 +79,9 @@ ZoomBar::ZoomBar(QWidget* parent) : QWidget(parent)
     tsxh_tkF0->setMinimumWidth(160);
 
     hnAF40 = new QAction(fitIcon(false), QString(), this);
-    hnAF40->setObjectName(QStringLiteral("hnAF40"));
+    translation::setNameAndTag(hnAF40, QStringLiteral("hnAF40"), documenttexts::kFitDocument);
     hnAF41 = new QAction(fitIcon(true), QString(), this);
-    hnAF41->setObjectName(QStringLiteral("hnAF41"));
+    translation::setNameAndTag(hnAF41, QStringLiteral("hnAF41"), documenttexts::kFitLayer);
     bt160 = fitButton("bt160", hnAF40, this);
     bt161 = fitButton("bt161", hnAF41, this);
 
