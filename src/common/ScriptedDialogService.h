@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A dialog service for tests: records every dialog and answers from a queue of
@@ -34,6 +35,14 @@ public:
     void acceptFontNext() { fonts_.append(std::nullopt); }
     // The font each font dialog was opened on, in order.
     const QList<QFont>& fontsAsked() const { return fontsAsked_; }
+
+    // Who answers when nothing is scripted: a walk of many steps answers each
+    // question, colour and font dialog as it comes (a colour or font answerer
+    // returns false to cancel). Unset, the escape button answers and the
+    // colour and font dialogs are cancelled.
+    std::function<DialogButton(const Shown&)> answerer;
+    std::function<bool(ColorRef&)> colourAnswerer;
+    std::function<bool(QFont&)> fontAnswerer;
 
     const QList<Shown>& shown() const { return shown_; }
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }

@@ -10,8 +10,17 @@
 // answers them as a user would and keeps what they said.
 
 #include "AppFixture.h"
+#include "ShownWidgets.h"
 
+#include "document/window/DocumentCanvas.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
+#include "filepanel/OutputPage.h"
 #include "support/TestSupport.h"
+#include "vector/EditorCanvas.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+#include "widgets/PreviewBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +29,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -32,6 +46,11 @@
 struct Journey : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<StartedWindow> started;
+
+    // What the program handed to the desktop's openers (a file opened, a
+    // program started): the test's own openers keep it, and nothing outside
+    // the test is ever started.
+    QStringList opened;
 
     QString programFolder() const { return dir.path() + QStringLiteral("/Vorn"); }
 
@@ -47,10 +66,35 @@ struct Journey : ::testing::Test {
                                 base + QStringLiteral("/sources/sources.zip")));
         ASSERT_TRUE(testsupport::writeFile(base + QStringLiteral("/sources/QORLangues.txt"),
                                            QByteArray::number(language) + "\r\n"));
-        started = std::make_unique<StartedWindow>(base);
+        startAgain();
+    }
+
+    // Starts the program again on the same folder, as a user does after Quit.
+    void restart()
+    {
+        ASSERT_FALSE(window().isVisible()) << "the program was not closed";
+        started.reset();
+        startAgain();
+    }
+
+    void startAgain()
+    {
+        started = std::make_unique<StartedWindow>(programFolder());
         ASSERT_EQ(started->result, TFP::StartResult::Started);
         ASSERT_TRUE(started->window->startupProblems().isEmpty())
             << started->window->startupProblems().join(u'\n').toStdString();
+        DesktopOpeners& openers = window().openers();
+        openers.shellOpen = [this](const QString& path) {
+            opened.append(path);
+            return true;
+        };
+        openers.startProgram = [this](const QString& program, const QString&) {
+            opened.append(program);
+            return true;
+        };
+        openers.findExecutable = [](const QString& name) { return QStringLiteral("/usr/bin/") + name; };
+        // The printer's dialog is answered as a user closing it.
+        window().outputPage().choisirImprimante = [](QPrinter&) { return false; };
         window().resize(1366, 768);
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -179,19 +223,156 @@ struct Journey : ::testing::Test {
         return false;
     }
 
+    // A widget shown, found by its name (ShownWidgets.h).
+    template <class T = QWidget>
+    static T* shownWidget(const QString& name)
+    {
+        return shown::find<T>(name);
+    }
+    static QAbstractButton* shownButton(const QString& name) { return shown::find<QAbstractButton>(name); }
+
+    // A click in the field shown under that name: it takes the keys.
+    bool clickField(const QString& name)
+    {
+        QWidget* field = shownWidget(name);
+        if (!field || !field->isEnabled()) {
+            ADD_FAILURE() << "no field " << name.toStdString() << " to click";
+            return false;
+        }
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(qMin(8, field->width() / 2), field->height() / 2));
+        settle();
+        return true;
+    }
+
+    // The drop-down list shown under that name opened with a click, the entry
+    // that many lines below the one shown taken with the arrow and Return.
+    bool chooseInList(const QString& name, int down)
+    {
+        auto* list = shownWidget<QComboBox>(name);
+        if (!list || !list->isEnabled()) {
+            ADD_FAILURE() << "no drop-down list " << name.toStdString();
+            return false;
+        }
+        QTest::mouseClick(list, Qt::LeftButton);
+        settle();
+        for (int i = 0; i < down; ++i)
+            pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        return true;
+    }
+
+    // A click on the tab of that caption of the page control shown under that name.
+    bool clickTab(const QString& pages, const QString& tab)
+    {
+        auto* tabs = shownWidget<QTabWidget>(pages);
+        if (!tabs) {
+            ADD_FAILURE() << "no page control " << pages.toStdString();
+            return false;
+        }
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabBar()->isTabVisible(i) && tabs->tabText(i).remove(u'&') == tab) {
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                settle();
+                return true;
+            }
+        ADD_FAILURE() << "no tab " << tab.toStdString() << " on " << pages.toStdString();
+        return false;
+    }
+
+    // A click on cell n of the board of pictures shown under that name.
+    bool clickCell(const QString& board, int n, bool twice = false)
+    {
+        auto* b = shownWidget<PreviewBoard>(board);
+        if (!b || n >= b->cellCount() || !b->cellClickable(n)) {
+            ADD_FAILURE() << "no cell " << n << " to click on " << board.toStdString();
+            return false;
+        }
+        // Scrolled to, as the user scrolls down to a cell out of view.
+        const QRect cell = b->cellPictureRect(n);
+        QScrollBar* bar = b->verticalScrollBar();
+        if (!QRect(QPoint(0, bar->value()), b->viewport()->size()).contains(cell.center())) {
+            bar->setValue(cell.top() - 10);
+            settle();
+        }
+        const QPoint at = b->cellPictureRect(n).center() - QPoint(0, bar->value());
+        if (twice)
+            doubleClick(b->viewport(), at);
+        else
+            QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, at);
+        settle();
+        return true;
+    }
+
+    // The picture of the active document, and the drawing surface of the
+    // vector editor, where the user can see them (null otherwise).
+    QWidget* documentCanvas()
+    {
+        TFD* document = window().documents().DocumentActif();
+        return document && document->ImFond->isVisible() ? document->ImFond : nullptr;
+    }
+    QWidget* editorCanvas()
+    {
+        VectorEditorArea& editor = window().vectorEditor();
+        return editor.hasPage() && editor.editorPage()->imDV->isVisible() ? editor.editorPage()->imDV : nullptr;
+    }
+
+    // The mouse on a widget: a click, or a press dragged to another point and
+    // released there, with the keys held.
+    void clickAt(QWidget* widget, QPoint at, Qt::KeyboardModifiers keys = {},
+                 Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_TRUE(widget) << "nothing to click on";
+        QTest::mouseClick(widget, button, keys, at);
+        settle();
+    }
+    void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers keys = {})
+    {
+        ASSERT_TRUE(widget) << "nothing to drag on";
+        QTest::mousePress(widget, Qt::LeftButton, keys, from);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(widget, from + (to - from) * i / 4);
+        QTest::mouseRelease(widget, Qt::LeftButton, keys, to);
+        settle();
+    }
+
     // Types into the widget that has the focus (replacing its selection).
     void type(const QString& text)
     {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "no widget has the focus";
-        QTest::keyClicks(focus, text);
+        typeInto(focus, text);
         settle();
+    }
+    // Each character as a key: a letter of the keyboard by its key, any other
+    // (an accented letter, a sign) as the text of a key the keyboard sends.
+    static void typeInto(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(widget, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), {});
+            }
+        }
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "no widget has the focus";
         QTest::keyClick(focus, key, modifiers);
+        settle();
+    }
+    // A key where the user's keys go: the widget that has the focus, else the
+    // window in front (a popup list first, when one is open).
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to)
+            to = QApplication::focusWidget();
+        if (!to)
+            to = QApplication::activeWindow() ? QApplication::activeWindow() : &window();
+        QTest::keyClick(to, key, modifiers);
         settle();
     }
 
