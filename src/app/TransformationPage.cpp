@@ -226,7 +226,7 @@ void TransformationPage::RemplirTransformation()
 
 void TransformationPage::TRSF_Appliquer()
 {
-    Document* doc = m_host.activeDocument();
+    Document* doc = m_host.documentForCommand();
     if (!doc || !dialogs)
         return;
     const ApplyOutcome outcome = ::TRSF_Appliquer(doc, m_options, fields(), *dialogs, vectors, SaisieTransformation);

@@ -32,6 +32,7 @@
 #include "widgets/UpDown.h"
 #include "widgets/ViewSelectorFrame.h"
 
+#include <QMenu>
 #include <QRadioButton>
 
 // ---- the document windows ------------------------------------------------------
@@ -105,17 +106,53 @@ void WindowDocumentHost::RemplirTransformation()
     m_window.transform().transformationPage()->RemplirTransformation();
 }
 
-void WindowDocumentHost::TR05_TrsfParam() { m_window.transform().TR05_TrsfParam(); }
+// The shortcuts give the commands of their menu items, and only as the items
+// would: while a page keeps the menus busy (greyed), the key does nothing, as
+// the item cannot be chosen.
+bool WindowDocumentHost::itemOffered(const char* name) const
+{
+    for (QMenu* group : m_window.menus().groups())
+        for (const QAction* item : group->actions())
+            if (item->objectName() == QLatin1String(name))
+                return item->isEnabled() && group->menuAction()->isEnabled();
+    return true;
+}
 
-void WindowDocumentHost::OP02_Colorer() { m_window.colouring().OP02_Colorer(); }
+void WindowDocumentHost::TR05_TrsfParam()
+{
+    if (itemOffered("mnTR05"))
+        m_window.transform().TR05_TrsfParam();
+}
 
-void WindowDocumentHost::OP01_Dessiner() { m_window.drawingModule()->OP01_Dessiner(); }
+void WindowDocumentHost::OP02_Colorer()
+{
+    if (itemOffered("mnOP02"))
+        m_window.colouring().OP02_Colorer();
+}
 
-void WindowDocumentHost::ED01_CouperInterne() { m_window.shieldEdit().ED01_CouperInterne(); }
+void WindowDocumentHost::OP01_Dessiner()
+{
+    if (itemOffered("mnOP01"))
+        m_window.drawingModule()->OP01_Dessiner();
+}
 
-void WindowDocumentHost::ED02_CopierInterne() { m_window.shieldEdit().ED02_CopierInterne(); }
+void WindowDocumentHost::ED01_CouperInterne()
+{
+    if (itemOffered("mnED01"))
+        m_window.shieldEdit().ED01_CouperInterne();
+}
 
-void WindowDocumentHost::ED03_CollerInterne() { m_window.shieldEdit().ED03_CollerInterne(); }
+void WindowDocumentHost::ED02_CopierInterne()
+{
+    if (itemOffered("mnED02"))
+        m_window.shieldEdit().ED02_CopierInterne();
+}
+
+void WindowDocumentHost::ED03_CollerInterne()
+{
+    if (itemOffered("mnED03"))
+        m_window.shieldEdit().ED03_CollerInterne();
+}
 
 // The rows of the marks follow the marks drawn out of the rulers.
 void WindowDocumentHost::ReconstruireReperes() { m_window.gridMarksCommands()->ReconstruireReperes(); }

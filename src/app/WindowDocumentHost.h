@@ -49,6 +49,9 @@ public:
     void C_MouseUp() override;
 
 private:
+    // The menu item of that name can be chosen (not greyed, nor its menu).
+    bool itemOffered(const char* name) const;
+
     TFP& m_window;
     QPointer<LayerPanel> m_layers;
 };

@@ -34,6 +34,7 @@ constexpr int kCloseText = 5;     // "Fermer"
 constexpr int kAllText = 1037;    // "Tous"
 constexpr int kSearchText = 1041; // "Rech."
 constexpr int kClearText = 1042;  // "Raz"
+constexpr int kNoRegisterText = 168; // "Aucun registre ne contient ces mots."
 
 QToolButton* actionButton(QAction* action, QWidget* parent)
 {
@@ -122,6 +123,11 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     QFont bold = lbQELV1->font();
     bold.setBold(true);
     lbQELV1->setFont(bold);
+    // Said when a search finds no register.
+    lbQELVnone = new QLabel(QStringLiteral("Aucun registre ne contient ces mots."), this);
+    lbQELVnone->setObjectName(QStringLiteral("lbQELVnone"));
+    lbQELVnone->hide();
+    layout->insertWidget(1, lbQELVnone);
 
     connect(h_RCHEX2, &QAction::triggered, this, [this] { QELV_Recherche(); });
     connect(h_INDEX2, &QAction::triggered, this, [this] { QELV_Initialiser(); });
@@ -130,7 +136,9 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     connect(cnQELVfe, &QPushButton::clicked, this, [this] { QELV_Fermer(); });
     connect(cbMotsDz, &QComboBox::activated, this, [this](int item) { QELV_ChoixListe(item); });
     connect(cbNombDz, &QComboBox::activated, this, [this](int item) { QELV_NbImages(item); });
+    connect(memDhz, &QPlainTextEdit::textChanged, this, [this] { updateSearchButtons(); });
     updatePageButtons();
+    updateSearchButtons();
 }
 
 void RegistersPage::setWords(const QStringList& words)
@@ -174,6 +182,7 @@ void RegistersPage::showCaptions(const QStringList& texts)
     h_INDEX2->setText(QStringLiteral("  ") + text(kClearText, "Raz"));
     cnQELVfe->setText(text(kCloseText, "Fermer"));
     cbNombDz->setItemText(cbNombDz->count() - 1, text(kAllText, "Tous"));
+    lbQELVnone->setText(text(kNoRegisterText, "Aucun registre ne contient ces mots."));
 }
 
 void RegistersPage::QELV_Recherche()
@@ -191,6 +200,9 @@ void RegistersPage::QELV_Recherche()
         }
         paging.afterSearch(int(ResultatsRegistres.size()));
         updatePageButtons();
+        // Words typed that no register holds are answered in words.
+        lbQELVnone->setVisible(paging.empty() && !requete.trimmed().isEmpty());
+        updateSearchButtons();
         if (paging.empty()) {
             showEntryTexts(-1);
             return;
@@ -201,6 +213,7 @@ void RegistersPage::QELV_Recherche()
         ResultatsRegistres.clear();
         paging.afterSearch(0);
         updatePageButtons();
+        updateSearchButtons();
     }
 }
 
@@ -252,16 +265,18 @@ void RegistersPage::QELV_Initialiser()
     memDhz->clear();
     requete.clear();
     QELV_RAZzoneD();
-}
-
-void RegistersPage::QELV_Fermer()
-{
-    QELV_Initialiser();
     ResultatsRegistres.clear();
     CodesRequete.clear();
     paging.afterSearch(0);
     updatePageButtons();
     showEntryTexts(-1);
+    lbQELVnone->hide();
+    updateSearchButtons();
+}
+
+void RegistersPage::QELV_Fermer()
+{
+    QELV_Initialiser();
     if (closePanel)
         closePanel();
 }
@@ -310,4 +325,12 @@ void RegistersPage::updatePageButtons()
 {
     h_DEXP->setEnabled(paging.previousEnabled);
     h_DEXS->setEnabled(paging.nextEnabled);
+}
+
+// Search wants words typed; clear, something to clear.
+void RegistersPage::updateSearchButtons()
+{
+    const QString query = memDhz->toPlainText();
+    h_RCHEX2->setEnabled(!query.trimmed().isEmpty());
+    h_INDEX2->setEnabled(!query.isEmpty() || !ResultatsRegistres.empty() || !lbQELVnone->isHidden());
 }

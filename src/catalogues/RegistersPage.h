@@ -18,7 +18,9 @@ class QPushButton;
 class QToolButton;
 
 // The registers page (page 3 of pgGESTION): a query, the page pictures of the
-// entries found, page by page, and the texts of the entry clicked.
+// entries found, page by page, and the texts of the entry clicked. Search is
+// greyed while no word is typed, clear while there is nothing to clear; a
+// search that finds nothing says so.
 class RegistersPage : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ public:
     QLabel* lbQELV1 = nullptr;        // the entry's text
     QLabel* lbQELV2 = nullptr;        // its title
     QLabel* lbQELV3 = nullptr;        // its note
+    QLabel* lbQELVnone = nullptr;     // "no register holds these words"
 
     // The words of the index become the items of cbMotsDz.
     void setWords(const QStringList& words);
@@ -72,6 +75,7 @@ private:
     void QELV_AffichImages(int first, int last);
     void showEntryTexts(int entry);
     void updatePageButtons();
+    void updateSearchButtons();
 
     const registers::RegisterIndex& m_index;
     QGridLayout* m_grid = nullptr;

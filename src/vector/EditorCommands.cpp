@@ -176,8 +176,10 @@ void EditorCommands::zoomUn()
 
 void EditorCommands::V_ImageDuTrace(int mode)
 {
-    if (!m_area.aDesTraces())
+    if (!m_area.aDesTraces()) {
+        m_area.signaler(kNoTrace);
         return;
+    }
     Sablier busy;
     zoomUn();
     const int code = mode == 4 ? kPrintDrawingImage : kSaveDrawingImage;
@@ -201,7 +203,7 @@ bool EditorCommands::exportVersDocumentPossible()
     if (!m_area.host().documentActif())
         return false;
     if (!m_area.aDesTraces()) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTrace), DialogKind::Information);
+        m_area.signaler(kNoTrace);
         return false;
     }
     return true;

@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kPointsMoved = 36;
 constexpr int kTracesMoved = 37;
+// Why a tool chosen cannot be taken up.
+constexpr int kNeedsATrace = 169;   // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+constexpr int kNeedsTwoTraces = 170; // "Cet outil agit sur deux tracés : le dessin en a moins de deux."
+constexpr int kNeedsTwoAnchors = 171; // "Cet outil découpe un tracé d'au moins deux points d'ancrage : le dessin n'en a aucun."
 
 // One tool command: its action, caption (a text of the language table, the
 // French one until the table is applied), button, handler and whether its
@@ -96,6 +100,22 @@ void EditorToolbox::repeindreSansEtape()
     m_area.V_EnregEtape(0, false);
 }
 
+void EditorToolbox::refuserOutil(QToolButton* button, int why)
+{
+    button->setChecked(false);
+    poserOutil(0);
+    // The program choosing a tool for itself (a drawing opened) needs no word.
+    if (m_choixUtilisateur)
+        m_area.signaler(why);
+}
+
+void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&))
+{
+    m_choixUtilisateur = true;
+    handler(m_area);
+    m_choixUtilisateur = false;
+}
+
 void EditorToolbox::relacherAutresOutils(QToolButton* own)
 {
     VectorEditorPage* p = m_area.editorPage();
@@ -117,8 +137,7 @@ void EditorToolbox::V_ChoixOutil(int tool, QToolButton* button)
         return;
     }
     if (!m_area.aDesTraces()) {
-        button->setChecked(false);
-        poserOutil(0);
+        refuserOutil(button, kNeedsATrace);
         return;
     }
     poserOutil(tool);
@@ -147,7 +166,15 @@ void EditorToolbox::V_DE05_ReunionT()
     VectorEditorState& s = m_area.state();
     relacherAutresOutils(p->btreun);
     const bool wasSet = s.ModeOutil == kJoindre;
-    if (!p->btreun->isChecked() || !m_area.aDesTraces(2)) {
+    if (p->btreun->isChecked() && !m_area.aDesTraces(2)) {
+        refuserOutil(p->btreun, kNeedsTwoTraces);
+        if (wasSet) {
+            s.PremierePrise = false;
+            repeindreSansEtape();
+        }
+        return;
+    }
+    if (!p->btreun->isChecked()) {
         p->btreun->setChecked(false);
         poserOutil(0);
         if (wasSet) {
@@ -165,7 +192,11 @@ void EditorToolbox::V_DE06_Scission()
 {
     VectorEditorPage* p = m_area.editorPage();
     relacherAutresOutils(p->btscis);
-    if (!p->btscis->isChecked() || !m_area.aDesTraces()) {
+    if (p->btscis->isChecked() && !m_area.aDesTraces()) {
+        refuserOutil(p->btscis, kNeedsATrace);
+        return;
+    }
+    if (!p->btscis->isChecked()) {
         const bool redraw = p->btscis->isChecked() || m_area.state().ModeOutil == kScinder;
         p->btscis->setChecked(false);
         poserOutil(0);
@@ -187,7 +218,11 @@ void EditorToolbox::V_DE07_sciplus()
                 return true;
         return false;
     };
-    if (!p->btdeco->isChecked() || !m_area.aDesTraces() || !twoAnchors()) {
+    if (p->btdeco->isChecked() && (!m_area.aDesTraces() || !twoAnchors())) {
+        refuserOutil(p->btdeco, kNeedsTwoAnchors);
+        return;
+    }
+    if (!p->btdeco->isChecked()) {
         const bool switchedOff = !p->btdeco->isChecked();
         p->btdeco->setChecked(false);
         poserOutil(0);
@@ -204,7 +239,11 @@ void EditorToolbox::V_DE08_souder()
     VectorEditorPage* p = m_area.editorPage();
     m_area.state().EtatSegment = -1;
     relacherAutresOutils(p->btsoud);
-    if (!p->btsoud->isChecked() || !m_area.aDesTraces(2)) {
+    if (p->btsoud->isChecked() && !m_area.aDesTraces(2)) {
+        refuserOutil(p->btsoud, kNeedsTwoTraces);
+        return;
+    }
+    if (!p->btsoud->isChecked()) {
         const bool switchedOff = !p->btsoud->isChecked();
         p->btsoud->setChecked(false);
         poserOutil(0);
@@ -223,7 +262,7 @@ void EditorToolbox::creerActionsDessin()
         translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", QStringLiteral("Dessin"));
         const auto handler = c.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { handler(m_area); });
+        connect(action, &QAction::triggered, this, [this, handler] { choisirParUtilisateur(handler); });
         actionsDessin.append(action);
         // The menu twin toggles the button first; the page is made for it
         // when the menu comes first.
@@ -239,7 +278,7 @@ void EditorToolbox::creerActionsDessin()
             const bool nothingSelected = s.AncresSelect.empty() && s.TracesSelect.isEmpty();
             if (toggles || (button && nothingSelected))
                 button->setChecked(!button->isChecked());
-            handler(m_area);
+            choisirParUtilisateur(handler);
         });
         actionsDessinMenu.append(twin);
     }

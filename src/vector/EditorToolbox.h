@@ -61,6 +61,10 @@ public:
     void V_DE08_souder();
     // The other tools' buttons released, and the trace selection's.
     void relacherAutresOutils(QToolButton* own);
+    // A tool chosen that the drawing cannot take yet: its button released, no
+    // tool waiting, and the user who chose it told why (a text of the
+    // language table).
+    void refuserOutil(QToolButton* button, int why);
     // The actions of the "Dessin" category (the buttons' commands, then the
     // hints of the view buttons) and their menu twins, named as the actions
     // with "M" added.
@@ -84,6 +88,9 @@ public:
     void V_AjouterSegment(PointS p);
 
 private:
+    // A tool command the user gave, by its button or its menu item.
+    void choisirParUtilisateur(void (*handler)(VectorEditorArea&));
+    bool m_choixUtilisateur = false; // while it runs
     class Host;
     void creerActionsDessin();
     void lierBoutonsDessin();

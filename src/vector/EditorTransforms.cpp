@@ -38,6 +38,9 @@
 
 namespace {
 
+// Said of a command given on a drawing without traces.
+constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+
 // History codes of the commands.
 constexpr int kJointH = 10;
 constexpr int kJointV = 11;
@@ -140,7 +143,16 @@ void EditorTransforms::creerActionsTransf()
         translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", c.autor ? QStringLiteral("Autor") : category);
         const auto handler = c.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        // Every one acts on the drawing's traces but the apply of an open
+        // transformation: on a drawing with none, the user is told so.
+        const bool needsTraces = c.handler != &EditorTransforms::V_TR00_Appliquer;
+        connect(action, &QAction::triggered, this, [this, handler, needsTraces] {
+            if (needsTraces && !m_area.aDesTraces()) {
+                m_area.signaler(kNoTraceYet);
+                return;
+            }
+            (this->*handler)();
+        });
         return action;
     };
     for (const Command& c : transformations)

@@ -164,6 +164,8 @@ private:
     void relacherTouches();
     bool modeElementsDocument() const;
     bool aDesTraces(int count = 1) const;
+    // Tells the user why a command does nothing (a text of the language table).
+    void signaler(int text);
     void rafraichir(bool mouvement);
     void oublierVueGardee(); // a picture painted otherwise: the kept one no longer holds
 

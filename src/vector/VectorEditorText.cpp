@@ -535,13 +535,12 @@ void TextController::V_AfficherTextes(QImage& picture)
 void TextController::V_ExporterImageTexte(int mode)
 {
     VectorEditorState& s = m_area.state();
-    if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.empty())
-        return;
-    const Tracet& traces = s.DessinVtg.front().Traces;
-    if (!textlayout::aUnTexte(traces)) {
+    // No trace, or none carrying a text: no trace carries a text.
+    if (s.DessinVtg.empty() || !textlayout::aUnTexte(s.DessinVtg.front().Traces)) {
         m_env.dialogs().showMessage(m_env.context().text(1263), DialogKind::Warning);
         return;
     }
+    const Tracet& traces = s.DessinVtg.front().Traces;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The texts are laid out on the screen points at zoom 1; the zoom comes
     // back once the image is made.

@@ -10,6 +10,7 @@
 // answers them as a user would and keeps what they said.
 
 #include "AppFixture.h"
+#include "app/MainPages.h"
 #include "ShownWidgets.h"
 
 #include "document/window/DocumentCanvas.h"
@@ -38,6 +39,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -277,6 +279,26 @@ struct Journey : ::testing::Test {
             }
         ADD_FAILURE() << "no tab " << tab.toStdString() << " on " << pages.toStdString();
         return false;
+    }
+
+    // Brings a tab of the parameter pages forward as a user does: the tab
+    // bar's arrows scroll the tabs until it is in view, then a click on it.
+    void showParameterPage(int index)
+    {
+        QTabWidget* pages = window().pages().pgParams;
+        QTabBar* tabs = pages->tabBar();
+        QToolButton* left = nullptr;
+        QToolButton* right = nullptr;
+        for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
+            (arrow->arrowType() == Qt::LeftArrow ? left : right) = arrow;
+        for (int k = 0; k < 20 && !tabs->rect().contains(tabs->tabRect(index)); ++k) {
+            QToolButton* arrow = tabs->tabRect(index).left() < 0 ? left : right;
+            ASSERT_TRUE(arrow && click(arrow)) << "tab " << index << " cannot be brought in view";
+        }
+        ASSERT_TRUE(tabs->rect().contains(tabs->tabRect(index))) << "tab " << index << " out of view";
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        settle();
+        ASSERT_EQ(pages->currentIndex(), index);
     }
 
     // A click on cell n of the board of pictures shown under that name.

@@ -155,8 +155,14 @@ WalkDriver::Outcome WalkDriver::walk()
         outcome.broken = invariants.after(step, m_session.stuck());
         if (!outcome.broken.isEmpty()) {
             std::cout << brokenText(outcome.broken).toStdString() << std::endl;
-            if (!m_options.keepGoing)
+            QList<Broken> stopping;
+            for (const Broken& b : outcome.broken)
+                if (m_options.only.isEmpty() || b.invariant == m_options.only)
+                    stopping.append(b);
+            if (!m_options.keepGoing && !stopping.isEmpty()) {
+                outcome.broken = stopping;
                 break;
+            }
             for (const Broken& b : outcome.broken)
                 m_survey.append(QStringLiteral("step %1: %2: %3").arg(i).arg(b.invariant, b.detail));
             outcome.broken.clear();

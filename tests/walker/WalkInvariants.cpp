@@ -40,6 +40,11 @@ bool wayOut(const QAbstractButton* b)
 const QSet<QString> kSettles = {
     QStringLiteral("btMm"),   // the destination folder is already the origin's
     QStringLiteral("mnLI00"), // the libraries page is already shown
+    QStringLiteral("bt160"),  // the document already fits the window
+    QStringLiteral("bt161"),  // its picture already fits the window
+    QStringLiteral("btARtr"), // the armorial's entries are already in that order
+    QStringLiteral("btARtn"),
+    QStringLiteral("btARtb"),
 };
 
 // The menu items that leave a page (the vector editor's close, the
@@ -105,7 +110,15 @@ QByteArray clipboardDigest()
     return hash.result();
 }
 
-QString list(const QStringList& items) { return items.isEmpty() ? QStringLiteral("(none)") : items.join(QStringLiteral(", ")); }
+// The items named, the first few of a long list.
+QString list(const QStringList& items)
+{
+    if (items.isEmpty())
+        return QStringLiteral("(none)");
+    if (items.size() <= 8)
+        return items.join(QStringLiteral(", "));
+    return items.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(items.size() - 8);
+}
 
 } // namespace
 
@@ -170,6 +183,14 @@ void WalkInvariants::before(const WalkStep& step)
                         || (b->isCheckable() && b->isChecked()
                             && (qobject_cast<const QRadioButton*>(b) || b->autoExclusive()
                                 || (b->group() && b->group()->exclusive())));
+    // The document the windows menu ticks, chosen there, is the active one
+    // already.
+    if (step.kind == WalkStep::Kind::Menu && step.road.size() == 2 && step.road.first() == QLatin1String("d_FE"))
+        if (QMenu* windows = m_journey.window().menus().group(QStringLiteral("d_FE")))
+            for (const QAction* item : windows->actions())
+                if (item->objectName() == QLatin1String("mnFEdoc") && item->isVisible()
+                    && Journey::names(item, step.road.last()))
+                    m_stepper = m_stepper || item->isChecked();
     m_before = seen(step.isCommand() && !m_stepper);
 }
 

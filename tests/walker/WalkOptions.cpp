@@ -38,6 +38,7 @@ WalkOptions WalkOptions::read(const QStringList& arguments)
         o.shrink = shrink != QLatin1String("0") && shrink != QLatin1String("no");
     const QString keepGoing = option(arguments, "keep-going", "VORN_WALK_KEEP_GOING");
     o.keepGoing = !keepGoing.isEmpty() && keepGoing != QLatin1String("0") && keepGoing != QLatin1String("no");
+    o.only = option(arguments, "only", "VORN_WALK_ONLY");
     if (o.language < 0 || o.language > 8)
         o.language = 0;
     return o;

@@ -19,6 +19,9 @@ struct WalkOptions {
     // Every break reported and the walk gone on (to survey a long walk);
     // nothing is shrunk.
     bool keepGoing = false;
+    // Only this invariant stops the walk (and is shrunk); the breaks of the
+    // others are reported and the walk goes on. Empty: every invariant.
+    QString only;
     // The most replays shrinking may take.
     int shrinkReplays = 300;
 

@@ -395,9 +395,13 @@ std::optional<WalkStep> WalkSession::chooseRow(WalkRandom& random)
     QAbstractItemView* list = pickInFront(m_journey, random, lists);
     const int rows = qMin(100, list->model()->rowCount(list->rootIndex()));
     const QModelIndex index = list->model()->index(random.below(rows), 0, list->rootIndex());
-    const QString text = index.data().toString();
+    QString text = index.data().toString();
     if (text.isEmpty() || !rowInside(m_journey, index))
         return std::nullopt;
+    // The test's own folder has a name of the moment: the step names it so.
+    const QString folder = QDir(m_journey.dir.path()).dirName();
+    if (text.trimmed() == folder)
+        text.replace(folder, QLatin1String(kTestFolder));
     WalkStep step;
     step.kind = WalkStep::Kind::Row;
     step.target = shown::nameOf(list);
@@ -596,14 +600,15 @@ bool WalkSession::perform(WalkStep& step)
         auto* list = shown::find<QAbstractItemView>(step.target);
         if (!usable(list) || !list->model())
             return false;
+        const QString text = QString(step.text).replace(QLatin1String(kTestFolder), QDir(j.dir.path()).dirName());
         bool there = false;
         for (int row = 0; row < list->model()->rowCount(list->rootIndex()) && !there; ++row) {
             const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
-            there = index.data().toString() == step.text && rowInside(j, index);
+            there = index.data().toString() == text && rowInside(j, index);
         }
         if (!there)
             return false;
-        j.clickRow(list, step.text, step.twice);
+        j.clickRow(list, text, step.twice);
         break;
     }
     case WalkStep::Kind::Cell: {

@@ -143,10 +143,14 @@ QString WalkStep::journeyCode() const
     case Kind::Button:
         lines << QStringLiteral("ASSERT_TRUE(click(shownButton(%1)));").arg(literal(target));
         break;
-    case Kind::Row:
+    case Kind::Row: {
+        QString row = literal(text);
+        if (text.contains(QLatin1String(kTestFolder)))
+            row = QStringLiteral("QString(%1).replace(\"%2\", QDir(dir.path()).dirName())").arg(row, kTestFolder);
         lines << QStringLiteral("ASSERT_TRUE(clickRow(shownWidget<QAbstractItemView>(%1), %2%3));")
-                     .arg(literal(target), literal(text), twice ? QStringLiteral(", true") : QString());
+                     .arg(literal(target), row, twice ? QStringLiteral(", true") : QString());
         break;
+    }
     case Kind::Cell:
         lines << QStringLiteral("ASSERT_TRUE(clickCell(%1, %2%3));")
                      .arg(literal(target))

@@ -59,5 +59,9 @@ struct WalkStep {
 
 using WalkSteps = QList<WalkStep>;
 
+// What a row's text holds in place of the name of the test's own folder (a
+// temporary folder, named anew by each run).
+inline constexpr char kTestFolder[] = "{test folder}";
+
 // A key's name as Qt spells it ("Key_Return"), and the key back from its name.
 QString keyName(int key);

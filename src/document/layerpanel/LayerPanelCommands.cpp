@@ -46,7 +46,7 @@ constexpr ColorRef kWhite = 16777215;
 
 void LayerPanel::IM00_NouvImage()
 {
-    TFD* w = window();
+    TFD* w = m_commands.documentForCommand();
     if (!w)
         return;
     const DocumentControls& controls = m_commands.controls();
@@ -86,7 +86,7 @@ void LayerPanel::InsererImageMemoire(const QImage& first, const QImage& second)
 
 void LayerPanel::IM00_PaletteOK()
 {
-    TFD* w = window();
+    TFD* w = m_commands.documentForCommand();
     if (!w)
         return;
     Document& doc = w->document();
