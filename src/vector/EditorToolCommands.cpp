@@ -109,8 +109,16 @@ void EditorToolbox::refuserOutil(QToolButton* button, int why)
         m_area.signaler(why);
 }
 
-void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&))
+void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QToolButton* button, bool needsTraces)
 {
+    // Every tool but the creation of points works on the drawing's traces.
+    if (needsTraces && !m_area.aDesTraces()) {
+        if (button)
+            button->setChecked(false);
+        poserOutil(0);
+        m_area.signaler(kNeedsATrace);
+        return;
+    }
     m_choixUtilisateur = true;
     handler(m_area);
     m_choixUtilisateur = false;
@@ -262,23 +270,26 @@ void EditorToolbox::creerActionsDessin()
         translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", QStringLiteral("Dessin"));
         const auto handler = c.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { choisirParUtilisateur(handler); });
+        const auto member = c.button;
+        const bool needsTraces = member != &VectorEditorPage::btcrea;
+        connect(action, &QAction::triggered, this, [this, handler, member, needsTraces] {
+            choisirParUtilisateur(handler, member ? m_area.editorPage()->*member : nullptr, needsTraces);
+        });
         actionsDessin.append(action);
         // The menu twin toggles the button first; the page is made for it
         // when the menu comes first.
         auto* twin = new QAction(action->text(), this);
         translation::setNameAndTag(twin, QLatin1String(c.action) + u'M', c.text);
         twin->setProperty("category", QStringLiteral("Dessin"));
-        const auto member = c.button;
         const bool toggles = member && c.twinToggles;
-        connect(twin, &QAction::triggered, this, [this, member, toggles, handler] {
+        connect(twin, &QAction::triggered, this, [this, member, toggles, handler, needsTraces] {
             QToolButton* button = member ? m_area.editorPage()->*member : nullptr;
             // With nothing selected "Initialiser un point" chooses its tool, so its twin toggles too.
             const VectorEditorState& s = m_area.state();
             const bool nothingSelected = s.AncresSelect.empty() && s.TracesSelect.isEmpty();
             if (toggles || (button && nothingSelected))
                 button->setChecked(!button->isChecked());
-            choisirParUtilisateur(handler);
+            choisirParUtilisateur(handler, button, needsTraces);
         });
         actionsDessinMenu.append(twin);
     }

@@ -88,8 +88,9 @@ public:
     void V_AjouterSegment(PointS p);
 
 private:
-    // A tool command the user gave, by its button or its menu item.
-    void choisirParUtilisateur(void (*handler)(VectorEditorArea&));
+    // A tool command the user gave, by its button or its menu item: on a
+    // drawing without traces one that needs them is refused with a word.
+    void choisirParUtilisateur(void (*handler)(VectorEditorArea&), QToolButton* button, bool needsTraces);
     bool m_choixUtilisateur = false; // while it runs
     class Host;
     void creerActionsDessin();

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace {
 
 struct WalkJourney : Journey {
@@ -112,39 +114,40 @@ TEST_F(WalkJourney, TheRegistersSearchSaysWhenNothingIsFound)
 // menus given on a drawing without traces says so (it used to do nothing).
 TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
 {
-    const struct {
-        const char* button;
-        int text;
-    } cases[] = {
-        {"btdepl", 169}, {"btscis", 169}, {"btreun", 170}, {"btsoud", 170}, {"btdeco", 171},
-    };
     start(2);
     ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
     ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        QAbstractButton* tool = shownButton(QLatin1String(c.button));
+    const auto saysOnce = [this](int text, const std::function<void()>& give) {
         const qsizetype before = dialogs().shown().size();
-        ASSERT_TRUE(click(tool));
+        give();
         ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
-        EXPECT_EQ(dialogs().lastText(), window().context().text(c.text));
+        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
+    };
+    // No trace yet: the tools, and the commands of the menus.
+    for (const char* name : {"btdepl", "btajou", "btscis", "btreun", "btsoud", "btdeco", "btinip"}) {
+        SCOPED_TRACE(name);
+        QAbstractButton* tool = shownButton(QLatin1String(name));
+        saysOnce(169, [&] { ASSERT_TRUE(click(tool)); });
         EXPECT_FALSE(tool->isChecked());
     }
-    // The transformations, the trace commands and the pictures of its menus alike.
-    const struct {
-        QStringList road;
-        int text;
-    } commands[] = {
-        {{"u_TFv", "unTF06_re"}, 169}, {{"u_TFv", "unTF10_pa"}, 169}, {{"u_TRv", "unTR01_mq"}, 169},
-        {{"u_TRv", "unTR04_Is"}, 169}, {{"u_IEv", "mnVIE06"}, 1264}, {{"u_IEv", "mnVIE03"}, 1263},
-    };
-    for (const auto& c : commands) {
-        SCOPED_TRACE(c.road.last().toStdString());
-        const qsizetype before = dialogs().shown().size();
-        ASSERT_TRUE(choose(c.road));
-        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
-        EXPECT_EQ(dialogs().lastText(), window().context().text(c.text));
+    const QStringList roads[] = {{"u_TFv", "unTF06_re"}, {"u_TFv", "unTF10_pa"}, {"u_TRv", "unTR01_mq"},
+                                 {"u_TRv", "unTR04_Is"}, {"u_DEv", "unDE11_coM"}, {"u_DEv", "unDE09_soM"}};
+    for (const QStringList& road : roads) {
+        SCOPED_TRACE(road.last().toStdString());
+        saysOnce(169, [&] { ASSERT_TRUE(choose(road)); });
+    }
+    saysOnce(1264, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE06"})); });
+    saysOnce(1263, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE03"})); });
+    // One trace of one anchor: the tools of two traces, and the cut.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    for (const auto& [name, text] : {std::pair{"btreun", 170}, std::pair{"btsoud", 170}, std::pair{"btdeco", 171}}) {
+        SCOPED_TRACE(name);
+        QAbstractButton* tool = shownButton(QLatin1String(name));
+        saysOnce(text, [&] { ASSERT_TRUE(click(tool)); });
+        EXPECT_FALSE(tool->isChecked());
     }
 }
 
