@@ -10,7 +10,8 @@
 # scripts/sanitize.sh builds it); SOAK_BUILD_JOBS limits the build's jobs.
 # Other settings go to the walker: VORN_WALK_LANGUAGE (1 French … 8),
 # VORN_WALK_STEP_SECONDS (the longest a step may take), VORN_WALK_SHRINK=0,
-# VORN_WALK_KEEP_GOING=1 (report every break and go on, nothing shrunk).
+# VORN_WALK_KEEP_GOING=1 (report every break and go on, nothing shrunk),
+# VORN_WALK_ONLY=NoCommandEndsInSilence (only that invariant stops the walk).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 steps="${1:-5000}"

@@ -35,6 +35,7 @@ constexpr int kAnchor = 1231;          // "Ancre"
 constexpr int kHandle1 = 1232;         // "Poignée 1"
 constexpr int kHandle2 = 1233;         // "Poignée 2"
 constexpr int kSameHandleMove = 1234;  // "déplacement identique des poignées"
+constexpr int kNoTraceYet = 169;       // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
 
 // A button's action, its menu twin, the operation tag both carry (their data)
 // and the text of the family and move they name: the button's hint, the
@@ -217,6 +218,10 @@ void AlignController::alignerEspacer(const QObject* source)
     const int code = ok ? alignspace::codeDuTag(tag) : -1;
     if (code < 0)
         return;
+    if (!m_area.aDesTraces()) {
+        m_area.signaler(kNoTraceYet);
+        return;
+    }
     const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(m_area.state(), code);
     if (resultat.message != 0)
         m_env.dialogs().showMessage(m_env.context().text(resultat.message), DialogKind::Information);

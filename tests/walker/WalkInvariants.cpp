@@ -59,6 +59,8 @@ const QSet<QString> kWritingCommands = {
     QStringLiteral("mnFI20"), QStringLiteral("mnAP05"), QStringLiteral("cnAP03"), QStringLiteral("mnAR_Enregistrer"),
     // Memorising a composition saves the document first.
     QStringLiteral("mnHT01"),
+    // The filter models: added to and removed from their list on disk.
+    QStringLiteral("mnOP40"), QStringLiteral("mnOP41"),
 };
 
 // The folders of the user's files: documents, drawings, palettes, armorials,

@@ -307,6 +307,9 @@ void WalkSession::settle()
             for (const PreviewBoard* board : top->findChildren<PreviewBoard*>())
                 busy = busy || (board->isVisible() && !board->isComplete());
         }
+        // Work under way (a macro's run) is watched to its end, as the user
+        // watches its progress.
+        busy = busy || QApplication::overrideCursor();
         if (!busy)
             break;
         QTest::qWait(5);
