@@ -109,49 +109,34 @@ void WindowDocumentHost::RemplirTransformation()
 // The shortcuts give the commands of their menu items, and only as the items
 // would: while a page keeps the menus busy (greyed), the key does nothing, as
 // the item cannot be chosen.
-bool WindowDocumentHost::itemOffered(const char* name) const
+void WindowDocumentHost::asItem(const char* name, const std::function<void()>& command) const
 {
     for (QMenu* group : m_window.menus().groups())
         for (const QAction* item : group->actions())
-            if (item->objectName() == QLatin1String(name))
-                return item->isEnabled() && group->menuAction()->isEnabled();
-    return true;
+            if (item->objectName() == QLatin1String(name) && !(item->isEnabled() && group->menuAction()->isEnabled()))
+                return;
+    command();
 }
 
-void WindowDocumentHost::TR05_TrsfParam()
-{
-    if (itemOffered("mnTR05"))
-        m_window.transform().TR05_TrsfParam();
-}
+void WindowDocumentHost::TR05_TrsfParam() { asItem("mnTR05", [this] { m_window.transform().TR05_TrsfParam(); }); }
 
-void WindowDocumentHost::OP02_Colorer()
-{
-    if (itemOffered("mnOP02"))
-        m_window.colouring().OP02_Colorer();
-}
+void WindowDocumentHost::OP02_Colorer() { asItem("mnOP02", [this] { m_window.colouring().OP02_Colorer(); }); }
 
-void WindowDocumentHost::OP01_Dessiner()
-{
-    if (itemOffered("mnOP01"))
-        m_window.drawingModule()->OP01_Dessiner();
-}
+void WindowDocumentHost::OP01_Dessiner() { asItem("mnOP01", [this] { m_window.drawingModule()->OP01_Dessiner(); }); }
 
 void WindowDocumentHost::ED01_CouperInterne()
 {
-    if (itemOffered("mnED01"))
-        m_window.shieldEdit().ED01_CouperInterne();
+    asItem("mnED01", [this] { m_window.shieldEdit().ED01_CouperInterne(); });
 }
 
 void WindowDocumentHost::ED02_CopierInterne()
 {
-    if (itemOffered("mnED02"))
-        m_window.shieldEdit().ED02_CopierInterne();
+    asItem("mnED02", [this] { m_window.shieldEdit().ED02_CopierInterne(); });
 }
 
 void WindowDocumentHost::ED03_CollerInterne()
 {
-    if (itemOffered("mnED03"))
-        m_window.shieldEdit().ED03_CollerInterne();
+    asItem("mnED03", [this] { m_window.shieldEdit().ED03_CollerInterne(); });
 }
 
 // The rows of the marks follow the marks drawn out of the rulers.

@@ -113,8 +113,11 @@ void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QT
 {
     // Every tool but the creation of points works on the drawing's traces.
     if (needsTraces && !m_area.aDesTraces()) {
-        if (button)
+        // A tool's button chosen releases the others, as when it is taken up.
+        if (button) {
+            relacherAutresOutils(button);
             button->setChecked(false);
+        }
         poserOutil(0);
         m_area.signaler(kNeedsATrace);
         return;

@@ -133,11 +133,12 @@ TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
     }
     const QStringList roads[] = {{"u_TFv", "unTF06_re"}, {"u_TFv", "unTF10_pa"}, {"u_TRv", "unTR01_mq"},
                                  {"u_TRv", "unTR04_Is"}, {"u_DEv", "unDE11_coM"}, {"u_DEv", "unDE09_soM"},
-                                 {"u_Pos", "znDAVEm"}};
+                                 {"u_Pos", "znDAVEm"}, {"u_TXv", "mnVTXPol"}, {"u_TXv", "mnVTX01"}};
     for (const QStringList& road : roads) {
         SCOPED_TRACE(road.last().toStdString());
         saysOnce(169, [&] { ASSERT_TRUE(choose(road)); });
     }
+    saysOnce(173, [&] { ASSERT_TRUE(choose({"u_Edv", "mnVED04"})); });
     saysOnce(1264, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE06"})); });
     saysOnce(1263, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE03"})); });
     // One trace of one anchor: the tools of two traces, and the cut.
