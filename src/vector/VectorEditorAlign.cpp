@@ -36,6 +36,7 @@ constexpr int kHandle1 = 1232;         // "Poignée 1"
 constexpr int kHandle2 = 1233;         // "Poignée 2"
 constexpr int kSameHandleMove = 1234;  // "déplacement identique des poignées"
 constexpr int kNoTraceYet = 169;       // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+constexpr int kSelectFirst = 173;      // "Sélectionnez d'abord des tracés ou des points."
 
 // A button's action, its menu twin, the operation tag both carry (their data)
 // and the text of the family and move they name: the button's hint, the
@@ -220,6 +221,10 @@ void AlignController::alignerEspacer(const QObject* source)
         return;
     if (!m_area.aDesTraces()) {
         m_area.signaler(kNoTraceYet);
+        return;
+    }
+    if (m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()) {
+        m_area.signaler(kSelectFirst);
         return;
     }
     const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(m_area.state(), code);

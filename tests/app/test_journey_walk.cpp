@@ -151,6 +151,8 @@ TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
         saysOnce(text, [&] { ASSERT_TRUE(click(tool)); });
         EXPECT_FALSE(tool->isChecked());
     }
+    // An alignment with nothing selected.
+    saysOnce(173, [&] { ASSERT_TRUE(choose({"u_Pos", "znDEINLm"})); });
 }
 
 // Ctrl+T pressed while the file panel covers the documents leaves the panel

@@ -85,6 +85,11 @@ const QStringList kColours = {QStringLiteral("colour FF0000"), QStringLiteral("c
                               QStringLiteral("colour FFD700"), QStringLiteral("colour FFFFFF"),
                               QStringLiteral("colour 000000"), QStringLiteral("colour 008000")};
 
+// The field that names the folder file management copies into, which it
+// offers to create: whatever is typed or deleted there could name a folder
+// outside the test's own, so the walk keeps its keys off it.
+bool namesAFolder(const QWidget* w) { return w && w->objectName() == QLatin1String("tsxh_edGC"); }
+
 // A widget the user can reach: shown, enabled, some of it in view.
 bool usable(const QWidget* w)
 {
@@ -458,7 +463,7 @@ std::optional<WalkStep> WalkSession::chooseField(WalkRandom& random)
 {
     QList<QWidget*> fields;
     for (QWidget* w : shown::all<QWidget>()) {
-        if (!usable(w))
+        if (!usable(w) || namesAFolder(w))
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isReadOnly())
             fields << w;
@@ -504,7 +509,7 @@ std::optional<WalkStep> WalkSession::chooseKey(WalkRandom& random)
     // The keys of the folder list and of the drives would lead out of the
     // test's folder: the walk keeps its keys off them.
     QWidget* focus = QApplication::focusWidget();
-    if (qobject_cast<FolderList*>(focus) || qobject_cast<DriveBox*>(focus))
+    if (qobject_cast<FolderList*>(focus) || qobject_cast<DriveBox*>(focus) || namesAFolder(focus))
         return std::nullopt;
     WalkStep step;
     step.kind = WalkStep::Kind::Key;
@@ -635,7 +640,7 @@ bool WalkSession::perform(WalkStep& step)
     }
     case WalkStep::Kind::Field: {
         QWidget* field = shown::find<QWidget>(step.target);
-        if (!usable(field))
+        if (!usable(field) || namesAFolder(field))
             return false;
         j.clickField(step.target);
         if (step.selectAll)
@@ -658,7 +663,7 @@ bool WalkSession::perform(WalkStep& step)
     }
     case WalkStep::Kind::Key: {
         QWidget* focus = QApplication::focusWidget();
-        if (qobject_cast<FolderList*>(focus) || qobject_cast<DriveBox*>(focus))
+        if (qobject_cast<FolderList*>(focus) || qobject_cast<DriveBox*>(focus) || namesAFolder(focus))
             return false;
         j.pressKey(Qt::Key(step.key), step.keys);
         break;
