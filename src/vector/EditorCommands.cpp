@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kSaveDrawingImage = 233;
 constexpr int kPrintDrawingImage = 834;
+constexpr int kNoTraceYet = 169;      // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+constexpr int kNoBackground = 176;    // "Le dessin n'a pas d'image de fond à déplacer."
 constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
 constexpr int kNoText = 1263;         // "Aucun tracé ne soutient de texte. Traitement impossible."
 constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
@@ -110,6 +112,7 @@ void EditorCommands::V_ED06_Deplacer()
     }
     if (!m_area.aDesTraces() && m_area.m_state.ImageFondVtg.isNull()) {
         p->budbfl->setChecked(false);
+        m_area.signaler(kNoTraceYet);
         return;
     }
     m_area.m_state.ModeOutil = std::int16_t(m_area.curseur());
@@ -128,6 +131,7 @@ void EditorCommands::V_ED07_DepImage()
     VectorEditorPage* p = m_area.editorPage();
     if (m_area.m_state.ImageFondVtg.isNull()) {
         p->btdepi->setChecked(false);
+        m_area.signaler(kNoBackground);
         return;
     }
     if (!p->btdepi->isChecked()) {
