@@ -95,11 +95,18 @@ void EditorTransforms::creerPanneauTransf()
     connect(m_transf, &TransformPanel::appliquer, this, &EditorTransforms::V_TR00_Appliquer);
     connect(m_transf->btOKv, &QPushButton::clicked, this, &EditorTransforms::V_TR00_Appliquer);
     // The button's click has toggled it already; the command decides.
+    // On a drawing without traces, the two view buttons say so.
     connect(m_area.m_page->btmasq, &QToolButton::clicked, this, [this](bool down) {
         m_area.m_page->btmasq->setChecked(!down);
         V_TR01_AffMsqtrace();
+        if (!m_area.aDesTraces())
+            m_area.signaler(kNoTraceYet);
     });
-    connect(m_area.m_page->btoeil, &QToolButton::clicked, this, &EditorTransforms::V_TR02_AffichTrac);
+    connect(m_area.m_page->btoeil, &QToolButton::clicked, this, [this] {
+        V_TR02_AffichTrac();
+        if (!m_area.aDesTraces())
+            m_area.signaler(kNoTraceYet);
+    });
     brancherCrochetsTransf();
 }
 

@@ -140,6 +140,8 @@ TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
     }
     saysOnce(173, [&] { ASSERT_TRUE(choose({"u_Edv", "mnVED04"})); });
     saysOnce(169, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("budbfl")))); });
+    saysOnce(169, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btoeil")))); });
+    saysOnce(169, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btmasq")))); });
     saysOnce(176, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btdepi")))); });
     saysOnce(1264, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE06"})); });
     saysOnce(1263, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE03"})); });
