@@ -232,7 +232,7 @@ void EditorWiring::bindToolsAndMenus()
         });
     };
     addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens, true);
-    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq, false);
+    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq, true);
     addTextCommand("mnVTX10", 1095, &TextController::V_TX10_AjoutB, false);
     addTextCommand("mnVTX11", 1096, &TextController::V_TX11_SupprB, false);
     addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB, true);
