@@ -12,7 +12,8 @@ set(_allowed_colouring ${_layers} document)
 set(_allowed_catalogues ${_layers})
 set(_allowed_filepanel ${_layers} vector document)
 set(_allowed_viewer ${_layers})
-set(_allowed_magickcodec "")
+# The decoder helper shares the answer's description with the picture loader.
+set(_allowed_decodehelper pictures)
 
 set(_below "")
 foreach(_layer ${_layers})
@@ -30,11 +31,8 @@ set(_rooms_window filters model)
 set(_rooms_layerpanel filters model window)
 set(_rooms_output filters model window)
 
-# The picture loader opens the GraphicsMagick decoder module through its header.
-list(APPEND _allowed_pictures magickcodec)
-
 set(_faults "")
-foreach(_lib ${_layers} vector document colouring catalogues filepanel viewer magickcodec)
+foreach(_lib ${_layers} vector document colouring catalogues filepanel viewer decodehelper)
   file(GLOB_RECURSE _files ${SOURCE_DIR}/src/${_lib}/*.h ${SOURCE_DIR}/src/${_lib}/*.cpp)
   foreach(_file ${_files})
     file(STRINGS ${_file} _includes REGEX "^#include \"[a-z]+/")

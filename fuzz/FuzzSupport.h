@@ -20,8 +20,12 @@ inline void require(bool condition, const char* what)
 }
 
 // The input read as a text file of the system: decoded, cut into lines.
+inline QStringList inputLines(const QByteArray& input)
+{
+    return textfile::splitLines(textcodec::decode(input));
+}
+
 inline QStringList inputLines(const std::uint8_t* data, std::size_t size)
 {
-    return textfile::splitLines(
-        textcodec::decode(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size))));
+    return inputLines(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
 }

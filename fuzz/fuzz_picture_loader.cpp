@@ -3,7 +3,9 @@
 // is read by it), the rest is the file. Properties: every input loads or is
 // refused without a crash, a sanitizer report or an allocation beyond the
 // limits; a loaded picture is a system picture of an acceptable size, a refused
-// one comes back null with a reason.
+// one comes back null with a reason. (The GraphicsMagick formats are decoded by
+// the decoder helper, a process apart: with no helper beside the fuzz target,
+// they come back refused; fuzz_decode_answer reads its answers.)
 
 #include "FuzzSupport.h"
 

@@ -1,6 +1,7 @@
 // Hostile drawing texts for the reader. Every input must read without a crash
-// or a sanitizer report, keep only whole traces, and what was read must write
-// back into a text that reads the same traces again.
+// or a sanitizer report, keep only whole traces, quote at most 40 characters of
+// its own text when it stops on a value, and what was read must write back
+// into a text that reads the same traces again.
 
 #include "FuzzSupport.h"
 
@@ -43,9 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.keepPenWidth = (size & 1) != 0;
     settings.centre = PointS{1000, 1000};
     settings.view = ZoomView{1.5f, 1000, 1000};
-    const EqVTG drawing = vtgtext::readDrawing(text, settings);
+    vtgtext::ReadStop stop;
+    const EqVTG drawing = vtgtext::readDrawing(text, settings, &stop);
     require(!drawing.empty(), "at least one element");
     checkWhole(drawing);
+    require(stop.stopped || stop.value.isEmpty(), "only a stop quotes a value");
+    require(stop.value.size() <= 40 && text.contains(stop.value), "the value quoted is the text's own, cut short");
 
     QString again;
     if (!vtgtext::writeRecord(drawing.front(), settings.view, again))

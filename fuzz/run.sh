@@ -24,6 +24,9 @@ VORN_BUILD_TARGETS="$(cd "$root/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//' | tr '
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
 export QT_QPA_PLATFORM=offscreen
+# What the system libraries keep for the whole process (the font cache a page's
+# text fills) is not the project's leak: the suppressions of the tests.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   for src in "$root"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done

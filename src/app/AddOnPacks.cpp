@@ -3,9 +3,12 @@
 #include "AppTexts.h"
 #include "text/SystemReason.h"
 
+#include "text/FileCopy.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "text/ProgramPaths.h"
+#include "text/SetAside.h"
+#include "text/TextFile.h"
 #include "archive/SafeZip.h"
 
 #include <QDir>
@@ -16,7 +19,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 
 namespace {
 
@@ -40,16 +42,45 @@ void fail(PackReport& report, const QString& name, PackProblem problem, const QS
     report.failures.append({name, problem, shortened(subject), systemError});
 }
 
-void setAside(const QString& packPath, PackProblem problem, const QString& subject, PackReport& report)
+void setAside(const QString& packPath, PackProblem problem, const QString& subject, PackReport& report,
+              int systemError = 0)
 {
-    QString aside = packPath + QLatin1String(".bad");
-    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = packPath + QLatin1String(".bad") + QString::number(n);
     // The report names the pack as the user will find it.
-    const bool renamed = QFile::rename(packPath, aside);
-    if (renamed)
+    const QString aside = setFileAside(packPath);
+    if (!aside.isEmpty())
         report.setAside.append(aside);
-    fail(report, fileNamePart(renamed ? aside : packPath), problem, subject);
+    fail(report, fileNamePart(aside.isEmpty() ? packPath : aside), problem, subject, systemError);
+}
+
+// A write the system refuses for what the pack holds (a name too long for the
+// file system, a name or a size it cannot take) fails again the same way at
+// every start; a full disk, a read-only or forbidden folder may be mended.
+bool failsAgain(int systemError)
+{
+    switch (systemError) {
+    case ENAMETOOLONG:
+    case EILSEQ:
+    case EINVAL:
+    case EFBIG:
+    case EOVERFLOW:
+    case EMLINK:
+    case ELOOP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The failure of a write: set aside when it will fail again, else reported for
+// the next start to try again. `subject` names the member for the first, the
+// file for the second.
+void writeFailed(const QString& packPath, const QString& member, const QString& file, int systemError,
+                 PackReport& report)
+{
+    if (failsAgain(systemError))
+        setAside(packPath, PackProblem::CannotStore, member, report, systemError);
+    else
+        fail(report, fileNamePart(packPath), PackProblem::CannotWrite, file, systemError);
 }
 
 PackProblem packProblem(ZipProblem problem)
@@ -61,6 +92,7 @@ PackProblem packProblem(ZipProblem problem)
     case ZipProblem::UnsafeMember: return PackProblem::UnsafeMember;
     case ZipProblem::CannotWrite: return PackProblem::CannotWrite;
     case ZipProblem::None:
+    case ZipProblem::Cancelled: // pack installation never stops half way
     case ZipProblem::Unreadable: break;
     }
     return PackProblem::Unreadable;
@@ -95,24 +127,6 @@ QString firstClash(const QString& from, const QString& to, const QString& relati
             return name;
     }
     return {};
-}
-
-// Renames without ever replacing what stands at `to`: false with errno set
-// (EEXIST when something is there).
-bool renameNoReplace(const QString& from, const QString& to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: look, then rename.
-    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(source.constData(), target.constData()) == 0;
 }
 
 // Moves every entry of `from` into `to`: a folder missing there moves whole,
@@ -187,28 +201,38 @@ bool installPack(const QString& packPath, const QString& folder, PackReport& rep
             return false;
         }
     }
-    QTemporaryDir scratch(scratchParent + QStringLiteral("/.pack-XXXXXX"));
+    QTemporaryDir scratch(scratchParent + u'/' + QLatin1String(kScratchPrefix) + QStringLiteral("XXXXXX"));
     if (!scratch.isValid()) {
         fail(report, packName, PackProblem::CannotWrite, scratchParent, errno);
         return false;
     }
+    // The scratch folder holds its mark, which tells a later start that it is
+    // an install's own, and the folder the pack is unpacked into: a pack cannot
+    // write the mark, which lies outside what it unpacks to.
+    const QString unpacked = scratch.path() + QStringLiteral("/pack");
+    errno = 0;
+    if (!textfile::writeBytes(joinPath(scratch.path(), QLatin1String(kScratchMark)), packName.toUtf8())
+        || !QDir().mkdir(unpacked)) {
+        fail(report, packName, PackProblem::CannotWrite, scratchParent, errno);
+        return false;
+    }
     // It may become the target itself: the permissions of an ordinary folder.
-    QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    const ZipExtraction result = SafeZip::extractArchive(packPath, scratch.path(), packLimits(packPath));
+    QFile::setPermissions(unpacked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const ZipExtraction result = SafeZip::extractArchive(packPath, unpacked, packLimits(packPath));
     if (!result.ok) {
         scratch.remove();
         const PackProblem problem = packProblem(result.problem);
         // A full disk or a folder that cannot be written is not the pack's
         // fault: it stays where it is and is tried again at the next start.
         if (problem == PackProblem::CannotWrite)
-            fail(report, packName, problem, joinPath(target, result.subject), result.systemError);
+            writeFailed(packPath, result.subject, joinPath(target, result.subject), result.systemError, report);
         else
             setAside(packPath, problem, result.subject, report);
         return false;
     }
     // Everything is checked before anything moves.
-    const QString clash = firstClash(scratch.path(), target, QString());
+    const QString clash = firstClash(unpacked, target, QString());
     if (!clash.isEmpty()) {
         scratch.remove();
         setAside(packPath, PackProblem::Clash, clash, report);
@@ -216,18 +240,64 @@ bool installPack(const QString& packPath, const QString& folder, PackReport& rep
     }
     QString failed;
     int systemError = 0;
-    if (!moveInto(scratch.path(), target, failed, systemError)) {
+    if (!moveInto(unpacked, target, failed, systemError)) {
         scratch.remove();
         if (systemError == EEXIST)
             fail(report, packName, PackProblem::Clash, QDir(target).relativeFilePath(failed));
         else
-            fail(report, packName, PackProblem::CannotWrite, failed, systemError);
+            writeFailed(packPath, QDir(target).relativeFilePath(failed), failed, systemError, report);
         return false;
     }
     scratch.remove();
     QFile::remove(packPath);
     report.extracted.append(packPath);
     return true;
+}
+
+bool isPackScratch(const QFileInfo& folder)
+{
+    if (!isPackScratchName(folder.fileName()) || folder.isSymLink() || !folder.isDir())
+        return false;
+    const QFileInfo mark(joinPath(folder.filePath(), QLatin1String(kScratchMark)));
+    return mark.isFile() && !mark.isSymLink();
+}
+
+bool isPackScratchName(const QString& name)
+{
+    const QLatin1String prefix(kScratchPrefix);
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+QStringList removeAbandonedPackScratch(const QString& programFolder, const QString& sourcesFolder)
+{
+    // Where installs make their scratch folders: beside or inside their target.
+    QStringList places = {programFolder, sourcesFolder};
+    const QFileInfo sources(QDir::cleanPath(sourcesFolder));
+    if (sources.isDir() && !sources.isSymLink())
+        for (const QString& name : sortedEntryNames(sourcesFolder, true))
+            places.append(joinPath(sourcesFolder, name));
+    const auto hidden = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    QStringList removed;
+    for (const QString& place : std::as_const(places)) {
+        const QFileInfo folder(QDir::cleanPath(place));
+        if (!folder.isDir() || folder.isSymLink())
+            continue;
+        for (const QFileInfo& entry : QDir(folder.filePath()).entryInfoList(hidden)) {
+            if (!isPackScratch(entry))
+                continue;
+            // removeRecursively removes a link met inside, never what it leads to.
+            if (QDir(entry.filePath()).removeRecursively())
+                removed.append(entry.filePath());
+        }
+    }
+    return removed;
 }
 
 void installProgramPacks(const QString& programFolder, PackReport& report)
@@ -290,6 +360,16 @@ QString packFailuresText(const PackReport& report, const std::function<QString(i
                    + failure.subject;
             if (failure.systemError != 0)
                 reason += u'\n' + systemreason::text(failure.systemError);
+            break;
+        case PackProblem::CannotStore:
+            if (failure.systemError == ENAMETOOLONG)
+                reason = text(apptexts::kPackNameTooLong,
+                              QStringLiteral("Un nom d'élément est trop long pour ce système de fichiers : "))
+                       + failure.subject;
+            else
+                reason = text(apptexts::kPackMemberNotStorable,
+                              QStringLiteral("Un élément ne peut pas être écrit sur ce système de fichiers : "))
+                       + failure.subject + u'\n' + systemreason::text(failure.systemError);
             break;
         }
         const bool setAside = failure.problem != PackProblem::CannotWrite;

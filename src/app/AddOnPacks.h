@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,15 @@
 // the place of an entry of another kind (a file where a folder stands, a folder
 // where a file stands, anything where a link stands) is refused whole before
 // anything moves. A pack that fails (unsafe member, corrupt archive, too large,
-// a clash) is renamed aside as "<name>.zip.bad", never deleted, and reported;
-// the others go on.
+// a clash, a member the file system cannot take) is renamed aside as
+// "<name>.zip.bad", never deleted, and reported once; the others go on. A
+// failure that is not the pack's (a full disk, a folder that cannot be
+// written) leaves it in place, to be tried again at the next start.
+//
+// The scratch folder of an install is named kScratchPrefix and six letters or
+// digits, and holds the mark kScratchMark beside the folder the pack is
+// unpacked into; an install stopped half-way (the program killed) leaves it
+// behind, and the next start removes it (removeAbandonedPackScratch).
 
 // Caps of one pack: members, and unpacked bytes against the pack's own size
 // (a pack may always unpack to kPackFreeBytes).
@@ -33,7 +41,9 @@ enum class PackProblem {
     TooManyMembers, // more than kPackMaxMembers
     TooLarge,       // unpacks to more than its caps allow
     Clash,          // an entry would take the place of one of another kind
-    CannotWrite,    // the target cannot be written (see systemError)
+    CannotWrite,    // the target cannot be written (see systemError): tried again
+    CannotStore,    // a member the file system refuses for good (a name too
+                    // long for it…, see systemError): set aside
 };
 
 struct PackReport {
@@ -51,6 +61,24 @@ struct PackReport {
 // Extracts one pack into the folder; false on failure (reported; the pack is
 // set aside unless the failure is the target's own, such as a full disk).
 bool installPack(const QString& packPath, const QString& folder, PackReport& report);
+
+// The start of the name of an install's scratch folder, and its mark.
+inline constexpr char kScratchPrefix[] = ".pack-";
+inline constexpr char kScratchMark[] = ".vorn-unpacking";
+// True for the name of an install's scratch folder: kScratchPrefix and exactly
+// six letters or digits.
+bool isPackScratchName(const QString& name);
+// True for an install's scratch folder: a real folder of a scratch name that
+// holds the mark (a plain file). A folder of the user's is never one, whatever
+// its name.
+bool isPackScratch(const QFileInfo& folder);
+// Removes the scratch folders that installs stopped half-way left where installs
+// make them: in the program folder, in sources/ and in each folder of sources/.
+// Only install scratch folders go (isPackScratch), never a link nor what it
+// leads to.
+// Call it only while this copy holds the program folder's lock (no other copy
+// is installing). Returns the folders removed.
+QStringList removeAbandonedPackScratch(const QString& programFolder, const QString& sourcesFolder);
 
 // "roz*.zip" of the program folder, extracted into it, in name order.
 void installProgramPacks(const QString& programFolder, PackReport& report);

@@ -12,13 +12,13 @@ constexpr int kMemoryUsed = 116;      // "Mémoire utilisée :"
 constexpr int kPreferencesMenu = 385; // "Préférences"
 constexpr int kPreferencesTitle = 944; // "PRÉFÉRENCES"
 constexpr int kLibrariesTitle = 921;  // "LISTES ET BIBLIOTHÈQUES"
+constexpr int kArmorialTitle = 958;   // "ARMORIAL"
 constexpr int kFolderChoice = 699;    // "Sélection d'un dossier"
 constexpr int kStatusImages = 439;
 constexpr int kKeepForNextDrawings = 678; // "Conserver pour les dessins suivants"
 constexpr int kCannotCreate = 566;    // "Impossible de créer : "
 constexpr int kGridChanged = 672;     // "Les paramètres de la Grille ont changé. …"
 constexpr int kMarksChanged = 673;    // "Les repères ont été modifiés. …"
-constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
 constexpr int kMenuCaptionsFirst = 1300; // d_FI … d_AD, then u_FHv … u_ADv
 constexpr int kRecentFilesMenu = 1323;
 constexpr int kAlreadyRunning = 1325;
@@ -38,9 +38,22 @@ constexpr int kPackUnsafeMember = 1337;  // "Un élément sortirait de son dossi
 constexpr int kPackTooManyMembers = 1338; // "Il compte plus d'éléments que permis, au plus : "
 constexpr int kPackTooLarge = 1339;      // "Il occuperait trop de place une fois décompressé."
 constexpr int kPackClash = 1340;         // "Il prendrait la place d'un dossier, d'un fichier ou d'un lien déjà présent : "
+constexpr int kPackNameTooLong = 136;       // "Un nom d'élément est trop long pour ce système de fichiers : "
+constexpr int kPackMemberNotStorable = 137; // "Un élément ne peut pas être écrit sur ce système de fichiers : "
+constexpr int kPreferencesUnreadable = 126; // "Fichier de préférences illisible : "
+constexpr int kSetAsideAs = 127;            // "Il a été mis de côté sous le nom : "
+constexpr int kPreferencesNotText = 128;    // "Il contient des caractères qui ne sont pas du texte."
+constexpr int kPreferencesNoSetting = 129;  // "Aucune de ses lignes n'est une ligne de préférences."
+constexpr int kDefaultPreferencesUsed = 130; // "Les préférences par défaut sont utilisées."
+constexpr int kProgramFolderNotWritable = 135; // "Le dossier du programme ne peut pas être modifié : "
 constexpr int kWorkingBaseNotPurged = 1344; // "Dossier de travail non vidé : c'est un lien ou …"
+
+// A layer's drawing used on the shield once its layer or document is gone.
+constexpr int kLayerGone = 212;     // "L'image "%1" du document "%2" n'est plus là"
+constexpr int kAddAsNewLayer = 213; // "Ajouter le dessin comme nouvelle image du document "%1" ?"
 
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
+constexpr int kDrawingTooLarge = 94;  // "Ce dessin est trop grand pour la mémoire du document :"
 
 } // namespace apptexts

@@ -16,9 +16,7 @@ DesktopOpeners DesktopOpeners::desktop()
     return openers;
 }
 
-void DesktopOpeners::openExisting(const QString& path) const
+bool DesktopOpeners::openExisting(const QString& path) const
 {
-    if (!QFileInfo::exists(path) || !shellOpen)
-        return;
-    shellOpen(path);
+    return QFileInfo::exists(path) && shellOpen && shellOpen(path);
 }

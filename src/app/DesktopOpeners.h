@@ -13,7 +13,8 @@ struct DesktopOpeners {
     std::function<QString(const QString& name)> findExecutable;
 
     // Hands an existing file to shellOpen; nothing when it does not exist.
-    void openExisting(const QString& path) const;
+    // True when the opener took it.
+    bool openExisting(const QString& path) const;
 
     // The desktop's own: QDesktopServices, a detached process, the PATH.
     static DesktopOpeners desktop();

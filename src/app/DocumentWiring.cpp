@@ -51,7 +51,8 @@ DocumentControls controlsOf(TFP& w)
     controls.ckAgran = options.ckAgran;
     controls.ckFilt3D = options.ckFilt3D;
     controls.ckFiltG = options.ckFiltG;
-    controls.positionPanel = w.statusPanel(0);
+    controls.documentPanel = w.statusPanel(0);
+    controls.positionPanel = w.statusPanel(1);
     return controls;
 }
 

@@ -14,16 +14,21 @@
 #include "common/MainEnvironment.h"
 #include "document/model/Document.h"
 #include "document/model/LayerMerge.h"
+#include "document/model/MemoryBudget.h"
 #include "document/model/VectorLayers.h"
+#include "document/model/VectorRendering.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentHost.h"
 #include "document/window/TFD.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
 #include "filepanel/PanelWidgets.h"
+#include "language/NameRefusal.h"
 #include "pictures/PictureWriters.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
+#include "vector/DrawingFiles.h"
+#include "vector/DrawingReading.h"
 #include "vector/EditorBoards.h"
 #include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
@@ -207,10 +212,25 @@ int drawingEntry(FilePanel& panel, const QString& name)
 bool validDrawing(FilePanel& panel, int n)
 {
     const FolderBoard* board = panel.folderBoard();
-    return board && n >= 0 && board->DessinsValides.value(n) == QLatin1String("1");
+    return board && n >= 0 && board->dessinValide(n);
 }
 
 } // namespace
+
+bool DrawingFileCommands::refusedDrawing(int n)
+{
+    if (n < 0 || validDrawing(m.filePanel, n))
+        return n < 0;
+    // The board keeps no reason: the file is read again for it.
+    const QString path = m.filePanel.folderBoard()->CheminsDessins.value(n);
+    vtgtext::ReadSettings reading;
+    reading.maxRecords = 1;
+    const QString why = drawingRefusal(&m.env.context().language, path, readWholeDrawingFile(path, reading));
+    if (why.isEmpty())
+        return false; // whole now: the file changed since the board was drawn
+    m.env.dialogs().showMessage(why, DialogKind::Warning);
+    return true;
+}
 
 void DrawingFileCommands::V_SelImage()
 {
@@ -227,7 +247,7 @@ void DrawingFileCommands::BCOP_VExtOuvrir()
         return;
     }
     const int n = drawingEntry(m.filePanel, name);
-    if (!validDrawing(m.filePanel, n))
+    if (refusedDrawing(n))
         return;
     m.modules.showPanelPart("p00_MiniatG", false);
     m.editor.files().V_OuvrirFichierVtg(m.filePanel.folderBoard()->CheminsDessins.value(n), name);
@@ -241,7 +261,7 @@ void DrawingFileCommands::BCOP_VExtAjout()
 {
     const QString name = m.filePanel.flDO->selectedName();
     const int n = drawingEntry(m.filePanel, name);
-    if (!validDrawing(m.filePanel, n))
+    if (refusedDrawing(n))
         return;
     m.modules.showPanelPart("p00_MiniatG", false);
     m.editor.files().V_AjouterFichierVtg(m.filePanel.folderBoard()->CheminsDessins.value(n));
@@ -257,13 +277,18 @@ void DrawingFileCommands::BCOP_VEnregSous()
             m.env.window()->close();
         return;
     }
+    QString path = joinPath(m.filePanel.dlDO->directory(), name);
+    if (!path.endsWith(QLatin1String(".vtg")))
+        path += QLatin1String(".vtg");
+    if (const QString why = namerefusal::tooLong(&m.env.context().language, {name, fileNamePart(path)});
+        !why.isEmpty()) {
+        m.env.dialogs().showMessage(why, DialogKind::Warning);
+        return;
+    }
     if (!isSafeFileName(name)) {
         m.env.dialogs().showMessage(m.env.context().text(apptexts::kCannotWriteFile) + name, DialogKind::Warning);
         return;
     }
-    QString path = joinPath(m.filePanel.dlDO->directory(), name);
-    if (!path.endsWith(QLatin1String(".vtg")))
-        path += QLatin1String(".vtg");
     // Yes replaces the file only through the save's own atomic write: a failed
     // write keeps the old file.
     if (QFileInfo::exists(path)
@@ -273,7 +298,7 @@ void DrawingFileCommands::BCOP_VEnregSous()
     if (!m.editor.files().V_EnregistrerSous(path))
         return;
     m.modules.BANN_VAnnuler();
-    m.env.window()->setWindowTitle(m.env.context().text(0) + u' ' + path);
+    m.env.window()->setWindowTitle(titreFenetre(m.env.context().text(0), path));
 }
 
 void DrawingFileCommands::BCOP_EVExtAjout()
@@ -281,24 +306,29 @@ void DrawingFileCommands::BCOP_EVExtAjout()
     const QString name = m.filePanel.flDO->selectedName();
     const int n = drawingEntry(m.filePanel, name);
     TFD* active = m.documents.DocumentActif();
-    if (!validDrawing(m.filePanel, n) || !active)
+    if (!active || refusedDrawing(n))
         return;
     const QString path = m.filePanel.folderBoard()->CheminsDessins.value(n);
     m.env.BasculerModules(true, 0);
-    QString text;
-    if (!readVtgFileText(path, text)) {
-        m.env.dialogs().showMessage(m.env.context().text(kUnreadableFile), DialogKind::Warning);
-        return;
-    }
     vtgtext::ReadSettings reading;
     reading.keepPenWidth = false;
     reading.maxRecords = 1;
-    EqVTG drawing = vtgtext::readDrawing(text, reading);
-    if (drawing.empty() || drawing.front().Traces.empty()) {
-        m.env.dialogs().showMessage(m.env.context().text(kUnreadableFile), DialogKind::Warning);
+    const DrawingReading read = readWholeDrawingFile(path, reading);
+    if (!read.ok()) {
+        m.env.dialogs().showMessage(drawingRefusal(&m.env.context().language, path, read), DialogKind::Warning);
         return;
     }
+    const EqVTG& drawing = read.drawing;
     Document& doc = active->document();
+    // The box the file declares sizes the layer: nothing is rendered for a
+    // drawing the document could not hold.
+    memorybudget::Footprint footprint = memorybudget::documentFootprint(doc);
+    addDrawingLayer(footprint, drawing);
+    if (!memorybudget::fits(doc.environment(), footprint)) {
+        m.env.dialogs().showMessage(m.env.context().text(apptexts::kDrawingTooLarge) + QLatin1String("\n") + path,
+                                    DialogKind::Warning);
+        return;
+    }
     VectorLayers& layers = m.documents.vectorLayers();
     // The layers render at zoom 1: the editor's own zoom comes back after.
     VectorEditorState& editorState = m.editor.state();

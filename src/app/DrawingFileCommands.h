@@ -49,6 +49,9 @@ public:
 
 private:
     bool ouvrirEditeurSurImage();
+    // True when the drawings board's entry `n` cannot be taken: none (-1), or
+    // a drawing that does not read whole, whose file and reason are then told.
+    bool refusedDrawing(int n);
 
     Parts m;
 };

@@ -3,6 +3,7 @@
 // drawings board.
 #include "EditorWiring.h"
 
+#include "AppTexts.h"
 #include "DesktopOpeners.h"
 #include "ExerciseHelpWindow.h"
 #include "LazyPages.h"
@@ -79,10 +80,11 @@ public:
         m_helpPage = -1;
     }
     int helpPageShown() const override { return m.helpWindow && m.helpWindow->isVisible() ? m_helpPage : -1; }
-    void OuvrirDocumentBase(const QString& name) override { m.openers.openExisting(m.ctx.paths.under(name)); }
+    bool OuvrirDocumentBase(const QString& name) override { return m.openers.openExisting(m.ctx.paths.under(name)); }
     void showEditorPage() override
     {
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
+        showHint(m_toolHint);
         m.modules.showPanelPart("p00_MiniatG", false);
         m.ctx.flags.ModeVectoriel = true;
         m.documents.vectorLayers().ModeElementsDocument = false;
@@ -90,6 +92,7 @@ public:
     void showDocumentPage() override
     {
         m.pages.pgGESTION->setCurrentIndex(0);
+        showHint(QString());
         m.ctx.flags.ModeVectoriel = false;
         m.documents.vectorLayers().ModeElementsDocument = false;
         m.ctx.flags.GroupeMenus = QStringLiteral("d");
@@ -100,6 +103,11 @@ public:
         if (QLabel* panel = m.documents.controls().positionPanel)
             panel->setText(m.ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
                            + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
+    }
+    void showToolHint(const QString& text) override
+    {
+        m_toolHint = text;
+        showHint(text);
     }
     void BloquerInterface(bool enable) override { m.modules.BloquerInterface(enable); }
     void ActiverActionsAutor(bool enable) override { m.modules.ActiverActionsAutor(enable); }
@@ -122,18 +130,9 @@ public:
         m.filePanel.proposeName(m.filePanel.NomFichierLibre(QString(), base, QString()));
     }
     bool documentActif() const override { return m.documents.DocumentActif() != nullptr; }
+    bool destinationDessin() const override { return m.vectorCommands.destinationDessin(); }
     bool ajouterImageDocument(const QString& path) override { return m.documents.InsererImageFichier(path); }
-    bool ajouterDessinDocument(const EqVTG& drawing) override
-    {
-        TFD* active = m.documents.DocumentActif();
-        if (!active || drawing.empty())
-            return false;
-        VectorLayers& layers = m.documents.vectorLayers();
-        layers.DessinCalque = CopierVtg(drawing);
-        layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
-        layers.InitialiserElementsVtg(&active->document());
-        return m.vectorCommands.AjouterImageVtg();
-    }
+    bool ajouterDessinDocument(const EqVTG& drawing) override { return m.vectorCommands.UtiliserDessin(drawing); }
     void ChercherMotVtg(const QString& word) override { m.catalogues.ChercherMotVtg(word); }
     // The patterns of the texts are the plain tinctures of the colouring page's palette.
     QString cheminMotif(int index) const override { return m.colouring.tinctureFiles.value(index); }
@@ -152,9 +151,17 @@ public:
     void pageBuilt() override { m_wiring.wireBuiltEditorPage(); }
 
 private:
+    // The hint in its panel, or the panel's own caption when there is none.
+    void showHint(const QString& text)
+    {
+        if (m.toolHintPanel)
+            m.toolHintPanel->setText(text.isEmpty() ? m.ctx.text(apptexts::kStatusPosition) : text);
+    }
+
     EditorWiring::Parts m;
     EditorWiring& m_wiring;
     int m_helpPage = -1;
+    QString m_toolHint; // what the editor's tool says while the editor is shown
 };
 
 } // namespace

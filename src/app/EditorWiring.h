@@ -9,6 +9,7 @@ class DocumentCommands;
 class ExerciseHelpWindow;
 class FilePanel;
 class LazyPages;
+class QLabel;
 class MainEnvironment;
 class MainKeyboard;
 class MainMenus;
@@ -46,6 +47,8 @@ public:
         CatalogueArea& catalogues;
         ColouringArea& colouring;
         VectorLayerCommands& vectorCommands;
+        // The status bar's panel that says what the editor's tool does next.
+        QLabel* toolHintPanel;
     };
     EditorWiring(const Parts& parts, QObject* parent = nullptr);
 

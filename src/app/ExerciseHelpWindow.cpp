@@ -1,8 +1,8 @@
 #include "ExerciseHelpWindow.h"
 
+#include "widgets/PictureBrowser.h"
 #include "widgets/ScreenFit.h"
 
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -11,7 +11,7 @@ ExerciseHelpWindow::ExerciseHelpWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setObjectName(QStringLiteral("FAIDEX"));
     setWindowTitle(QStringLiteral("AIDE - EXERCICES"));
     screenfit::placeWindow(this, QRect(1100, 27, 450, 810));
-    websit2 = new QTextBrowser(this);
+    websit2 = new PictureBrowser(this);
     websit2->setObjectName(QStringLiteral("websit2"));
     websit2->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);

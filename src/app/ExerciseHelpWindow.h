@@ -4,7 +4,8 @@
 
 class QTextBrowser;
 
-// The exercise help window: local HTML pages, always on top.
+// The exercise help window: local HTML pages, always on top. Their pictures
+// are read by the program's picture loader (PictureBrowser).
 // Its name in the program's design: TFAIDEX.
 class ExerciseHelpWindow : public QWidget {
     Q_OBJECT

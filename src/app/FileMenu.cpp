@@ -146,6 +146,7 @@ void FileMenu::FI07_EnregistrerPTG()
     QString error;
     const bool saved = window->document().EnregistrerDocument(true, &error);
     m.env.ActiverMenus(true);
-    if (!saved)
+    // An empty reason: its user chose not to replace a file changed on disk.
+    if (!saved && !error.isEmpty())
         m.env.dialogs().showMessage(error, DialogKind::Warning);
 }

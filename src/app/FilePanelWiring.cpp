@@ -23,10 +23,8 @@
 #include "language/Translation.h"
 #include "text/Names.h"
 #include "vector/DrawingFiles.h"
-#include "vector/DrawingThumbnails.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
-#include "vector/VtgFile.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -72,14 +70,6 @@ public:
             w.catalogues().LI07_Ornements();
     }
     void recentFilesChanged() override { w.ChargerAnciens(); }
-    // Each file's first drawing fitted in its cell.
-    QImage drawingThumbnail(const QString& path) const override
-    {
-        QString text;
-        if (!readVtgFileText(path, text))
-            return QImage();
-        return V_DessinerVignette(text, kDrawingFileCell, kDrawingFileCell);
-    }
     void imageCount(const QString& text) override
     {
         if (QLabel* count = w.statusPanel(3))

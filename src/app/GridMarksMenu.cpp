@@ -19,7 +19,7 @@ namespace {
 // Captions of the grid and marks items.
 constexpr int kShowGrid = 750;          // "Afficher la grille"
 constexpr int kRedrawGrid = 1005;       // "Redessiner la grille"
-constexpr int kShowMarks = 635;         // "Afficher"
+constexpr int kShowMarks = 246;         // "Afficher les repères"
 constexpr int kHideMarks = 851;         // "Masquer les repères"
 constexpr int kDeleteMarks = 629;       // "Supprimer les repères"
 constexpr int kMarksMagnetismOn = 670;

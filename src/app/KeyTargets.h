@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // What the main window's keys act on (MainKeyboard::setTargets): the vector
 // editor's commands while it has the keys, the document commands otherwise,
 // and the pages the window shows.
@@ -41,8 +43,11 @@ public:
     // before; Shift, Ctrl or Alt pressed or released.
     virtual void handCursor(bool hand) = 0;
     virtual void modifiersChanged() = 0;
-    // The wheel: the whole drawing moved (editor pixels).
+    // The wheel: the whole drawing moved (drawing units), and the surface the
+    // wheel moves it over (the editor's canvas; null before the editor's page
+    // is made).
     virtual void moveDrawing(int dx, int dy) = 0;
+    virtual QWidget* drawingSurface() const = 0;
 
     // ---- the documents ----------------------------------------------------------
     // The shortcuts with Ctrl: parametric transformation, colouring, drawing

@@ -73,7 +73,7 @@ void LanguagePage::ChargerLangue()
     tsxc_Lang->setText(languageChoiceTitle(std::max(state_.LangueCourante, 1)));
     ConstruireTextesLangue(state_, state_.LangueCourante, dossierBase_);
     if (!reading.saved)
-        host_.languageFileNotWritten(languageNumberPath(dossierBase_), QString());
+        host_.languageFileNotWritten(languageNumberPath(dossierBase_), reading.error);
 }
 
 void LanguagePage::AF11_Langage()

@@ -33,7 +33,6 @@ namespace {
 
 using librarywiring::Parts;
 
-constexpr int kArmorialTitle = 958; // "ARMORIAL"
 
 
 void wireArmorialPanel(const Parts& p);
@@ -65,7 +64,7 @@ void wireLibrariesTabs(const Parts& p)
         };
         p.filePanel.lbnbDO->clear();
         p.catalogues.armorials().AR00_razTEST();
-        p.pages.tsxc_lbTM->setText(p.env.context().text(kArmorialTitle));
+        p.pages.tsxc_lbTM->setText(p.env.context().text(apptexts::kArmorialTitle));
     });
     // Operation 160 while an armorial is open: its shields' folder, made when
     // missing.

@@ -34,6 +34,7 @@ public:
     void handCursor(bool) override {}
     void modifiersChanged() override {}
     void moveDrawing(int, int) override {}
+    QWidget* drawingSurface() const override { return nullptr; }
     void TR05_TrsfParam() override {}
     void OP02_Colorer() override {}
     void OP01_Dessiner() override {}
@@ -42,11 +43,6 @@ public:
     void ED03_CollerInterne() override {}
     void releaseFactor(int) override {}
 };
-
-bool isModifier(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_CapsLock || key == Qt::Key_Control || key == Qt::Key_Alt;
-}
 
 bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
@@ -188,6 +184,19 @@ void MainKeyboard::FormKeyUp(const Key& k)
         t.releaseFactor(k.key);
 }
 
+void MainKeyboard::releaseHeldKeys()
+{
+    // The factors only: the window may be closing, its targets gone.
+    FacteurMaj = FacteurCtrl = FacteurAlt = 1;
+}
+
+bool MainKeyboard::isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_CapsLock || key == Qt::Key_Control || key == Qt::Key_Alt;
+}
+
+QWidget* MainKeyboard::wheelSurface() const { return m_targets->drawingSurface(); }
+
 bool MainKeyboard::FormMouseWheel(int delta, QPoint pointer, int surfaceWidth)
 {
     KeyTargets& t = *m_targets;
@@ -195,7 +204,7 @@ bool MainKeyboard::FormMouseWheel(int delta, QPoint pointer, int surfaceWidth)
         return false;
     wheelRunning = true;
     const int sign = delta > 0 ? 1 : -1;
-    const int s = int(std::lround(sign * kWheelStep * FacteurMaj * FacteurAlt / zoom()));
+    const int s = int(std::nearbyint(sign * kWheelStep * FacteurMaj * FacteurAlt / zoom()));
     if (!t.editorTransforming()) {
         const bool nearEnds = pointer.x() < kWheelEdge || pointer.x() > surfaceWidth - kWheelEdge;
         if (nearEnds)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class KeyTargets;
+class QWidget;
 
 // The main window's keys, seen before the focused control: the global
 // shortcuts of the vector editor and of document mode, the step factors that
@@ -39,6 +40,14 @@ public:
     void FormKeyUp(const Key& key);
     // TFP.FormMouseWheel over imDV of that width: true when handled.
     bool FormMouseWheel(int delta, QPoint pointer, int surfaceWidth);
+    // The surface the wheel moves the drawing over (the editor's canvas), null
+    // while there is none.
+    QWidget* wheelSurface() const;
+    // Shift, Caps Lock, Ctrl or Alt: the keys whose hold sets a step factor.
+    static bool isModifier(int key);
+    // The window lost the keys (another window or the desktop took them): a
+    // modifier released there is never seen, so the editor's steps hold none.
+    void releaseHeldKeys();
 
     int FacteurMaj = 1, FacteurCtrl = 1, FacteurAlt = 1;
     bool wheelRunning = false;

@@ -98,6 +98,21 @@ void showParamTabs(QTabWidget* pages)
     });
 }
 
+// The pages take the height of the one shown, not of the tallest: the short
+// description page leaves the board and the layer list their room, and a taller
+// page scrolls the side column while it shows.
+void sizeByShownPage(QTabWidget* pages)
+{
+    const auto follow = [pages](int shown) {
+        for (int i = 0; i < pages->count(); ++i)
+            pages->widget(i)->setSizePolicy(i == shown ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
+                                                       : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+        pages->updateGeometry();
+    };
+    QObject::connect(pages, &QTabWidget::currentChanged, pages, follow);
+    follow(pages->currentIndex());
+}
+
 } // namespace
 
 MainPages::MainPages()
@@ -144,6 +159,7 @@ MainPages::MainPages()
     for (QTabWidget* pages : {pgGESTION, pgModules, pgVTG})
         MasquerOnglets(pages);
     showParamTabs(pgParams);
+    sizeByShownPage(pgParams);
     pgParams->setCurrentIndex(kParamTabs[0].page); // the description page, tsxc_2BLA
 }
 

@@ -23,6 +23,7 @@
 #include "filepanel/OutputPage.h"
 #include "filepanel/PanelWidgets.h"
 #include "pictures/WorkBitmaps.h"
+#include "vector/DrawingFiles.h"
 #include "vector/EditorFiles.h"
 #include "vector/EditorHost.h"
 #include "vector/EditorTransforms.h"
@@ -34,7 +35,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,10 +358,10 @@ void ModuleSwitch::BANN_VAnnuler()
     if (!editorBusy) {
         if (m.ctx.flags.CodeOperationGestion == kSaveDrawingAsOperation) {
             const QString pending = m.vector.files().cheminEnAttente;
-            if (QFileInfo(pending).fileName().startsWith(QLatin1String("En attente")))
+            if (dessinSansNom(pending))
                 m.vector.state().NomDessinVtg = pending;
         }
-        m.window.setWindowTitle(m.vector.state().NomDessinVtg + u' ' + m.ctx.text(0));
+        m.window.setWindowTitle(titreFenetre(m.ctx.text(0), m.vector.state().NomDessinVtg));
         m.pages.pgGESTION->setCurrentIndex(MainPages::kVectorEditorPage);
         showPanelPart("p00_MiniatG", false);
         showEditorWorkPanel();

@@ -224,7 +224,9 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
     auto* colouringLayout = new QVBoxLayout(colouring);
     tsxc_ckPaa = checkBox(QStringLiteral("tsxc_ckPaa"), kDefaultPalette);
     cbPALP = combo("cbPALP", {});
-    cbPALP->setMinimumWidth(160);
+    // Wide enough for a palette's name ("Palette A"), leaving the caption beside
+    // it whole in every language.
+    cbPALP->setMinimumWidth(120);
     colouringLayout->addWidget(row({tsxc_ckPaa, cbPALP}));
 
     QGroupBox* editor = group(QStringLiteral("tsxc_gbVTG"), kEditorGroup);
@@ -401,7 +403,9 @@ void PreferencesPage::PREF__Valider()
     Preferences& p = prefs();
     QString error;
     if (!validerPreferences(p, ctx.paths.preferences, &error))
-        m_window.dialogs().showMessage(ctx.text(apptexts::kPreferencesNotSaved) + error, DialogKind::Warning);
+        m_window.dialogs().showMessage(ctx.text(apptexts::kPreferencesNotSaved) + ctx.paths.preferences + u'\n'
+                                           + error,
+                                       DialogKind::Warning);
     m_saved = p;
 
     // The file panel's previews follow the setting.

@@ -1,5 +1,7 @@
 #include "SnapshotCommands.h"
 
+#include "AppTexts.h"
+
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
@@ -121,7 +123,9 @@ void SnapshotCommands::HS01_VueCreer()
         m_env.ActiverMenus(true);
     }
     if (!done) {
-        message(error);
+        // No reason: its user chose not to replace a file changed on disk.
+        if (!error.isEmpty())
+            message(error);
         return;
     }
     m_documents.host().AfficherImagesDocument();
@@ -158,6 +162,8 @@ void SnapshotCommands::HS04_VueSelection()
         m_title->setText(m_env.context().text(kBoardTitle));
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);
+    // A preview drawn again takes a while on a large document.
+    const WaitCursor busy;
     AfficherChoixCompositions();
 }
 
@@ -195,9 +201,6 @@ bool SnapshotCommands::ChargerComposition(TFD* window, int number)
     DocumentEnvironment& env = m_documents.environment();
     WaitCursor busy;
     const bool active = window == m_documents.DocumentActif();
-    // The blazon typed a moment ago belongs to the composition being left.
-    if (active)
-        m_documents.host().analysePendingBlazon();
     if (doc.Modifie) {
         QString error;
         if (!doc.EcrireDossierTravail(&error)) {
@@ -270,7 +273,7 @@ void SnapshotCommands::AfficherVignettesCompositions()
     TFD* window = m_documents.DocumentActif();
     if (!window)
         return;
-    const Document& doc = window->document();
+    Document& doc = window->document();
     const QString root = doc.rootFolder();
     int k = 0;
     for (const QString& folder : sortedEntryNames(root, true)) {
@@ -284,6 +287,12 @@ void SnapshotCommands::AfficherVignettesCompositions()
         frame->move((k % 2) * kColumnWidth, (k / 2) * kRowHeight + 2);
         const QString preview = joinPath(root, folder + u'/' + doc.NomDocument + QStringLiteral("ap.jpg"));
         QImage picture(preview);
+        if (picture.isNull() && folder.mid(4).toInt() == doc.NumeroVue) {
+            // A document opened from its file has no preview in its working
+            // folder: the composition in use is drawn again, as a save draws it.
+            doc.RendreComposite(2);
+            picture = doc.Composite;
+        }
         if (picture.isNull())
             picture = QImage(QStringLiteral(":/stock/imabs.png"));
         frame->imCOMP->setPicture(picture);
@@ -327,4 +336,7 @@ void SnapshotCommands::HS00_Fermer()
     keepBoardWidth(false);
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kCataloguesPage);
+    // The side panel's title names the catalogues it shows again.
+    if (m_title)
+        m_title->setText(m_env.context().text(apptexts::kLibrariesTitle));
 }

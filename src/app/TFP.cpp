@@ -49,6 +49,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -80,7 +81,7 @@ TFP::TFP(const StartOptions& options, QWidget* parent)
     m_start = std::make_unique<StartupSteps>(m_ctx, *m_dialogs, m_options.readTable);
     buildFrame();
     buildAreas();
-    fitSidePanelWidth();
+    refitSidePanel();
 }
 
 TFP::~TFP() = default;
@@ -132,6 +133,18 @@ void TFP::fitSidePanelWidth()
     const QWidget* panel = m_pages->sidePanel;
     const int width = std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
     m_sideScroll->setMinimumWidth(width + m_sideScroll->verticalScrollBar()->sizeHint().width());
+}
+
+void TFP::refitSidePanel()
+{
+    // The needs of a page not shown reach no layout by themselves: every part
+    // of the panel is measured afresh, in the style it is shown with.
+    m_sideScroll->ensurePolished();
+    for (QWidget* part : m_pages->sidePanel->findChildren<QWidget*>())
+        part->updateGeometry();
+    for (QLayout* layout : m_pages->sidePanel->findChildren<QLayout*>())
+        layout->invalidate();
+    fitSidePanelWidth();
 }
 
 QStringList TFP::missingSeams() const

@@ -127,6 +127,9 @@ private:
     void buildAreas();
     void buildPreferencesPage();
     void fitSidePanelWidth();
+    // The same once every page is in place and in the start language: the
+    // width of the pages not shown counts too.
+    void refitSidePanel();
     void buildDocumentControls();
     void buildFilePanel();
     void bindEditShieldAndDrawing();

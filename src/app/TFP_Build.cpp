@@ -101,10 +101,11 @@ void TFP::buildAreas()
                          m_ctx.language.TextesLangue);
     });
     // The rows of the active document's layers, the width of the side panel
-    // between the module pages and the parameter pages.
+    // under the parameter pages: the description's word search stays beside
+    // the board its words fill.
     m_layerPanel = new LayerPanel(*m_documents);
     if (auto* side = qobject_cast<QVBoxLayout*>(m_pages->sidePanel->layout()))
-        side->insertWidget(side->count() - 1, m_layerPanel, 1);
+        side->addWidget(m_layerPanel, 1);
     // The new field's "Valider" follows the language with the window's actions.
     m_menus->ACTL.append(m_layerPanel->cnIMAG);
     if (QMenu* images = m_menus->group(QStringLiteral("d_IM")))
@@ -138,7 +139,8 @@ void TFP::buildAreas()
     bindReframingAndFormats();
     m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors,
                                        m_openers, m_faidex, *m_modules, *m_vector, *m_documents, *m_filePanel,
-                                       *m_outputPage, *m_catalogues, *m_colouring, *m_vectorCommands},
+                                       *m_outputPage, *m_catalogues, *m_colouring, *m_vectorCommands,
+                                       statusPanel(1)},
                                       this);
     m_drawingFiles = new DrawingFileCommands(
         {*this, *m_menus, *m_modules, *m_vector, *m_documents, *m_filePanel, *m_transform}, this);

@@ -12,6 +12,7 @@
 #include "common/DialogService.h"
 #include "document/window/DocumentCommands.h"
 #include "document/model/WorkingFolders.h"
+#include "language/CommonTexts.h"
 #include "vector/EditorFiles.h"
 #include "vector/VectorEditorArea.h"
 
@@ -31,7 +32,8 @@ void TFP::writePreferenceLine(int index, const QString& line)
     prefs.LignesPreferences[index] = line;
     QString error;
     if (!EcrirePreferences(prefs, m_ctx.paths.preferences, &error))
-        m_dialogs->showMessage(m_ctx.text(apptexts::kPreferencesNotSaved) + error, DialogKind::Warning);
+        m_dialogs->showMessage(m_ctx.text(apptexts::kPreferencesNotSaved) + m_ctx.paths.preferences + u'\n' + error,
+                               DialogKind::Warning);
 }
 
 void TFP::closeEvent(QCloseEvent* event)
@@ -66,7 +68,7 @@ void TFP::closeEvent(QCloseEvent* event)
     m_ctx.flags.FermerApresEnregistrement = false;
     if (m_vector->state().DessinModifie) {
         m_ctx.flags.FermerApresEnregistrement = true;
-        const QString question = drawingName + u'\n' + m_ctx.text(apptexts::kSaveFile) + QLatin1String(" ?");
+        const QString question = drawingName + u'\n' + m_ctx.text(commontexts::kSaveFileQuestion);
         const DialogButton answer = m_dialogs->ask(
             question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == DialogButton::Yes) {

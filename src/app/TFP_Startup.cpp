@@ -27,6 +27,7 @@
 #include "widgets/LoadingWindow.h"
 #include "text/Names.h"
 #include "common/Resources.h"
+#include "text/ProgramFolderGuard.h"
 #include "text/SystemReason.h"
 #include "text/TextFile.h"
 #include "document/window/DocumentCommands.h"
@@ -40,11 +41,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
 
 #include <exception>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +64,39 @@ QString fileProblemText(const AppContext& ctx, const QString& path, const Startu
         return {};
     const int what = problem.reading ? apptexts::kCannotOpen : apptexts::kCannotWriteFile;
     return ctx.text(what) + path + u'\n' + problem.reason;
+}
+
+// What start-up says of the preferences file: nothing when it was read and
+// written; else what happened to it, the file named, then why.
+QString preferencesReadingText(const AppContext& ctx, const QString& path, const PreferencesReading& reading)
+{
+    if (reading.unreadable)
+        return ctx.text(apptexts::kPreferencesNotRead) + path + u'\n' + reading.error;
+    if (reading.fault != PreferencesFault::None) {
+        QStringList lines = {ctx.text(apptexts::kPreferencesUnreadable) + path,
+                             ctx.text(reading.fault == PreferencesFault::NotText ? apptexts::kPreferencesNotText
+                                                                                 : apptexts::kPreferencesNoSetting)};
+        if (!reading.setAside.isEmpty())
+            lines.append(ctx.text(apptexts::kSetAsideAs) + reading.setAside);
+        if (!reading.error.isEmpty())
+            lines.append(reading.error);
+        lines.append(ctx.text(apptexts::kDefaultPreferencesUsed));
+        return lines.join(u'\n');
+    }
+    if (!reading.written)
+        return ctx.text(apptexts::kPreferencesNotSaved) + path + u'\n' + reading.error;
+    return {};
+}
+
+// The system's error number when the program folder cannot be written
+// because it is read-only or forbidden to this user; 0 otherwise.
+int programFolderWriteError(const QString& folder)
+{
+    if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+        return 0;
+    const int number = errno;
+    const systemreason::Kind kind = systemreason::classify(number);
+    return kind == systemreason::Kind::ReadOnly || kind == systemreason::Kind::NoPermission ? number : 0;
 }
 
 } // namespace
@@ -99,6 +137,15 @@ void TFP::ChargerAnciens()
 TFP::StartResult TFP::FormCreate()
 {
     AppFlags& flags = m_ctx.flags;
+    // A folder nothing can be written in: said for what it is, before its lock
+    // file is looked for.
+    if (const int readOnly = programFolderWriteError(m_ctx.paths.DossierBase)) {
+        const QString sentence = m_start->earlyText(apptexts::kProgramFolderNotWritable,
+                                                    QStringLiteral("Le dossier du programme ne peut pas être modifié : "));
+        m_dialogs->showMessage(sentence + m_ctx.paths.DossierBase + u'\n' + systemreason::text(readOnly),
+                               DialogKind::Warning);
+        return StartResult::LockUnavailable;
+    }
     m_lock = std::make_unique<InstanceLock>(m_ctx.paths.instanceLock);
     switch (m_lock->acquire()) {
     case InstanceLock::Result::Acquired:
@@ -118,6 +165,9 @@ TFP::StartResult TFP::FormCreate()
                                DialogKind::Warning);
         return StartResult::LockUnavailable;
     }
+    // From here on this copy holds the program folder: what it writes there
+    // stays in it.
+    programfolder::setGuarded(m_ctx.paths.DossierBase);
     initCommonResources();
 
     // 1-2. Loading window, hourglass, decimal comma, first states.
@@ -140,6 +190,8 @@ TFP::StartResult TFP::FormCreate()
                                 [this](int text, const QString& fallback) { return m_start->earlyText(text, fallback); });
     };
     m_start->run("roz*.zip", [&] {
+        // What an install stopped half-way left (this copy holds the lock).
+        removeAbandonedPackScratch(m_ctx.paths.DossierBase, m_ctx.paths.sources);
         PackReport report;
         installProgramPacks(m_ctx.paths.DossierBase, report);
         return packsText(report);
@@ -190,18 +242,14 @@ TFP::StartResult TFP::FormCreate()
         });
         // 12. Preferences and recent files.
         m_start->run("LirePreferences", [this] {
-            QString error;
-            bool unreadable = false;
-            const bool written = LirePreferences(m_ctx.preferences, m_ctx.paths.preferences,
-                                                 m_ctx.paths.DossierBase, &error, &unreadable);
+            const PreferencesReading reading =
+                LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase);
             // The grid and marks lines go to their controls.
             m_gridMarks->AfficherGrille(m_ctx.preferences.grid);
             m_gridMarksCommands->rememberStartupGrid();
             m_gridMarksCommands->ReconstruireReperes();
-            if (unreadable)
-                return m_ctx.text(apptexts::kPreferencesNotRead) + error;
-            return written ? QString() : m_ctx.text(apptexts::kPreferencesNotSaved) + error;
-        });
+            return preferencesReadingText(m_ctx, m_ctx.paths.preferences, reading);
+        }, true);
         m_start->run("ChargerAnciens", [this] {
             ChargerAnciens();
             // A save interrupted in an earlier run (the program killed, the
@@ -329,6 +377,8 @@ TFP::StartResult TFP::FormCreate()
     QApplication::restoreOverrideCursor();
     m_start->closeLoadingWindow();
     flags.DemarrageEnCours = false;
+    // The pages now read in the start language.
+    refitSidePanel();
     AfficherMemoire();
     if (result != StartResult::Started)
         m_lock.reset();

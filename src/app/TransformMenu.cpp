@@ -12,6 +12,7 @@
 #include "document/model/TransformCommands.h"
 #include "document/model/VectorLayers.h"
 #include "language/Translation.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,6 +84,7 @@ void TransformMenu::TR00_PivoterRetourner(int tag)
     TFD* window = m_documents.documentForCommand();
     if (!window)
         return;
+    const WaitCursor busy;
     ::TR00_PivoterRetourner(&window->document(), tag, m_env.dialogs(), [this, window](int code) {
         m_documents.vectorLayers().RetournerImageVtg(&window->document(), code);
     });

@@ -11,6 +11,7 @@
 #include "widgets/KeyFilterInstaller.h"
 #include "widgets/NumberFields.h"
 #include "widgets/UpDown.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -229,6 +230,8 @@ void TransformationPage::TRSF_Appliquer()
     Document* doc = m_host.documentForCommand();
     if (!doc || !dialogs)
         return;
+    // The work shows the hourglass; its question, the arrow.
+    const WaitCursor busy;
     const ApplyOutcome outcome = ::TRSF_Appliquer(doc, m_options, fields(), *dialogs, vectors, SaisieTransformation);
     if (outcome == ApplyOutcome::Declined)
         m_host.declined();

@@ -1,5 +1,6 @@
 #include "VectorLayerCommands.h"
 
+#include "AppTexts.h"
 #include "ModuleSwitch.h"
 
 #include "catalogues/DrawingsCatalogue.h"
@@ -11,7 +12,9 @@
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentHost.h"
 #include "document/window/TFD.h"
+#include "document/model/CompositionSnapshots.h"
 #include "document/model/VectorLayers.h"
+#include "records/ElementList.h"
 #include "language/Translation.h"
 #include "pictures/Pixels.h"
 #include "text/NumbersInline.h"
@@ -30,6 +33,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 #include <algorithm>
@@ -205,7 +210,10 @@ void VectorLayerCommands::E_TC08_ModifierVtg()
     // The editor's mode string is the letter of the menu groups it works under:
     // "u", it works on a layer of a document.
     m_env.context().flags.GroupeMenus = QStringLiteral("u");
+    m_edited.reset();
     EditerDessinCalque(layer->Dessin);
+    if (!m_editor.state().DessinVtg.empty() && !m_editor.state().DessinVtg.front().Traces.empty())
+        m_edited = EditedLayer{window, doc.NomDocument, layer->Nom, m_editor.numeroDessin()};
 }
 
 void VectorLayerCommands::openEditorForDocument()
@@ -237,8 +245,9 @@ void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
     // The editor gets the text of a copy: nothing it does reaches the layer.
     icVTG record = drawing.front();
     QString text;
-    if (!state.V_EcrireEnregVtg(record, text)) {
-        message(QStringLiteral("the drawing of the layer cannot be written"));
+    QString why;
+    if (!state.V_EcrireEnregVtg(record, text, &why)) {
+        message(m_env.context().text(apptexts::kCannotOpen) + record.Chaines[0] + u'\n' + why);
         return;
     }
     openEditorForDocument();
@@ -255,10 +264,98 @@ void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
         m_editor.showHeaderSettings(state.DessinImporte.front(), true);
     m_editor.host().showEditorPage();
     state.ModeRedessin = 0;
-    m_editor.V_EnregEtape(0, true);
-    m_editor.V_EnregEtape(1, true);
+    m_editor.V_DemarrerHistorique();
+    m_editor.V_EnregEtape(0, false);
     // The gesture in progress ends as the editor's own double click ends it.
     m_editor.tools().V_IMDV_DblClic();
+}
+
+// ---- the editor's drawing back on the shield -------------------------------------
+
+std::optional<VectorLayerCommands::EditedLayer> VectorLayerCommands::editedLayer() const
+{
+    if (m_edited && m_edited->drawing == m_editor.numeroDessin())
+        return m_edited;
+    return std::nullopt;
+}
+
+bool VectorLayerCommands::destinationDessin() const
+{
+    return m_documents.DocumentActif() || editedLayer();
+}
+
+namespace {
+
+// The plane of the vector layer of that name, -1 when there is none.
+int vectorLayerNamed(const Document& doc, const QString& name)
+{
+    for (int i = 1; i <= doc.DerniereImage(); ++i) {
+        const Insv& layer = doc.Images[std::size_t(i)];
+        if (layer.Nom == name)
+            return layer.isVector() ? i : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool VectorLayerCommands::UtiliserDessin(const EqVTG& drawing)
+{
+    if (drawing.empty())
+        return false;
+    TFD* active = m_documents.DocumentActif();
+    if (const std::optional<EditedLayer> edited = editedLayer()) {
+        TFD* source = edited->window;
+        const int plane = source ? vectorLayerNamed(source->document(), edited->layerName) : -1;
+        if (plane >= 1)
+            return retournerDansCalque(source, plane, drawing);
+        const AppContext& ctx = m_env.context();
+        const QString gone = ctx.text(apptexts::kLayerGone).arg(edited->layerName, edited->documentName);
+        if (!active) {
+            message(gone);
+            return false;
+        }
+        const QString offer = ctx.text(apptexts::kAddAsNewLayer).arg(active->document().NomDocument);
+        if (m_env.dialogs().ask(gone + u'\n' + offer, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+            != DialogButton::Yes)
+            return false;
+        m_edited.reset();
+    }
+    return active && ajouterDessin(active, drawing);
+}
+
+bool VectorLayerCommands::retournerDansCalque(TFD* window, int plane, const EqVTG& drawing)
+{
+    Document& doc = window->document();
+    QString error;
+    bool replaced = false;
+    {
+        WaitCursor busy;
+        // The document as it was stays a composition to go back to.
+        replaced = snapshots::memoriseUnsaved(doc, &error)
+                && m_documents.vectorLayers().RemplacerDessinCalque(doc, plane, drawing, &error);
+    }
+    if (!replaced) {
+        message(error);
+        return false;
+    }
+    // Its own document is the one shown, whichever was active.
+    if (window != m_documents.DocumentActif())
+        if (QMdiSubWindow* sub = m_documents.subWindowOf(window); sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+    m_documents.host().AfficherImagesDocument();
+    m_env.ActiverMenus(true);
+    window->redraw();
+    return true;
+}
+
+bool VectorLayerCommands::ajouterDessin(TFD* window, const EqVTG& drawing)
+{
+    VectorLayers& layers = m_documents.vectorLayers();
+    layers.DessinCalque = CopierVtg(drawing);
+    layers.ClicsTravail = TexteVersElements(drawing.front().Chaines[3]);
+    layers.InitialiserElementsVtg(&window->document());
+    return AjouterImageVtg();
 }
 
 void VectorLayerCommands::AccesEditeurVtg()

@@ -3,8 +3,11 @@
 #include "records/DrawingRecords.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class DocumentCommands;
 class MainEnvironment;
@@ -41,13 +44,25 @@ public:
     // the background (text 800) and on a layer without drawing (text 363).
     void E_Pixelliser();
     // Opens the current layer's drawing in the editor (layers 1 and above that
-    // have one).
+    // have one); the layer and its document are remembered for the way back.
     void E_TC08_ModifierVtg();
     // Opens the editor in document mode on a copy of the drawing: the layer's
     // own drawing is never touched by the editor. The editor starts a new
     // drawing, merges the copy into it (its traces selected, its colours and
-    // background taken), shows the header's settings and counts two steps.
+    // background taken) and shows the header's settings; that drawing is the
+    // history's one start step.
     void EditerDessinCalque(const EqVTG& drawing);
+    // The editor's drawing (read back from its text) used on the shield. Taken
+    // from a layer and still that drawing, it goes back into that layer of its
+    // own document, whichever document is active, after a composition step
+    // (Compositions > Previous gives the layer its drawing back). When that
+    // layer or document is gone the user is told and may add it as a new layer
+    // of the active document. A drawing from elsewhere is a new layer of the
+    // active document. False when nothing took it.
+    bool UtiliserDessin(const EqVTG& drawing);
+    // True when a drawing used now has a document to go to: the active one, or
+    // the one its layer came from.
+    bool destinationDessin() const;
     // Opens the editor in document mode without a layer's drawing.
     void AccesEditeurVtg();
 
@@ -61,6 +76,18 @@ public:
     QAction* mnTC08 = nullptr;
 
 private:
+    // The layer the editor's drawing was taken from: its document's window and
+    // name, the layer's name, and the number of the drawing the editor started
+    // for it (a drawing started since is not the layer's).
+    struct EditedLayer {
+        QPointer<TFD> window;
+        QString documentName;
+        QString layerName;
+        int drawing = -1;
+    };
+    std::optional<EditedLayer> editedLayer() const;
+    bool retournerDansCalque(TFD* window, int plane, const EqVTG& drawing);
+    bool ajouterDessin(TFD* window, const EqVTG& drawing);
     void addBuiltIn(const QString& plainText, const QString& name);
     // After a layer was added (index) or refused (-1, the reason reported): the
     // display, the layer panel and the menus follow.
@@ -76,4 +103,5 @@ private:
     DocumentCommands& m_documents;
     VectorEditorArea& m_editor;
     ModuleSwitch& m_modules;
+    std::optional<EditedLayer> m_edited;
 };

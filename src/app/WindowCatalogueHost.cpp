@@ -1,5 +1,6 @@
 #include "WindowCatalogueHost.h"
 
+#include "AppTexts.h"
 #include "MainMenus.h"
 #include "MainPages.h"
 #include "ModuleSwitch.h"
@@ -24,7 +25,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,7 +38,6 @@
 namespace {
 
 constexpr int kArmorialChoiceOperation = 908;
-constexpr int kListsTitle = 921;
 // A new shield document's size, as the file panel's new document makes it.
 constexpr int kNewShieldWidth = 840;
 constexpr int kNewShieldHeight = 1080;
@@ -56,6 +58,16 @@ bool WindowCatalogueHost::InsererImageFichier(const QString& path) { return m.do
 bool WindowCatalogueHost::AjouterImageCatalogue(const QImage& picture, const QString& label)
 {
     return m.documents.AjouterImageCatalogue(picture, label);
+}
+
+void WindowCatalogueHost::keyToDocuments(const QKeyEvent& key)
+{
+    // The document area follows the keys typed in its windows.
+    QMdiSubWindow* sub = m.documents.subWindowOf(m.documents.DocumentActif());
+    if (!sub)
+        return;
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QCoreApplication::sendEvent(sub, &copy);
 }
 
 // ---- the vector editor --------------------------------------------------------------
@@ -101,7 +113,7 @@ bool WindowCatalogueHost::gestionShowsDocuments() const
 
 void WindowCatalogueHost::showListsPage()
 {
-    m.pages.tsxc_lbTM->setText(m.env.context().text(kListsTitle));
+    m.pages.tsxc_lbTM->setText(m.env.context().text(apptexts::kLibrariesTitle));
     m.pages.pgModules->setCurrentIndex(0);
 }
 
@@ -132,6 +144,7 @@ void WindowCatalogueHost::showPanel(bool shown)
     if (shown) {
         m.pages.pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
         m.pages.pgModules->setCurrentIndex(MainPages::kArmorialModulePage);
+        m.pages.tsxc_lbTM->setText(m.env.context().text(apptexts::kArmorialTitle));
         // The panel stays shown inside its scroll area, which then sizes it by
         // its needs; the scroll area comes and goes.
         m.catalogues.armorials().armorialPanel()->show();
@@ -141,7 +154,7 @@ void WindowCatalogueHost::showPanel(bool shown)
         m_armorialScroller.hide();
         m.pages.giveModuleRoom(false);
         if (m.pages.pgModules->currentIndex() == MainPages::kArmorialModulePage)
-            m.pages.pgModules->setCurrentIndex(0);
+            showListsPage();
     }
 }
 

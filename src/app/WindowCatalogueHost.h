@@ -17,6 +17,7 @@ public:
     DocumentWindowInterface* activeDocument() override;
     bool InsererImageFichier(const QString& path) override;
     bool AjouterImageCatalogue(const QImage& picture, const QString& label) override;
+    void keyToDocuments(const QKeyEvent& key) override;
 
     void V_AfficherVignettes(const QStringList& entries) override;
     void remplirMotsVtg(const QStringList& keys) override;

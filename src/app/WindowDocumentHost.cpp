@@ -59,8 +59,6 @@ void WindowDocumentHost::clearLayerRows()
 
 void WindowDocumentHost::showBlazon(const QString& blazon) { m_window.catalogues().blazonBox()->showBlazon(blazon); }
 
-void WindowDocumentHost::analysePendingBlazon() { m_window.catalogues().blazonBox()->analysePending(); }
-
 void WindowDocumentHost::HS00_Fermer() { m_window.snapshots().HS00_Fermer(); }
 
 void WindowDocumentHost::configureOpening() { m_window.fileMenu().FI05_ConfigurerOuverture(); }
@@ -69,6 +67,8 @@ bool WindowDocumentHost::openRecentFile(const QString& path)
 {
     return m_window.filePanel().fileMenu().FI00_OuverturePTGdepuisAnciens(path);
 }
+
+void WindowDocumentHost::saveUnderAnotherName() { m_window.filePanel().fileMenu().FI08_EnregistrerSousPTG(); }
 
 void WindowDocumentHost::REPE_Afficher() { m_window.gridMarksCommands()->REPE_Afficher(); }
 

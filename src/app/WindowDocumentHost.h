@@ -24,10 +24,10 @@ public:
     void showCurrentLayerRow() override;
     void clearLayerRows() override;
     void showBlazon(const QString& blazon) override;
-    void analysePendingBlazon() override;
     void HS00_Fermer() override;
     void configureOpening() override;
     bool openRecentFile(const QString& path) override;
+    void saveUnderAnotherName() override;
     void REPE_Afficher() override;
     void placeMarks() override;
     void DessinerGrille(bool shown) override;

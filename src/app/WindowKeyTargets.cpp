@@ -11,7 +11,9 @@
 #include "vector/EditorTransforms.h"
 #include "vector/EditorUndo.h"
 #include "vector/SelectionOps.h"
+#include "vector/EditorCanvas.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "widgets/PageKeys.h"
 
 #include <QTabWidget>
@@ -67,6 +69,12 @@ void WindowKeyTargets::handCursor(bool hand) { m_window.vectorEditor().tools().V
 void WindowKeyTargets::modifiersChanged() { m_window.vectorEditor().tools().V_ToucheModificatrice(); }
 
 void WindowKeyTargets::moveDrawing(int dx, int dy) { m_window.vectorEditor().tools().V_DeplacerDessinRoulette(dx, dy); }
+
+QWidget* WindowKeyTargets::drawingSurface() const
+{
+    VectorEditorArea& editor = m_window.vectorEditor();
+    return editor.hasPage() ? editor.editorPage()->imDV : nullptr;
+}
 
 void WindowKeyTargets::TR05_TrsfParam() { m_window.documents().host().TR05_TrsfParam(); }
 

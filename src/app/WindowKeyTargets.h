@@ -32,6 +32,7 @@ public:
     void handCursor(bool hand) override;
     void modifiersChanged() override;
     void moveDrawing(int dx, int dy) override;
+    QWidget* drawingSurface() const override;
 
     void TR05_TrsfParam() override;
     void OP02_Colorer() override;

@@ -21,6 +21,7 @@
 #include "language/CategoryLists.h"
 #include "language/QtTranslations.h"
 #include "language/Translation.h"
+#include "vector/EditorBoards.h"
 #include "vector/EditorUndo.h"
 #include "vector/VectorEditorArea.h"
 #include "widgets/RadioGroup.h"
@@ -74,7 +75,9 @@ void WindowLanguage::applyLanguage()
     m_window.vectorEditor().undo().suivreLangue();
     m_window.colouring().followLanguage();
     m_window.catalogues().followLanguage();
-    // The status bar's panels took their captions: show the memory figure again.
+    // The status bar's panels took their captions: show the active document's
+    // name and the memory figure again.
+    m_window.documents().showActiveDocumentName();
     m_window.AfficherMemoire();
 }
 
@@ -104,6 +107,8 @@ void WindowLanguage::fillInterfaceLists()
     RemplirListesInterface(m_window.context().language, m_interfaceLists);
     // The library combo's first item is language text; the libraries follow it.
     catalogues.RemplirComboBibliotheques();
+    // The editor's charge library names its categories and drawings in it.
+    m_window.vectorEditor().boards().suivreLangue();
     // The view selector takes the width its labels need in this language.
     views.fitToLabels();
     // The blazon box shows the prompt again: the first key clears it.

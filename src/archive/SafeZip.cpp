@@ -3,6 +3,7 @@
 #include "ParallelWork.h"
 
 #include "text/FileCopy.h"
+#include "text/ProgramFolderGuard.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
@@ -87,9 +88,12 @@ bool isLink(zip_t* za, zip_uint64_t index)
 
 // Makes the folders of a relative path under the root one by one. False, before
 // anything is made past it, when a part already there is a link or not a folder:
-// a link left in the target must not lead the extraction outside.
-bool makeFoldersInside(const QString& root, const QString& relativeFolder)
+// a link left in the target must not lead the extraction outside. A folder the
+// system cannot make (a name too long for it, a full disk) gives its error number
+// in `systemError`, which is 0 for a refusal.
+bool makeFoldersInside(const QString& root, const QString& relativeFolder, int& systemError)
 {
+    systemError = 0;
     QString path = root;
     for (const QString& part : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
         path += u'/' + part;
@@ -101,8 +105,18 @@ bool makeFoldersInside(const QString& root, const QString& relativeFolder)
                 return false;
             continue;
         }
-        if (!QDir(root).mkdir(QDir(root).relativeFilePath(path)))
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+            continue;
+        const int number = errno;
+        if (number == EEXIST) {
+            // Made meanwhile: a folder will do, anything else is refused.
+            const QFileInfo made(path);
+            if (made.isDir() && !made.isSymLink())
+                continue;
             return false;
+        }
+        systemError = number;
+        return false;
     }
     return true;
 }
@@ -753,6 +767,9 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
                         QStringLiteral("the archive unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
     }
 
+    QString outside;
+    if (!programfolder::mayWrite(folder, &outside))
+        return stop(ZipProblem::CannotWrite, {}, outside);
     if (!QDir().mkpath(folder)) {
         result.systemError = errno;
         return stop(ZipProblem::CannotWrite, {}, QStringLiteral("cannot create %1").arg(folder));
@@ -774,7 +791,15 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
         const QString target = root + u'/' + e.relative;
         const qsizetype slash = e.relative.lastIndexOf(u'/');
         const QString folderPart = e.folder ? e.relative : (slash < 0 ? QString() : e.relative.left(slash));
-        if (!makeFoldersInside(root, folderPart)) {
+        int systemError = 0;
+        if (!makeFoldersInside(root, folderPart, systemError)) {
+            // The system could not make the folder (a name too long for the
+            // file system, a full disk): the archive is not to blame for that.
+            if (systemError != 0) {
+                result.systemError = systemError;
+                return stop(ZipProblem::CannotWrite, folderPart,
+                            QStringLiteral("cannot create %1: %2").arg(folderPart, systemreason::text(systemError)));
+            }
             result.refused.append(e.stored);
             continue;
         }
@@ -944,6 +969,11 @@ bool SafeZip::commit()
     if (isReadOnlyFile(m_path)) {
         discard();
         return fail(QStringLiteral("%1 is read-only").arg(m_path));
+    }
+    QString outside;
+    if (!programfolder::mayWrite(m_path, &outside)) {
+        discard();
+        return fail(outside);
     }
     if (m_index.isEmpty()) {
         // libzip removes an archive left without members; write an empty one.

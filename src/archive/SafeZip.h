@@ -166,7 +166,9 @@ public:
     // members or more unpacked bytes than the limits, or two members of one name,
     // nothing is written at all. Each file is written to a scratch file made
     // beside it exclusively (never an existing file or link of that name) and
-    // renamed into place.
+    // renamed into place. A folder of the program folder that leads outside it
+    // through a link is not written (CannotWrite; see text/ProgramFolderGuard.h),
+    // and neither is an archive there by commit().
     ZipExtraction extractAll(const QString& folder, const ZipLimits& limits = {});
     // The same for the members `capOf` selects: each is written only when it
     // unpacks to no more than its cap; a member that announces more, or unpacks

@@ -4,8 +4,10 @@
 #include "CatalogueHost.h"
 
 #include "common/DialogService.h"
+#include "language/NameRefusal.h"
 #include "language/Translation.h"
 #include "text/TextFile.h"
+#include "widgets/LiteralText.h"
 #include "widgets/PageKeys.h"
 
 #include <QDir>
@@ -29,7 +31,7 @@ constexpr int kArmsFolderText = 655;
 constexpr int kFamilyNameText = 656;
 constexpr int kDeleteArmorialText = 962;
 constexpr int kReplaceArmorialText = 963;
-constexpr int kDeleteEntryText = 482;
+constexpr int kDeleteEntryText = 248; // "Supprimer l'enregistrement %1 ?"
 constexpr int kOpenExistingText = 866;
 constexpr int kReplaceFileText = 309;
 constexpr int kRefusedNameText = 1223;
@@ -258,7 +260,7 @@ void ArmorialPanel::AfficherImageEntree()
         if (preview.isNull())
             continue;
         image->setPixmap(QPixmap::fromImage(preview));
-        image->setToolTip(QFileInfo(document).completeBaseName());
+        image->setToolTip(literalToolTip(QFileInfo(document).completeBaseName()));
     }
 }
 
@@ -376,8 +378,11 @@ void ArmorialPanel::AR03_Nouveau()
 void ArmorialPanel::ARME_ValidNom()
 {
     const QString name = ed->text();
-    if (!armorials::isAcceptableArmorialName(name)) {
-        m_dialogs.showMessage(text(kRefusedNameText), DialogKind::Warning);
+    // The armorial is a folder of that name holding "<name>.txt": a name
+    // too long for either is refused with its length.
+    const QString tooLong = namerefusal::tooLong(m_text, {name, name + QStringLiteral(".txt")});
+    if (!tooLong.isEmpty() || !armorials::isAcceptableArmorialName(name)) {
+        m_dialogs.showMessage(tooLong.isEmpty() ? text(kRefusedNameText) : tooLong, DialogKind::Warning);
         ed->setFocus();
         return;
     }
@@ -572,7 +577,7 @@ void ArmorialPanel::AR22_Supprimer()
     const int row = lst_AR->currentRow();
     if (!ArmorialOuvert || row < 0 || row >= ColonnesArmorial.size())
         return;
-    if (m_dialogs.ask(text(kDeleteEntryText).replace(QStringLiteral("%s"), ColonnesArmorial.names.at(row)),
+    if (m_dialogs.ask(text(kDeleteEntryText).arg(ColonnesArmorial.names.at(row)),
                       DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
     armorials::ArmorialColumns left = ColonnesArmorial;

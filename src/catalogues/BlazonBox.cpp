@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTextCursor>
 #include <QTimer>
@@ -33,8 +34,12 @@ constexpr int kLabelFontSize = 10;
 constexpr int kWordsBoxWidth = 124;
 constexpr char kWordProperty[] = "blazonWord";
 
-// The blazon as a document keeps it: the normalised text ended by one blank.
-QString withFinalBlank(const QString& text) { return text.endsWith(u' ') ? text : text + u' '; }
+// Ctrl+Tab and Ctrl+Shift+Tab: the document area's keys to the next and the
+// previous document.
+bool movesBetweenDocuments(const QKeyEvent& key)
+{
+    return (key.modifiers() & Qt::ControlModifier) && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
+}
 
 } // namespace
 
@@ -89,6 +94,7 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
 
     connect(tsxw_rgTx, &RadioGroup::clicked, this, &BlazonBox::TEXT_ChxInEx);
     connect(cbINDX, &QComboBox::activated, this, &BlazonBox::TEXT_OuvreListe);
+    connect(memText, &QPlainTextEdit::textChanged, this, &BlazonBox::keepBlazon);
     memText->installEventFilter(this);
     // Kept at installation: the filter compares pointers only and never calls the
     // box, which may be mid-destruction when its last events arrive.
@@ -118,6 +124,11 @@ QString BlazonBox::prompt() const { return m_ctx.text(language::kBlazonPromptTex
 
 bool BlazonBox::showsPrompt() const { return memText->toPlainText() == prompt(); }
 
+bool BlazonBox::isPrompt(const QString& text) const
+{
+    return equalsEntryInAnyLanguage(m_ctx.language.TableLangues, language::kBlazonPromptText, text.trimmed());
+}
+
 void BlazonBox::arm() { TimMts->start(); }
 
 void BlazonBox::freeLabels()
@@ -131,6 +142,16 @@ void BlazonBox::freeLabels()
 bool BlazonBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == memText) {
+        // The document area's keys go to it, as if typed in the active document:
+        // Ctrl, which it follows, and Tab or Shift+Tab with it, never typed here.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (key.key() == Qt::Key_Control || movesBetweenDocuments(key)) {
+                m_area.host().keyToDocuments(key);
+                if (key.key() != Qt::Key_Control)
+                    return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress) {
             TEXT_KeyDown();
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -207,19 +228,25 @@ void BlazonBox::TEXT_Timer() { DecouperTexteEnMots(); }
 void BlazonBox::showBlazon(const QString& blazon)
 {
     TimMts->stop();
-    const QString text = blazon.trimmed();
-    InviteBlason = text.isEmpty()
-        || equalsEntryInAnyLanguage(m_ctx.language.TableLangues, language::kBlazonPromptText, text);
-    memText->setPlainText(InviteBlason ? prompt() : blazon);
+    const QScopedValueRollback showing(m_showing, true);
+    const QString text = isPrompt(blazon) ? QString() : wordsearch::keptBlazon(blazon);
+    InviteBlason = text.isEmpty();
+    memText->setPlainText(InviteBlason ? prompt() : text);
     DecouperTexteEnMots();
 }
 
-void BlazonBox::analysePending()
+void BlazonBox::keepBlazon()
 {
-    if (!TimMts->isActive())
+    if (m_showing)
         return;
-    TimMts->stop();
-    DecouperTexteEnMots();
+    DocumentWindowInterface* document = m_area.host().activeDocument();
+    const QString text = memText->toPlainText();
+    if (!document || isPrompt(text))
+        return;
+    const QString blazon = wordsearch::keptBlazon(text);
+    const QString kept = document->TexteBlason();
+    if ((isPrompt(kept) ? QString() : wordsearch::keptBlazon(kept)) != blazon)
+        document->changeTexteBlason(blazon);
 }
 
 void BlazonBox::DecouperTexteEnMots()
@@ -234,6 +261,7 @@ void BlazonBox::DecouperTexteEnMots()
             wordsearch::normaliseBlazon(text, memText->textCursor().position());
         if (text.isEmpty() || text == QStringLiteral(" "))
             return;
+        // The text normalised, as the document keeps it (keepBlazon).
         if (s.text != text) {
             memText->setPlainText(s.text);
             QTextCursor caret = memText->textCursor();
@@ -260,16 +288,6 @@ void BlazonBox::DecouperTexteEnMots()
             label->show();
         }
         m_labels->resize(m_labels->width(), int(kLabelStep * keys.size()));
-
-        // The active document keeps the blazon; it is modified only when the
-        // blazon itself changed, not when the same text is analysed again.
-        DocumentWindowInterface* document = m_area.host().activeDocument();
-        if (document) {
-            const QString blazon = withFinalBlank(s.text);
-            const QString kept = withFinalBlank(wordsearch::normaliseBlazon(document->TexteBlason(), 0).text);
-            if (kept != blazon)
-                document->changeTexteBlason(blazon);
-        }
     } catch (const std::exception&) {
         // The labels built so far stay.
     }

@@ -16,10 +16,14 @@ struct AppContext;
 
 // The Description tab: the blazon box memText, the word labels scbMots beside
 // it, the index choice tsxw_rgTx ("Ext.", "Int.", "Vtg") and the word combo
-// cbINDX. A second after the last key, mouse release or word choice, the text is
+// cbINDX. Every change the user makes to the text is at once the active
+// document's blazon (keepBlazon), so that whatever reads the document next
+// (saving, closing, a snapshot, another document chosen, a change of language)
+// has it. A second after the last key, mouse release or word choice, the text is
 // analysed (DecouperTexteEnMots): normalised, cut into words, and every word whose
 // base form is a key of the chosen index shows as a label; a label, a word of
-// cbINDX or a change of index looks words up in the catalogue area.
+// cbINDX or a change of index looks words up in the catalogue area. Ctrl+Tab and
+// Ctrl+Shift+Tab go to the next or the previous document, as in a document.
 class BlazonBox : public QObject {
     Q_OBJECT
 public:
@@ -45,15 +49,12 @@ public:
 
     // The analysis of the box's text.
     void DecouperTexteEnMots();
-    // The box shows the active document's blazon, its words analysed at once;
-    // a blazon that is empty or the prompt (in any language) shows the prompt,
-    // which the first key or click clears and which is never kept as a blazon.
-    // An analysis still waiting for the text shown before is dropped.
+    // The box shows the active document's blazon as the document keeps it
+    // (wordsearch::keptBlazon: no blank after it), its words analysed at once,
+    // the document left as it was; a blazon that is empty or the prompt (in any
+    // language) shows the prompt, which the first key or click clears. An
+    // analysis still waiting for the text shown before is dropped.
     void showBlazon(const QString& blazon);
-    // The analysis waiting for the keys or the click of the last second runs
-    // now: before another document becomes the active one, the text goes to the
-    // document it was typed for.
-    void analysePending();
 
     // Handlers.
     void TEXT_SaisieClic();
@@ -71,6 +72,12 @@ protected:
 private:
     QString prompt() const;
     bool showsPrompt() const;
+    // True when the text is the prompt in one of the languages.
+    bool isPrompt(const QString& text) const;
+    // The box's text, changed by the user, is the active document's blazon
+    // (keptBlazon; an emptied box an empty one), the document modified only
+    // when its blazon changes; the prompt is never kept.
+    void keepBlazon();
     void arm();
     void freeLabels();
 
@@ -79,4 +86,5 @@ private:
     QWidget* m_tab = nullptr;
     QWidget* m_labels = nullptr; // the scroll box's content
     const QObject* m_viewport = nullptr; // memText's viewport, compared, never called
+    bool m_showing = false; // while showBlazon puts a document's own blazon in the box
 };

@@ -10,6 +10,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/LanguageTable.h"
 #include "pictures/BoardThumbnails.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -50,11 +51,12 @@ QStringList catalogueMembers(const ThumbnailArchive& archive)
     return librarieslists::sortedDistinct(members);
 }
 
-BoardCell catalogueCellOf(int k, const QString& member, const QString& displayArchive)
+// A shield shape's cell is named in the user's language.
+BoardCell catalogueCellOf(int k, const QString& member, const QString& displayArchive, const LanguageState& language)
 {
     BoardCell cell;
     cell.path = member;
-    cell.hint = thumbnailboard::label(member);
+    cell.hint = shieldShapeName(language, thumbnailboard::label(member));
     cell.name = QStringLiteral("tbi") + QString::number(k);
     cell.tag = k;
     cell.cacheFile = displayArchive;
@@ -159,7 +161,7 @@ void CatalogueArea::AfficherVignettesListe()
             cells.reserve(members.size());
             for (int k = 0; k < members.size(); ++k) {
                 VignettesTrouvees.append(librarieslists::catalogueEntry(ArchiveSource, members[k]));
-                cells.append(catalogueCellOf(k, members[k], ArchiveAffichage));
+                cells.append(catalogueCellOf(k, members[k], ArchiveAffichage, m_env.context().language));
             }
             showCells(
                 cells, [archive](const QString& member) { return catalogueThumbnail(archive.get(), member); },
@@ -201,7 +203,7 @@ void CatalogueArea::AfficherVignettesZip()
             ArchiveSource = pair.source;
             const int k = int(cells.size());
             VignettesTrouvees.append(librarieslists::catalogueEntry(pair.source, member));
-            cells.append(catalogueCellOf(k, member, pair.display));
+            cells.append(catalogueCellOf(k, member, pair.display, m_env.context().language));
         }
         const QString plusAff = paths.plusAff;
         const QString plus = paths.plus;

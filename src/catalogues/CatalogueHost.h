@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class DocumentWindowInterface;
+class QKeyEvent;
 
 // What the catalogues area (its boards, libraries, blazon box, registers and
 // armorials) asks of the main window and of the areas beside it, given to the
@@ -22,6 +23,12 @@ public:
     // named by the label made unique; the rows are rebuilt, the document is
     // modified and the move tool chosen.
     virtual bool AjouterImageCatalogue(const QImage& picture, const QString& label) = 0;
+
+    // A key the document area answers (Ctrl, and Tab or Shift+Tab with it: the
+    // next or the previous document) typed in another control of the window: it
+    // goes to the active document window as if typed there; nothing when no
+    // document is open.
+    virtual void keyToDocuments(const QKeyEvent& key) = 0;
 
     // ---- the vector editor --------------------------------------------------------
     // The vector editor's thumbnail panel, given the drawings of a word.
@@ -88,6 +95,7 @@ public:
     DocumentWindowInterface* activeDocument() override { return nullptr; }
     bool InsererImageFichier(const QString&) override { return false; }
     bool AjouterImageCatalogue(const QImage&, const QString&) override { return false; }
+    void keyToDocuments(const QKeyEvent&) override {}
     void V_AfficherVignettes(const QStringList&) override {}
     void remplirMotsVtg(const QStringList&) override {}
     QImage V_DessinerVignette(const QString&) const override { return {}; }

@@ -9,6 +9,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/LanguageTable.h"
 #include "pictures/LibraryPicture.h"
 #include "text/Names.h"
 #include "widgets/RadioGroup.h"
@@ -67,7 +68,8 @@ void CatalogueArea::LI00_AjouterImageInterne(int tag)
         m_env.dialogs().showMessage(message, DialogKind::Warning);
         return;
     }
-    m_host->AjouterImageCatalogue(loaded.image, thumbnailboard::label(member));
+    // A shield shape's layer is named in the user's language.
+    m_host->AjouterImageCatalogue(loaded.image, shieldShapeName(ctx.language, thumbnailboard::label(member)));
 }
 
 void CatalogueArea::LI00_AjouterImageExterne(int tag)

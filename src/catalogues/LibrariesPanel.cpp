@@ -59,11 +59,11 @@ constexpr int kModeDrawings = 90;
 // The size of a charge chosen at start in tsxw_Tay.
 constexpr int kStartSize = 1;
 
-QWidget* smallPanel(QWidget* parent, const char* name)
+QWidget* smallPanel(QWidget* parent, const char* name, QBoxLayout::Direction direction = QBoxLayout::LeftToRight)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));
-    auto* layout = new QHBoxLayout(panel);
+    auto* layout = new QBoxLayout(direction, panel);
     layout->setContentsMargins(0, 0, 0, 0);
     return panel;
 }
@@ -74,7 +74,7 @@ QComboBox* comboIn(QWidget* panel, const char* name)
     combo->setObjectName(QLatin1String(name));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(8);
-    static_cast<QHBoxLayout*>(panel->layout())->addWidget(combo, 1);
+    static_cast<QBoxLayout*>(panel->layout())->addWidget(combo, 1);
     return combo;
 }
 
@@ -151,7 +151,9 @@ void CatalogueArea::buildPanel()
 
     p30_D_List1 = smallPanel(bo_Modules, "p30_D_List1");
     tsxh_cbAut = comboIn(p30_D_List1, "tsxh_cbAut");
-    p30_D_List2 = smallPanel(bo_Modules, "p30_D_List2");
+    // A library's name and its folder's each have a row: side by side in the
+    // narrow column they would be cut.
+    p30_D_List2 = smallPanel(bo_Modules, "p30_D_List2", QBoxLayout::TopToBottom);
     tsxh_cbBD = comboIn(p30_D_List2, "tsxh_cbBD");
     tsxh_cbBS = comboIn(p30_D_List2, "tsxh_cbBS");
     p30_D_List3 = smallPanel(bo_Modules, "p30_D_List3");
@@ -176,6 +178,8 @@ void CatalogueArea::buildPanel()
     scbIMG->setObjectName(QStringLiteral("scbIMG"));
     scbIMG->setCellSize(thumbnailboard::cellSize());
     scbIMG->setSpacing(thumbnailboard::spacing());
+    // Three rows of three cells: the words of a blazon find more than a few.
+    scbIMG->keepRoomFor(3, 3);
     // The cells' pictures come at the size they are shown.
     scbIMG->setFit([](QSize picture) { return picture; });
     scbIMG->setStockCellsInert(true);

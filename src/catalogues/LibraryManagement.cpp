@@ -101,6 +101,7 @@ QWidget* CatalogueArea::librariesManagement()
     QWidget* add = tab("tsxc_OngAJO", kAddText);
     auto* addForm = static_cast<QFormLayout*>(add->layout());
     lbNomB = new QLabel(add);
+    lbNomB->setTextFormat(Qt::PlainText);
     lbNomB->setObjectName(QStringLiteral("lbNomB"));
     addForm->addRow(lbNomB);
     tsxc_cxAS = new QCheckBox(ctx.text(kWithSubFoldersText), add);

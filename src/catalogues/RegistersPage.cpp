@@ -34,7 +34,10 @@ constexpr int kCloseText = 5;     // "Fermer"
 constexpr int kAllText = 1037;    // "Tous"
 constexpr int kSearchText = 1041; // "Rech."
 constexpr int kClearText = 1042;  // "Raz"
-constexpr int kNoRegisterText = 168; // "Aucun registre ne contient ces mots."
+constexpr int kTitleText = 943;   // "REGISTRES DE D'QUELVARD"
+// What a search that finds nothing says.
+constexpr int kNothingFound = 234; // "Aucune entrée des registres ne répond à « %1 »."
+constexpr int kNothingTyped = 235; // "Tapez un ou plusieurs mots à chercher dans les registres."
 
 QToolButton* actionButton(QAction* action, QWidget* parent)
 {
@@ -51,6 +54,15 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
 {
     setObjectName(QStringLiteral("p30_QELV"));
     auto* layout = new QVBoxLayout(this);
+
+    lbTitle = new QLabel(QStringLiteral("REGISTRES DE D'QUELVARD"), this);
+    lbTitle->setObjectName(QStringLiteral("lbQELVtitre"));
+    translation::setCaptionTag(lbTitle, kTitleText);
+    lbTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont = lbTitle->font();
+    titleFont.setBold(true);
+    lbTitle->setFont(titleFont);
+    layout->addWidget(lbTitle);
 
     auto* top = new QHBoxLayout;
     memDhz = new QPlainTextEdit(this);
@@ -113,6 +125,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
 
     for (QLabel** label : {&lbQELV1, &lbQELV2, &lbQELV3}) {
         *label = new QLabel(this);
+        (*label)->setTextFormat(Qt::PlainText);
         (*label)->setWordWrap(true);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(*label);
@@ -123,11 +136,6 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     QFont bold = lbQELV1->font();
     bold.setBold(true);
     lbQELV1->setFont(bold);
-    // Said when a search finds no register.
-    lbQELVnone = new QLabel(QStringLiteral("Aucun registre ne contient ces mots."), this);
-    lbQELVnone->setObjectName(QStringLiteral("lbQELVnone"));
-    lbQELVnone->hide();
-    layout->insertWidget(1, lbQELVnone);
 
     connect(h_RCHEX2, &QAction::triggered, this, [this] { QELV_Recherche(); });
     connect(h_INDEX2, &QAction::triggered, this, [this] { QELV_Initialiser(); });
@@ -136,9 +144,10 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     connect(cnQELVfe, &QPushButton::clicked, this, [this] { QELV_Fermer(); });
     connect(cbMotsDz, &QComboBox::activated, this, [this](int item) { QELV_ChoixListe(item); });
     connect(cbNombDz, &QComboBox::activated, this, [this](int item) { QELV_NbImages(item); });
-    connect(memDhz, &QPlainTextEdit::textChanged, this, [this] { updateSearchButtons(); });
+    connect(memDhz, &QPlainTextEdit::textChanged, this, [this] { updateClearButton(); });
     updatePageButtons();
-    updateSearchButtons();
+    updateClearButton();
+    showCaptions({}); // the French words until a language is given
 }
 
 void RegistersPage::setWords(const QStringList& words)
@@ -182,7 +191,9 @@ void RegistersPage::showCaptions(const QStringList& texts)
     h_INDEX2->setText(QStringLiteral("  ") + text(kClearText, "Raz"));
     cnQELVfe->setText(text(kCloseText, "Fermer"));
     cbNombDz->setItemText(cbNombDz->count() - 1, text(kAllText, "Tous"));
-    lbQELVnone->setText(text(kNoRegisterText, "Aucun registre ne contient ces mots."));
+    lbTitle->setText(text(kTitleText, "REGISTRES DE D'QUELVARD"));
+    m_nothingFound = text(kNothingFound, "Aucune entrée des registres ne répond à « %1 ».");
+    m_nothingTyped = text(kNothingTyped, "Tapez un ou plusieurs mots à chercher dans les registres.");
 }
 
 void RegistersPage::QELV_Recherche()
@@ -200,20 +211,23 @@ void RegistersPage::QELV_Recherche()
         }
         paging.afterSearch(int(ResultatsRegistres.size()));
         updatePageButtons();
-        // Words typed that no register holds are answered in words.
-        lbQELVnone->setVisible(paging.empty() && !requete.trimmed().isEmpty());
-        updateSearchButtons();
         if (paging.empty()) {
+            // Nothing found says so, with the words that were looked for.
             showEntryTexts(-1);
+            const QString words = requete.simplified();
+            lbQELV1->setText(words.isEmpty() ? m_nothingTyped
+                                             : QString(m_nothingFound).replace(QStringLiteral("%1"), words));
+            updateClearButton();
             return;
         }
         QELV_AffichImages(paging.first, paging.last);
         showEntryTexts(ResultatsRegistres.front());
+        updateClearButton();
     } catch (const std::exception&) {
         ResultatsRegistres.clear();
         paging.afterSearch(0);
         updatePageButtons();
-        updateSearchButtons();
+        updateClearButton();
     }
 }
 
@@ -270,8 +284,7 @@ void RegistersPage::QELV_Initialiser()
     paging.afterSearch(0);
     updatePageButtons();
     showEntryTexts(-1);
-    lbQELVnone->hide();
-    updateSearchButtons();
+    updateClearButton();
 }
 
 void RegistersPage::QELV_Fermer()
@@ -327,10 +340,10 @@ void RegistersPage::updatePageButtons()
     h_DEXS->setEnabled(paging.nextEnabled);
 }
 
-// Search wants words typed; clear, something to clear.
-void RegistersPage::updateSearchButtons()
+// Clear waits for something to clear: words typed, entries found or what a
+// search said.
+void RegistersPage::updateClearButton()
 {
-    const QString query = memDhz->toPlainText();
-    h_RCHEX2->setEnabled(!query.trimmed().isEmpty());
-    h_INDEX2->setEnabled(!query.isEmpty() || !ResultatsRegistres.empty() || !lbQELVnone->isHidden());
+    h_INDEX2->setEnabled(!memDhz->toPlainText().isEmpty() || !ResultatsRegistres.empty()
+                         || !lbQELV1->text().isEmpty());
 }

@@ -18,9 +18,8 @@ class QPushButton;
 class QToolButton;
 
 // The registers page (page 3 of pgGESTION): a query, the page pictures of the
-// entries found, page by page, and the texts of the entry clicked. Search is
-// greyed while no word is typed, clear while there is nothing to clear; a
-// search that finds nothing says so.
+// entries found, page by page, and the texts of the entry clicked. Clear is
+// greyed while there is nothing to clear.
 class RegistersPage : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +28,7 @@ public:
     // and the "all" of the results per page.
     void showCaptions(const QStringList& texts);
 
+    QLabel* lbTitle = nullptr;        // the page's title
     QPlainTextEdit* memDhz = nullptr; // the query
     QComboBox* cbMotsDz = nullptr;    // the index words
     QComboBox* cbNombDz = nullptr;    // results per page, "Tous" for all
@@ -41,7 +41,6 @@ public:
     QLabel* lbQELV1 = nullptr;        // the entry's text
     QLabel* lbQELV2 = nullptr;        // its title
     QLabel* lbQELV3 = nullptr;        // its note
-    QLabel* lbQELVnone = nullptr;     // "no register holds these words"
 
     // The words of the index become the items of cbMotsDz.
     void setWords(const QStringList& words);
@@ -75,8 +74,11 @@ private:
     void QELV_AffichImages(int first, int last);
     void showEntryTexts(int entry);
     void updatePageButtons();
-    void updateSearchButtons();
+    void updateClearButton();
 
     const registers::RegisterIndex& m_index;
     QGridLayout* m_grid = nullptr;
+    // What a search that finds nothing shows, in the language of the captions.
+    QString m_nothingFound;
+    QString m_nothingTyped;
 };

@@ -155,6 +155,16 @@ NormalisedText normaliseBlazon(const QString& text, qsizetype caret)
     return out;
 }
 
+QString keptBlazon(const QString& text)
+{
+    QString kept = normaliseBlazon(text, 0).text;
+    if (kept.endsWith(u' '))
+        kept.chop(1);
+    if (kept.startsWith(u' '))
+        kept.remove(0, 1);
+    return kept;
+}
+
 QStringList blazonKeys(const QString& text, indexwords::FormLookup& forms, const SearchIndex& index)
 {
     QStringList found;

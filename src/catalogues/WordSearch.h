@@ -77,6 +77,10 @@ struct NormalisedText {
     qsizetype caret = 0;
 };
 NormalisedText normaliseBlazon(const QString& text, qsizetype caret);
+// The blazon a document keeps for a text (the box's, or one read from an
+// archive): normalised, without the blank at either end (an earlier version
+// kept one at the end: read the same). Two blazons are the same when these are.
+QString keptBlazon(const QString& text);
 
 // The keys of an index that the words of a text reach: every word of two letters
 // or more (stop-words included) that is an inflected form, brought to its base

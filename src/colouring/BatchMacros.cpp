@@ -282,9 +282,11 @@ bool readShapePicture(const QString& path, QImage& picture, QString& name, QStri
 namespace {
 
 // Kind 4: the shield picture of the open document replaced, the descriptor and
-// previews rewritten, and the archive changed in one commit. `why` is given
-// when the archive could not be written for a reason the user can act on.
-bool replaceShape(Document& doc, RenderingRun& run, QString& why)
+// previews rewritten, and the archive changed in one commit; or, for an
+// archive someone else wrote meanwhile, the document saved whole in its place.
+// `why` is given when the archive could not be written for a reason the user
+// can act on.
+bool replaceShape(Document& doc, RenderingRun& run, bool whole, QString& why)
 {
     const Insv old = doc.Images.front();
     const int saved = run.env.ModeInsertion;
@@ -292,7 +294,14 @@ bool replaceShape(Document& doc, RenderingRun& run, QString& why)
     QString error; // the detail of the working folder's files
     const int slot = doc.AjouterImageSource(run.shape, run.shapeName, nullptr, QStringLiteral("in"), &error);
     run.env.ModeInsertion = saved;
-    if (slot != 0 || !error.isEmpty() || !doc.EcrireDescripteur(&error))
+    if (slot != 0 || !error.isEmpty())
+        return false;
+    if (whole) {
+        const bool saved = doc.EnregistrerDocument(true, &why);
+        why = headline(why);
+        return saved;
+    }
+    if (!doc.EcrireDescripteur(&error))
         return false;
     doc.RendreComposite(1);
     const QString& n = doc.NomDocument;
@@ -347,6 +356,7 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     run.env.background = &heard;
     std::unique_ptr<Document> doc;
     bool done = false;
+    bool leftAsItIs = false;
     try {
         doc = LirePtg(run.env, path, run.settings, run.vectors, messages);
         run.env.background = runner;
@@ -354,15 +364,24 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
             // Stopped by its user, even once read: nothing is written.
         } else if (!doc) {
             why = messages.texts.join(QStringLiteral("; "));
-        } else if (kind == kFilters) {
-            doc->Filtres = run.filters;
-            // The list of the set given, which the rendering below applies.
-            doc->ListeFil = filterCodeLines(doc->EstEcu, run.filters);
-            doc->RendreComposite(1);
-            done = doc->MettreAJourFiltresPtg(doc->Composite, false, &why);
-            why = headline(why);
-        } else if (kind == kShape) {
-            done = replaceShape(*doc, run, why);
+        } else if (kind == kFilters || kind == kShape) {
+            // Someone else wrote the archive since the macro read it: only its
+            // user's word replaces it, and then with the whole document (the
+            // members the macro leaves alone would be the other writer's).
+            const bool changed = doc->savedArchive.stamp.against(path) == ArchiveStamp::OnDisk::Changed;
+            if (!doc->mayReplaceArchive()) {
+                leftAsItIs = true;
+            } else if (kind == kFilters) {
+                doc->Filtres = run.filters;
+                // The list of the set given, which the rendering below applies.
+                doc->ListeFil = filterCodeLines(doc->EstEcu, run.filters);
+                doc->RendreComposite(1);
+                done = changed ? doc->EnregistrerDocument(true, &why)
+                               : doc->MettreAJourFiltresPtg(doc->Composite, false, &why);
+                why = headline(why);
+            } else {
+                done = replaceShape(*doc, run, changed, why);
+            }
         }
     } catch (const std::bad_alloc&) {
         why = say(language, macrotexts::kNotEnoughMemory, u"mémoire insuffisante");
@@ -373,6 +392,10 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     run.env.MacroEnCours = wasRunning;
     if (heard.stopped())
         return outcome(State::Stopped);
+    if (leftAsItIs)
+        return outcome(State::Skipped,
+                       documenttexts::text(run.env.language, documenttexts::kChangedLeftAsItIs,
+                                           u"Modifié sur le disque depuis son ouverture : laissé tel quel."));
     if (!done && why.isEmpty())
         why = say(language, macrotexts::kNotRewritten, u"le document n'a pas pu être réécrit");
     return done ? outcome(State::Changed) : outcome(State::Failed, why);

@@ -14,7 +14,7 @@ struct DocumentEnvironment;
 struct LanguageState;
 
 // The batch macros: each works on one document archive of a folder, without a
-// window and without questions. Kinds, as the Operations menu names them:
+// window and without questions (but one: see MacroFiltresForme). Kinds, as the Operations menu names them:
 //   1  the validated filter set given to every document of the standard size
 //   2  the pictures of hidden layers taken out of the archive
 //   4  the shield picture (layer 0) replaced in every document of the standard size
@@ -84,7 +84,10 @@ struct RenderingRun {
 // from that set) or the new shield picture, rendered with its filters, and its
 // changed members written into the archive in one commit. Its working folder
 // goes afterwards. The headlines of the reader's messages are the reason of a
-// failure. A reading its user stopped leaves the archive as it was: Stopped.
+// failure. A reading its user stopped leaves the archive as it was: Stopped. An
+// archive someone else wrote while the macro had it open is replaced only when
+// the environment's askChangedArchive says so; otherwise it is left as it is:
+// Skipped, the reason saying why.
 Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run);
 
 } // namespace macros

@@ -314,6 +314,18 @@ QStringList ColouringArea::tinctureNames() const
     return names;
 }
 
+QStringList ColouringArea::tinctureHints() const
+{
+    const AppContext& ctx = m_env.context();
+    QStringList hints = tinctureNames();
+    for (qsizetype n = hints.size(); n < tinctureFiles.size(); ++n) {
+        const int text = furNameText(tinctureFiles[n]);
+        const QString named = text > 0 ? ctx.text(text) : QString();
+        hints.append(named.isEmpty() ? palettes::tinctureOfFile(tinctureFiles[n]) : named);
+    }
+    return hints;
+}
+
 QStringList ColouringArea::motifArchiveTitlesShown() const
 {
     const AppContext& ctx = m_env.context();
@@ -341,6 +353,10 @@ void ColouringArea::followLanguage()
         if (m_page && m_page->semePanel)
             retitle(m_page->semePanel->tsxh_S_cbM, motifArchiveTitles);
     }
+    if (m_page)
+        m_page->showTinctureHints(tinctureHints());
+    if (m_palettes)
+        m_palettes->followLanguage();
 }
 
 void ColouringArea::PALE_BtOK(int n) { showTinctureSample(host().layerPanelChoice().sample, n); }

@@ -101,10 +101,15 @@ public:
     void fillTinctureCombo(const QString& combo, const QString& sample);
     // The plain tinctures' names in the user's language, in palette order.
     QStringList tinctureNames() const;
+    // The hints of the tincture board's cells: the plain tinctures' names, then
+    // the furs', in the user's language (a fur the table does not name by the
+    // name its file carries).
+    QStringList tinctureHints() const;
     // The semé motif families' titles in the user's language, in list order.
     QStringList motifArchiveTitlesShown() const;
     // The motif combos take the tinctures' names in the language just chosen,
-    // keeping the tincture chosen.
+    // keeping the tincture chosen; so do the tincture board's hints and the
+    // palettes page's lists.
     void followLanguage();
     // The tincture files of the palette shown (cells 0..10 then the furs);
     // empty when it lacks its eleven pictures.

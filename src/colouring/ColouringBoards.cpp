@@ -1,5 +1,8 @@
 #include "ColouringBoards.h"
 
+#include "ColouringTexts.h"
+#include "PaletteElements.h"
+
 #include "archive/SafeZip.h"
 #include "pictures/FurRecolouring.h"
 #include "pictures/PictureLoader.h"
@@ -10,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -18,6 +23,8 @@ constexpr int kCellWidth = 80;
 constexpr int kCellHeight = 60;
 constexpr int kSemeDisplaySide = 120;
 constexpr qint64 kMotifEntryLimit = qint64(64) * 1024 * 1024;
+// Between the parts of a fur cell's path: no file name holds it.
+constexpr QChar kCellSeparator = QChar(0);
 
 } // namespace
 
@@ -28,32 +35,62 @@ TinctureCellPlace tinctureCellPlace(int n)
     return {QRect(left + 4, top + 2, 84, 64), QRect(left + 6, top + 4, kCellWidth, kCellHeight)};
 }
 
-QVector<QImage> tinctureBoardPictures(const QString& paletteFolder, const QStringList& furFiles)
+QVector<TinctureBoardCell> tinctureBoardCells(const QString& paletteFolder, const QStringList& furFiles)
 {
-    QVector<QImage> cells;
+    QVector<TinctureBoardCell> cells;
     const QStringList tinctures = ListerImagesDossier(paletteFolder);
     if (tinctures.size() != 11)
         return cells;
+    QString stamps;
     for (const QString& file : tinctures) {
+        cells.append({file, file});
+        const QFileInfo info(file);
+        stamps += QString::number(info.lastModified().toMSecsSinceEpoch()) + u'/' + QString::number(info.size())
+                  + u' ';
+    }
+    const QString base = paletteFolder.endsWith(u'/') ? paletteFolder : paletteFolder + u'/';
+    for (const QString& fur : furFiles)
+        cells.append({fur + kCellSeparator + base + kCellSeparator + stamps, fur});
+    return cells;
+}
+
+QImage tinctureBoardCellPicture(const QString& cellPath)
+{
+    const QStringList parts = cellPath.split(kCellSeparator);
+    const pictures::LoadResult loaded = pictures::loadPicture(parts.first());
+    if (parts.size() == 1) {
         QImage cell = pixels::newPicture(kCellWidth, kCellHeight);
-        const pictures::LoadResult loaded = pictures::loadPicture(file);
         if (loaded.ok())
             pixels::drawOnto(cell, pixels::toSystemPicture(loaded.image));
-        cells.append(cell);
+        return cell;
     }
+    QImage wide = pixels::newPicture(480, 360);
+    if (loaded.ok())
+        pixels::tileOnto(wide, pixels::toSystemPicture(loaded.image));
+    QImage cell = pixels::scaledNearest(wide, QSize(kCellWidth, kCellHeight));
     FurTinctureLists lists;
-    lists.elements = paletteElementNames(paletteFolder);
-    const QString base = paletteFolder.endsWith(u'/') ? paletteFolder : paletteFolder + u'/';
-    for (const QString& fur : furFiles) {
-        QImage wide = pixels::newPicture(480, 360);
-        const pictures::LoadResult loaded = pictures::loadPicture(fur);
-        if (loaded.ok())
-            pixels::tileOnto(wide, pixels::toSystemPicture(loaded.image));
-        QImage cell = pixels::scaledNearest(wide, QSize(kCellWidth, kCellHeight));
-        RecolorerFourrure(cell, 1, furLetterCode(fur), base, lists);
-        cells.append(cell);
-    }
-    return cells;
+    lists.elements = paletteElementNames(parts.value(1));
+    RecolorerFourrure(cell, 1, furLetterCode(parts.first()), parts.value(1), lists);
+    return cell;
+}
+
+QVector<QImage> tinctureBoardPictures(const QString& paletteFolder, const QStringList& furFiles)
+{
+    QVector<QImage> pictures;
+    for (const TinctureBoardCell& cell : tinctureBoardCells(paletteFolder, furFiles))
+        pictures.append(tinctureBoardCellPicture(cell.path));
+    return pictures;
+}
+
+int furNameText(const QString& furFile)
+{
+    using namespace colouringtexts;
+    static const QHash<QString, int> texts = {{QStringLiteral("hermine"), kErmine},
+                                              {QStringLiteral("contre-hermine"), kCounterErmine},
+                                              {QStringLiteral("vair"), kVair},
+                                              {QStringLiteral("contre-vair"), kCounterVair},
+                                              {QStringLiteral("potence"), kPotent}};
+    return texts.value(palettes::tinctureOfFile(furFile).toLower(), 0);
 }
 
 QString semeTabCaption(int tab)

@@ -25,6 +25,25 @@ TinctureCellPlace tinctureCellPlace(int n);
 // by its letter code. Empty when the folder does not hold exactly eleven pictures.
 QVector<QImage> tinctureBoardPictures(const QString& paletteFolder, const QStringList& furFiles);
 
+// The same board as cells known by what they show: a plain tincture's cell by
+// its file; a fur's cell by the fur's file, the palette folder and the date and
+// size of each of the palette's pictures (which recolour it), so that a picture
+// changed on disk makes another cell. `path` is what tinctureBoardCellPicture
+// draws; `file` the file whose date and size also tell the cell apart. Empty
+// when the folder does not hold exactly eleven pictures.
+struct TinctureBoardCell {
+    QString path;
+    QString file;
+};
+QVector<TinctureBoardCell> tinctureBoardCells(const QString& paletteFolder, const QStringList& furFiles);
+// The 80 x 60 picture of a cell's path (safe on worker threads).
+QImage tinctureBoardCellPicture(const QString& cellPath);
+
+// The language-table text naming a fur by the name its file carries (the file
+// name less its first four characters and its extension: "f03-vair.gif" is
+// "vair"): ermine, counter-ermine, vair, counter-vair, potent; 0 for another.
+int furNameText(const QString& furFile);
+
 // Semé boards: 14 semés a tab, tab t captioned by character t of "A..Z0..9",
 // later tabs by their number (counting from 1).
 inline constexpr int kSemesPerTab = 14;

@@ -13,7 +13,9 @@
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
+#include "widgets/ContentWidth.h"
 #include "widgets/ColourPickerFrame.h"
+#include "widgets/LiteralText.h"
 #include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
@@ -109,8 +111,9 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     : QWidget(parent), m_area(area), m_tool(tool)
 {
     setObjectName(QStringLiteral("p70_Coloriser"));
-    // The page takes the side panel's size and scrolls; it never widens the panel.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The page takes the side panel's height and scrolls down; the panel is as
+    // wide as its controls, so that none is cut at the side.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     pgColoriser = named(new QTabWidget(this), "pgColoriser");
@@ -130,6 +133,9 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     translation::setCaptionTag(pgColoriser->widget(1), kSemesTab);
     buildColoursTab(colours);
     buildSemesTab(semes);
+    // Each tab scrolls down, never sideways: the page is as wide as its controls.
+    for (int tab = 0; tab < pgColoriser->count(); ++tab)
+        contentwidth::follow(qobject_cast<QScrollArea*>(pgColoriser->widget(tab)));
 
     auto* bottom = new QHBoxLayout;
     btFG = named(new QToolButton(this), "btFG");
@@ -149,14 +155,16 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     bottom->addWidget(btCOULok);
     bottom->addWidget(tsxc_btCOULan);
     layout->addLayout(bottom);
-    // The editor keeps its own size and scrolls in the short side panel.
+    // The editor widens the side panel while it shows, so that its work picture
+    // has room beside the motifs; on a short screen it scrolls down.
     semePanel = new SemeEditorPanel(m_area, m_tool);
-    semePanel->setMinimumSize(300, 560);
+    semePanel->setMinimumSize(400, 320);
     semeScroll = new QScrollArea(this);
     semeScroll->setObjectName(QStringLiteral("scbSemeEditeur"));
     semeScroll->setWidgetResizable(true);
     semeScroll->setFrameShape(QFrame::NoFrame);
     semeScroll->setWidget(semePanel);
+    contentwidth::follow(semeScroll);
     semeScroll->hide();
     layout->addWidget(semeScroll, 3);
     layout->addWidget(semePanel->actionsBar);
@@ -543,14 +551,22 @@ void ColouringPage::AfficherPaletteEmaux(int index)
         image->setGeometry(place.image);
         image->setPicture(cells[n]);
         image->setProperty("index", n);
-        const QString file = files.value(n);
-        image->setToolTip(QFileInfo(file).completeBaseName().mid(4));
         connect(image, &PictureBox::clicked, this, [this, n] { C_EmauxImClic(n); });
         bevel->show();
         image->show();
         bottom = std::max(bottom, place.frame.bottom() + 2);
     }
     board->resize(3 * 88 + 8, bottom);
+    showTinctureHints(m_area.tinctureHints());
+}
+
+void ColouringPage::showTinctureHints(const QStringList& hints)
+{
+    for (PictureBox* image : scbEmaux->widget()->findChildren<PictureBox*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant index = image->property("index");
+        if (index.isValid())
+            image->setToolTip(hints.value(index.toInt()));
+    }
 }
 
 void ColouringPage::AppliquerEmail(const QString& path, int index)

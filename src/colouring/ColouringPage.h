@@ -59,6 +59,8 @@ public:
     // The tincture board of palette `index` (empty for a palette without its
     // eleven pictures), from the area's tincture files.
     void AfficherPaletteEmaux(int index);
+    // The tincture board's cells take these hints, cell n hint n.
+    void showTinctureHints(const QStringList& hints);
     // The tincture sample of the picture (index above 10: a fur, tiled 6 x 6).
     void AppliquerEmail(const QString& path, int index);
     void ApercuEmailLumCst();

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +76,9 @@ FilterModelsPage::FilterModelsPage(MainEnvironment& env, DocumentCommands& docum
     scbMO->setWidget(new QWidget);
     scbMO->setWidgetResizable(false);
     scbMO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    // Two frames a row at least: the side panel widens to them.
+    scbMO->setMinimumWidth(2 * kFrameWidth + 2 + scbMO->verticalScrollBar()->sizeHint().width()
+                           + 2 * scbMO->frameWidth());
     tsxc_lbMO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // The buttons above the models, where a short module page still shows them.
@@ -149,7 +153,7 @@ void FilterModelsPage::OP06_Modeles()
 
     if (window && window->document().Modifie) {
         QString why;
-        if (!window->document().EnregistrerDocument(true, &why))
+        if (!window->document().EnregistrerDocument(true, &why) && !why.isEmpty())
             m_env.dialogs().showMessage(why, DialogKind::Warning);
     }
 
@@ -172,7 +176,8 @@ void FilterModelsPage::AfficherModeles()
     QWidget* box = scbMO->widget();
     qDeleteAll(box->findChildren<PreviewItemFrame*>(QString(), Qt::FindDirectChildrenOnly));
     m_linesShown = ListeModeles;
-    const int columns = qMax(1, int(std::nearbyint(double(scbMO->viewport()->width()) / kFrameWidth)));
+    // As many whole frames a row as the box shows: none cut at its side.
+    const int columns = std::max(1, (scbMO->viewport()->width() - 2) / kFrameWidth);
     const QImage stock = absentPicture();
     for (qsizetype i = 0; i < ListeModeles.size(); ++i) {
         const QString& line = ListeModeles[i];
@@ -338,9 +343,22 @@ void FilterModelsPage::OP40_ModelAjouter()
         m_env.dialogs().showMessage(why, DialogKind::Warning);
         return;
     }
-    filtermodels::replaceOrAppend(ListeModeles, name, filtermodels::makeLine(doc.EstEcu, name, doc.ListeFil));
-    writeList();
+    const QString line = filtermodels::makeLine(doc.EstEcu, name, doc.ListeFil);
+    filtermodels::replaceOrAppend(ListeModeles, name, line);
+    if (!writeList())
+        return;
     AfficherModeles();
+    // The page shows the new model where it stands; without the page, a
+    // message says it was added.
+    const qsizetype added = ListeModeles.indexOf(line);
+    const QList<PreviewItemFrame*> shown = frames();
+    if (isVisible() && added >= 0 && added < shown.size())
+        scbMO->ensureWidgetVisible(shown[added]);
+    else
+        m_env.dialogs().showMessage(text(kModelAdded, "La mise en forme de « %1 » est ajoutée aux modèles de filtres "
+                                                      "et textures.")
+                                        .arg(name),
+                                    DialogKind::Information);
 }
 
 QStringList FilterModelsPage::ticked() const

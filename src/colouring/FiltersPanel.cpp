@@ -15,6 +15,7 @@
 #include "pictures/PictureLoader.h"
 #include "pictures/Pixels.h"
 #include "text/Names.h"
+#include "widgets/ContentWidth.h"
 #include "widgets/FieldItemFrame.h"
 #include "widgets/PageKeys.h"
 #include "widgets/PictureBox.h"
@@ -46,6 +47,7 @@ namespace {
 
 constexpr int kFieldPitch = 82;   // light-field and shape frames
 constexpr int kTexturePitch = 63; // texture frames
+constexpr int kListWidth = 260;   // a list of frames: one frame wide
 constexpr int kFiltersModule = 4;
 
 // Language-table entries of the panel.
@@ -229,6 +231,9 @@ QScrollArea* FiltersPanel::scrollList(QWidget* tab, const QString& name)
     auto* box = new QScrollArea(tab);
     box->setObjectName(name);
     box->setWidgetResizable(false);
+    // As wide as the frames it lists and its scroll bar: the side panel widens to
+    // it rather than cut the frames' boxes.
+    box->setMinimumWidth(kListWidth + box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth());
     if (!tab->layout())
         new QVBoxLayout(tab);
     tab->layout()->addWidget(box);
@@ -343,6 +348,9 @@ void FiltersPanel::buildFunctionsTab()
     connect(gsOMdisN, &QSlider::valueChanged, this, &FiltersPanel::FILT_OmbreDist2);
     connect(gsOMintN, &QSlider::sliderReleased, this, &FiltersPanel::FILT_OmbreMU);
     connect(gsOMdisN, &QSlider::sliderReleased, this, &FiltersPanel::FILT_OmbreMU);
+    // The tab scrolls down, never sideways: the panel is as wide as its controls,
+    // known once they are all there.
+    contentwidth::follow(scroller);
 }
 
 // ---- frames ------------------------------------------------------------------
@@ -384,14 +392,14 @@ QStringList FiltersPanel::makeFrames(const QString& prefix)
     const QStringList& thumbnails = thumbnailsOf(prefix);
     QStringList unreadable;
     auto* content = new QWidget;
-    content->setFixedSize(260, int(thumbnails.size()) * kFieldPitch + 4);
+    content->setFixedSize(kListWidth, int(thumbnails.size()) * kFieldPitch + 4);
     for (int i = 0; i < thumbnails.size(); ++i) {
         auto* frame = new FieldItemFrame(content);
         frame->setObjectName(prefix + QString::number(i));
         frame->setProperty("Tag", i);
         frame->move(0, i * kFieldPitch + 2);
         frame->tsxh_ckCHAM->setText(QFileInfo(thumbnails[i]).completeBaseName());
-        frame->tsxh_ckCHAM->resize(128, 20);
+        frame->tsxh_ckCHAM->resize(168, 20);
         frame->imCHAM->setPicture(thumbnailOf(thumbnails[i], unreadable));
         frame->tsxh_tkCHAMN->setEnabled(false);
         frame->shCHAM->hide();
@@ -412,14 +420,14 @@ QStringList FiltersPanel::makeTextureFrames()
     QStringList unreadable;
     const QStringList& thumbnails = m_pictures.VignettesTextures;
     auto* content = new QWidget;
-    content->setFixedSize(260, int(thumbnails.size()) * kTexturePitch + 4);
+    content->setFixedSize(kListWidth, int(thumbnails.size()) * kTexturePitch + 4);
     for (int i = 0; i < thumbnails.size(); ++i) {
         auto* frame = new TextItemFrame(content);
         frame->setObjectName(QStringLiteral("TE") + QString::number(i));
         frame->setProperty("Tag", i);
         frame->move(0, i * kTexturePitch + 2);
         frame->ckTEXT->setText(QFileInfo(thumbnails[i]).completeBaseName());
-        frame->ckTEXT->resize(90, 20);
+        frame->ckTEXT->resize(108, 20);
         frame->imTEXT->setPicture(thumbnailOf(thumbnails[i], unreadable));
         frame->tkTEXTN->setEnabled(false);
         frame->shTEXT->hide();

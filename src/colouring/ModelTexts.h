@@ -9,6 +9,7 @@ constexpr int kNoModelTried = 20;           // "Aucun modèle n'a été essayé 
 constexpr int kShieldModelOnArms = 21;      // "Le modèle "%1" est fait pour un écu"
 constexpr int kArmsModelOnShield = 22;      // "Le modèle "%1" est fait pour des armes"
 constexpr int kDeleteNamedModel = 27;       // "Supprimer le modèle "%1" ?"
+constexpr int kModelAdded = 222;            // "La mise en forme de « %1 » est ajoutée aux modèles"
 constexpr int kReplaceFile = 309;           // "Remplacement du fichier :"
 constexpr int kModelsTitle = 793;           // "MODELES FILTRES ET TEXTURES"
 constexpr int kClickToTry = 870;            // "Cliquez sur l'image pour tester la mise en forme."

@@ -188,7 +188,7 @@ QVector<FolderElement> elementsFromFolder(const QStringList& files, const QImage
     for (int i = 0; i < kElementCount; ++i) {
         FolderElement& frame = frames[i];
         const QString number = QString::number(i + 1);
-        const QImage loaded = i < files.size() ? loadElementSource(files[i]) : QImage();
+        const QImage loaded = i < files.size() && !files[i].isEmpty() ? loadElementSource(files[i]) : QImage();
         if (loaded.isNull()) {
             frame.picture = defaultPicture;
             frame.entry = 2;
@@ -212,6 +212,40 @@ QVector<FolderElement> elementsFromFolder(const QStringList& files, const QImage
         }
     }
     return frames;
+}
+
+FolderAssignment assignFolderPictures(const QStringList& files, const QStringList& frameTinctures,
+                                      const QVector<int>& readingOrder, const TinctureWords& words)
+{
+    FolderAssignment given;
+    given.frameFiles = QStringList(kElementCount, QString());
+    given.byName = QVector<bool>(kElementCount, false);
+    QVector<bool> taken(files.size(), false);
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        const int tincture = words.tinctureIn(files[f]);
+        if (tincture < 0)
+            continue;
+        const qsizetype frame = frameTinctures.indexOf(storedTinctureNames().at(tincture));
+        if (frame < 0 || frame >= kElementCount || !given.frameFiles[frame].isEmpty())
+            continue;
+        given.frameFiles[frame] = files[f];
+        given.byName[frame] = true;
+        taken[f] = true;
+    }
+    qsizetype next = 0;
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        if (taken[f])
+            continue;
+        while (next < readingOrder.size()
+               && (readingOrder[next] < 0 || readingOrder[next] >= kElementCount
+                   || !given.frameFiles[readingOrder[next]].isEmpty()))
+            ++next;
+        if (next < readingOrder.size())
+            given.frameFiles[readingOrder[next]] = files[f];
+        else
+            given.unused.append(files[f]);
+    }
+    return given;
 }
 
 } // namespace palettes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaletteElements.h"
+#include "TinctureWords.h"
 
 #include <QImage>
 #include <QSize>
@@ -65,8 +66,9 @@ bool rewriteChanged(const ElementSources& frames, QChar letter, const QStringLis
 bool deletePalette(const QString& palettesFolder, const QString& displayFolder, const QString& name,
                    QString* error = nullptr);
 
-// The name combos of one tab: frame `frame` takes `name`; the frame that showed
-// it takes the frame's former name, so every name stays once.
+// The tinctures of one tab's frames (their stored names): frame `frame` takes
+// `name`; the frame that showed it takes the frame's former name, so every name
+// stays once.
 void chooseTincture(QStringList& names, int frame, const QString& name);
 
 // One frame filled from a folder ("Charger les images"): its 70 x 105 picture,
@@ -83,10 +85,25 @@ struct FolderTexts {
     QString notConformal; // 817 "non conforme"
     QString absent;       // 821 "fichier absent."
 };
-// The eleven frames from the files of a folder, in order; a file the loader
-// refuses counts as absent. `defaultPicture` fills the absent ones.
+// The eleven frames from their files, frame i from files[i]; an empty or
+// missing entry, or a file the loader refuses, counts as absent.
+// `defaultPicture` fills the absent ones.
 QVector<FolderElement> elementsFromFolder(const QStringList& files, const QImage& defaultPicture,
                                           const FolderTexts& texts);
+
+// How "Charger les images" gives a folder's pictures to the frames. A picture
+// whose name names a tincture (TinctureWords) goes to the frame showing that
+// tincture, the first such picture when several name it; the other pictures go,
+// in the folder's order, to the frames left, taken in their reading order
+// (`readingOrder`: frame numbers from 0, top row first, left to right). The
+// pictures beyond the frames are left out.
+struct FolderAssignment {
+    QStringList frameFiles; // by frame: its picture, empty when none
+    QVector<bool> byName;   // by frame: given by the picture's name
+    QStringList unused;     // the pictures no frame took, in the folder's order
+};
+FolderAssignment assignFolderPictures(const QStringList& files, const QStringList& frameTinctures,
+                                      const QVector<int>& readingOrder, const TinctureWords& words);
 // A 70 x 105 frame picture: the element's corner drawn unscaled.
 QImage framePicture(const QImage& element);
 

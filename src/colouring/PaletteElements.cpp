@@ -30,6 +30,13 @@ QStringList NomsEmaux(const LanguageState& language)
     return names;
 }
 
+const QStringList& storedTinctureNames()
+{
+    static const QStringList names = {"Acier", "Argent", "Azur", "Carnation", "Fer",   "Gueules",
+                                      "Or",    "Orange", "Pourpre", "Sable",   "Sinople"};
+    return names;
+}
+
 QString paletteName(QChar letter) { return QStringLiteral("Palette ") + letter; }
 
 QString elementBaseName(QChar letter, int number, const QString& tincture)

@@ -31,8 +31,15 @@ enum class ElementFormat { Bmp, Jpeg, Gif };
 QString extension(ElementFormat format); // ".bmp", ".jpg", ".gif"
 
 // The eleven plain tinctures (NomsEmaux), in palette order: texts 442 to 452 of
-// the language table ("Acier", "Argent", … "Sinople" in French).
+// the language table ("Acier", "Argent", … "Sinople" in French), the names the
+// user reads.
 QStringList NomsEmaux(const LanguageState& language);
+// The names an element's file carries, in palette order: fixed codes, the French
+// names ("Acier", "Argent", "Azur", "Carnation", "Fer", "Gueules", "Or",
+// "Orange", "Pourpre", "Sable", "Sinople"), whatever the language of the
+// interface, so that a palette's files and the documents that name them read
+// alike in every language.
+const QStringList& storedTinctureNames();
 
 // "Palette " + letter.
 QString paletteName(QChar letter);

@@ -2,6 +2,7 @@
 
 #include "ColouringArea.h"
 #include "ColouringBoards.h"
+#include "ColouringTexts.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -36,6 +37,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using namespace palettes;
@@ -51,7 +54,6 @@ constexpr int kThePalette = 818;       // "La palette"
 constexpr int kExistsContinue = 819;   // "existe. Continuer ?"
 constexpr int kCreatePalette = 820;    // "Création de la Palette"
 constexpr int kAbsent = 821;           // "fichier absent."
-constexpr int kDeletePalette = 822;    // "Supprimer la Palette"
 constexpr int kDelete = 1133;          // "Supprimer"
 constexpr int kModify = 1135;          // "Modifier"
 constexpr int kLoadPictures = 1136;    // "Charger les images"
@@ -60,7 +62,8 @@ constexpr int kModifyTab = 1138;       // "Modifier une Palette"
 constexpr int kDeleteTab = 1139;       // "Supprimer une Palette"
 constexpr int kFolderMissing = 785;
 
-constexpr int kFrameWidth = 154;
+// Wide enough for the longest tincture name of the eight languages in its list.
+constexpr int kFrameWidth = 190;
 constexpr int kFrameHeight = 116;
 constexpr int kPictureWidth = 70;
 constexpr int kPictureHeight = 105;
@@ -202,6 +205,8 @@ QWidget* PalettePage::buildTab(Tab tab)
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
         c->addItems({text(kByCopy, "Par copie"), text(kByStretching, "Par étirement")});
+        // Its words change with the language: the list keeps their width.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         top->addWidget(c);
         return c;
     };
@@ -345,15 +350,16 @@ void PalettePage::updateAddButton() { cnPALEajou->setEnabled(canAdd(m_sources[0]
 
 void PalettePage::InitialiserPalettes()
 {
-    m_tinctureNames = NomsEmaux(m_env.context().language);
+    m_words = TinctureWords(m_env.context().language.TableLangues);
     InitialiserFenetrePalettes();
+    const QStringList shown = NomsEmaux(m_env.context().language);
     for (int t = 0; t < 2; ++t) {
-        m_names[std::size_t(t)] = m_tinctureNames;
+        m_names[std::size_t(t)] = storedTinctureNames();
         for (int n = 0; n < kElementCount; ++n) {
             QComboBox* combo = m_frames[std::size_t(t)][n]->tincture;
             const QSignalBlocker quiet(combo);
             combo->clear();
-            combo->addItems(m_tinctureNames);
+            combo->addItems(shown);
             combo->setCurrentIndex(n);
         }
     }
@@ -364,6 +370,49 @@ void PalettePage::InitialiserPalettes()
     // The modify and delete tabs show the palette their list names.
     PALE_MOChoixNom();
     PALE_SUChoixNom();
+}
+
+void PalettePage::followLanguage()
+{
+    // The frames' lists name the tinctures in the language chosen; each keeps
+    // the tincture it shows.
+    const QStringList shown = NomsEmaux(m_env.context().language);
+    for (const auto& frames : m_frames)
+        for (PaletteElementFrame* f : frames)
+            for (int i = 0; i < f->tincture->count() && i < shown.size(); ++i)
+                f->tincture->setItemText(i, shown[i]);
+}
+
+QStringList PalettePage::tinctureNames(Tab tab) const
+{
+    const QStringList shown = NomsEmaux(m_env.context().language);
+    QStringList names;
+    for (const QString& stored : m_names[std::size_t(tabIndex(tab))])
+        names.append(shown.value(storedTinctureNames().indexOf(stored), stored));
+    return names;
+}
+
+void PalettePage::showTinctures(Tab tab)
+{
+    const QStringList& names = m_names[std::size_t(tabIndex(tab))];
+    for (int i = 0; i < kElementCount; ++i) {
+        QComboBox* combo = frame(tab, i)->tincture;
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(int(storedTinctureNames().indexOf(names[i])));
+    }
+}
+
+QVector<int> PalettePage::readingOrder(Tab tab) const
+{
+    QVector<int> order;
+    for (int i = 0; i < kElementCount; ++i)
+        order.append(i);
+    const auto& frames = m_frames[std::size_t(tabIndex(tab))];
+    std::stable_sort(order.begin(), order.end(), [&frames](int a, int b) {
+        const QPoint pa = frames[a]->pos(), pb = frames[b]->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return order;
 }
 
 void PalettePage::InitialiserFenetrePalettes()
@@ -474,15 +523,11 @@ void PalettePage::PALE_ElmChangeCoul(Tab tab, int n)
 void PalettePage::PALE_ElmChangeNom(Tab tab, int n)
 {
     PaletteElementFrame* changed = frame(tab, n);
-    if (!changed)
+    const int chosen = changed ? changed->tincture->currentIndex() : -1;
+    if (chosen < 0 || chosen >= storedTinctureNames().size())
         return;
-    QStringList& names = m_names[std::size_t(tabIndex(tab))];
-    chooseTincture(names, n, changed->tincture->currentText());
-    for (int i = 0; i < kElementCount; ++i) {
-        QComboBox* combo = frame(tab, i)->tincture;
-        const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(m_tinctureNames.indexOf(names[i]));
-    }
+    chooseTincture(m_names[std::size_t(tabIndex(tab))], n, storedTinctureNames().at(chosen));
+    showTinctures(tab);
 }
 
 void PalettePage::BCOP_PaletteSelect(const QStringList& files)
@@ -490,17 +535,25 @@ void PalettePage::BCOP_PaletteSelect(const QStringList& files)
     const WaitCursor hourglass;
     setEnabled(false);
     const AppContext& ctx = m_env.context();
+    const FolderAssignment given = assignFolderPictures(files, m_names[0], readingOrder(Add), m_words);
     const QVector<FolderElement> found =
-        elementsFromFolder(files.mid(0, kElementCount), defaultPicture,
+        elementsFromFolder(given.frameFiles, defaultPicture,
                            {ctx.text(kImage), text(kNotConformal, "non conforme"), text(kAbsent, "fichier absent.")});
+    // Where each picture went and why, frame by frame, then what was left out.
+    const QStringList tinctures = tinctureNames(Add);
     QStringList report;
     for (int n = 0; n < found.size(); ++n) {
         setFrame(Add, n, found[n].source, found[n].picture);
         if (PaletteElementFrame* f = frame(Add, n); f && f->found)
             f->found->setItemIndex(found[n].entry);
+        if (!given.frameFiles[n].isEmpty())
+            report.append(ctx.text(given.byName[n] ? colouringtexts::kAssignedByName : colouringtexts::kAssignedInOrder)
+                              .arg(fileNamePart(given.frameFiles[n]), tinctures.value(n)));
         if (!found[n].report.isEmpty())
             report.append(found[n].report);
     }
+    for (const QString& file : given.unused)
+        report.append(ctx.text(colouringtexts::kPictureUnused).arg(fileNamePart(file)));
     memPalette->setPlainText(report.join(u'\n'));
     updateAddButton();
     setEnabled(true);
@@ -571,15 +624,12 @@ void PalettePage::AfficherPaletteChoisie(const QString& paletteName, Tab tab)
         if (i >= files.size())
             continue;
         m_sources[1][std::size_t(i)].path = files[i];
-        // The frame shows the element's own tincture name.
-        const QString tincture = tinctureOfFile(files[i]);
-        if (m_tinctureNames.contains(tincture)) {
-            chooseTincture(m_names[1], i, tincture);
-            for (int k = 0; k < kElementCount; ++k) {
-                QComboBox* combo = frame(Modify, k)->tincture;
-                const QSignalBlocker quiet(combo);
-                combo->setCurrentIndex(m_tinctureNames.indexOf(m_names[1][k]));
-            }
+        // The frame shows the element's own tincture, whatever the language its
+        // file was named in.
+        const int tincture = m_words.tinctureIn(tinctureOfFile(files[i]));
+        if (tincture >= 0) {
+            chooseTincture(m_names[1], i, storedTinctureNames().at(tincture));
+            showTinctures(Modify);
         }
     }
 }
@@ -595,6 +645,8 @@ void PalettePage::PALE_MOModifier()
     const QString name = cbPALM->currentText();
     if (name.size() != 9)
         return;
+    const auto changed = std::count_if(m_sources[1].cbegin(), m_sources[1].cend(),
+                                       [](const ElementSource& frame) { return frame.state() != 0; });
     QString why;
     bool written;
     {
@@ -602,10 +654,17 @@ void PalettePage::PALE_MOModifier()
         written = rewriteChanged(m_sources[1], name[8], m_names[1], foldersOf(name), cbAD2->currentIndex(),
                                  format(), &why);
     }
-    if (!written)
-        m_env.dialogs().showMessage(why, DialogKind::Warning);
     AfficherPaletteChoisie(name, Modify);
     palettesChanged(name);
+    // Said once the page shows the palette as it is now.
+    if (!written)
+        m_env.dialogs().showMessage(why, DialogKind::Warning);
+    else if (changed == 0)
+        m_env.dialogs().showMessage(m_env.context().text(colouringtexts::kPaletteUnchanged).arg(name),
+                                    DialogKind::Information);
+    else
+        m_env.dialogs().showMessage(m_env.context().text(colouringtexts::kPaletteModified).arg(name).arg(changed),
+                                    DialogKind::Information);
 }
 
 void PalettePage::PALE_SUChoixNom()
@@ -619,12 +678,11 @@ void PalettePage::PALE_SUSupprimer()
     const QString name = cbPALS->currentText();
     if (cbPALS->currentIndex() < 0 || name.isEmpty())
         return;
-    // Only the palette the tab shows is deleted: one not yet shown is shown first.
-    if (name != m_shownForDeletion) {
+    // The question is asked with the palette's pictures on the tab: one not yet
+    // shown (or shown before the palettes were read again) is shown first.
+    if (name != m_shownForDeletion)
         PALE_SUChoixNom();
-        return;
-    }
-    const QString question = text(kDeletePalette, "Supprimer la Palette") + u' ' + name + QStringLiteral(" ?");
+    const QString question = m_env.context().text(colouringtexts::kDeleteNamedPalette).arg(name);
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
         return;
@@ -650,18 +708,20 @@ void PalettePage::PALE_Visualiser()
 void PalettePage::AfficherPalette(const QString& paletteName)
 {
     const WaitCursor hourglass;
-    const QVector<QImage> pictures = tinctureBoardPictures(foldersOf(paletteName).palette + u'/', m_area.furs);
     QVector<BoardCell> cells;
-    // A cell is known to the board's cache by its palette and its place: the
-    // cells of another palette are never taken for these.
-    for (int n = 0; n < pictures.size(); ++n) {
+    // A cell is known to the board's cache by what it shows: its file with the
+    // file's date and size (a fur's by the palette's pictures too), so a picture
+    // changed on disk is drawn anew and another palette's cells are never taken
+    // for these.
+    const QVector<TinctureBoardCell> shown = tinctureBoardCells(foldersOf(paletteName).palette + u'/', m_area.furs);
+    for (qsizetype n = 0; n < shown.size(); ++n) {
         BoardCell cell;
-        cell.path = paletteName + u'#' + QString::number(n);
+        cell.path = shown[n].path;
+        cell.cacheFile = shown[n].file;
         cell.name = QStringLiteral("zz%1").arg(n);
         cells.append(cell);
     }
-    viewer->setThumbnailSource(
-        [pictures](const QString& cell) { return pictures.value(cell.section(u'#', -1).toInt()); });
+    viewer->setThumbnailSource(&tinctureBoardCellPicture);
     viewer->setCells(cells);
 }
 

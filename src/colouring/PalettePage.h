@@ -86,8 +86,12 @@ public:
     // The palette's elements in the modify ("gm") or delete ("gs") frames.
     void AfficherPaletteChoisie(const QString& paletteName, Tab tab);
 
+    // The page's lists follow a change of language.
+    void followLanguage();
+
     const palettes::ElementSources& sources(Tab tab) const { return m_sources[tab == Modify ? 1 : 0]; }
-    QStringList tinctureNames(Tab tab) const { return m_names[tab == Modify ? 1 : 0]; }
+    // The tinctures the add or modify frames show, in the user's language.
+    QStringList tinctureNames(Tab tab) const;
     PaletteElementFrame* frame(Tab tab, int n) const; // n from 0
     QImage shownPicture(Tab tab, int n) const;
 
@@ -115,11 +119,17 @@ private:
     palettes::ElementFormat format() const;
     // The palettes changed: lists, combos, viewer and the colouring tool's board.
     void palettesChanged(const QString& shown);
+    // The frames' lists show the tinctures m_names holds.
+    void showTinctures(Tab tab);
+    // The frames of the tab as a user reads them: top row first, left to right.
+    QVector<int> readingOrder(Tab tab) const;
 
     MainEnvironment& m_env;
     ColouringArea& m_area;
     std::array<palettes::ElementSources, 2> m_sources;
+    // The tinctures the add and modify frames show, by their stored names.
     std::array<QStringList, 2> m_names;
+    palettes::TinctureWords m_words{QStringList()};
     std::array<QVector<PaletteElementFrame*>, 2> m_frames;
     QVector<QLabel*> m_deleteCaptions;
     QVector<PictureBox*> m_deletePictures;
@@ -127,5 +137,4 @@ private:
     ColorRef m_startColour = 0xFFFFFF;
     QString m_letter; // the letter cbPALG shows
     QString m_shownForDeletion; // the palette whose elements the delete tab shows
-    QStringList m_tinctureNames;
 };

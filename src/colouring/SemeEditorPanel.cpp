@@ -2,12 +2,15 @@
 
 #include "ColouringArea.h"
 #include "ColouringBoards.h"
+#include "ColouringTexts.h"
 #include "ColouringTool.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
+#include "language/Translation.h"
 #include "pictures/Pixels.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
@@ -128,40 +131,46 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     sizes->addStretch();
     layout->addLayout(sizes);
 
+    // The name and the commands in a bar of their own that the page keeps in
+    // view below the scrolling editor: the name above two rows of two buttons,
+    // so the captions fit the side panel in every language.
+    actionsBar = new QWidget(this);
+    actionsBar->setObjectName(QStringLiteral("p70_SemesActions"));
+    auto* bar = new QVBoxLayout(actionsBar);
+    bar->setContentsMargins(2, 2, 2, 2);
     auto* naming = new QHBoxLayout;
-    pnNomLibre = new QWidget(this);
+    pnNomLibre = new QWidget(actionsBar);
     pnNomLibre->setObjectName(QStringLiteral("pnNomLibre"));
     auto* free = new QHBoxLayout(pnNomLibre);
     free->setContentsMargins(0, 0, 0, 0);
-    free->addWidget(new QLabel(text(kName, "Nom"), pnNomLibre));
+    auto* nameLabel = new QLabel(text(kName, "Nom"), pnNomLibre);
+    translation::setCaptionTag(nameLabel, kName);
+    free->addWidget(nameLabel);
     naming->addWidget(pnNomLibre);
-    pnNomPris = new QLabel(text(kTaken, "Ce nom existe déjà."), this);
+    pnNomPris = new QLabel(text(kTaken, "Ce nom existe déjà."), actionsBar);
     pnNomPris->setObjectName(QStringLiteral("pnNomPris"));
+    translation::setCaptionTag(pnNomPris, kTaken);
     pnNomPris->setStyleSheet(QStringLiteral("color: red"));
     pnNomPris->hide();
     naming->addWidget(pnNomPris);
-    edNSEM = new QLineEdit(this);
+    edNSEM = new QLineEdit(actionsBar);
     edNSEM->setObjectName(QStringLiteral("edNSEM"));
     naming->addWidget(edNSEM, 1);
-    layout->addLayout(naming);
-
-    // Two rows of two, so the captions fit the side panel in every language,
-    // in a bar of their own that the page keeps in view below the editor.
-    actionsBar = new QWidget(this);
-    actionsBar->setObjectName(QStringLiteral("p70_SemesActions"));
-    auto* actions = new QGridLayout(actionsBar);
-    actions->setContentsMargins(2, 2, 2, 2);
-    const auto button = [this, actions](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, actionsBar);
+    bar->addLayout(naming);
+    auto* actions = new QGridLayout;
+    bar->addLayout(actions);
+    const auto button = [this, actions](const char* name, int entry, const char* french) {
+        auto* b = new QPushButton(text(entry, french), actionsBar);
         b->setObjectName(QLatin1String(name));
+        translation::setCaptionTag(b, entry);
         const int n = actions->count();
         actions->addWidget(b, n / 2, n % 2);
         return b;
     };
-    cnSEMEnouv = button("cnSEMEnouv", text(kNew, "Nouveau..."));
-    cnSEMEenrg = button("cnSEMEenrg", text(kSave, "Enregistrer"));
-    cnSEMEsupp = button("cnSEMEsupp", text(kDelete, "Supprimer"));
-    cnSEMEferm = button("cnSEMEferm", text(kClose, "Fermer"));
+    cnSEMEnouv = button("cnSEMEnouv", kNew, "Nouveau...");
+    cnSEMEenrg = button("cnSEMEenrg", kSave, "Enregistrer");
+    cnSEMEsupp = button("cnSEMEsupp", kDelete, "Supprimer");
+    cnSEMEferm = button("cnSEMEferm", kClose, "Fermer");
     pagekeys::markWayOut(cnSEMEferm);
     connect(cnSEMEnouv, &QPushButton::clicked, this, &SemeEditorPanel::S_Nouveau);
     connect(cnSEMEenrg, &QPushButton::clicked, this, &SemeEditorPanel::S_Enregistrer);
@@ -301,10 +310,15 @@ void SemeEditorPanel::S_Nouveau()
 void SemeEditorPanel::S_Enregistrer()
 {
     const QString name = edNSEM->text();
-    if (name.isEmpty())
-        return;
     const AppContext& ctx = m_area.context();
     DialogService& dialogs = m_tool.environment().dialogs();
+    // Nothing is saved without a name: the box waits for one.
+    if (name.trimmed().isEmpty()) {
+        dialogs.showMessage(text(colouringtexts::kSemeNameFirst, "Donnez un nom au semé avant de l'enregistrer."),
+                            DialogKind::Information);
+        edNSEM->setFocus();
+        return;
+    }
     QString why;
     semeedit::SaveResult result;
     {
@@ -313,10 +327,13 @@ void SemeEditorPanel::S_Enregistrer()
     }
     switch (result) {
     case semeedit::SaveResult::EmptyName:
+    case semeedit::SaveResult::UnsafeName: {
+        // The semé is saved as "<name>.bmp": a name too long for it says so.
+        const QString tooLong = namerefusal::tooLong(&ctx.language, {name, name + QStringLiteral(".bmp")});
+        dialogs.showMessage(tooLong.isEmpty() ? text(kInputError, "Erreur de saisie.") : tooLong,
+                            DialogKind::Warning);
         return;
-    case semeedit::SaveResult::UnsafeName:
-        dialogs.showMessage(text(kInputError, "Erreur de saisie."), DialogKind::Warning);
-        return;
+    }
     case semeedit::SaveResult::Taken:
         showTakenName(true);
         edNSEM->setFocus();

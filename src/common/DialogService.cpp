@@ -6,10 +6,30 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
+
+// A dialog shows the arrow even while the work that asks holds the hourglass.
+class ArrowWhileAsking {
+public:
+    ArrowWhileAsking() : m_busy(QApplication::overrideCursor() != nullptr)
+    {
+        if (m_busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking()
+    {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool m_busy;
+};
 
 QMessageBox::Icon iconOf(DialogKind kind)
 {
@@ -86,6 +106,7 @@ bool DialogService::chooseFont(QFont&) { return false; }
 
 bool MessageBoxDialogService::chooseFont(QFont& font)
 {
+    const ArrowWhileAsking arrow;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, parent_);
     if (!ok)
@@ -96,6 +117,7 @@ bool MessageBoxDialogService::chooseFont(QFont& font)
 
 bool MessageBoxDialogService::chooseColour(ColorRef& colour)
 {
+    const ArrowWhileAsking arrow;
     const QColor chosen = QColorDialog::getColor(toQColor(colour), parent_);
     if (!chosen.isValid())
         return false;
@@ -109,12 +131,15 @@ DialogButton MessageBoxDialogService::askWithCheckBox(const QString& text,
                                                       DialogButtons buttons)
 {
     QMessageBox box(iconOf(kind), QCoreApplication::applicationName(), text, standardButtons(buttons), parent_);
+    // Messages name files: a name is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     QCheckBox* checkBox = nullptr;
     if (!checkBoxText.isEmpty()) {
         checkBox = new QCheckBox(checkBoxText, &box);
         checkBox->setChecked(checked);
         box.setCheckBox(checkBox);
     }
+    const ArrowWhileAsking arrow;
     const int answer = box.exec();
     if (checkBox)
         checked = checkBox->isChecked();
@@ -123,7 +148,14 @@ DialogButton MessageBoxDialogService::askWithCheckBox(const QString& text,
 
 bool ConfirmerOuiNon(DialogService& dialogs, const LanguageState& language)
 {
-    return dialogs.ask(language.text(language::kConfirmOperationText), DialogKind::Confirmation,
-                       DialogButton::Yes | DialogButton::No)
-           == DialogButton::Yes;
+    const bool confirmed = dialogs.ask(language.text(language::kConfirmOperationText), DialogKind::Confirmation,
+                                       DialogButton::Yes | DialogButton::No)
+                           == DialogButton::Yes;
+    // The work confirmed runs at once: the windows the closed box covered are
+    // painted again first, so that no picture of it stays over them meanwhile.
+    if (confirmed)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                window->repaint();
+    return confirmed;
 }

@@ -66,5 +66,6 @@ private:
 };
 
 // Asks "Effectuer l'opération ?" (text 429 of the current language) with Yes and
-// No; true when Yes was chosen.
+// No; true when Yes was chosen, the windows then painted again before the work
+// confirmed runs.
 bool ConfirmerOuiNon(DialogService& dialogs, const LanguageState& language);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/Numbers.h"
+#include "text/SetAside.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -300,14 +301,32 @@ bool validerPreferences(Preferences& p, const QString& path, QString* error)
 
 bool EcrirePreferences(const Preferences& p, const QString& path, QString* error)
 {
-    return textfile::writeLines(path, p.LignesPreferences, error);
+    return textfile::writeLines(path, p.LignesPreferences + p.otherLines, error);
 }
 
-bool LirePreferences(Preferences& p, const QString& path, const QString& programFolder, QString* writeError,
-                     bool* unreadable)
+PreferencesFault preferencesFault(const QByteArray& bytes)
 {
-    if (unreadable)
-        *unreadable = false;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Tab, line breaks, form feed and the old end-of-file mark are text.
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\v' && byte != '\f' && byte != '\r'
+            && byte != 0x1A)
+            return PreferencesFault::NotText;
+    }
+    bool anyLine = false;
+    for (const QString& line : textfile::splitLinesEachDecoded(bytes)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        if (prefs::indexOfKey(line.at(0)) >= 0)
+            return PreferencesFault::None;
+        anyLine = true;
+    }
+    return anyLine ? PreferencesFault::NoSetting : PreferencesFault::None;
+}
+
+PreferencesReading LirePreferences(Preferences& p, const QString& path, const QString& programFolder)
+{
+    PreferencesReading reading;
     const auto folders = defaultPreferenceFolders(programFolder);
     p = Preferences{};
     for (int i = 0; i < prefs::kLineCount; ++i) {
@@ -323,36 +342,44 @@ bool LirePreferences(Preferences& p, const QString& path, const QString& program
     }
 
     QStringList lines = defaultPreferenceLines(folders);
-    QStringList stored;
+    QByteArray bytes;
     QString readError;
-    const bool read = textfile::readLinesEachDecoded(path, stored, &readError);
-    if (read) {
+    const bool read = textfile::readBytes(path, bytes, &readError);
+    if (read)
+        reading.fault = preferencesFault(bytes);
+    if (read && reading.fault == PreferencesFault::None) {
         const int lettersEnd = prefs::indexOfKey(u'Z');
         std::array<bool, prefs::kLineCount> taken{};
-        for (const QString& line : stored) {
+        for (const QString& line : textfile::splitLinesEachDecoded(bytes)) {
             if (line.isEmpty())
                 continue;
             const int index = prefs::indexOfKey(line.at(0));
-            if (index < 0 || index > lettersEnd || taken[index])
+            if (index < 0) {
+                p.otherLines.append(line); // not ours to judge: kept as it is
+                continue;
+            }
+            if (index > lettersEnd || taken[index])
                 continue;
             taken[index] = true;
             lines[index] = line;
         }
     }
     p.LignesPreferences = lines;
-    // A file that exists but cannot be read still holds the user's settings: it
-    // is not replaced by the defaults.
-    bool written = false;
     if (!read && QFileInfo::exists(path)) {
-        if (writeError)
-            *writeError = readError;
-        if (unreadable)
-            *unreadable = true;
+        // A file that exists but cannot be read still holds the user's
+        // settings: it is not replaced by the defaults.
+        reading.unreadable = true;
+        reading.error = readError;
+    } else if (reading.fault != PreferencesFault::None) {
+        // Not a preferences file: kept aside whole, the defaults take its place.
+        reading.setAside = setFileAside(path, &reading.error);
+        if (!reading.setAside.isEmpty())
+            reading.written = EcrirePreferences(p, path, &reading.error);
     } else {
-        written = EcrirePreferences(p, path, writeError);
+        reading.written = EcrirePreferences(p, path, &reading.error);
     }
 
     for (int i = 0; i < prefs::kLineCount; ++i)
         appliquerLignePreference(p, i);
-    return written;
+    return reading;
 }

@@ -68,6 +68,9 @@ struct GridSettings {
 // Every setting as the program uses it, with the file's lines.
 struct Preferences {
     QStringList LignesPreferences;              // the 36 lines, index = key position
+    // Lines of the file that begin with no key, in their order: not settings of
+    // this program, but the user's, so written back after the 36 lines.
+    QStringList otherLines;
     std::array<elmDOS, prefs::kLineCount> DossiersPreferences;
 
     bool oldArchiveFormat = false;    // M
@@ -103,15 +106,37 @@ QStringList defaultPreferenceLines(const std::array<QString, prefs::kFolderKeys>
 // The default folders of keys A to L under the program folder.
 std::array<QString, prefs::kFolderKeys> defaultPreferenceFolders(const QString& programFolder);
 
+// Why a stored preferences file is not taken as one.
+enum class PreferencesFault {
+    None,
+    NotText,   // it holds bytes no text holds (a NUL, a control character)
+    NoSetting, // it holds lines, but none begins with a setting's key
+};
+
+// The fault of the stored bytes, None for a preferences file (an empty one too).
+PreferencesFault preferencesFault(const QByteArray& bytes);
+
+// What reading the file at start did.
+struct PreferencesReading {
+    bool written = false;    // the merged lines are in the file
+    bool unreadable = false; // it exists but could not be read: left as it stands
+    PreferencesFault fault = PreferencesFault::None; // it did not parse
+    QString setAside;        // where the file that did not parse was put; empty
+                             // when it could not be moved (it then stands as it was)
+    QString error;           // why it could not be read, moved aside or written
+};
+
 // Builds the defaults, lets the first line of each key A to Z of the stored file
-// replace its default, writes the 36 merged lines back at once and applies each
-// line. Each line of the file is decoded on its own. A missing or unreadable
-// file gives the defaults; a file that exists but cannot be read is left as it
-// stands (false, with the reason, and `unreadable` set). When the file cannot
-// be written, returns false with the reason: the merged lines stay in memory
-// and the program goes on with them.
-bool LirePreferences(Preferences& prefs, const QString& path, const QString& programFolder,
-                     QString* writeError = nullptr, bool* unreadable = nullptr);
+// replace its default, writes the 36 merged lines back at once (then the lines
+// that begin with no key, kept in `otherLines`) and applies each line. Each
+// line of the file is decoded on its own. A missing file gives the defaults. A
+// file that exists but cannot be read is left as it stands (`unreadable`, with
+// the reason). A file that does not parse (preferencesFault) is never
+// overwritten: it is set aside as "<name>.bad" and the defaults are written in
+// its place; when it cannot be moved it stands as it was and nothing is
+// written. When the file cannot be written, `written` is false with the reason:
+// the merged lines stay in memory and the program goes on with them.
+PreferencesReading LirePreferences(Preferences& prefs, const QString& path, const QString& programFolder);
 
 // A folder as the settings keep it: cleaned, ending with "/".
 QString normalisedFolder(const QString& folder);
@@ -135,7 +160,8 @@ QString composerLignePreference(const Preferences& prefs, int index);
 // when the file cannot be written: the rebuilt lines stay in memory.
 bool validerPreferences(Preferences& prefs, const QString& path, QString* error = nullptr);
 
-// Writes the 36 lines to the file (atomically). Returns false with the reason.
+// Writes the 36 lines, then the other lines, to the file (atomically). Returns
+// false with the reason.
 bool EcrirePreferences(const Preferences& prefs, const QString& path, QString* error = nullptr);
 
 // The grid settings of a Q line (the whole line, key included), starting from `base`.

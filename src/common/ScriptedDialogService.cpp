@@ -6,6 +6,8 @@ DialogButton ScriptedDialogService::askWithCheckBox(const QString& text,
                                                     DialogButtons buttons)
 {
     shown_.append({text, kind, buttons, checkBoxText});
+    if (whenShown)
+        whenShown(shown_.last());
     if (!checkBoxText.isEmpty() && !checkStates_.isEmpty())
         checked = checkStates_.takeFirst();
     if (answers_.isEmpty())

@@ -45,6 +45,9 @@ public:
     std::function<bool(QFont&)> fontAnswerer;
 
     const QList<Shown>& shown() const { return shown_; }
+    // Called as each dialog shows, before it is answered: a test looks there at
+    // what the user sees behind the dialog.
+    std::function<void(const Shown&)> whenShown;
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
     void clear()
     {

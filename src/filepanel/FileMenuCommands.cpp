@@ -92,7 +92,9 @@ void FileMenuCommands::FI10_EnregistrerCopiePTG()
         }
         if (!saved) {
             // The copy would be of an archive that does not hold the changes.
-            message(error);
+            // (No reason: its user chose not to replace a file changed on disk.)
+            if (!error.isEmpty())
+                message(error);
             return;
         }
         doc.Modifie = 0;

@@ -338,8 +338,15 @@ void FilePanel::build()
     dcDD->onClick = [this] { GEST_dcDDclic(); };
     dcDO->chosen = [this](const QString& root) { dlDO->setDirectory(root); };
     dcDD->chosen = [this](const QString& root) { dlDD->setDirectory(root); };
-    dlDO->follow = [this](const QString& folder) { flDO->setDirectory(folder); };
-    dlDD->follow = [this](const QString& folder) { flDD->setDirectory(folder); };
+    // The drive box shows the drive of the folder its list shows.
+    dlDO->follow = [this](const QString& folder) {
+        flDO->setDirectory(folder);
+        dcDO->showDriveOf(folder);
+    };
+    dlDD->follow = [this](const QString& folder) {
+        flDD->setDirectory(folder);
+        dcDD->showDriveOf(folder);
+    };
     dlDD->onChange = [this] { GEST_DDchange(); };
     flDO->onChange = [this] { GEST_FLDOchange(); };
     flDD->onChange = [this] { GEST_FLDDchange(); };

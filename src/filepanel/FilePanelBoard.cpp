@@ -95,13 +95,8 @@ void FilePanel::V_AfficherMiniatures()
     // never shrunk (a shrunk one-pixel stroke loses pixels and looks dotted).
     m_folderBoard->board()->setFit([](QSize picture) { return picture; });
     m_folderBoard->board()->setCellSize(kDrawingCell);
-    // The host outlives the board's workers: the window gives it once, and the
-    // board, on the window's pages, waits for its workers when it is destroyed,
-    // before the panel and its host.
-    const FilePanelHost* host = m_host;
     m_folderBoard->AfficherPlancheDessins(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
-                                          tsxc_ckAm->isChecked(),
-                                          [host](const QString& path) { return host->drawingThumbnail(path); });
+                                          tsxc_ckAm->isChecked());
 }
 
 void FilePanel::EncadrerMiniature()

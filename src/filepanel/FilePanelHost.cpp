@@ -18,7 +18,6 @@ public:
     void preferenceFolderChosen(const QString&) override {}
     void showCataloguePage(bool) override {}
     void recentFilesChanged() override {}
-    QImage drawingThumbnail(const QString&) const override { return QImage(); }
     void imageCount(const QString&) override {}
     QWidget* editorWorkPanel() const override { return nullptr; }
     QWidget* armorialPanel() const override { return nullptr; }

@@ -2,7 +2,6 @@
 
 #include "OpenFiles.h"
 
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,9 +37,6 @@ public:
     virtual void showCataloguePage(bool shield) = 0;
     // The recent-files list was rewritten: its sub-menu is rebuilt from it.
     virtual void recentFilesChanged() = 0;
-    // The thumbnail of a drawing of the board of .vtg files, made on the board's
-    // worker threads (so it reads no window state); null: the stock picture.
-    virtual QImage drawingThumbnail(const QString& path) const = 0;
     // The fourth panel of the status bar: the board's picture count.
     virtual void imageCount(const QString& text) = 0;
     // The panels of other areas' pages the panel hides when it lays itself

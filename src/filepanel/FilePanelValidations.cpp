@@ -16,6 +16,7 @@
 #include "document/window/TFD.h"
 #include "document/model/WorkingFolders.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
 #include "text/FileCopy.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
@@ -71,6 +72,10 @@ QString FilePanel::targetFromName(bool* stop)
     QString target = withSlash(dlDO->directory()) + name;
     if (!target.endsWith(QLatin1String(".ptg")))
         target += QLatin1String(".ptg");
+    if (const QString why = namerefusal::tooLong(&ctx().language, {name, fileNamePart(target)}); !why.isEmpty()) {
+        message(why);
+        return QString();
+    }
     if (!isSafeFileName(name) || !isSafeFileName(NomSansExtension(target))) {
         message(text(kInputError));
         return QString();

@@ -2,14 +2,37 @@
 
 #include "ThumbnailArchiveSync.h"
 #include "pictures/BoardThumbnails.h"
+#include "pictures/DecodeBudget.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/DrawingFileLook.h"
+#include "vector/DrawingThumbnails.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMenu>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <optional>
+
+struct FolderBoard::DrawingChecks {
+    mutable QMutex mutex;
+    QHash<QString, bool> valid;
+
+    void keep(const QString& path, bool isValid)
+    {
+        QMutexLocker lock(&mutex);
+        valid.insert(path, isValid);
+    }
+    std::optional<bool> find(const QString& path) const
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = valid.constFind(path);
+        return it == valid.constEnd() ? std::nullopt : std::optional<bool>(*it);
+    }
+};
 
 FolderBoard::FolderBoard(PreviewBoard* board, QObject* parent)
     : QObject(parent)
@@ -104,37 +127,42 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
     m_board->setEnabled(true);
 }
 
-void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
-                                         std::function<QImage(const QString& path)> source)
+void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show)
 {
     NomsDessins.clear();
     CheminsDessins.clear();
-    DessinsValides.clear();
     for (const QString& path : paths) {
         NomsDessins.append(fileNamePart(path));
         CheminsDessins.append(path);
-        QString text;
-        vtgtext::ReadSettings settings;
-        settings.maxRecords = 1;
-        bool valid = false;
-        if (readVtgFileText(path, text)) {
-            const EqVTG drawing = vtgtext::readDrawing(text, settings);
-            valid = !drawing.empty() && !drawing.front().Traces.empty();
-        }
-        DessinsValides.append(valid ? QStringLiteral("1") : QStringLiteral("0"));
     }
+    // The workers of the board before may still fill the checks they hold.
+    m_drawingChecks = std::make_shared<DrawingChecks>();
     if (!restart(folder, operation, true, show))
         return;
     QVector<BoardCell> cells;
     cells.reserve(paths.size());
     for (const QString& path : paths)
         cells.append({path, fileNamePart(path)});
-    if (source)
-        m_board->setThumbnailSource(std::move(source));
-    else
-        m_board->setThumbnailSource([](const QString&) { return QImage(); });
+    m_board->setThumbnailSource([checks = m_drawingChecks](const QString& path) {
+        const DrawingFileLook look = lookAtDrawingFile(path, kDrawingFileCell, kDrawingFileCell);
+        if (!look.tooLarge)
+            checks->keep(path, look.valid);
+        return look.thumbnail;
+    });
     m_board->setCells(cells);
     m_board->setEnabled(true);
+}
+
+bool FolderBoard::dessinValide(int n) const
+{
+    const QString path = CheminsDessins.value(n);
+    if (path.isEmpty() || !m_drawingChecks)
+        return false;
+    if (const std::optional<bool> known = m_drawingChecks->find(path))
+        return *known;
+    const bool valid = drawingFileIsValid(path);
+    m_drawingChecks->keep(path, valid);
+    return valid;
 }
 
 void FolderBoard::EncadrerMiniature(int selection, bool scrollToIt)
@@ -154,6 +182,7 @@ void FolderBoard::onComplete()
         SynchroniserPtb(m_folder, m_archive->made(), m_archiveMask);
         m_archive.reset();
     }
+    pictures::returnFreedMemory();
     emit boardComplete();
 }
 

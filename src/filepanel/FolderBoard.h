@@ -50,17 +50,21 @@ public:
     // "Afficher Miniatures" box unchecked) the board is left empty and disabled.
     void AfficherPlancheDossier(const QString& folder, const QStringList& paths, int operation, bool documents,
                                 bool show);
-    // The vector editor's board of drawings: the same cells, named by file name,
-    // drawn by `source` on worker threads (unset or null: the stock picture).
-    void AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show,
-                                std::function<QImage(const QString& path)> source);
-    // The drawings of the last drawing board, in list order: each file's name,
-    // its full path, and "1" when it reads as a drawing with a trace, else "0".
-    // The validations of the drawing operations read the entry of the list's
-    // selection.
+    // The vector editor's board of drawings: the same cells, named by file name.
+    // Each file is read once, on the board's workers, within the decode budget
+    // the picture boards share: its thumbnail and whether it reads as a drawing
+    // come from that one reading. A drawing too large to draw within the budget,
+    // or a file that cannot be read, shows the stock picture.
+    void AfficherPlancheDessins(const QString& folder, const QStringList& paths, int operation, bool show);
+    // The drawings of the last drawing board, in list order: each file's name
+    // and its full path.
     QStringList NomsDessins;
     QStringList CheminsDessins;
-    QStringList DessinsValides;
+    // Whether drawing n reads as a drawing with a trace. The validations of the
+    // drawing operations ask it of the list's selection: known from the board's
+    // reading of the file once its thumbnail is made, else that file alone is
+    // read now.
+    bool dessinValide(int n) const;
     // EncadrerMiniature: frames the cell of the list's selection (-1: none).
     void EncadrerMiniature(int selection, bool scrollToIt);
 
@@ -90,4 +94,7 @@ private:
     BoardHandlers m_handlers;
     QString m_pressedPath;
     std::shared_ptr<thumbnails::ThumbnailArchive> m_archive;
+    // What the readings of the last drawing board found, by path.
+    struct DrawingChecks;
+    std::shared_ptr<DrawingChecks> m_drawingChecks;
 };

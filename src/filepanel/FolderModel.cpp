@@ -62,4 +62,18 @@ QStringList driveRoots()
     return roots;
 }
 
+int rootHolding(const QStringList& roots, const QString& folder)
+{
+    const QString open = normalFolder(folder);
+    int found = -1;
+    for (int i = 0; i < roots.size(); ++i) {
+        const QString& root = roots.at(i);
+        const bool holds = open == root || root == QLatin1String("/") ||
+                           (open.startsWith(root) && open.at(root.size()) == u'/');
+        if (holds && !root.isEmpty() && (found < 0 || root.size() > roots.at(found).size()))
+            found = i;
+    }
+    return found;
+}
+
 } // namespace foldermodel

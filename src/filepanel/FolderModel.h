@@ -34,4 +34,8 @@ QStringList listFiles(const QString& folder, const QString& mask);
 // mounted file system that is ready, each once.
 QStringList driveRoots();
 
+// The index of the root that holds the folder (the longest that does), -1 when
+// none does.
+int rootHolding(const QStringList& roots, const QString& folder);
+
 } // namespace foldermodel

@@ -13,6 +13,13 @@ constexpr int kArmorials = 6;  // G
 constexpr int kDrawings = 7;   // H
 constexpr int kBackgrounds = 11; // L
 
+// The captions of the folder lists (tsxc_lb204): each operation that shows them
+// says what the folder is for.
+constexpr int kSourceFolder = 141;  // "Dossier source"
+constexpr int kOpenFolder = 224;    // "Dossier du fichier à ouvrir"
+constexpr int kPaletteFolder = 223; // "Dossier des images de la palette"
+constexpr int kPalettesTitle = 803; // "GESTION DES PALETTES"
+
 // The documents folder: folder of A, its PTG filter locked.
 Row ConfigurerDossierPtg(int code)
 {
@@ -124,6 +131,7 @@ Row drawingFolder(int code, int title)
 Row openDrawing(int code, const char* handler, bool doubleClick)
 {
     Row r = drawingFolder(code, 1018);
+    r.sourceLabel = kOpenFolder;
     r.buttonText = 181;
     r.buttonDisabled = true;
     r.button = QLatin1String(handler);
@@ -145,6 +153,7 @@ std::map<int, Row> buildTable()
     {
         Row r = ConfigurerDossierPtg(140);
         r.title = 306;
+        r.sourceLabel = kOpenFolder;
         r.clearSelection = true;
         r.buttonText = 181;
         r.buttonDisabled = true;
@@ -166,6 +175,7 @@ std::map<int, Row> buildTable()
     {
         Row r = ConfigurerDossierPtg(160);
         r.title = 960;
+        r.sourceLabel = kOpenFolder;
         r.preference = kShields;
         r.createFolder = false;
         r.shown = {QStringLiteral("p30_Gest3")};
@@ -177,6 +187,7 @@ std::map<int, Row> buildTable()
     {
         Row r = ConfigurerDossierPtg(190);
         r.title = 573;
+        r.sourceLabel = kOpenFolder;
         r.clearSelection = true;
         r.buttonText = 181;
         // Open waits for a document chosen, as when a document is opened.
@@ -196,6 +207,7 @@ std::map<int, Row> buildTable()
     {
         Row r = pictureFolder(204, Folder::ProgramFolder, -1);
         r.title = 388;
+        r.sourceLabel = kSourceFolder;
         r.multipleSelection = true;
         r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("btDep"), QStringLiteral("tsxc_ckTs")};
         r.instructions = 389;
@@ -223,6 +235,8 @@ std::map<int, Row> buildTable()
     }
     for (int code : {222, 224}) {
         Row r = pictureFolder(code, Folder::ProgramFolder, -1);
+        r.title = kPalettesTitle;
+        r.sourceLabel = kPaletteFolder;
         r.instructions = 815;
         r.buttonText = 523;
         r.button = QLatin1String(code == 222 ? "BCOP_PaletteSelect" : "BCOP_PaletteChargerImage");

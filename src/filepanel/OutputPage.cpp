@@ -8,9 +8,11 @@
 #include "filepanel/FilePanelHost.h"
 #include "filepanel/PanelWidgets.h"
 #include "language/CommonTexts.h"
+#include "language/NameRefusal.h"
 #include "language/Translation.h"
 #include "pictures/TransparentPart.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -467,7 +469,10 @@ bool OutputPage::ExporterImage()
         sortie::preparerImprimante(printer, tsxc_rgOrient->itemIndex() == 1);
         if (!choisirImprimante || !choisirImprimante(printer))
             return false;
-        const sortie::OutputResult r = sortie::imprimerImage(printer, ImageSortie, v);
+        const sortie::OutputResult r = [&] {
+            const WaitCursor busy;
+            return sortie::imprimerImage(printer, ImageSortie, v);
+        }();
         if (!r.ok()) {
             refuse(r.status == sortie::OutputStatus::BadSize ? kInputError : kCreationError, r.reason);
             return false;
@@ -480,11 +485,20 @@ bool OutputPage::ExporterImage()
             refuse(kInputError);
             return false;
         }
+        // The picture's file name with its extension, as the file system holds it.
+        if (const QString why = namerefusal::tooLong(&m_env.context().language, {QFileInfo(path).fileName()});
+            !why.isEmpty()) {
+            m_env.dialogs().showMessage(why, DialogKind::Warning);
+            return false;
+        }
         DossierSortie = folder;
         if (QFileInfo::exists(path) && !m_panel.confirmReplace(path))
             return false;
-        const sortie::OutputResult r = sortie::exporterImage(ImageSortie, width, height,
-                                                             sortie::OutputFormat(format()), tkbJPG->value(), path);
+        const sortie::OutputResult r = [&] {
+            const WaitCursor busy;
+            return sortie::exporterImage(ImageSortie, width, height, sortie::OutputFormat(format()), tkbJPG->value(),
+                                         path);
+        }();
         if (!r.ok()) {
             refuse(r.status == sortie::OutputStatus::WriteFailed ? kCreationError : kInputError,
                    path + (r.reason.isEmpty() ? QString() : QStringLiteral(" : ") + r.reason));

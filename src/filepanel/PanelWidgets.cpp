@@ -27,6 +27,16 @@ void DriveBox::backToFirstDrive()
     update();
 }
 
+void DriveBox::showDriveOf(const QString& folder)
+{
+    QStringList roots;
+    for (int i = 0; i < count(); ++i)
+        roots.append(itemData(i).toString());
+    const int holding = foldermodel::rootHolding(roots, folder);
+    if (holding >= 0)
+        setCurrentIndex(holding);
+}
+
 void DriveBox::refresh()
 {
     clear();
@@ -43,6 +53,16 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent)
         setDirectory(item->data(Qt::UserRole).toString());
         if (onDoubleClick)
             onDoubleClick();
+    });
+    // The open folder clicked again: its files are read again (a file added
+    // meanwhile shows), its lines kept.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!item || item->data(Qt::UserRole).toString() != m_folder)
+            return;
+        if (follow)
+            follow(m_folder);
+        if (onChange)
+            onChange();
     });
 }
 

@@ -25,13 +25,15 @@ public:
     bool chosenDriveReady() const;
     // Back to the first drive, repainted.
     void backToFirstDrive();
+    // Shows the drive that holds the folder, choosing nothing.
+    void showDriveOf(const QString& folder);
     std::function<void()> onClick;
     std::function<void(const QString& root)> chosen;
 };
 
 // The open folder with its ancestors, then its sub-folders. Opening a line
 // (double click, Enter) opens that folder, runs the change handler, then the
-// double-click handler.
+// double-click handler. A click on the open folder's line reads its files again.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:

@@ -65,4 +65,18 @@ void ConstruireListesCategories(const QStringList& tableLangues, int n,
     for (Group& group : groups)
         ListerCategorie(group.lines, group.list->codes, group.list->labels,
                         categoryFolder(group.letter), n, dossierBase, knownCodes);
+    lists.drawingLabels.clear();
+    for (const QString& line : tableLangues) {
+        if (line.size() < 3 || line.at(0) != u'D' || line.at(1) != u'v')
+            continue;
+        const QString french = ChampNumero(line.mid(1), 1).mid(5);
+        const QString label = ChampNumero(line.mid(1), n).mid(5);
+        if (!french.isEmpty() && !label.isEmpty())
+            lists.drawingLabels.insert(line.at(2) + french, label);
+    }
+}
+
+QString drawingLabel(const CategoryLists& lists, DrawingNameKind kind, const QString& name)
+{
+    return lists.drawingLabels.value(QChar(char16_t(kind)) + name, name);
 }

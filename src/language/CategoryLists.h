@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,8 @@
 // the group:
 //   "a" and "m" charges (folder ensemble/meubles/), "p" partitions
 //   (ensemble/partitions/), "z" pieces (ensemble/pieces/), "o" ornaments
-//   (ornements/), "e" borders (bordures/).
+//   (ornements/), "e" borders (bordures/); "v" names the drawings catalogue's
+//   categories, sub-folders and drawings, which have no archive.
 // A category is listed only when its display archive
 // <dossierBase>/sources/plus_aff/<folder><code>.zip exists and its code is one the
 // loaded catalogues know.
@@ -22,7 +24,19 @@ struct CategoryList {
 
 struct CategoryLists {
     CategoryList a, m, p, z, o, e;
+    // The names of the drawings catalogue in the current language, by kind and
+    // French name (see drawingLabel).
+    QHash<QString, QString> drawingLabels;
 };
+
+// The kinds of names of the drawings catalogue: the "D" lines of group "v"
+// hold in each language a code ("v", the kind's letter, three digits) and a
+// name, the French one being the name the catalogue gives.
+enum class DrawingNameKind : char16_t { Category = u'c', SubFolder = u's', Drawing = u'd' };
+
+// The name a user reads for a name of the drawings catalogue: its label in the
+// current language, the name itself when the table gives none.
+QString drawingLabel(const CategoryLists& lists, DrawingNameKind kind, const QString& name);
 
 // The relative catalogue folder of a group letter ("ensemble/meubles/" for "m"),
 // empty for a letter that names no group.

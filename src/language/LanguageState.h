@@ -11,8 +11,9 @@
 // Brazilian Portuguese):
 //   lines    0..1400  "C"  interface texts, text number = line number
 //   lines 1401..1499  "A"  operation captions, operation number = line - 1400
-//   lines 1500..1530  "E"  shield shapes (French only): code, two digits, blank, name
-//   lines 1531..1999  "D"  charge categories: in each variant a code and a label
+//   lines 1500..1530  "E"  shield shapes: in each variant the code, two digits, blank, name
+//   lines 1531..1999  "D"  charge categories, then the names of the drawings
+//                          catalogue: in each variant a code and a label
 struct LanguageState {
     // The raw lines of the table, all languages.
     QStringList TableLangues;
@@ -22,7 +23,8 @@ struct LanguageState {
     // One item per "A" line: its operation number as text and its caption.
     QStringList NumerosOperations;
     QStringList MotsOperations;
-    // One item per "E" line whose preview picture exists: its code and its name.
+    // One item per "E" line whose preview picture exists: its code and its
+    // number and name in the current language.
     QStringList CodesFormesEcu;
     QStringList NomsFormesEcu;
     // The current language, 1 to 8 (0 before the language number was first read,
@@ -54,5 +56,7 @@ constexpr int kBlazonPromptText = 125;
 constexpr int kNoSpaceText = 1341;      // "plus de place sur le disque"
 constexpr int kReadOnlyText = 1342;     // "le fichier, le dossier ou le disque est en lecture seule"
 constexpr int kNoPermissionText = 1343; // "permission refusée"
+// Why a file of the program folder is not written (see text/ProgramFolderGuard.h).
+constexpr int kLinkOutsideText = 134; // "c'est un lien qui mène hors du dossier du programme : "
 
 } // namespace language

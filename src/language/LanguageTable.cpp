@@ -2,6 +2,7 @@
 
 #include "text/Names.h"
 #include "text/Numbers.h"
+#include "text/ProgramFolderGuard.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
@@ -47,6 +48,20 @@ bool shapePreviewExists(const QString& dossierBase, const QString& code)
            || QFileInfo::exists(stem + QStringLiteral("GIF"));
 }
 
+// A shape's number and name in language n ("01 Modern French shield"): each
+// variant of its line begins with the shape's code, and one without it (an
+// empty variant) reads as the French.
+QString shapeTitle(const QString& line, const QString& code, int n)
+{
+    QString variant = languageVariant(line, n);
+    if (variant.size() <= code.size() || !variant.startsWith(code))
+        variant = languageVariant(line, 1);
+    return variant.mid(code.size());
+}
+
+// The name of a shape's title, its number left out.
+QString nameOfTitle(const QString& title) { return title.mid(title.indexOf(u' ') + 1); }
+
 } // namespace
 
 bool readLanguageTable(QStringList& lines, QString* error)
@@ -91,12 +106,8 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
             const QString code = line.mid(1, 5);
             if (!isShapeCode(code) || !shapePreviewExists(dossierBase, code))
                 continue;
-            QString name = line.mid(6);
-            const qsizetype sep = name.indexOf(kSeparator);
-            if (sep >= 0)
-                name.truncate(sep);
             state.CodesFormesEcu.append(code);
-            state.NomsFormesEcu.append(name);
+            state.NomsFormesEcu.append(shapeTitle(line, code, n));
         } else if (kind == u'A') {
             state.NumerosOperations.append(QString::number(i - 1400));
             state.MotsOperations.append(languageVariant(line, n));
@@ -106,6 +117,19 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
     }
     systemreason::setTexts(state.text(language::kNoSpaceText), state.text(language::kReadOnlyText),
                            state.text(language::kNoPermissionText));
+    programfolder::setText(state.text(language::kLinkOutsideText));
+}
+
+QString shieldShapeName(const LanguageState& state, const QString& frenchName)
+{
+    for (const QString& line : state.TableLangues) {
+        if (!line.startsWith(u'E'))
+            continue;
+        const QString code = line.mid(1, 5);
+        if (isShapeCode(code) && nameOfTitle(shapeTitle(line, code, 1)) == frenchName)
+            return nameOfTitle(shapeTitle(line, code, state.LangueCourante));
+    }
+    return frenchName;
 }
 
 QString languageNumberPath(const QString& dossierBase)
@@ -117,8 +141,15 @@ LanguageNumberReading readLanguageNumber(const QString& path, int current)
 {
     LanguageNumberReading result;
     QStringList lines;
-    if (!textfile::readLines(path, lines))
+    if (!textfile::readLines(path, lines, &result.error)) {
         lines.clear();
+        if (QFileInfo::exists(path)) {
+            // Its lines cannot be kept if they cannot be read: it is not replaced.
+            result.language = isLanguageNumber(current) ? current : 1;
+            return result;
+        }
+        result.error.clear();
+    }
 
     int language = current;
     if (lines.isEmpty()) {
@@ -135,7 +166,7 @@ LanguageNumberReading readLanguageNumber(const QString& path, int current)
         lines.append(QString());
     lines[0] = QString::number(language);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    result.saved = textfile::writeLines(path, lines);
+    result.saved = textfile::writeLines(path, lines, &result.error);
     return result;
 }
 

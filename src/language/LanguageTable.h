@@ -19,7 +19,12 @@ QString languageVariant(const QString& line, int n);
 // Rebuilds TextesLangue and the four side lists of the state from TableLangues for
 // language n. A shield shape is listed only when its preview picture
 // <dossierBase>/sources/filtres22/formes_pre/<code>000-f05.gif (or .GIF) exists.
+// Each shape's name is in language n, or in French where the line has none.
 void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierBase);
+
+// The shield shape named `frenchName` in French by the table, named in the
+// current language; any other name as it is.
+QString shieldShapeName(const LanguageState& state, const QString& frenchName);
 
 // <dossierBase>/sources/QORLangues.txt: line 0 holds the language number.
 QString languageNumberPath(const QString& dossierBase);
@@ -28,12 +33,14 @@ struct LanguageNumberReading {
     int language = 1;              // always 1 to 8
     bool choiceRequested = false;  // the file was missing or empty: ask the user
     bool saved = false;            // the file now holds the number
+    QString error;                 // why it does not
 };
 
 // Reads the language number file. A first line that is not a language number
 // (1 to 8) gives 1; a missing or empty file keeps `current` (French when it is not
 // a language number either) and requests the choice. Line 0 of the file is then
 // set to the language (other lines kept) and the file written, made when missing.
+// A file that exists but cannot be read keeps `current` and is left as it stands.
 LanguageNumberReading readLanguageNumber(const QString& path, int current);
 
 // Sets line 0 of the language number file, keeping its other lines.

@@ -88,6 +88,10 @@ QImage loadBoardThumbnail(const QString& path, ThumbnailArchive* archive, const 
     const pictures::LoadResult preview = loadPreview(path);
     if (preview.ok())
         return preview.image;
+    // A decoder helper that crashed, ran out of time or is missing would only do
+    // so again.
+    if (!preview.messageTexts.empty())
+        return {};
     const pictures::LoadResult whole = pictures::loadPicture(path);
     if (whole.ok()) {
         const QSize size = previewSize(whole.image.size());

@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -17,11 +21,11 @@ qint64 machineMemory()
     QFile file(QStringLiteral("/proc/meminfo"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    // A file of /proc gives its size as 0: it is read to its end, never
+    // asked whether it is at its end.
+    for (const QByteArray& line : file.readAll().split('\n'))
         if (line.startsWith("MemTotal:"))
             return line.mid(9).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
     return 0;
 }
 
@@ -82,6 +86,13 @@ void resetDecodeBudgetHighWater()
     Budget& b = budget();
     std::lock_guard lock(b.mutex);
     b.highWater = b.inUse;
+}
+
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 DecodeReservation::DecodeReservation(qint64 bytes) : m_bytes(std::max<qint64>(0, bytes))

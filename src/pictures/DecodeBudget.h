@@ -20,6 +20,11 @@ void setDecodeBudget(qint64 bytes);
 qint64 decodeBudgetHighWater();
 void resetDecodeBudgetHighWater();
 
+// Gives the memory freed by the decodes back to the system. The heaps of the
+// worker threads keep what their decodes freed for the next ones: after a
+// board's work is done, that memory would otherwise stay with the program.
+void returnFreedMemory();
+
 // Holds `bytes` of the budget for its lifetime.
 class DecodeReservation {
 public:

@@ -27,11 +27,18 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
 LoadResult decodeKeyedPng(const QByteArray& data, PixelRGB key);
 
 // TIFF, Targa, PCX, PhotoCD, SGI, PPM, Dr Halo CUT and Wavefront RLA, through
-// GraphicsMagick with the format imposed (never guessed from the contents).
+// GraphicsMagick with the format imposed (never guessed from the contents), in the
+// decoder helper: the program vorn-decode beside the executables, started for
+// each picture with bounds on its memory and time. A helper that crashes, runs
+// past the time limit or is missing gives a refusal whose messageTexts say so;
+// nothing of these formats is ever decoded inside the program.
 LoadResult decodeWithMagick(const QByteArray& data, PictureFormat format);
-// Sets GraphicsMagick up once (with the size limits of the system); the decoder
-// calls it, and so must any other code that uses GraphicsMagick first.
-void initialiseGraphicsMagick();
+// The decoder helper's path: vorn-decode beside the running executable.
+QString decoderProgram();
+// The wall-clock time one picture may take in the helper, in milliseconds (the
+// tests shorten it); 0 gives back the default of 30 seconds. Each million
+// pixels of the size the helper measures adds half a second.
+void setDecoderTimeLimit(int milliseconds);
 
 // Flattened Photoshop pictures: the merged image that every PSD file carries.
 LoadResult decodePhotoshop(const QByteArray& data);

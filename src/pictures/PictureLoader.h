@@ -10,8 +10,8 @@
 // The one picture loader of the system. Every picture comes out as a system
 // picture (Format_RGB32; alpha flattened onto white):
 //   BMP, JPEG, GIF                         Qt's readers
-//   TIFF, Targa, PCX, PhotoCD, SGI, PPM,   GraphicsMagick
-//   Dr Halo CUT, Wavefront RLA
+//   TIFF, Targa, PCX, PhotoCD, SGI, PPM,   GraphicsMagick, in the decoder helper
+//   Dr Halo CUT, Wavefront RLA             (a process of its own: decodeWithMagick)
 //   Photoshop (flattened), Animator CEL/PIC  readers of our own
 //   EMF, WMF                               refused (vector pictures: callers show
 //                                          their stock picture)

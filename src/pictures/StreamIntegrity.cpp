@@ -1,5 +1,6 @@
 #include "StreamIntegrity.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -215,14 +216,24 @@ bool isCompleteGif(const QByteArray& data, QString* reason)
 
 namespace pictures {
 
+namespace {
+constexpr qint64 kAlwaysAccepted = qint64(8) * 1024 * 1024;
+} // namespace
+
 bool sizeFitsStream(qint64 width, qint64 height, qint64 bytes, qint64 pixelsPerByte)
 {
-    constexpr qint64 kAlwaysAccepted = qint64(8) * 1024 * 1024;
     constexpr qint64 kLargestSide = 0x7FFFFFFF; // keeps the product within 64 bits
     if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide)
         return false;
     const qint64 pixels = width * height;
     return pixels <= kAlwaysAccepted || pixels / pixelsPerByte <= bytes;
+}
+
+qint64 mostPixelsForStream(qint64 bytes, qint64 pixelsPerByte)
+{
+    constexpr qint64 kLargestStream = qint64(1) << 40; // keeps the product within 64 bits
+    const qint64 b = std::clamp<qint64>(bytes, 0, kLargestStream);
+    return std::max(kAlwaysAccepted, b * pixelsPerByte + pixelsPerByte - 1);
 }
 
 bool isRunLengthBmp(const QByteArray& data)

@@ -32,6 +32,8 @@ bool isCompleteGif(const QByteArray& data, QString* reason = nullptr);
 // picture would make a decoder allocate all of it before finding nothing to
 // fill it with; pictures up to 8 million pixels are always let through.
 bool sizeFitsStream(qint64 width, qint64 height, qint64 bytes, qint64 pixelsPerByte);
+// The most pixels sizeFitsStream lets through for a stream of `bytes` bytes.
+qint64 mostPixelsForStream(qint64 bytes, qint64 pixelsPerByte);
 // GIF: one 12-bit LZW code gives at most 4096 pixels, about 2731 a byte.
 inline constexpr qint64 kGifPixelsPerByte = 2731;
 // Run-length, LZW and deflate streams of the other formats, and JPEG (at least

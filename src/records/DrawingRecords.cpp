@@ -31,10 +31,15 @@ int CompterPointsVtg(const EqVTG& drawing)
 
 CadreVtg LireCadreVtg(const EqVTG& drawing)
 {
+    return drawing.empty() ? CadreVtg{} : LireCadreVtg(drawing.front());
+}
+
+CadreVtg LireCadreVtg(const icVTG& record)
+{
     CadreVtg box;
-    if (drawing.empty() || drawing.front().Chaines[4].isEmpty())
+    if (record.Chaines[4].isEmpty())
         return box;
-    const QStringList fields = drawing.front().Chaines[4].split(u'!');
+    const QStringList fields = record.Chaines[4].split(u'!');
     // Every number is brought within kMaxBoxValue before anyone adds margins or
     // offsets to it: a box of 2147483647 read from a file never overflows a sum
     // (and is no picture size: the readers refuse it).

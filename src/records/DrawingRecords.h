@@ -105,3 +105,5 @@ struct CadreVtg {
     friend bool operator==(const CadreVtg&, const CadreVtg&) = default;
 };
 CadreVtg LireCadreVtg(const EqVTG& drawing);
+// The same for one record (its header string 4).
+CadreVtg LireCadreVtg(const icVTG& record);

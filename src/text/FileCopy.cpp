@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "ProgramFolderGuard.h"
 #include "SaveFileWrite.h"
 
 #include <QFileInfo>
@@ -9,6 +10,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 
 bool CopierFichier(const QString& source, const QString& target, QString* error)
@@ -48,11 +52,29 @@ bool CopierFichierDossier(const QString& folder, const QString& name, const QStr
 
 bool moveIntoPlace(const QString& from, const QString& to, QString* error)
 {
+    if (!programfolder::mayWrite(to, error))
+        return false;
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
     if (ec && error)
         *error = QStringLiteral("cannot put %1 in place: %2").arg(to, QString::fromStdString(ec.message()));
     return !ec;
+}
+
+bool renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: look, then rename.
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(source.constData(), target.constData()) == 0;
 }
 
 bool isReadOnlyFile(const QString& path)

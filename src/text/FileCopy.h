@@ -14,6 +14,10 @@ bool CopierFichierDossier(const QString& folder, const QString& name, const QStr
 // replaced whole or stays as it was.
 bool moveIntoPlace(const QString& from, const QString& to, QString* error = nullptr);
 
+// Renames `from` to `to` without ever replacing what stands at `to`: false with
+// errno set (EEXIST when something is there).
+bool renameNoReplace(const QString& from, const QString& to);
+
 // True when the path is an existing file its owner made read-only (no write
 // permission for the owner, or none for this process): such a file is never
 // replaced by a save, even though a rename into place could.

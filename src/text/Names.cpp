@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -128,13 +130,22 @@ QString joinPath(const QString& folder, const QString& relative)
     return folder + u'/' + rel;
 }
 
-bool isSafeFileName(const QString& name)
+qsizetype encodedNameLength(const QString& name) { return QFile::encodeName(name).size(); }
+
+NameFault fileNameFault(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
+    if (name.isEmpty())
+        return NameFault::Empty;
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return NameFault::DotName;
     for (QChar c : name) {
         if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
+            return NameFault::Forbidden;
     }
-    return true;
+    // At most 3 bytes a UTF-16 unit: a short name is not encoded to be measured.
+    if (name.size() * 3 > kMaxFileNameBytes && encodedNameLength(name) > kMaxFileNameBytes)
+        return NameFault::TooLong;
+    return NameFault::None;
 }
+
+bool isSafeFileName(const QString& name) { return fileNameFault(name) == NameFault::None; }

@@ -46,6 +46,20 @@ QString nativeRelative(const QString& name);
 // Joins a folder and a relative name with exactly one separator.
 QString joinPath(const QString& folder, const QString& relative);
 
-// True when the name can become one file or folder name: not empty, not "." or
-// "..", no "/" or "\", no control characters, no ":" (drive tricks).
+// The most bytes one file or folder name takes on the file system.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+// The bytes the name takes on the file system: its length in the file system's
+// encoding (UTF-8), a multi-byte character counted by its bytes.
+qsizetype encodedNameLength(const QString& name);
+
+// Why a name cannot become one file or folder name.
+enum class NameFault {
+    None,      // it can
+    Empty,     // no name at all
+    DotName,   // "." or ".."
+    Forbidden, // a "/", "\", ":" (drive tricks) or a control character
+    TooLong,   // more than kMaxFileNameBytes bytes once encoded
+};
+NameFault fileNameFault(const QString& name);
+// True when the name can become one file or folder name: fileNameFault gives None.
 bool isSafeFileName(const QString& name);

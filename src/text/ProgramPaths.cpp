@@ -2,8 +2,11 @@
 
 #include "Names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <mutex>
 
 ProgramPaths ProgramPaths::forBase(const QString& programFolder)
 {
@@ -77,4 +80,38 @@ bool VerifierDossier(const QString& path, QString* error)
     if (error)
         *error = path;
     return false;
+}
+
+namespace {
+
+struct ExecutableFolder {
+    std::mutex mutex;
+    QString set;    // by setExecutableFolder
+    QString found;  // the executable's, read once
+};
+
+ExecutableFolder& executableFolder()
+{
+    static ExecutableFolder folder;
+    return folder;
+}
+
+} // namespace
+
+QString besideExecutable(const QString& fileName)
+{
+    ExecutableFolder& f = executableFolder();
+    // Under the lock: worker threads ask too.
+    std::lock_guard lock(f.mutex);
+    if (f.set.isEmpty() && f.found.isEmpty() && QCoreApplication::instance())
+        f.found = QCoreApplication::applicationDirPath();
+    const QString& folder = f.set.isEmpty() ? f.found : f.set;
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(fileName);
+}
+
+void setExecutableFolder(const QString& folder)
+{
+    ExecutableFolder& f = executableFolder();
+    std::lock_guard lock(f.mutex);
+    f.set = folder;
 }

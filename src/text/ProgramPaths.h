@@ -45,3 +45,11 @@ struct ProgramPaths {
 // Makes the folder with its missing parents. On failure returns false and sets
 // `error` to the path that could not be made (callers show text 566 before it).
 bool VerifierDossier(const QString& path, QString* error = nullptr);
+
+// A program of the project's own beside the running executable (the helpers laid
+// in the program folder with Vorn and Pellimar): its path, never looked up
+// through PATH. Empty before the application object exists.
+QString besideExecutable(const QString& fileName);
+// The folder besideExecutable looks in instead of the executable's (the tests,
+// whose executables lie elsewhere); empty gives back the executable's own.
+void setExecutableFolder(const QString& folder);

@@ -1,5 +1,6 @@
 #include "SaveFileWrite.h"
 
+#include "ProgramFolderGuard.h"
 #include "SystemReason.h"
 
 #include <QSaveFile>
@@ -22,6 +23,8 @@ bool failed(QSaveFile& file, int errnoAfterFailure, QString* error)
 
 bool open(QSaveFile& file, QString* error)
 {
+    if (!programfolder::mayWrite(file.fileName(), error))
+        return false;
     errno = 0;
     if (file.open(QIODevice::WriteOnly))
         return true;

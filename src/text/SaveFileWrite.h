@@ -13,7 +13,8 @@ class QSaveFile;
 // system's (systemreason::text), in the interface language where it has words.
 namespace savefile {
 
-// Opens the file for writing; false with the reason.
+// Opens the file for writing; false with the reason. A path of the program
+// folder that leads outside it through a link is refused (ProgramFolderGuard.h).
 bool open(QSaveFile& file, QString* error);
 // Writes all the bytes; false with the reason (the writing is then cancelled).
 bool write(QSaveFile& file, const QByteArray& bytes, QString* error);

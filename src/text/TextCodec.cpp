@@ -1,5 +1,7 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 
@@ -104,26 +106,57 @@ QByteArray toWindows1252(const QString& text)
 QString decode(const QByteArray& bytes)
 {
     if (isValidUtf8(bytes)) {
-        QString text = QString::fromUtf8(bytes);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
+        // A leading byte-order mark is dropped, and only that one: a mark
+        // after it is the text's own character.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+        return utf8(QByteArrayView(bytes).sliced(marked ? 3 : 0));
     }
     return fromWindows1252(bytes);
 }
+
+namespace {
+
+// True when a line of the bytes (cut at CR and LF) holds a byte of 0x80 or more
+// and forms UTF-8: read back, whole or line by line, it would read as other
+// characters.
+bool hasLineReadAsUtf8(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    bool high = false;
+    for (qsizetype i = 0; i <= n; ++i) {
+        const char c = i < n ? bytes.at(i) : '\n';
+        if (c == '\r' || c == '\n') {
+            if (high && isValidUtf8(bytes.mid(start, i - start)))
+                return true;
+            start = i + 1;
+            high = false;
+        } else if ((unsigned char)c >= 0x80) {
+            high = true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 QByteArray encode(const QString& text)
 {
     if (canEncodeWindows1252(text)) {
         QByteArray bytes = toWindows1252(text);
         // Windows-1252 bytes that happen to form UTF-8 ("Ã©") would read back as
-        // other characters; such a rare text is written as UTF-8 instead.
-        const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
-                                       [](char c) { return (unsigned char)c < 0x80; });
-        if (ascii || !isValidUtf8(bytes))
+        // other characters, read whole or line by line (each line on its own);
+        // such a rare text is written as UTF-8 instead.
+        if (!hasLineReadAsUtf8(bytes))
             return bytes;
     }
-    return text.toUtf8();
+    QByteArray bytes = text.toUtf8();
+    // Reading drops a leading byte-order mark: a text that begins with that
+    // character keeps it behind a mark of its own.
+    if (text.startsWith(QChar(0xFEFF)))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 } // namespace textcodec

@@ -9,6 +9,9 @@
 // mark is dropped); anything else is read as Windows-1252, through our own table.
 // Writing: Windows-1252 when every character fits (so the stored formats stay
 // byte-identical), otherwise UTF-8, so that no typed character is ever lost.
+// What is written reads back as it was, whole or line by line: a text whose
+// Windows-1252 bytes would pass for UTF-8 is written as UTF-8, and a text that
+// begins with the byte-order mark's character gets a mark before it.
 namespace textcodec {
 
 // True when the bytes are well-formed UTF-8 (overlongs and surrogates refused).

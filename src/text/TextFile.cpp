@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "ProgramFolderGuard.h"
 #include "SaveFileWrite.h"
 #include "SystemReason.h"
 #include "TextCodec.h"
@@ -47,8 +48,6 @@ QString joinLines(const QStringList& lines)
     return text;
 }
 
-namespace {
-
 bool readBytes(const QString& path, QByteArray& bytes, QString* error, qint64 maxBytes)
 {
     QFile file(path);
@@ -71,8 +70,6 @@ bool readBytes(const QString& path, QByteArray& bytes, QString* error, qint64 ma
     return true;
 }
 
-} // namespace
-
 bool readText(const QString& path, QString& text, QString* error, qint64 maxBytes)
 {
     text.clear();
@@ -83,12 +80,9 @@ bool readText(const QString& path, QString& text, QString* error, qint64 maxByte
     return true;
 }
 
-bool readLinesEachDecoded(const QString& path, QStringList& lines, QString* error, qint64 maxBytes)
+QStringList splitLinesEachDecoded(const QByteArray& bytes)
 {
-    lines.clear();
-    QByteArray bytes;
-    if (!readBytes(path, bytes, error, maxBytes))
-        return false;
+    QStringList lines;
     // CR and LF are single bytes in both encodings: the lines are cut before
     // they are decoded.
     const qsizetype n = bytes.size();
@@ -104,6 +98,16 @@ bool readLinesEachDecoded(const QString& path, QStringList& lines, QString* erro
     }
     if (start < n)
         lines.append(textcodec::decode(bytes.mid(start)));
+    return lines;
+}
+
+bool readLinesEachDecoded(const QString& path, QStringList& lines, QString* error, qint64 maxBytes)
+{
+    lines.clear();
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error, maxBytes))
+        return false;
+    lines = splitLinesEachDecoded(bytes);
     return true;
 }
 
@@ -125,6 +129,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 
 bool writeWorkingBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
+    if (!programfolder::mayWrite(path, error))
+        return false;
     const QFileInfo target(path);
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                         + QStringLiteral(".XXXXXX.part~"));

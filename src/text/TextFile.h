@@ -10,7 +10,8 @@
 // and encoded with textcodec::encode. Lines are split at CR LF, LF or a lone CR;
 // a final line break adds no empty line. Writing ends every line, the last one
 // included, with CR LF, and goes through QSaveFile: a failed write leaves the old
-// file as it was and is reported.
+// file as it was and is reported. Nothing is written through a link of the
+// program folder that leads outside it (ProgramFolderGuard.h).
 namespace textfile {
 
 // The lines of a text, split as a list loaded from a file splits them.
@@ -18,6 +19,14 @@ QStringList splitLines(const QString& text);
 // The lines joined, each followed by CR LF (the text a list writes to its file).
 QString joinLines(const QStringList& lines);
 
+// The lines of raw bytes, each decoded on its own (UTF-8 when the line is valid
+// UTF-8, else Windows-1252), cut as splitLines cuts a text.
+QStringList splitLinesEachDecoded(const QByteArray& bytes);
+
+// Reads a file's bytes. Returns false (error set) when the file is missing or
+// unreadable; a file larger than maxBytes is refused.
+bool readBytes(const QString& path, QByteArray& bytes, QString* error = nullptr,
+               qint64 maxBytes = 256 * 1024 * 1024);
 // Reads a file as lines. Returns false (lines cleared, error set) when the file
 // is missing or unreadable. A file larger than maxBytes is refused.
 bool readLines(const QString& path, QStringList& lines, QString* error = nullptr,

@@ -16,6 +16,13 @@ bool dessinSansNom(const QString& path)
     return fileNamePart(path).startsWith(QLatin1String("En attente"));
 }
 
+QString titreFenetre(const QString& programTitle, const QString& drawing)
+{
+    if (drawing.isEmpty() || dessinSansNom(drawing))
+        return programTitle;
+    return programTitle + u' ' + drawing;
+}
+
 QString nomEnTeteApresEnregistrement(const QString& current, const QString& path)
 {
     const QString base = NomSansExtension(path);
@@ -23,16 +30,14 @@ QString nomEnTeteApresEnregistrement(const QString& current, const QString& path
     return !hasFolder && current != base ? base : current;
 }
 
-bool readDrawingFile(VectorEditorState& state, const QString& path)
+DrawingReading readDrawingFile(VectorEditorState& state, const QString& path)
 {
-    QString text;
-    if (!readVtgFileText(path, text))
-        return false;
-    state.V_LireVtg(text, true);
-    if (state.EqVtgLu.empty() || state.EqVtgLu.front().Traces.empty())
-        return false;
+    DrawingReading reading = readWholeDrawingFile(path, state.readingSettings(true));
+    if (!reading.ok())
+        return reading;
+    state.takeRead(reading.drawing);
     state.DessinImporte = CopierVtg(state.EqVtgLu);
-    return true;
+    return reading;
 }
 
 EqVTG copieNormalisee(const VectorEditorState& state)

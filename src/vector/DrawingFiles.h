@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawingReading.h"
 #include "VectorEditorState.h"
 
 #include <QImage>
@@ -13,15 +14,20 @@
 // "En attente" (the name a new drawing carries until it is saved).
 bool dessinSansNom(const QString& path);
 
+// The main window's title while a drawing is edited: the program's title, then
+// the drawing's path or name once it has one; a drawing without a name yet
+// shows the program's title alone, never its working name.
+QString titreFenetre(const QString& programTitle, const QString& drawing);
+
 // What header string 0 becomes when the drawing is saved under `path`: the
 // file's base name when the string holds no folder part and differs from it;
 // else the string as it is.
 QString nomEnTeteApresEnregistrement(const QString& current, const QString& path);
 
 // Reads a drawing file into DessinImporte (and EqVtgLu) at the state's zoom
-// and reading centre, as opening or adding it does; false, the state's drawing
-// untouched, when the file does not read or holds no trace.
-bool readDrawingFile(VectorEditorState& state, const QString& path);
+// and reading centre, as opening or adding it does; refused, the state's
+// drawing untouched, when the file does not read whole (see DrawingReading).
+DrawingReading readDrawingFile(VectorEditorState& state, const QString& path);
 
 // A normalised copy of the drawing (see V_NormaliserDessin) made on a copy of
 // the state: the editor's selection and history are not touched.

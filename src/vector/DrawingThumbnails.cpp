@@ -16,14 +16,6 @@
 
 namespace {
 
-icVTG readFirstRecord(const QString& text)
-{
-    vtgtext::ReadSettings settings;
-    settings.maxRecords = 1;
-    EqVTG drawing = vtgtext::readDrawing(text, settings);
-    return drawing.empty() ? icVTG{} : std::move(drawing.front());
-}
-
 // Each trace's drawing points placed at (p - origin) × scale + offset, rounded.
 void paintScaled(QPainter& painter, const icVTG& record, PointS origin, float scale, QPoint offset)
 {
@@ -41,6 +33,14 @@ void paintScaled(QPainter& painter, const icVTG& record, PointS origin, float sc
 }
 
 } // namespace
+
+icVTG firstDrawingRecord(const QString& text)
+{
+    vtgtext::ReadSettings settings;
+    settings.maxRecords = 1;
+    EqVTG drawing = vtgtext::readDrawing(text, settings);
+    return drawing.empty() ? icVTG{} : std::move(drawing.front());
+}
 
 VignetteFit ajusterVignette(int boxWidth, int boxHeight, int width, int height)
 {
@@ -76,18 +76,21 @@ void V_PeindreVignette(const icVTG& drawing, QImage& picture, QSize size, float 
     painter.setBrush(Qt::NoBrush);
     if (framed)
         painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
-    EqVTG one{drawing};
-    const CadreVtg box = LireCadreVtg(one);
+    const CadreVtg box = LireCadreVtg(drawing);
     paintScaled(painter, drawing, PointS{float(box.x), float(box.y)}, scale, offset);
 }
 
 QImage V_DessinerVignette(const QString& text, int width, int height, bool framed)
 {
+    return V_DessinerVignette(firstDrawingRecord(text), width, height, framed);
+}
+
+QImage V_DessinerVignette(const icVTG& record, int width, int height, bool framed)
+{
     QImage picture = pixels::newPicture(width, height);
     if (picture.isNull())
         return picture;
-    const icVTG record = readFirstRecord(text);
-    const CadreVtg box = LireCadreVtg(EqVTG{record});
+    const CadreVtg box = LireCadreVtg(record);
     const VignetteFit fit = ajusterVignette(box.largeur, box.hauteur, width, height);
     if (fit.empty)
         return picture;
@@ -103,8 +106,8 @@ QImage V_DessinerVignetteEchelle(const QString& text, float scale, int width, in
     QImage picture = pixels::newPicture(width, height);
     if (picture.isNull())
         return picture;
-    const icVTG record = readFirstRecord(text);
-    const CadreVtg box = LireCadreVtg(EqVTG{record});
+    const icVTG record = firstDrawingRecord(text);
+    const CadreVtg box = LireCadreVtg(record);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(tracePen(record.CoulVue, record.Epaisseur));

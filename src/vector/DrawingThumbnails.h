@@ -32,10 +32,16 @@ VignetteFit ajusterVignette(int boxWidth, int boxHeight, int width, int height);
 void V_PeindreVignette(const icVTG& drawing, QImage& picture, QSize size, float scale, QPoint offset = QPoint(),
                        bool framed = false);
 
+// The first record of a drawing text (plain .vtg text), as the thumbnails draw
+// it; an empty record when the text holds none.
+icVTG firstDrawingRecord(const QString& text);
+
 // V_DessinerVignette: a new white w x h picture holding the drawing of the text
 // (plain .vtg text) fitted and centred; white when the drawing has no box.
 // `framed` frames the rendered drawing. Null when the size is not acceptable.
 QImage V_DessinerVignette(const QString& text, int width, int height, bool framed = false);
+// The same for a drawing record already read (the first record of its text).
+QImage V_DessinerVignette(const icVTG& record, int width, int height, bool framed = false);
 
 // V_DessinerVignetteEchelle: a new white w x h picture with the drawing drawn at
 // `scale` from the top-left corner (moved by `offset`), its traces plain in the

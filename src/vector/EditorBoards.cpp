@@ -11,13 +11,18 @@
 #include "EditorTransforms.h"
 
 #include "DrawingOperations.h"
+#include "DrawingReading.h"
 #include "DrawingThumbnails.h"
 #include "EditorCanvas.h"
+#include "EditorShortcuts.h"
+#include "EditorTexts.h"
+#include "HelpPages.h"
 #include "VectorEditorPage.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/CategoryLists.h"
 #include "records/ElementList.h"
 #include "text/Scrambling.h"
 #include "widgets/PreviewBoard.h"
@@ -26,14 +31,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
 constexpr QStringView kFieldSeparator = u"$!!$";
 constexpr int kCannotOpen = 143; // "Ouverture impossible : "
+// The pages of the help window the editor's help shows.
+constexpr int kHelpTopicsPage = 20;
+constexpr int kExercisesPage = 21;
 
 QString withoutLast(const QString& text, int count)
 {
@@ -44,23 +57,67 @@ QString withoutLast(const QString& text, int count)
 
 EditorBoards::EditorBoards(VectorEditorArea& area) : QObject(&area), m_area(area) {}
 
-void EditorBoards::V_MeubDoss()
+void EditorBoards::remplirListe(QComboBox* list, DrawingNameKind kind, const QStringList& names,
+                                const QString& chosen)
+{
+    const CategoryLists& lists = m_area.m_env.context().lists.categories;
+    // Shown in the user's language, in its alphabetical order; each item keeps
+    // the catalogue's own name.
+    QList<std::pair<QString, QString>> items;
+    for (const QString& name : names)
+        items.append({drawingLabel(lists, kind, name), name});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0; });
+    list->clear();
+    for (const auto& [label, name] : items)
+        list->addItem(label, name);
+    const int at = list->findData(chosen);
+    list->setCurrentIndex(at >= 0 ? at : list->count() > 0 ? 0 : -1);
+}
+
+void EditorBoards::remplirCategories(const QStringList& categories)
 {
     m_area.editorPage();
     m_area.m_guard = true;
-    if (m_area.tsxh_cbVR->currentIndex() < 0 && m_area.tsxh_cbVR->count() > 0)
-        m_area.tsxh_cbVR->setCurrentIndex(0);
-    const QString folder = m_area.tsxh_cbVR->currentText();
+    remplirListe(m_area.tsxh_cbVR, DrawingNameKind::Category, categories, m_area.tsxh_cbVR->currentData().toString());
+    m_area.m_guard = false;
+}
+
+void EditorBoards::suivreLangue()
+{
+    if (!m_area.m_page)
+        return;
+    const QString subFolder = m_area.tsxh_cbVS->currentData().toString();
+    QStringList categories;
+    for (int i = 0; i < m_area.tsxh_cbVR->count(); ++i)
+        categories.append(m_area.tsxh_cbVR->itemData(i).toString());
+    remplirCategories(categories);
+    m_area.m_guard = true;
+    remplirListe(m_area.tsxh_cbVS, DrawingNameKind::SubFolder, sousDossiers(), subFolder);
+    m_area.m_guard = false;
+    // The thumbnails shown keep their drawings; their hints take the language.
+    V_AfficherVignettes(vignettes);
+}
+
+QStringList EditorBoards::sousDossiers() const
+{
+    const QString folder = m_area.tsxh_cbVR->currentData().toString();
     QStringList subFolders;
     for (const QString& line : m_area.m_env.context().lists.ListeDessins) {
         const QStringList fields = line.split(kFieldSeparator.toString());
         if (fields.size() >= 2 && fields[0] == folder && !subFolders.contains(fields[1]))
             subFolders.append(fields[1]);
     }
-    subFolders.sort();
-    m_area.tsxh_cbVS->clear();
-    m_area.tsxh_cbVS->addItems(subFolders);
-    m_area.tsxh_cbVS->setCurrentIndex(subFolders.isEmpty() ? -1 : 0);
+    return subFolders;
+}
+
+void EditorBoards::V_MeubDoss()
+{
+    m_area.editorPage();
+    m_area.m_guard = true;
+    if (m_area.tsxh_cbVR->currentIndex() < 0 && m_area.tsxh_cbVR->count() > 0)
+        m_area.tsxh_cbVR->setCurrentIndex(0);
+    remplirListe(m_area.tsxh_cbVS, DrawingNameKind::SubFolder, sousDossiers(), QString());
     m_area.m_guard = false;
     V_MeubSsdo();
     if (!m_area.m_rejeu && !m_area.m_env.context().flags.interfaceBusy && !m_area.m_env.context().flags.DemarrageEnCours)
@@ -71,8 +128,8 @@ void EditorBoards::V_MeubSsdo()
 {
     m_area.editorPage();
     m_area.m_guard = true;
-    const QString folder = m_area.tsxh_cbVR->currentText();
-    const QString subFolder = m_area.tsxh_cbVS->currentText();
+    const QString folder = m_area.tsxh_cbVR->currentData().toString();
+    const QString subFolder = m_area.tsxh_cbVS->currentData().toString();
     QStringList entries;
     for (const QString& line : m_area.m_env.context().lists.ListeDessins) {
         const qsizetype first = line.indexOf(kFieldSeparator);
@@ -108,7 +165,9 @@ void EditorBoards::V_AfficherVignettes(const QStringList& entries)
         const QString name = at < 0 ? entry : entry.left(at);
         const QString text = at < 0 ? QString() : DecoderTexte(entry.mid(at + kFieldSeparator.size()));
         vignettesDecodees.append(text);
-        cells.append(BoardCell{text, withoutLast(name, 7)});
+        // "Chef 01.vtg" is the drawing "Chef", named in the user's language.
+        cells.append(BoardCell{text, drawingLabel(m_area.m_env.context().lists.categories, DrawingNameKind::Drawing,
+                                                     withoutLast(name, 7))});
     }
     p->scbVTG->setCells(cells);
     if (unblock)
@@ -120,14 +179,24 @@ void EditorBoards::V_AjoutImageListe(int n)
     if (n < 0 || n >= vignettesDecodees.size())
         return;
     VectorEditorPage* p = m_area.editorPage();
+    m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
+    // A listed drawing that does not read whole is refused, the drawing untouched.
+    const DrawingReading read = readWholeDrawing(vignettesDecodees.at(n), m_area.m_state.readingSettings(true));
+    if (!read.ok()) {
+        const QString entry = vignettes.value(n);
+        const qsizetype at = entry.indexOf(kFieldSeparator);
+        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language,
+                                                          withoutLast(at < 0 ? entry : entry.left(at), 7), read),
+                                           DialogKind::Warning);
+        return;
+    }
     p->btoeil->setChecked(false);
     if (!m_area.m_state.TracesSelect.isEmpty()) {
         m_area.m_state.TracesSelectPrec = m_area.m_state.TracesSelect;
         m_area.m_state.TracesSelect.clear();
     }
     m_area.m_state.DessinModifie = true;
-    m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
-    m_area.m_state.V_LireVtg(vignettesDecodees.at(n), true);
+    m_area.m_state.takeRead(read.drawing);
     m_area.m_state.DessinImporte = CopierVtg(m_area.m_state.EqVtgLu);
     ::V_FusionnerDessin(m_area.m_state, true, false, false);
     if (m_area.m_state.DessinVtg.empty())
@@ -213,32 +282,49 @@ bool EditorBoards::V_EditerSurImage()
     return true;
 }
 
-void EditorBoards::V_AD01_Rubriques()
-{
-    if (m_area.host().helpPageShown() == 20) {
-        m_area.host().hideHelpPage();
-        return;
-    }
-    m_area.host().showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/aidev/index.html")), 20);
-}
+void EditorBoards::V_AD01_Rubriques() { afficherAide(QStringLiteral("aides/aidev"), kHelpTopicsPage); }
 
-void EditorBoards::V_AD05_Exercices()
+void EditorBoards::V_AD05_Exercices() { afficherAide(QStringLiteral("aides/exercicesv"), kExercisesPage); }
+
+void EditorBoards::afficherAide(const QString& folder, int page)
 {
-    if (m_area.host().helpPageShown() == 21) {
+    if (m_area.host().helpPageShown() == page) {
         m_area.host().hideHelpPage();
         return;
     }
-    m_area.host().showHelpPage(m_area.m_env.context().paths.under(QStringLiteral("aides/exercicesv/index.html")), 21);
+    const AppContext& ctx = m_area.m_env.context();
+    const QString index = QStringLiteral("index.html");
+    const QString path = helppages::pageInLanguage(ctx.paths.under(folder), index, ctx.language.LangueCourante);
+    if (path.isEmpty()) {
+        m_area.m_env.dialogs().showMessage(
+            ctx.text(editortexts::kHelpNotFound) + QDir(ctx.paths.under(folder)).filePath(index), DialogKind::Warning);
+        return;
+    }
+    m_area.host().showHelpPage(path, page);
 }
 
 void EditorBoards::V_AD04_Details()
 {
-    m_area.host().OuvrirDocumentBase(QStringLiteral("DUDEZIZER.chm"));
+    const AppContext& ctx = m_area.m_env.context();
+    const QString name = QStringLiteral("DUDEZIZER.chm");
+    const QString path = ctx.paths.under(name);
+    if (!QFileInfo(path).isFile()) {
+        m_area.m_env.dialogs().showMessage(ctx.text(editortexts::kHelpNotFound) + path, DialogKind::Warning);
+        return;
+    }
+    // No program on this system opens it: said as any file that cannot be opened.
+    if (!m_area.host().OuvrirDocumentBase(name))
+        m_area.m_env.dialogs().showMessage(ctx.text(kCannotOpen) + path, DialogKind::Warning);
 }
 
 void EditorBoards::V_AF07_Raccourcis()
 {
-    m_area.editorPage()->pgVTG->setCurrentIndex(VectorEditorPage::kShortcutsPage);
+    VectorEditorPage* p = m_area.editorPage();
+    const AppContext& ctx = m_area.m_env.context();
+    // Written each time: in the language of the moment.
+    p->lbRaccourcis->setText(editorShortcutsPage([&ctx](int n) { return ctx.text(n); }));
+    p->btDossiers->setText(ctx.text(editortexts::kShowFolders));
+    p->pgVTG->setCurrentIndex(VectorEditorPage::kShortcutsPage);
 }
 
 void EditorBoards::V_AF20_Disp()

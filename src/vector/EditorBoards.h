@@ -2,10 +2,13 @@
 
 #include "VectorEditorState.h"
 
+#include "language/CategoryLists.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class VectorEditorArea;
 
 // The editor page's boards and displays: the charge board of the drawings
@@ -16,9 +19,15 @@ class EditorBoards : public QObject {
 public:
     explicit EditorBoards(VectorEditorArea& area);
 
+    // The charge board's categories (the drawings catalogue's names), shown in
+    // the user's language; the category chosen stays chosen.
+    void remplirCategories(const QStringList& categories);
     // Fills the charge board for the category chosen in tsxh_cbVR.
     void V_MeubDoss();
     void V_MeubSsdo();
+    // After a change of language: the categories, sub-folders and the hints of
+    // the thumbnails in the new one, what was chosen still chosen.
+    void suivreLangue();
     // Fills the thumbnail panel scbVTG from the entries ("file name$!!$scrambled
     // drawing text"); the panel keeps them in vignettes and their plain texts
     // in vignettesDecodees.
@@ -45,5 +54,14 @@ public:
     bool listesDossiers = false;
 
 private:
+    // The list shows the names' labels, sorted; `chosen` (a name) stays chosen,
+    // else the first.
+    void remplirListe(QComboBox* list, DrawingNameKind kind, const QStringList& names, const QString& chosen);
+    // The sub-folders of the category chosen, as the catalogue names them.
+    QStringList sousDossiers() const;
+    // The help window shows the index page of the folder (under the program
+    // folder) in the user's language, or hides it when it shows that page.
+    void afficherAide(const QString& folder, int page);
+
     VectorEditorArea& m_area;
 };

@@ -1,5 +1,6 @@
 // The editor's edit, move, grid and export commands.
 #include "EditorCommands.h"
+#include "EditorTexts.h"
 
 #include "VectorEditorArea.h"
 #include "EditorHost.h"
@@ -11,6 +12,8 @@
 #include "DrawingFiles.h"
 #include "EditorCanvas.h"
 #include "EditorClipboard.h"
+#include "EditorToolbox.h"
+#include "EditorTools.h"
 #include "SelectionOps.h"
 #include "TextLayout.h"
 #include "VectorEditorPage.h"
@@ -33,7 +36,6 @@ namespace {
 
 constexpr int kSaveDrawingImage = 233;
 constexpr int kPrintDrawingImage = 834;
-constexpr int kNoTraceYet = 169;      // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
 constexpr int kNoBackground = 176;    // "Le dessin n'a pas d'image de fond à déplacer."
 constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
 constexpr int kNoText = 1263;         // "Aucun tracé ne soutient de texte. Traitement impossible."
@@ -106,17 +108,12 @@ void EditorCommands::V_ED06_Deplacer()
 {
     VectorEditorPage* p = m_area.editorPage();
     p->edTemp->setFocus();
-    if (!p->budbfl->isChecked()) {
-        m_area.definirCurseur(m_area.m_state.ModeOutil);
-        return;
-    }
-    if (!m_area.aDesTraces() && m_area.m_state.ImageFondVtg.isNull()) {
-        p->budbfl->setChecked(false);
-        m_area.signaler(kNoTraceYet);
-        return;
-    }
-    m_area.m_state.ModeOutil = std::int16_t(m_area.curseur());
-    m_area.definirCurseur(24);
+    const bool somethingToMove = m_area.aDesTraces() || !m_area.m_state.ImageFondVtg.isNull();
+    // Asked to move a drawing with no trace nor background, it says why.
+    const bool refused = p->budbfl->isChecked() && !somethingToMove;
+    m_area.m_tools->prendreDeplacement(p->budbfl, editortools::kMain, somethingToMove);
+    if (refused)
+        m_area.signaler(editortexts::kNoTraceYet);
 }
 
 void EditorCommands::V_ED06M_dbfl()
@@ -129,21 +126,13 @@ void EditorCommands::V_ED06M_dbfl()
 void EditorCommands::V_ED07_DepImage()
 {
     VectorEditorPage* p = m_area.editorPage();
-    if (m_area.m_state.ImageFondVtg.isNull()) {
-        p->btdepi->setChecked(false);
+    const QImage& background = m_area.m_state.ImageFondVtg;
+    const bool shown = !background.isNull() && p->ckarp->isChecked() && background.width() > 0;
+    // Asked to move a background the drawing does not have, it says so.
+    const bool refused = p->btdepi->isChecked() && background.isNull();
+    m_area.m_tools->prendreDeplacement(p->btdepi, editortools::kFond, shown);
+    if (refused)
         m_area.signaler(kNoBackground);
-        return;
-    }
-    if (!p->btdepi->isChecked()) {
-        m_area.definirCurseur(m_area.m_state.ModeOutil);
-        return;
-    }
-    if (p->ckarp->isChecked() && m_area.m_state.ImageFondVtg.width() > 0) {
-        m_area.m_state.ModeOutil = std::int16_t(m_area.curseur());
-        m_area.definirCurseur(25);
-        return;
-    }
-    p->btdepi->setChecked(false);
 }
 
 void EditorCommands::V_ED07M_depi()
@@ -200,11 +189,12 @@ void EditorCommands::V_ImageDuTrace(int mode)
 }
 
 // Both exports to the document: the menus go back to the document's group;
-// nothing without an active document, and a message without traces.
-bool EditorCommands::exportVersDocumentPossible()
+// nothing without a document to go to, and a message without traces. The
+// traces go to the layer they came from even when no document is active.
+bool EditorCommands::exportVersDocumentPossible(bool dessin)
 {
     m_area.m_env.context().flags.GroupeMenus = QStringLiteral("d");
-    if (!m_area.host().documentActif())
+    if (!(dessin ? m_area.host().destinationDessin() : m_area.host().documentActif()))
         return false;
     if (!m_area.aDesTraces()) {
         m_area.signaler(kNoTrace);
@@ -215,7 +205,7 @@ bool EditorCommands::exportVersDocumentPossible()
 
 void EditorCommands::V_IE07_ExportTXT()
 {
-    if (!exportVersDocumentPossible())
+    if (!exportVersDocumentPossible(false))
         return;
     Sablier busy;
     const Tracet& traces = m_area.m_state.DessinVtg.front().Traces;
@@ -246,7 +236,7 @@ void EditorCommands::V_IE07_ExportTXT()
 
 void EditorCommands::V_IE08_ExportDES()
 {
-    if (!exportVersDocumentPossible())
+    if (!exportVersDocumentPossible(true))
         return;
     const float zoom = m_area.m_state.ZoomVtg;
     zoomUn();
@@ -263,9 +253,13 @@ void EditorCommands::V_IE08_ExportDES()
         vtgtext::ReadSettings reading;
         reading.maxRecords = 1;
         m_area.m_state.DessinImporte = vtgtext::readDrawing(text, reading);
-        m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte);
-        m_area.m_files->retourDessin = true;
-        m_area.host().showDocumentPage();
+        // Refused (the user told why, or said no), the editor stays.
+        if (m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte)) {
+            m_area.m_files->retourDessin = true;
+            m_area.host().showDocumentPage();
+        } else {
+            m_area.m_env.context().flags.GroupeMenus = QStringLiteral("u");
+        }
     }
     m_area.m_state.ZoomVtg = zoom;
     m_area.m_state.PointsTracesVersEcran();

@@ -40,8 +40,9 @@ public:
 private:
     void engagerCommande(const Engagement& e);
     void zoomUn();
-    // The exports to the active document may go on.
-    bool exportVersDocumentPossible();
+    // The exports to the document may go on: the text needs an active
+    // document, the traces (`dessin`) a document to go to.
+    bool exportVersDocumentPossible(bool dessin);
 
     VectorEditorArea& m_area;
 };

@@ -19,6 +19,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/CommonTexts.h"
 #include "text/Names.h"
 
 #include <QCheckBox>
@@ -29,9 +30,7 @@
 
 namespace {
 
-constexpr int kSaveFile = 1152;       // "Enregistrer le fichier"
 constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
-constexpr int kUnreadableFile = 1295; // "Fichier vide ou format non reconnu"
 constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
 constexpr int kOpenDrawing = 400;
 constexpr int kSaveDrawingAs = 410;
@@ -62,7 +61,7 @@ bool EditorFiles::V_QuestionDessinModifie()
 {
     if (!m_area.m_state.DessinModifie)
         return true;
-    const QString question = m_area.m_env.context().text(kSaveFile) + QLatin1String(" ?");
+    const QString question = m_area.m_env.context().text(commontexts::kSaveFileQuestion);
     switch (m_area.m_env.dialogs().ask(question, DialogKind::Confirmation,
                                 DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
     case DialogButton::No:
@@ -127,7 +126,7 @@ bool EditorFiles::enregistrerVers(const QString& path)
     if (m_area.m_page)
         m_area.m_page->edTemp->setFocus();
     if (QWidget* window = m_area.m_env.window())
-        window->setWindowTitle(m_area.m_env.context().text(0) + u' ' + path);
+        window->setWindowTitle(titreFenetre(m_area.m_env.context().text(0), path));
     m_area.V_RafraichirVue();
     return true;
 }
@@ -213,15 +212,16 @@ void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
     VectorEditorState probe = m_area.m_state;
     probe.ZoomVtg = 1.0f;
     probe.CalculerCentreImage(p->imDV->size(), true);
-    if (!readDrawingFile(probe, path)) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
+    if (const DrawingReading read = readDrawingFile(probe, path); !read.ok()) {
+        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language, path, read),
+                                           DialogKind::Warning);
         return;
     }
     m_area.V_NouveauDessin();
     // The full path: a later save writes where the drawing came from.
     m_area.m_state.NomDessinVtg = path;
     if (QWidget* window = m_area.m_env.window())
-        window->setWindowTitle(m_area.m_env.context().text(0) + u' ' + name);
+        window->setWindowTitle(titreFenetre(m_area.m_env.context().text(0), name));
     m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
     m_area.m_state.DessinImporte = probe.DessinImporte;
     m_area.V_FusionnerDessin(true, true, true);
@@ -253,8 +253,9 @@ void EditorFiles::V_AjouterFichierVtg(const QString& path)
     m_area.host().showEditorPage();
     m_area.definirCurseur(16);
     m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
-    if (!readDrawingFile(m_area.m_state, path)) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kUnreadableFile), DialogKind::Warning);
+    if (const DrawingReading read = readDrawingFile(m_area.m_state, path); !read.ok()) {
+        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language, path, read),
+                                           DialogKind::Warning);
         return;
     }
     // The added traces are selected: the transformation frame goes around them.

@@ -17,14 +17,18 @@ public:
     virtual void showHelpPage(const QString& path, int page) = 0;
     virtual void hideHelpPage() = 0;
     virtual int helpPageShown() const = 0;
-    // Opens a file of the program folder with the desktop's opener.
-    virtual void OuvrirDocumentBase(const QString& relativeName) = 0;
+    // Opens a file of the program folder with the desktop's opener; false when
+    // it is missing or the opener could not open it.
+    virtual bool OuvrirDocumentBase(const QString& relativeName) = 0;
     // Shows the editor page in the main window (page 6 of pgGESTION) or the
     // document drawing page again.
     virtual void showEditorPage() = 0;
     virtual void showDocumentPage() = 0;
     // The pointer's drawing coordinates, shown in the status bar as it moves.
     virtual void showPointerPosition(PointS drawing) = 0;
+    // What a click of the tool under the pointer does next, in the status bar;
+    // an empty text when the tool has nothing to say.
+    virtual void showToolHint(const QString& text) = 0;
     // Unblocks (true) or blocks (false) the interface around a rebuild of the
     // thumbnail panel during a free transformation.
     virtual void BloquerInterface(bool enable) = 0;
@@ -49,9 +53,12 @@ public:
     // operation (233 save, 834 print) with the proposed name.
     virtual void sortieDessin(int operation, const QImage& picture, const QString& name) = 0;
     // The active document: whether there is one; a picture file added to it as
-    // a new image; a drawing (read back from its text) added as a new vector
-    // layer. The adders say whether the document took it.
+    // a new image. The drawing (read back from its text) used on the shield:
+    // back into the layer it was taken from, or a new vector layer of the
+    // active document; whether it has a document to go to. The adders say
+    // whether a document took it.
     virtual bool documentActif() const = 0;
+    virtual bool destinationDessin() const = 0;
     virtual bool ajouterImageDocument(const QString& path) = 0;
     virtual bool ajouterDessinDocument(const EqVTG& drawing) = 0;
     // A word of the drawings index: its drawings are looked up by the

@@ -464,7 +464,7 @@ void paintLayers(QPainter& painter, const PaintContext& ctx, const MarkerMode& m
     if (!redrawMode(m))
         paintInflexionHandles(painter, ctx);
     if (withFrame && ctx.frame)
-        paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
+        paintTransformFrame(painter, *ctx.frame, ctx.frameColour, ctx.frameHandles);
 }
 
 void V_Redessiner(QPainter& painter, const PaintContext& ctx, bool filled, bool selection)
@@ -492,7 +492,7 @@ void V_DessinerTracesSeuls(QPainter& painter, const Tracet& traces, ColorRef col
             painter.drawPath(tracePath(trace.PointsEcran, trace.NbPoints));
 }
 
-void paintTransformFrame(QPainter& painter, const CadreTransf& frame, ColorRef colour)
+void paintTransformFrame(QPainter& painter, const CadreTransf& frame, ColorRef colour, bool handles)
 {
     const auto at = [&](int record) {
         const PointS s = frame.at(record).ecran;
@@ -502,6 +502,8 @@ void paintTransformFrame(QPainter& painter, const CadreTransf& frame, ColorRef c
     static constexpr int kSides[8][2] = {{1, 2}, {2, 3}, {1, 4}, {4, 6}, {3, 5}, {5, 8}, {6, 7}, {7, 8}};
     for (const auto& side : kSides)
         painter.drawLine(at(side[0]), at(side[1]));
+    if (!handles)
+        return;
     painter.setBrush(toQColor(kBlue));
     for (int record = 1; record <= 8; ++record)
         circle(painter, at(record), kMarkerRadius);

@@ -64,6 +64,9 @@ struct PaintContext {
     int inflexionTrace = -1;
     int activeHandles[2] = {-1, -1};
     ColorRef frameColour = kRed;        // blue while the transformation panel is open
+    // The frame's handles are drawn only while a drag on them transforms the
+    // traces (a free transformation); the numeric panel's frame shows its sides.
+    bool frameHandles = true;
     // Traces being dragged (sorted): their markers stand with the active ones'.
     const std::vector<int>* moving = nullptr;
 };
@@ -125,9 +128,9 @@ void paintByRedrawMode(QPainter& painter, const PaintContext& ctx, int mode);
 // V_DessinerTracesSeuls: every trace with a curve in `colour`, `width` wide; no marker.
 void V_DessinerTracesSeuls(QPainter& painter, const Tracet& traces, ColorRef colour, int width);
 
-// The free-transformation frame: its sides, a blue circle on each handle, the
-// centre as a white circle with a grey cross.
-void paintTransformFrame(QPainter& painter, const CadreTransf& frame, ColorRef colour);
+// The free-transformation frame: its sides and, with `handles`, a blue circle
+// on each handle and the centre as a white circle with a grey cross.
+void paintTransformFrame(QPainter& painter, const CadreTransf& frame, ColorRef colour, bool handles);
 
 // The rubber band from corner a to corner b, dotted, one pixel wide. Painted as
 // an overlay over the picture shown: nothing beneath is erased.

@@ -40,6 +40,9 @@ public:
     // cursor of the tool's own where the pointer stands (false: the common
     // choice by the hover records).
     virtual bool hoverTests() const { return false; }
+    // Whether the tool acts on the lit curve and takes no handle: a handle
+    // under the pointer then hides no curve from its hover tests.
+    virtual bool curveUnderHandles() const { return false; }
     virtual bool ownCursor(QPoint /*at*/, bool /*ctrl*/, bool /*alt*/, int& /*cursor*/) { return false; }
 
     virtual Drag press(const Press&) { return Drag::None; }

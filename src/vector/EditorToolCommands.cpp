@@ -1,6 +1,7 @@
 // The editor's tool commands, the tool switch, and the moves made without
 // the mouse (arrow keys, wheel, space bar).
 #include "EditorToolbox.h"
+#include "EditorTexts.h"
 
 #include "language/Translation.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr int kPointsMoved = 36;
 constexpr int kTracesMoved = 37;
 // Why a tool chosen cannot be taken up.
-constexpr int kNeedsATrace = 169;   // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
 constexpr int kNeedsTwoTraces = 170; // "Cet outil agit sur deux tracés : le dessin en a moins de deux."
 constexpr int kNeedsTwoAnchors = 171; // "Cet outil découpe un tracé d'au moins deux points d'ancrage : le dessin n'en a aucun."
 
@@ -119,7 +119,7 @@ void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QT
             button->setChecked(false);
         }
         poserOutil(0);
-        m_area.signaler(kNeedsATrace);
+        m_area.signaler(editortexts::kNoTraceYet);
         return;
     }
     m_choixUtilisateur = true;
@@ -127,14 +127,70 @@ void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QT
     m_choixUtilisateur = false;
 }
 
+QToolButton* EditorToolbox::boutonOutil(int tool) const
+{
+    const VectorEditorPage* p = m_page;
+    if (!p)
+        return nullptr;
+    switch (tool) {
+    case kCreer: return p->btcrea;
+    case kAjouter: return p->btajou;
+    case kSupprimer: return p->btsupp;
+    case kPoints: return p->btdepl;
+    case kTraces: return p->btdept;
+    case kInflexionSym: return p->btinfl;
+    case kInflexionAsym: return p->btinfc;
+    case kJoindre: return p->btreun;
+    case kScinder: return p->btscis;
+    case kDecouper: return p->btdeco;
+    case kSouder: return p->btsoud;
+    case kInitialiser: return p->btinip;
+    case kMain: return p->budbfl;
+    case kFond: return p->btdepi;
+    default: return nullptr;
+    }
+}
+
+QList<QToolButton*> EditorToolbox::boutonsOutils() const
+{
+    QList<QToolButton*> group;
+    for (const int tool : {kCreer, kAjouter, kSupprimer, kPoints, kTraces, kInflexionSym, kInflexionAsym, kJoindre,
+                           kScinder, kDecouper, kSouder, kInitialiser, kMain, kFond})
+        if (QToolButton* button = boutonOutil(tool))
+            group.append(button);
+    return group;
+}
+
 void EditorToolbox::relacherAutresOutils(QToolButton* own)
 {
-    VectorEditorPage* p = m_area.editorPage();
-    for (QToolButton* button : p->toolBA->findChildren<QToolButton*>())
-        if (button != own && button->isCheckable())
+    for (QToolButton* button : boutonsOutils())
+        if (button != own)
             button->setChecked(false);
-    if (p->btdept != own)
-        p->btdept->setChecked(false);
+}
+
+void EditorToolbox::prendreDeplacement(QToolButton* button, int cursor, bool possible)
+{
+    VectorEditorState& s = m_area.state();
+    if (button->isChecked() && possible) {
+        // From the other move the tool kept aside stays the one to give back.
+        if (s.ModeOutil != kMain && s.ModeOutil != kFond)
+            m_outilGarde = s.ModeOutil != 0 ? s.ModeOutil : m_area.curseur();
+        poserOutil(cursor);
+        return;
+    }
+    const bool taken = s.ModeOutil == cursor;
+    button->setChecked(false);
+    if (!taken) {
+        // Refused: the tool before keeps its place and shows it.
+        if (QToolButton* before = boutonOutil(s.ModeOutil))
+            before->setChecked(true);
+        return;
+    }
+    const int kept = m_outilGarde;
+    m_outilGarde = 0;
+    poserOutil(kept);
+    if (QToolButton* before = boutonOutil(kept))
+        before->setChecked(true);
 }
 
 void EditorToolbox::V_ChoixOutil(int tool, QToolButton* button)
@@ -148,7 +204,7 @@ void EditorToolbox::V_ChoixOutil(int tool, QToolButton* button)
         return;
     }
     if (!m_area.aDesTraces()) {
-        refuserOutil(button, kNeedsATrace);
+        refuserOutil(button, editortexts::kNoTraceYet);
         return;
     }
     poserOutil(tool);
@@ -204,7 +260,7 @@ void EditorToolbox::V_DE06_Scission()
     VectorEditorPage* p = m_area.editorPage();
     relacherAutresOutils(p->btscis);
     if (p->btscis->isChecked() && !m_area.aDesTraces()) {
-        refuserOutil(p->btscis, kNeedsATrace);
+        refuserOutil(p->btscis, editortexts::kNoTraceYet);
         return;
     }
     if (!p->btscis->isChecked()) {
@@ -285,7 +341,9 @@ void EditorToolbox::creerActionsDessin()
         translation::setNameAndTag(twin, QLatin1String(c.action) + u'M', c.text);
         twin->setProperty("category", QStringLiteral("Dessin"));
         const bool toggles = member && c.twinToggles;
-        connect(twin, &QAction::triggered, this, [this, member, toggles, handler, needsTraces] {
+        // The twin of a tool is ticked while its tool is chosen (its button down).
+        twin->setCheckable(member != nullptr);
+        connect(twin, &QAction::triggered, this, [this, twin, member, toggles, handler, needsTraces] {
             QToolButton* button = member ? m_area.editorPage()->*member : nullptr;
             // With nothing selected "Initialiser un point" chooses its tool, so its twin toggles too.
             const VectorEditorState& s = m_area.state();
@@ -293,6 +351,8 @@ void EditorToolbox::creerActionsDessin()
             if (toggles || (button && nothingSelected))
                 button->setChecked(!button->isChecked());
             choisirParUtilisateur(handler, button, needsTraces);
+            if (button)
+                twin->setChecked(button->isChecked());
         });
         actionsDessinMenu.append(twin);
     }
@@ -316,7 +376,16 @@ void EditorToolbox::lierBoutonsDessin()
         button->setToolTip(action->text());
         connect(action, &QAction::changed, button, [button, action] { button->setToolTip(action->text()); });
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        QAction* twin = actionsDessinMenu.value(qsizetype(k));
+        twin->setChecked(button->isChecked());
+        connect(button, &QToolButton::toggled, twin, &QAction::setChecked);
     }
+    // Whatever puts a tool's button down, the others of the group come up.
+    for (QToolButton* button : boutonsOutils())
+        connect(button, &QToolButton::toggled, this, [this, button](bool down) {
+            if (down)
+                relacherAutresOutils(button);
+        });
     for (std::size_t k = 0; k < std::size(kViewButtons); ++k) {
         QToolButton* button = m_page->*(kViewButtons[k].button);
         QAction* hint = actionsDessin.value(qsizetype(std::size(kToolCommands) + k));

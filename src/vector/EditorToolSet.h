@@ -106,6 +106,7 @@ class AddPointTool final : public EditorTool {
 public:
     using EditorTool::EditorTool;
     bool hoverTests() const override { return true; }
+    bool curveUnderHandles() const override { return true; }
     Drag press(const Press& p) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
 };
@@ -124,6 +125,7 @@ class CutTool final : public EditorTool {
 public:
     using EditorTool::EditorTool;
     bool hoverTests() const override { return true; }
+    bool curveUnderHandles() const override { return true; }
     Drag press(const Press& p) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
 };

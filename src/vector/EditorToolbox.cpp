@@ -162,6 +162,11 @@ void EditorToolbox::bind(VectorEditorPage* p)
     });
 }
 
+Poignees EditorToolbox::poignees(const EditorTool* tool)
+{
+    return tool && tool->curveUnderHandles() ? Poignees::SousCourbes : Poignees::CachentCourbes;
+}
+
 void EditorToolbox::dropGesture()
 {
     m_drag = EditorTool::Drag::None;
@@ -175,7 +180,7 @@ void EditorToolbox::survolerAuMouvement(QPoint at)
         return;
     VectorEditorState& s = m_area.state();
     m_area.m_indexSurvol.prepare(s);
-    V_TestsSurvol(s, at.x(), at.y(), &m_area.m_indexSurvol);
+    V_TestsSurvol(s, at.x(), at.y(), &m_area.m_indexSurvol, poignees(waitingTool(s.ModeOutil)));
     // The hit curve's segment or the hit point's trace is drawn in the
     // highlight colour; the view is repainted only when that changes.
     const editorpaint::Highlight lit = surbrillanceSurvol(s.SurvolPoints);
@@ -279,7 +284,7 @@ void EditorToolbox::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
         return;
     }
     if (!m_area.survolManuel) {
-        s.SurvolVtg = V_TestPointsTrace(s, at.x(), at.y());
+        s.SurvolVtg = V_TestPointsTrace(s, at.x(), at.y(), poignees(toolAt(c)));
         s.SurvolAncreClic = V_TestAncresTrace(s, at.x(), at.y());
     }
     if (c != kCreer && c != kInflexionSym && c != kInflexionAsym && c != kContinuer) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+enum class Poignees;
 class QAction;
 class QToolButton;
 class VectorEditorArea;
@@ -59,12 +60,20 @@ public:
     void V_DE06_Scission();
     void V_DE07_sciplus();
     void V_DE08_souder();
-    // The other tools' buttons released, and the trace selection's.
+    // The tool buttons are one group: the editing tools, the trace selection
+    // and the two moves. Every button of the group but `own` released.
     void relacherAutresOutils(QToolButton* own);
     // A tool chosen that the drawing cannot take yet: its button released, no
     // tool waiting, and the user who chose it told why (a text of the
     // language table).
     void refuserOutil(QToolButton* button, int why);
+    // A move of toolBP taken or given back by its button (`cursor` 24 the
+    // whole drawing with budbfl, 25 the background with btdepi). Down: the
+    // waiting tool is kept aside (its button is up) and the move waits in its
+    // place; when `possible` is false the button comes back up and the tool
+    // before stays, its button down again. Up: the tool kept aside waits
+    // again, its button down.
+    void prendreDeplacement(QToolButton* button, int cursor, bool possible);
     // The actions of the "Dessin" category (the buttons' commands, then the
     // hints of the view buttons) and their menu twins, named as the actions
     // with "M" added.
@@ -93,9 +102,14 @@ private:
     void choisirParUtilisateur(void (*handler)(VectorEditorArea&), QToolButton* button, bool needsTraces);
     bool m_choixUtilisateur = false; // while it runs
     class Host;
+    // The button of a waiting tool (null for a tool without one); the group.
+    QToolButton* boutonOutil(int tool) const;
+    QList<QToolButton*> boutonsOutils() const;
     void creerActionsDessin();
     void lierBoutonsDessin();
     EditorTool* toolAt(int cursor) const;
+    // How a handle under the pointer stands to the curves for that tool's hover tests.
+    static Poignees poignees(const EditorTool* tool);
     EditorTool* waitingTool(int tool) const;
     void take(EditorTool* tool);
     void survoler(QPoint at);
@@ -119,6 +133,7 @@ private:
     bool m_espace = false;       // the space bar holds the hand cursor
     bool m_apresDblClic = false; // the next release ends a double click
     std::vector<int> m_moving;   // the traces the gesture moves
+    int m_outilGarde = 0;        // the tool a move of toolBP keeps aside
     // Where the pointer last moved over the canvas without a button held.
     std::optional<QPoint> m_dernierSurvol;
 };

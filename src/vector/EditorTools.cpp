@@ -1,5 +1,6 @@
 #include "EditorTools.h"
 
+#include "EditorTexts.h"
 #include "SelectionOps.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ SousPointeur lireSurvol(const VectorEditorState& state)
     s.quelqueChose = p.Touche;
     s.extremite = p.SurAncre && p.AncreExtreme && (!state.PremierePrise || p.Trace != state.JonctionTrace1);
     s.interieure = p.SurAncre && p.AncreInterieure;
-    s.courbe = state.SurvolCourbe.Touche && state.SurvolCourbe.Segment >= 1;
+    s.courbe = p.Touche && p.Segment >= 1;
     s.ancreRetenue = state.SurvolAncres.Touche && state.SurvolAncres.Ancre > 0;
     s.soudure = state.SurvolExtremites[0].Touche && state.SurvolExtremites[1].Touche;
     return s;
@@ -112,6 +113,15 @@ int choisirCurseur(int outil, bool ctrl, bool alt, const SousPointeur& s)
     case kScinder: return s.interieure ? kScinderIci : c;
     case kJoindre: return s.extremite ? kJoindreIci : c;
     default: return c;
+    }
+}
+
+int texteAide(int curseur)
+{
+    switch (curseur) {
+    case kAjouter: case kAjouterIci: case kAjouterCtrl: return editortexts::kAddPointHint;
+    case kDecouper: case kDecouperIci: case kDecouperCtrl: return editortexts::kCutHint;
+    default: return 0;
     }
 }
 

@@ -50,7 +50,7 @@ struct SousPointeur {
     bool extremite = false;  // an end anchor of an open trace (of another trace
                              // than the first join pick once it is taken)
     bool interieure = false; // an inner anchor
-    bool courbe = false;     // the curve of the retained segment
+    bool courbe = false;     // a segment lit under the pointer (the add-point and cut tools act on it)
     bool ancreRetenue = false; // an anchor of the retained trace
     bool soudure = false;    // two trace ends to weld
 };
@@ -62,6 +62,10 @@ SousPointeur lireSurvol(const VectorEditorState& state);
 // The cursor for the waiting tool with Ctrl and Alt as held and what lies
 // under the pointer.
 int choisirCurseur(int outil, bool ctrl, bool alt, const SousPointeur& s);
+
+// The language-table text that says what a click does next under the cursor
+// (the add-point and cut tools: a click on the lit segment); 0 for none.
+int texteAide(int curseur);
 
 // Shift snapping of a point dragged from `ancre`: to the horizontal or the
 // vertical through it when the move is mostly along one axis

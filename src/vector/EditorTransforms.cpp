@@ -3,6 +3,7 @@
 // p30_Vtgs13, the display of the traces, the selection commands and the
 // centring of the drawing.
 #include "EditorTransforms.h"
+#include "EditorTexts.h"
 
 #include "VectorEditorArea.h"
 #include "EditorUndo.h"
@@ -39,7 +40,6 @@
 namespace {
 
 // Said of a command given on a drawing without traces.
-constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
 
 // History codes of the commands.
 constexpr int kJointH = 10;
@@ -66,6 +66,11 @@ void EditorTransforms::disablePanel()
 {
     if (m_transf)
         m_transf->setEnabled(false);
+    // Greyed, the panel offers nothing: the side column shows the drawings'
+    // folders again.
+    VectorEditorPage* p = m_area.m_page;
+    if (p && p->pgVTG->currentIndex() == VectorEditorPage::kTransformPage)
+        p->pgVTG->setCurrentIndex(VectorEditorPage::kFoldersPage);
 }
 
 PointS EditorTransforms::centreSurface() const { return PointS{m_area.m_state.CentreVtgX, m_area.m_state.CentreVtgY}; }
@@ -100,12 +105,12 @@ void EditorTransforms::creerPanneauTransf()
         m_area.m_page->btmasq->setChecked(!down);
         V_TR01_AffMsqtrace();
         if (!m_area.aDesTraces())
-            m_area.signaler(kNoTraceYet);
+            m_area.signaler(editortexts::kNoTraceYet);
     });
     connect(m_area.m_page->btoeil, &QToolButton::clicked, this, [this] {
         V_TR02_AffichTrac();
         if (!m_area.aDesTraces())
-            m_area.signaler(kNoTraceYet);
+            m_area.signaler(editortexts::kNoTraceYet);
     });
     brancherCrochetsTransf();
 }
@@ -155,7 +160,7 @@ void EditorTransforms::creerActionsTransf()
         const bool needsTraces = c.handler != &EditorTransforms::V_TR00_Appliquer;
         connect(action, &QAction::triggered, this, [this, handler, needsTraces] {
             if (needsTraces && !m_area.aDesTraces()) {
-                m_area.signaler(kNoTraceYet);
+                m_area.signaler(editortexts::kNoTraceYet);
                 return;
             }
             (this->*handler)();

@@ -73,20 +73,17 @@ HoverRecord pointHit(const Segm& trace, int t, int i)
 
 int roundHalfEven(float v) { return numbers::roundToInt(double(v)); }
 
+// A sample farther than 2.5 pixels cannot round to within 2.
+constexpr float kReach = float(ToleranceSurvol) + 0.5f;
+
 // Whether a sample of the segment P0..P3 lies within 2 pixels of the pointer.
 bool segmentHit(const BezierTables& tables, const QPoint* p, int X, int Y)
 {
-    constexpr float kReach = float(ToleranceSurvol) + 0.5f;
     if (!mayHitSegment(p, X, Y, float(ToleranceSurvol)))
         return false;
-    for (int j = 0; j < tables.NbPasBez; ++j) {
-        const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
-        // A sample farther than 2.5 pixels cannot round to within 2.
-        if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
-            continue;
-        if (std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol)
+    for (int j = 0; j < tables.NbPasBez; ++j)
+        if (echantillonSurvole(tables.point(j, p[0], p[1], p[2], p[3]), X, Y))
             return true;
-    }
     return false;
 }
 
@@ -104,7 +101,35 @@ int endCell(int precision) { return 2 * std::clamp(precision, 0, kBorneIndex / 4
 
 } // namespace
 
-HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
+bool echantillonSurvole(PointS s, int X, int Y)
+{
+    if (std::abs(float(X) - s.x) > kReach || std::abs(float(Y) - s.y) > kReach)
+        return false;
+    return std::abs(X - roundHalfEven(s.x)) <= ToleranceSurvol && std::abs(Y - roundHalfEven(s.y)) <= ToleranceSurvol;
+}
+
+int echantillonLePlusProche(const QPoint* p, PointS pointer)
+{
+    const int X = roundHalfEven(pointer.x), Y = roundHalfEven(pointer.y);
+    if (!mayHitSegment(p, X, Y, float(ToleranceSurvol)))
+        return -1;
+    const BezierTables& tables = coefBez();
+    int nearest = -1;
+    double best = 0;
+    for (int j = 0; j < tables.NbPasBez; ++j) {
+        const PointS s = tables.point(j, p[0], p[1], p[2], p[3]);
+        if (!echantillonSurvole(s, X, Y))
+            continue;
+        const double d = std::hypot(double(s.x) - pointer.x, double(s.y) - pointer.y);
+        if (nearest < 0 || d < best) {
+            nearest = j;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y, Poignees poignees)
 {
     HoverRecord result;
     const Tracet* traces = tracesOf(state);
@@ -122,7 +147,7 @@ HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
                 return result;
         }
     }
-    if (result.Touche)
+    if (result.Touche && poignees == Poignees::CachentCourbes)
         return result; // a handle hides every curve
 
     const BezierTables& tables = coefBez();
@@ -133,6 +158,7 @@ HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y)
         for (int k = 0; k < segments; ++k) {
             const QPoint* p = trace.PointsEcran.data() + 3 * k + 1;
             if (segmentHit(tables, p, X, Y)) {
+                result = HoverRecord{};
                 result.Touche = true;
                 result.Trace = int(t);
                 result.Segment = k + 1;
@@ -362,10 +388,10 @@ editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record)
     return h;
 }
 
-void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index)
+void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index, Poignees poignees)
 {
     const PointS here = state.EcranEntierVersImage(QPoint(X, Y));
-    state.SurvolPoints = index ? index->testPoints(state, X, Y) : V_TestPointsTrace(state, X, Y);
+    state.SurvolPoints = index ? index->testPoints(state, X, Y, poignees) : V_TestPointsTrace(state, X, Y, poignees);
     state.SurvolCourbe = V_TestCourbeSegment(state, X, Y);
     state.SurvolAncres = V_TestAncresTrace(state, X, Y);
     state.SurvolExtremites = index ? index->testEnds(state, here) : V_TestExtremites(state, here);
@@ -431,7 +457,7 @@ void HoverIndex::prepare(const VectorEditorState& state)
     }
 }
 
-HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y) const
+HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y, Poignees poignees) const
 {
     HoverRecord result;
     const Tracet* traces = tracesOf(state);
@@ -459,7 +485,8 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y)
             if (result.SurAncre)
                 return result;
         }
-        return result;
+        if (poignees == Poignees::CachentCourbes)
+            return result;
     }
     // The first segment in the traces' order that the pointer hits.
     const BezierTables& tables = coefBez();
@@ -480,6 +507,7 @@ HoverRecord HoverIndex::testPoints(const VectorEditorState& state, int X, int Y)
         }
     }
     if (best) {
+        result = HoverRecord{};
         result.Touche = true;
         result.Trace = best->trace;
         result.Segment = best->index + 1;

@@ -30,12 +30,30 @@ inline constexpr int ToleranceSurvol = 2;
 // How near a sample of the retained segment must be on both axes.
 inline constexpr float ToleranceCourbe = 0.6f;
 
+// Whether a curve sample (screen position, not rounded) lights the curve for a
+// pointer at (X, Y): rounded, it lies within ToleranceSurvol pixels of the
+// pointer on both axes.
+bool echantillonSurvole(PointS sample, int X, int Y);
+
+// The sample of the segment P0..P3 (screen points) nearest to `pointer` among
+// those that light it for the pointer rounded to the pixel (echantillonSurvole):
+// its index in the Bézier tables, -1 when none does. What a click on a lit
+// segment acts on.
+int echantillonLePlusProche(const QPoint* p, PointS pointer);
+
+// Whether a handle under the pointer hides the curves beneath it (the tools
+// that take handles), or the curves come first (the tools that act on the lit
+// curve, which take no handle).
+enum class Poignees { CachentCourbes, SousCourbes };
+
 // Anchors and handles of every trace, then the curves of every trace.
 // The first anchor hit ends the search and the record describes that anchor
-// only; a handle hit is kept (the last one found) and hides every curve.
+// only; a handle hit is kept (the last one found) and hides every curve, or
+// with SousCourbes is given only where no curve is hit.
 // Without a point hit, the first curve sample within 2 pixels gives the trace
 // and the segment (from 1).
-HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y);
+HoverRecord V_TestPointsTrace(const VectorEditorState& state, int X, int Y,
+                              Poignees poignees = Poignees::CachentCourbes);
 
 // The curve of the retained segment (NoSegment of TraceSegment): the first
 // sample closer than 0.6 pixel on both axes. Empty when no segment is retained.
@@ -98,7 +116,8 @@ public:
     void invalidate() { m_valid = false; }
     // Made for the state's drawing unless it already is.
     void prepare(const VectorEditorState& state);
-    HoverRecord testPoints(const VectorEditorState& state, int X, int Y) const;
+    HoverRecord testPoints(const VectorEditorState& state, int X, int Y,
+                           Poignees poignees = Poignees::CachentCourbes) const;
     PaireSurvol testEnds(const VectorEditorState& state, PointS P) const;
 
 private:
@@ -137,4 +156,5 @@ private:
 // The hover tests a pointer move runs, in order, into SurvolPoints,
 // SurvolCourbe, SurvolAncres and SurvolExtremites (at the pointer in drawing
 // units); through the index when one is given (prepared for the state).
-void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index = nullptr);
+void V_TestsSurvol(VectorEditorState& state, int X, int Y, const HoverIndex* index = nullptr,
+                   Poignees poignees = Poignees::CachentCourbes);

@@ -102,7 +102,7 @@ void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const edito
         if (markers.mode != 0 && markers.mode != 2)
             editorpaint::paintInflexionHandles(painter, ctx);
         if (ctx.frame)
-            editorpaint::paintTransformFrame(painter, *ctx.frame, ctx.frameColour);
+            editorpaint::paintTransformFrame(painter, *ctx.frame, ctx.frameColour, ctx.frameHandles);
     }
 }
 

@@ -269,6 +269,17 @@ TexteTrace disposerTexte(const Segm& trace, double zoom, bool impression, int la
     return out;
 }
 
+bool texteCoupe(const Segm& trace, double zoom)
+{
+    const qsizetype characters = NettoyerTexte(trace.Texte).size();
+    if (characters == 0 || !trace.aUneCourbe())
+        return false;
+    Segm measured = trace;
+    editorpaint::measureTrace(measured);
+    const TexteTrace laid = disposerTexte(measured, zoom, false, V_MesurerTexte(measured, zoom, false));
+    return qsizetype(laid.glyphes.size()) < characters;
+}
+
 void V_TexteSurTrace(QPainter& painter, const QFont& font, const TInfTxt& glyphs, const QImage* pattern,
                      ColorRef colour, ColorRef borderColour, int borderWidth)
 {

@@ -117,6 +117,11 @@ struct TexteTrace {
 // trace's measured `Longueur` and text width `largeur` (V_MesurerTexte).
 TexteTrace disposerTexte(const Segm& trace, double zoom, bool impression, int largeur);
 
+// Whether the text of a trace with a curve is longer than the trace at the
+// zoom: laid out on its screen points (its lengths measured on them), some
+// characters fall off one end or the other and are not drawn.
+bool texteCoupe(const Segm& trace, double zoom);
+
 // V_TexteSurTrace: each glyph as a path of its character at the cell's
 // top-left corner turned by its escapement, filled with the pattern (kept
 // aligned to the picture) or the colour, then outlined with round joins when

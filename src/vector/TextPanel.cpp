@@ -1,5 +1,7 @@
 #include "TextPanel.h"
 
+#include "EditorTexts.h"
+
 #include "pictures/QtColours.h"
 #include "language/Translation.h"
 #include "text/Numbers.h"
@@ -73,22 +75,31 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
 
+    // Said while the current trace's text is longer than the trace and cut off.
+    lbTexteLong = named(new QLabel(QStringLiteral("Le texte est plus long que son tracé : il est coupé."), this),
+                        "tsxc_lbTexteLong");
+    lbTexteLong->setWordWrap(true);
+    lbTexteLong->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lbTexteLong->hide();
+    grid->addWidget(lbTexteLong, 0, 0, 1, 2);
+
     labFonte = named(new QLabel(QStringLiteral("AaBb"), this), "labFonte");
     lbNP = named(new QLabel(this), "lbNP");
+    lbNP->setTextFormat(Qt::PlainText); // a font name read from a drawing
     btPolice = button("btPolice", QStringLiteral("…"), this);
     edTail = numberEdit("edTail", this);
     updP = upDown("updP", 2, 300, 1, edTail, this);
     tsxh_CoP = named(new ShapeBox(this), "tsxh_CoP");
     tsxh_CoP->setFixedSize(20, 20);
-    grid->addWidget(row({labFonte, lbNP, btPolice}, this), 0, 0, 1, 2);
-    grid->addWidget(row({edTail, updP, tsxh_CoP}, this), 1, 0, 1, 2);
+    grid->addWidget(row({labFonte, lbNP, btPolice}, this), 1, 0, 1, 2);
+    grid->addWidget(row({edTail, updP, tsxh_CoP}, this), 2, 0, 1, 2);
 
     tsxc_ckMoi = named(new QCheckBox(QStringLiteral("motif"), this), "tsxc_ckMoi");
     tsxh_cbMotifV = named(new QComboBox(this), "tsxh_cbMotifV");
     tsxh_cbMotifV->setMaximumWidth(90);
     imgVtgMotif = named(new PictureBox(this), "imgVtgMotif");
     imgVtgMotif->setFixedSize(50, 30);
-    grid->addWidget(row({tsxc_ckMoi, tsxh_cbMotifV, imgVtgMotif}, this), 2, 0, 1, 2);
+    grid->addWidget(row({tsxc_ckMoi, tsxh_cbMotifV, imgVtgMotif}, this), 3, 0, 1, 2);
 
     edBord = numberEdit("edBord", this);
     updE = upDown("updE", 0, 30, 1, edBord, this);
@@ -96,30 +107,30 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     tsxh_CoB->setFixedSize(20, 20);
     edIncl = numberEdit("edIncl", this);
     updI = upDown("updI", -90, 90, 1, edIncl, this);
-    grid->addWidget(row({edBord, updE, tsxh_CoB, edIncl, updI}, this), 3, 0, 1, 2);
+    grid->addWidget(row({edBord, updE, tsxh_CoB, edIncl, updI}, this), 4, 0, 1, 2);
 
     tsxc_ckFix = named(new QCheckBox(QStringLiteral("angle fixe"), this), "tsxc_ckFix");
     edFixe = numberEdit("edFixe", this);
     updF = upDown("updF", -90, 90, 1, edFixe, this);
     edEspa = numberEdit("edEspa", this);
     updC = upDown("updC", -100, 200, 1, edEspa, this);
-    grid->addWidget(row({tsxc_ckFix, edFixe, updF, edEspa, updC}, this), 4, 0, 1, 2);
+    grid->addWidget(row({tsxc_ckFix, edFixe, updF, edEspa, updC}, this), 5, 0, 1, 2);
 
     tsxc_ckMag = named(new QCheckBox(QStringLiteral("marge gauche"), this), "tsxc_ckMag");
     edMarg = numberEdit("edMarg", this);
     updM = upDown("updM", 0, 500, 5, edMarg, this);
-    grid->addWidget(row({tsxc_ckMag, edMarg, updM}, this), 5, 0, 1, 2);
+    grid->addWidget(row({tsxc_ckMag, edMarg, updM}, this), 6, 0, 1, 2);
 
     tsxc_ckEsp = named(new QCheckBox(QStringLiteral("espaces"), this), "tsxc_ckEsp");
     edEsps = numberEdit("edEsps", this);
     updS = upDown("updS", -30, 200, 1, edEsps, this);
-    grid->addWidget(row({tsxc_ckEsp, edEsps, updS}, this), 6, 0, 1, 2);
+    grid->addWidget(row({tsxc_ckEsp, edEsps, updS}, this), 7, 0, 1, 2);
 
     edGra = numberEdit("edGra", this);
     updG = upDown("updG", 100, 900, 100, edGra, this);
     edWPo = numberEdit("edWPo", this);
     updW = upDown("updW", 0, 200, 2, edWPo, this);
-    grid->addWidget(row({edGra, updG, edWPo, updW}, this), 7, 0, 1, 2);
+    grid->addWidget(row({edGra, updG, edWPo, updW}, this), 8, 0, 1, 2);
 
     btalga = button("btalga", QStringLiteral("⇤"), this, true);
     btalce = button("btalce", QStringLiteral("↔"), this, true);
@@ -129,13 +140,13 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
         alignments->addButton(b);
     bttext = button("bttext", QStringLiteral("T"), this, true);
     btinv = button("btinv", QStringLiteral("⇄"), this);
-    grid->addWidget(row({btalga, btalce, btaldr, bttext, btinv}, this), 8, 0, 1, 2);
+    grid->addWidget(row({btalga, btalce, btaldr, bttext, btinv}, this), 9, 0, 1, 2);
 
     tsxc_rgPos = named(new RadioGroup(this), "tsxc_rgPos");
     tsxc_rgPos->setTitle(QStringLiteral("Position sur la courbe"));
     tsxc_rgPos->setItems({QStringLiteral("haute"), QStringLiteral("centrée"), QStringLiteral("basse")});
     tsxc_rgPos->setInRow();
-    grid->addWidget(tsxc_rgPos, 9, 0, 1, 2);
+    grid->addWidget(tsxc_rgPos, 10, 0, 1, 2);
     // The long caption wraps in a label beside the box.
     tsxc_ckmf = named(new QCheckBox(this), "tsxc_ckmf");
     tsxc_labMef = named(new QLabel(QStringLiteral("Mise en forme identique pour tous les tracés"), this), "tsxc_labMef");
@@ -144,18 +155,18 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     auto* sameLook = new QHBoxLayout;
     sameLook->addWidget(tsxc_ckmf);
     sameLook->addWidget(tsxc_labMef, 1);
-    grid->addLayout(sameLook, 10, 0, 1, 2);
+    grid->addLayout(sameLook, 11, 0, 1, 2);
 
     cb_MT = named(new QComboBox(this), "cb_MT");
     cb_MT->setMaximumWidth(150);
     btO2A = button("btO2A", QStringLiteral("+"), this);
     btSupprB = button("btSupprB", QStringLiteral("−"), this);
     btUtilB = button("btUtilB", QStringLiteral("✓"), this);
-    grid->addWidget(row({cb_MT, btO2A, btSupprB, btUtilB}, this), 11, 0, 1, 2);
+    grid->addWidget(row({cb_MT, btO2A, btSupprB, btUtilB}, this), 12, 0, 1, 2);
     cb_DE = named(new QComboBox(this), "cb_DE");
     cb_DE->setMaximumWidth(150);
     btO2M = button("btO2M", QStringLiteral("✓"), this);
-    grid->addWidget(row({cb_DE, btO2M}, this), 12, 0, 1, 2);
+    grid->addWidget(row({cb_DE, btO2M}, this), 13, 0, 1, 2);
 
     // The captions follow the interface language.
     translation::setTag(tsxc_ckMoi, 1421);
@@ -164,6 +175,7 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     translation::setTag(tsxc_ckEsp, 1089);
     translation::setTag(tsxc_labMef, 1090);
     translation::setTag(tsxc_rgPos, 1091);
+    translation::setTag(lbTexteLong, editortexts::kTextTooLong);
     afficher(textformat::ValeursPanneau{});
 }
 

@@ -33,6 +33,7 @@ public:
     // tsxh_CoP, lbNP its name.
     void montrerPolice(const QFont& font);
 
+    QLabel* lbTexteLong;     // shown while the current trace's text is cut off
     QLabel* labFonte;        // sample of the chosen font
     QLabel* lbNP;            // its name
     QToolButton* btPolice;   // "Choisir la police"

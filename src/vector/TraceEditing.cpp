@@ -226,8 +226,8 @@ void viderSelectionCopie(VectorEditorState& state)
 
 Engagement V_PointProcheCourbe(VectorEditorState& state, PointS p)
 {
-    const int T = state.SurvolCourbe.Trace;
-    const int seg = state.SurvolCourbe.Segment;
+    const int T = state.SurvolVtg.Trace;
+    const int seg = state.SurvolVtg.Segment;
     if (!state.designe(T, -1, seg) || !entier(traceAt(state, T)))
         return {};
     Segm& t = traceAt(state, T);
@@ -236,13 +236,7 @@ Engagement V_PointProcheCourbe(VectorEditorState& state, PointS p)
     if (a + 3 >= t.NbPoints)
         return {};
     const BezierTables& bez = coefBez();
-    int found = -1;
-    for (int j = 0; j < bez.NbPasBez && found < 0; ++j) {
-        const PointS q = state.EcranVersImage(
-            bez.point(j, t.PointsEcran[a], t.PointsEcran[a + 1], t.PointsEcran[a + 2], t.PointsEcran[a + 3]));
-        if (std::hypot(q.x - p.x, q.y - p.y) < ToleranceCourbe)
-            found = j;
-    }
+    const int found = echantillonLePlusProche(t.PointsEcran.data() + a, state.ImageVersEcranReel(p));
     if (found < 0) {
         state.InsertionEchouee = true;
         return {};
@@ -266,7 +260,7 @@ Engagement V_PointProcheCourbe(VectorEditorState& state, PointS p)
 
 Engagement V_InsererPointClic(VectorEditorState& state, PointS p)
 {
-    if (!state.designe(state.SurvolCourbe.Trace, -1, state.SurvolCourbe.Segment))
+    if (!state.designe(state.SurvolVtg.Trace, -1, state.SurvolVtg.Segment))
         return {};
     return V_PointProcheCourbe(state, p);
 }
@@ -274,8 +268,8 @@ Engagement V_InsererPointClic(VectorEditorState& state, PointS p)
 Engagement V_DecouperTrace(VectorEditorState& state, PointS p,
                            const std::function<void(const Engagement&)>& engagerInsertion)
 {
-    const int T = state.SurvolCourbe.Trace;
-    const int s = state.SurvolCourbe.Segment; // the new anchor's number
+    const int T = state.SurvolVtg.Trace;
+    const int s = state.SurvolVtg.Segment; // the new anchor's number
     const Engagement inserted = V_InsererPointClic(state, p);
     if (inserted.operation == 0)
         return {};

@@ -27,10 +27,12 @@ float parametreTable(int j, int n);
 // previous trace selection.
 void viderSelectionCopie(VectorEditorState& state);
 
-// Inserts an anchor on segment SurvolCourbe.Segment of trace SurvolCourbe.Trace
-// at the first sample nearer than ToleranceCourbe to p. The segment is
-// subdivided at that sample's own t, the anchor on the subdivision point, so the
-// curve keeps its shape. Sets InsertionEchouee when no sample is near enough.
+// Inserts an anchor on the segment the press lit (SurvolVtg.Segment of trace
+// SurvolVtg.Trace) at the sample nearest to p among those that light it for
+// the pointer (echantillonLePlusProche: within the hover's reach in screen
+// pixels, whatever the zoom). The segment is subdivided at that sample's own t,
+// the anchor on the subdivision point, so the curve keeps its shape. Sets
+// InsertionEchouee when no sample is near enough.
 Engagement V_PointProcheCourbe(VectorEditorState& state, PointS p);
 // The same, after checking that the hover record names a segment.
 Engagement V_InsererPointClic(VectorEditorState& state, PointS p);

@@ -1,4 +1,5 @@
 #include "VectorEditorAlign.h"
+#include "EditorTexts.h"
 
 #include "AlignIcons.h"
 #include "AlignSpace.h"
@@ -35,7 +36,6 @@ constexpr int kAnchor = 1231;          // "Ancre"
 constexpr int kHandle1 = 1232;         // "Poignée 1"
 constexpr int kHandle2 = 1233;         // "Poignée 2"
 constexpr int kSameHandleMove = 1234;  // "déplacement identique des poignées"
-constexpr int kNoTraceYet = 169;       // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
 constexpr int kSelectFirst = 173;      // "Sélectionnez d'abord des tracés ou des points."
 
 // A button's action, its menu twin, the operation tag both carry (their data)
@@ -220,7 +220,7 @@ void AlignController::alignerEspacer(const QObject* source)
     if (code < 0)
         return;
     if (!m_area.aDesTraces()) {
-        m_area.signaler(kNoTraceYet);
+        m_area.signaler(editortexts::kNoTraceYet);
         return;
     }
     if (m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()) {

@@ -20,6 +20,7 @@
 #include "EditorBoards.h"
 #include "EditorTransforms.h"
 #include "EditorFiles.h"
+#include "EditorTools.h"
 #include "HoverTests.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
@@ -40,6 +41,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -54,10 +56,11 @@ public:
     void showHelpPage(const QString&, int) override {}
     void hideHelpPage() override {}
     int helpPageShown() const override { return -1; }
-    void OuvrirDocumentBase(const QString&) override {}
+    bool OuvrirDocumentBase(const QString&) override { return false; }
     void showEditorPage() override {}
     void showDocumentPage() override {}
     void showPointerPosition(PointS) override {}
+    void showToolHint(const QString&) override {}
     void BloquerInterface(bool) override {}
     void ActiverActionsAutor(bool) override {}
     int ToucheMaj() const override { return 1; }
@@ -69,6 +72,7 @@ public:
     QString NomFichierLibre(const QString&, const QString& base, const QString&) override { return base; }
     void sortieDessin(int, const QImage&, const QString&) override {}
     bool documentActif() const override { return false; }
+    bool destinationDessin() const override { return false; }
     bool ajouterImageDocument(const QString&) override { return false; }
     bool ajouterDessinDocument(const EqVTG&) override { return false; }
     void ChercherMotVtg(const QString&) override {}
@@ -141,8 +145,7 @@ void VectorEditorArea::remplirPageFaite()
 {
     m_undo->remplirListesHistorique();
     if (m_categories) {
-        tsxh_cbVR->addItems(*m_categories);
-        tsxh_cbVR->setCurrentIndex(m_categories->isEmpty() ? -1 : 0);
+        m_boards->remplirCategories(*m_categories);
         // As at start: the lists filled, the thumbnails not drawn, no focus taken.
         m_rejeu = true;
         m_boards->V_MeubDoss();
@@ -173,6 +176,7 @@ void VectorEditorArea::bindPage()
     connect(p->tsxh_cbRef, &QComboBox::activated, m_undo, &EditorUndo::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
     connect(p->scbVTG, &PreviewBoard::cellClicked, m_boards, &EditorBoards::V_AjoutImageListe);
+    connect(p->btDossiers, &QPushButton::clicked, m_boards, &EditorBoards::V_AF20_Listes);
     p->scbVTG->setFit([](QSize picture) { return picture; });
     // The cells' paths are the drawings' plain texts: thumbnails are cached by text.
     p->scbVTG->setThumbnailSource([](const QString& text) {
@@ -204,9 +208,15 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     record.CoulVue = m_preparation->vue;
     m_state.CouleurTraceVtg = record.CoulTrace;
     m_state.CouleurFondVtg = record.CoulFond;
-    // The history starts as a new drawing's does: its start step, with its
-    // caption in the undo list (one caption per step, or an undo would pass
-    // two steps and the newest could not be redone).
+    V_DemarrerHistorique();
+    if (m_page)
+        appliquerPreparation();
+}
+
+void VectorEditorArea::V_DemarrerHistorique()
+{
+    // One caption per step, or an undo would pass two steps and the newest
+    // could not be redone.
     m_state.Historique.clear();
     m_state.EtapeCourante = -1;
     m_state.ListeAnnuler.clear();
@@ -214,8 +224,11 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     compterEtape(m_state, 1, caption(1));
     m_undo->V_PhotoEtape(m_state.EtapeCourante);
     m_state.DessinModifie = false;
-    if (m_page)
-        appliquerPreparation();
+    if (m_page) {
+        m_undo->remplirListesHistorique();
+        m_page->btannu->setEnabled(false);
+        m_page->btrefa->setEnabled(false);
+    }
 }
 
 void VectorEditorArea::appliquerPreparation()
@@ -244,9 +257,7 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
     m_categories = categories;
     if (!m_page)
         return;
-    tsxh_cbVR->clear();
-    tsxh_cbVR->addItems(categories);
-    tsxh_cbVR->setCurrentIndex(categories.isEmpty() ? -1 : 0);
+    m_boards->remplirCategories(categories);
     m_boards->V_MeubDoss();
 }
 
@@ -263,6 +274,13 @@ void VectorEditorArea::definirCurseur(int number)
 {
     static const CursorTable none;
     (cursorTable ? *cursorTable : none).setToolMode(editorPage()->imDV, number);
+    // The status bar says what a click does next with the tool of that cursor.
+    const int hint = editortools::texteAide(number);
+    const QString text = hint != 0 ? m_env.context().text(hint) : QString();
+    if (text != m_aideOutil) {
+        m_aideOutil = text;
+        host().showToolHint(text);
+    }
 }
 
 SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)

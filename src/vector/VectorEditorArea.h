@@ -116,6 +116,13 @@ public:
 
     // --- The drawing as a whole (VectorEditorDrawing.cpp) ---
     void V_NouveauDessin();
+    // The drawing as it stands becomes the history's one step, its start: the
+    // undo list shows "start" alone, nothing to undo or redo, and the drawing
+    // counts as unmodified.
+    void V_DemarrerHistorique();
+    // The drawings the editor started (new, opened, taken from a layer): while
+    // it is unchanged, the drawing edited is the one started then.
+    int numeroDessin() const { return m_state.NbNouveauxDessins; }
     EqVTG V_NormaliserDessin();
     void V_FusionnerDessin(bool addSelection, bool withColours, bool withBackground);
     // The colour shapes and pen width show the record's (`withViewColour`: all).
@@ -197,6 +204,7 @@ private:
     KeptPicture m_gardee;     // the picture kept between pointer moves
     HoverIndex m_indexSurvol; // the hover tests' index, forgotten with it
     bool m_editorShown = false;
+    QString m_aideOutil;      // what the status bar says of the tool under the pointer
     int m_traceDuTexte = -1;  // the trace whose text the newest text step holds
     bool m_busy = false;      // a colour dialog is open
     bool m_guard = false;     // the library combos are being filled

@@ -5,6 +5,7 @@
 #include "EditorZoom.h"
 #include "TextPanel.h"
 
+#include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
@@ -216,8 +218,20 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     lbRaccourcis = new QLabel(shortcuts);
     lbRaccourcis->setObjectName(QStringLiteral("lbRaccourcis"));
     lbRaccourcis->setWordWrap(true);
+    lbRaccourcis->setTextFormat(Qt::RichText);
     lbRaccourcis->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    shortcutLayout->addWidget(lbRaccourcis, 1);
+    auto* shortcutScroll = new QScrollArea(shortcuts);
+    shortcutScroll->setObjectName(QStringLiteral("scRaccourcis"));
+    shortcutScroll->setWidgetResizable(true);
+    shortcutScroll->setFrameShape(QFrame::NoFrame);
+    shortcutScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    shortcutScroll->setWidget(lbRaccourcis);
+    shortcutLayout->addWidget(shortcutScroll, 1);
+    // The way back to the library, which Escape takes too.
+    btDossiers = new QPushButton(shortcuts);
+    btDossiers->setObjectName(QStringLiteral("btDossiers"));
+    pagekeys::markWayOut(btDossiers);
+    shortcutLayout->addWidget(btDossiers);
     pgVTG->addTab(shortcuts, QString());
     for (int index = kTransformPage; index <= kAlignPage; ++index)
         pgVTG->addTab(new QWidget(pgVTG), QString());

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -98,6 +99,7 @@ public:
     QComboBox* cbVNDXn;      // the words of the drawings index
     PreviewBoard* scbVTG;    // the thumbnail panel
     QLabel* lbRaccourcis;    // the keyboard shortcuts
+    QPushButton* btDossiers; // back to the library (folders page)
 
     EditorCanvas* imDV;
 };

@@ -91,13 +91,23 @@ void VectorEditorState::centreBackground(QSize picture)
     FondVtgY = float(PageVtgHauteur - picture.height()) / 2;
 }
 
-void VectorEditorState::V_LireVtg(const QString& text, bool keepPenWidth)
+vtgtext::ReadSettings VectorEditorState::readingSettings(bool keepPenWidth) const
 {
     vtgtext::ReadSettings settings;
     settings.keepPenWidth = keepPenWidth;
     settings.centre = PointS{CentreImageX, CentreImageY};
     settings.view = vue();
-    EqVtgLu = vtgtext::readDrawing(text, settings);
+    return settings;
+}
+
+void VectorEditorState::V_LireVtg(const QString& text, bool keepPenWidth)
+{
+    takeRead(vtgtext::readDrawing(text, readingSettings(keepPenWidth)));
+}
+
+void VectorEditorState::takeRead(EqVTG drawing)
+{
+    EqVtgLu = std::move(drawing);
     SurvolVtg.Trace = -1;
 }
 

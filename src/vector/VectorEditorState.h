@@ -3,6 +3,7 @@
 #include "EditorRecords.h"
 #include "SelectionIndex.h"
 #include "TransformFrame.h"
+#include "VtgText.h"
 #include "ZoomView.h"
 
 #include "records/DrawingRecords.h"
@@ -255,6 +256,10 @@ struct VectorEditorState {
     // 3. The hover record then points at no trace. Never fails: a caller that
     // finds EqVtgLu without trace reports the text as unreadable.
     void V_LireVtg(const QString& text, bool keepPenWidth);
+    // The settings V_LireVtg reads at.
+    vtgtext::ReadSettings readingSettings(bool keepPenWidth) const;
+    // A drawing read at those settings becomes EqVtgLu, as V_LireVtg leaves it.
+    void takeRead(EqVTG drawing);
 
     // Writes the record's text at the current zoom (see vtgtext::writeRecord).
     // First puts "0" into the record's empty offset strings. Returns false, with

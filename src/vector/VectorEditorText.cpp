@@ -3,6 +3,7 @@
 #include "DrawingOperations.h"
 #include "EditorHost.h"
 #include "EditorRendering.h"
+#include "EditorTexts.h"
 #include "TextPanel.h"
 #include "VectorEditorArea.h"
 #include "VectorEditorPage.h"
@@ -130,6 +131,7 @@ void TextController::prepare()
     setCaptionTag(m_panel.tsxc_ckMag, kLeftMargin, texts);
     setCaptionTag(m_panel.tsxc_ckEsp, kSpaces, texts);
     setCaptionTag(m_panel.tsxc_labMef, kSameLook, texts);
+    setCaptionTag(m_panel.lbTexteLong, editortexts::kTextTooLong, texts);
     setHintTag(m_panel.btPolice, kChooseFont, texts);
     setHintTag(m_panel.bttext, kShowHideTexts, texts);
     setHintTag(m_panel.btinv, kReverseText, texts);
@@ -530,6 +532,12 @@ void TextController::V_AfficherTextes(QImage& picture)
             editorpaint::measureTrace(trace);
     textlayout::V_AfficherTextes(picture, s.DessinVtg.front().Traces, double(s.ZoomVtg),
                                  [this](int i) { return motif(i); });
+}
+
+void TextController::V_SignalerTexteLong()
+{
+    const Segm* trace = traceCourante();
+    m_panel.lbTexteLong->setVisible(trace && textlayout::texteCoupe(*trace, double(m_area.state().ZoomVtg)));
 }
 
 void TextController::V_ExporterImageTexte(int mode)

@@ -91,6 +91,9 @@ public:
 
     // Lays the texts out at the editor's zoom and draws them over the picture.
     void V_AfficherTextes(QImage& picture);
+    // The panel says so while the current trace's text is longer than the
+    // trace (cut off where it is drawn), and is silent otherwise.
+    void V_SignalerTexteLong();
 
 private:
     Segm* traceCourante();

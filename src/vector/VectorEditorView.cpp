@@ -43,6 +43,7 @@ editorpaint::PaintContext VectorEditorArea::paintContext() const
     if (m_state.TransfLibreActive || m_state.PanneauTransfOuvert)
         ctx.frame = &m_state.CadreTransfVtg;
     ctx.frameColour = m_state.CouleurCadreTransf;
+    ctx.frameHandles = m_state.TransfLibreActive;
     const int c = curseur();
     const auto isInflexion = [](int tool) {
         return tool == editortools::kInflexionSym || tool == editortools::kInflexionAsym;
@@ -117,8 +118,13 @@ void VectorEditorArea::rafraichir(bool mouvement)
     // A drag moves traces: the hover index no longer holds.
     if (!mouvement || m_tools->dragging())
         m_indexSurvol.invalidate();
-    if (!mouvement)
+    if (!mouvement) {
         m_gardee.invalidate();
+        // A change of the drawing or its texts: the text panel says whether
+        // the current trace's text still fits.
+        if (m_texts)
+            m_texts->V_SignalerTexteLong();
+    }
     if (m_state.BmpTravailVtg.isNull()) {
         m_picture = QImage();
         showPicture();

@@ -43,7 +43,10 @@ bool cutLong(QStringView& text, QChar separator, QStringView& field)
     return true;
 }
 
-bool cutInt(QStringView& text, QChar separator, std::int32_t& value)
+// The cutting functions below leave in `failed` the field whose number does
+// not convert, or a null view when the separator is missing (a text cut short).
+
+bool cutInt(QStringView& text, QChar separator, std::int32_t& value, QStringView& failed)
 {
     // The form the writer gives (a sign and digits right before the
     // separator) in one pass; anything else is cut, then parsed.
@@ -56,29 +59,43 @@ bool cutInt(QStringView& text, QChar separator, std::int32_t& value)
         return true;
     }
     QStringView field;
-    if (!cut(text, separator, field) || !numbers::parseInt(field, v))
+    if (!cut(text, separator, field)) {
+        failed = {};
         return false;
+    }
+    if (!numbers::parseInt(field, v)) {
+        failed = field;
+        return false;
+    }
     value = v;
     return true;
 }
 
-bool cutString(QStringView& text, QChar separator, QString& value)
+bool cutString(QStringView& text, QChar separator, QString& value, QStringView& failed)
 {
     QStringView field;
-    if (!cut(text, separator, field))
+    if (!cut(text, separator, field)) {
+        failed = {};
         return false;
+    }
     value = field.toString();
     return true;
 }
 
 // Colours are written signed; the unsigned form is accepted as well.
-bool cutColour(QStringView& text, ColorRef& value)
+bool cutColour(QStringView& text, ColorRef& value, QStringView& failed)
 {
     QStringView field;
     qint64 v = 0;
-    if (!cut(text, kFieldEnd, field) || !numbers::parseInt64(field, v) ||
-        v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<quint32>::max())
+    if (!cut(text, kFieldEnd, field)) {
+        failed = {};
         return false;
+    }
+    if (!numbers::parseInt64(field, v) || v < std::numeric_limits<qint32>::min()
+        || v > std::numeric_limits<quint32>::max()) {
+        failed = field;
+        return false;
+    }
     value = ColorRef(quint32(v));
     return true;
 }
@@ -119,13 +136,14 @@ class Reader {
 public:
     explicit Reader(const ReadSettings& settings) : m_settings(settings) {}
 
-    EqVTG read(QStringView text)
+    EqVTG read(QStringView text, ReadStop* stop)
     {
         EqVTG drawing;
         if (text.indexOf(u'<') == 1)
             text = text.sliced(1); // the version digit
         if (!text.startsWith(u'<')) {
-            readRecord(text, newRecord(drawing));
+            if (!readRecord(text, newRecord(drawing)))
+                reportStop(stop);
             return drawing;
         }
         qsizetype from = 0;
@@ -136,7 +154,11 @@ public:
             const qsizetype close = text.indexOf(u'>', open + 1);
             const QStringView body =
                 close < 0 ? text.sliced(open + 1) : text.sliced(open + 1, close - open - 1);
-            if (!readRecord(body, newRecord(drawing)) || close < 0)
+            if (!readRecord(body, newRecord(drawing))) {
+                reportStop(stop);
+                break;
+            }
+            if (close < 0)
                 break;
             if (m_settings.maxRecords > 0 && drawing.size() >= m_settings.maxRecords)
                 break;
@@ -146,6 +168,17 @@ public:
     }
 
 private:
+    // The longest part of a value a report quotes.
+    static constexpr qsizetype kQuotedValue = 40;
+
+    void reportStop(ReadStop* stop) const
+    {
+        if (!stop)
+            return;
+        stop->stopped = true;
+        stop->value = m_failed.left(kQuotedValue).toString();
+    }
+
     icVTG& newRecord(EqVTG& drawing)
     {
         drawing.emplace_back();
@@ -159,15 +192,17 @@ private:
     bool readRecord(QStringView text, icVTG& record)
     {
         if (m_settings.keepPenWidth) {
-            if (!cutInt(text, kFieldEnd, record.Epaisseur))
+            if (!cutInt(text, kFieldEnd, record.Epaisseur, m_failed))
                 return false;
         } else {
             QStringView ignored;
-            if (!cut(text, kFieldEnd, ignored))
+            if (!cut(text, kFieldEnd, ignored)) {
+                m_failed = {};
                 return false;
+            }
         }
-        if (!cutColour(text, record.CoulTrace) || !cutColour(text, record.CoulFond) ||
-            !cutColour(text, record.CoulVue))
+        if (!cutColour(text, record.CoulTrace, m_failed) || !cutColour(text, record.CoulFond, m_failed) ||
+            !cutColour(text, record.CoulVue, m_failed))
             return false;
 
         for (int i : {1, 2, 5, 6})
@@ -176,11 +211,11 @@ private:
             const qsizetype firstTrace = text.indexOf(u'%');
             const QStringView header = firstTrace < 0 ? text : text.first(firstTrace);
             if (header.contains(kFieldEnd)) {
-                if (!cutInt(text, kFieldEnd, record.Option))
+                if (!cutInt(text, kFieldEnd, record.Option, m_failed))
                     return false;
                 for (int i = 0; i < icVTG::kStringCount; ++i) {
                     QString value;
-                    if (!cutString(text, kFieldEnd, value))
+                    if (!cutString(text, kFieldEnd, value, m_failed))
                         return false;
                     // The view offsets are not restored from the text.
                     if (i != 1 && i != 2 && !(value.isEmpty() && (i == 5 || i == 6)))
@@ -225,17 +260,22 @@ private:
         } else {
             text = text.isEmpty() ? text : text.sliced(1); // after the "%"
             QStringView format;
-            if (!cutString(text, kFieldEnd, trace.Nom) || !cutString(text, kFieldEnd, trace.Texte) ||
-                !cut(text, kFieldEnd, format) || !readFormat(format, trace.Format))
+            if (!cutString(text, kFieldEnd, trace.Nom, m_failed) || !cutString(text, kFieldEnd, trace.Texte, m_failed))
+                return Outcome::Stop;
+            if (!cut(text, kFieldEnd, format)) {
+                m_failed = {};
+                return Outcome::Stop;
+            }
+            if (!readFormat(format, trace.Format))
                 return Outcome::Stop;
         }
 
-        if (!cutInt(text, kFieldEnd, trace.NbPoints))
+        if (!cutInt(text, kFieldEnd, trace.NbPoints, m_failed))
             return Outcome::Stop;
         if (trace.NbPoints == 0)
             return Outcome::Dropped;
-        if (!cutInt(text, kFieldEnd, trace.NbSegments) || !cutInt(text, kFieldEnd, trace.Ferme) ||
-            !cutInt(text, kFieldEnd, trace.Longueur))
+        if (!cutInt(text, kFieldEnd, trace.NbSegments, m_failed) || !cutInt(text, kFieldEnd, trace.Ferme, m_failed) ||
+            !cutInt(text, kFieldEnd, trace.Longueur, m_failed))
             return Outcome::Stop;
         // Three points per anchor, anchors = segments + 1.
         if (trace.NbPoints < 0 || qint64(trace.NbPoints) != 3 * (qint64(trace.NbSegments) + 1))
@@ -249,7 +289,7 @@ private:
             return Outcome::Dropped;
         const QStringView lengths = text.sliced(1, listEnd - 1);
         text = text.sliced(listEnd + 1);
-        const Outcome lengthsRead = readLengths(lengths, trace.NbSegments, trace.LongueursSegments);
+        const Outcome lengthsRead = readLengths(lengths, trace.NbSegments, trace.LongueursSegments, m_failed);
         if (lengthsRead != Outcome::Kept)
             return lengthsRead;
 
@@ -269,7 +309,8 @@ private:
     // The list of segment lengths without its braces: `count` entries separated
     // by "¤", an empty list counting as one. Dropped when it holds another
     // number of entries, Stop when one is not a number.
-    static Outcome readLengths(QStringView list, std::int32_t count, std::vector<std::int32_t>& lengths)
+    static Outcome readLengths(QStringView list, std::int32_t count, std::vector<std::int32_t>& lengths,
+                               QStringView& failed)
     {
         if (readPlainLengths(list, count, lengths))
             return Outcome::Kept;
@@ -284,8 +325,10 @@ private:
                 list = {};
             }
             int length = 0;
-            if (!numbers::parseInt(entry, length))
+            if (!numbers::parseInt(entry, length)) {
+                failed = entry;
                 return Outcome::Stop;
+            }
             lengths.push_back(length);
         }
         return Outcome::Kept;
@@ -319,7 +362,7 @@ private:
     // "(x¤y)" for each point of the trace, from the start of the text, and the
     // screen point of each. The screen conversion does not wait on the text:
     // it runs while the next number is read.
-    Outcome readPoints(QStringView text, Segm& trace) const
+    Outcome readPoints(QStringView text, Segm& trace)
     {
         const double offsetX = m_settings.centre.x;
         const double offsetY = m_settings.centre.y;
@@ -332,7 +375,7 @@ private:
             if (p == end || *p != u'(')
                 return Outcome::Dropped; // the list ends before its count
             PointS point;
-            p = readPair(p + 1, end, offsetX, offsetY, point);
+            p = readPair(p + 1, end, offsetX, offsetY, point, m_failed);
             if (!p)
                 return Outcome::Stop;
             *drawing++ = point;
@@ -346,7 +389,7 @@ private:
     // general way (cut at the separators, then parsed), which gives the same
     // result.
     static const QChar* readPair(const QChar* p, const QChar* end, double offsetX, double offsetY,
-                                 PointS& point)
+                                 PointS& point, QStringView& failed)
     {
         double x = 0;
         double y = 0;
@@ -354,17 +397,32 @@ private:
         if (afterX && afterX != end && *afterX == kFieldEnd) {
             const QChar* const afterY = numbers::parseDecimalPrefix(afterX + 1, end, y);
             if (afterY && afterY != end && *afterY == u')') {
-                if (!toCoordinate(x, offsetX, point.x) || !toCoordinate(y, offsetY, point.y))
+                if (!toCoordinate(x, offsetX, point.x)) {
+                    failed = QStringView(p, afterX);
                     return nullptr;
+                }
+                if (!toCoordinate(y, offsetY, point.y)) {
+                    failed = QStringView(afterX + 1, afterY);
+                    return nullptr;
+                }
                 return afterY + 1;
             }
         }
         QStringView text(p, end);
         QStringView pair;
         QStringView xText;
-        if (!cut(text, u')', pair) || !cut(pair, kFieldEnd, xText) || !parseCoordinate(xText, offsetX, point.x) ||
-            !parseCoordinate(pair, offsetY, point.y))
+        if (!cut(text, u')', pair) || !cut(pair, kFieldEnd, xText)) {
+            failed = {};
             return nullptr;
+        }
+        if (!parseCoordinate(xText, offsetX, point.x)) {
+            failed = xText;
+            return nullptr;
+        }
+        if (!parseCoordinate(pair, offsetY, point.y)) {
+            failed = pair;
+            return nullptr;
+        }
         return text.data();
     }
 
@@ -372,18 +430,20 @@ private:
     bool readFormat(QStringView text, ypol& format)
     {
         QStringView font;
-        if (!cut(text, u'$', font))
+        if (!cut(text, u'$', font)) {
+            m_failed = {};
             return false;
+        }
         // The traces of a drawing mostly share one font: its name is stored once.
         if (font != m_lastFont || m_lastFont.isNull())
             m_lastFont = font.toString();
         format.Police = m_lastFont;
         for (int i = 0; i < 16; ++i)
-            if (!cutInt(text, u'$', format.Nombres[i]))
+            if (!cutInt(text, u'$', format.Nombres[i], m_failed))
                 return false;
         if (text.contains(u'$')) {
             for (int i = 16; i < ypol::kNumberCount; ++i)
-                if (!cutInt(text, u'$', format.Nombres[i]))
+                if (!cutInt(text, u'$', format.Nombres[i], m_failed))
                     return false;
             for (int i = 0; i < ypol::kStringCount; ++i) {
                 QStringView s;
@@ -396,8 +456,10 @@ private:
             return true;
         }
         int n17 = 0;
-        if (!numbers::parseInt(text, n17))
+        if (!numbers::parseInt(text, n17)) {
+            m_failed = text;
             return false;
+        }
         format.Nombres[16] = n17;
         format.Nombres[17] = -1;
         for (int i = 18; i < ypol::kNumberCount; ++i)
@@ -409,13 +471,17 @@ private:
 
     const ReadSettings& m_settings;
     QString m_lastFont;
+    // The value the reading stopped on (null for a text cut short).
+    QStringView m_failed;
 };
 
 } // namespace
 
-EqVTG readDrawing(QStringView text, const ReadSettings& settings)
+EqVTG readDrawing(QStringView text, const ReadSettings& settings, ReadStop* stop)
 {
-    return Reader(settings).read(text);
+    if (stop)
+        *stop = ReadStop{};
+    return Reader(settings).read(text, stop);
 }
 
 } // namespace vtgtext

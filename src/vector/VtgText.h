@@ -79,6 +79,14 @@ struct ReadSettings {
 // single) ends the reading: the records and traces read whole so far stay. An
 // empty text gives one element with nothing filled. Nothing is allocated from a
 // count before the text has been seen to hold that many entries.
-EqVTG readDrawing(QStringView text, const ReadSettings& settings);
+//
+// `stop`, when given, tells whether the reading ended on a value that does not
+// convert (stopped) and quotes that value (at most 40 characters; empty when
+// the text was cut short before a separator).
+struct ReadStop {
+    bool stopped = false;
+    QString value;
+};
+EqVTG readDrawing(QStringView text, const ReadSettings& settings, ReadStop* stop = nullptr);
 
 } // namespace vtgtext

@@ -1,5 +1,6 @@
 #include "ViewerWindow.h"
 
+#include "widgets/LiteralText.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenFit.h"
 
@@ -146,6 +147,7 @@ void ViewerWindow::buildWidgets()
     auto* right = new QWidget(splitter);
     right->setObjectName(QStringLiteral("pnl_droit"));
     lbnom = new QLabel(right);
+    lbnom->setTextFormat(Qt::PlainText);
     lbnom->setObjectName(QStringLiteral("lbnom"));
     lbnom->setWordWrap(true);
     lbnom->setFixedWidth(200);
@@ -301,7 +303,7 @@ void ViewerWindow::AfficherPlancheEcus()
         const int shield = m_premierPlanche + k;
         ShieldThumbnail* thumbnail = pong_Pla->addThumbnail(k, QStringLiteral("imP"));
         thumbnail->setPicture(shieldPicture(shield));
-        thumbnail->setToolTip(m_library.name(shield));
+        thumbnail->setToolTip(literalToolTip(m_library.name(shield)));
         thumbnail->setShield(shield);
         connect(thumbnail, &ShieldThumbnail::clicked, this, [this, thumbnail] { SelectionImage(thumbnail); });
         connect(thumbnail, &ShieldThumbnail::doubleClicked, this,
@@ -323,7 +325,7 @@ void ViewerWindow::AfficherRecherche()
         const int shield = postings[size_t(j)];
         ShieldThumbnail* thumbnail = pong_Rch->addThumbnail(k, QStringLiteral("imR"));
         thumbnail->setPicture(shieldPicture(shield));
-        thumbnail->setToolTip(m_library.name(shield));
+        thumbnail->setToolTip(literalToolTip(m_library.name(shield)));
         thumbnail->setShield(shield);
         thumbnail->setPosting(j);
         connect(thumbnail, &ShieldThumbnail::clicked, this, [this, thumbnail] { SelectionImageR(thumbnail); });

@@ -2,17 +2,32 @@
 
 #include <algorithm>
 
+namespace {
+
+int columnStepOf(QSize cell, const BoardSpacing& spacing)
+{
+    return spacing.columnStep > 0 ? spacing.columnStep : cell.width() + spacing.gap.width();
+}
+
+} // namespace
+
 BoardLayout BoardLayout::forBoard(QSize cell, int boardWidth, int count, const BoardSpacing& spacing)
 {
     BoardLayout layout;
     layout.spacing = spacing;
     layout.cell = QSize(std::max(1, cell.width()), std::max(1, cell.height()));
     // A board narrower than one cell and its margins still shows one column.
-    const int step = spacing.columnStep > 0 ? spacing.columnStep : layout.cell.width() + spacing.gap.width();
+    const int step = columnStepOf(layout.cell, spacing);
     layout.columns = std::max(1, (boardWidth - spacing.columnReserve) / std::max(1, step));
     layout.count = std::max(0, count);
     layout.rows = std::max(spacing.minRows, (layout.count + layout.columns - 1) / layout.columns);
     return layout;
+}
+
+QSize BoardLayout::roomFor(QSize cell, int columns, int rows, const BoardSpacing& spacing)
+{
+    return {spacing.columnReserve + columns * columnStepOf(cell, spacing),
+            spacing.origin.y() + rows * (cell.height() + spacing.gap.height()) - spacing.gap.height()};
 }
 
 QRect BoardLayout::cellRect(int n) const

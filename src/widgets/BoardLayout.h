@@ -39,6 +39,8 @@ struct BoardLayout {
 
     // ColonnesPlanche and LignesPlanche for a board of that width and file count.
     static BoardLayout forBoard(QSize cell, int boardWidth, int count, const BoardSpacing& spacing = {});
+    // The room a board needs to show `columns` by `rows` whole cells.
+    static QSize roomFor(QSize cell, int columns, int rows, const BoardSpacing& spacing = {});
 
     // The height of the board's content: (cell height + gap) x rows + origin.
     int contentHeight() const { return (cell.height() + spacing.gap.height()) * rows + spacing.origin.y(); }

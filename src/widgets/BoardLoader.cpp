@@ -1,6 +1,7 @@
 #include "BoardLoader.h"
 
 #include "CellPictureStore.h"
+#include "pictures/DecodeStop.h"
 
 #include <QMutexLocker>
 #include <QRunnable>
@@ -87,6 +88,8 @@ int BoardLoader::nextTaken()
 
 void BoardLoader::work()
 {
+    // A stopped loader ends the decoder helpers its workers wait on.
+    const pictures::DecodeStopScope stop(m_cancelled);
     for (int n = next(); n >= 0; n = next()) {
         Result result{n, m_source ? cellstore::keep(m_source(m_paths[n])) : QImage()};
         bool tell = false;

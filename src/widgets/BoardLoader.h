@@ -43,7 +43,8 @@ public:
     // Makes cell n again (its picture was dropped): it goes back among the cells
     // to make, and a worker is started when fewer than `workers` work.
     void again(int n);
-    // Stops handing out cells: a worker ends after the cell it makes.
+    // Stops handing out cells: a worker ends after the cell it makes, and a
+    // picture it waits on from the decoder helper is given up at once.
     void cancel() { m_cancelled = true; }
     // The results made since the last call, in the order they were made.
     std::vector<Result> takeResults();

@@ -25,9 +25,11 @@ FieldItemFrame::FieldItemFrame(QWidget* parent) : QFrame(parent)
     imCHAM->setCursor(Qt::PointingHandCursor);
     tsxh_ckCHAM = frameparts::box(this, QStringLiteral("tsxh_ckCHAM"), QRect(86, 8, 20, 20));
     translation::setTag(tsxh_ckCHAM, 706);
-    tsxh_edCHAM = frameparts::strengthEdit(this, QStringLiteral("tsxh_edCHAM"), QRect(218, 6, 36, 22));
+    // The strength's box beside its slider, so that the name above them has the
+    // frame's width.
+    tsxh_edCHAM = frameparts::strengthEdit(this, QStringLiteral("tsxh_edCHAM"), QRect(218, 41, 36, 22));
     translation::setTag(tsxh_edCHAM, 544);
-    tsxh_tkCHAMN = frameparts::strengthBar(this, QStringLiteral("tsxh_tkCHAMN"), QRect(86, 40, 168, 24));
+    tsxh_tkCHAMN = frameparts::strengthBar(this, QStringLiteral("tsxh_tkCHAMN"), QRect(86, 40, 128, 24));
 
     connect(tsxh_ckCHAM, &QCheckBox::clicked, this, [this] {
         tsxh_ckCHAMClick();

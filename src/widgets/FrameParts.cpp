@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSlider>
 
 namespace frameparts {
@@ -55,6 +56,12 @@ QLineEdit* strengthEdit(QWidget* frame, const QString& name, QRect place)
     auto* edit = new QLineEdit(QStringLiteral("1"), frame);
     edit->setObjectName(name);
     edit->setReadOnly(true);
+    // It shows the slider's value and takes no typing: no box, the frame's own
+    // background behind the figure.
+    edit->setFrame(false);
+    QPalette look = edit->palette();
+    look.setColor(QPalette::Base, Qt::transparent);
+    edit->setPalette(look);
     edit->setAlignment(Qt::AlignRight);
     edit->setGeometry(place);
     return edit;

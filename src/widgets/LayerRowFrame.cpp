@@ -1,6 +1,7 @@
 #include "LayerRowFrame.h"
 
 #include "FrameParts.h"
+#include "LiteralText.h"
 #include "PictureBox.h"
 #include "pictures/Pixels.h"
 #include "ShapeBox.h"
@@ -56,6 +57,7 @@ LayerRowFrame::LayerRowFrame(QWidget* parent) : QFrame(parent)
     ipCALQ->setPicture(associationIcon(false));
 
     lbCALQ = new QLabel(this);
+    lbCALQ->setTextFormat(Qt::PlainText);
     lbCALQ->setObjectName(QStringLiteral("lbCALQ"));
     lbCALQ->setGeometry(44, 1, kWidth - 44 - 96, 21);
     lbCALQ->installEventFilter(this);
@@ -116,7 +118,7 @@ void LayerRowFrame::Remplir(int identifier, const QString& name, ColorRef penCol
 {
     m_identifier = identifier;
     lbCALQ->setText(name);
-    lbCALQ->setToolTip(name);
+    lbCALQ->setToolTip(literalToolTip(name));
     cxCALQ->setChecked(visible);
     setLook(selected);
     if (hasDrawing) {

@@ -1,5 +1,6 @@
 #include "PreviewBoard.h"
 
+#include "LiteralText.h"
 #include "pictures/Thumbnails.h"
 
 #include <QContextMenuEvent>
@@ -52,6 +53,13 @@ void PreviewBoard::setSpacing(const BoardSpacing& spacing)
 {
     m_spacing = spacing;
     relayout();
+}
+
+void PreviewBoard::keepRoomFor(int columns, int rows)
+{
+    const int frame = 2 * frameWidth();
+    setMinimumSize(BoardLayout::roomFor(m_cell, columns, rows, m_spacing) +
+                   QSize(frame + verticalScrollBar()->sizeHint().width(), frame));
 }
 
 void PreviewBoard::setStockCellsInert(bool inert)
@@ -473,7 +481,7 @@ bool PreviewBoard::viewportEvent(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int n = cellAtViewport(help->pos());
         if (n >= 0)
-            QToolTip::showText(help->globalPos(), cellHint(n), viewport());
+            QToolTip::showText(help->globalPos(), literalToolTip(cellHint(n)), viewport());
         else
             QToolTip::hideText();
         return true;

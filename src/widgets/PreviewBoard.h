@@ -54,6 +54,9 @@ public:
     QSize cellSize() const { return m_cell; }
     // Where the cells lie (default: from (25, 25), 10 pixels apart).
     void setSpacing(const BoardSpacing& spacing);
+    // The board keeps room for `columns` by `rows` whole cells (with its frame
+    // and scroll bar), set after the cell size and the spacing.
+    void keepRoomFor(int columns, int rows);
     // Cells showing the stock picture keep no hint and take no click (default:
     // they keep both).
     void setStockCellsInert(bool inert);

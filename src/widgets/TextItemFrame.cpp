@@ -12,10 +12,12 @@ TextItemFrame::TextItemFrame(QWidget* parent) : QFrame(parent)
     setFixedSize(260, 63);
 
     shTEXT = frameparts::highlight(this, QStringLiteral("shTEXT"), 255); // red
-    imTEXT = frameparts::thumbnail(this, QStringLiteral("imTEXT"), QRect(2, 2, 160, 58));
-    ckTEXT = frameparts::box(this, QStringLiteral("ckTEXT"), QRect(168, 6, 20, 20));
-    edTEXT = frameparts::strengthEdit(this, QStringLiteral("edTEXT"), QRect(222, 5, 34, 22));
-    tkTEXTN = frameparts::strengthBar(this, QStringLiteral("tkTEXTN"), QRect(166, 34, 90, 24));
+    imTEXT = frameparts::thumbnail(this, QStringLiteral("imTEXT"), QRect(2, 2, 140, 58));
+    // The name over the frame's width beside the picture; the strength's figure
+    // beside its slider, under it.
+    ckTEXT = frameparts::box(this, QStringLiteral("ckTEXT"), QRect(148, 6, 20, 20));
+    edTEXT = frameparts::strengthEdit(this, QStringLiteral("edTEXT"), QRect(220, 35, 36, 22));
+    tkTEXTN = frameparts::strengthBar(this, QStringLiteral("tkTEXTN"), QRect(146, 34, 72, 24));
     connect(tkTEXTN, &QSlider::valueChanged, this, &TextItemFrame::tkTEXTChange);
 }
 

@@ -357,7 +357,9 @@ struct Journey : ::testing::Test {
         settle();
     }
 
-    // Types into the widget that has the focus (replacing its selection).
+    // Types into the widget that has the focus (replacing its selection). A
+    // letter beyond ASCII ("é") comes as a keyboard that has it sends it: its
+    // key and its text.
     void type(const QString& text)
     {
         QWidget* focus = QApplication::focusWidget();
@@ -365,17 +367,19 @@ struct Journey : ::testing::Test {
         typeInto(focus, text);
         settle();
     }
-    // Each character as a key: a letter of the keyboard by its key, any other
-    // (an accented letter, a sign) as the text of a key the keyboard sends.
     static void typeInto(QWidget* widget, const QString& text)
     {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(widget, c.toLatin1());
-            } else {
-                QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), {});
-                QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), {});
+        qsizetype ascii = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text.at(i).unicode() < 0x80)
+                continue;
+            QTest::keyClicks(widget, text.mid(ascii, i - ascii));
+            if (i < text.size()) {
+                const QChar c = text.at(i);
+                const auto key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+                QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
             }
+            ascii = i + 1;
         }
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

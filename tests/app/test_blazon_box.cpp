@@ -2,6 +2,7 @@
 
 #include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
+#include "language/LanguageTable.h"
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
 #include "vector/EditorBoards.h"
@@ -140,18 +141,56 @@ TEST_F(BlazonBoxTest, TheActiveDocumentIsModifiedOnlyWhenItsBlazonChanges)
     Document& doc = made->document();
     doc.Modifie = 0;
     analyse(QStringLiteral("De gueules au lion"));
-    EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion "));
+    EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion"));
     EXPECT_EQ(doc.Modifie, 1);
 
     doc.Modifie = 0;
     box().TEXT_ChxInEx(wordsearch::kInt); // the same text analysed again
     analyse(QStringLiteral("DE GUEULES  au lion "));
     EXPECT_EQ(doc.Modifie, 0);
-    EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion "));
+    EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion"));
 
     analyse(QStringLiteral("de gueules au lion d'or"));
     EXPECT_EQ(doc.Modifie, 1);
-    EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion d'or "));
+    EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion d'or"));
+}
+
+// What the user types is the active document's blazon from the key on, before
+// its words are analysed: normalised, no blank at its ends, empty once the box
+// is emptied; the prompt, in any language, is never kept.
+TEST_F(BlazonBoxTest, TheBoxsTextIsTheActiveDocumentsBlazonFromTheKeyOn)
+{
+    TFD* made = newDocument(QStringLiteral("A"));
+    ASSERT_TRUE(made);
+    Document& doc = made->document();
+    type(QStringLiteral("De gueules  au lion "));
+    EXPECT_TRUE(box().TimMts->isActive()) << "the words are analysed later";
+    EXPECT_EQ(doc.TexteBlason, QStringLiteral("de gueules au lion"));
+    EXPECT_EQ(doc.Modifie, 1);
+
+    const QString germanPrompt = languageVariant(window().context().language.TableLangues.at(125), 4);
+    ASSERT_FALSE(germanPrompt.isEmpty());
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"D'or\n\tau  lion", "d'or au lion"},
+        {window().context().text(125), "d'or au lion"},
+        {germanPrompt, "d'or au lion"},
+        {" ", ""},
+        {"d'azur", "d'azur"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        memText().setPlainText(c.text);
+        EXPECT_EQ(doc.TexteBlason, c.kept) << c.text.toStdString();
+    }
+    // An empty blazon shows the prompt, which the document does not keep.
+    doc.Modifie = 0;
+    box().showBlazon(doc.TexteBlason);
+    EXPECT_EQ(memText().toPlainText(), window().context().text(125));
+    EXPECT_EQ(doc.TexteBlason, QString());
+    EXPECT_EQ(doc.Modifie, 0);
 }
 
 TEST_F(BlazonBoxTest, ActivatingAnotherDocumentAnalysesItsBlazonAndLeavesBothUnmodified)
@@ -164,10 +203,11 @@ TEST_F(BlazonBoxTest, ActivatingAnotherDocumentAnalysesItsBlazonAndLeavesBothUnm
     for (TFD* each : {a, b})
         each->document().Modifie = 0;
     DocumentWindowFixture::area().setActiveSubWindow(commands().subWindowOf(a));
-    EXPECT_EQ(memText().toPlainText(), QStringLiteral("d'azur au lion d'or "));
+    // Kept with a blank after it by an earlier version: shown without.
+    EXPECT_EQ(memText().toPlainText(), QStringLiteral("d'azur au lion d'or"));
     EXPECT_EQ(labels(), (QStringList{"au", "azur", "lion", "or"}));
     DocumentWindowFixture::area().setActiveSubWindow(commands().subWindowOf(b));
-    EXPECT_EQ(memText().toPlainText(), QStringLiteral("de gueules à la croix "));
+    EXPECT_EQ(memText().toPlainText(), QStringLiteral("de gueules à la croix"));
     EXPECT_EQ(a->document().TexteBlason, QStringLiteral("D'azur au lion d'or "));
     EXPECT_EQ(b->document().TexteBlason, QStringLiteral("De gueules à la croix "));
     EXPECT_EQ(a->document().Modifie, 0);

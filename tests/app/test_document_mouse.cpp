@@ -4,7 +4,9 @@
 #include "catalogues/CatalogueArea.h"
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentScrollBox.h"
+#include "document/model/TransformCommands.h"
 #include "document/model/VectorLayers.h"
+#include "document/output/PictureOutput.h"
 #include "document/VectorFixtures.h"
 #include "language/LanguageState.h"
 #include "support/TestSupport.h"
@@ -22,6 +24,7 @@
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -277,7 +280,7 @@ TEST_F(DocumentMouse, CursorNumberFollowsThePointer)
         EXPECT_EQ(CursorTable::toolMode(win->ImFond), number) << at.x() << "," << at.y();
         EXPECT_EQ(commands().CurseurOutil, number);
     }
-    EXPECT_EQ(window().statusPanel(0)->text(), text(307) + "200 - Y: 400");
+    EXPECT_EQ(window().statusPanel(1)->text(), text(307) + "200 - Y: 400");
     controls().ckRotat->setChecked(false);
     hover({400, 150});
     EXPECT_EQ(CursorTable::toolMode(win->ImFond), 40);
@@ -496,3 +499,110 @@ TEST_F(DocumentMouse, FilterNoticeUntilItsBoxIsTicked)
 }
 
 } // namespace
+
+namespace {
+
+// A picture from outside keyed on pure red: a blue oval whose edge shades into
+// the key, and a ring of reds that are not the key (as a smoothed edge holds):
+// a turn's hole filling may average two of them into the key exactly.
+QImage keyedDisc(int width, int height)
+{
+    QImage picture = pixels::newPicture(width, height, CouleursCles::red);
+    const double rx = width / 2.0 - 4, ry = height / 2.0 - 4;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // The distance to the centre in pixels of the edge, about.
+            const double u = (x + 0.5 - width / 2.0) / rx, v = (y + 0.5 - height / 2.0) / ry;
+            const double d = (std::hypot(u, v) - 1) * std::min(rx, ry);
+            if (d < -3)
+                row[x] = FaireRGB(20, 40, 220);
+            else if (d < -1)
+                row[x] = FaireRGB(140, 20, 110);
+            else if (d < 0)
+                row[x] = (x + y) % 2 ? FaireRGB(255, 1, 0) : FaireRGB(255, 0, 1);
+        }
+    }
+    return picture;
+}
+
+// The pixels of exactly the key red.
+int keyRedCount(const QImage& picture)
+{
+    const QImage p = pixels::toSystemPicture(picture);
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y) {
+        const auto* row = reinterpret_cast<const PixelRGB*>(p.constScanLine(y));
+        for (int x = 0; x < p.width(); ++x)
+            n += row[x].r == 255 && row[x].g == 0 && row[x].b == 0;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(DocumentMouse, AKeyedPictureTurnedByEveryRouteShowsAndExportsNoKeyRed)
+{
+    struct Route {
+        const char* name;
+        std::function<void(DocumentMouse&)> turn;
+    };
+    const QPoint centre(460, 360); // the disc's centre
+    const Route routes[] = {
+        {"mouse, 30 degrees", [centre](DocumentMouse& t) { t.drag(centre + QPoint(200, 0), centre + QPoint(173, 100)); }},
+        {"mouse, 45 degrees with Shift",
+         [centre](DocumentMouse& t) {
+             t.send(t.win->ImFond, QEvent::MouseButtonPress, centre + QPoint(200, 0), Qt::LeftButton);
+             t.key(Qt::Key_Shift, true);
+             t.send(t.win->ImFond, QEvent::MouseMove, centre + QPoint(141, 141), Qt::LeftButton);
+             t.send(t.win->ImFond, QEvent::MouseButtonRelease, centre + QPoint(141, 141), Qt::LeftButton);
+             t.key(Qt::Key_Shift, false);
+         }},
+        {"numbers, 17 degrees",
+         [](DocumentMouse& t) {
+             TransformationOptions options;
+             options.set(trsf::kRotation, true);
+             TransformationFields fields;
+             fields.e5ae = QStringLiteral("17");
+             int typing = 1;
+             t.dialogs().answerNext(DialogButton::Yes);
+             EXPECT_EQ(TRSF_Appliquer(&t.doc(), options, fields, t.dialogs(), nullptr, typing),
+                       ApplyOutcome::Applied);
+         }},
+        {"quarter turn clockwise",
+         [](DocumentMouse& t) { TR00_PivoterRetourner(&t.doc(), 76, t.dialogs(), [](int) {}); }},
+        {"quarter turn then 30 degrees by mouse",
+         [centre](DocumentMouse& t) {
+             TR00_PivoterRetourner(&t.doc(), 75, t.dialogs(), [](int) {});
+             t.win->redraw();
+             t.drag(centre + QPoint(200, 0), centre + QPoint(173, 100));
+         }},
+    };
+    const QString exports = dir.path() + "/exports";
+    QDir().mkpath(exports);
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        // A fresh keyed layer, current, its key red hidden.
+        image(layer).Visible = 0;
+        const int keyed = addLayer(keyedDisc(141, 101), 390, 310);
+        ASSERT_EQ(doc().ImageCourante, keyed);
+        doc().RecomposerImages(false); // the display without its frame, which is drawn red
+        ASSERT_EQ(keyRedCount(doc().Fond), 0) << "before the turn";
+
+        route.turn(*this);
+        win->redraw();
+        ASSERT_NE(image(keyed).Image.size(), QSize(141, 101)) << "the layer was not turned";
+        doc().RecomposerImages(false);
+        EXPECT_EQ(keyRedCount(doc().Fond), 0) << "the display";
+        doc().RendreComposite(2);
+        EXPECT_EQ(keyRedCount(doc().Composite), 0) << "the composite exported";
+        for (const sortie::OutputFormat format : {sortie::OutputFormat::Bmp, sortie::OutputFormat::Gif}) {
+            const QString path = exports + "/turned" + sortie::ExtensionSortie(format);
+            ASSERT_TRUE(sortie::exporterImage(doc().Composite, 840, 1080, format, 85, path).ok());
+            const QImage written(path);
+            ASSERT_FALSE(written.isNull());
+            EXPECT_EQ(keyRedCount(written), 0) << path.toStdString();
+        }
+        image(keyed).Visible = 0; // out of the next route's way
+    }
+}

@@ -310,8 +310,10 @@ TEST_F(DocumentWindows, ZoomControls)
     // whatever height the side panel gives the box.
     bar.tsxh_tkF0->setValue(500);
     QCoreApplication::processEvents();
-    const int wantedX = int((250 + 20) * 5 - (box.width() - 22) / 2.0);
-    const int wantedY = int((150 + 15) * 5 - (box.height() - 22) / 2.0);
+    // (The box as it is now: the side column may have taken its width since.)
+    const QSize boxNow = made->ScriM->size();
+    const int wantedX = int((250 + 20) * 5 - (boxNow.width() - 22) / 2.0);
+    const int wantedY = int((150 + 15) * 5 - (boxNow.height() - 22) / 2.0);
     QScrollBar* h = made->ScriM->horizontalScrollBar();
     QScrollBar* v = made->ScriM->verticalScrollBar();
     ASSERT_GT(wantedX, 0);

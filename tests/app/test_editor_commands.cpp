@@ -286,6 +286,34 @@ TEST_F(EditorCommandsTest, OpeningADrawingSelectsItInItsTransformation)
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-editor-after-open.png"));
 }
 
+// A drawing file declares its box, and the box sizes the layer: a file of a few
+// hundred bytes declaring 16000 x 16000 is not laid on a document that could not
+// hold it, nothing of it is rendered, and the message names the file.
+TEST_F(EditorCommandsTest, ADrawingTooLargeForTheDocumentIsNotLaidOnIt)
+{
+    icVTG record;
+    record.Traces = {trace({sharp(0, 0), sharp(80, 0), sharp(40, 60), sharp(0, 0)})};
+    record.Chaines[4] = QStringLiteral("16000!16000!0!0");
+    QString text;
+    ASSERT_TRUE(vtgtext::writeRecord(record, ZoomView{}, text));
+    const QString path = drawings() + "/Geant.vtg";
+    ASSERT_TRUE(V_EcrireVtgCode({text}, path));
+    drawingFile("Lion.vtg");
+
+    TFD* doc = newDocument("Ecu");
+    ASSERT_TRUE(doc);
+    doc->document().environment().memoryBudget = qint64(512) * 1024 * 1024;
+    const int layers = doc->document().DerniereImage();
+    choose(430, "Geant.vtg");
+    panel().registry.run("BCOP_EVExtAjout");
+    EXPECT_EQ(dialogs().lastText(), window().context().text(94) + "\n" + path);
+    EXPECT_EQ(doc->document().DerniereImage(), layers);
+    // A drawing of a sound box is laid on the same document.
+    choose(430, "Lion.vtg");
+    panel().registry.run("BCOP_EVExtAjout");
+    EXPECT_EQ(doc->document().DerniereImage(), layers + 1);
+}
+
 TEST_F(EditorCommandsTest, AddingADrawingToTheDrawingTheDocumentOrItsBackground)
 {
     drawingFile("Lion.vtg");

@@ -158,6 +158,24 @@ TEST_F(FilePanelTest, LayoutOfEveryOperation)
             EXPECT_EQ(panel().flDO->mask(), c.mask);
         }
     }
+    // Every operation that shows the folder lists captions them for itself:
+    // none keeps the caption the operation before it left (a new document's).
+    for (const int code : operations::codes()) {
+        SCOPED_TRACE(code);
+        configure(104);
+        const QString before = panel().tsxc_lb204->text();
+        configure(code);
+        const bool panelShown = window().pages().pgGESTION->currentIndex() == MainPages::kFilePanelPage;
+        if (!panelShown || !shown("p30_GestORIG") || code == 103 || code == 104)
+            continue;
+        EXPECT_NE(panel().tsxc_lb204->text(), before);
+        EXPECT_FALSE(panel().tsxc_lb204->text().trimmed().isEmpty());
+    }
+    configure(222);
+    EXPECT_EQ(panel().tsxc_lb204->text(), "Dossier des images de la palette");
+    configure(400);
+    EXPECT_EQ(panel().tsxc_lb204->text(), "Dossier du fichier à ouvrir");
+
     // A few texts as the user reads them.
     configure(109);
     EXPECT_EQ(panel().tsxc_lbTG->text(), "ENREGISTRER SOUS... (.PTG)");

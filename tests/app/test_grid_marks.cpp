@@ -128,7 +128,7 @@ TEST_F(GridMarks, MenuItemsTurnTheirBoxOverAndCaptionsFollow)
     } cases[] = {
         {"mnAF35", page().ckMagnG, page().ckMagn, 713, 714},
         {"mnAF33", page().ckMagn, page().ckMagnG, 670, 671},
-        {"mnAF31", page().ckRep, nullptr, 635, 851},
+        {"mnAF31", page().ckRep, nullptr, 246, 851},
         {"mnAF24", page().ckGRL, nullptr, -1, -1},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "app/AddOnPacks.h"
 #include "support/TestSupport.h"
+#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -324,4 +325,240 @@ TEST(HostileStart, TheNextStartRemovesWhatAnInterruptedSaveLeft)
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     EXPECT_FALSE(QFileInfo::exists(document + ".k9Zt2q"));
     EXPECT_EQ(testsupport::readFile(document), whole);
+}
+
+// A preferences file that is no preferences file is never overwritten: it is set
+// aside with ".bad", start-up says so in the user's language (the file, where it
+// went, why) and goes on with the defaults; the next start says nothing more.
+TEST(HostileStart, APreferencesFileThatDoesNotParseIsSetAsideAndSaidSo)
+{
+    struct Case {
+        const char* language;
+        const char* file;
+        const char* notText;
+        const char* setAside;
+        const char* defaults;
+    };
+    const Case cases[] = {
+        {"1", "Fichier de préférences illisible : ", "Il contient des caractères qui ne sont pas du texte.",
+         "Il a été mis de côté sous le nom : ", "Les préférences par défaut sont utilisées."},
+        {"4", "Unlesbare Einstellungsdatei: ", "Sie enthält Zeichen, die kein Text sind.",
+         "Sie wurde beiseitegelegt als: ", "Es werden die Standardeinstellungen verwendet."},
+    };
+    const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTemporaryDir dir;
+        const QString base = dir.path();
+        const QString path = base + "/sources/preferences.txt";
+        ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        ASSERT_TRUE(testsupport::writeFile(path, picture));
+        {
+            StartedWindow started(base);
+            ASSERT_EQ(started.result, TFP::StartResult::Started);
+            ASSERT_EQ(started.window->startupProblems().size(), 1);
+            EXPECT_EQ(started.window->startupProblems()[0],
+                      QString::fromUtf8(c.file) + path + "\n" + QString::fromUtf8(c.notText) + "\n"
+                          + QString::fromUtf8(c.setAside) + path + ".bad\n" + QString::fromUtf8(c.defaults));
+            EXPECT_EQ(started.window->context().preferences.NombreAnciens(), 5);
+        }
+        EXPECT_EQ(testsupport::readFile(path + ".bad"), picture) << "the old bytes, whole";
+        QStringList lines;
+        ASSERT_TRUE(textfile::readLines(path, lines));
+        ASSERT_EQ(lines.size(), 36);
+        EXPECT_EQ(lines[19], "T4");
+
+        StartedWindow again(base);
+        EXPECT_TRUE(again.window->startupProblems().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(path + ".bad1"));
+    }
+}
+
+// A file start-up rewrites that is a link leading outside the program folder is
+// never written through: what it leads to keeps its bytes and a message names
+// the file and says why. A link that stays in the program folder is written
+// through as before.
+TEST(HostileStart, AStartupFileThatLinksOutsideIsNeverWrittenThrough)
+{
+    struct Case {
+        const char* name;
+        QByteArray outside; // what start-up would rewrite
+    };
+    const Case cases[] = {
+        {"preferences.txt", "# my shell\r\nPATH=/usr/bin\r\n"},
+        {"QORLangues.txt", "my notes\r\n"},
+        {"Bibliotheques.txt", "a\r\nmy list\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString base = dir.path() + "/prog";
+        const QString outside = dir.path() + "/home/" + c.name;
+        const QString link = base + "/sources/" + c.name;
+        ASSERT_TRUE(testsupport::writeFile(outside, c.outside));
+        ASSERT_TRUE(QDir().mkpath(base + "/sources"));
+        ASSERT_TRUE(QFile::link(outside, link));
+        {
+            StartedWindow started(base);
+            ASSERT_EQ(started.result, TFP::StartResult::Started);
+            QStringList told;
+            for (const auto& shown : started.dialogs.shown())
+                if (shown.text.contains(link))
+                    told.append(shown.text);
+            ASSERT_EQ(told.size(), 1) << started.dialogs.lastText().toStdString();
+            EXPECT_TRUE(told[0].contains("\n" + QString::fromUtf8("c'est un lien qui mène hors du dossier du programme : ")
+                                         + outside))
+                << told[0].toStdString();
+        }
+        EXPECT_EQ(testsupport::readFile(outside), c.outside);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    ASSERT_TRUE(testsupport::writeFile(base + "/mine/prefs.txt", "T10\r\n"));
+    ASSERT_TRUE(QDir().mkpath(base + "/sources"));
+    ASSERT_TRUE(QFile::link(base + "/mine/prefs.txt", base + "/sources/preferences.txt"));
+    StartedWindow started(base);
+    EXPECT_TRUE(started.window->startupProblems().isEmpty());
+    EXPECT_TRUE(QFileInfo(base + "/sources/preferences.txt").isSymLink());
+    QStringList lines;
+    ASSERT_TRUE(textfile::readLines(base + "/mine/prefs.txt", lines));
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(lines[19], "T10");
+}
+
+// An install killed half-way left its scratch folder: the next start removes
+// it and installs the pack again. Only the program's own scratch folders go
+// (named and marked as an install makes them): a folder of the user's of a
+// similar or even the same name stays, a link is never followed, and a copy
+// that is refused because another runs touches nothing.
+TEST(HostileStart, WhatAKilledInstallLeftIsRemovedAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/prog";
+    const QString outside = dir.path() + "/outside";
+    ASSERT_TRUE(testsupport::writeFile(outside + "/kept.txt", "the user's"));
+    // What an install makes: its mark, and the pack half unpacked beside it.
+    const QStringList scratch = {base + "/.pack-Ab12Cd", base + "/sources/.pack-x9Y8z7",
+                                 base + "/sources/extra/.pack-QQ11qq"};
+    for (const QString& folder : scratch) {
+        ASSERT_TRUE(testsupport::writeFile(folder + "/.vorn-unpacking", "roz1.zip"));
+        ASSERT_TRUE(testsupport::writeFile(folder + "/pack/sources/big.bmp", QByteArray(100000, 'b')));
+    }
+    ASSERT_TRUE(QFile::link(outside, base + "/.pack-Ab12Cd/pack/sources/linked"));
+    const QStringList mine = {base + "/.pack-photos/p.bmp",   base + "/.pack-Xy12Zz/p.bmp",
+                              base + "/pack-Ab12Cd/p.bmp",    base + "/.pack-Ab12C/p.bmp",
+                              base + "/sources/.pack-Ab12Cd7/p.bmp", base + "/.pack-aaaaaa",
+                              base + "/imgptg/.pack-Ab12Cd/p.bmp"};
+    for (const QString& file : mine)
+        ASSERT_TRUE(testsupport::writeFile(file, "mine"));
+    ASSERT_TRUE(QFile::link(outside, base + "/.pack-Zz99Zz"));
+    ASSERT_TRUE(testsupport::writeFile(outside + "/.vorn-unpacking", "a mark where a link leads"));
+    ASSERT_TRUE(testsupport::writeZip(base + "/roz1.zip", {{"sources/big.bmp", QByteArray(100000, 'b')}}));
+
+    {
+        StartedWindow started(base);
+        ASSERT_EQ(started.result, TFP::StartResult::Started);
+        EXPECT_TRUE(started.window->startupProblems().isEmpty()) << started.window->startupProblems().join("\n").toStdString();
+        for (const QString& folder : scratch)
+            EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+        for (const QString& file : mine)
+            EXPECT_EQ(testsupport::readFile(file), "mine") << file.toStdString();
+        EXPECT_TRUE(QFileInfo(base + "/.pack-Zz99Zz").isSymLink());
+        EXPECT_EQ(testsupport::readFile(outside + "/kept.txt"), "the user's");
+        EXPECT_EQ(testsupport::readFile(base + "/sources/big.bmp").size(), 100000);
+        EXPECT_FALSE(QFileInfo::exists(base + "/roz1.zip"));
+
+        // A second copy is refused while this one may be installing.
+        ASSERT_TRUE(testsupport::writeFile(base + "/.pack-Run123/.vorn-unpacking", "roz2.zip"));
+        ASSERT_TRUE(testsupport::writeFile(base + "/.pack-Run123/pack/sources/part.bmp", "being unpacked"));
+        StartedWindow second(base);
+        EXPECT_EQ(second.result, TFP::StartResult::AlreadyRunning);
+        EXPECT_TRUE(QFileInfo::exists(base + "/.pack-Run123/pack/sources/part.bmp"));
+    }
+}
+
+// A pack that can never be installed (a member name too long for the file
+// system) is set aside and said once, not tried and reported at every start.
+TEST(HostileStart, APackWithANameTooLongIsSetAsideAndReportedOnce)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    const QByteArray longName(300, 'a');
+    const QByteArray program = testsupport::storedZip({{"fine.txt", "fine"}, {longName + ".txt", "x"}});
+    const QByteArray sources = testsupport::storedZip({{"fine.txt", "fine"}, {longName + "/x.txt", "x"}});
+    ASSERT_TRUE(testsupport::writeFile(base + "/roz1.zip", program));
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/long.zip", sources));
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", "2\r\n"));
+    {
+        StartedWindow started(base);
+        ASSERT_EQ(started.result, TFP::StartResult::Started);
+        const QStringList problems = started.window->startupProblems();
+        ASSERT_EQ(problems.size(), 2) << problems.join("\n").toStdString();
+        EXPECT_EQ(problems[0], "Package refused, set aside as: roz1.zip.bad\n"
+                               "A member's name is too long for this file system: "
+                                   + QString(30, u'a') + QChar(0x2026) + QString(26, u'a') + ".txt");
+        EXPECT_EQ(problems[1], "Package refused, set aside as: long.zip.bad\n"
+                               "A member's name is too long for this file system: "
+                                   + QString(30, u'a') + QChar(0x2026) + QString(30, u'a'));
+    }
+    EXPECT_EQ(testsupport::readFile(base + "/roz1.zip.bad"), program);
+    EXPECT_EQ(testsupport::readFile(base + "/sources/long.zip.bad"), sources);
+    EXPECT_FALSE(QFileInfo::exists(base + "/fine.txt"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/sources/long"));
+    for (const QString& entry : entriesUnder(base))
+        EXPECT_FALSE(entry.contains(".pack-") || entry.contains(".unzip-")) << entry.toStdString();
+
+    StartedWindow again(base);
+    EXPECT_TRUE(again.window->startupProblems().isEmpty()) << again.window->startupProblems().join("\n").toStdString();
+}
+
+// A program folder nothing can be written in is refused with the folder and the
+// reason, in the user's language: a read-only disk where the test may mount
+// one, else a folder without write permission (skipped where the test's rights
+// ignore it).
+TEST(HostileStart, AReadOnlyProgramFolderIsRefusedForWhatItIs)
+{
+    struct Case {
+        const char* language;
+        const char* sentence;
+        const char* readOnly;
+        const char* forbidden;
+    };
+    const Case cases[] = {
+        {"1", "Le dossier du programme ne peut pas être modifié : ",
+         "le fichier, le dossier ou le disque est en lecture seule", "permission refusée"},
+        {"4", "Der Programmordner kann nicht beschrieben werden: ",
+         "die Datei, der Ordner oder der Datenträger ist schreibgeschützt", "Zugriff verweigert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        testsupport::SmallDisk disk(512);
+        QTemporaryDir dir;
+        const bool onDisk = disk.available();
+        const QString base = onDisk ? disk.path() : dir.path() + "/prog";
+        ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", QByteArray(c.language) + "\r\n"));
+        const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (onDisk) {
+            ASSERT_TRUE(disk.makeReadOnly());
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(base, QFile::ReadOwner | QFile::ExeOwner));
+            if (QFile(base + "/probe").open(QIODevice::WriteOnly)) {
+                QFile::setPermissions(base, writable);
+                GTEST_SKIP() << "running with rights that ignore folder permissions";
+            }
+        }
+        {
+            StartedWindow started(base);
+            EXPECT_EQ(started.result, TFP::StartResult::LockUnavailable);
+            ASSERT_EQ(started.dialogs.shown().size(), 1);
+            EXPECT_EQ(started.dialogs.lastText(), QString::fromUtf8(c.sentence) + base + "\n"
+                                                      + QString::fromUtf8(onDisk ? c.readOnly : c.forbidden));
+        }
+        if (!onDisk)
+            QFile::setPermissions(base, writable);
+        EXPECT_FALSE(QFileInfo::exists(base + "/images")) << "nothing was started";
+        EXPECT_FALSE(QFileInfo::exists(base + "/.vorn.lock"));
+    }
 }

@@ -36,6 +36,22 @@ struct ArmorialJourney : Journey {
         type(text);
     }
 
+    // A new armorial "Bretagne" of two entries, Arvelle with its blazon, then
+    // Brenadec.
+    void makeBretagne()
+    {
+        ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+        type("Bretagne");
+        key(Qt::Key_Return);
+        // The first entry, then a second one.
+        typeInto("tsxh_ARno", "Arvelle");
+        typeInto("tsxh_ARbl", "Azure, a bend or");
+        ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+        ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
+        typeInto("tsxh_ARno", "Brenadec");
+        ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    }
+
     QStringList names(const QListWidget* list)
     {
         QStringList out;
@@ -48,16 +64,7 @@ struct ArmorialJourney : Journey {
 TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenuWithItsOwnSeparator)
 {
     start(2);
-    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
-    type("Bretagne");
-    key(Qt::Key_Return);
-    // The first entry, then a second one.
-    typeInto("tsxh_ARno", "Arvelle");
-    typeInto("tsxh_ARbl", "Azure, a bend or");
-    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
-    ASSERT_TRUE(click(shown<QPushButton>("btARaj")));
-    typeInto("tsxh_ARno", "Brenadec");
-    ASSERT_TRUE(click(shown<QPushButton>("btARva")));
+    ASSERT_NO_FATAL_FAILURE(makeBretagne());
     ASSERT_TRUE(click(shown<QPushButton>("tsxc_btARma")));
     ASSERT_TRUE(choose({"Armorials", "Close the armorial"}));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
@@ -106,6 +113,20 @@ TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenuWit
     QLineEdit* blazon = shown<QLineEdit>("tsxh_ARbl");
     ASSERT_TRUE(blazon);
     EXPECT_EQ(blazon->text(), "Azure, a bend or");
+}
+
+TEST_F(ArmorialJourney, DeletingAnEntryAsksAQuestion)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(makeBretagne());
+    QListWidget* entries = shown<QListWidget>("lst_AR");
+    ASSERT_TRUE(entries);
+    ASSERT_TRUE(clickRow(entries, "Brenadec"));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(shown<QPushButton>("btARsu")));
+    EXPECT_EQ(dialogs().lastText(), "Delete the entry Brenadec?");
+    EXPECT_EQ(names(entries), QStringList{"Arvelle"});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // it from the View menu: no blank item, no French item where the language has its
 // own words, no caption that came from no text of the language table, no caption
 // twice in one menu.
+#include "ColouringPageRoads.h"
 #include "JourneyFixture.h"
 
 #include "language/LanguageTable.h"
@@ -142,6 +143,18 @@ TEST_P(CaptionsInEachLanguage, EveryWidgetStartedInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionsInEachLanguage, ::testing::Range(1, 9));
 
+TEST_F(CaptionsJourney, TheViewMenuSaysThatItShowsTheMarks)
+{
+    start(2);
+    ASSERT_TRUE(choose({"View", "Show the marks"}));
+    ASSERT_TRUE(choose({"View", "Hide the marks"}));
+    ASSERT_TRUE(menuItem({"View", "Show the marks"}));
+    switchTo(4);
+    const QAction* item = menuItem({"d_AF", "mnAF31"});
+    ASSERT_TRUE(item);
+    EXPECT_EQ(caption(item), "Markierungen anzeigen");
+}
+
 TEST_F(CaptionsJourney, EveryMenuItemAndWidgetSwitchedToLive)
 {
     start(1);
@@ -177,6 +190,38 @@ TEST_F(CaptionsJourney, EveryMenuItemAndWidgetSwitchedToLive)
             for (int i = 0; i < undo->count(); ++i)
                 if (!own.contains(undo->itemText(i)))
                     problems.append(QStringLiteral("tsxh_cbAnn item %1: \"%2\"").arg(i).arg(undo->itemText(i)));
+        EXPECT_TRUE(problems.isEmpty()) << "switched to language " << n << ", " << problems.size() << " texts:\n"
+                                        << problems.join(u'\n').toStdString();
+    }
+}
+
+// The colouring pages, built in French and then switched to live: the palettes
+// page (the tinctures' lists of its frames too), the semé editor, the colouring
+// tool with its tincture board, the filters panel and the models page read in
+// the language chosen, their drop-down lists included.
+TEST_F(CaptionsJourney, ColouringPagesFollowALiveSwitch)
+{
+    start(1);
+    ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    const auto visit = [&](const ColouringPageRoad& page, int n, QStringList* problems) {
+        ASSERT_TRUE(choose(page.road)) << page.road.join(u'>').toStdString();
+        if (problems) {
+            const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
+            ASSERT_TRUE(root && root->isVisible()) << page.root;
+            for (const QString& problem :
+                 captionaudit::widgetProblems(root, tableTexts(n), tableTexts(1), {}, /*lists=*/true))
+                problems->append(page.road.last() + QStringLiteral(": ") + problem);
+        }
+        ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut)))) << page.wayOut;
+    };
+    for (const ColouringPageRoad& page : colouringPageRoads())
+        visit(page, 1, nullptr);
+    for (const int n : {4, 2}) {
+        switchTo(n);
+        QStringList problems;
+        for (const ColouringPageRoad& page : colouringPageRoads())
+            visit(page, n, &problems);
         EXPECT_TRUE(problems.isEmpty()) << "switched to language " << n << ", " << problems.size() << " texts:\n"
                                         << problems.join(u'\n').toStdString();
     }

@@ -11,10 +11,13 @@
 #include "widgets/PreviewBoard.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,31 @@ void offer(const QImage& picture, bool decoded)
     if (decoded)
         offer->setImageData(picture);
     QGuiApplication::clipboard()->setMimeData(offer);
+}
+
+// A BMP file of width x height pixels of one colour, run-length coded at 8 bits
+// a pixel: a whole picture in a few megabytes whatever its size.
+QByteArray runLengthBmp(int width, int height)
+{
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int left = width; left > 0; left -= 255)
+            pixels.append(char(std::min(left, 255))).append(char(1)); // a run of colour 1
+        pixels.append(char(0)).append(char(0)); // end of line
+    }
+    pixels.append(char(0)).append(char(1)); // end of bitmap
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 offset = 14 + 40 + 256 * 4;
+    out.writeRawData("BM", 2);
+    out << quint32(offset + pixels.size()) << quint32(0) << offset;
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(8) << quint32(1)
+        << quint32(pixels.size()) << qint32(2835) << qint32(2835) << quint32(256) << quint32(0);
+    for (int i = 0; i < 256; ++i)
+        out << quint32(i == 1 ? 0x3050C0 : 0);
+    out.writeRawData(pixels.constData(), int(pixels.size()));
+    return bytes;
 }
 
 struct ClipboardJourney : Journey {
@@ -155,6 +183,36 @@ TEST_F(ClipboardJourney, APictureTooLargeToPasteIsRefusedWithTheReason)
                                                    "at most 32768 pixels a side and 268 million pixels."));
     EXPECT_EQ(shield->document().Images.size(), 2u) << "no layer was added";
     EXPECT_TRUE(menuItem({"Edit", "Paste (external)"})) << "the menus stay usable";
+}
+
+// Another program leaves a picture of 20000 x 20000 pixels as a BMP file:
+// within the sides, beyond the pixels. Pasted, it is refused with its size and
+// the limits, and no layer is added.
+TEST_F(ClipboardJourney, ABitmapBeyondThePixelLimitIsRefusedWithItsSize)
+{
+    start(2);
+    TFD* shield = newShieldWithShape();
+    ASSERT_TRUE(shield);
+    auto* offer = new QMimeData;
+    offer->setData(QStringLiteral("image/bmp"), runLengthBmp(20000, 20000));
+    QGuiApplication::clipboard()->setMimeData(offer);
+    dialogs().clear();
+    ASSERT_TRUE(choose({"Edit", "Paste (external)"}));
+    EXPECT_EQ(dialogs().lastText(), QStringLiteral("The clipboard picture (20000 x 20000 pixels) is beyond the limits: "
+                                                   "at most 32768 pixels a side and 268 million pixels."));
+    EXPECT_EQ(shield->document().Images.size(), 2u) << "no layer was added";
+    EXPECT_TRUE(menuItem({"Edit", "Paste (external)"})) << "the menus stay usable";
+
+    // The same picture at 200 x 100 is pasted from its BMP file.
+    offer = new QMimeData;
+    offer->setData(QStringLiteral("image/bmp"), runLengthBmp(200, 100));
+    QGuiApplication::clipboard()->setMimeData(offer);
+    dialogs().clear();
+    ASSERT_TRUE(choose({"Edit", "Paste (external)"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_EQ(shield->document().Images.size(), 3u);
+    EXPECT_EQ(shield->document().Images[2].Image.size(), QSize(200, 100));
+    EXPECT_EQ(shield->document().Images[2].Image.pixel(10, 10), qRgb(0x30, 0x50, 0xC0));
 }
 
 } // namespace

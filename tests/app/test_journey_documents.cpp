@@ -1,8 +1,10 @@
 // A document's road as a user walks it through the menus and the file panel:
 // arms made, a field and a picture added, saved, saved under a new name, closed,
-// opened again from the File menu and from the recent files.
+// opened again from the File menu and from the recent files; a picture that
+// cannot be read.
 #include "JourneyFixture.h"
 
+#include "archive/SafeZip.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentCanvas.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +34,16 @@ namespace {
 struct DocumentJourney : Journey {
     QPushButton* panelButton() { return window().findChild<QPushButton*>(QStringLiteral("btCop")); }
     FileList* panelFiles() { return window().findChild<FileList*>(QStringLiteral("flDO")); }
+    // New arms of that name with a full field, saved from the File menu.
+    void newArmsSaved(const QString& name)
+    {
+        ASSERT_TRUE(choose({"File", "New Arms"}));
+        type(name);
+        ASSERT_TRUE(click(panelButton()));
+        ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+        ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+        ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    }
     QString documents() const { return programFolder() + QStringLiteral("/imgptg/"); }
     // The caption of the side panel's selected parameter tab, as the tab bar
     // shows it: empty when no tab shows selected.
@@ -182,6 +195,59 @@ TEST_F(DocumentJourney, ArmsSavedUnderANewNameOpenAgainAsTheyWereSaved)
     EXPECT_EQ(testsupport::readFile(documents() + "Lion.ptg"), firstSave);
 }
 
+namespace {
+
+// An uncompressed Targa picture of one colour, 60 x 80.
+QByteArray redTarga()
+{
+    QByteArray b(18, '\0');
+    b[2] = 2; // true colour
+    b[12] = 60;
+    b[14] = 80;
+    b[16] = 24;
+    for (int i = 0; i < 60 * 80; ++i)
+        b.append("\x28\x1E\xC8", 3); // blue, green, red
+    return b;
+}
+
+} // namespace
+
+TEST_F(DocumentJourney, APictureWhoseDecoderCrashesIsNamedAndTheProgramGoesOn)
+{
+    start(2);
+    const QString tower = programFolder() + QStringLiteral("/images/Tower.tga");
+    ASSERT_TRUE(testsupport::writeFile(tower, redTarga()));
+    ASSERT_TRUE(choose({"File", "New Arms"}));
+    type("Lion");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    {
+        // The decoder helper's test hook makes it crash once it has read the file.
+        struct CrashingDecoder {
+            CrashingDecoder() { qputenv("VORN_DECODE_TEST_HOOK", "crash"); }
+            ~CrashingDecoder() { qunsetenv("VORN_DECODE_TEST_HOOK"); }
+        } crashing;
+        ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
+        ASSERT_TRUE(clickRow(panelFiles(), "Tower.tga"));
+        ASSERT_TRUE(click(panelButton()));
+    }
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const QString said = dialogs().lastText();
+    const QString why = QStringLiteral("Unreadable picture, its decoder stopped on an error: ");
+    EXPECT_TRUE(said.startsWith(why)) << said.toStdString();
+    EXPECT_EQ(QFileInfo(said.mid(why.size())), QFileInfo(tower)) << said.toStdString();
+    EXPECT_EQ(layersListed(), QStringList{"Background"});
+
+    // The program goes on: the same picture comes in once its decoder reads it.
+    dialogs().clear();
+    ASSERT_TRUE(choose({"d_IM", "mnIM02"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Tower.tga"));
+    ASSERT_TRUE(click(panelButton()));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(layersListed(), (QStringList{"Tower", "Background"}));
+}
+
 // Commands that need a document say so when none is open.
 TEST_F(DocumentJourney, CommandsThatNeedADocumentSaySoWhenNoneIsOpen)
 {
@@ -225,6 +291,31 @@ TEST_F(DocumentJourney, ANewShieldShowsNoKeyRedOutsideItsOutline)
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-new-shield-full-view.png"));
 }
 
+// A new shield's shape is a layer named in the user's language, as the shapes
+// board names it.
+struct ShapeNameJourney : DocumentJourney, ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(ShapeNameJourney, ANewShieldsShapeIsNamedInTheUsersLanguage)
+{
+    const auto [language, name] = GetParam();
+    start(language);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    auto* shapes = window().findChild<PreviewBoard*>(QStringLiteral("scbIMG"));
+    ASSERT_TRUE(shapes && shapes->isVisible());
+    QTRY_VERIFY(shapes->isComplete());
+    ASSERT_GT(shapes->cellCount(), 0);
+    EXPECT_EQ(shapes->cellHint(0), QString::fromUtf8(name)) << "the board's hint";
+    QTest::mouseClick(shapes->viewport(), Qt::LeftButton, {}, shapes->cellPictureRect(0).center());
+    settle();
+    EXPECT_TRUE(layersListed().contains(QString::fromUtf8(name))) << layersListed().join(u", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShapeNameJourney,
+                         ::testing::Values(std::pair<int, const char*>{2, "Modern French shield"},
+                                           std::pair<int, const char*>{4, "Moderner französischer Schild"},
+                                           std::pair<int, const char*>{1, "Ecu français moderne"}));
+
 TEST_F(DocumentJourney, ShieldCommandsThatCannotActSayWhy)
 {
     // A new shield with its shape chosen: one picture besides the shield, no
@@ -251,6 +342,53 @@ TEST_F(DocumentJourney, ShieldCommandsThatCannotActSayWhy)
         EXPECT_EQ(dialogs().lastText(), c.says) << c.road.join(u'/').toStdString();
         EXPECT_TRUE(menuItem({"File", "Save (.ptg)"})) << "the menus stay usable";
     }
+}
+
+// A name too long for the file system (130 "é", 260 bytes) typed for a new
+// document, then for a document saved under another name: Confirm says why,
+// and nothing is made, neither a window nor a file nor a working folder.
+TEST_F(DocumentJourney, ANameTooLongForAFileIsRefusedWithTheReason)
+{
+    start(2);
+    const QString tooLong(130, QChar(0xE9));
+    const QString says = QStringLiteral("The name \"%1\" is too long for a file name: 260 bytes, at most 255.")
+                             .arg(tooLong);
+    const auto nothingMade = [&](const char* step) {
+        EXPECT_FALSE(QFileInfo::exists(documents() + tooLong + ".ptg")) << step;
+        EXPECT_FALSE(QFileInfo::exists(programFolder() + "/temp/" + tooLong)) << step;
+    };
+
+    // The name box clicked, its text selected with Ctrl+A, the name typed.
+    auto* name = window().findChild<QLineEdit*>(QStringLiteral("edNF"));
+    const auto typeName = [&](const QString& typed) {
+        ASSERT_TRUE(name && name->isVisible() && name->isEnabled());
+        QTest::mouseClick(name, Qt::LeftButton);
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(typed);
+        ASSERT_EQ(name->text(), typed);
+    };
+
+    ASSERT_TRUE(choose({"File", "New Shield"}));
+    typeName(tooLong);
+    dialogs().clear();
+    ASSERT_TRUE(click(panelButton()));
+    EXPECT_EQ(dialogs().lastText(), says);
+    EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    nothingMade("new shield");
+
+    // A name that fits, then Save as with the long one: the document keeps its file.
+    typeName("Court");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    ASSERT_TRUE(choose({"File", "Save as... (.ptg)"}));
+    typeName(tooLong);
+    dialogs().clear();
+    ASSERT_TRUE(click(panelButton()));
+    EXPECT_EQ(dialogs().lastText(), says);
+    nothingMade("save as");
+    // The panel's Cancel: the document is still "Court".
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btAGe"))));
+    EXPECT_EQ(seen().path, documents() + "Court.ptg");
 }
 
 // A large document opened from the File menu shows a progress window that the
@@ -330,4 +468,154 @@ TEST_F(DocumentJourney, ALargeDocumentOpensWithAProgressWindowThatCanStopIt)
     watch.stop();
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
     EXPECT_EQ(caption, "Saving… Grand");
+}
+
+namespace {
+
+// What another program (or another copy of this one on a shared folder) does
+// to a document open here: it saves its own version, a line added to the
+// blazon. Returns the bytes it left.
+QByteArray savedElsewhere(const QString& path, const QString& name)
+{
+    SafeZip zip;
+    QByteArray descriptor;
+    EXPECT_TRUE(zip.open(path, SafeZip::OpenMode::Update)) << zip.errorString().toStdString();
+    EXPECT_TRUE(zip.read(name + ".tmp", descriptor));
+    EXPECT_TRUE(zip.addData(name + ".tmp", descriptor + "Written elsewhere\r\n"));
+    EXPECT_TRUE(zip.commit()) << zip.errorString().toStdString();
+    return testsupport::readFile(path);
+}
+
+QStringList memberNamesOf(const QString& path)
+{
+    SafeZip zip;
+    return zip.open(path, SafeZip::OpenMode::ReadOnly) ? zip.memberNames() : QStringList{"(unreadable)"};
+}
+
+} // namespace
+
+// A document saved elsewhere while it was open here: File > Save, and the save
+// on close, ask before replacing it; Cancel leaves the other version, Yes
+// replaces it, No saves this document under another name.
+TEST_F(DocumentJourney, ASaveOverADocumentChangedOnDiskAsksFirst)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(newArmsSaved("Shared"));
+    const QString path = documents() + "Shared.ptg";
+    QByteArray theirs = savedElsewhere(path, "Shared");
+    const QString question = "“" + path
+        + "” was changed on disk after this document opened or saved it (by another program, or another copy of "
+          "this one).\n\nYes: replace it with this document.\nNo: save this document under another name.\n"
+          "Cancel: save nothing.";
+
+    // Cancel: nothing is written, nothing more is said.
+    dialogs().answerNext(DialogButton::Cancel);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_EQ(dialogs().shown().front().buttons, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+    EXPECT_NE(menuItem({"File", "Save (.ptg)"}), nullptr) << "the menus are back";
+
+    // Closed with a change: the save its close question offers asks the same,
+    // and Cancel keeps the window.
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    dialogs().answerNext(DialogButton::Cancel);
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_EQ(window().documents().documentWindows().size(), 1) << "the window stays";
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+
+    // Yes: this document replaces the other version, and is its own again.
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), question);
+    EXPECT_NE(testsupport::readFile(path), theirs);
+    {
+        SafeZip zip;
+        QByteArray descriptor;
+        ASSERT_TRUE(zip.open(path, SafeZip::OpenMode::ReadOnly) && zip.read("Shared.tmp", descriptor));
+        EXPECT_FALSE(descriptor.contains("Written elsewhere"));
+    }
+    dialogs().clear();
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    // No: the other version stays, and the file panel saves this one under
+    // the name the user types.
+    theirs = savedElsewhere(path, "Shared");
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+    type("Shared mine");
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(seen().path, documents() + "Shared mine.ptg");
+    EXPECT_TRUE(QFileInfo::exists(documents() + "Shared mine.ptg"));
+    EXPECT_EQ(testsupport::readFile(path), theirs);
+}
+
+// A document copied under another name outside the program opens from the
+// File menu under that name, and saves its members under it.
+TEST_F(DocumentJourney, ADocumentCopiedUnderAnotherNameOpensAndSavesUnderIt)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(newArmsSaved("Small"));
+    const QStringList layers = layersListed();
+    ASSERT_EQ(layers.size(), 2) << layers.join(" | ").toStdString();
+    ASSERT_TRUE(choose({"File", "Close"}));
+    ASSERT_TRUE(QFile::copy(documents() + "Small.ptg", documents() + "Shared.ptg"));
+
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Shared.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(seen().path, documents() + "Shared.ptg");
+    EXPECT_EQ(layersListed(), layers);
+    ASSERT_TRUE(choose({"File", "Save (.ptg)"}));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_TRUE(choose({"File", "Close"}));
+    const QStringList members = memberNamesOf(documents() + "Shared.ptg");
+    EXPECT_TRUE(members.contains("Shared.tmp")) << members.join(" | ").toStdString();
+    for (const QString& member : members)
+        EXPECT_TRUE(member.startsWith("Shared")) << member.toStdString();
+
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    ASSERT_TRUE(clickRow(panelFiles(), "Shared.ptg"));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(layersListed(), layers);
+}
+
+// An archive that holds no document, or several under other names, is not a
+// document of its name: opening it says so, in the user's language.
+TEST_F(DocumentJourney, AnArchiveOfNoDocumentOrOfSeveralSaysSoInGerman)
+{
+    start(4);
+    const struct {
+        const char* file;
+        QList<QPair<QString, QByteArray>> members;
+        QString reason;
+    } cases[] = {
+        {"Leer.ptg", {{"notiz.txt", "nichts"}}, "Diese Datei ist kein Dokument dieses Namens: Sie enthält kein Dokument."},
+        {"Zwei.ptg", {{"Eins.tmp", "0\r\n"}, {"Drei.tmp", "0\r\n"}},
+         "Diese Datei ist kein Dokument dieses Namens: Sie enthält mehrere Dokumente, keines unter ihrem Namen: "
+         "Eins, Drei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(testsupport::writeZip(documents() + c.file, c.members));
+        dialogs().clear();
+        ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
+        ASSERT_TRUE(clickRow(panelFiles(), c.file));
+        ASSERT_TRUE(click(panelButton()));
+        EXPECT_EQ(dialogs().lastText(), "Öffnen nicht möglich: " + documents() + c.file + "\n" + c.reason);
+        EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    }
 }

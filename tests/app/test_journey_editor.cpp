@@ -1,7 +1,7 @@
 // The vector editor as an artist reaches it: from the Drawings menu of a shield,
 // a trace drawn with the mouse, undone and redone with the keys, then used on
 // the shield, and back to the document's menus.
-#include "JourneyFixture.h"
+#include "EditorJourneyFixture.h"
 
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
@@ -11,6 +11,8 @@
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/RoundTripFixture.h"
+#include "vector/VtgFile.h"
+#include "vector/VtgFixtures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,52 +25,6 @@
 #include <QToolButton>
 
 #include <cmath>
-
-namespace {
-
-struct EditorJourney : Journey {
-    VectorEditorPage& page() { return *window().vectorEditor().editorPage(); }
-    QWidget* canvas() { return page().imDV; }
-    // The drawing as the canvas shows it: the anchors of each trace.
-    QList<int> anchorsPerTrace()
-    {
-        QList<int> anchors;
-        for (const Segm& trace : window().vectorEditor().state().DessinVtg.front().Traces)
-            anchors.append(trace.NbSegments + 1);
-        return anchors;
-    }
-    // The drawing's points, as text.
-    QString drawnPoints()
-    {
-        QStringList points;
-        for (const Segm& trace : window().vectorEditor().state().DessinVtg.front().Traces)
-            for (const PointS& p : trace.Points)
-                points.append(QStringLiteral("%1,%2").arg(p.x).arg(p.y));
-        return points.join(u' ');
-    }
-    bool groupShown(const char* name)
-    {
-        const QMenu* group = window().menus().group(QString::fromLatin1(name));
-        return group && group->menuAction()->isVisible();
-    }
-    void newShield(const QString& name)
-    {
-        ASSERT_TRUE(choose({"File", "New Shield"}));
-        type(name);
-        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
-        ASSERT_EQ(window().documents().documentWindows().size(), 1);
-    }
-    // A press and a release at the point of the canvas, the pointer moved there first.
-    void pressAt(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::mouseMove(canvas(), at);
-        QTest::mousePress(canvas(), Qt::LeftButton, modifiers, at);
-        QTest::mouseRelease(canvas(), Qt::LeftButton, modifiers, at);
-        settle();
-    }
-};
-
-} // namespace
 
 TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
 {
@@ -98,8 +54,8 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     QTest::keyRelease(canvas(), Qt::Key_Shift);
     ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
     {
-        // The status bar follows the pointer in drawing coordinates.
-        const QLabel* position = window().findChild<QLabel*>(QStringLiteral("stBAR0"));
+        // The status bar's Position field follows the pointer in drawing coordinates.
+        const QLabel* position = window().findChild<QLabel*>(QStringLiteral("stBAR1"));
         ASSERT_TRUE(position);
         const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
         QTest::mouseMove(canvas(), trace.PointsEcran[1] + QPoint(0, 1));
@@ -338,10 +294,12 @@ TEST_F(EditorJourney, TheFilePanelsCancelReturnsToTheEditorOpenedAgain)
 TEST_F(EditorJourney, ADrawingOpenedAndSavedWithoutEditKeepsItsCoordinates)
 {
     start(2);
-    window().resize(window().width() + 1, window().height());
-    settle();
     newShield("Relecture");
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    if (canvas()->width() % 2 == 0) {
+        window().resize(window().width() + 1, window().height());
+        settle();
+    }
     ASSERT_EQ(canvas()->width() % 2, 1) << "the canvas is " << canvas()->width() << " pixels wide";
 
     // Three anchors, saved under a name.
@@ -373,4 +331,83 @@ TEST_F(EditorJourney, ADrawingOpenedAndSavedWithoutEditKeepsItsCoordinates)
     ASSERT_TRUE(choose({"u_FHv", "mnVFH06"}));
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
     EXPECT_EQ(roundtrip::firstDifference(written, roundtrip::tracesOf(path)).toStdString(), "");
+}
+
+namespace {
+
+// A drawing file of two traces whose point list of trace `spoiled` (0 or 1)
+// begins with `value` in place of its first x.
+QString spoiledDrawing(const QString& path, int spoiled, const QString& value)
+{
+    icVTG record;
+    record.Traces = {vtgfixtures::trace(QStringLiteral("Fasce"), {{100, 200}, {300, 400}}),
+                     vtgfixtures::trace(QStringLiteral("Pal"), {{500, 100}, {520, 600}})};
+    QString text;
+    EXPECT_TRUE(vtgtext::writeRecord(record, ZoomView{}, text));
+    qsizetype at = -1;
+    for (int k = 0; k <= spoiled; ++k)
+        at = text.indexOf(QStringLiteral("{("), at + 1);
+    const qsizetype end = text.indexOf(QChar(0xA4), at);
+    text.replace(at + 2, end - at - 2, value);
+    EXPECT_TRUE(V_EcrireVtgCode({text}, path));
+    return path;
+}
+
+} // namespace
+
+// Drawings holding a value that is no finite number within a drawing's limits
+// ("nan", "inf", beyond a single), first or after a whole trace: File > Open of
+// the editor says which file and which value, the canvas keeps its drawing, and
+// the same file added to a shield as a layer is refused the same way.
+TEST_F(EditorJourney, ADrawingWithAValueThatIsNoNumberIsRefusedNamingTheFile)
+{
+    start(2);
+    newShield("Refus");
+    const QString folder = programFolder() + QStringLiteral("/imgvtg/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* file;
+        int trace;
+        const char* value;
+    } cases[] = {
+        {"Nan.vtg", 0, "nan"}, {"Infini.vtg", 0, "inf"}, {"Moins.vtg", 0, "-inf"},
+        {"Enorme.vtg", 0, "1e39"}, {"Tard.vtg", 1, "NaN"},
+    };
+    for (const auto& c : cases)
+        spoiledDrawing(folder + c.file, c.trace, c.value);
+    const auto says = [&](const char* file, const char* value) {
+        return QStringLiteral("The drawing \"%1\" cannot be read: the value \"%2\" is not a finite number within a "
+                              "drawing's limits.")
+            .arg(folder + file, value);
+    };
+
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(page().btcrea));
+    canvas()->setFocus();
+    pressAt(QPoint(200, 200));
+    pressAt(QPoint(320, 180));
+    pressAt(QPoint(420, 260));
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        dialogs().answerNext(DialogButton::No); // the drawing drawn is not saved
+        ASSERT_TRUE(choose({"u_FHv", "mnVFH02"}));
+        ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), QString::fromLatin1(c.file)));
+        dialogs().clear();
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+        EXPECT_EQ(dialogs().lastText(), says(c.file, c.value));
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btAGe"))));
+        EXPECT_TRUE(canvas()->isVisible());
+        EXPECT_EQ(anchorsPerTrace(), QList<int>{3}) << "the canvas keeps its drawing";
+    }
+
+    // Drawings > Add a VTG drawing, on the shield.
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
+    const std::size_t layers = window().documents().DocumentActif()->document().Images.size();
+    ASSERT_TRUE(choose({"d_TC", "mnTC06"}));
+    ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), QStringLiteral("Nan.vtg")));
+    dialogs().clear();
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    EXPECT_EQ(dialogs().lastText(), says("Nan.vtg", "nan"));
+    EXPECT_EQ(window().documents().DocumentActif()->document().Images.size(), layers) << "no layer was added";
 }

@@ -6,6 +6,7 @@
 #include "archive/SafeZip.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
+#include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 #include "text/Names.h"
@@ -182,6 +183,48 @@ struct FilesJourney : Journey {
         ASSERT_TRUE(click(button(caption)));
     }
 };
+
+// The file panel's drive box shows the drive of the folder its list shows, as
+// the panel opens and as the user opens another folder.
+TEST_F(FilesJourney, TheDriveBoxShowsTheDriveOfTheFolderShown)
+{
+    startWithDocuments(2);
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    auto* drives = shown<QComboBox>("dcDO");
+    auto* folders = shown<FolderList>("dlDO");
+    ASSERT_TRUE(drives && folders);
+    // The drive of a folder: the longest of the box's roots it lies in.
+    const auto driveOf = [drives](const QString& folder) {
+        QString best;
+        for (int i = 0; i < drives->count(); ++i) {
+            const QString root = drives->itemText(i);
+            const bool holds = folder == root || root == "/" || folder.startsWith(root + u'/');
+            if (holds && root.size() > best.size())
+                best = root;
+        }
+        return best;
+    };
+    EXPECT_EQ(drives->currentText(), driveOf(folders->directory())) << folders->directory().toStdString();
+    openFolder("dlDO", {"travail", "source"});
+    EXPECT_EQ(drives->currentText(), driveOf(source()));
+}
+
+// A picture laid in the folder shown while the panel is open shows in its file
+// list once the user clicks the folder's own line again.
+TEST_F(FilesJourney, ClickingTheOpenFolderListsItsFilesAgain)
+{
+    startWithDocuments(2);
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    openFolder("dlDO", {"travail", "source"});
+    ASSERT_EQ(listed("flDO"), (QStringList{"a.ptg", "b.ptg", "c.ptg"}));
+    layDocument(source(), QStringLiteral("d"), Qt::yellow);
+    auto* folders = shown<QListWidget>("dlDO");
+    ASSERT_TRUE(folders && folders->currentItem());
+    EXPECT_EQ(folders->currentItem()->text().trimmed(), "source");
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(folders->currentItem()).center());
+    settle();
+    EXPECT_EQ(listed("flDO"), (QStringList{"a.ptg", "b.ptg", "c.ptg", "d.ptg"}));
+}
 
 TEST_F(FilesJourney, FileManagementCopiesMovesAndDeletesWithTheQuestionAnswered)
 {

@@ -421,6 +421,52 @@ TEST_F(ModulePagesJourney, LibraryManagementOpensOnAFolder)
     ASSERT_TRUE(click(shown("btAGe")));
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(ModulePagesJourney, ConfirmedLibraryWorkRunsWithTheWindowPaintedAgain)
+{
+    // Libraries > Add a library, a folder of one picture opened in the folder
+    // list, Add, Yes to "Carry out the operation?": the window is painted again
+    // before the work runs, so that the question's box leaves no picture over
+    // the page while it does.
+    // A folder of one picture in the program folder, where the list opens.
+    const QString lions = programFolder() + QStringLiteral("/Lions");
+    ASSERT_TRUE(QDir().mkpath(lions));
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(lions + QStringLiteral("/Lion.bmp")));
+    ASSERT_TRUE(choose({"d_BB", "mnBB03"}));
+    auto* folders = window().findChild<FolderList*>(QStringLiteral("dlDO"));
+    ASSERT_TRUE(folders && folders->isVisible());
+    const QList<QListWidgetItem*> found = folders->findItems(QStringLiteral("Lions"), Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1) << folders->directory().toStdString();
+    folders->scrollToItem(found.front());
+    doubleClick(folders->viewport(), folders->visualItemRect(found.front()).center());
+    ASSERT_EQ(folders->directory(), lions);
+    PaintCounter counter;
+    window().installEventFilter(&counter);
+    QList<int> paintsAtDialog;
+    dialogs().whenShown = [&](const ScriptedDialogService::Shown&) { paintsAtDialog.append(counter.paints); };
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(shown("tsxc_btAJO")));
+    dialogs().whenShown = nullptr;
+    window().removeEventFilter(&counter);
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().shown().first().text, "Carry out the operation?");
+    EXPECT_EQ(dialogs().lastText(), window().context().text(431)) << "the work is done";
+    EXPECT_GT(paintsAtDialog.at(1), paintsAtDialog.at(0)) << "no paint between the question and the work's end";
+}
+
 } // namespace
 
 namespace {
@@ -543,17 +589,40 @@ TEST_F(ModelsJourney, AModelOfTheOtherKindIsRefusedWithItsReason)
 }
 
 // Operations > Add the styling to the models, the models page never opened:
-// the models stored stay listed beside the new one.
+// the models stored stay listed beside the new one, and a message says the
+// document's styling was added.
 TEST_F(ModelsJourney, AddingAModelFromTheMenuKeepsTheModelsStored)
 {
     layModels({"EAzur.jpg%" + blur});
     TFD* document = newDocument(Needs::Shield);
     ASSERT_TRUE(document);
+    dialogs().clear();
     ASSERT_TRUE(choose({"d_OP", "mnOP40"}));
-    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), text(222).arg(document->document().NomDocument));
     const QByteArray list = testsupport::readFile(window().context().paths.modfiltxt + QStringLiteral("/Models.txt"));
     EXPECT_EQ(list.toStdString(),
               ("EAzur.jpg%" + blur + "\r\nE" + document->document().NomDocument + ".jpg\r\n").toLatin1().toStdString());
+}
+
+// The models page's own Add, the page full of models: the new model's frame
+// comes into view below them.
+TEST_F(ModelsJourney, AddingAModelOnThePageShowsIt)
+{
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines.append(QStringLiteral("EM%1.jpg%").arg(i) + blur);
+    layModels(lines);
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(choose({"d_OP", "mnOP06"}));
+    dialogs().clear();
+    ASSERT_TRUE(click(shown("hnOP40")));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    auto* added = window().findChild<PreviewItemFrame*>(QStringLiteral("mo12"));
+    ASSERT_TRUE(added && added->isVisible());
+    EXPECT_FALSE(added->imAPER->visibleRegion().isEmpty()) << "the new model lies out of view";
+    ASSERT_TRUE(click(shown("cnMODEfe")));
 }
 
 } // namespace

@@ -85,9 +85,9 @@ TEST_F(WalkJourney, OpenWaitsForAFileChosen)
     }
 }
 
-// On the registers page, Search waits for words and Clear for something to
-// clear (both used to be offered and do nothing); words no register holds are
-// answered in words.
+// On the registers page, Clear waits for something to clear (it used to be
+// offered and do nothing); words no register holds are answered in words, and
+// Clear takes them away.
 TEST_F(WalkJourney, TheRegistersSearchSaysWhenNothingIsFound)
 {
     start(2);
@@ -95,17 +95,15 @@ TEST_F(WalkJourney, TheRegistersSearchSaysWhenNothingIsFound)
     QAbstractButton* search = shownButton(QStringLiteral("h_RCHEX2_bt"));
     QAbstractButton* clear = shownButton(QStringLiteral("h_INDEX2_bt"));
     ASSERT_TRUE(search && clear);
-    EXPECT_FALSE(search->isEnabled()) << "Search offered with no word typed";
     EXPECT_FALSE(clear->isEnabled()) << "Clear offered with nothing to clear";
     ASSERT_TRUE(clickField(QStringLiteral("memDhz")));
     type(QStringLiteral("zzqx"));
     ASSERT_TRUE(click(search));
-    auto* none = shownWidget<QLabel>(QStringLiteral("lbQELVnone"));
-    ASSERT_TRUE(none) << "the search said nothing";
-    EXPECT_EQ(none->text(), window().context().text(168));
+    auto* said = shownWidget<QLabel>(QStringLiteral("lbQELV1"));
+    ASSERT_TRUE(said) << "the search said nothing";
+    EXPECT_EQ(said->text(), window().context().text(234).replace(QStringLiteral("%1"), QStringLiteral("zzqx")));
     ASSERT_TRUE(click(clear));
-    EXPECT_FALSE(shownWidget<QLabel>(QStringLiteral("lbQELVnone")));
-    EXPECT_FALSE(search->isEnabled());
+    EXPECT_TRUE(said->text().isEmpty());
     EXPECT_FALSE(clear->isEnabled());
 }
 

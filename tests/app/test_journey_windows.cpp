@@ -105,7 +105,7 @@ struct WindowJourney : Journey {
         EXPECT_TRUE(box && box->isVisible()) << "the description box is not shown";
         return box;
     }
-    QString blazonShown() { return blazonBox() ? blazonBox()->toPlainText().trimmed() : QString(); }
+    QString blazonShown() { return blazonBox() ? blazonBox()->toPlainText() : QString(); }
     QString prompt() { return window().context().text(125); }
 
     // The word labels beside the box, top to bottom.
@@ -165,8 +165,34 @@ struct WindowJourney : Journey {
         return wordLabels();
     }
 
-    // The blazon the saved archive of the document keeps: the last lines of
-    // its description member.
+    // The language page's list opened, the language that many lines below
+    // chosen, the choice confirmed: the menus read in the new language.
+    void changeLanguage(int steps, const char* confirm, const char* fileMenu)
+    {
+        ASSERT_TRUE(choose({"d_AF", "mnAF11"}));
+        auto* languages = window().findChild<QComboBox*>(QStringLiteral("cbLG"));
+        ASSERT_TRUE(languages && languages->isVisible());
+        QTest::mouseClick(languages, Qt::LeftButton);
+        settle();
+        for (int i = 0; i < steps; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(click(button(QString::fromUtf8(confirm))));
+        ASSERT_EQ(caption(menuItem({"d_FI"})), QString::fromUtf8(fileMenu));
+    }
+
+    // The name of the active document, as the windows menu ticks it.
+    QString activeName()
+    {
+        if (QAction* menu = menuItem({"d_FE"}))
+            for (QAction* item : menu->menu()->actions())
+                if (item->isVisible() && item->isChecked())
+                    return caption(item);
+        return {};
+    }
+
+    // The blazon the saved archive of the document keeps, as written: the last
+    // lines of its description member.
     QString savedBlazon(const QString& name)
     {
         SafeZip archive;
@@ -179,7 +205,7 @@ struct WindowJourney : Journey {
         }
         DescripteurPtg description;
         EXPECT_TRUE(ptgdescriptor::read(textfile::splitLines(textcodec::decode(bytes)), description));
-        return description.TexteBlason.trimmed();
+        return description.TexteBlason;
     }
 
     // A picture from outside in the pictures folder: a blue tower outlined in
@@ -281,20 +307,6 @@ TEST_F(WindowJourney, TheBlazonBoxShowsTheActiveDocumentsOwnBlazonWhateverTheRoa
         settle();
         key(Qt::Key_Tab, Qt::ControlModifier);
     };
-    // The language page's list opened, the language that many lines below
-    // chosen, the choice confirmed: the menus read in the new language.
-    const auto changeLanguage = [&](int steps, const char* confirm, const char* fileMenu) {
-        ASSERT_TRUE(choose({"d_AF", "mnAF11"}));
-        auto* languages = window().findChild<QComboBox*>(QStringLiteral("cbLG"));
-        ASSERT_TRUE(languages && languages->isVisible());
-        QTest::mouseClick(languages, Qt::LeftButton);
-        settle();
-        for (int i = 0; i < steps; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        ASSERT_TRUE(click(button(QString::fromUtf8(confirm))));
-        ASSERT_EQ(caption(menuItem({"d_FI"})), QString::fromUtf8(fileMenu));
-    };
     // The road, the document it leaves active, that document's blazon and words.
     struct Road {
         const char* name;
@@ -353,6 +365,132 @@ TEST_F(WindowJourney, ABlazonTypedJustBeforeASwitchStaysWithItsDocument)
     EXPECT_EQ(savedBlazon("DESSIN 2"), cross);
 }
 
+// A blazon typed, and the document saved at once, before its words are
+// analysed: every road that saves it keeps the text as typed, with no blank
+// added after it.
+TEST_F(WindowJourney, ABlazonTypedThenSavedAtOnceIsTheOneSaved)
+{
+    start(2);
+    // The road, and the name of the archive it leaves the blazon in (empty:
+    // the document's own).
+    struct Road {
+        const char* name;
+        std::function<void()> save;
+        QString archive;
+    };
+    const Road roads[] = {
+        {"File > Save", [&] { ASSERT_TRUE(choose({"d_FI", "mnFI07"})); }, {}},
+        {"File > Save as",
+         [&] {
+             ASSERT_TRUE(choose({"d_FI", "mnFI08"}));
+             type(QStringLiteral("Saved as"));
+             ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+         },
+         QStringLiteral("Saved as")},
+        {"File > Save a copy, saved first",
+         [&] {
+             dialogs().answerNext(DialogButton::Yes);
+             ASSERT_TRUE(choose({"d_FI", "mnFI10"}));
+             ASSERT_EQ(dialogs().shown().size(), 1);
+             ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+         },
+         {}},
+        {"File > Close, answered Save",
+         [&] {
+             dialogs().answerNext(DialogButton::Yes);
+             ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
+             ASSERT_EQ(dialogs().shown().size(), 1) << "the changes are not asked about";
+         },
+         {}},
+        {"File > Quit, answered Save",
+         [&] {
+             dialogs().answerNext(DialogButton::Yes);
+             ASSERT_TRUE(choose({"d_FI", "mnFI30"}));
+             ASSERT_EQ(dialogs().shown().size(), 1) << "the changes are not asked about";
+             EXPECT_FALSE(window().isVisible());
+         },
+         {}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        newShield();
+        const QString name = activeName();
+        // Saved once, so that only the blazon is new.
+        ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+        dialogs().clear();
+        clickInTheBlazonBox();
+        type(cross);
+        road.save();
+        EXPECT_EQ(savedBlazon(road.archive.isEmpty() ? name : road.archive), cross);
+    }
+}
+
+// A blazon typed, and the language changed at once: the box shows the blazon
+// typed in the new language's window, and saving keeps it.
+TEST_F(WindowJourney, ABlazonTypedJustBeforeALanguageChangeStaysInTheBox)
+{
+    start(2);
+    newShieldWithBlazon(bend);
+    clickInTheBlazonBox();
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(cross);
+    changeLanguage(2, "Confirm", "Datei");
+    EXPECT_EQ(blazonShown(), cross);
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    EXPECT_EQ(savedBlazon("DESSIN 1"), cross);
+}
+
+// The whole blazon deleted: the document keeps no blazon, shows the prompt
+// when it is the active one again, and its archive holds none.
+TEST_F(WindowJourney, ABlazonDeletedLeavesTheDocumentWithoutOne)
+{
+    start(2);
+    newShieldWithBlazon(bend);
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    ASSERT_EQ(savedBlazon("DESSIN 1"), bend);
+    newShield();
+    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
+    clickInTheBlazonBox();
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    waitForTheWords();
+    EXPECT_TRUE(wordLabels().isEmpty());
+
+    ASSERT_TRUE(choose({"d_FE", "DESSIN 2"}));
+    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
+    EXPECT_EQ(blazonShown(), prompt());
+    EXPECT_TRUE(wordLabels().isEmpty());
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    EXPECT_EQ(savedBlazon("DESSIN 1"), QString());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab typed in the description box go from document
+// to document as they do in a document: the box shows each one's blazon, and
+// no tab is typed into it.
+TEST_F(WindowJourney, CtrlTabInTheBlazonBoxGoesToTheOtherDocument)
+{
+    start(2);
+    newShieldWithBlazon(bend);
+    newShield();
+    ASSERT_EQ(activeName(), QStringLiteral("DESSIN 2"));
+    clickInTheBlazonBox();
+    type(cross);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(activeName(), QStringLiteral("DESSIN 1"));
+    EXPECT_EQ(blazonShown(), bend);
+
+    clickInTheBlazonBox();
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(activeName(), QStringLiteral("DESSIN 2"));
+    EXPECT_EQ(blazonShown(), cross);
+    for (const char* name : {"DESSIN 1", "DESSIN 2"}) {
+        ASSERT_TRUE(choose({"d_FE", name}));
+        ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    }
+    EXPECT_EQ(savedBlazon("DESSIN 1"), bend);
+    EXPECT_EQ(savedBlazon("DESSIN 2"), cross);
+}
+
 // The last document closed, the description box shows the prompt and no words;
 // the document opened again shows the blazon it kept.
 TEST_F(WindowJourney, TheLastDocumentClosedLeavesThePromptAndNoWords)
@@ -405,6 +543,9 @@ TEST_F(WindowJourney, ALayerIsRenamedByADoubleClickOnItsName)
     ASSERT_TRUE(row);
     const QString before = row->lbCALQ->text();
 
+    // The side column scrolled down to the layer list, as the user scrolls it.
+    window().findChild<QScrollArea*>(QStringLiteral("scSide"))->ensureWidgetVisible(row);
+    settle();
     doubleClick(row->lbCALQ);
     row = layers().rowOf(1);
     ASSERT_TRUE(row);

@@ -290,4 +290,29 @@ TEST(Dialogs, MessageBoxServiceGivesTheClickedButtonAndTheBoxState)
     EXPECT_TRUE(checked);
 }
 
+// Messages name files: a name holding picture markup is shown as its
+// characters, never read as a picture.
+TEST(Dialogs, MessageBoxShowsAFileNameAsItIs)
+{
+    QTemporaryDir dir;
+    const QString gif = dir.filePath("big.gif");
+    ASSERT_TRUE(testsupport::writeFile(gif, testsupport::tinyGif(4096, 4096)));
+    const QString text = QStringLiteral("Fichier illisible : <img src=\"%1\">.vtg").arg(gif);
+    MessageBoxDialogService service;
+    QString shownText;
+    int shownHeight = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        shownText = label->text();
+        shownHeight = label->sizeHint().height();
+        box->button(QMessageBox::Ok)->click();
+    });
+    service.showMessage(text, DialogKind::Warning);
+    EXPECT_EQ(shownText, text);
+    EXPECT_LT(shownHeight, 100) << "a line of text, not the picture";
+}
+
 } // namespace

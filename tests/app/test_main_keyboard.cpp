@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,7 @@ public:
     void handCursor(bool) override {}
     void modifiersChanged() override {}
     void moveDrawing(int dx, int dy) override { calls << QStringLiteral("drawing %1 %2").arg(dx).arg(dy); }
+    QWidget* drawingSurface() const override { return nullptr; }
     void TR05_TrsfParam() override { record("TR05"); }
     void OP02_Colorer() override { record("OP02"); }
     void OP01_Dessiner() override { record("OP01"); }
@@ -187,6 +189,28 @@ TEST(MainKeyboard, WheelMovesTheDrawingHorizontallyNearTheEnds)
     }
     r.vector = false;
     EXPECT_FALSE(r.keys.FormMouseWheel(120, QPoint(50, 10), 800));
+}
+
+// The main window losing the keys while Shift and Alt are held (the desktop
+// took Alt and the wheel): their releases never come, the steps come back to
+// one all the same.
+TEST(MainKeyPreview, KeysHeldWhenTheWindowLosesTheKeysAreReleased)
+{
+    Recorded r;
+    r.zoom = 1.0;
+    QWidget window;
+    MainKeyPreview preview(window, r.keys);
+    MainKeyboard::Key k;
+    for (const int key : {Qt::Key_Shift, Qt::Key_Alt})
+        k.key = key, r.keys.FormKeyDown(k);
+    ASSERT_EQ(r.keys.FacteurMaj * r.keys.FacteurAlt, 25);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&window, &deactivate);
+    EXPECT_EQ(r.keys.FacteurMaj, 1);
+    EXPECT_EQ(r.keys.FacteurAlt, 1);
+    r.calls.clear();
+    r.keys.FormMouseWheel(120, QPoint(400, 10), 800);
+    EXPECT_EQ(r.calls, QStringList{"drawing 0 10"});
 }
 
 TEST(MainKeyPreview, TextFieldsKeepTheirEditingKeys)

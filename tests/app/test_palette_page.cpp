@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -112,33 +114,50 @@ TEST_F(PalettePageTest, AddingFromColoursWritesElevenElements)
 
 TEST_F(PalettePageTest, PicturesFromAFolderAndOneByOne)
 {
+    // Seven pictures whose names name no tincture fill the first seven frames
+    // as the user reads them (top row first, left to right); the four others
+    // stay empty.
+    QVector<int> reading;
+    for (int n = 0; n < 11; ++n)
+        reading.append(n);
+    std::stable_sort(reading.begin(), reading.end(), [this](int a, int b) {
+        const QPoint pa = page().frame(Tab::Add, a)->pos(), pb = page().frame(Tab::Add, b)->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
     page().BCOP_PaletteSelect(folderOf(7));
-    EXPECT_EQ(page().frame(Tab::Add, 0)->found->itemIndex(), 0);
-    EXPECT_EQ(page().frame(Tab::Add, 1)->found->itemIndex(), 1);
-    for (int n = 7; n < 11; ++n) {
+    EXPECT_EQ(page().frame(Tab::Add, reading[0])->found->itemIndex(), 0);
+    EXPECT_EQ(page().frame(Tab::Add, reading[1])->found->itemIndex(), 1);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(page().sources(Tab::Add)[std::size_t(reading[k])].path, dir.filePath(QStringLiteral("src/p%1.bmp").arg(k)));
+    const QVector<int> empty = reading.mid(7);
+    for (int n : empty) {
         EXPECT_EQ(page().frame(Tab::Add, n)->found->itemIndex(), 2);
         EXPECT_EQ(page().shownPicture(Tab::Add, n), page().defaultPicture);
     }
     const QString report = page().memPalette->toPlainText();
     EXPECT_TRUE(report.contains(QStringLiteral("non conforme")));
     EXPECT_EQ(report.count(window().context().text(821)), 4);
+    // The page says where each picture went, and why.
+    EXPECT_TRUE(report.contains(QStringLiteral("p6.bmp : %1 (dans l'ordre des cadres)")
+                                    .arg(page().tinctureNames(Tab::Add)[reading[6]])))
+        << report.toStdString();
     EXPECT_FALSE(page().cnPALEajou->isEnabled()) << "seven files alone";
 
-    // Frame 9 takes one picture (224); the others colours: the add is possible.
+    // An empty frame takes one picture (224); the others colours: the add is possible.
     const QString single = dir.filePath(QStringLiteral("single.bmp"));
     ASSERT_TRUE(pictures::writeBmp(single, pixels::newPicture(300, 500, FaireRGB(250, 0, 0))));
-    page().PALE_ElmChargerImage(Tab::Add, 8);
+    page().PALE_ElmChargerImage(Tab::Add, empty[0]);
     page().BCOP_PaletteChargerImage(single);
-    EXPECT_EQ(page().sources(Tab::Add)[8].state(), 1);
-    EXPECT_EQ(page().shownPicture(Tab::Add, 8).pixel(5, 5), qRgb(250, 0, 0));
+    EXPECT_EQ(page().sources(Tab::Add)[std::size_t(empty[0])].state(), 1);
+    EXPECT_EQ(page().shownPicture(Tab::Add, empty[0]).pixel(5, 5), qRgb(250, 0, 0));
     // A file the loader refuses counts as absent.
-    page().PALE_ElmChargerImage(Tab::Add, 9);
+    page().PALE_ElmChargerImage(Tab::Add, empty[1]);
     page().BCOP_PaletteChargerImage(dir.filePath(QStringLiteral("none.bmp")));
-    EXPECT_EQ(page().sources(Tab::Add)[9].state(), 0);
-    colourFrame(7, 0x00112233);
-    colourFrame(9, 0x00112233);
+    EXPECT_EQ(page().sources(Tab::Add)[std::size_t(empty[1])].state(), 0);
+    colourFrame(empty[1], 0x00112233);
+    colourFrame(empty[2], 0x00112233);
     EXPECT_FALSE(page().cnPALEajou->isEnabled());
-    colourFrame(10, 0x00112233);
+    colourFrame(empty[3], 0x00112233);
     ASSERT_TRUE(page().cnPALEajou->isEnabled());
     chooseLetter("D");
     dialogs().answerNext(DialogButton::Yes);
@@ -168,6 +187,8 @@ TEST_F(PalettePageTest, QuestionsRefusedChangeNothing)
     dialogs().answerNext(DialogButton::No);
     page().PALE_SUSupprimer();
     EXPECT_EQ(sortedEntryNames(paletteFolder("A"), false).size(), 11);
+    // The question names the palette once.
+    EXPECT_EQ(dialogs().lastText(), QStringLiteral("Supprimer la Palette A ?"));
 }
 
 TEST_F(PalettePageTest, ModifyingAndDeleting)

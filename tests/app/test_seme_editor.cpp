@@ -185,9 +185,16 @@ TEST_F(SemeEditorTest, SavingAndDeleting)
     editor().S_Nouveau();
     dialogs().clear();
 
-    editor().edNSEM->setText(QString());
-    editor().S_Enregistrer();
-    EXPECT_TRUE(dialogs().shown().isEmpty());
+    // No name: a message asks for one, nothing is written.
+    const QStringList semesBefore = QDir(paths.semesPers).entryList(QDir::Files);
+    for (const char* blank : {"", "   "}) {
+        dialogs().clear();
+        editor().edNSEM->setText(QString::fromLatin1(blank));
+        editor().S_Enregistrer();
+        ASSERT_EQ(dialogs().shown().size(), 1) << '"' << blank << '"';
+        EXPECT_EQ(dialogs().lastText(), window().context().text(221));
+    }
+    EXPECT_EQ(QDir(paths.semesPers).entryList(QDir::Files), semesBefore);
 
     for (const char* bad : {"../x", "a/b"}) {
         editor().edNSEM->setText(QString::fromLatin1(bad));

@@ -119,7 +119,7 @@ TEST_F(TraceEditingPageTest, ScreenshotAfterACutASplitAndAWeldCount)
     addTrace({QPoint(80, 250), QPoint(200, 300), QPoint(320, 250), QPoint(440, 300)}, 30);
     addTrace({QPoint(440, 300), QPoint(520, 200)}, 30);
     // Cut the first trace on its second segment, at the curve point under the pointer.
-    state().SurvolCourbe = {true, false, false, false, false, 0, 2, -1, -1};
+    state().SurvolVtg = {true, false, false, false, false, 0, 2, -1, -1};
     // The middle of that segment: (250, 60) to (400, 120), handles 40 across.
     editor().traceCommands().V_DecouperTrace(state().EcranEntierVersImage(QPoint(325, 90)));
     ASSERT_EQ(traces().size(), 4u);

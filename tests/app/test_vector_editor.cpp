@@ -5,13 +5,14 @@
 
 #include "app/DrawingFileCommands.h"
 #include "filepanel/FilePanel.h"
-#include "filepanel/FilePanelHost.h"
 #include "filepanel/FolderBoard.h"
 #include "pictures/Pixels.h"
 #include "pictures/PictureWriters.h"
 #include "support/TestSupport.h"
 #include "text/Scrambling.h"
+#include "vector/DrawingFileLook.h"
 #include "vector/DrawingOperations.h"
+#include "vector/DrawingThumbnails.h"
 #include "vector/EditorHistory.h"
 #include "vector/EditorCanvas.h"
 #include "vector/EditorToolbox.h"
@@ -198,15 +199,15 @@ TEST_F(VectorEditorTest, DrawingBoardKeepsNamesPathsAndValidity)
     ASSERT_TRUE(V_EcrireVtgCode({drawingText(-50, -20, 50, 20)}, good));
     ASSERT_TRUE(testsupport::writeFile(bad, "pas un dessin"));
     FilePanel& panel = window().filePanel();
-    const FilePanelHost& host = panel.host();
-    const auto thumbnails = [&host](const QString& path) { return host.drawingThumbnail(path); };
-    panel.folderBoard()->AfficherPlancheDessins(folder, {good, bad}, 400, true, thumbnails);
+    panel.folderBoard()->AfficherPlancheDessins(folder, {good, bad}, 400, true);
     EXPECT_EQ(panel.folderBoard()->CheminsDessins, (QStringList{good, bad}));
-    EXPECT_EQ(panel.folderBoard()->DessinsValides, (QStringList{"1", "0"}));
+    EXPECT_TRUE(panel.folderBoard()->dessinValide(0));
+    EXPECT_FALSE(panel.folderBoard()->dessinValide(1));
     EXPECT_EQ(panel.folderBoard()->NomsDessins.size(), 2);
-    const QImage thumbnail = host.drawingThumbnail(good);
+    const QImage thumbnail = lookAtDrawingFile(good, kDrawingFileCell, kDrawingFileCell).thumbnail;
     EXPECT_EQ(thumbnail.size(), QSize(170, 170));
-    EXPECT_TRUE(host.drawingThumbnail(bad).isNull() || host.drawingThumbnail(bad).pixel(85, 85) == qRgb(255, 255, 255));
+    const QImage badThumbnail = lookAtDrawingFile(bad, kDrawingFileCell, kDrawingFileCell).thumbnail;
+    EXPECT_TRUE(badThumbnail.isNull() || badThumbnail.pixel(85, 85) == qRgb(255, 255, 255));
 
     // The panel's board of drawings shows each thumbnail pixel for pixel: a
     // shrunk one-pixel stroke would come out dotted.

@@ -90,6 +90,9 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
     // its page at the end.
     QWidget* page = board.parentWidget();
     board.setParent(nullptr);
+    // Alone, at any width: the room the side column keeps for it is left out.
+    const QSize room = board.minimumSize();
+    board.setMinimumSize(0, 0);
     const auto waitBoard = [&board] {
         QSignalSpy done(&board, &PreviewBoard::boardComplete);
         ASSERT_TRUE(board.isComplete() || done.wait(20000));
@@ -133,11 +136,12 @@ TEST_F(VectorLayerCommandsTest, TheBuiltInDrawingsBoard)
     vectors().E_VtgIntAjout(QString());
     EXPECT_EQ(doc.DerniereImage(), before + 1);
     board.hide();
+    board.setMinimumSize(room);
     board.setParent(page);
 }
 
-// The editor opens on a copy of the layer's drawing: a new drawing, then the
-// copy's two steps, in the editor's history; the background and plain layers
+// The editor opens on a copy of the layer's drawing, the one start step of its
+// history; the background and plain layers
 // open nothing.
 TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
 {
@@ -168,7 +172,7 @@ TEST_F(VectorLayerCommandsTest, TheEditorWorksOnACopyOfTheLayersDrawing)
     doc.setCurrentLayer(vector);
     vectors().mnTC08->trigger();
     EXPECT_EQ(gestion->currentIndex(), MainPages::kVectorEditorPage);
-    EXPECT_EQ(history(), QList<int>({1, 0, 1})) << "new drawing, then the copy's two steps";
+    EXPECT_EQ(history(), QList<int>({1})) << "the copy is the history's one start step";
     ASSERT_EQ(editor().DessinVtg.size(), 1u);
     ASSERT_EQ(editor().DessinVtg.front().Traces.size(), 1u);
     // Moving the editor's points leaves the layer's drawing as it was.

@@ -30,8 +30,8 @@ QString text(int n)
         return QStringLiteral("Ecus\\");
     case 655:
         return QStringLiteral("Armes\\");
-    case 482:
-        return QStringLiteral("Supprimer l'enregistrement %s");
+    case 248:
+        return QStringLiteral("Supprimer l'enregistrement %1 ?");
     default:
         return QStringLiteral("T%1").arg(n);
     }
@@ -136,7 +136,7 @@ TEST(ArmorialPanel, DeletingTheLastEntryOpensTheAddPanelWithOne)
     f.panel.lst_AR->setCurrentRow(1);
     f.dialogs.answerNext(DialogButton::Yes);
     f.panel.AR22_Supprimer();
-    EXPECT_EQ(f.dialogs.shown().last().text, QStringLiteral("Supprimer l'enregistrement Brénadec"));
+    EXPECT_EQ(f.dialogs.shown().last().text, QStringLiteral("Supprimer l'enregistrement Brénadec ?"));
     EXPECT_EQ(f.lines(), QStringList{QStringLiteral("1¤Arvelle¤¤¤")});
     EXPECT_TRUE(f.panel.p30_D_Armo1->isHidden());
 

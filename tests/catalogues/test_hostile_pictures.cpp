@@ -20,24 +20,6 @@
 
 namespace {
 
-// A 1 x 1 image on a screen of screenWidth x screenHeight, placed at (left, top):
-// 35 bytes.
-QByteArray tinyGif(int screenWidth, int screenHeight, int left, int top)
-{
-    const auto le16 = [](int v) {
-        QByteArray two(2, '\0');
-        two[0] = char(v & 0xFF);
-        two[1] = char((v >> 8) & 0xFF);
-        return two;
-    };
-    QByteArray gif = "GIF89a";
-    gif += le16(screenWidth) + le16(screenHeight) + QByteArray("\x80\x00\x00", 3); // two-colour table
-    gif += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
-    gif += '\x2C' + le16(left) + le16(top) + le16(1) + le16(1) + '\x00';
-    gif += QByteArray("\x02\x02\x44\x01\x00\x3B", 6);
-    return gif;
-}
-
 // The GIF as the program's library picture container holds it: the container's
 // own header (taken from a picture it wrote), then the stream without its
 // signature.
@@ -60,10 +42,10 @@ TEST(HostilePictures, TinyGifsWithHugeCanvasesAreRefusedByEveryReader)
         QByteArray bytes;
     };
     const Gif gifs[] = {
-        {"screen 0 x 0, image at 16000, 16000", tinyGif(0, 0, 16000, 16000)},
-        {"screen 16000 x 0, image at top 16000", tinyGif(16000, 0, 0, 16000)},
-        {"screen 0 x 16000, image at left 16000", tinyGif(0, 16000, 16000, 0)},
-        {"screen 0 x 1, image at left 40000", tinyGif(0, 1, 40000, 0)},
+        {"screen 0 x 0, image at 16000, 16000", testsupport::tinyGif(0, 0, 16000, 16000)},
+        {"screen 16000 x 0, image at top 16000", testsupport::tinyGif(16000, 0, 0, 16000)},
+        {"screen 0 x 16000, image at left 16000", testsupport::tinyGif(0, 16000, 16000, 0)},
+        {"screen 0 x 1, image at left 40000", testsupport::tinyGif(0, 1, 40000, 0)},
     };
     QTemporaryDir dir;
     struct Reader {
@@ -115,7 +97,7 @@ TEST(HostilePictures, TinyGifsWithHugeCanvasesAreRefusedByEveryReader)
     EXPECT_EQ(pictures::decodeBudgetHighWater(), 0) << "nothing was decoded";
 
     // The same stream on a screen it can fill decodes.
-    const QByteArray plain = tinyGif(1, 1, 0, 0);
+    const QByteArray plain = testsupport::tinyGif(1, 1, 0, 0);
     testsupport::writeFile(dir.filePath("plain.gif"), plain);
     EXPECT_TRUE(pictures::loadPicture(dir.filePath("plain.gif")).ok());
 }

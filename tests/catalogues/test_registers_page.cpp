@@ -118,10 +118,13 @@ TEST(RegistersPage, ResultsArePagedAndAClickShowsTheEntry)
     EXPECT_EQ(page.shownEntries(), (std::vector<int>{0, 2, 4, 6}));
     EXPECT_EQ(page.lbQELV1->text(), QStringLiteral("Famille 0 : d'azur au lion d'or"));
 
-    // Nothing known: an empty page, the texts emptied.
+    // Nothing known: an empty page, the entry's texts emptied and the search
+    // saying it found nothing.
     typeQuery(page, "licorne");
     EXPECT_TRUE(page.shownEntries().empty());
-    EXPECT_TRUE(page.lbQELV1->text().isEmpty());
+    EXPECT_EQ(page.lbQELV1->text(), QStringLiteral("Aucune entrée des registres ne répond à « licorne »."));
+    EXPECT_TRUE(page.lbQELV2->text().isEmpty());
+    EXPECT_TRUE(page.lbQELV3->text().isEmpty());
     EXPECT_FALSE(page.h_DEXP->isEnabled());
     EXPECT_FALSE(page.h_DEXS->isEnabled());
 }

@@ -30,6 +30,25 @@ TEST(WordSearch, TheBlazonIsLowercasedOnOneLineWithSingleBlanksAndTheCaretFollow
     }
 }
 
+// The blazon a document keeps: normalised, no blank at its ends, so that one
+// kept with a blank after it by an earlier version is the same blazon.
+TEST(WordSearch, TheKeptBlazonHasNoBlankAtItsEnds)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* kept;
+    } cases[] = {
+        {u"D'azur au lion d'or ", u"d'azur au lion d'or"},
+        {u" lion\r\n", u"lion"},
+        {u"De gueules\nà la croix", u"de gueules à la croix"},
+        {u"   ", u""},
+        {u"", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keptBlazon(QString::fromUtf16(c.text)), QString::fromUtf16(c.kept))
+            << QString::fromUtf16(c.text).toStdString();
+}
+
 TEST(WordSearch, BlazonWordsGiveTheKeysTheirBaseFormsReach)
 {
     QStringList bases = {"azur", "au", "lion", "lion", "or", "croix"};

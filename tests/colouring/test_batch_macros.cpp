@@ -6,7 +6,9 @@
 #include "document/filters/FilterList.h"
 #include "document/model/PtgDescriptor.h"
 #include "document/model/PtgMembers.h"
+#include "archive/SafeZip.h"
 #include "support/TestSupport.h"
+#include "text/Names.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
 #include "text/TextFile.h"
@@ -315,6 +317,89 @@ TEST(BatchMacros, AnOpeningStoppedByItsUserLeavesTheDocumentAsItWas)
         EXPECT_EQ(f.env.background, &runner) << "the program's runner is given back";
         EXPECT_FALSE(f.env.MacroEnCours);
         EXPECT_TRUE(f.dialogs.shown().isEmpty());
+    }
+}
+
+// Stands for another program that saves the document while a macro has it
+// open: once the macro's reading has run, a line is added to the blazon of the
+// archive.
+class WrittenWhileOpen : public BackgroundWork {
+public:
+    explicit WrittenWhileOpen(QString path) : m_path(std::move(path)) {}
+    QByteArray theirs; // the archive as the other program left it
+
+    bool run(const QString&, bool, const std::function<void(WorkProgress&)>& work) override
+    {
+        WorkProgress progress;
+        work(progress);
+        if (theirs.isEmpty()) {
+            SafeZip zip;
+            QByteArray descriptor;
+            const QString name = NomSansExtension(m_path) + QStringLiteral(".tmp");
+            EXPECT_TRUE(zip.open(m_path, SafeZip::OpenMode::Update) && zip.read(name, descriptor)
+                        && zip.addData(name, descriptor + "Written elsewhere\r\n") && zip.commit());
+            theirs = bytesOf(m_path);
+        }
+        return false;
+    }
+
+private:
+    QString m_path;
+};
+
+// A document someone else wrote while the macro had it open is replaced only
+// when its user says so, and then whole (none of the other version's members
+// left in it); otherwise it is left as the other program wrote it.
+TEST(BatchMacros, ADocumentWrittenElsewhereWhileOpenIsReplacedOnlyWhenItsUserSaysSo)
+{
+    const struct {
+        int kind;
+        ChangedArchiveAnswer answer;
+        State state;
+    } cases[] = {
+        {macros::kFilters, ChangedArchiveAnswer::Keep, State::Skipped},
+        {macros::kFilters, ChangedArchiveAnswer::Replace, State::Changed},
+        {macros::kShape, ChangedArchiveAnswer::Keep, State::Skipped},
+        {macros::kShape, ChangedArchiveAnswer::Replace, State::Changed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.answer == ChangedArchiveAnswer::Keep ? ", kept" : ", replaced"));
+        MacroFixture f;
+        const QString path = f.saveDocument(QStringLiteral("Grand"), {{QStringLiteral("Lion"), true}});
+        WrittenWhileOpen elsewhere(path);
+        f.env.background = &elsewhere;
+        int asked = 0;
+        f.env.askChangedArchive = [&](const Document& doc) {
+            ++asked;
+            EXPECT_EQ(doc.CheminPtg, path);
+            EXPECT_TRUE(doc.environment().MacroEnCours) << "the question knows it is a macro's";
+            return c.answer;
+        };
+        EnsFIL blur;
+        blur.Flou = 1;
+        QImage shape = filled(840, 1080, Qt::blue);
+        macros::RenderingRun run{f.env, f.vectors, f.settings, blur, shape, QStringLiteral("Ecu")};
+        const macros::Outcome outcome = macros::MacroFiltresForme(c.kind, path, run);
+        EXPECT_EQ(outcome.state, c.state) << outcome.reason.toStdString();
+        EXPECT_EQ(asked, 1);
+        f.env.background = nullptr;
+        if (c.state == State::Skipped) {
+            EXPECT_EQ(outcome.reason, QStringLiteral("Modifié sur le disque depuis son ouverture : laissé tel quel"));
+            EXPECT_EQ(bytesOf(path), elsewhere.theirs);
+            continue;
+        }
+        f.env.MacroEnCours = true;
+        auto doc = f.read(path);
+        f.env.MacroEnCours = false;
+        ASSERT_TRUE(doc) << f.dialogs.lastText().toStdString();
+        EXPECT_FALSE(doc->TexteBlason.contains(QStringLiteral("Written elsewhere")));
+        if (c.kind == macros::kFilters)
+            EXPECT_EQ(doc->Filtres.Flou, 1);
+        else
+            EXPECT_EQ(doc->Images[0].Image, shape);
+        ASSERT_EQ(doc->DerniereImage(), 1);
+        EXPECT_EQ(doc->Images[1].Nom, QStringLiteral("Lion"));
+        f.close(doc);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +64,52 @@ TEST(ColouringBoards, TinctureBoardOfAPalette)
     writePicture(palette + "A11-Sinople.bmp", CouleursCles::green);
     writePicture(palette + "A12-Extra.bmp", CouleursCles::green);
     EXPECT_TRUE(tinctureBoardPictures(palette, furs).isEmpty());
+}
+
+// The viewer's cells are known by what they show: a tincture's by its file, a
+// fur's by its file and the palette's pictures; a picture rewritten on disk
+// changes the keys of its own cell and of the furs, and nothing else.
+TEST(ColouringBoards, BoardCellsFollowThePicturesOnDisk)
+{
+    QTemporaryDir dir;
+    const QString palette = dir.path() + "/Palette A/";
+    for (int i = 0; i < kTinctures.size(); ++i)
+        writePicture(palette + kTinctures[i] + ".bmp", FaireRGB(std::uint8_t(10 * i), 100, 100));
+    const QString fur = dir.path() + "/fourrures/f03-vair.bmp";
+    writePicture(fur, CouleursCles::paleCyan, 8, 8);
+    const QVector<TinctureBoardCell> before = tinctureBoardCells(palette, {fur});
+    ASSERT_EQ(before.size(), 12);
+    EXPECT_EQ(before[2].path, palette + "A03-Azur.bmp");
+    EXPECT_EQ(before[11].file, fur);
+    EXPECT_TRUE(CouleursEgales(at(tinctureBoardCellPicture(before[2].path), 1, 1), FaireRGB(20, 100, 100)));
+
+    // Azur rewritten, a little later, in another size (a new date and size).
+    QFile azur(palette + "A03-Azur.bmp");
+    ASSERT_TRUE(azur.open(QIODevice::ReadWrite));
+    const QDateTime stamp = azur.fileTime(QFileDevice::FileModificationTime);
+    azur.close();
+    writePicture(palette + "A03-Azur.bmp", FaireRGB(0, 200, 0), 7, 4);
+    ASSERT_TRUE(azur.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(azur.setFileTime(stamp.addSecs(5), QFileDevice::FileModificationTime));
+    azur.close();
+    const QVector<TinctureBoardCell> after = tinctureBoardCells(palette, {fur});
+    ASSERT_EQ(after.size(), 12);
+    for (int n = 0; n < 11; ++n)
+        EXPECT_EQ(after[n].path, before[n].path) << "a tincture's cell is its file";
+    EXPECT_NE(after[11].path, before[11].path) << "the fur is recoloured from the palette's pictures";
+    EXPECT_TRUE(CouleursEgales(at(tinctureBoardCellPicture(after[2].path), 1, 1), FaireRGB(0, 200, 0)));
+    // The fur's cell draws the fur recoloured: its field argent.
+    EXPECT_TRUE(CouleursEgales(at(tinctureBoardCellPicture(after[11].path), 40, 30), FaireRGB(10, 100, 100)));
+}
+
+TEST(ColouringBoards, FursAreNamedByTheTextOfTheirName)
+{
+    EXPECT_EQ(furNameText("/x/fourrures/f01-hermine.gif"), 225);
+    EXPECT_EQ(furNameText("f02-contre-hermine.bmp"), 226);
+    EXPECT_EQ(furNameText("f03-Vair.gif"), 228);
+    EXPECT_EQ(furNameText("f04-contre-vair.gif"), 229);
+    EXPECT_EQ(furNameText("f05-potence.gif"), 230);
+    EXPECT_EQ(furNameText("f06-papelonne.gif"), 0);
 }
 
 TEST(ColouringBoards, SemeTabsAndPlaces)

@@ -1,5 +1,8 @@
 #include "colouring/PaletteBuilding.h"
 
+#include "language/LanguageState.h"
+#include "language/LanguageTable.h"
+
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
@@ -181,6 +184,70 @@ TEST(PaletteBuilding, FramesFromAFolder)
     for (int i = 0; i < kElementCount; ++i)
         sources[std::size_t(i)] = frames[i].source;
     EXPECT_FALSE(canAdd(sources)) << "an absent file's default picture counts for nothing";
+}
+
+// The tincture a name speaks of, in any language of the table, whatever its
+// letter case, accents, number and extension; none for a name of two tinctures.
+TEST(PaletteBuilding, TheTinctureAFileNames)
+{
+    LanguageState table;
+    ASSERT_TRUE(readLanguageTable(table.TableLangues));
+    const TinctureWords words(table.TableLangues);
+    const struct {
+        const char* name;
+        int tincture;
+    } cases[] = {
+        {"A03-Azur.gif", 2},         {"/home/u/03-Azure.png", 2}, {"11-Tenne.bmp", 7},  {"TENNÉ.jpg", 7},
+        {"Stahl_2.png", 0},          {"ijzer.bmp", 4},            {"07-Or.bmp", 6},     {"orange.bmp", 7},
+        {"grun.png", 10},            {"Púrpura.gif", 8},          {"keel.jpg", 5},      {"Palette B 05.png", -1},
+        {"or et azur.png", -1},      {"Azul-azure.png", 2},       {"Gorgeous.png", -1}, {"", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(words.tinctureIn(QString::fromUtf8(c.name)), c.tincture) << c.name;
+    // Every language's eleven names name their own tincture.
+    for (int n = 1; n <= language::kLanguageCount; ++n)
+        for (int t = 0; t < kElementCount; ++t)
+            EXPECT_EQ(words.tinctureIn(languageVariant(table.TableLangues.at(442 + t), n)), t)
+                << "language " << n << ", tincture " << t;
+    EXPECT_EQ(storedTinctureNames(), kTinctures);
+}
+
+// Named pictures go to the frames of their tinctures; the others, in the
+// folder's order, to the frames left in reading order; the rest is left out.
+TEST(PaletteBuilding, PicturesOfAFolderGoToTheirFrames)
+{
+    LanguageState table;
+    ASSERT_TRUE(readLanguageTable(table.TableLangues));
+    const TinctureWords words(table.TableLangues);
+    // The frames show the tinctures in palette order but frames 0 and 1 swapped.
+    QStringList frames = kTinctures;
+    frames.swapItemsAt(0, 1);
+    // Read in this order: 4, 0, 1, then the others.
+    const QVector<int> order = {4, 0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
+    QStringList files = {"/f/a.png", "/f/b-steel.png", "/f/c.png", "/f/d-Sinople.png", "/f/e-acier.png"};
+    for (int i = 0; i < 10; ++i)
+        files.append(QStringLiteral("/f/z%1.png").arg(i));
+    const FolderAssignment given = assignFolderPictures(files, frames, order, words);
+    ASSERT_EQ(given.frameFiles.size(), kElementCount);
+    EXPECT_EQ(given.frameFiles[1], "/f/b-steel.png") << "Acier is frame 1's";
+    EXPECT_TRUE(given.byName[1]);
+    EXPECT_EQ(given.frameFiles[10], "/f/d-Sinople.png");
+    EXPECT_TRUE(given.byName[10]);
+    // "e-acier" names a tincture already given: it follows the order.
+    EXPECT_EQ(given.frameFiles[4], "/f/a.png");
+    EXPECT_EQ(given.frameFiles[0], "/f/c.png");
+    EXPECT_EQ(given.frameFiles[2], "/f/e-acier.png");
+    EXPECT_FALSE(given.byName[2]);
+    EXPECT_EQ(given.frameFiles[3], "/f/z0.png");
+    EXPECT_EQ(given.frameFiles[9], "/f/z5.png");
+    EXPECT_EQ(given.unused, (QStringList{"/f/z6.png", "/f/z7.png", "/f/z8.png", "/f/z9.png"}));
+
+    // Fewer pictures than frames: the last frames in reading order stay empty.
+    const FolderAssignment few = assignFolderPictures({"/f/q.png", "/f/r-or.png"}, frames, order, words);
+    EXPECT_EQ(few.frameFiles[4], "/f/q.png");
+    EXPECT_EQ(few.frameFiles[6], "/f/r-or.png");
+    EXPECT_EQ(few.frameFiles.count(QString()), kElementCount - 2);
+    EXPECT_TRUE(few.unused.isEmpty());
 }
 
 } // namespace

@@ -109,6 +109,9 @@ TEST(SemeEditing, SavingAndDeletingUserSemes)
     EXPECT_EQ(saveUserSeme(work, semes, display, QString()), SaveResult::EmptyName);
     for (const char* bad : {"../x", "a/b", ".."})
         EXPECT_EQ(saveUserSeme(work, semes, display, QString::fromLatin1(bad)), SaveResult::UnsafeName) << bad;
+    // A name whose file "<name>.bmp" would pass 255 bytes.
+    EXPECT_EQ(saveUserSeme(work, semes, display, QString(126, QChar(0xE9))), SaveResult::UnsafeName);
+    EXPECT_EQ(QDir(semes).entryList(QDir::Files).size(), 0);
     ASSERT_EQ(saveUserSeme(work, semes, display, QStringLiteral("Besants")), SaveResult::Saved);
     EXPECT_EQ(pictures::loadPicture(semes + QStringLiteral("/Besants.bmp")).image.size(), QSize(1200, 1650));
     EXPECT_EQ(pictures::loadPicture(display + QStringLiteral("/Besants.bmp")).image.size(), QSize(120, 120));

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(PreferencesFile, FirstStartWritesTheDefaults)
 {
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     const QByteArray bytes = testsupport::readFile(path);
     EXPECT_EQ(bytes.count("\r\n"), 36);
     const QStringList lines = stored();
@@ -60,7 +60,7 @@ TEST_F(PreferencesFile, FirstStartWritesTheDefaults)
 TEST_F(PreferencesFile, StoredLinesReplaceTheirDefaultsFirstOneWins)
 {
     ASSERT_TRUE(testsupport::writeFile(path, "T10\r\nS7\r\nS3\r\nU255\r\n5junk\r\n"));
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     EXPECT_EQ(prefs.NombreAnciens(), 15);
     EXPECT_EQ(prefs.weldPrecision(), 7);
     EXPECT_EQ(prefs.workAreaColour, 255u);
@@ -85,7 +85,7 @@ TEST_F(PreferencesFile, ValuesOutOfRangeOrNotNumbersFallBack)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(testsupport::writeFile(path, QByteArray(c.line) + "\r\n"));
-        ASSERT_TRUE(LirePreferences(prefs, path, base));
+        ASSERT_TRUE(LirePreferences(prefs, path, base).written);
         EXPECT_EQ(prefs.weldPrecisionIndex, c.weldIndex) << c.line;
         EXPECT_EQ(prefs.recentCountIndex, c.recentIndex) << c.line;
         EXPECT_EQ(prefs.previewWidthIndex, c.widthIndex) << c.line;
@@ -96,7 +96,7 @@ TEST_F(PreferencesFile, PaletteGridColoursAndMarks)
 {
     ASSERT_TRUE(testsupport::writeFile(
         path, "R112\r\nQ1x2$0000FF00abcd0001zzzz0003\r\nVnot\r\nPH000120V000045Hxx\r\n"));
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     EXPECT_TRUE(prefs.paletteOption);
     EXPECT_EQ(prefs.defaultPalette, 0);
     EXPECT_TRUE(prefs.grid.shown);
@@ -116,11 +116,11 @@ TEST_F(PreferencesFile, PaletteGridColoursAndMarks)
     EXPECT_TRUE(prefs.generalMarks[1].Affiche && prefs.generalMarks[1].General);
 
     ASSERT_TRUE(testsupport::writeFile(path, "R03\r\n"));
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     EXPECT_FALSE(prefs.paletteOption);
     EXPECT_EQ(prefs.defaultPalette, 0);
     ASSERT_TRUE(testsupport::writeFile(path, "R13\r\n"));
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     EXPECT_EQ(prefs.defaultPalette, 3);
 }
 
@@ -129,7 +129,7 @@ TEST_F(PreferencesFile, FolderLinesNamingMissingFoldersGoBackToTheirDefault)
     QDir().mkpath(base + "/mine");
     ASSERT_TRUE(testsupport::writeFile(
         path, ("A1" + base + "/mine/\r\nB1" + base + "/gone/\r\nC\r\n").toUtf8()));
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     EXPECT_EQ(prefs.DossiersPreferences[0].DossierEffectif, base + "/mine/");
     EXPECT_EQ(prefs.LignesPreferences[1], "B1" + base + "/imgptg/");
     EXPECT_EQ(prefs.DossiersPreferences[1].DossierEffectif, base + "/imgptg/");
@@ -148,7 +148,7 @@ TEST_F(PreferencesFile, OneDamagedLineLeavesTheOtherPathsAsTheyAre)
     QByteArray bytes = ("A1" + ecus + "\r\nB1" + armes + "/\r\n").toUtf8();
     bytes += "Z\xE9t\xE9\r\n";
     ASSERT_TRUE(testsupport::writeFile(path, bytes));
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     // Each folder reads unchanged, made to end with "/".
     EXPECT_EQ(prefs.DossiersPreferences[0].DossierEffectif, ecus + "/");
     EXPECT_EQ(prefs.DossiersPreferences[1].DossierEffectif, armes + "/");
@@ -167,7 +167,7 @@ TEST_F(PreferencesFile, RelativeOrUntidyFoldersAreNormalised)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(testsupport::writeFile(path, ("A1" + c.stored + "\r\n").toUtf8()));
-        ASSERT_TRUE(LirePreferences(prefs, path, base));
+        ASSERT_TRUE(LirePreferences(prefs, path, base).written);
         EXPECT_EQ(prefs.DossiersPreferences[0].DossierEffectif, c.effective) << c.stored.toStdString();
         EXPECT_EQ(prefs.LignesPreferences[0], "A1" + c.effective) << c.stored.toStdString();
     }
@@ -176,17 +176,88 @@ TEST_F(PreferencesFile, RelativeOrUntidyFoldersAreNormalised)
 TEST_F(PreferencesFile, UnwritableFileIsReportedAndTheMergedLinesStay)
 {
     ASSERT_TRUE(QDir().mkpath(path + "/blocked")); // the file's name is taken by a folder
-    QString error;
-    EXPECT_FALSE(LirePreferences(prefs, path, base, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const PreferencesReading reading = LirePreferences(prefs, path, base);
+    EXPECT_FALSE(reading.written);
+    EXPECT_FALSE(reading.error.isEmpty());
     EXPECT_EQ(prefs.LignesPreferences.size(), 36);
     EXPECT_EQ(prefs.NombreAnciens(), 5);
+}
+
+// A file that is no preferences file is never overwritten: it is set aside
+// whole as ".bad" (".bad1" when that is taken) and the defaults take its place.
+// An empty file is no loss: the defaults are written in it.
+TEST_F(PreferencesFile, AFileThatDoesNotParseIsSetAsideAndTheDefaultsTakeItsPlace)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        PreferencesFault fault;
+    };
+    // The first bytes of a bitmap, zeros included, then a setting.
+    static constexpr char kPicture[] = "BM\x36\0\0\0\0\0T10\r\n";
+    const Case cases[] = {
+        {"a picture", QByteArray(kPicture, sizeof kPicture - 1), PreferencesFault::NotText},
+        {"a text that holds no setting", "hello\r\nworld\r\n", PreferencesFault::NoSetting},
+        {"settings with a stray control character", "T10\r\nS\x01\r\n", PreferencesFault::NotText},
+        {"an empty file", "", PreferencesFault::None},
+        {"blank lines", "\r\n  \r\n", PreferencesFault::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(base + "/sources").removeRecursively();
+        ASSERT_TRUE(testsupport::writeFile(path, c.bytes));
+        const PreferencesReading reading = LirePreferences(prefs, path, base);
+        EXPECT_EQ(reading.fault, c.fault);
+        EXPECT_TRUE(reading.written) << reading.error.toStdString();
+        EXPECT_EQ(stored().mid(12, 14).join(' '), "M0 N1 O1 P Q008$00FF01000009000900110129 R10 S1 T4 "
+                                                   "U16777215 V8421504 W14277043 X16580063 Y1 Z0");
+        EXPECT_EQ(prefs.NombreAnciens(), 5);
+        if (c.fault == PreferencesFault::None) {
+            EXPECT_TRUE(reading.setAside.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(reading.setAside, path + ".bad");
+        EXPECT_EQ(testsupport::readFile(path + ".bad"), c.bytes) << "the old bytes, whole";
+    }
+    // Set aside again: the first one stays as it was.
+    QDir(base + "/sources").removeRecursively();
+    ASSERT_TRUE(testsupport::writeFile(path, "hello\r\nworld\r\n"));
+    ASSERT_EQ(LirePreferences(prefs, path, base).setAside, path + ".bad");
+    ASSERT_TRUE(testsupport::writeFile(path, "another\r\n"));
+    const PreferencesReading again = LirePreferences(prefs, path, base);
+    EXPECT_EQ(again.setAside, path + ".bad1");
+    EXPECT_EQ(testsupport::readFile(path + ".bad"), "hello\r\nworld\r\n");
+    EXPECT_EQ(testsupport::readFile(path + ".bad1"), "another\r\n");
+}
+
+// Lines that begin with no key are not the program's to judge: they stay in
+// the file, after the 36 lines, through every write.
+TEST_F(PreferencesFile, LinesOfNoKeyAreKeptThroughEveryWrite)
+{
+    ASSERT_TRUE(testsupport::writeFile(path, "# my own note\r\nT10\r\n  indented\r\n\r\nwho knows\r\n"));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
+    const QStringList kept = {"# my own note", "  indented", "who knows"};
+    ASSERT_EQ(stored().size(), 39);
+    EXPECT_EQ(stored().mid(36), kept);
+    EXPECT_EQ(stored()[19], "T10");
+    EXPECT_EQ(prefs.NombreAnciens(), 15);
+    // Read again, validated, then one line written at shutdown: still there, once.
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
+    EXPECT_EQ(stored().mid(36), kept);
+    prefs.recentCountIndex = 2;
+    ASSERT_TRUE(validerPreferences(prefs, path));
+    EXPECT_EQ(stored()[19], "T2");
+    EXPECT_EQ(stored().mid(36), kept);
+    prefs.LignesPreferences[16] = "Q108$00FF01000009000900110129";
+    ASSERT_TRUE(EcrirePreferences(prefs, path));
+    EXPECT_EQ(stored().mid(36), kept);
+    EXPECT_EQ(stored().size(), 39);
 }
 
 TEST_F(PreferencesFile, ValidatingRewritesTheSettingsAndKeepsGridAndMarksAsTheFileHoldsThem)
 {
     QDir().mkpath(base + "/mine");
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     // The page's handlers changed these settings.
     prefs.DossiersPreferences[3].Drapeau = "1";
     prefs.DossiersPreferences[3].DossierPropre = base + "/mine/";
@@ -229,7 +300,7 @@ TEST_F(PreferencesFile, ValidatingRewritesTheSettingsAndKeepsGridAndMarksAsTheFi
 
     // Read again, every value comes back, the palette beyond 9 included.
     Preferences again;
-    ASSERT_TRUE(LirePreferences(again, path, base));
+    ASSERT_TRUE(LirePreferences(again, path, base).written);
     EXPECT_EQ(again.defaultPalette, 12);
     EXPECT_EQ(again.NombreAnciens(), 15);
     EXPECT_EQ(again.previewWidth(), 20);
@@ -241,7 +312,7 @@ TEST_F(PreferencesFile, ValidatingRewritesTheSettingsAndKeepsGridAndMarksAsTheFi
 
 TEST_F(PreferencesFile, ValidatingWithoutAReadableFileKeepsTheLinesInMemory)
 {
-    ASSERT_TRUE(LirePreferences(prefs, path, base));
+    ASSERT_TRUE(LirePreferences(prefs, path, base).written);
     prefs.LignesPreferences[15] = "PV000300";
     ASSERT_TRUE(QFile::remove(path));
     prefs.paletteOption = false;

@@ -133,11 +133,11 @@ TEST(HostileDocuments, SizesBeyondTheBudgetAreRefusedBeforeAnythingIsMade)
         {"a declared document of 4000 x 4000", [&](Saved& s) {
              descriptorLine(1, "4000")(s);
              descriptorLine(2, "4000")(s);
-         }, "not enough memory"},
+         }, "Mémoire insuffisante : le document demande"},
         {"a layer of 3000 x 3000", [&](Saved& s) {
              descriptorLine(11, "3000")(s);
              descriptorLine(12, "3000")(s);
-         }, "not enough memory"},
+         }, "Mémoire insuffisante : le document demande"},
         {"a declared size of 2147483647", descriptorLine(1, "2147483647"), "not acceptable"},
     };
     for (const Case& c : cases) {
@@ -170,7 +170,7 @@ TEST(HostileDocuments, DrawingBoxesAreCheckedBeforeAnySum)
         {"a box of 2147483647", "2147483647!2147483647!-10!-10", "drawing box of layer \"V\" is not acceptable"},
         {"a negative box", "-30!6!0!0", "drawing box of layer \"V\" is not acceptable"},
         {"a box far from the origin", "8!6!-2147483648!0", "drawing box of layer \"V\" is not acceptable"},
-        {"a box beyond the budget", "3000!3000!-1500!-1500", "not enough memory"},
+        {"a box beyond the budget", "3000!3000!-1500!-1500", "Mémoire insuffisante : le document demande"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,6 +193,43 @@ TEST(HostileDocuments, DrawingBoxesAreCheckedBeforeAnySum)
     }
 }
 
+// A vector layer's drawing holding a value that is no finite number, first or
+// after a whole trace, refuses the document: the reason names the layer's
+// drawing and the value, nothing of the document is left and the file stays.
+TEST(HostileDocuments, ALayerDrawingThatDoesNotReadWholeRefusesTheDocument)
+{
+    for (const auto& [spoiled, value] : {std::pair{0, "nan"}, std::pair{1, "-inf"}, std::pair{1, "1e39"}}) {
+        SCOPED_TRACE(value);
+        ArchiveFixture f;
+        auto doc = f.make("Lion", 12, 10);
+        ASSERT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6), diamond(6, 4)}), {}, "V"), 1);
+        ASSERT_TRUE(doc->EnregistrerDocument(true));
+        const QString path = doc->CheminPtg;
+        f.close(doc);
+        Members members = readMembers(path);
+        QStringList lines = textfile::splitLines(QString::fromLatin1(*member(members, "Lion.fvt")));
+        QString text = DecoderTexte(lines[1]);
+        qsizetype at = -1;
+        for (int k = 0; k <= spoiled; ++k)
+            at = text.indexOf(QStringLiteral("{("), at + 1);
+        ASSERT_GE(at, 0);
+        text.replace(at + 2, text.indexOf(QChar(0xA4), at) - at - 2, QString::fromLatin1(value));
+        lines[1] = CoderChaine(text);
+        *member(members, "Lion.fvt") = textfile::joinLines(lines).toLatin1();
+        ASSERT_TRUE(writeRawArchive(path, members));
+        const QByteArray before = testsupport::readFile(path);
+
+        EXPECT_FALSE(f.read(path));
+        EXPECT_TRUE(f.dialogs.lastText().endsWith(
+            QStringLiteral("Le dessin \"V\" ne peut être lu : la valeur \"%1\" n'est pas un nombre fini dans les "
+                           "limites d'un dessin.")
+                .arg(QString::fromLatin1(value))))
+            << f.dialogs.lastText().toStdString();
+        EXPECT_TRUE(QDir(f.env.DossierTemporaire).isEmpty());
+        EXPECT_EQ(testsupport::readFile(path), before);
+    }
+}
+
 // A new document beyond the budget is refused too, and makes no working folder.
 TEST(HostileDocuments, ANewDocumentBeyondTheBudgetIsRefused)
 {
@@ -204,7 +241,7 @@ TEST(HostileDocuments, ANewDocumentBeyondTheBudgetIsRefused)
     settings.Hauteur = 2000;
     QString error;
     EXPECT_FALSE(Document::create(f.env, settings, &error));
-    EXPECT_TRUE(error.contains("not enough memory")) << error.toStdString();
+    EXPECT_TRUE(error.contains("Mémoire insuffisante : le document demande")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(f.env.DossierTemporaire + "Grand"));
 
     memorybudget::Footprint footprint;

@@ -191,6 +191,31 @@ TEST_F(RenameFixture, NamesAreCheckedAsFileNamesAndMustEndFree)
     EXPECT_EQ(doc->Images[1].Nom, "Lion");
 }
 
+// A layer's name is part of its work files' names: a name too long for a file
+// by itself, or once the document's name and "cl.bmp" join it, is refused with
+// the name that would not fit and its length; nothing changes.
+TEST_F(RenameFixture, ANameTooLongForItsWorkFilesIsRefusedWithTheReason)
+{
+    const QString tooLong(130, QChar(0xE9));
+    RenameOutcome outcome = renommerCalqueCourant(*doc, tooLong);
+    EXPECT_EQ(outcome.result, RenameOutcome::Result::Refused);
+    EXPECT_EQ(outcome.reason,
+              QString::fromUtf8("Le nom \"%1\" est trop long pour un nom de fichier : 260 octets, 255 au plus.")
+                  .arg(tooLong));
+
+    // Alone it fits; with the document's name and "cl.bmp" it does not.
+    const QString fits = QString(255 - 6 - int(doc->NomDocument.toUtf8().size()), u'a');
+    const QString oneMore = fits + u'a';
+    outcome = renommerCalqueCourant(*doc, oneMore);
+    EXPECT_EQ(outcome.result, RenameOutcome::Result::Refused);
+    EXPECT_TRUE(outcome.reason.contains(doc->NomDocument + oneMore + "cl.bmp")) << outcome.reason.toStdString();
+    EXPECT_TRUE(outcome.reason.contains("256 octets")) << outcome.reason.toStdString();
+    EXPECT_EQ(doc->currentLayer()->Nom, "Tour");
+    EXPECT_TRUE(hasFiles(QStringLiteral("Tour")));
+    EXPECT_EQ(renommerCalqueCourant(*doc, fits).result, RenameOutcome::Result::Renamed);
+    EXPECT_TRUE(hasFiles(fits));
+}
+
 TEST_F(RenameFixture, AFileThatCannotMoveUndoesTheRename)
 {
     // A folder stands where the sv file would go.

@@ -195,4 +195,41 @@ TEST_F(Parametric, AnswersOtherThanYes)
     EXPECT_EQ(saisie, 0);
 }
 
+TEST_F(Parametric, TheResultShowsBeforeTheQuestionAndIsPutBackUnlessKept)
+{
+    options.set(trsf::kEchelle, true);
+    fields.e4xe = fields.e4ye = QStringLiteral("50");
+    doc->RecomposerImages(true);
+    const QImage shownBefore = doc->Fond;
+    const Insv before = at(layer);
+    const QMap<QString, QByteArray> filesBefore = folderBytes();
+    QSize sizeAsked;
+    QImage shownAsked;
+    dialogs.whenShown = [&](const ScriptedDialogService::Shown&) {
+        sizeAsked = at(layer).Image.size();
+        shownAsked = doc->Fond;
+    };
+    for (const DialogButton answer : {DialogButton::No, DialogButton::Cancel, DialogButton::Yes}) {
+        SCOPED_TRACE(int(answer));
+        sizeAsked = {};
+        doc->Modifie = 0;
+        apply(answer);
+        // The question comes once the layer and the display show the result.
+        EXPECT_EQ(sizeAsked, QSize(150, 100));
+        EXPECT_NE(shownAsked, shownBefore);
+        if (answer == DialogButton::Yes) {
+            EXPECT_EQ(frame(), QRect(20, 30, 150, 100));
+            EXPECT_EQ(doc->Modifie, 1);
+            continue;
+        }
+        // Not kept: the layer, its files, the display and the document as they were.
+        EXPECT_EQ(at(layer).Image, before.Image);
+        EXPECT_EQ(at(layer).Masque, before.Masque);
+        EXPECT_EQ(frame(), QRect(20, 30, 301, 201));
+        EXPECT_EQ(folderBytes(), filesBefore);
+        EXPECT_EQ(doc->Fond, shownBefore);
+        EXPECT_EQ(doc->Modifie, 0);
+    }
+}
+
 } // namespace

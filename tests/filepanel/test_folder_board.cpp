@@ -3,13 +3,18 @@
 #include "filepanel/BoardHandlers.h"
 #include "filepanel/FolderBoard.h"
 #include "filepanel/ThumbnailArchiveSync.h"
+#include "pictures/DecodeBudget.h"
 #include "pictures/PictureWriters.h"
+#include "vector/DrawingFileLook.h"
+#include "vector/VtgFile.h"
+#include "vector/VtgText.h"
 #include "widgets/PreviewBoard.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QScrollBar>
@@ -71,6 +76,44 @@ struct BoardRun {
         folderBoard.AfficherPlancheDossier(folder, paths, operation, documents, true);
         return done.wait(20000);
     }
+    bool showDrawings(const QString& folder, const QStringList& paths)
+    {
+        QSignalSpy done(&folderBoard, &FolderBoard::boardComplete);
+        folderBoard.AfficherPlancheDessins(folder, paths, 400, true);
+        return done.wait(60000);
+    }
+};
+
+// A drawing file of `traces` closed traces of `anchors` anchors each, zigzags
+// across its 1000 x 1000 box.
+void writeDrawing(const QString& path, int traces, int anchors)
+{
+    icVTG record;
+    record.Chaines[4] = QStringLiteral("1000!1000!0!0");
+    for (int t = 0; t < traces; ++t) {
+        Segm s;
+        for (int a = 0; a < anchors; ++a) {
+            const PointS p{float((a * 37 + t * 11) % 1000), float((a * 53 + t * 29) % 1000)};
+            s.Points.insert(s.Points.end(), {PointS{p.x - 5, p.y}, p, PointS{p.x + 5, p.y}});
+        }
+        s.NbPoints = 3 * anchors;
+        s.NbSegments = anchors - 1;
+        s.LongueursSegments.assign(std::size_t(anchors - 1), 0);
+        record.Traces.push_back(std::move(s));
+    }
+    QString text;
+    ASSERT_TRUE(vtgtext::writeRecord(record, ZoomView{}, text));
+    ASSERT_TRUE(V_EcrireVtgCode({text}, path));
+}
+
+// The decode budget set for one test, the default given back after it.
+struct BudgetForTest {
+    explicit BudgetForTest(qint64 bytes)
+    {
+        pictures::setDecodeBudget(bytes);
+        pictures::resetDecodeBudgetHighWater();
+    }
+    ~BudgetForTest() { pictures::setDecodeBudget(0); }
 };
 
 TEST(BoardHandlers, ByOperation)
@@ -304,6 +347,55 @@ TEST(FolderBoard, PopupDeletionAsksWithThePathAndUncheckedBoxEmptiesTheBoard)
     run.folderBoard.AfficherPlancheDossier(folder, {folder + "/x.jpg"}, 140, false, false);
     EXPECT_EQ(run.board.cellCount(), 0);
     EXPECT_EQ(run.board.framedCell(), -1);
+}
+
+// A folder of large drawings under a small budget: the workers read them within
+// it together, every drawing that fits is drawn, and the one too large to draw
+// shows the stock picture; none is left blank. Whether each reads as a drawing
+// comes from the same reading.
+TEST(FolderBoard, DrawingsAreReadWithinTheDecodeBudget)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QStringList paths;
+    for (int n = 0; n < 6; ++n) {
+        paths.append(folder + QStringLiteral("/large%1.vtg").arg(n));
+        writeDrawing(paths.back(), 100, 300 + 30 * n); // 1.5 to 2.3 MB each
+    }
+    paths.append(folder + "/huge.vtg");
+    writeDrawing(paths.back(), 100, 1500); // about 8 MB
+    paths.append(folder + "/notadrawing.vtg");
+    ASSERT_TRUE(testsupport::writeFile(paths.back(), "pas un dessin"));
+
+    const qint64 budget = 3 * drawingFileMemory(QFileInfo(paths.at(5)).size());
+    ASSERT_GT(drawingFileMemory(QFileInfo(folder + "/huge.vtg").size()), budget);
+    const BudgetForTest set(budget);
+    BoardRun run;
+    ASSERT_TRUE(run.showDrawings(folder, paths));
+    ASSERT_EQ(run.board.cellCount(), paths.size());
+    EXPECT_LE(pictures::decodeBudgetHighWater(), budget);
+    EXPECT_GE(pictures::decodeBudgetHighWater(), 2 * drawingFileMemory(QFileInfo(paths.at(0)).size()))
+        << "the workers share the budget, not one at a time";
+
+    const auto inked = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    for (int n = 0; n < 6; ++n) {
+        ASSERT_TRUE(run.board.cellMade(n)) << n;
+        const QImage picture = run.board.cellPicture(n);
+        EXPECT_EQ(picture.size(), QSize(170, 170)) << n;
+        EXPECT_TRUE(inked(picture)) << "drawing " << n << " came out blank";
+        EXPECT_TRUE(run.folderBoard.dessinValide(n)) << n;
+    }
+    EXPECT_EQ(run.board.cellPicture(6), run.stock) << "too large to draw within the budget";
+    EXPECT_EQ(run.board.cellPicture(7).size(), QSize(170, 170)) << "read, with nothing to draw";
+    EXPECT_FALSE(run.folderBoard.dessinValide(7));
+    // The drawing too large for the board is still read when asked about, alone.
+    EXPECT_TRUE(run.folderBoard.dessinValide(6));
 }
 
 TEST(ThumbnailArchiveSync, AddsMissingAndRemovesStaleInOneWrite)

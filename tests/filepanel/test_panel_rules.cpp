@@ -74,6 +74,23 @@ TEST(FolderModel, ListsFilesAndFolders)
     EXPECT_EQ(once.removeDuplicates(), 0);
 }
 
+// The drive box shows the root that holds the open folder: the longest, never
+// one that only begins with the same letters.
+TEST(FolderModel, RootHoldingAFolder)
+{
+    const QStringList roots{"/root", "/", "/work", "/media/disk"};
+    const struct {
+        const char* folder;
+        int root;
+    } cases[] = {
+        {"/root", 0}, {"/root/images/", 0}, {"/rooted", 1}, {"/work/wt/Vorn", 2}, {"/workshop", 1},
+        {"/media/disk", 3}, {"/media", 1}, {"/", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldermodel::rootHolding(roots, c.folder), c.root) << c.folder;
+    EXPECT_EQ(foldermodel::rootHolding({"/root"}, "/tmp"), -1);
+}
+
 TEST(PanelRules, FirstFreeNumberedName)
 {
     EXPECT_EQ(panelrules::NomFichierLibre({"Blason 1.ptg", "blason 2.ptg"}, "Blason"), "Blason 3");

@@ -46,7 +46,8 @@ TEST(LanguageTexts, KindsGoToTheirLists)
     LanguageState state;
     state.TableLangues = {
         variants(QStringLiteral("C"), QStringLiteral("zero")),
-        QStringLiteral("Eecfrm01 Ecu français moderne") + S + S + S,
+        QStringLiteral("Eecfrm01 Ecu français moderne") + S + QStringLiteral("ecfrm01 Modern French shield") + S +
+            QStringLiteral("ecfrm01 Scudo francese moderno") + S,
         variants(QStringLiteral("C"), QStringLiteral("one")),
         QStringLiteral("Eecita02 Ecu italien") + S, // no preview picture
         QStringLiteral("Eecesp03 Ecu espagnol"),    // upper-case extension
@@ -67,7 +68,8 @@ TEST(LanguageTexts, KindsGoToTheirLists)
     EXPECT_EQ(state.text(2), QStringLiteral("mcat3"));
     EXPECT_EQ(state.TextesLangue.size(), 1401 - 4) << "every line but the E and A lines";
     EXPECT_EQ(state.CodesFormesEcu, (QStringList{QStringLiteral("ecfrm"), QStringLiteral("ecesp")}));
-    EXPECT_EQ(state.NomsFormesEcu, (QStringList{QString::fromUtf8("01 Ecu français moderne"),
+    // In the chosen language; French where the line has no other name.
+    EXPECT_EQ(state.NomsFormesEcu, (QStringList{QStringLiteral("01 Scudo francese moderno"),
                                                 QStringLiteral("03 Ecu espagnol")}));
     EXPECT_EQ(state.NumerosOperations, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(state.MotsOperations, (QStringList{QStringLiteral("op3"), QString()}));
@@ -77,6 +79,35 @@ TEST(LanguageTexts, KindsGoToTheirLists)
     EXPECT_TRUE(state.CodesFormesEcu.isEmpty());
     EXPECT_EQ(state.MotsOperations.first(), QStringLiteral("op1"));
     EXPECT_EQ(state.NumerosOperations.size(), 2);
+}
+
+TEST(LanguageTexts, ShieldShapeNamesFollowTheLanguage)
+{
+    LanguageState state;
+    state.TableLangues = {
+        variants(QStringLiteral("C"), QStringLiteral("zero")),
+        QStringLiteral("Eecfrm01 Ecu français moderne") + S + QStringLiteral("ecfrm01 Modern French shield") + S +
+            S + QStringLiteral("ecfrm01 Moderner französischer Schild") + S + S + S + S,
+        QStringLiteral("Eecesp03 Ecu espagnol") + S + S + S + S + S + S + S,
+    };
+    const struct {
+        int language;
+        const char* french;
+        const char* shown;
+    } cases[] = {
+        {2, "Ecu français moderne", "Modern French shield"},
+        {4, "Ecu français moderne", "Moderner französischer Schild"},
+        {3, "Ecu français moderne", "Ecu français moderne"}, // no Italian name
+        {0, "Ecu français moderne", "Ecu français moderne"},
+        {2, "Ecu espagnol", "Ecu espagnol"},                 // French only
+        {2, "Lion", "Lion"},                                 // no shape
+        {2, "01 Ecu français moderne", "01 Ecu français moderne"},
+    };
+    for (const auto& c : cases) {
+        state.LangueCourante = c.language;
+        EXPECT_EQ(shieldShapeName(state, QString::fromUtf8(c.french)), QString::fromUtf8(c.shown))
+            << c.language << " " << c.french;
+    }
 }
 
 TEST(LanguageNumberFile, MissingFileIsCreatedAndTheChoiceRequested)
@@ -196,7 +227,8 @@ TEST(CategoryLists, ShippedTableFillsEveryGroupWhenItsArchivesExist)
     QTemporaryDir base;
     QSet<QString> known;
     for (const QString& line : table) {
-        if (!line.startsWith(u'D') || line.size() < 6 || line.at(1) == QChar(0xA4))
+        // The lines of group "v" name the drawings catalogue: no category.
+        if (!line.startsWith(u'D') || line.size() < 6 || line.at(1) == QChar(0xA4) || line.at(1) == u'v')
             continue;
         const QString code = line.mid(1, 5);
         known.insert(code);

@@ -2,6 +2,7 @@
 
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
+#include "language/NameRefusal.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
 
@@ -136,21 +137,31 @@ TEST(LanguageTableFile, OperationCaptionsOneToSixtyTwoThenEmpty)
         EXPECT_EQ(lines.at(1400 + k), QStringLiteral("A") + QString(7, kSep)) << "operation " << k;
 }
 
-TEST(LanguageTableFile, ShieldShapesAreFrenchOnlyWithCodeAndNumber)
+TEST(LanguageTableFile, ShieldShapesAreNamedInEveryLanguageWithCodeAndNumber)
 {
     const QStringList lines = tableLines();
     ASSERT_EQ(lines.size(), 2000);
-    const QRegularExpression shape(QStringLiteral("^E[a-z]{5}\\d\\d \\S.*$"));
+    const QRegularExpression shape(QStringLiteral("^[a-z]{5}\\d\\d \\S.*$"));
     QSet<QString> codes;
     int count = 0;
     for (int i = 1500; i < 1530; ++i) {
-        const QString french = lines.at(i).left(lines.at(i).indexOf(kSep));
-        if (french == QStringLiteral("E"))
+        const QString& line = lines.at(i);
+        if (line == QStringLiteral("E") + QString(7, kSep))
             continue;
         ++count;
+        const QString french = languageVariant(line, 1);
         EXPECT_TRUE(shape.match(french).hasMatch()) << french.toStdString();
-        EXPECT_TRUE(lines.at(i).endsWith(QString(7, kSep))) << "French only: line " << i;
-        codes.insert(french.mid(1, 5));
+        EXPECT_EQ(line.count(kSep), 7) << "line " << i;
+        // Each language names the shape after the same code and number.
+        QSet<QString> names;
+        for (int n = 1; n <= 8; ++n) {
+            const QString variant = languageVariant(line, n);
+            EXPECT_TRUE(shape.match(variant).hasMatch()) << "line " << i << " language " << n;
+            EXPECT_EQ(variant.left(7), french.left(7)) << "line " << i << " language " << n;
+            names.insert(variant.mid(8));
+        }
+        EXPECT_GE(names.size(), 4) << "line " << i << " is translated";
+        codes.insert(french.left(5));
     }
     EXPECT_GE(count, 10);
     EXPECT_EQ(codes.size(), count) << "shape codes are unique";
@@ -160,7 +171,8 @@ TEST(LanguageTableFile, ChargeCategoriesKeepOneCodeInEveryLanguage)
 {
     const QStringList lines = tableLines();
     ASSERT_EQ(lines.size(), 2000);
-    const QString groups = QStringLiteral("amzpoe");
+    // "v": the names of the drawings catalogue.
+    const QString groups = QStringLiteral("amzpoev");
     QSet<QString> codes;
     QSet<QChar> groupsSeen;
     for (int i = 1531; i < 1999; ++i) {
@@ -181,8 +193,8 @@ TEST(LanguageTableFile, ChargeCategoriesKeepOneCodeInEveryLanguage)
             }
         }
     }
-    // Charges, partitions, pieces, ornaments and borders.
-    EXPECT_EQ(groupsSeen, (QSet<QChar>{u'm', u'p', u'z', u'o', u'e'}));
+    // Charges, partitions, pieces, ornaments, borders and the drawings' names.
+    EXPECT_EQ(groupsSeen, (QSet<QChar>{u'm', u'p', u'z', u'o', u'e', u'v'}));
     EXPECT_GE(codes.size(), 10);
 }
 
@@ -257,6 +269,30 @@ TEST(LanguageTableFile, SystemReasonsSpeakTheLanguageOfTheTexts)
     ConstruireTextesLangue(state, 2, QString());
     EXPECT_EQ(systemreason::text(EROFS), QString::fromUtf8("the file, folder or disk is read-only"));
     EXPECT_FALSE(systemreason::text(EIO).isEmpty());
+}
+
+// A name refused for a file says which and why, in the language of the texts.
+TEST(LanguageTableFile, NameRefusalsNameTheNameAndTheReason)
+{
+    LanguageState state;
+    ASSERT_TRUE(readLanguageTable(state.TableLangues));
+    ConstruireTextesLangue(state, 2, QString());
+    const QString tooLong(130, QChar(0xE9));
+    EXPECT_EQ(namerefusal::tooLong(&state, {tooLong}),
+              QStringLiteral("The name \"%1\" is too long for a file name: 260 bytes, at most 255.").arg(tooLong));
+    // The first name that fails is named: the name typed, then the file it becomes.
+    const QString fits(252, u'a');
+    EXPECT_EQ(namerefusal::tooLong(&state, {fits, fits + ".ptg"}),
+              QStringLiteral("The name \"%1.ptg\" is too long for a file name: 256 bytes, at most 255.").arg(fits));
+    EXPECT_TRUE(namerefusal::tooLong(&state, {QStringLiteral("Lion"), QStringLiteral("Lion.ptg")}).isEmpty());
+    // A name that fails otherwise first is left to the caller's own message.
+    EXPECT_TRUE(namerefusal::tooLong(&state, {QStringLiteral("a/b"), tooLong}).isEmpty());
+    // A name holding "%2" is shown as it is.
+    EXPECT_TRUE(namerefusal::tooLong(&state, {QString(300, u'a') + QStringLiteral("%2")})
+                    .startsWith(QStringLiteral("The name \"") + QString(300, u'a') + QStringLiteral("%2\" is too long")));
+    ConstruireTextesLangue(state, 4, QString());
+    EXPECT_EQ(namerefusal::tooLong(&state, {tooLong}),
+              QString::fromUtf8("Der Name \"%1\" ist für einen Dateinamen zu lang: 260 Bytes, höchstens 255.").arg(tooLong));
 }
 
 TEST(LanguageTableFile, TextNumbersNamedInTheSourcesGiveTheWordsTheirCommentsQuote)

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,4 +42,18 @@ TEST(DecodeBudget, ThreadsDecodingTogetherStayWithinTheBudgetAndALargePictureSti
     }
     pictures::setDecodeBudget(0);
     EXPECT_GE(pictures::decodeBudget(), qint64(1024) * 1024 * 1024);
+}
+
+TEST(DecodeBudget, DefaultIsAQuarterOfTheMachinesMemory)
+{
+    std::ifstream meminfo("/proc/meminfo");
+    qint64 totalKb = 0;
+    for (std::string line; std::getline(meminfo, line) && totalKb == 0;)
+        if (line.rfind("MemTotal:", 0) == 0)
+            totalKb = std::stoll(line.substr(9));
+    if (totalKb == 0)
+        GTEST_SKIP() << "no /proc/meminfo here";
+    constexpr qint64 kGiB = qint64(1024) * 1024 * 1024;
+    pictures::setDecodeBudget(0);
+    EXPECT_EQ(pictures::decodeBudget(), std::clamp(totalKb * 1024 / 4, kGiB, 8 * kGiB));
 }

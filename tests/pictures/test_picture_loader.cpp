@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -32,7 +34,11 @@ QImage fixture() { return pictureart::draw(kArt, kPalette); }
 
 QByteArray writeWithMagick(const QImage& picture, const char* format, bool withAlpha = false)
 {
-    pictures::initialiseGraphicsMagick();
+    static const bool initialised = [] {
+        Magick::InitializeMagick(nullptr);
+        return true;
+    }();
+    (void)initialised;
     std::vector<std::uint8_t> bytes;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
@@ -436,20 +442,41 @@ TEST(PictureLoader, DamagedBytesOfEveryFormatNeverCrash)
         {"a.psd", photoshopFixture(true)},         {"a.cel", animatorFixture()},
         {"a.cut", cutFixture()},      {"a.rla", rlaFixture()},
     };
+    struct Input {
+        const char* name;
+        QByteArray bytes;
+        bool cutShort;
+    };
+    std::vector<Input> inputs;
     std::srand(1);
-    int refused = 0;
     for (const Case& c : cases) {
-        const QString name = QString::fromLatin1(c.name);
         for (qsizetype length = 0; length < c.bytes.size(); length += std::max<qsizetype>(1, c.bytes.size() / 40))
-            refused += pictures::loadPictureData(c.bytes.left(length), name).ok() ? 0 : 1;
+            inputs.push_back({c.name, c.bytes.left(length), true});
         for (int n = 0; n < 150; ++n) {
             QByteArray damaged = c.bytes;
             for (int k = 0; k < 1 + n % 4; ++k)
                 damaged[std::rand() % damaged.size()] = char(std::rand() % 256);
-            const LoadResult r = pictures::loadPictureData(damaged, name);
-            if (r.ok()) {
-                EXPECT_EQ(r.image.format(), QImage::Format_RGB32) << c.name;
-            }
+            inputs.push_back({c.name, damaged, false});
+        }
+    }
+    // Loaded by several threads at once, as the boards load them (each picture of
+    // the GraphicsMagick formats in a decoder helper of its own).
+    std::vector<LoadResult> results(inputs.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < std::max(2u, std::thread::hardware_concurrency()); ++t)
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < inputs.size(); i = next++)
+                results[i] = pictures::loadPictureData(inputs[i].bytes, QString::fromLatin1(inputs[i].name));
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    int refused = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (inputs[i].cutShort) {
+            refused += results[i].ok() ? 0 : 1;
+        } else if (results[i].ok()) {
+            EXPECT_EQ(results[i].image.format(), QImage::Format_RGB32) << inputs[i].name;
         }
     }
     EXPECT_GT(refused, 0);

@@ -34,12 +34,13 @@ QStringList tableLines()
 }
 
 // The codes of the table's lines of a kind ("D" categories, "E" shapes), in
-// table order.
+// table order; the "D" lines of group "v" name the drawings catalogue, no
+// category.
 QStringList tableCodes(const QStringList& table, QChar kind)
 {
     QStringList codes;
     for (const QString& line : table)
-        if (line.startsWith(kind) && line.size() > 6 && line.at(1) != QChar(0xA4))
+        if (line.startsWith(kind) && line.size() > 6 && line.at(1) != QChar(0xA4) && line.at(1) != u'v')
             codes.append(line.mid(1, 5));
     return codes;
 }
@@ -144,6 +145,38 @@ TEST(SampleCatalogue, EveryShapeAndCategoryIsListedInEveryLanguage)
         for (const QString& label : lists.m.labels)
             EXPECT_TRUE(label.contains(QStringLiteral(" - "))) << "charges read Group - Category";
     }
+}
+
+TEST(SampleCatalogue, EveryNameOfTheDrawingsCatalogueIsNamedInEveryLanguage)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    DrawingsCatalogue catalogue;
+    ASSERT_EQ(readDrawingsCatalogue(u.paths().drawingsCatalogue, catalogue), CatalogueReading::Read);
+    const QStringList table = tableLines();
+    for (int n = 1; n <= language::kLanguageCount; ++n) {
+        CategoryLists lists;
+        ConstruireListesCategories(table, n, u.base, {}, lists);
+        for (const QString& line : catalogue.lines) {
+            const QStringList fields = drawingsCatalogueFields(line);
+            ASSERT_EQ(fields.size(), 4);
+            const QString drawing = fields[2].left(fields[2].size() - 7); // "Chef 01.vtg"
+            for (const auto& [kind, name] : {std::pair{DrawingNameKind::Category, fields[0]},
+                                             std::pair{DrawingNameKind::SubFolder, fields[1]},
+                                             std::pair{DrawingNameKind::Drawing, drawing}}) {
+                // Named by a line of the table, not shown as the catalogue names it.
+                EXPECT_TRUE(lists.drawingLabels.contains(QChar(char16_t(kind)) + name))
+                    << "language " << n << ": " << name.toStdString();
+                if (n == 1)
+                    EXPECT_EQ(drawingLabel(lists, kind, name), name);
+            }
+        }
+    }
+    // A sub-folder and a drawing of the same French name are told apart.
+    CategoryLists english;
+    ConstruireListesCategories(table, 2, u.base, {}, english);
+    EXPECT_EQ(drawingLabel(english, DrawingNameKind::SubFolder, QStringLiteral("Croix")), "Crosses");
+    EXPECT_EQ(drawingLabel(english, DrawingNameKind::Drawing, QStringLiteral("Croix")), "Cross");
 }
 
 TEST(SampleCatalogue, EveryWordOfTheLabelsAndDrawingNamesIsAWordForm)

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 using namespace samplefixture;
@@ -92,6 +94,92 @@ TEST(SampleFurs, EveryPixelIsAKeyAndThePaletteRecoloursThem)
         QString error;
         ASSERT_TRUE(RecolorerFourrure(fur, 1, furLetterCode(n), palette, lists, &error)) << error.toStdString();
         EXPECT_TRUE(coloursOf(fur).intersect(keys).isEmpty()) << n.toStdString() << " keeps a key pixel";
+    }
+}
+
+// The runs of one line of a tile, read round the tile (a run that leaves by the
+// right edge goes on from the left one): for each, its colour, the place of its
+// middle and its length.
+struct ColourRun {
+    QRgb colour;
+    double middle;
+    int length;
+};
+QList<ColourRun> runsAround(const QImage& tile, int y)
+{
+    const int w = tile.width();
+    int start = 0;
+    while (start < w && tile.pixel(start, y) == tile.pixel((start + w - 1) % w, y))
+        ++start;
+    QList<ColourRun> runs;
+    if (start == w)
+        return {{tile.pixel(0, y), w / 2.0, w}};
+    for (int x = start; x < start + w;) {
+        const QRgb colour = tile.pixel(x % w, y);
+        int length = 0;
+        while (length < w && tile.pixel((x + length) % w, y) == colour)
+            ++length;
+        runs.append({colour, std::fmod(x + (length - 1) / 2.0, w), length});
+        x += length;
+    }
+    return runs;
+}
+
+// The lengths of the runs of that colour, all alike, and their middles.
+int runLength(const QList<ColourRun>& runs, QRgb colour, QList<double>* middles = nullptr)
+{
+    int length = -1;
+    for (const ColourRun& r : runs) {
+        if (r.colour != colour)
+            continue;
+        EXPECT_TRUE(length < 0 || length == r.length) << "runs of one row differ";
+        length = r.length;
+        if (middles)
+            middles->append(r.middle);
+    }
+    return length;
+}
+
+// The sample vair and counter-vair as heraldry draws them: rows of bells, the
+// azure (the second key colour) pointing one way and the argent (the first)
+// the other, each bell of the one tincture the other's upside down; in vair the
+// second row is the first moved by half a bell, in counter-vair the second row
+// is the first upside down, unmoved.
+TEST(SampleFurs, VairRowsAlternateByHalfABell)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    const QRgb argent = qRgb(100, 255, 255);
+    const QRgb azure = qRgb(0, 255, 255);
+    for (const bool counter : {false, true}) {
+        SCOPED_TRACE(counter ? "counter-vair" : "vair");
+        const QImage tile =
+            picture(u.path(counter ? QStringLiteral("sources/fourrures/f04-contre-vair.gif")
+                                   : QStringLiteral("sources/fourrures/f03-vair.gif")));
+        ASSERT_EQ(tile.size(), QSize(120, 120));
+        QList<double> middles[2];
+        for (int row = 0; row < 2; ++row) {
+            const QList<ColourRun> top = runsAround(tile, row * 60 + 2);
+            const QList<ColourRun> bottom = runsAround(tile, row * 60 + 57);
+            const int azureTop = runLength(top, azure, &middles[row]);
+            const int azureBottom = runLength(bottom, azure);
+            const int argentTop = runLength(top, argent);
+            const int argentBottom = runLength(bottom, argent);
+            ASSERT_GT(azureTop, 0);
+            const bool azureUp = row == 1 && counter ? false : true;
+            EXPECT_EQ(azureTop < azureBottom, azureUp) << "row " << row << ": azure " << azureTop << " over "
+                                                       << azureBottom;
+            EXPECT_EQ(argentTop > argentBottom, azureUp) << "row " << row << ": argent points the other way";
+            // The argent bell is the azure bell upside down.
+            EXPECT_EQ(argentTop, azureBottom);
+            EXPECT_EQ(argentBottom, azureTop);
+        }
+        ASSERT_EQ(middles[0].size(), 2);
+        ASSERT_EQ(middles[1].size(), 2);
+        const double period = 120.0 / middles[0].size();
+        const double shift = std::fmod(middles[1][0] - middles[0][0] + 120.0, period);
+        EXPECT_NEAR(std::min(shift, period - shift), counter ? 0.0 : period / 2, 0.6)
+            << "the second row is moved by " << shift;
     }
 }
 

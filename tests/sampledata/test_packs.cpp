@@ -111,13 +111,15 @@ QStringList expectedPaths()
         "sources/vtg/Dessins.txt",
         "dessins/V1/V1.img",
         "dessins/V1/ver.ver",
-        "aides/aidev/index.html",
-        "aides/exercicesv/index.html",
         "sourcesv/vexdevis.txt",
         "sourcesv/vextexts.txt",
     };
     for (const char* list : {"a03", "a04", "a05", "a06", "a17", "a21", "a22", "a24", "a25", "a26"})
         paths.append(QStringLiteral("dessins/x098_") + QLatin1String(list));
+    // The help pages in the eight languages.
+    for (const char* language : {"fr", "en", "it", "de", "es", "nl", "pt_PT", "pt_BR"})
+        for (const char* folder : {"aides/aidev/", "aides/exercicesv/"})
+            paths.append(QLatin1String(folder) + QLatin1String(language) + QStringLiteral("/index.html"));
     // One archive per category and size.
     for (const QString& line : lines(QStringLiteral(":/tables/UINF0002"))) {
         const QString code = line.mid(1, 5);

@@ -77,35 +77,49 @@ TEST(SampleRegisters, CodesAgreeAndEveryPageDecodes)
     }
 }
 
-TEST(SampleHelp, EveryLinkAndPictureOfTheHelpPagesResolves)
+TEST(SampleHelp, EveryLinkAndPictureOfTheHelpPagesResolvesInEveryLanguage)
 {
     const Unpacked& u = unpacked();
     ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
     const QRegularExpression target(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
+    const QStringList languages = {"fr", "en", "it", "de", "es", "nl", "pt_PT", "pt_BR"};
     int links = 0;
     for (const char* folder : {"aides/aidev", "aides/exercicesv"}) {
-        const QDir dir(u.path(QLatin1String(folder)));
-        ASSERT_TRUE(dir.exists(QStringLiteral("index.html"))) << folder;
-        QSet<QString> reached = {QStringLiteral("index.html")};
-        for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
-            const QByteArray bytes = testsupport::readFile(dir.filePath(page));
-            const QString text = QString::fromUtf8(bytes);
-            EXPECT_TRUE(text.contains(QStringLiteral("charset=\"utf-8\""))) << page.toStdString();
-            for (auto it = target.globalMatch(text); it.hasNext();) {
-                const QString name = it.next().captured(1);
-                EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << page.toStdString() << " -> " << name.toStdString();
-                if (name.endsWith(QStringLiteral(".gif"))) {
-                    EXPECT_FALSE(picture(dir.filePath(name)).isNull()) << name.toStdString();
+        const QDir root(u.path(QLatin1String(folder)));
+        // Each language holds the same pages; the pictures are shared.
+        EXPECT_EQ(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+                  QStringList({"de", "en", "es", "fr", "it", "nl", "pt_BR", "pt_PT"}));
+        const QStringList frenchPages = QDir(root.filePath("fr")).entryList({QStringLiteral("*.html")}, QDir::Files);
+        QSet<QString> picturesReached;
+        for (const QString& language : languages) {
+            const QDir dir(root.filePath(language));
+            ASSERT_TRUE(dir.exists(QStringLiteral("index.html"))) << folder << "/" << language.toStdString();
+            EXPECT_EQ(dir.entryList({QStringLiteral("*.html")}, QDir::Files), frenchPages) << language.toStdString();
+            QSet<QString> reached = {QStringLiteral("index.html")};
+            for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+                const QString text = QString::fromUtf8(testsupport::readFile(dir.filePath(page)));
+                EXPECT_TRUE(text.contains(QStringLiteral("charset=\"utf-8\""))) << page.toStdString();
+                for (auto it = target.globalMatch(text); it.hasNext();) {
+                    const QString name = it.next().captured(1);
+                    const QString path = QDir::cleanPath(dir.filePath(name));
+                    EXPECT_TRUE(QFileInfo::exists(path)) << page.toStdString() << " -> " << name.toStdString();
+                    if (name.endsWith(QStringLiteral(".gif"))) {
+                        EXPECT_FALSE(picture(path).isNull()) << name.toStdString();
+                        picturesReached.insert(QFileInfo(path).fileName());
+                    }
+                    reached.insert(name);
+                    ++links;
                 }
-                reached.insert(name);
-                ++links;
             }
+            // Every page of the language is reached from a page.
+            for (const QString& file : dir.entryList(QDir::Files))
+                EXPECT_TRUE(reached.contains(file))
+                    << folder << "/" << language.toStdString() << "/" << file.toStdString() << " is linked from nowhere";
         }
-        // Every file of the folder is reached from a page.
-        for (const QString& file : dir.entryList(QDir::Files))
-            EXPECT_TRUE(reached.contains(file)) << folder << "/" << file.toStdString() << " is linked from nowhere";
+        for (const QString& file : root.entryList(QDir::Files))
+            EXPECT_TRUE(picturesReached.contains(file)) << folder << "/" << file.toStdString() << " is shown nowhere";
     }
-    EXPECT_GT(links, 12);
+    EXPECT_GT(links, 12 * 8);
 }
 
 TEST(SampleEditorTexts, MottosDecodeIntoEntriesAndPersonalTextsStartEmpty)

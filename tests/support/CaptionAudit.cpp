@@ -1,6 +1,7 @@
 #include "CaptionAudit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -52,7 +53,7 @@ QSet<QString> tableTexts(const QStringList& tableLines, int n)
     return texts;
 }
 
-QList<std::pair<QString, QString>> widgetTexts(const QWidget* root)
+QList<std::pair<QString, QString>> widgetTexts(const QWidget* root, bool lists)
 {
     QList<std::pair<QString, QString>> found;
     const auto add = [&](const QWidget* w, const QString& what, const QString& text) {
@@ -88,6 +89,9 @@ QList<std::pair<QString, QString>> widgetTexts(const QWidget* root)
             for (int i = 0; i < t->count(); ++i)
                 if (t->isTabVisible(i))
                     add(w, QStringLiteral("tab %1").arg(i), t->tabText(i).remove(u'&'));
+        else if (const auto* c = qobject_cast<const QComboBox*>(w); c && lists)
+            for (int i = 0; i < c->count(); ++i)
+                add(w, QStringLiteral("item %1").arg(i), c->itemText(i));
     }
     return found;
 }
@@ -96,7 +100,7 @@ bool neutralText(const QString& where, const QString& text)
 {
     // No letter at all, a file extension, one letter ("x" between two sizes),
     // the short names of the drawing formats and "OK"; the names of the filter
-    // pictures, textures and palette tinctures (their files' names), the
+    // pictures and textures (their files' names), the
     // program's version and memory figures, the language page's title (written
     // in each language by the program itself), the folder shown, the layers' and
     // the fonts' names and the font sample.
@@ -104,7 +108,9 @@ bool neutralText(const QString& where, const QString& text)
     static const QRegularExpression extension(QStringLiteral("^\\.[A-Za-z0-9]+$"));
     static const QStringList formats{QStringLiteral("Vtg"), QStringLiteral("Ext."), QStringLiteral("Int."),
                                      QStringLiteral("OK")};
-    static const QRegularExpression paletteFiles(QStringLiteral("^zz\\d+ tooltip$"));
+    // The palettes' names and the motif files of the palette and semé lists.
+    static const QRegularExpression userLists(
+        QStringLiteral("^(cbChxPal|cbPALM|cbPALS|cbPALP|S_cbM3|tsxh_cbPalet) item \\d+$"));
     static const QStringList userData{
         QStringLiteral("tsxh_ckCHAM caption"), QStringLiteral("ckTEXT caption"),   QStringLiteral("lb36 caption"),
         QStringLiteral("iPhysMem caption"),    QStringLiteral("iFreeRes caption"), QStringLiteral("tsxc_Lang caption"),
@@ -113,8 +119,20 @@ bool neutralText(const QString& where, const QString& text)
     // A window's title that names the document's file.
     const bool documentTitle = where.endsWith(QStringLiteral(" title")) && text.contains(u'/');
     return noWords.match(text).hasMatch() || extension.match(text).hasMatch() || text.size() == 1
-           || formats.contains(text) || userData.contains(where) || paletteFiles.match(where).hasMatch()
+           || formats.contains(text) || userData.contains(where) || userLists.match(where).hasMatch()
            || documentTitle;
+}
+
+// The status bar's Document field: its caption, then the file name of the
+// document shown (which may hold spaces).
+bool ownTextWithDocument(const QSet<QString>& own, const QString& where, const QString& text)
+{
+    if (where != QLatin1String("stBAR0 caption") || !text.endsWith(QLatin1String(".ptg")))
+        return false;
+    for (qsizetype i = text.indexOf(u' '); i > 0; i = text.indexOf(u' ', i + 1))
+        if (own.contains(text.left(i).trimmed()))
+            return true;
+    return false;
 }
 
 bool ownTextWithFigures(const QSet<QString>& own, const QString& text)
@@ -128,16 +146,17 @@ bool ownTextWithFigures(const QSet<QString>& own, const QString& text)
 }
 
 QStringList widgetProblems(const QWidget* root, const QSet<QString>& own, const QSet<QString>& french,
-                           const QSet<QString>& data)
+                           const QSet<QString>& data, bool lists)
 {
     QStringList problems;
-    for (const auto& [where, text] : widgetTexts(root)) {
+    for (const auto& [where, text] : widgetTexts(root, lists)) {
         const QString shown = text.trimmed();
         if (shown.isEmpty()) {
             problems.append(QStringLiteral("%1: blank").arg(where));
             continue;
         }
-        if (own.contains(shown) || data.contains(shown) || neutralText(where, shown) || ownTextWithFigures(own, shown))
+        if (own.contains(shown) || data.contains(shown) || neutralText(where, shown) || ownTextWithFigures(own, shown)
+            || ownTextWithDocument(own, where, shown))
             continue;
         if (french.contains(shown))
             problems.append(QStringLiteral("%1: French \"%2\"").arg(where, shown));

@@ -22,8 +22,9 @@ QSet<QString> tableTexts(const QStringList& tableLines, int n);
 // "widget caption|tooltip|title|tab k" and its text for the captions, tooltips,
 // group titles and tab texts of `root`'s widgets shown once their page is
 // chosen; a push button or a named tool button with neither text nor icon is
-// given with an empty text.
-QList<std::pair<QString, QString>> widgetTexts(const QWidget* root);
+// given with an empty text. With `lists`, the items of the drop-down lists too
+// ("list item k").
+QList<std::pair<QString, QString>> widgetTexts(const QWidget* root, bool lists = false);
 
 // Texts that read alike in every language or come from the user's files.
 bool neutralText(const QString& where, const QString& text);
@@ -34,6 +35,6 @@ bool ownTextWithFigures(const QSet<QString>& own, const QString& text);
 // One line per text of `root` that is blank, French where `own` has other
 // words, or no text of `own` (the texts of the user's files, `data`, aside).
 QStringList widgetProblems(const QWidget* root, const QSet<QString>& own, const QSet<QString>& french,
-                           const QSet<QString>& data = {});
+                           const QSet<QString>& data = {}, bool lists = false);
 
 } // namespace captionaudit

@@ -31,6 +31,22 @@ bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& memb
     return zip.commit();
 }
 
+QByteArray tinyGif(int screenWidth, int screenHeight, int left, int top)
+{
+    const auto le16 = [](int v) {
+        QByteArray two(2, '\0');
+        two[0] = char(v & 0xFF);
+        two[1] = char((v >> 8) & 0xFF);
+        return two;
+    };
+    QByteArray gif = "GIF89a";
+    gif += le16(screenWidth) + le16(screenHeight) + QByteArray("\x80\x00\x00", 3); // two-colour table
+    gif += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
+    gif += '\x2C' + le16(left) + le16(top) + le16(1) + le16(1) + '\x00';
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3B", 6);
+    return gif;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -144,6 +160,12 @@ SmallDisk::~SmallDisk()
     if (m_mounted)
         ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
     QDir(m_path).removeRecursively();
+}
+
+bool SmallDisk::makeReadOnly()
+{
+    return m_mounted
+           && ::mount(nullptr, QFile::encodeName(m_path).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 void SmallDisk::fill()

@@ -30,6 +30,11 @@ QByteArray storedZip(const QList<RawMember>& members);
 // the order given. Returns false when the archive could not be written.
 bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& members);
 
+// A GIF of 35 bytes: one 1 x 1 image on a logical screen of screenWidth x
+// screenHeight, placed at (left, top). A reader that makes the canvas the
+// stream declares makes it whatever the stream holds.
+QByteArray tinyGif(int screenWidth, int screenHeight, int left = 0, int top = 0);
+
 // A disk of its own, small, for what a full disk does: a memory file system
 // mounted on a temporary folder (where the test may mount one; otherwise
 // available() is false and the test skips), unmounted when the object goes.
@@ -43,6 +48,9 @@ public:
     QString path() const { return m_path; }
     // Writes a filler file until no byte more fits.
     void fill();
+    // Mounts it again read-only, as a read-only disk is: nobody, whatever his
+    // rights, writes in it any more. False when that could not be done.
+    bool makeReadOnly();
 
 private:
     QString m_path;

@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -115,6 +120,85 @@ QStringList clippedTexts(const QWidget* root)
         }
     }
     return clipped;
+}
+
+QStringList clippedComboItems(const QWidget* root)
+{
+    QStringList clipped;
+    for (const QComboBox* combo : root->findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(root) || combo->isEditable())
+            continue;
+        // The room the closed list gives its text, arrow and frame taken off.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        const int have = combo->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                             .width();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            const int need = textWidth(combo->fontMetrics(), text);
+            if (need > have)
+                clipped.append(describe(combo, text, need, have));
+        }
+    }
+    return clipped;
+}
+
+QStringList cutControls(const QWidget* root)
+{
+    QStringList cut;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        // A check box's caption that another control of its frame covers.
+        if (const auto* box = qobject_cast<const QCheckBox*>(w); box && !box->text().isEmpty() && w->parentWidget()) {
+            const int left = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
+                             + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            const QRect caption(w->x() + left, w->y(), textWidth(w->fontMetrics(), box->text()), w->height());
+            for (const QObject* o : w->parentWidget()->children()) {
+                const auto* other = qobject_cast<const QWidget*>(o);
+                const bool control = qobject_cast<const QLineEdit*>(other) || qobject_cast<const QAbstractButton*>(other)
+                                     || qobject_cast<const QComboBox*>(other) || qobject_cast<const QLabel*>(other);
+                if (other && other != w && control && other->isVisibleTo(root) && other->geometry().intersects(caption))
+                    cut.append(describe(w, box->text(), caption.right(), other->x())
+                               + QStringLiteral(" (covered by %1)").arg(other->objectName()));
+            }
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            // The text area the style gives the list, against its longest item.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const int have = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            for (int i = 0; i < combo->count(); ++i) {
+                const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+                if (need > have) {
+                    cut.append(describe(w, combo->itemText(i), need, have) + QStringLiteral(" (list item)"));
+                    break;
+                }
+            }
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i) && !bar->rect().contains(bar->tabRect(i))) {
+                    cut.append(describe(w, bar->tabText(i), bar->tabRect(i).right(), bar->width())
+                               + QStringLiteral(" (tab behind the arrows)"));
+                    break;
+                }
+        } else if (const auto* area = qobject_cast<const QScrollArea*>(w); area && area->widget()) {
+            if (area->horizontalScrollBar()->maximum() > 0
+                && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                cut.append(describe(w, QString(), area->widget()->width(), area->viewport()->width())
+                           + QStringLiteral(" (scrolls sideways)"));
+            else if (area->widget()->width() > area->viewport()->width())
+                cut.append(describe(w, QString(), area->widget()->width(), area->viewport()->width())
+                           + QStringLiteral(" (cut at the side)"));
+        }
+    }
+    return cut;
 }
 
 } // namespace textfit

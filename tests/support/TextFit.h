@@ -12,4 +12,14 @@ namespace textfit {
 
 QStringList clippedTexts(const QWidget* root);
 
+// Items of the drop-down lists of `root` shown on screen that their list's
+// field cuts: each entry names the list and the item.
+QStringList clippedComboItems(const QWidget* root);
+
+// Controls a page shows only in part: a drop-down list too narrow for its
+// longest item, a tab bar that hides tabs behind its arrows, a scrolled page of
+// controls that needs a sideways scroll bar, a control that reaches beyond the
+// visible part of its scrolled page, a side. Each entry names the widget.
+QStringList cutControls(const QWidget* root);
+
 } // namespace textfit

@@ -1,3 +1,5 @@
+#include "text/ProgramPaths.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The helpers of the project's own (the decoder helper) are found where the
+    // build lays them, beside Vorn, not beside the test.
+    setExecutableFolder(QStringLiteral(VORN_PROGRAM_DIR));
     return RUN_ALL_TESTS();
 }

@@ -72,6 +72,46 @@ TEST(Names, SafeFileNames)
         EXPECT_TRUE(isSafeFileName(QString::fromUtf8(good))) << good;
 }
 
+// The one validator of names that become file or folder names: each fault,
+// and the length limit counted in the file system's bytes, a multi-byte
+// character by its encoded bytes.
+TEST(Names, FileNameFaults)
+{
+    const QString euro(QChar(0x20AC)); // "€": 3 bytes ("é" takes 2)
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // one character, two UTF-16 units, 4 bytes
+    const struct {
+        QString name;
+        qsizetype bytes;
+        NameFault fault;
+    } cases[] = {
+        {"Lion", 4, NameFault::None},
+        {"", 0, NameFault::Empty},
+        {".", 1, NameFault::DotName},
+        {"..", 2, NameFault::DotName},
+        {"a/b", 3, NameFault::Forbidden},
+        {"a\\b", 3, NameFault::Forbidden},
+        {"c:x", 3, NameFault::Forbidden},
+        {"tab\there", 8, NameFault::Forbidden},
+        {QString(255, u'a'), 255, NameFault::None},
+        {QString(256, u'a'), 256, NameFault::TooLong},
+        {QString(127, QChar(0xE9)) + u'a', 255, NameFault::None},
+        {QString(128, QChar(0xE9)), 256, NameFault::TooLong},
+        {QString(130, QChar(0xE9)), 260, NameFault::TooLong},
+        {euro.repeated(85), 255, NameFault::None},
+        {euro.repeated(85) + u'a', 256, NameFault::TooLong},
+        {clef.repeated(63) + "abc", 255, NameFault::None},
+        {clef.repeated(64), 256, NameFault::TooLong},
+        // A forbidden character is named before the length.
+        {QString(300, u'a') + u'/', 301, NameFault::Forbidden},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.name.left(12).toStdString() + " (" + std::to_string(c.name.size()) + " units)";
+        EXPECT_EQ(encodedNameLength(c.name), c.bytes) << shown;
+        EXPECT_EQ(fileNameFault(c.name), c.fault) << shown;
+        EXPECT_EQ(isSafeFileName(c.name), c.fault == NameFault::None) << shown;
+    }
+}
+
 TEST(Comparators, SortByNumericValue)
 {
     QStringList lines = {"10", "9", "100", "-1", "x"};

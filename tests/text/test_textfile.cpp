@@ -46,6 +46,24 @@ TEST(TextFile, TextOutsideWindows1252RoundTripsAsUtf8)
     ASSERT_TRUE(textfile::writeLines(path, {QString::fromUtf8("Ã©")}));
     ASSERT_TRUE(textfile::readLines(path, back));
     EXPECT_EQ(back, QStringList{QString::fromUtf8("Ã©")});
+
+    // The same when only one line's bytes would form UTF-8 and the file is read
+    // line by line, each line decoded on its own (the whole would not).
+    const QStringList mixed = {QString::fromUtf8("PV00Â¤5"), QString::fromUtf8("ª a note")};
+    ASSERT_TRUE(textfile::writeLines(path, mixed));
+    ASSERT_TRUE(textfile::readLinesEachDecoded(path, back));
+    EXPECT_EQ(back, mixed);
+    ASSERT_TRUE(textfile::readLines(path, back));
+    EXPECT_EQ(back, mixed);
+
+    // A text that begins with the byte-order mark's character keeps it.
+    const QStringList marked = {QString(QChar(0xFEFF)) + "Q108", "next"};
+    ASSERT_TRUE(textfile::writeLines(path, marked));
+    ASSERT_TRUE(textfile::readLines(path, back));
+    EXPECT_EQ(back, marked);
+    ASSERT_TRUE(textfile::writeLines(path, back));
+    ASSERT_TRUE(textfile::readLines(path, back));
+    EXPECT_EQ(back, marked);
 }
 
 TEST(TextFile, LineSplittingAsAListLoadsIt)

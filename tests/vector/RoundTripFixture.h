@@ -35,7 +35,7 @@ inline bool openAndSave(const QString& path, QSize page, const QString& saved)
     settings.canvas = page;
     V_NouveauDessin(state, settings);
     state.CalculerCentreImage(page, true);
-    if (!readDrawingFile(state, path)) {
+    if (!readDrawingFile(state, path).ok()) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
         return false;
     }

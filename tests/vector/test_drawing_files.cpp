@@ -227,3 +227,75 @@ TEST(DrawingFiles, ADrawingOpenedAndSavedWithoutEditKeepsItsCoordinates)
 }
 
 } // namespace
+
+namespace {
+
+// A drawing text of two whole traces, the first x of trace `spoiled` replaced
+// by `value` (no trace spoiled when it is -1).
+QString twoTraces(int spoiled = -1, const QString& value = QString())
+{
+    icVTG record;
+    record.Traces = {trace({sharp(100, 50), sharp(300, 50)}), trace({sharp(10, 20), sharp(30, 40)})};
+    QString text;
+    EXPECT_TRUE(vtgtext::writeRecord(record, ZoomView{}, text));
+    qsizetype at = -1;
+    for (int k = 0; k <= spoiled; ++k)
+        at = text.indexOf(QStringLiteral("{("), at + 1);
+    if (spoiled >= 0)
+        text.replace(at + 2, text.indexOf(QChar(0xA4), at) - at - 2, value);
+    return text;
+}
+
+} // namespace
+
+// The roads that take a drawing whole refuse one that does not read whole, and
+// say why naming it: a value that is no finite number (first or after a whole
+// trace), no trace, a file that cannot be read.
+TEST(DrawingFiles, ADrawingThatDoesNotReadWholeIsRefusedWithItsReason)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Lion.vtg");
+    using Status = DrawingReading::Status;
+    const struct {
+        const char* what;
+        QString text;
+        Status status;
+        const char* says;
+    } cases[] = {
+        {"whole", twoTraces(), Status::Read, ""},
+        {"nan first", twoTraces(0, "nan"), Status::BadValue,
+         "Le dessin \"%1\" ne peut être lu : la valeur \"nan\" n'est pas un nombre fini dans les limites d'un dessin."},
+        {"inf after a whole trace", twoTraces(1, "inf"), Status::BadValue,
+         "Le dessin \"%1\" ne peut être lu : la valeur \"inf\" n'est pas un nombre fini dans les limites d'un dessin."},
+        {"beyond a single", twoTraces(0, "-3.5e38"), Status::BadValue,
+         "Le dessin \"%1\" ne peut être lu : la valeur \"-3.5e38\" n'est pas un nombre fini dans les limites d'un "
+         "dessin."},
+        {"no trace", QStringLiteral("pas un dessin"), Status::Empty,
+         "Le dessin \"%1\" ne peut être lu : fichier vide ou format non reconnu."},
+        {"a point cut short", twoTraces(1, ")("), Status::Empty,
+         "Le dessin \"%1\" ne peut être lu : fichier vide ou format non reconnu."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(V_EcrireVtgCode({c.text}, path)) << c.what;
+        const DrawingReading read = readWholeDrawingFile(path, vtgtext::ReadSettings{});
+        EXPECT_EQ(read.status, c.status) << c.what;
+        EXPECT_EQ(read.drawing.empty(), c.status != Status::Read) << c.what << ": nothing half read";
+        EXPECT_EQ(drawingRefusal(nullptr, path, read), QString::fromUtf8(c.says).arg(path)) << c.what;
+        // The text read aside gives the same verdict.
+        EXPECT_EQ(readWholeDrawing(c.text, vtgtext::ReadSettings{}).status, c.status) << c.what;
+    }
+    const QString missing = dir.filePath("Absent.vtg");
+    const DrawingReading absent = readWholeDrawingFile(missing, vtgtext::ReadSettings{});
+    EXPECT_EQ(absent.status, Status::Unreadable);
+    EXPECT_TRUE(drawingRefusal(nullptr, missing, absent).startsWith("Le fichier \"" + missing + "\" est illisible : "));
+
+    // The editor's reading leaves its drawing as it was on a refusal.
+    VectorEditorState state = triangle();
+    ASSERT_TRUE(V_EcrireVtgCode({twoTraces(1, "nan")}, path));
+    EXPECT_EQ(readDrawingFile(state, path).status, Status::BadValue);
+    EXPECT_TRUE(state.DessinImporte.empty() || state.DessinImporte.front().Traces.empty());
+    ASSERT_TRUE(V_EcrireVtgCode({twoTraces()}, path));
+    EXPECT_TRUE(readDrawingFile(state, path).ok());
+    ASSERT_FALSE(state.DessinImporte.empty());
+    EXPECT_EQ(state.DessinImporte.front().Traces.size(), 2u);
+}

@@ -71,6 +71,19 @@ TEST(HoverPoints, AnchorsHandlesAndCurves)
     };
     for (const Case& c : cases)
         EXPECT_EQ(V_TestPointsTrace(drawing(c.traces), c.pointer.x(), c.pointer.y()), c.expected) << c.name;
+
+    // For the tools that act on the lit curve a handle hides no curve: the
+    // curve under it is found, the handle only where no curve is; an anchor
+    // still comes first.
+    const VectorEditorState handleOverLine =
+        drawing({line, trace({Anchor{QPoint(100, 80), QPoint(100, 80), QPoint(100, 50)}})});
+    EXPECT_EQ(V_TestPointsTrace(handleOverLine, 100, 50, Poignees::SousCourbes), onCurve);
+    const VectorEditorState handleAlone = drawing({trace({Anchor{QPoint(100, 80), QPoint(100, 80), QPoint(100, 50)}})});
+    HoverRecord handleAloneRecord = handleOnCurve;
+    handleAloneRecord.Trace = 0;
+    EXPECT_EQ(V_TestPointsTrace(handleAlone, 100, 50, Poignees::SousCourbes), handleAloneRecord);
+    EXPECT_EQ(V_TestPointsTrace(drawing({line, trace({sharp(100, 50)})}), 100, 50, Poignees::SousCourbes),
+              anchorRecord(1, 1, true, false));
 }
 
 TEST(HoverPoints, EndAndInnerAnchors)
@@ -400,6 +413,9 @@ TEST(HoverIndex, AnswersAsTheLinearTests)
             for (const QPoint p : pointers) {
                 ASSERT_EQ(index.testPoints(s, p.x(), p.y()), V_TestPointsTrace(s, p.x(), p.y()))
                     << zoom << " " << p.x() << "," << p.y();
+                ASSERT_EQ(index.testPoints(s, p.x(), p.y(), Poignees::SousCourbes),
+                          V_TestPointsTrace(s, p.x(), p.y(), Poignees::SousCourbes))
+                    << zoom << " " << p.x() << "," << p.y() << " curves under the handles";
                 const PointS d = s.EcranEntierVersImage(p);
                 ASSERT_EQ(index.testEnds(s, d), V_TestExtremites(s, d)) << zoom << " " << precision;
             }

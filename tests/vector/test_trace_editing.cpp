@@ -77,7 +77,7 @@ TEST(TraceEditing, InsertionKeepsTheCurveAtEveryParameter)
     for (double at : {0.5, 0.02, 0.04, 0.08}) {
         SCOPED_TRACE(at);
         VectorEditorState s = withTraces({before});
-        s.SurvolCourbe = onSegment(0, 1);
+        s.SurvolVtg = onSegment(0, 1);
         const Pt p = bezier(A, H1, H2, B, at);
         EXPECT_EQ(V_InsererPointClic(s, PointS{float(p.x), float(p.y)}), (Engagement{48, true}));
         EXPECT_FALSE(s.InsertionEchouee);
@@ -103,7 +103,7 @@ TEST(TraceEditing, InsertionKeepsTheCurveAtEveryParameter)
 TEST(TraceEditing, InsertionFarFromTheCurveChangesNothing)
 {
     VectorEditorState s = withTraces({arch()});
-    s.SurvolCourbe = onSegment(0, 1);
+    s.SurvolVtg = onSegment(0, 1);
     EXPECT_EQ(V_InsererPointClic(s, PointS{150, 200}), Engagement{});
     EXPECT_TRUE(s.InsertionEchouee);
     EXPECT_EQ(traces(s)[0], arch());
@@ -114,7 +114,7 @@ TEST(TraceEditing, CuttingAnOpenTraceMakesTwoSharingTheCut)
     Segm t = trace({sharp(0, 0), sharp(100, 0), sharp(200, 0)});
     t.Nom = QStringLiteral("Mine");
     VectorEditorState s = withTraces({t});
-    s.SurvolCourbe = onSegment(0, 2);
+    s.SurvolVtg = onSegment(0, 2);
     std::vector<int> steps;
     const Engagement e = V_DecouperTrace(s, PointS{150, 0}, [&](const Engagement& i) { steps.push_back(i.operation); });
     steps.push_back(e.operation);
@@ -138,7 +138,7 @@ TEST(TraceEditing, CuttingAClosedTraceOpensItAtTheCut)
 {
     const Segm ring = trace({sharp(0, 0), sharp(100, 0), sharp(100, 100), sharp(0, 100), sharp(0, 0)}, true);
     VectorEditorState s = withTraces({ring});
-    s.SurvolCourbe = onSegment(0, 2);
+    s.SurvolVtg = onSegment(0, 2);
     EXPECT_EQ(V_DecouperTrace(s, PointS{100, 50}, {}).operation, 55);
     ASSERT_EQ(traces(s).size(), 1u);
     const Segm& t = traces(s)[0];
@@ -286,7 +286,7 @@ TEST(TraceEditing, OperationsOnIndexesNamingNothingChangeNothing)
         {"delete beyond the points", [](VectorEditorState& s) { s.SurvolAncreClic.Trace = 1; V_SupprimerPoint(s, 7); }},
         {"fold a stale trace", [](VectorEditorState& s) { s.SurvolAncreClic.Trace = 2; V_FaireAngle(s, 1); }},
         {"insert on a stale segment", [](VectorEditorState& s) {
-             s.SurvolCourbe = onSegment(1, 2);
+             s.SurvolVtg = onSegment(1, 2);
              V_InsererPointClic(s, PointS{25, 0});
          }},
     };

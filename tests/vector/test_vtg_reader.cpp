@@ -233,6 +233,50 @@ TEST(VtgReader, OnlyWholeTracesAreKept)
     }
 }
 
+// A reading that ends on a value that does not convert says so and quotes the
+// value; a trace dropped, or a text cut short at a record's end, is no stop.
+TEST(VtgReader, AReadingThatStopsQuotesTheValue)
+{
+    const QString format = u8("A$1$2$3$4$5$6$7$8$9$10$11$12$13$14$15$16$17");
+    const auto trace = [&](const char* counts, const QString& points) {
+        return u8("%M¤¤") + format + u8(counts) + points + u8("µ");
+    };
+    const QString sixAfter = u8("(3¤4)(5¤6)(7¤8)(9¤10)(11¤12)}");
+    const struct {
+        const char* name;
+        QString trace;
+        bool stopped;
+        const char* value;
+    } cases[] = {
+        {"a whole trace", trace("¤6¤1¤0¤0¤{5}¤", u8("{(1¤2)(3¤4)(5¤6)(7¤8)(9¤10)(11¤12)}")), false, ""},
+        {"a trace dropped", trace("¤9¤2¤0¤0¤{5}¤", u8("{(1¤2)}")), false, ""},
+        {"x nan", trace("¤6¤1¤0¤0¤{5}¤", u8("{(nan¤2)") + sixAfter), true, "nan"},
+        {"y inf", trace("¤6¤1¤0¤0¤{5}¤", u8("{(1¤inf)") + sixAfter), true, "inf"},
+        {"x -inf", trace("¤6¤1¤0¤0¤{5}¤", u8("{(-inf¤2)") + sixAfter), true, "-inf"},
+        {"x beyond a single", trace("¤6¤1¤0¤0¤{5}¤", u8("{(1E39¤2)") + sixAfter), true, "1E39"},
+        {"y beyond a double", trace("¤6¤1¤0¤0¤{5}¤", u8("{(1¤1e400)") + sixAfter), true, "1e400"},
+        {"y written whole", trace("¤6¤1¤0¤0¤{5}¤", u8("{(1,5¤NaN)") + sixAfter), true, "NaN"},
+        {"a count", trace("¤six¤1¤0¤0¤{5}¤", u8("{}")), true, "six"},
+        {"a length", trace("¤9¤2¤0¤0¤{5¤x}¤", u8("{}")), true, "x"},
+        {"a point cut short", trace("¤6¤1¤0¤0¤{5}¤", u8("{(1)(2)") + sixAfter), true, ""},
+    };
+    for (const auto& c : cases) {
+        const QString text = u8("1<") + u8(kHeader) + goodTrace(u8("G1")) + c.trace + u8(">");
+        vtgtext::ReadStop stop;
+        stop.value = u8("stale");
+        vtgtext::readDrawing(text, vtgtext::ReadSettings{}, &stop);
+        EXPECT_EQ(stop.stopped, c.stopped) << c.name;
+        EXPECT_EQ(stop.value, u8(c.value)) << c.name;
+    }
+    // The header's numbers too, and a value quoted at most 40 characters long.
+    vtgtext::ReadStop stop;
+    vtgtext::readDrawing(u8("1<3¤red¤0¤0¤>"), vtgtext::ReadSettings{}, &stop);
+    EXPECT_TRUE(stop.stopped);
+    EXPECT_EQ(stop.value, u8("red"));
+    vtgtext::readDrawing(u8("1<") + QString(100, u'9') + u8("¤0¤0¤0¤>"), vtgtext::ReadSettings{}, &stop);
+    EXPECT_EQ(stop.value, QString(40, u'9'));
+}
+
 TEST(VtgReader, ATextCutAnywhereKeepsTheWholeTracesBeforeTheCut)
 {
     icVTG original = threeTraces();

@@ -41,6 +41,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("btMm"),   // the destination folder is already the origin's
     QStringLiteral("mnLI00"), // the libraries page is already shown
     QStringLiteral("mnBB01"), // the same page, from the libraries menu
+    QStringLiteral("mnVAF20L"), // the drawing editor's folders are already shown
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
     QStringLiteral("btARtr"), // the armorial's entries are already in that order

@@ -21,10 +21,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -61,6 +63,37 @@ TEST(ColourPickerFrame, ReturnBoundsTheTypedValue)
     frame.edB->clear();
     QTest::keyClicks(frame.edB, QStringLiteral("1x2"));
     EXPECT_EQ(frame.edB->text(), "12");
+}
+
+// The wheel over a slider the user has not clicked leaves the colour and is
+// left to the page that holds the picker (which scrolls); over the slider
+// clicked, it moves that slider.
+TEST(ColourPickerFrame, TheWheelMovesOnlyTheSliderThatHasTheFocus)
+{
+    QScrollArea page;
+    auto* frame = new ColourPickerFrame;
+    page.setWidget(frame);
+    page.resize(300, 100);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    // True when the slider took the wheel.
+    const auto wheelOn = [](QSlider* slider) {
+        const QPointF at = QRectF(slider->rect()).center();
+        QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        return wheel.isAccepted();
+    };
+    frame->setFocus();
+    const int before = frame->tkbV->value();
+    EXPECT_FALSE(wheelOn(frame->tkbV)) << "a slider the user has not clicked kept the wheel";
+    EXPECT_EQ(frame->tkbV->value(), before);
+
+    frame->tkbV->setFocus();
+    EXPECT_TRUE(wheelOn(frame->tkbV));
+    EXPECT_NE(frame->tkbV->value(), before);
 }
 
 TEST(ColourPickerFrame, EveryChangeRedrawsGradientsAndSwatch)

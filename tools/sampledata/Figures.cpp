@@ -48,6 +48,20 @@ Segm traceFrom(std::vector<QPointF> points, int number)
 
 } // namespace
 
+QPolygonF vairBell(const QRectF& cell)
+{
+    // Neck 16 and base 44 of 60: the gaps between two bells are 44 wide at the
+    // top and 16 at the bottom, and the neck's and the base's heights match.
+    const double neck = cell.width() * 8.0 / 60.0;
+    const double base = cell.width() * 22.0 / 60.0;
+    const double mid = cell.center().x();
+    const double shoulder = cell.top() + 0.3 * cell.height();
+    const double foot = cell.top() + 0.7 * cell.height();
+    return QPolygonF({QPointF(mid - base, cell.bottom()), QPointF(mid - base, foot), QPointF(mid - neck, shoulder),
+                      QPointF(mid - neck, cell.top()), QPointF(mid + neck, cell.top()), QPointF(mid + neck, shoulder),
+                      QPointF(mid + base, foot), QPointF(mid + base, cell.bottom())});
+}
+
 QPainterPath starPath(int n, QPointF centre, double outer, double inner)
 {
     QPainterPath p;

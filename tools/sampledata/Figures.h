@@ -33,6 +33,13 @@ struct Figure {
 // at `outer` from the centre, the notches between them at `inner`.
 QPainterPath starPath(int n, QPointF centre, double outer, double inner);
 
+// A vair bell pointing up in the cell: a neck a little over a quarter of the
+// cell wide from the top to three tenths of its height, shoulders spreading to
+// seven tenths, then a base nearly three quarters wide down to the bottom. Bells
+// side by side leave between them the same bells upside down, so that a row of
+// vair shows the bells of one tincture pointing up and those of the other down.
+QPolygonF vairBell(const QRectF& cell);
+
 // How a figure becomes a picture.
 enum class RasterStyle {
     // Black outlines, white zones, pure red outside and in the holes; nothing

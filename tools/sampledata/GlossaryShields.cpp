@@ -80,7 +80,8 @@ public:
         m_painter.fillRect(QRectF(at(x, y), at(x + rw, y + rh)), t);
     }
 
-    void polygon(std::initializer_list<QPointF> fractions, const QColor& t)
+    void polygon(std::initializer_list<QPointF> fractions, const QColor& t) { polygon(QPolygonF(fractions), t); }
+    void polygon(const QPolygonF& fractions, const QColor& t)
     {
         QPolygonF p;
         for (const QPointF& f : fractions)
@@ -315,16 +316,8 @@ void vair(ShieldPainter& s)
             const double x1 = (c + offset + 1) / columns;
             const double y0 = double(r) / rows;
             const double y1 = double(r + 1) / rows;
-            const double mid = (x0 + x1) / 2;
-            const double base = 0.375 * (x1 - x0);
-            const double neck = 0.125 * (x1 - x0);
-            const double h = y1 - y0;
-            // A bell of azure, its base three quarters of the period wide and its
-            // head one quarter: the argent between them makes the same bells upside
-            // down.
-            s.polygon({{mid - base, y1}, {mid - base, y0 + 0.55 * h}, {mid - neck, y0 + 0.3 * h}, {mid - neck, y0},
-                       {mid + neck, y0}, {mid + neck, y0 + 0.3 * h}, {mid + base, y0 + 0.55 * h}, {mid + base, y1}},
-                      Azur);
+            // A bell of azure: the argent between two makes the same bell upside down.
+            s.polygon(sample::vairBell(QRectF(x0, y0, x1 - x0, y1 - y0)), Azur);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The help pages of the vector editor (aides/aidev/) and the exercises
-// (aides/exercicesv/), plain HTML with their pictures, and the editor's text
-// lists (sourcesv/): the mottos and the empty list of personal texts.
+// (aides/exercicesv/), plain HTML in a folder per language (aides/aidev/de/ …)
+// with the pictures they share, and the editor's text lists (sourcesv/): the
+// mottos and the empty list of personal texts.
 #include "CatalogueFigures.h"
 #include "PackParts.h"
 #include "PackTree.h"
@@ -9,25 +10,92 @@
 #include "pictures/PictureWriters.h"
 
 #include <QPainter>
+#include <QPair>
 #include <QTransform>
+
+#include <array>
 
 namespace sample {
 
 namespace {
 
-struct Page {
-    QString file;
-    QString title;
-    QString body; // HTML of the page's content
+// The eight languages of the language table, in its order: the folder of a
+// language's pages (the locale the editor looks them up by), the page's
+// language and its way back to the contents.
+struct Language {
+    const char* folder;
+    const char* htmlLang;
+    const char16_t* back;
+};
+constexpr Language kLanguages[] = {
+    {"fr", "fr", u"Retour au sommaire"},    {"en", "en", u"Back to the contents"},
+    {"it", "it", u"Torna al sommario"},     {"de", "de", u"Zurück zum Inhalt"},
+    {"es", "es", u"Volver al índice"},      {"nl", "nl", u"Terug naar de inhoud"},
+    {"pt_PT", "pt-PT", u"Voltar ao índice"}, {"pt_BR", "pt-BR", u"Voltar ao sumário"},
+};
+constexpr int kLanguageCount = 8;
+
+using Words = std::array<const char16_t*, kLanguageCount>;
+
+// A paragraph, a picture (the words are its alternative text) or numbered
+// steps (the words hold the steps separated by "|").
+struct Block {
+    enum class Kind { Paragraph, Picture, Steps } kind = Kind::Paragraph;
+    Words words{};
+    QString picture;
 };
 
-QByteArray html(const Page& page, const QString& back)
+struct Page {
+    QString file;
+    Words title{};
+    QList<Block> blocks;
+};
+
+Block paragraph(const Words& words) { return {Block::Kind::Paragraph, words, {}}; }
+Block picture(const char* file, const Words& alt) { return {Block::Kind::Picture, alt, QString::fromLatin1(file)}; }
+Block steps(const Words& words) { return {Block::Kind::Steps, words, {}}; }
+
+QString word(const Words& words, int language) { return QString::fromUtf16(words[std::size_t(language)]); }
+
+// A page in one language: its blocks, then the list of the other pages
+// (`contents`, on the index page) or the way back to the index.
+QByteArray html(const Page& page, int language, const QList<Page>& contents, bool numbered)
 {
-    QString text = QStringLiteral("<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
-                   page.title + QStringLiteral("</title>\n</head>\n<body>\n<h1>") + page.title +
-                   QStringLiteral("</h1>\n") + page.body;
-    if (!back.isEmpty())
-        text += QStringLiteral("<p><a href=\"") + back + QStringLiteral("\">Retour au sommaire</a></p>\n");
+    const Language& l = kLanguages[language];
+    const QString title = word(page.title, language).toHtmlEscaped();
+    QString text = QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + QLatin1String(l.htmlLang)
+                 + QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>") + title
+                 + QStringLiteral("</title>\n</head>\n<body>\n<h1>") + title + QStringLiteral("</h1>\n");
+    for (const Block& block : page.blocks) {
+        const QString words = word(block.words, language);
+        switch (block.kind) {
+        case Block::Kind::Paragraph:
+            text += QStringLiteral("<p>") + words.toHtmlEscaped() + QStringLiteral("</p>\n");
+            break;
+        case Block::Kind::Picture:
+            // The pictures are shared by the languages, in the folder above.
+            text += QStringLiteral("<p><img src=\"../") + block.picture + QStringLiteral("\" alt=\"")
+                  + words.toHtmlEscaped() + QStringLiteral("\"></p>\n");
+            break;
+        case Block::Kind::Steps:
+            text += QStringLiteral("<ol>\n");
+            for (const QString& step : words.split(u'|'))
+                text += QStringLiteral("<li>") + step.toHtmlEscaped() + QStringLiteral("</li>\n");
+            text += QStringLiteral("</ol>\n");
+            break;
+        }
+    }
+    if (!contents.isEmpty()) {
+        const QString list = numbered ? QStringLiteral("ol") : QStringLiteral("ul");
+        text += u'<' + list + QStringLiteral(">\n");
+        for (const Page& other : contents)
+            text += QStringLiteral("<li><a href=\"") + other.file + QStringLiteral("\">")
+                  + word(other.title, language).toHtmlEscaped() + QStringLiteral("</a></li>\n");
+        text += QStringLiteral("</") + list + QStringLiteral(">\n");
+    } else {
+        text += QStringLiteral("<p><a href=\"index.html\">") + QString::fromUtf16(l.back).toHtmlEscaped()
+              + QStringLiteral("</a></p>\n");
+    }
     text += QStringLiteral("</body>\n</html>\n");
     return text.toUtf8();
 }
@@ -96,13 +164,18 @@ QImage tracesPicture(const QString& figureKey)
     return picture;
 }
 
-bool writePages(const PackTree& roz, const QString& folder, const QList<Page>& pages,
-                const QList<QPair<QString, QImage>>& pictures, QString* error)
+// The index page and the others, each in every language's folder, and the
+// pictures they share.
+bool writePages(const PackTree& roz, const QString& folder, const Page& index, const QList<Page>& pages,
+                bool numbered, const QList<QPair<QString, QImage>>& pictures, QString* error)
 {
-    for (const Page& page : pages) {
-        const QString back = page.file == QLatin1String("index.html") ? QString() : QStringLiteral("index.html");
-        if (!roz.bytes(folder + page.file, html(page, back), error))
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const QString own = folder + QLatin1String(kLanguages[language].folder) + u'/';
+        if (!roz.bytes(own + index.file, html(index, language, pages, numbered), error))
             return false;
+        for (const Page& page : pages)
+            if (!roz.bytes(own + page.file, html(page, language, {}, numbered), error))
+                return false;
     }
     for (const auto& [name, picture] : pictures)
         if (!roz.gif(folder + name, picture, error))
@@ -112,31 +185,157 @@ bool writePages(const PackTree& roz, const QString& folder, const QList<Page>& p
 
 bool writeEditorHelp(const PackTree& roz, QString* error)
 {
+    const Page index{
+        "index.html",
+        {u"Aide de l'éditeur de dessins", u"Drawing editor help", u"Guida dell'editor di disegni",
+         u"Hilfe zum Zeichnungseditor", u"Ayuda del editor de dibujos", u"Hulp bij de tekeningeditor",
+         u"Ajuda do editor de desenhos", u"Ajuda do editor de desenhos"},
+        {paragraph({u"L'éditeur dessine les meubles et les pièces sous forme de tracés : des courbes de Bézier que "
+                    u"l'on pose point par point, puis que l'on colorie par zones.",
+                    u"The editor draws charges and ordinaries as traces: Bézier curves put down point by point, "
+                    u"then coloured zone by zone.",
+                    u"L'editor disegna figure e pezze sotto forma di tracciati: curve di Bézier posate punto per "
+                    u"punto, poi colorate per zone.",
+                    u"Der Editor zeichnet gemeine Figuren und Heroldsbilder als Linienzüge: Bézierkurven, die Punkt "
+                    u"für Punkt gesetzt und dann zonenweise gefärbt werden.",
+                    u"El editor dibuja muebles y piezas en forma de trazados: curvas de Bézier que se colocan punto "
+                    u"por punto y luego se colorean por zonas.",
+                    u"De editor tekent wapenfiguren en eerstukken als lijnen: Béziercurven die punt voor punt worden "
+                    u"gezet en daarna per zone gekleurd.",
+                    u"O editor desenha móveis e peças sob a forma de traçados: curvas de Bézier colocadas ponto a "
+                    u"ponto e depois coloridas por zonas.",
+                    u"O editor desenha móveis e peças na forma de traçados: curvas de Bézier colocadas ponto a ponto "
+                    u"e depois coloridas por zonas."})}};
     const QList<Page> pages = {
-        {"index.html", "Aide de l'éditeur de dessins",
-         "<p>L'éditeur dessine les meubles et les pièces sous forme de tracés : des courbes de Bézier que "
-         "l'on pose point par point, puis que l'on colorie par zones.</p>\n<ul>\n"
-         "<li><a href=\"traces.html\">Tracer et modifier un tracé</a></li>\n"
-         "<li><a href=\"zones.html\">Les zones et la transparence</a></li>\n"
-         "<li><a href=\"catalogue.html\">Les dessins du catalogue</a></li>\n</ul>\n"},
-        {"traces.html", "Tracer et modifier un tracé",
-         "<p>Chaque clic pose une ancre (carré rouge) ; en glissant avant de relâcher, on tire ses deux "
-         "poignées (points bleus) qui donnent à la courbe sa rondeur. Un tracé se ferme en reposant la "
-         "dernière ancre sur la première.</p>\n<p><img src=\"etoile-traces.gif\" alt=\"Une étoile et ses "
-         "ancres\"></p>\n<p>Pour modifier un tracé, on déplace ses ancres et ses poignées ; le croissant "
-         "ci-dessous n'a que quatre ancres.</p>\n<p><img src=\"croissant-traces.gif\" alt=\"Un croissant et "
-         "ses poignées\"></p>\n"},
-        {"zones.html", "Les zones et la transparence",
-         "<p>Les tracés fermés délimitent des zones. Le dessin posé sur l'écu rend transparent tout ce qui "
-         "touche son bord : l'extérieur du meuble laisse voir le champ. Un trou fermé, comme le centre d'un "
-         "annelet, est rendu transparent de la même façon.</p>\n<p><img src=\"annelet.gif\" alt=\"Un annelet "
-         "d'or sur un champ de gueules\"></p>\n<p>Chaque zone blanche se colorie ensuite d'un émail, d'une "
-         "fourrure ou d'un semé de la palette.</p>\n"},
-        {"catalogue.html", "Les dessins du catalogue",
-         "<p>Le catalogue range les dessins par catégorie : « Pièces honorables » (chef, fasce, pal, bande, "
-         "chevron, croix, sautoir), « Bordures » et « Meubles » (étoile, croissant, losange, annelet). On les "
-         "retrouve aussi en tapant leur nom dans la zone du blason.</p>\n<p><img src=\"chevron.gif\" "
-         "alt=\"Un chevron d'or sur un champ de sinople\"></p>\n"},
+        {"traces.html",
+         {u"Tracer et modifier un tracé", u"Drawing and editing a trace", u"Disegnare e modificare un tracciato",
+          u"Einen Linienzug zeichnen und ändern", u"Dibujar y modificar un trazado", u"Een lijn tekenen en wijzigen",
+          u"Desenhar e modificar um traçado", u"Desenhar e modificar um traçado"},
+         {paragraph({u"Chaque clic pose une ancre (carré rouge) ; en glissant avant de relâcher, on tire ses deux "
+                     u"poignées (points bleus) qui donnent à la courbe sa rondeur. Un tracé se ferme en reposant la "
+                     u"dernière ancre sur la première.",
+                     u"Each click puts down an anchor (red square); dragging before releasing pulls out its two "
+                     u"handles (blue dots), which give the curve its roundness. A trace is closed by putting the last "
+                     u"anchor down on the first.",
+                     u"Ogni clic posa un'ancora (quadrato rosso); trascinando prima di rilasciare si tirano le sue due "
+                     u"maniglie (punti blu), che danno alla curva la sua rotondità. Un tracciato si chiude posando "
+                     u"l'ultima ancora sulla prima.",
+                     u"Jeder Klick setzt einen Ankerpunkt (rotes Quadrat); wer vor dem Loslassen zieht, zieht seine "
+                     u"zwei Anfasser (blaue Punkte) heraus, die der Kurve ihre Rundung geben. Ein Linienzug wird "
+                     u"geschlossen, indem der letzte Ankerpunkt auf den ersten gesetzt wird.",
+                     u"Cada clic coloca un ancla (cuadrado rojo); arrastrando antes de soltar se sacan sus dos "
+                     u"tiradores (puntos azules), que dan a la curva su redondez. Un trazado se cierra colocando la "
+                     u"última ancla sobre la primera.",
+                     u"Elke klik zet een ankerpunt (rood vierkantje); wie sleept voor het loslaten, trekt de twee "
+                     u"handvatten (blauwe punten) uit die de curve haar ronding geven. Een lijn wordt gesloten door "
+                     u"het laatste ankerpunt op het eerste te zetten.",
+                     u"Cada clique coloca uma âncora (quadrado vermelho); arrastando antes de soltar puxam-se as suas "
+                     u"duas alças (pontos azuis), que dão à curva a sua curvatura. Um traçado fecha-se pousando a "
+                     u"última âncora sobre a primeira.",
+                     u"Cada clique coloca uma âncora (quadrado vermelho); arrastando antes de soltar, puxam-se suas "
+                     u"duas alças (pontos azuis), que dão à curva sua curvatura. Um traçado é fechado colocando a "
+                     u"última âncora sobre a primeira."}),
+          picture("etoile-traces.gif",
+                  {u"Une étoile et ses ancres", u"A star and its anchors", u"Una stella e le sue ancore",
+                   u"Ein Stern und seine Ankerpunkte", u"Una estrella y sus anclas", u"Een ster en haar ankerpunten",
+                   u"Uma estrela e as suas âncoras", u"Uma estrela e suas âncoras"}),
+          paragraph({u"Pour modifier un tracé, on déplace ses ancres et ses poignées ; le croissant ci-dessous n'a "
+                     u"que quatre ancres.",
+                     u"To edit a trace, move its anchors and handles; the crescent below has only four anchors.",
+                     u"Per modificare un tracciato se ne spostano le ancore e le maniglie; il crescente qui sotto ha "
+                     u"solo quattro ancore.",
+                     u"Um einen Linienzug zu ändern, verschiebt man seine Ankerpunkte und Anfasser; der Halbmond unten "
+                     u"hat nur vier Ankerpunkte.",
+                     u"Para modificar un trazado se desplazan sus anclas y sus tiradores; el creciente de abajo solo "
+                     u"tiene cuatro anclas.",
+                     u"Om een lijn te wijzigen verplaatst u de ankerpunten en handvatten; de wassende maan hieronder "
+                     u"heeft maar vier ankerpunten.",
+                     u"Para modificar um traçado deslocam-se as suas âncoras e alças; o crescente abaixo tem apenas "
+                     u"quatro âncoras.",
+                     u"Para modificar um traçado, movem-se suas âncoras e alças; o crescente abaixo tem apenas quatro "
+                     u"âncoras."}),
+          picture("croissant-traces.gif",
+                  {u"Un croissant et ses poignées", u"A crescent and its handles", u"Un crescente e le sue maniglie",
+                   u"Ein Halbmond und seine Anfasser", u"Un creciente y sus tiradores",
+                   u"Een wassende maan en haar handvatten", u"Um crescente e as suas alças",
+                   u"Um crescente e suas alças"})}},
+        {"zones.html",
+         {u"Les zones et la transparence", u"Zones and transparency", u"Le zone e la trasparenza",
+          u"Zonen und Transparenz", u"Las zonas y la transparencia", u"Zones en transparantie",
+          u"As zonas e a transparência", u"As zonas e a transparência"},
+         {paragraph({u"Les tracés fermés délimitent des zones. Le dessin posé sur l'écu rend transparent tout ce qui "
+                     u"touche son bord : l'extérieur du meuble laisse voir le champ. Un trou fermé, comme le centre "
+                     u"d'un annelet, est rendu transparent de la même façon.",
+                     u"Closed traces bound zones. The drawing laid on the shield makes everything that touches its "
+                     u"edge transparent: the field shows around the charge. A closed hole, such as the middle of an "
+                     u"annulet, is made transparent in the same way.",
+                     u"I tracciati chiusi delimitano delle zone. Il disegno posato sullo scudo rende trasparente tutto "
+                     u"ciò che tocca il suo bordo: attorno alla figura si vede il campo. Un foro chiuso, come il "
+                     u"centro di un anelletto, è reso trasparente allo stesso modo.",
+                     u"Geschlossene Linienzüge begrenzen Zonen. Die auf den Schild gelegte Zeichnung macht alles "
+                     u"durchsichtig, was ihren Rand berührt: um die Figur herum ist das Feld zu sehen. Ein "
+                     u"geschlossenes Loch, wie die Mitte eines Rings, wird ebenso durchsichtig.",
+                     u"Los trazados cerrados delimitan zonas. El dibujo colocado sobre el escudo vuelve transparente "
+                     u"todo lo que toca su borde: alrededor del mueble se ve el campo. Un agujero cerrado, como el "
+                     u"centro de un anillo, se vuelve transparente de la misma manera.",
+                     u"Gesloten lijnen omsluiten zones. De tekening op het schild maakt alles doorzichtig wat de rand "
+                     u"raakt: rond de figuur is het veld te zien. Een gesloten gat, zoals het midden van een ringetje, "
+                     u"wordt op dezelfde manier doorzichtig.",
+                     u"Os traçados fechados delimitam zonas. O desenho colocado no escudo torna transparente tudo o "
+                     u"que toca o seu bordo: à volta do móvel vê-se o campo. Um buraco fechado, como o centro de um "
+                     u"anel, torna-se transparente da mesma forma.",
+                     u"Os traçados fechados delimitam zonas. O desenho colocado no escudo torna transparente tudo o "
+                     u"que toca sua borda: ao redor do móvel vê-se o campo. Um buraco fechado, como o centro de um "
+                     u"anel, torna-se transparente da mesma forma."}),
+          picture("annelet.gif",
+                  {u"Un annelet d'or sur un champ de gueules", u"An annulet Or on a field Gules",
+                   u"Un anelletto d'oro in campo di rosso", u"Ein goldener Ring in rotem Feld",
+                   u"Un anillo de oro en campo de gules", u"Een gouden ringetje op een rood veld",
+                   u"Um anel de ouro em campo de vermelho", u"Um anel de ouro em campo de goles"}),
+          paragraph({u"Chaque zone blanche se colorie ensuite d'un émail, d'une fourrure ou d'un semé de la palette.",
+                     u"Each white zone is then coloured with a tincture, a fur or a semé of the palette.",
+                     u"Ogni zona bianca si colora poi con uno smalto, una pelliccia o un seminato della tavolozza.",
+                     u"Jede weiße Zone wird danach mit einer Tinktur, einem Pelzwerk oder einer Bestreuung der Palette "
+                     u"gefärbt.",
+                     u"Cada zona blanca se colorea después con un esmalte, un forro o un sembrado de la paleta.",
+                     u"Elke witte zone wordt daarna gekleurd met een tinctuur, een pelswerk of een bezaaiing van het "
+                     u"palet.",
+                     u"Cada zona branca colore-se depois com um esmalte, um forro ou um semeado da paleta.",
+                     u"Cada zona branca é depois colorida com um esmalte, um forro ou um semeado da paleta."})}},
+        {"catalogue.html",
+         {u"Les dessins du catalogue", u"The drawings of the catalogue", u"I disegni del catalogo",
+          u"Die Zeichnungen des Katalogs", u"Los dibujos del catálogo", u"De tekeningen van de catalogus",
+          u"Os desenhos do catálogo", u"Os desenhos do catálogo"},
+         {paragraph({u"Le catalogue range les dessins par catégorie : « Pièces honorables » (chef, fasce, pal, "
+                     u"bande, chevron, croix, sautoir), « Bordures » et « Meubles » (étoile, croissant, losange, "
+                     u"annelet). On les retrouve aussi en tapant leur nom dans la zone du blason.",
+                     u"The catalogue sorts the drawings by category: “Ordinaries” (chief, fess, pale, bend, chevron, "
+                     u"cross, saltire), “Bordures” and “Charges” (star, crescent, lozenge, annulet). They are also "
+                     u"found by typing their name in the blazon box.",
+                     u"Il catalogo ordina i disegni per categoria: «Pezze onorevoli» (capo, fascia, palo, banda, "
+                     u"scaglione, croce, decusse), «Bordure» e «Figure araldiche» (stella, crescente, losanga, "
+                     u"anelletto). Si trovano anche scrivendone il nome nella casella del blasone.",
+                     u"Der Katalog ordnet die Zeichnungen nach Kategorien: „Heroldsbilder“ (Schildhaupt, Balken, "
+                     u"Pfahl, Schrägbalken, Sparren, Kreuz, Schrägkreuz), „Borde“ und „Gemeine Figuren“ (Stern, "
+                     u"Halbmond, Raute, Ring). Man findet sie auch, indem man ihren Namen in das Blasonierungsfeld "
+                     u"tippt.",
+                     u"El catálogo ordena los dibujos por categoría: «Piezas honorables» (jefe, faja, palo, banda, "
+                     u"cabrio, cruz, sotuer), «Bordaduras» y «Muebles» (estrella, creciente, losange, anillo). "
+                     u"También se encuentran escribiendo su nombre en la casilla del blasón.",
+                     u"De catalogus ordent de tekeningen per categorie: „Eerstukken” (schildhoofd, dwarsbalk, paal, "
+                     u"schuinbalk, keper, kruis, schuinkruis), „Zomen” en „Wapenfiguren” (ster, wassende maan, ruit, "
+                     u"ringetje). U vindt ze ook door hun naam in het blazoenvak te typen.",
+                     u"O catálogo arruma os desenhos por categoria: «Peças honrosas» (chefe, faixa, pala, banda, asna, "
+                     u"cruz, aspa), «Bordaduras» e «Móveis» (estrela, crescente, losango, anel). Também se encontram "
+                     u"escrevendo o seu nome na caixa do brasão.",
+                     u"O catálogo organiza os desenhos por categoria: “Peças honrosas” (chefe, faixa, pala, banda, "
+                     u"asna, cruz, aspa), “Bordaduras” e “Móveis” (estrela, crescente, losango, anel). Também são "
+                     u"encontrados digitando seu nome na caixa do brasão."}),
+          picture("chevron.gif",
+                  {u"Un chevron d'or sur un champ de sinople", u"A chevron Or on a field Vert",
+                   u"Uno scaglione d'oro in campo di verde", u"Ein goldener Sparren in grünem Feld",
+                   u"Un cabrio de oro en campo de sinople", u"Een gouden keper op een groen veld",
+                   u"Uma asna de ouro em campo de verde", u"Uma asna de ouro em campo de sinopla"})}},
     };
     const QList<QPair<QString, QImage>> pictures = {
         {"etoile-traces.gif", tracesPicture("etoile")},
@@ -144,41 +343,132 @@ bool writeEditorHelp(const PackTree& roz, QString* error)
         {"annelet.gif", blazonPicture("Gueules", "annelet", QRectF(0.25, 0.22, 0.5, 0.45), "Or")},
         {"chevron.gif", blazonPicture("Sinople", "vtg-chevron", QRectF(0.05, 0.25, 0.9, 0.55), "Or")},
     };
-    return writePages(roz, QStringLiteral("aides/aidev/"), pages, pictures, error);
+    return writePages(roz, QStringLiteral("aides/aidev/"), index, pages, false, pictures, error);
 }
 
 bool writeExercises(const PackTree& roz, QString* error)
 {
+    const Words result = {u"Le résultat attendu", u"The expected result", u"Il risultato atteso",
+                          u"Das erwartete Ergebnis", u"El resultado esperado", u"Het verwachte resultaat",
+                          u"O resultado esperado", u"O resultado esperado"};
+    const Page index{
+        "index.html",
+        {u"Exercices", u"Exercises", u"Esercizi", u"Übungen", u"Ejercicios", u"Oefeningen", u"Exercícios",
+         u"Exercícios"},
+        {paragraph({u"Trois exercices pour découvrir le programme avec les données livrées : la palette A, les "
+                    u"dessins du catalogue et les meubles des listes.",
+                    u"Three exercises to discover the program with the data it comes with: palette A, the drawings "
+                    u"of the catalogue and the charges of the lists.",
+                    u"Tre esercizi per scoprire il programma con i dati forniti: la tavolozza A, i disegni del "
+                    u"catalogo e le figure degli elenchi.",
+                    u"Drei Übungen, um das Programm mit den mitgelieferten Daten kennenzulernen: die Palette A, die "
+                    u"Zeichnungen des Katalogs und die gemeinen Figuren der Listen.",
+                    u"Tres ejercicios para descubrir el programa con los datos incluidos: la paleta A, los dibujos "
+                    u"del catálogo y los muebles de las listas.",
+                    u"Drie oefeningen om het programma te leren kennen met de meegeleverde gegevens: palet A, de "
+                    u"tekeningen van de catalogus en de wapenfiguren van de lijsten.",
+                    u"Três exercícios para descobrir o programa com os dados fornecidos: a paleta A, os desenhos do "
+                    u"catálogo e os móveis das listas.",
+                    u"Três exercícios para descobrir o programa com os dados fornecidos: a paleta A, os desenhos do "
+                    u"catálogo e os móveis das listas."})}};
     const QList<Page> pages = {
-        {"index.html", "Exercices",
-         "<p>Trois exercices pour découvrir le programme avec les données livrées : la palette A, les "
-         "dessins du catalogue et les meubles des listes.</p>\n<ol>\n"
-         "<li><a href=\"exercice1.html\">D'azur à l'étoile d'or</a></li>\n"
-         "<li><a href=\"exercice2.html\">De sinople au chef de gueules</a></li>\n"
-         "<li><a href=\"exercice3.html\">D'argent au losange d'azur, dessiné soi-même</a></li>\n</ol>\n"},
-        {"exercice1.html", "Exercice 1 : d'azur à l'étoile d'or",
-         "<ol>\n<li>Créez un nouvel écu.</li>\n<li>Ajoutez le champ plein et coloriez-le d'azur avec la "
-         "palette A.</li>\n<li>Dans les listes, choisissez « Meubles », catégorie « Astres - Étoiles », et "
-         "cliquez sur l'étoile.</li>\n<li>Coloriez l'étoile d'or et placez-la au centre de l'écu.</li>\n</ol>\n"
-         "<p><img src=\"exercice1.gif\" alt=\"Le résultat attendu\"></p>\n"},
-        {"exercice2.html", "Exercice 2 : de sinople au chef de gueules",
-         "<ol>\n<li>Créez un nouvel écu et coloriez le champ de sinople.</li>\n<li>Dans les dessins du "
-         "catalogue, catégorie « Pièces honorables », ajoutez le chef.</li>\n<li>Coloriez le chef de gueules "
-         "et montez-le en haut de l'écu.</li>\n</ol>\n<p><img src=\"exercice2.gif\" alt=\"Le résultat "
-         "attendu\"></p>\n"},
-        {"exercice3.html", "Exercice 3 : d'argent au losange d'azur",
-         "<ol>\n<li>Ouvrez l'éditeur de dessins et posez quatre ancres : en haut, à droite, en bas, à "
-         "gauche.</li>\n<li>Fermez le tracé sur la première ancre et enregistrez le dessin.</li>\n<li>Utilisez "
-         "le dessin dans l'écu, coloriez-le d'azur et le champ d'argent.</li>\n<li>Comparez avec le losange du "
-         "catalogue (« Meubles », « Figures »).</li>\n</ol>\n<p><img src=\"exercice3.gif\" alt=\"Le résultat "
-         "attendu\"></p>\n"},
+        {"exercice1.html",
+         {u"Exercice 1 : d'azur à l'étoile d'or", u"Exercise 1: Azure, a star Or",
+          u"Esercizio 1: d'azzurro alla stella d'oro", u"Übung 1: In Blau ein goldener Stern",
+          u"Ejercicio 1: de azur, una estrella de oro", u"Oefening 1: in azuur een gouden ster",
+          u"Exercício 1: de azul, uma estrela de ouro", u"Exercício 1: de blau, uma estrela de ouro"},
+         {steps({u"Créez un nouvel écu.|Ajoutez le champ plein et coloriez-le d'azur avec la palette A.|Dans les "
+                 u"listes, choisissez « Meubles », catégorie « Astres - Étoiles », et cliquez sur l'étoile.|Coloriez "
+                 u"l'étoile d'or et placez-la au centre de l'écu.",
+                 u"Create a new shield.|Add the full field and colour it azure with palette A.|In the lists, choose "
+                 u"“Charges”, category “Celestial - Stars”, and click the star.|Colour the star or and place it in "
+                 u"the middle of the shield.",
+                 u"Create un nuovo scudo.|Aggiungete il campo pieno e coloratelo d'azzurro con la tavolozza A.|Negli "
+                 u"elenchi scegliete «Figure araldiche», categoria «Astri - Stelle», e fate clic sulla stella.|"
+                 u"Colorate la stella d'oro e ponetela al centro dello scudo.",
+                 u"Legen Sie einen neuen Schild an.|Fügen Sie das volle Feld hinzu und färben Sie es mit der Palette "
+                 u"A blau.|Wählen Sie in den Listen „Gemeine Figuren“, Kategorie „Gestirne - Sterne“, und klicken "
+                 u"Sie auf den Stern.|Färben Sie den Stern golden und setzen Sie ihn in die Mitte des Schildes.",
+                 u"Cree un escudo nuevo.|Añada el campo lleno y coloréelo de azur con la paleta A.|En las listas, "
+                 u"elija «Muebles», categoría «Astros - Estrellas», y haga clic en la estrella.|Coloree la estrella "
+                 u"de oro y colóquela en el centro del escudo.",
+                 u"Maak een nieuw schild.|Voeg het volle veld toe en kleur het azuur met palet A.|Kies in de lijsten "
+                 u"„Wapenfiguren”, categorie „Hemellichamen - Sterren”, en klik op de ster.|Kleur de ster goud en "
+                 u"plaats haar in het midden van het schild.",
+                 u"Crie um escudo novo.|Acrescente o campo pleno e colora-o de azul com a paleta A.|Nas listas, "
+                 u"escolha «Móveis», categoria «Astros - Estrelas», e clique na estrela.|Colora a estrela de ouro e "
+                 u"coloque-a no centro do escudo.",
+                 u"Crie um escudo novo.|Adicione o campo pleno e pinte-o de blau com a paleta A.|Nas listas, escolha "
+                 u"“Móveis”, categoria “Astros - Estrelas”, e clique na estrela.|Pinte a estrela de ouro e coloque-a "
+                 u"no centro do escudo."}),
+          picture("exercice1.gif", result)}},
+        {"exercice2.html",
+         {u"Exercice 2 : de sinople au chef de gueules", u"Exercise 2: Vert, a chief Gules",
+          u"Esercizio 2: di verde al capo di rosso", u"Übung 2: In Grün ein rotes Schildhaupt",
+          u"Ejercicio 2: de sinople, un jefe de gules", u"Oefening 2: in sinopel een rood schildhoofd",
+          u"Exercício 2: de verde, um chefe de vermelho", u"Exercício 2: de sinopla, um chefe de goles"},
+         {steps({u"Créez un nouvel écu et coloriez le champ de sinople.|Dans les dessins du catalogue, catégorie "
+                 u"« Pièces honorables », ajoutez le chef.|Coloriez le chef de gueules et montez-le en haut de "
+                 u"l'écu.",
+                 u"Create a new shield and colour the field vert.|From the drawings of the catalogue, category "
+                 u"“Ordinaries”, add the chief.|Colour the chief gules and move it up to the top of the shield.",
+                 u"Create un nuovo scudo e colorate il campo di verde.|Dai disegni del catalogo, categoria «Pezze "
+                 u"onorevoli», aggiungete il capo.|Colorate il capo di rosso e portatelo in cima allo scudo.",
+                 u"Legen Sie einen neuen Schild an und färben Sie das Feld grün.|Fügen Sie aus den Zeichnungen des "
+                 u"Katalogs, Kategorie „Heroldsbilder“, das Schildhaupt hinzu.|Färben Sie das Schildhaupt rot und "
+                 u"schieben Sie es an den oberen Rand des Schildes.",
+                 u"Cree un escudo nuevo y coloree el campo de sinople.|De los dibujos del catálogo, categoría "
+                 u"«Piezas honorables», añada el jefe.|Coloree el jefe de gules y súbalo a lo alto del escudo.",
+                 u"Maak een nieuw schild en kleur het veld sinopel.|Voeg uit de tekeningen van de catalogus, "
+                 u"categorie „Eerstukken”, het schildhoofd toe.|Kleur het schildhoofd keel en schuif het naar de "
+                 u"bovenkant van het schild.",
+                 u"Crie um escudo novo e colora o campo de verde.|Dos desenhos do catálogo, categoria «Peças "
+                 u"honrosas», acrescente o chefe.|Colora o chefe de vermelho e suba-o ao alto do escudo.",
+                 u"Crie um escudo novo e pinte o campo de sinopla.|Dos desenhos do catálogo, categoria “Peças "
+                 u"honrosas”, adicione o chefe.|Pinte o chefe de goles e suba-o ao alto do escudo."}),
+          picture("exercice2.gif", result)}},
+        {"exercice3.html",
+         {u"Exercice 3 : d'argent au losange d'azur", u"Exercise 3: Argent, a lozenge Azure",
+          u"Esercizio 3: d'argento alla losanga d'azzurro", u"Übung 3: In Silber eine blaue Raute",
+          u"Ejercicio 3: de plata, un losange de azur", u"Oefening 3: in zilver een azuren ruit",
+          u"Exercício 3: de prata, um losango de azul", u"Exercício 3: de prata, um losango de blau"},
+         {steps({u"Ouvrez l'éditeur de dessins et posez quatre ancres : en haut, à droite, en bas, à gauche.|Fermez "
+                 u"le tracé sur la première ancre et enregistrez le dessin.|Utilisez le dessin dans l'écu, "
+                 u"coloriez-le d'azur et le champ d'argent.|Comparez avec le losange du catalogue (« Meubles », "
+                 u"« Figures »).",
+                 u"Open the drawing editor and put down four anchors: at the top, on the right, at the bottom, on "
+                 u"the left.|Close the trace on the first anchor and save the drawing.|Use the drawing in the "
+                 u"shield, colour it azure and the field argent.|Compare it with the lozenge of the catalogue "
+                 u"(“Charges”, “Figures”).",
+                 u"Aprite l'editor di disegni e posate quattro ancore: in alto, a destra, in basso, a sinistra.|"
+                 u"Chiudete il tracciato sulla prima ancora e salvate il disegno.|Usate il disegno nello scudo, "
+                 u"coloratelo d'azzurro e il campo d'argento.|Confrontatelo con la losanga del catalogo («Figure "
+                 u"araldiche», «Figure»).",
+                 u"Öffnen Sie den Zeichnungseditor und setzen Sie vier Ankerpunkte: oben, rechts, unten, links.|"
+                 u"Schließen Sie den Linienzug auf dem ersten Ankerpunkt und speichern Sie die Zeichnung.|Verwenden "
+                 u"Sie die Zeichnung im Schild, färben Sie sie blau und das Feld silbern.|Vergleichen Sie sie mit "
+                 u"der Raute des Katalogs („Gemeine Figuren“, „Figuren“).",
+                 u"Abra el editor de dibujos y coloque cuatro anclas: arriba, a la derecha, abajo, a la izquierda.|"
+                 u"Cierre el trazado sobre la primera ancla y guarde el dibujo.|Utilice el dibujo en el escudo, "
+                 u"coloréelo de azur y el campo de plata.|Compárelo con el losange del catálogo («Muebles», "
+                 u"«Figuras»).",
+                 u"Open de tekeningeditor en zet vier ankerpunten: boven, rechts, onder, links.|Sluit de lijn op "
+                 u"het eerste ankerpunt en sla de tekening op.|Gebruik de tekening in het schild, kleur haar azuur "
+                 u"en het veld zilver.|Vergelijk haar met de ruit van de catalogus („Wapenfiguren”, „Figuren”).",
+                 u"Abra o editor de desenhos e coloque quatro âncoras: em cima, à direita, em baixo, à esquerda.|"
+                 u"Feche o traçado na primeira âncora e grave o desenho.|Use o desenho no escudo, colora-o de azul e "
+                 u"o campo de prata.|Compare-o com o losango do catálogo («Móveis», «Figuras»).",
+                 u"Abra o editor de desenhos e coloque quatro âncoras: em cima, à direita, embaixo, à esquerda.|"
+                 u"Feche o traçado na primeira âncora e salve o desenho.|Use o desenho no escudo, pinte-o de blau e "
+                 u"o campo de prata.|Compare-o com o losango do catálogo (“Móveis”, “Figuras”)."}),
+          picture("exercice3.gif", result)}},
     };
     const QList<QPair<QString, QImage>> pictures = {
         {"exercice1.gif", blazonPicture("Azur", "etoile", QRectF(0.25, 0.2, 0.5, 0.45), "Or")},
         {"exercice2.gif", blazonPicture("Sinople", "vtg-chef", QRectF(0, 0, 1, 0.3), "Gueules")},
         {"exercice3.gif", blazonPicture("Argent", "losange", QRectF(0.3, 0.15, 0.4, 0.6), "Azur")},
     };
-    return writePages(roz, QStringLiteral("aides/exercicesv/"), pages, pictures, error);
+    return writePages(roz, QStringLiteral("aides/exercicesv/"), index, pages, true, pictures, error);
 }
 
 } // namespace

@@ -1,30 +1,17 @@
 // Palette A and the furs.
+#include "Figures.h"
 #include "PackParts.h"
 #include "PackTree.h"
 
 #include "colouring/PaletteElements.h"
-#include "language/LanguageState.h"
-#include "language/LanguageTable.h"
 #include "pictures/QtColours.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace sample {
 
 namespace {
-
-// The French names of the tinctures, from the language table.
-bool tinctureNames(QStringList& names, QString* error)
-{
-    LanguageState french;
-    if (!readLanguageTable(french.TableLangues, error))
-        return false;
-    ConstruireTextesLangue(french, 1, QDir::tempPath() + QStringLiteral("/no-program-folder"));
-    names = palettes::NomsEmaux(french);
-    return true;
-}
 
 // A fur tile: the field in the first key colour, the shapes in the second;
 // nothing else, nothing antialiased.
@@ -61,7 +48,9 @@ QPainterPath ermineSpot(double x, double y)
 }
 
 // A row 60 high of shapes 60 wide drawn in a cell from (0, 0) to (60, 60):
-// `flipped` turns them upside down, `shifted` moves them by half a cell.
+// `flipped` turns them upside down, `shifted` moves them by half a cell. The
+// field between two shapes is the same shape turned the other way: the shapes
+// of the row point one way, the field's the other.
 QPainterPath shapeRow(const QPolygonF& shape, double top, bool flipped, bool shifted)
 {
     QPainterPath p;
@@ -75,10 +64,12 @@ QPainterPath shapeRow(const QPolygonF& shape, double top, bool flipped, bool shi
     return p;
 }
 
-// A vair bell, and a potent's crutch (a bar on a stem).
-const QPolygonF kBell({QPointF(6, 60), QPointF(6, 30), QPointF(30, 6), QPointF(54, 30), QPointF(54, 60)});
-const QPolygonF kCrutch({QPointF(2, 0), QPointF(58, 0), QPointF(58, 20), QPointF(40, 20), QPointF(40, 60),
-                         QPointF(20, 60), QPointF(20, 20), QPointF(2, 20)});
+// A vair bell, and a potent's crutch: a bar two thirds of the cell wide on a stem
+// one third wide, each half the cell high, so that the field between two
+// crutches is a crutch upside down.
+const QPolygonF kBell = vairBell(QRectF(0, 0, 60, 60));
+const QPolygonF kCrutch({QPointF(10, 0), QPointF(50, 0), QPointF(50, 30), QPointF(40, 30), QPointF(40, 60),
+                         QPointF(20, 60), QPointF(20, 30), QPointF(10, 30)});
 
 } // namespace
 
@@ -97,17 +88,14 @@ const QList<QColor>& paletteTinctures()
 
 QColor tincture(const QString& name)
 {
-    static const QStringList names = {"Acier", "Argent", "Azur", "Carnation", "Fer", "Gueules",
-                                      "Or",    "Orange", "Pourpre", "Sable",   "Sinople"};
-    const qsizetype i = names.indexOf(name);
+    const qsizetype i = palettes::storedTinctureNames().indexOf(name);
     return i < 0 ? QColor(Qt::black) : paletteTinctures().at(i);
 }
 
 bool writePalette(const PackTree& sources, QString* error)
 {
-    QStringList names;
-    if (!tinctureNames(names, error))
-        return false;
+    // The files carry the tinctures' stored names, the same in every language.
+    const QStringList& names = palettes::storedTinctureNames();
     const QString name = palettes::paletteName(u'A');
     const QString folder = sources.folder(QStringLiteral("plus/palettes/") + name);
     const QString display = sources.folder(QStringLiteral("plus_aff/palettes22/") + name);
@@ -125,14 +113,16 @@ bool writeFurs(const PackTree& sources, QString* error)
 {
     QPainterPath ermine = ermineSpot(30, 36);
     ermine.addPath(ermineSpot(90, 111));
-    // Vair: rows of bells, each row shifted; counter-vair: bells base to base.
+    // Vair: rows of bells, azure pointing up and argent down, each row shifted
+    // by half a bell; counter-vair: the second row upside down and unshifted,
+    // so that the bells of one tincture meet base to base.
     QPainterPath vair = shapeRow(kBell, 0, false, false);
     vair.addPath(shapeRow(kBell, 60, false, true));
     QPainterPath counterVair = shapeRow(kBell, 0, false, false);
     counterVair.addPath(shapeRow(kBell, 60, true, false));
-    // Potent: crutches upright in one row, upside down and shifted in the next.
+    // Potent: rows of crutches laid as the bells of vair.
     QPainterPath potent = shapeRow(kCrutch, 0, false, false);
-    potent.addPath(shapeRow(kCrutch, 60, true, true));
+    potent.addPath(shapeRow(kCrutch, 60, false, true));
 
     const struct {
         const char* file;

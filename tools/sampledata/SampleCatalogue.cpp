@@ -169,4 +169,53 @@ SampleDrawing fullFieldDrawing()
     return {QString(), QString(), QStringLiteral("Champ plein"), 1, QStringLiteral("vtg-champ"), 1.0};
 }
 
+const QList<DrawingNameLabels>& drawingNameLabels()
+{
+    static const QList<DrawingNameLabels> names = {
+        // Categories.
+        {'c', languages({u"Pièces honorables", u"Ordinaries", u"Pezze onorevoli", u"Heroldsbilder",
+                         u"Piezas honorables", u"Eerstukken", u"Peças honrosas", u"Peças honrosas"})},
+        {'c', languages({u"Bordures", u"Bordures", u"Bordure", u"Borde", u"Bordaduras", u"Zomen", u"Bordaduras",
+                         u"Bordaduras"})},
+        {'c', languages({u"Meubles", u"Charges", u"Figure araldiche", u"Gemeine Figuren", u"Muebles",
+                         u"Wapenfiguren", u"Móveis", u"Móveis"})},
+        // Sub-folders.
+        {'s', languages({u"Pièces", u"Pieces", u"Pezze", u"Stücke", u"Piezas", u"Stukken", u"Peças", u"Peças"})},
+        {'s', languages({u"Croix", u"Crosses", u"Croci", u"Kreuze", u"Cruces", u"Kruisen", u"Cruzes", u"Cruzes"})},
+        {'s', languages({u"Bordures", u"Bordures", u"Bordure", u"Borde", u"Bordaduras", u"Zomen", u"Bordaduras",
+                         u"Bordaduras"})},
+        {'s', languages({u"Astres", u"Celestial", u"Astri", u"Gestirne", u"Astros", u"Hemellichamen", u"Astros",
+                         u"Astros"})},
+        {'s', languages({u"Figures", u"Figures", u"Figure", u"Figuren", u"Figuras", u"Figuren", u"Figuras",
+                         u"Figuras"})},
+        // Drawings.
+        {'d', languages({u"Chef", u"Chief", u"Capo", u"Schildhaupt", u"Jefe", u"Schildhoofd", u"Chefe", u"Chefe"})},
+        {'d', languages({u"Fasce", u"Fess", u"Fascia", u"Balken", u"Faja", u"Dwarsbalk", u"Faixa", u"Faixa"})},
+        {'d', languages({u"Pal", u"Pale", u"Palo", u"Pfahl", u"Palo", u"Paal", u"Pala", u"Pala"})},
+        {'d', languages({u"Bande", u"Bend", u"Banda", u"Schrägbalken", u"Banda", u"Schuinbalk", u"Banda", u"Banda"})},
+        {'d', languages({u"Chevron", u"Chevron", u"Scaglione", u"Sparren", u"Cabrio", u"Keper", u"Asna", u"Asna"})},
+        {'d', languages({u"Croix", u"Cross", u"Croce", u"Kreuz", u"Cruz", u"Kruis", u"Cruz", u"Cruz"})},
+        {'d', languages({u"Sautoir", u"Saltire", u"Decusse", u"Schrägkreuz", u"Sotuer", u"Schuinkruis", u"Aspa",
+                         u"Aspa"})},
+        {'d', languages({u"Bordure", u"Bordure", u"Bordura", u"Bord", u"Bordura", u"Zoom", u"Bordadura",
+                         u"Bordadura"})},
+        {'d', languages({u"Etoile", u"Star", u"Stella", u"Stern", u"Estrella", u"Ster", u"Estrela", u"Estrela"})},
+        {'d', languages({u"Croissant", u"Crescent", u"Crescente", u"Halbmond", u"Creciente", u"Wassende maan",
+                         u"Crescente", u"Crescente"})},
+        {'d', languages({u"Losange", u"Lozenge", u"Losanga", u"Raute", u"Losange", u"Ruit", u"Losango",
+                         u"Losango"})},
+        {'d', languages({u"Annelet", u"Annulet", u"Anelletto", u"Ring", u"Anillo", u"Ringetje", u"Anel", u"Anel"})},
+    };
+    return names;
+}
+
+QString drawingNameTableLine(const DrawingNameLabels& name, int number)
+{
+    const QString code = u'v' + QChar::fromLatin1(name.kind) + NombreAvecZeros(number, 3);
+    QStringList variants;
+    for (const QString& label : name.labels)
+        variants.append(code + label);
+    return u'D' + variants.join(QChar(0x00A4));
+}
+
 } // namespace sample

@@ -59,4 +59,16 @@ QString drawingIndexPath(const SampleDrawing& drawing);
 // The full-field drawing compiled into the program.
 SampleDrawing fullFieldDrawing();
 
+// A name of the drawings catalogue (a category, a sub-folder or a drawing, as
+// `kind` 'c', 's' or 'd' says) in the eight languages, the French one being
+// the name the catalogue gives.
+struct DrawingNameLabels {
+    char kind;
+    QStringList labels;
+};
+const QList<DrawingNameLabels>& drawingNameLabels();
+// Its "D" line: "D", then in each language the code ("v", the kind, three
+// digits of `number`) and the label, the languages separated by "¤".
+QString drawingNameTableLine(const DrawingNameLabels& name, int number);
+
 } // namespace sample

@@ -10,6 +10,8 @@
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
+
 namespace sample {
 
 namespace {
@@ -19,6 +21,9 @@ constexpr int kFirstShape = 1500;
 constexpr int kLastShape = 1530; // kept empty
 constexpr int kFirstCategory = 1531;
 constexpr int kLastCategory = 1999; // kept empty
+// The names of the drawings catalogue, after the categories and well apart
+// from the lines the interface reads as texts by number (text 1421, line 1551).
+constexpr int kFirstDrawingName = 1900;
 const QString kLanguageTable = QStringLiteral("LanguageTable.txt");
 
 QString emptyLine(QChar kind) { return kind + QString(7, QChar(0x00A4)); }
@@ -74,22 +79,47 @@ bool withSampleLanguageLines(const QStringList& table, QStringList& updated, QSt
     }
     const QList<ShieldShape>& shapes = shieldShapes();
     const QList<CatalogueCategory>& categories = catalogueCategories();
-    if (shapes.size() > kLastShape - kFirstShape || categories.size() > kLastCategory - kFirstCategory) {
+    const QList<DrawingNameLabels>& names = drawingNameLabels();
+    if (shapes.size() > kLastShape - kFirstShape || categories.size() > kFirstDrawingName - kFirstCategory
+        || names.size() > kLastCategory - kFirstDrawingName) {
         if (error)
-            *error = QStringLiteral("too many shapes or categories for the language table");
+            *error = QStringLiteral("too many shapes, categories or drawing names for the language table");
         return false;
     }
+    // Every name the drawings catalogue gives has its line.
+    for (const SampleDrawing& drawing : sampleDrawings())
+        for (const auto& entry : {std::pair{'c', drawing.category}, std::pair{'s', drawing.subFolder},
+                                  std::pair{'d', drawing.name}}) {
+            const char kind = entry.first;
+            const QString& name = entry.second;
+            if (std::none_of(names.begin(), names.end(), [&](const DrawingNameLabels& n) {
+                    return n.kind == kind && n.labels.value(0) == name;
+                })) {
+                if (error)
+                    *error = QStringLiteral("the drawings catalogue's name \"%1\" has no labels").arg(name);
+                return false;
+            }
+        }
     updated = table;
     for (int line = kFirstShape; line <= kLastShape; ++line) {
         const int i = line - kFirstShape;
-        updated[line] = i < shapes.size()
-                            ? u'E' + shapes.at(i).code + shieldShapeTitle(i) + QString(7, QChar(0x00A4))
-                            : emptyLine(u'E');
+        if (i >= shapes.size()) {
+            updated[line] = emptyLine(u'E');
+            continue;
+        }
+        // Each language's variant carries the shape's code and number, as the
+        // category lines carry theirs.
+        QStringList variants;
+        for (int language = 1; language <= 8; ++language)
+            variants.append(shapes.at(i).code + shieldShapeTitle(i, language));
+        updated[line] = u'E' + variants.join(QChar(0x00A4));
     }
-    for (int line = kFirstCategory; line <= kLastCategory; ++line) {
-        const int i = line - kFirstCategory;
-        updated[line] = i < categories.size() ? categoryTableLine(categories.at(i)) : emptyLine(u'D');
-    }
+    for (int line = kFirstCategory; line <= kLastCategory; ++line)
+        updated[line] = emptyLine(u'D');
+    for (int i = 0; i < categories.size(); ++i)
+        updated[kFirstCategory + i] = categoryTableLine(categories.at(i));
+    for (int i = 0; i < names.size(); ++i)
+        updated[kFirstDrawingName + i] = drawingNameTableLine(names.at(i), i + 1);
     return true;
 }
 

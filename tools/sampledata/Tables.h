@@ -20,7 +20,9 @@ struct CompiledTable {
 bool compiledTables(QList<CompiledTable>& tables, QString* error);
 
 // The language table with its "E" lines (1500 to 1530) made the sample shield
-// shapes and its "D" lines (1531 to 1999) the sample categories.
+// shapes and its "D" lines (1531 to 1999) the sample categories and, from line
+// 1900, the names of the drawings catalogue (its categories, sub-folders and
+// drawings).
 bool withSampleLanguageLines(const QStringList& table, QStringList& updated, QString* error);
 
 // Writes the tables and the language table's lines under the resources folder.

@@ -15,6 +15,7 @@
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "widgets/KeyFilterInstaller.h"
+#include "widgets/LiteralText.h"
 #include "widgets/LayerRowFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RadioGroup.h"
@@ -40,6 +41,8 @@ using namespace layerpaneltexts;
 // The tincture sample beside the tincture list.
 constexpr int kSampleWidth = 40;
 constexpr int kSampleHeight = 22;
+// The rows the layer list keeps in view.
+constexpr int kRowsShown = 8;
 
 // An action whose caption is text `tag` of the table, in the current language
 // now and in every language chosen later.
@@ -63,6 +66,8 @@ LayerPanel::LayerPanel(DocumentCommands& commands, QWidget* parent)
     Scbi->setFocusPolicy(Qt::StrongFocus);
     Scbi->setWidgetResizable(false);
     Scbi->setMinimumWidth(LayerRowFrame::kWidth + 24);
+    // Eight rows in view: a shield of a few pieces and charges is seen whole.
+    Scbi->setMinimumHeight(kRowsShown * kRowSpacing + 2 + 2 * Scbi->frameWidth());
     m_rowsHolder = new QWidget;
     m_rowsHolder->setObjectName(QStringLiteral("ScbiRows"));
     m_rowsHolder->resize(LayerRowFrame::kWidth + 2, 2);
@@ -418,7 +423,10 @@ void LayerPanel::IM04_Renommer(LayerRowFrame* row)
     case RenameOutcome::Result::Unchanged:
         return;
     case RenameOutcome::Result::Refused:
-        message(outcome.message);
+        if (!outcome.reason.isEmpty())
+            dialogs.showMessage(outcome.reason, DialogKind::Warning);
+        else
+            message(outcome.message);
         return;
     case RenameOutcome::Result::Failed:
         dialogs.showMessage(text(kCannotWriteFile) + outcome.file, DialogKind::Warning);
@@ -430,6 +438,6 @@ void LayerPanel::IM04_Renommer(LayerRowFrame* row)
         message(kLetterFirst);
     if (LayerRowFrame* renamed = rowOf(doc->ImageCourante)) {
         renamed->lbCALQ->setText(outcome.name);
-        renamed->lbCALQ->setToolTip(outcome.name);
+        renamed->lbCALQ->setToolTip(literalToolTip(outcome.name));
     }
 }

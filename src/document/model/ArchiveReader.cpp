@@ -24,6 +24,7 @@
 #include "text/TextCodec.h"
 #include "text/SystemReason.h"
 #include "text/TextFile.h"
+#include "vector/DrawingReading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -236,6 +237,8 @@ bool readGeneralFilter(const QString& line, int& profile, int& strength)
 
 // Everything read from the archive before the document is made.
 struct ReadArchive {
+    // The texts a refusal is told in.
+    const LanguageState* language = nullptr;
     DescripteurPtg descriptor;
     QStringList drawings; // the drawings list, one line per layer (normalised)
     qint64 drawingsBytes = 0;
@@ -257,10 +260,14 @@ QString lineOf(const QStringList& lines, int i) { return i < lines.size() ? line
 // A drawing line rewritten in the current forms of the drawing text and of the
 // element list (the list read once, and at most kMaxClicksPerLayer clicks of
 // it); the plain text, the element list and the drawing's box come with it.
-// False when the box is not one a picture can be rendered at: a damaged document.
-bool normaliseDrawing(const QString& line, QString& normalised, QString& plainText, LesClics& clicks, QSize& size)
+// False when the box is not one a picture can be rendered at, or when the line
+// does not read whole (`stop` says where): a damaged document.
+bool normaliseDrawing(const QString& line, QString& normalised, QString& plainText, LesClics& clicks, QSize& size,
+                      vtgtext::ReadStop& stop)
 {
-    EqVTG drawing = fvtlines::drawingOf(line);
+    EqVTG drawing = fvtlines::drawingOf(line, &stop);
+    if (stop.stopped)
+        return false;
     if (drawing.empty())
         drawing.emplace_back();
     // Every number of the box is checked before it is used in any sum.
@@ -331,8 +338,10 @@ bool describeLayers(ReadArchive& read, QString& why)
         LesClics clicks;
         QSize size(described.largeur, described.hauteur);
         if (!line.isEmpty()) {
-            if (!normaliseDrawing(line, read.drawings[i], plainText, clicks, size)) {
-                why = QStringLiteral("the drawing box of layer \"%1\" is not acceptable").arg(described.Nom);
+            vtgtext::ReadStop stop;
+            if (!normaliseDrawing(line, read.drawings[i], plainText, clicks, size, stop)) {
+                why = stop.stopped ? drawingRefusal(read.language, described.Nom, refusalOf(stop))
+                                   : QStringLiteral("the drawing box of layer \"%1\" is not acceptable").arg(described.Nom);
                 return false;
             }
             // The fill pictures cover the layer's picture and its render.
@@ -523,10 +532,19 @@ bool addReadLayers(Document& doc, ReadArchive& read, VectorLayers& vectorLayers,
 }
 
 // What the archive read holds, for the next save to carry unchanged layers
-// over: each picture layer's members that came from it.
-void rememberArchive(Document& doc, const ReadArchive& read)
+// over: each picture layer's members that came from it, and the archive as it
+// stood before it was read. The members of an archive renamed outside the
+// program bear its former name: none is carried over from it (one of them may
+// bear the new name of another).
+void rememberArchive(Document& doc, const ReadArchive& read, const ArchiveStamp& opened, bool renamed)
 {
-    SavedArchive record = SavedArchive::of(doc.CheminPtg, doc.DossierTravail);
+    SavedArchive record;
+    record.stamp = opened;
+    record.folder = doc.DossierTravail;
+    if (renamed) {
+        doc.savedArchive = std::move(record);
+        return;
+    }
     for (const Insv& layer : doc.Images) {
         const WorkFileNames names = workFileNames(doc.NomDocument, layer.Nom);
         const auto remember = [&](const QString& name, qint64 key) {
@@ -560,6 +578,23 @@ std::unique_ptr<Document> CreerDocument(DocumentEnvironment& env, const QString&
 }
 
 namespace {
+
+// Why an archive holding no document of its file's name cannot be read: it
+// holds none, or several under other names (the first few named).
+QString notThisDocument(const LanguageState* language, const QStringList& held)
+{
+    if (held.isEmpty())
+        return documenttexts::text(language, documenttexts::kHoldsNoDocument,
+                                   u"Ce fichier n'est pas un document de ce nom : il ne contient aucun document.");
+    constexpr qsizetype kNamed = 5;
+    QString names = held.mid(0, kNamed).join(QStringLiteral(", "));
+    if (held.size() > kNamed)
+        names += QStringLiteral(", …");
+    return documenttexts::text(language, documenttexts::kHoldsOtherDocuments,
+                               u"Ce fichier n'est pas un document de ce nom : il contient plusieurs documents, dont "
+                               u"aucun ne porte son nom : ")
+        + names;
+}
 
 std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,
                                   VectorLayers& vectorLayers, DialogService& dialogs)
@@ -595,11 +630,24 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     const QString extractionError =
         documenttexts::text(language, documenttexts::kExtractionError, u"Erreur d'extraction") + u'\n';
     const bool macro = env.MacroEnCours;
+    // Taken before the archive is opened: a write by someone else while the
+    // reading runs is seen at the next save.
+    const ArchiveStamp opened = ArchiveStamp::of(path);
     SafeZip zip;
     if (!openArchive(path, zip, why))
         return fail(extractionError + why);
+    // The name the members bear: the file's, or the former name of the one
+    // document that an archive renamed outside the program holds.
+    QString stored = n;
+    if (!zip.contains(ptgmembers::descriptor(n))) {
+        const QStringList held = ptgmembers::documentNames(zip);
+        if (held.size() != 1)
+            return fail(cannotOpen + u'\n' + notThisDocument(language, held));
+        stored = held.front();
+    }
     ReadArchive read;
-    if (!describeArchive(zip, n, read, why))
+    read.language = language;
+    if (!describeArchive(zip, stored, read, why))
         return fail(cannotOpen + u'\n' + why);
     // One memory budget per document: nothing is unpacked for one that would not fit.
     if (!memorybudget::fits(env, footprintOf(read), &why))
@@ -629,11 +677,14 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
                 progress.setDone(done);
                 return !progress.cancelled();
             };
-            unpacked = unpackNamed(zip, folder, n, read, macro, why, unwritten, limits);
+            unpacked = unpackNamed(zip, folder, stored, read, macro, why, unwritten, limits);
             if (!unpacked || progress.cancelled()) {
                 cancelled = progress.cancelled();
                 return;
             }
+            // The document takes the file's name: so do its work files.
+            if (stored != n && !ptgmembers::renameFiles(folder, stored.size(), n, &why))
+                return;
             progress.setDone(bytes);
             wasRead = readWorkingFolder(folder, n, macro, read, why, &progress, perLayer);
             cancelled = progress.cancelled();
@@ -679,7 +730,7 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     doc->TexteBlason = d.TexteBlason;
     doc->Modifie = 0;
     doc->ModifieVue = 0;
-    rememberArchive(*doc, read);
+    rememberArchive(*doc, read, opened, stored != n);
     restoreFilters(*doc, read, settings, macro, dialogs);
     env.OuvertureReussie = true;
     return doc;
@@ -702,6 +753,7 @@ bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogServi
         const QString& n = doc.NomDocument;
         QString why;
         ReadArchive read;
+        read.language = env.language;
         if (!describeFolder(folder, n, read, why))
             return fail(why);
         if (read.descriptor.Largeur != doc.Largeur || read.descriptor.Hauteur != doc.Hauteur)

@@ -203,13 +203,32 @@ bool refusedReadOnly(const LanguageState* language, const QString& target, QStri
 
 } // namespace
 
+bool Document::mayReplaceArchive(QString* error)
+{
+    if (savedArchive.stamp.against(CheminPtg) != ArchiveStamp::OnDisk::Changed)
+        return true;
+    if (!m_env.askChangedArchive)
+        return report(error, CheminPtg + u'\n'
+                                 + documenttexts::text(m_env.language, documenttexts::kChangedLeftAsItIs,
+                                                       u"Modifié sur le disque depuis son ouverture : laissé tel quel."));
+    if (m_env.askChangedArchive(*this) != ChangedArchiveAnswer::Replace) {
+        if (error)
+            error->clear();
+        return false;
+    }
+    // The file as it now stands is the one to replace: nothing of it is
+    // carried over, and the writers that follow need not ask again.
+    savedArchive = SavedArchive::of(CheminPtg, savedArchive.folder);
+    return true;
+}
+
 bool Document::EnregistrerDocument(bool full, QString* error)
 try {
     const LanguageState* language = m_env.language;
     if (NumeroVue < 0 || NumeroVue > kLastComposition)
         return report(error, documenttexts::text(language, documenttexts::kCompositionBeyondLast,
                                                  u"Le numéro de composition dépasse 999 : enregistrement impossible."));
-    if (refusedReadOnly(language, CheminPtg, error))
+    if (refusedReadOnly(language, CheminPtg, error) || !mayReplaceArchive(error))
         return false;
     DossierTravail = folderOfComposition(NumeroVue);
     if (!QDir().mkpath(DossierTravail))
@@ -327,7 +346,7 @@ try {
     return outOfMemory(m_env.language, error);
 }
 
-bool Document::EcrireDossierTravail(QString* error)
+bool Document::EcrireDossierTravail(QString* error, bool whole)
 try {
     const LanguageState* language = m_env.language;
     if (DossierTravail.isEmpty() || !QDir().mkpath(DossierTravail))
@@ -337,10 +356,28 @@ try {
     SaveRun run(language, DossierTravail);
     QString why;
     run.wrote(EcrireDescripteur(&why), joinPath(DossierTravail, ptgmembers::descriptor(NomDocument)), why);
+    // The vector layers are rendered again from their drawings when the folder
+    // is read back: the drawings as they are now, or their edits would be lost.
+    QStringList drawings;
+    for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
+        const Insv& layer = Images[std::size_t(i)];
+        QString line;
+        if (layer.isVector())
+            run.wrote(fvtlines::lineOf(layer.Dessin, line, &why), why);
+        drawings.append(line);
+    }
+    if (run.writeLines(ptgmembers::drawings(NomDocument), drawings))
+        ListeFvt = drawings;
+    if (whole) {
+        run.writeLines(ptgmembers::filterList(NomDocument), ListeFil);
+        run.writeLines(ptgmembers::generalFilter(NomDocument), ListeFge);
+    }
     for (int i = 0; run.ok() && i <= DerniereImage(); ++i) {
         const Insv& layer = Images[std::size_t(i)];
         const WorkFileNames names = workFileNames(NomDocument, layer.Nom);
         run.writeBmp(names.cl, layer.Image);
+        if (whole && i >= 1)
+            run.writeBmp(names.sv, layer.ImageSv.isNull() ? layer.Image : layer.ImageSv);
         run.writeMask(names.masque, layer);
     }
     run.writeComposite(*this, false);
@@ -358,7 +395,7 @@ bool Document::MettreAJourFiltresPtg(const QImage& preview, bool withDrawings, Q
 try {
     const LanguageState* language = m_env.language;
     const QString folder = rootFolder();
-    if (refusedReadOnly(language, CheminPtg, error))
+    if (refusedReadOnly(language, CheminPtg, error) || !mayReplaceArchive(error))
         return false;
     if (!QDir().mkpath(folder))
         return report(error, documenttexts::text(language, documenttexts::kCannotCreate, u"Impossible de créer : ")
@@ -394,12 +431,12 @@ try {
         run.failPacking(zip, CheminPtg);
         return report(error, run.error());
     }
-    // The layer members came through unchanged: the record follows the file.
-    if (recorded) {
-        SavedArchive refreshed = SavedArchive::of(CheminPtg, savedArchive.folder);
+    // The record follows the file; the layer members came through unchanged
+    // and may still be carried over when they could be before.
+    SavedArchive refreshed = SavedArchive::of(CheminPtg, savedArchive.folder);
+    if (recorded)
         refreshed.members = std::move(savedArchive.members);
-        savedArchive = std::move(refreshed);
-    }
+    savedArchive = std::move(refreshed);
     return true;
 } catch (const std::bad_alloc&) {
     return outOfMemory(m_env.language, error);

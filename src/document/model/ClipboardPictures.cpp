@@ -45,6 +45,28 @@ bool putLayer(const Insv& layer)
     return true;
 }
 
+namespace {
+
+// The offer of bytes decoded here, the size their header declares known first.
+Offer decodedOffer(const pictures::LoadResult& read, const pictures::DeclaredSize& declared)
+{
+    Offer offer;
+    offer.width = declared.width;
+    offer.height = declared.height;
+    if (read.ok()) {
+        // The budget is checked on the picture made, whatever its header said.
+        offer.picture = read.image;
+        offer.width = offer.picture.width();
+        offer.height = offer.picture.height();
+    }
+    offer.status = read.ok()                                        ? Offer::Status::Taken
+                   : read.error == pictures::LoadError::TooLarge ? Offer::Status::TooLarge
+                                                                   : Offer::Status::Unreadable;
+    return offer;
+}
+
+} // namespace
+
 Offer readOffer(const QMimeData* data, PixelRGB key)
 {
     Offer offer;
@@ -53,16 +75,16 @@ Offer readOffer(const QMimeData* data, PixelRGB key)
     const QString png = QLatin1String(kPngType);
     if (data->hasFormat(png)) {
         const QByteArray bytes = data->data(png);
-        const pictures::DeclaredSize declared = pictures::declaredPngSize(bytes);
-        offer.width = declared.width;
-        offer.height = declared.height;
-        const pictures::LoadResult read = pictures::decodeKeyedPng(bytes, key);
-        if (read.ok())
-            offer.picture = read.image;
-        offer.status = read.ok()                                        ? Offer::Status::Taken
-                       : read.error == pictures::LoadError::TooLarge ? Offer::Status::TooLarge
-                                                                       : Offer::Status::Unreadable;
-        return offer;
+        return decodedOffer(pictures::decodeKeyedPng(bytes, key), pictures::declaredPngSize(bytes));
+    }
+    // A bitmap's bytes are read here too: the system would decode them before
+    // any size is checked, and give nothing for a picture beyond its own limits.
+    for (const char* type : kBmpTypes) {
+        if (!data->hasFormat(QLatin1String(type)))
+            continue;
+        const QByteArray bytes = data->data(QLatin1String(type));
+        return decodedOffer(pictures::decodeWithQt(bytes, pictures::PictureFormat::Bmp),
+                            pictures::declaredBmpSize(bytes));
     }
     if (!data->hasImage())
         return offer;

@@ -20,6 +20,8 @@ namespace clipboardpictures {
 
 // The MIME type of the PNG beside the bitmap.
 inline constexpr char kPngType[] = "image/png";
+// The MIME types of a BMP file another program may offer.
+inline constexpr const char* kBmpTypes[] = {"image/bmp", "image/x-bmp", "image/x-ms-bmp"};
 
 // What the clipboard is given of a layer's picture and mask.
 std::unique_ptr<QMimeData> layerOffer(const QImage& picture, const Trans& mask);
@@ -28,7 +30,8 @@ std::unique_ptr<QMimeData> layerOffer(const QImage& picture, const Trans& mask);
 bool putLayer(const Insv& layer);
 
 // The picture the clipboard offers: its PNG when there is one (read with its
-// alpha, its size checked before decoding), else its bitmap; the pixels less
+// alpha, its size checked before decoding), else its BMP file (its size
+// checked the same way), else the picture the system decoded; the pixels less
 // than half opaque take the key colour.
 struct Offer {
     enum class Status { None, Taken, TooLarge, Unreadable };

@@ -46,17 +46,21 @@ bool CopierComposition(const QString& workingBase, const QString& name, int from
                              : copyCompositionFiles(source, target, name, newName, error);
 }
 
-bool memorise(Document& doc, QString* error)
+namespace {
+
+bool beyondLast(const Document& doc, QString* error)
 {
-    if (doc.DerniereVue >= kLastComposition)
-        return fail(error, documenttexts::text(doc.environment().language, documenttexts::kCompositionBeyondLast,
-                                               u"Le numéro de composition dépasse 999 : enregistrement impossible."));
-    const std::uint8_t modified = doc.Modifie;
-    doc.Modifie = 1;
-    if (!doc.EnregistrerDocument(true, error)) {
-        doc.Modifie = modified;
+    if (doc.DerniereVue < kLastComposition)
         return false;
-    }
+    fail(error, documenttexts::text(doc.environment().language, documenttexts::kCompositionBeyondLast,
+                                    u"Le numéro de composition dépasse 999 : enregistrement impossible."));
+    return true;
+}
+
+// The folder of the composition in use, written, becomes the new composition
+// DerniereVue + 1, the one in use.
+bool copyAsNewComposition(Document& doc, QString* error)
+{
     const QString base = doc.environment().DossierTemporaire;
     const QString name = NomSansExtension(doc.CheminPtg);
     const int next = doc.DerniereVue + 1;
@@ -72,8 +76,36 @@ bool memorise(Document& doc, QString* error)
     doc.NumeroVue = next;
     doc.NomDocument = name;
     doc.DossierTravail = target;
+    return true;
+}
+
+} // namespace
+
+bool memorise(Document& doc, QString* error)
+{
+    if (beyondLast(doc, error))
+        return false;
+    const std::uint8_t modified = doc.Modifie;
+    doc.Modifie = 1;
+    if (!doc.EnregistrerDocument(true, error)) {
+        doc.Modifie = modified;
+        return false;
+    }
+    if (!copyAsNewComposition(doc, error))
+        return false;
     doc.Modifie = 0;
     return true;
+}
+
+bool memoriseUnsaved(Document& doc, QString* error)
+{
+    if (beyondLast(doc, error))
+        return false;
+    const std::uint8_t modified = doc.Modifie;
+    doc.DossierTravail = doc.folderOfComposition(doc.NumeroVue);
+    const bool written = doc.EcrireDossierTravail(error, true);
+    doc.Modifie = modified;
+    return written && copyAsNewComposition(doc, error);
 }
 
 bool purge(Document& doc, QString* error)

@@ -23,6 +23,10 @@ bool CopierComposition(const QString& workingBase, const QString& name, int from
 // the new composition DerniereVue + 1, which becomes the one in use; the one
 // left keeps the memorised state. Refused past composition 999.
 bool memorise(Document& doc, QString* error = nullptr);
+// The same without saving the document: the folder in use is written whole
+// (Document::EcrireDossierTravail), then copied. The document's file is not
+// touched and Modifie keeps its value.
+bool memoriseUnsaved(Document& doc, QString* error = nullptr);
 
 // Keeps only the composition in use, as composition 0: its files are copied
 // into a new folder built beside sauv000, which takes sauv000's place only once

@@ -147,6 +147,9 @@ public:
     // archive is then left as it was and Modifie keeps its value. An archive made
     // read-only is never replaced ("Impossible d'écrire le fichier : " and its
     // path), and memory running out (std::bad_alloc) is a failure like another.
+    // An archive someone else changed on disk is replaced only when
+    // mayReplaceArchive allows it; a save its user declined there returns
+    // false with an empty message.
     //
     // Writes the working folder of the composition in use (NumeroVue, 0..999) and
     // packs it into CheminPtg. The archive is written beside CheminPtg and takes
@@ -164,8 +167,10 @@ public:
     bool EnregistrerCopieVue(const QString& archivePath, const QString& target, int number,
                              QString* error = nullptr);
     // Writes the working folder of the composition in use without packing it:
-    // descriptor, general filter, layer pictures and masks, previews.
-    bool EcrireDossierTravail(QString* error = nullptr);
+    // descriptor, general filter, the layers' drawings (ListeFvt), pictures and
+    // masks, previews. `whole` writes all a composition is read back from: the
+    // filter lists and the sv picture of every layer too.
+    bool EcrireDossierTravail(QString* error = nullptr, bool whole = false);
     // Replaces only the drawings, filter lists and previews of the archive (the
     // preview being the display picture), through the document's root working folder.
     bool MettreAJourFiltresPtg(QString* error = nullptr);
@@ -174,8 +179,19 @@ public:
     bool MettreAJourFiltresPtg(const QImage& preview, bool withDrawings, QString* error = nullptr);
 
     // What the archive held at the last save or reading: members of layers
-    // unchanged since are carried over by the next save as they are.
+    // unchanged since are carried over by the next save as they are, and a
+    // file someone else wrote since is seen before it is replaced.
     SavedArchive savedArchive;
+    // Whether the archive may be rewritten where it stands: true when it is
+    // the file the document last read or wrote, when it was removed since (it
+    // is simply written again) or when it is not the document's last archive
+    // (a save under a new name). When someone else changed it since, the
+    // environment's askChangedArchive asks: true when the user chose to
+    // replace it (the document then carries nothing over from it), false when
+    // not, with `error` left empty (the user has been told), or with the
+    // reason when there is no one to ask. Every save, and every writer of
+    // the archive of an open document, goes through it first.
+    bool mayReplaceArchive(QString* error = nullptr);
 
     // Appends a layer read from an archive: link 0 becomes its index, the layer
     // counter grows. The pictures, mask, names and the rest are taken as given.
@@ -229,6 +245,14 @@ public:
     // clockwise on screen; see TournerBitmap) and centres the turned layer on
     // `centre` (document pixels). The turned picture becomes the at picture too.
     bool TournerImageCourante(float angle, QPoint centre, QString* error = nullptr);
+    // The current layer as it stands, its at and outline pictures read from
+    // their work files when memory does not hold them: what restoreLayer needs
+    // to put it back after a transformation. Empty without a current layer.
+    std::optional<Insv> currentLayerKept() const;
+    // Puts layer `index` back as `kept` and rewrites its four work files. False,
+    // with the reason, when a file could not be written (the layer is put back in
+    // memory all the same) or there is no such layer.
+    bool restoreLayer(int index, const Insv& kept, QString* error = nullptr);
 
     // --- Layer clipboard -------------------------------------------------------
     // Copies layer n into clipboard slot k (the clipboard then has k + 1 slots).

@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct LanguageState;
 class BackgroundWork;
+class Document;
 
 // The view modes of the display (the items of the view choice, in order).
 namespace views {
@@ -65,6 +67,14 @@ struct ArchiveSettings {
     bool keepLayerPictures = true;
 };
 
+// What the user chose for a document's archive that someone else changed on
+// disk since the document read or last wrote it.
+enum class ChangedArchiveAnswer {
+    Replace,     // the save replaces it
+    AnotherName, // the document is to be saved under another name instead
+    Keep,        // nothing is saved
+};
+
 // The shared state that every document reads and some operations change. The
 // main window owns one and keeps it current; a test builds its own.
 struct DocumentEnvironment {
@@ -109,4 +119,8 @@ struct DocumentEnvironment {
     // Runs saving and reading off the interface thread with a progress window;
     // none (tests, batch runs): they run on the calling thread.
     BackgroundWork* background = nullptr;
+    // Asks the user what to do with the document's archive, which someone else
+    // changed on disk since the document read or last wrote it (see
+    // Document::mayReplaceArchive). None: nothing changed is ever replaced.
+    std::function<ChangedArchiveAnswer(const Document&)> askChangedArchive;
 };

@@ -19,14 +19,16 @@ bool lineOf(const EqVTG& drawing, QString& line, QString* error)
     return true;
 }
 
-EqVTG drawingOf(const QString& line)
+EqVTG drawingOf(const QString& line, vtgtext::ReadStop* stop)
 {
+    if (stop)
+        *stop = vtgtext::ReadStop{};
     if (line.isEmpty())
         return {};
     vtgtext::ReadSettings settings;
     settings.keepPenWidth = true;
     settings.maxRecords = 1; // a layer keeps the first record of its line
-    return vtgtext::readDrawing(DecoderTexte(line), settings);
+    return vtgtext::readDrawing(DecoderTexte(line), settings, stop);
 }
 
 } // namespace fvtlines

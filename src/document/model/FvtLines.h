@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/DrawingRecords.h"
+#include "vector/VtgText.h"
 
 #include <QString>
 
@@ -15,7 +16,8 @@ namespace fvtlines {
 bool lineOf(const EqVTG& drawing, QString& line, QString* error = nullptr);
 
 // The drawing a line holds (the pen width as written), its first record only;
-// an empty drawing for an empty line.
-EqVTG drawingOf(const QString& line);
+// an empty drawing for an empty line. `stop`, when given, tells whether the
+// reading ended on a value that does not convert (see vtgtext::readDrawing).
+EqVTG drawingOf(const QString& line, vtgtext::ReadStop* stop = nullptr);
 
 } // namespace fvtlines

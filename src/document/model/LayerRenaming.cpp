@@ -1,7 +1,9 @@
 #include "document/model/LayerRenaming.h"
 
 #include "document/model/Document.h"
+#include "document/model/DocumentEnvironment.h"
 
+#include "language/NameRefusal.h"
 #include "text/Names.h"
 
 #include <QFile>
@@ -28,6 +30,15 @@ RenameOutcome refused(int message)
     return outcome;
 }
 
+// A name that cannot be a file name, nor give its work files theirs; a name
+// too long for them says so.
+RenameOutcome refusedName(const Document& doc, std::initializer_list<QString> names)
+{
+    RenameOutcome outcome = refused(layerrenaming::kInputError);
+    outcome.reason = namerefusal::tooLong(doc.environment().language, names);
+    return outcome;
+}
+
 // The four work files of a layer name, in the order they are moved.
 std::array<QString, 4> workFiles(const Document& doc, const QString& layerName)
 {
@@ -44,11 +55,15 @@ RenameOutcome renommerCalqueCourant(Document& doc, const QString& typed)
     if (!layer || typed.isEmpty())
         return {};
     if (!isSafeFileName(typed))
-        return refused(layerrenaming::kInputError);
+        return refusedName(doc, {typed});
 
     RenameOutcome outcome;
     outcome.prefixed = !commenceParLettre(typed);
     outcome.name = outcome.prefixed ? QStringLiteral("X ") + typed : typed;
+    // The longest of its work files must be a file name too.
+    const QString longest = workFileNames(doc.NomDocument, outcome.name).cl;
+    if (!isSafeFileName(outcome.name) || !isSafeFileName(longest))
+        return refusedName(doc, {outcome.name, longest});
     // The final name is the one that must be free: two layers must never share
     // their work files.
     if (!doc.NomImageLibreAutre(outcome.name))

@@ -26,6 +26,9 @@ struct RenameOutcome {
     bool prefixed = false;
     QString name; // the name the layer bears afterwards
     QString file; // the work file that could not be moved
+    // For a name too long for its work files: the message that names it and
+    // gives its length (shown instead of `message`).
+    QString reason;
 };
 
 namespace layerrenaming {

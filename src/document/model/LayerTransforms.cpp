@@ -37,6 +37,38 @@ bool Document::RedimensionnerImage(int height, int width, QString* error)
     return RemplacerImage(outline, picture, false, error);
 }
 
+std::optional<Insv> Document::currentLayerKept() const
+{
+    const Insv* layer = currentLayer();
+    if (!layer)
+        return std::nullopt;
+    Insv kept = *layer;
+    kept.ImageAt = pictureOrFile(layer->ImageAt, DossierTravail, layer->FichierAt);
+    kept.ImageSv = pictureOrFile(layer->ImageSv, DossierTravail, layer->FichierSv);
+    return kept;
+}
+
+bool Document::restoreLayer(int index, const Insv& kept, QString* error)
+{
+    if (!isLayerIndex(index))
+        return refuse(error, QStringLiteral("no layer %1").arg(index));
+    Insv& layer = Images[std::size_t(index)];
+    layer = kept;
+    QString first;
+    QString why;
+    const auto note = [&](bool written) {
+        if (!written && first.isEmpty())
+            first = why;
+    };
+    note(writeWorkPicture(layer.FichierCl, layer.Image, &why));
+    if (!layer.ImageSv.isNull())
+        note(writeWorkPicture(layer.FichierSv, layer.ImageSv, &why));
+    if (!layer.ImageAt.isNull())
+        note(writeWorkPicture(layer.FichierAt, layer.ImageAt, &why));
+    note(EnregistrerMasque(layer.height(), layer.width(), index, &why));
+    return first.isEmpty() || refuse(error, first);
+}
+
 bool Document::TournerImageCourante(float angle, QPoint centre, QString* error)
 {
     Insv* layer = currentLayer();

@@ -2,6 +2,7 @@
 
 #include "document/model/Document.h"
 #include "document/model/DocumentEnvironment.h"
+#include "document/model/DocumentTexts.h"
 
 #include "common/MemoryStatus.h"
 
@@ -59,6 +60,15 @@ void Footprint::addBytes(qint64 bytes)
 
 qint64 Footprint::bytes() const { return std::min(kCeiling, m_bytes + times(m_largestLayer, kWorkBytesPerPixel)); }
 
+Footprint documentFootprint(const Document& doc)
+{
+    Footprint footprint;
+    footprint.addDocument(doc.Largeur, doc.Hauteur);
+    for (const Insv& layer : doc.Images)
+        footprint.addLayer(layer.width(), layer.height());
+    return footprint;
+}
+
 qint64 budget(const DocumentEnvironment& env)
 {
     if (env.memoryBudget > 0)
@@ -73,17 +83,16 @@ bool fits(const DocumentEnvironment& env, const Footprint& footprint, QString* e
     if (footprint.bytes() <= allowed)
         return true;
     if (error)
-        *error = QStringLiteral("not enough memory: the document needs %1 MB, more than the %2 MB it may take")
+        *error = documenttexts::text(env.language, documenttexts::kDocumentNoMemory,
+                                     u"Mémoire insuffisante : le document demande %1 Mo, plus que les %2 Mo qui lui "
+                                     u"sont permis.")
                      .arg(megabytes(footprint.bytes()), megabytes(allowed));
     return false;
 }
 
 bool fitsNewLayer(const Document& doc, qint64 width, qint64 height, QString* error)
 {
-    Footprint footprint;
-    footprint.addDocument(doc.Largeur, doc.Hauteur);
-    for (const Insv& layer : doc.Images)
-        footprint.addLayer(layer.width(), layer.height());
+    Footprint footprint = documentFootprint(doc);
     footprint.addLayer(width, height);
     return fits(doc.environment(), footprint, error);
 }

@@ -37,6 +37,9 @@ private:
     qint64 m_largestLayer = 0; // pixels
 };
 
+// A document as it stands: its own pictures and every layer.
+Footprint documentFootprint(const Document& doc);
+
 // The budget of the environment: its memoryBudget when set, else half the memory
 // the machine has available now (2 GiB when that cannot be read).
 qint64 budget(const DocumentEnvironment& env);

@@ -24,10 +24,16 @@ QString preview(const QString& documentName);
 // file name, no folder part.
 bool isBareName(const QString& name);
 
+// The names of the documents whose descriptors the archive holds. A document
+// archive renamed outside the program holds one, under its former name.
+QStringList documentNames(const SafeZip& zip);
+
 // Renames every member of the open archive: its first `oldLength` characters
 // become `newPrefix`, so that a copy's members follow the copy's name. The
 // members keep their data and dates. False, with the reason, when a new name
 // is not a plain file name or two members would take one name.
 bool renameAfter(SafeZip& zip, qsizetype oldLength, const QString& newPrefix, QString* error = nullptr);
+// The same for the files of a working folder that hold nothing else.
+bool renameFiles(const QString& folder, qsizetype oldLength, const QString& newPrefix, QString* error = nullptr);
 
 } // namespace ptgmembers

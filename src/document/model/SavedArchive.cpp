@@ -5,21 +5,14 @@
 SavedArchive SavedArchive::of(const QString& archivePath, const QString& workingFolder)
 {
     SavedArchive record;
-    const QFileInfo info(archivePath);
-    record.path = info.absoluteFilePath();
+    record.stamp = ArchiveStamp::of(archivePath);
     record.folder = workingFolder;
-    if (info.isFile()) {
-        record.size = info.size();
-        record.modified = info.lastModified();
-    }
     return record;
 }
 
 bool SavedArchive::describes(const QString& archivePath, const QString& workingFolder) const
 {
-    if (size < 0 || members.isEmpty() || folder != workingFolder)
+    if (members.isEmpty() || folder != workingFolder || QFileInfo(archivePath).isSymLink())
         return false;
-    const QFileInfo info(archivePath);
-    return info.absoluteFilePath() == path && info.isFile() && !info.isSymLink() && info.size() == size
-        && info.lastModified() == modified;
+    return stamp.against(archivePath) == ArchiveStamp::OnDisk::AsRecorded;
 }

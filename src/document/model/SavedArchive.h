@@ -1,8 +1,9 @@
 #pragma once
 
+#include "document/model/ArchiveStamp.h"
+
 #include "archive/ContentHash.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -25,16 +26,13 @@ struct SavedMember {
 };
 
 struct SavedArchive {
-    QString path;   // the archive
-    QString folder; // the working folder its members came from or went to
-    qint64 size = -1;
-    QDateTime modified;
+    ArchiveStamp stamp; // the archive as it stood on disk
+    QString folder;     // the working folder its members came from or went to
     QHash<QString, SavedMember> members;
 
-    // The record of the archive as it now is on disk (size and time), with no
-    // member yet.
+    // The record of the archive as it now is on disk, with no member yet.
     static SavedArchive of(const QString& archivePath, const QString& workingFolder);
     // True when the record is of this archive and working folder, and the file
-    // has not been replaced or touched since.
+    // holds the bytes it held then (see ArchiveStamp::against).
     bool describes(const QString& archivePath, const QString& workingFolder) const;
 };

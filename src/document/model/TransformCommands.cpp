@@ -76,15 +76,6 @@ ApplyOutcome TRSF_Appliquer(Document* doc, const TransformationOptions& options,
         saisie = 0;
         return ApplyOutcome::Nothing;
     }
-    const DialogButton answer =
-        dialogs.ask(textOf(*doc, documenttexts::kKeepChanges, u"Conserver les modifications apportées ?"),
-                    DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
-    if (answer == DialogButton::Cancel || answer == DialogButton::None)
-        return ApplyOutcome::Cancelled;
-    if (answer == DialogButton::No) {
-        saisie = 0;
-        return ApplyOutcome::Declined;
-    }
     TransformationPlan plan;
     switch (planTransformation(*doc, options, fields, plan)) {
     case TransformationCheck::NoLayer:
@@ -98,13 +89,44 @@ ApplyOutcome TRSF_Appliquer(Document* doc, const TransformationOptions& options,
     case TransformationCheck::Ok:
         break;
     }
+    // The layer as it was, to put back when the result is not kept.
+    const int index = doc->ImageCourante;
+    const std::optional<Insv> kept = doc->currentLayerKept();
+    if (!kept)
+        return ApplyOutcome::Nothing;
+    const FramePoints frame = doc->PointsCadre;
+    const int modified = doc->Modifie;
+    const auto putBack = [&] {
+        QString unwritten;
+        const bool written = doc->restoreLayer(index, *kept, &unwritten);
+        doc->PointsCadre = frame;
+        doc->Modifie = modified;
+        doc->RecomposerImages(true);
+        if (!written)
+            dialogs.showMessage(textOf(*doc, documenttexts::kTurnError, u"Erreur préparation transformation")
+                                    + u'\n' + unwritten,
+                                DialogKind::Error);
+    };
     QString why;
     if (!applyTransformation(*doc, plan, vectors, &why)) {
+        putBack();
         dialogs.showMessage(textOf(*doc, documenttexts::kInputError, u"Erreur de saisie.") + u'\n' + why,
                             DialogKind::Error);
         return ApplyOutcome::Refused;
     }
+    // The result shows behind the question.
     doc->RecomposerImages(true);
-    saisie = 0;
-    return ApplyOutcome::Applied;
+    const DialogButton answer =
+        dialogs.ask(textOf(*doc, documenttexts::kKeepChanges, u"Conserver les modifications apportées ?"),
+                    DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+    if (answer == DialogButton::Yes) {
+        saisie = 0;
+        return ApplyOutcome::Applied;
+    }
+    putBack();
+    if (answer == DialogButton::No) {
+        saisie = 0;
+        return ApplyOutcome::Declined;
+    }
+    return ApplyOutcome::Cancelled;
 }

@@ -1,11 +1,12 @@
 #include "document/model/VectorLayers.h"
 
 #include "document/model/Document.h"
+#include "document/model/DocumentEnvironment.h"
 #include "document/model/LayerRenaming.h"
 
 #include "text/Names.h"
 #include "text/NumbersInline.h"
-#include "vector/VtgText.h"
+#include "vector/DrawingReading.h"
 
 QString VectorLayers::nomCalqueDuDessin(const EqVTG& drawing, const QString& editorPath)
 {
@@ -49,13 +50,13 @@ int VectorLayers::AjouterDessinInterne(Document& doc, const QString& text, const
     vtgtext::ReadSettings reading;
     reading.keepPenWidth = false;
     reading.maxRecords = 1;
-    const EqVTG read = vtgtext::readDrawing(text, reading);
-    if (read.empty() || read.front().Traces.empty()) {
+    const DrawingReading read = readWholeDrawing(text, reading);
+    if (!read.ok()) {
         if (error)
-            *error = QStringLiteral("the built-in drawing holds no trace");
+            *error = drawingRefusal(doc.environment().language, name, read);
         return -1;
     }
-    DessinCalque = CopierVtg(read);
+    DessinCalque = CopierVtg(read.drawing);
     // A drawing with no name of its own takes the one it is listed under.
     if (DessinCalque.front().Chaines[0].isEmpty())
         DessinCalque.front().Chaines[0] = name;

@@ -70,6 +70,30 @@ bool VectorLayers::RendreImageVtg(Document* doc, QString* error)
     return written;
 }
 
+bool VectorLayers::RemplacerDessinCalque(Document& doc, int index, const EqVTG& drawing, QString* error)
+{
+    if (index < 1 || index > doc.DerniereImage() || drawing.empty()) {
+        if (error)
+            *error = QStringLiteral("no layer %1 to take the drawing").arg(index);
+        return false;
+    }
+    const Insv& layer = doc.Images[std::size_t(index)];
+    const int width = layer.width();
+    const int height = layer.height();
+    DessinCalque = CopierVtg(drawing);
+    ClicsTravail = TexteVersElements(DessinCalque.front().Chaines[3]);
+    giveFirstElements();
+    // The rendered picture is the box plus its margins: the layer's own size.
+    // A drawing of that size already keeps its colour places as they are (a
+    // resize puts the transparent one inside the box's corner).
+    const CadreVtg box = LireCadreVtg(DessinCalque);
+    if (box.largeur != width - 20 || box.hauteur != height - 20)
+        vectorgeometry::resize(DessinCalque, width, height);
+    doc.setCurrentLayer(index);
+    installDrawing(&doc, DessinCalque);
+    return RendreImageVtg(&doc, error);
+}
+
 void VectorLayers::InitialiserElementsVtg(const Document* doc)
 {
     giveFirstElements();

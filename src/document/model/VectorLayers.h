@@ -95,6 +95,13 @@ public:
     // becomes current and the document is modified. Returns its index, or -1 with
     // the reason (nothing added).
     int AjouterImageVtg(Document& doc, QPointF viewCentre, const QString& editorPath, QString* error = nullptr);
+    // Gives layer `index` (1 and above) the drawing (read back from its text,
+    // centred on the origin) in place of its own: given its first element list,
+    // scaled to the layer's size and rendered with the document's fill
+    // pictures; the layer keeps its name, place, size and plane and becomes the
+    // current one; the document is recomposed and modified. False with the
+    // reason when there is no such layer or the render cannot be made.
+    bool RemplacerDessinCalque(Document& doc, int index, const EqVTG& drawing, QString* error = nullptr);
     // Adds a built-in drawing from its plain .vtg text: read with the pen width
     // of 3, given its first element list, rendered with the document's fill
     // pictures, then AjouterImageVtg. -1 with the reason when the text holds no

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -157,6 +159,26 @@ void AppliquerElements(QImage& picture, bool maskPass, const LesClics& clicks, F
         else if (click.isFill())
             replayColour(picture, marks, clean, click, at, fills);
     }
+}
+
+void addDrawingLayer(memorybudget::Footprint& footprint, const EqVTG& drawing)
+{
+    const QSize size = drawing.empty() ? QSize() : pictureSize(LireCadreVtg(drawing.front()));
+    if (size.isEmpty())
+        return;
+    footprint.addLayer(size.width(), size.height());
+    // A fill is prepared once for its kind, picture, light, contrast and
+    // whether it is a fur.
+    QSet<QString> fills;
+    for (const UnClic& click : TexteVersElements(drawing.front().Chaines[3]))
+        if (click.kind == clickkinds::kTincture || click.kind == clickkinds::kSeme)
+            fills.insert(QStringLiteral("%1|%2|%3|%4|%5")
+                             .arg(click.kind)
+                             .arg(click.pictureName)
+                             .arg(click.light)
+                             .arg(click.contrast)
+                             .arg(click.value > 10));
+    footprint.addFills(fills.size(), size.width(), size.height());
 }
 
 RenduVtg renderDrawing(const EqVTG& drawing, const LesClics& clicks, FillSource* fills)

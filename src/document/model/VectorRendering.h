@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/model/FillPictureCache.h"
+#include "document/model/MemoryBudget.h"
 
 #include "records/DrawingRecords.h"
 #include "records/ElementList.h"
@@ -54,6 +55,13 @@ void DessinerTraceCalque(QPainter& painter, const Segm& trace, const CadreVtg& b
 //   pixel takes the fill's pixel at the same place (kinds 2 and 4) or the plain
 //   colour (kind 3). Red never floods, so a transparent zone stays unfilled.
 void AppliquerElements(QImage& picture, bool maskPass, const LesClics& clicks, FillSource& fills);
+
+// What laying the drawing on a document as a new layer takes: the layer at the
+// size its render has (the first record's box with its margins) and one fill
+// picture at that size for each distinct fill of its element list (header
+// string 3). A drawing read from a file declares its box: this is checked
+// against the document's budget before anything of it is rendered.
+void addDrawingLayer(memorybudget::Footprint& footprint, const EqVTG& drawing);
 
 // Renders the first record of the drawing with its element list: the mask
 // picture (traces in black, pen at least 1, then the mask pass) and the colour

@@ -9,6 +9,7 @@
 #include "document/window/TFD.h"
 #include "language/CommonTexts.h"
 #include "language/Translation.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -193,6 +194,7 @@ void FormatsPage::FORM_Appliquer()
     if (chosen < 0)
         return;
     const std::optional<FormatValues> values = valeursFormat(presets()[std::size_t(chosen)]);
+    const WaitCursor busy;
     if (!values || !active->document().AppliquerFormat(values->x, values->y, values->width, values->height)) {
         m_commands.mainEnvironment().dialogs().showMessage(text(kInputError), DialogKind::Warning);
         return;

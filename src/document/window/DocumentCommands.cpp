@@ -4,6 +4,7 @@
 
 #include "document/model/ArchiveReader.h"
 #include "document/model/Document.h"
+#include "document/model/DocumentTexts.h"
 #include "document/window/DocumentHost.h"
 #include "document/window/DocumentScrollBox.h"
 #include "document/model/LayerRenaming.h"
@@ -22,11 +23,14 @@
 #include "pictures/PictureLoader.h"
 #include "text/Numbers.h"
 #include "widgets/UpDown.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -58,6 +62,7 @@ DocumentCommands::DocumentCommands(MainEnvironment& env, QMdiArea* area, VectorE
     mpop11 = new QAction(this);
     mpop11->setObjectName(QStringLiteral("mpop11"));
     bindZoom();
+    m_documentEnv.askChangedArchive = [this](const Document& doc) { return askChangedArchive(doc); };
     if (m_area)
         connect(m_area, &QMdiArea::subWindowActivated, this, &DocumentCommands::subWindowActivated);
 }
@@ -114,6 +119,23 @@ void DocumentCommands::windowClosing(const TFD* window)
         DernierDocumentActif = nullptr;
 }
 
+void DocumentCommands::showActiveDocumentName()
+{
+    QMdiSubWindow* sub = subWindowOf(DocumentActif());
+    if (!sub || !m_controls.documentPanel)
+        return;
+    m_controls.documentPanel->setText(context().text(documenttexts::kStatusDocument) + u' '
+                                      + fileNamePart(QDir::toNativeSeparators(sub->windowTitle())));
+}
+
+void DocumentCommands::clearStatusFields()
+{
+    if (m_controls.documentPanel)
+        m_controls.documentPanel->setText(context().text(documenttexts::kStatusDocument));
+    if (m_controls.positionPanel)
+        m_controls.positionPanel->setText(context().text(documenttexts::kStatusPosition));
+}
+
 void DocumentCommands::showBlazon(const TFD* active)
 {
     host().showBlazon(active ? active->document().TexteBlason : QString());
@@ -148,6 +170,7 @@ void DocumentCommands::subWindowActivated(QMdiSubWindow* sub)
         m_activated->FormDeactivate();
     m_activated = window;
     window->FormActivate();
+    showActiveDocumentName();
 }
 
 TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const QString& caption)
@@ -179,6 +202,11 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
     QMdiSubWindow* sub = m_area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(caption);
+    // A save under another name renames the window: the status bar follows.
+    connect(sub, &QWidget::windowTitleChanged, this, [this, window] {
+        if (DocumentActif() == window)
+            showActiveDocumentName();
+    });
     sub->setMinimumSize(TFD::kMinimumWidth, TFD::kMinimumHeight);
 
     if (!macro) {
@@ -189,11 +217,8 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
         cascade(sub, doc);
     }
 
-    if (!LecturePtgEnCours) {
-        // The blazon typed a moment ago stays with the document it was typed for.
-        host().analysePendingBlazon();
+    if (!LecturePtgEnCours)
         showBlazon(nullptr);
-    }
     for (auto [upDown, value] : {std::pair{c.upedL, doc.Largeur}, std::pair{c.upedH, doc.Hauteur}})
         if (upDown)
             upDown->setPosition(value);
@@ -231,6 +256,8 @@ void DocumentCommands::cascade(QMdiSubWindow* sub, const Document& doc)
 
 TFD* DocumentCommands::NouveauDocument(const QString& path, int width, int height, bool shield, QString* error)
 {
+    // A large document takes a second or more to make.
+    const WaitCursor busy;
     NewDocumentSettings settings;
     settings.CheminPtg = path;
     settings.Largeur = width;
@@ -266,10 +293,11 @@ bool DocumentCommands::InsererImageFichier(const QString& path)
         return false;
     const pictures::LoadResult loaded = ChargerImage(path, false);
     if (!loaded.ok()) {
+        // The loader's own texts end where the file is named.
         QStringList texts;
         for (const int n : loaded.messageTexts)
             texts.append(context().text(n));
-        m_env.dialogs().showMessage(texts.isEmpty() ? loaded.reason : texts.join(QLatin1Char(' ')),
+        m_env.dialogs().showMessage(texts.isEmpty() ? loaded.reason : texts.join(QLatin1Char(' ')) + path,
                                     DialogKind::Warning);
         return false;
     }

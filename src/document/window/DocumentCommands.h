@@ -103,6 +103,11 @@ public:
     TFD* DocumentActif() const;
     // A window closes: it is no longer the active one or the last one.
     void windowClosing(const TFD* window);
+    // The status bar names the active document (the file name of its window's
+    // caption) after its caption; with no document left, both the document and
+    // the position panels show their captions alone.
+    void showActiveDocumentName();
+    void clearStatusFields();
     // The blazon box shows the blazon of the active document window `active`,
     // the prompt when it has none or no document is left (null): every road
     // that makes a document active, or changes its blazon, shows it, so that
@@ -174,6 +179,12 @@ public:
     const CursorTable* cursorTable = nullptr;
 
 private:
+    // The question asked before a save replaces the document's archive that
+    // someone else changed on disk (DocumentEnvironment::askChangedArchive):
+    // replace it, save the document under another name (the file panel's save
+    // as, once the command that saved is over), or save nothing. Under a batch
+    // macro, whose document has no window: replace it or leave it as it is.
+    ChangedArchiveAnswer askChangedArchive(const Document& doc);
     // Appends the picture above the layers of the window's document (the road of
     // InsererImageFichier and AjouterImageCatalogue).
     bool appendPictureLayer(TFD& window, const QImage& picture, const QString& name, bool fromCatalogue);

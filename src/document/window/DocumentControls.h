@@ -53,10 +53,11 @@ struct DocumentControls {
     QCheckBox* ckFilt3D = nullptr;
     QCheckBox* ckFiltG = nullptr;
     // Magnetism of moved layers to the reference marks (ckMagn) and to the grid
-    // lines (ckMagnG); panel 0 of the status bar, where the pointer's document
-    // position shows.
+    // lines (ckMagnG); the status bar's panel 0, where the active document's
+    // name shows, and panel 1, where the pointer's document position shows.
     QCheckBox* ckMagn = nullptr;
     QCheckBox* ckMagnG = nullptr;
+    QLabel* documentPanel = nullptr;
     QLabel* positionPanel = nullptr;
 };
 

@@ -26,17 +26,18 @@ public:
     virtual void showCurrentLayerRow() = 0;
     virtual void clearLayerRows() = 0;
     // The blazon box: it shows the active document's blazon (the prompt for
-    // none), its words analysed at once; the analysis it waits for (keys or a
-    // click of the last second) run now, while the document they were meant for
-    // is still the active one.
+    // none), its words analysed at once. (What the user types in it is the
+    // active document's blazon from the key on.)
     virtual void showBlazon(const QString& blazon) = 0;
-    virtual void analysePendingBlazon() = 0;
     // The snapshots panel closed (HS00_Fermer).
     virtual void HS00_Fermer() = 0;
     // The file panel laid out for opening a document (operation 140), and the
     // opening of a recent file by path (true when it was opened).
     virtual void configureOpening() = 0;
     virtual bool openRecentFile(const QString& path) = 0;
+    // The file panel laid out for saving the active document under another
+    // name (File > Save as).
+    virtual void saveUnderAnotherName() = 0;
     // The reference marks redrawn (REPE_Afficher), and their shapes placed again
     // after the zoom laid the document out.
     virtual void REPE_Afficher() = 0;

@@ -14,10 +14,10 @@ public:
     void showCurrentLayerRow() override {}
     void clearLayerRows() override {}
     void showBlazon(const QString&) override {}
-    void analysePendingBlazon() override {}
     void HS00_Fermer() override {}
     void configureOpening() override {}
     bool openRecentFile(const QString&) override { return false; }
+    void saveUnderAnotherName() override {}
     void REPE_Afficher() override {}
     void placeMarks() override {}
     void DessinerGrille(bool) override {}

@@ -80,8 +80,7 @@ public:
     // the document (grid, blazon, filter, zoom, rows) is loaded only when another
     // window was active before.
     void FormActivate();
-    // Another window becomes active: this one keeps the zoom the controls show
-    // and the blazon typed in the box a moment ago.
+    // Another window becomes active: this one keeps the zoom the controls show.
     void FormDeactivate();
 
     // How the close question ended.

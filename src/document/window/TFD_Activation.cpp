@@ -106,8 +106,6 @@ void TFD::loadDocumentSettings()
 void TFD::FormDeactivate()
 {
     DocumentCommands& commands = m_commands;
-    // What was typed in the blazon box a moment ago is this document's.
-    commands.host().analysePendingBlazon();
     commands.DernierDocumentActif = this;
     const QTabWidget* modules = commands.controls().pgModules;
     if (modules && modules->currentIndex() == kSnapshotsPage)

@@ -31,9 +31,11 @@ TFD::CloseAnswer TFD::askBeforeClosing()
                         DialogButton::Yes | DialogButton::No | DialogButton::Cancel)) {
     case DialogButton::Yes: {
         // A save that fails keeps the window: closing would lose the changes.
+        // (No reason: its user chose not to replace a file changed on disk.)
         QString error;
         if (!doc.EnregistrerDocument(true, &error)) {
-            dialogs.showMessage(error, DialogKind::Error);
+            if (!error.isEmpty())
+                dialogs.showMessage(error, DialogKind::Error);
             return CloseAnswer::Keep;
         }
         doc.ModifieVue = 0;
@@ -101,6 +103,7 @@ void TFD::FormClose()
         if (edit)
             edit->setText(QStringLiteral("0"));
     commands.showBlazon(nullptr);
+    commands.clearStatusFields();
     if (controls.pgParams)
         controls.pgParams->setCurrentIndex(kParamsPageWithoutDocument);
 }

@@ -14,6 +14,7 @@
 #include "common/MainEnvironment.h"
 #include "pictures/QtColours.h"
 #include "widgets/CursorTable.h"
+#include "widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -406,6 +407,7 @@ void TFD::applyHandleDrag()
     // drag far off a zoomed-out canvas), is ignored.
     const bool resizable = width > kSmallestSide && height > kSmallestSide && pixels::isAcceptableSize(width, height);
     const float angle = m_commands.AngleRotation;
+    const WaitCursor busy;
 
     if (!layer->isVector()) {
         if (!rotation && resizable) {

@@ -5,6 +5,7 @@
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentScrollBox.h"
 #include "pictures/QtColours.h"
+#include "widgets/WaitCursor.h"
 
 #include <QPainter>
 
@@ -86,6 +87,7 @@ void TFD::PlacerBordsImage(bool visible, const Bords& borders)
 
 bool TFD::RecadrerImage(int index, const Bords& borders, bool opaque, QString* error)
 {
+    const WaitCursor busy;
     if (!document().RecadrerImage(index, borders, opaque, error))
         return false;
     follow(*this, m_commands);
@@ -94,6 +96,7 @@ bool TFD::RecadrerImage(int index, const Bords& borders, bool opaque, QString* e
 
 bool TFD::RecadrerImageAuto(int index, QString* error)
 {
+    const WaitCursor busy;
     if (!document().RecadrerImageAuto(index, error))
         return false;
     follow(*this, m_commands);
@@ -102,6 +105,7 @@ bool TFD::RecadrerImageAuto(int index, QString* error)
 
 bool TFD::RecadrerDocument(const Bords& borders, QString* error)
 {
+    const WaitCursor busy;
     if (!document().RecadrerDocument(borders, error))
         return false;
     // The document has a new size: the size boxes and the layout follow.

@@ -1,0 +1,29 @@
+#pragma once
+
+// Numbers of the language-table texts the vector editor shows.
+namespace editortexts {
+
+// What a click of the armed tool does next, in the status bar.
+constexpr int kAddPointHint = 180; // "Cliquez sur le segment en surbrillance pour y ajouter un point"
+constexpr int kCutHint = 183;      // "Cliquez sur le segment en surbrillance pour y découper le tracé"
+// The text panel, when the current trace's text is cut off at its ends.
+constexpr int kTextTooLong = 186;  // "Le texte est plus long que son tracé"
+
+// A tool or command given on a drawing that has no trace yet.
+constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+
+// The keyboard shortcuts page.
+constexpr int kShortcutsTitle = 196;  // "Raccourcis clavier de l'éditeur de dessins"
+constexpr int kUndoStep = 197;        // "Annuler la dernière étape"
+constexpr int kRedoStep = 200;        // "Refaire l'étape annulée"
+constexpr int kArrows = 202;          // "Flèches : déplacer la sélection d'une unité"
+constexpr int kArrowFactors = 203;    // "Maj (ou Verr. Maj) ou Ctrl maintenue : pas des flèches multiplié par 5"
+constexpr int kWheel = 208;           // "Molette : déplacer tout le dessin"
+constexpr int kSpaceHeld = 209;       // "Espace maintenue : déplacer le dessin à la souris"
+constexpr int kDeleteKey = 210;       // "Suppr : supprimer les tracés sélectionnés"
+constexpr int kModifiersTitle = 211;  // "Touches de modification et souris"
+constexpr int kShowFolders = 1122;    // "Afficher les dossiers Vtg": the way back to the library
+// A help file or page that is not there.
+constexpr int kHelpNotFound = 214;    // "Fichier d'aide introuvable : "
+
+} // namespace editortexts

@@ -1,0 +1,65 @@
+// The colouring pages on a small laptop's screen and a common desktop one, in
+// each of the eight languages: the palettes page, the semé editor, the colouring
+// tool, the filters panel and the models page, each opened from its menu on a
+// new arms, show their controls whole on each of their tabs: no caption or
+// list cut or covered, no tab behind the arrows, no page of controls that
+// scrolls sideways.
+#include "ColouringPageRoads.h"
+#include "JourneyFixture.h"
+
+#include "support/TextFit.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+struct ColouringPagesFit : Journey, ::testing::WithParamInterface<int> {};
+
+TEST_P(ColouringPagesFit, AtEachScreenSize)
+{
+    const int language = GetParam();
+    start(language);
+    ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    QStringList problems;
+    // The screen less the window's frame and a task bar.
+    for (const QSize screen : {QSize(1366, 768), QSize(1600, 1000)}) {
+        window().resize(screen - QSize(10, 35));
+        settle();
+        for (const ColouringPageRoad& page : colouringPageRoads()) {
+            ASSERT_TRUE(choose(page.road)) << page.road.join(u'>').toStdString();
+            const QString where = QStringLiteral("%1x%2 %3: ").arg(screen.width()).arg(screen.height()).arg(page.road.last());
+            const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
+            ASSERT_TRUE(root && root->isVisible()) << page.root;
+            const auto look = [&] {
+                for (const QString& problem : textfit::clippedTexts(root) + textfit::cutControls(root))
+                    if (!problems.contains(where + problem))
+                        problems.append(where + problem);
+            };
+            look();
+            // Each tab of the page's tab books, chosen on its tab bar.
+            for (QTabWidget* book : root->findChildren<QTabWidget*>()) {
+                if (!book->isVisible() || !book->tabBar()->isVisible())
+                    continue;
+                for (int tab = 0; tab < book->count(); ++tab) {
+                    if (!book->isTabVisible(tab) || !book->isTabEnabled(tab))
+                        continue;
+                    QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(tab).center());
+                    settle();
+                    look();
+                }
+                QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(0).center());
+                settle();
+            }
+            ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut)))) << page.wayOut;
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << "language " << language << ", " << problems.size() << " problems:\n"
+                                    << problems.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ColouringPagesFit, ::testing::Range(1, 9));
+
+} // namespace
