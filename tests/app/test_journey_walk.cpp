@@ -131,7 +131,8 @@ TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
     }
     const QStringList roads[] = {{"u_TFv", "unTF06_re"}, {"u_TFv", "unTF10_pa"}, {"u_TRv", "unTR01_mq"},
                                  {"u_TRv", "unTR04_Is"}, {"u_DEv", "unDE11_coM"}, {"u_DEv", "unDE09_soM"},
-                                 {"u_Pos", "znDAVEm"}, {"u_TXv", "mnVTXPol"}, {"u_TXv", "mnVTX01"}, {"u_TXv", "mnVTX02"}};
+                                 {"u_Pos", "znDAVEm"}, {"u_TXv", "mnVTXPol"}, {"u_TXv", "mnVTX01"}, {"u_TXv", "mnVTX02"},
+                                 {"u_IEv", "mnVIE10"}};
     for (const QStringList& road : roads) {
         SCOPED_TRACE(road.last().toStdString());
         saysOnce(169, [&] { ASSERT_TRUE(choose(road)); });
