@@ -202,5 +202,30 @@ TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
     }
 }
 
-} // namespace
+// On a new shield, the compositions before and after the one shown, and the
+// background's moves in front or back, are asked for and answered in words
+// (they used to do nothing and say nothing).
+TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    const struct {
+        QStringList road;
+        int text;
+    } cases[] = {
+        {{"d_HT", "mnHT02"}, 177},
+        {{"d_HT", "mnHT03"}, 178},
+        {{"d_IM", "mnIM05"}, 191},
+        {{"d_IM", "mnIM06"}, 191},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road.last().toStdString());
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(choose(c.road));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(c.text));
+    }
+}
 
+} // namespace

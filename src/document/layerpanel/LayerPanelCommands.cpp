@@ -200,8 +200,14 @@ void LayerPanel::planeMove(int step)
         return;
     }
     const int target = doc->ImageCourante + step;
-    // The background is never exchanged.
-    if (doc->ImageCourante > 0 && target > 0 && target <= doc->DerniereImage())
+    // The background is never exchanged; a layer that can go no further says so.
+    if (doc->ImageCourante <= 0)
+        message(kShieldKeepsItsPlane);
+    else if (target > doc->DerniereImage())
+        message(kAlreadyInFront);
+    else if (target <= 0)
+        message(kAlreadyAboveShield);
+    else
         w->ChangerPlan(target);
 }
 
