@@ -42,6 +42,12 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnLI00"), // the libraries page is already shown
     QStringLiteral("mnBB01"), // the same page, from the libraries menu
     QStringLiteral("mnVAF20L"), // the drawing editor's folders are already shown
+    // A list of the libraries menu already shown.
+    QStringLiteral("mnLI01"), QStringLiteral("mnLI02"), QStringLiteral("mnLI03"), QStringLiteral("mnLI04"),
+    QStringLiteral("mnLI05"), QStringLiteral("mnLI06"), QStringLiteral("mnLI07"),
+    QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
+    QStringLiteral("btGrDef"), // the grid's settings are their defaults already
+    QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
