@@ -228,4 +228,18 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
     }
 }
 
+// In the drawing editor, adding the text typed to the list with no text typed
+// says to type it first (it used to do nothing and say nothing).
+TEST_F(WalkJourney, AddingNoTextToTheListSaysToTypeItFirst)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"u_TXv", "mnVTX10"}));
+    ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+    EXPECT_EQ(dialogs().lastText(), window().context().text(192));
+}
+
 } // namespace
