@@ -42,6 +42,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnLI00"), // the libraries page is already shown
     QStringLiteral("mnBB01"), // the same page, from the libraries menu
     QStringLiteral("mnVAF20L"), // the drawing editor's folders are already shown
+    QStringLiteral("mnVAF07"),  // its shortcuts page, the same
     // A list of the libraries menu already shown.
     QStringLiteral("mnLI01"), QStringLiteral("mnLI02"), QStringLiteral("mnLI03"), QStringLiteral("mnLI04"),
     QStringLiteral("mnLI05"), QStringLiteral("mnLI06"), QStringLiteral("mnLI07"),
@@ -335,7 +336,8 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     // A command given again at once finds its work done.
     const bool again = name == m_lastCommand;
     m_lastCommand = name;
-    if (again || kSettles.contains(name))
+    // The printer's dialog closed by the user is the answer seen: nothing printed.
+    if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel")))
         return {};
     const SeenState now = seen(true);
     const SeenState& was = m_before;
