@@ -203,8 +203,8 @@ TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
 }
 
 // On a new shield, the compositions before and after the one shown, and the
-// background's moves in front or back, are asked for and answered in words
-// (they used to do nothing and say nothing).
+// shield's picture moved in front or back or reframed, are asked for and
+// answered in words (they used to do nothing and say nothing).
 TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
 {
     start(2);
@@ -218,6 +218,7 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         {{"d_HT", "mnHT03"}, 178},
         {{"d_IM", "mnIM05"}, 191},
         {{"d_IM", "mnIM06"}, 191},
+        {{"d_IM", "mnIM07"}, 920},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road.last().toStdString());

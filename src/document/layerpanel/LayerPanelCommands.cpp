@@ -221,8 +221,12 @@ void LayerPanel::IM08_RecadrageAuto()
 {
     const TFD* w = m_commands.documentForCommand();
     const Document* doc = w ? &w->document() : nullptr;
-    if (!doc || doc->ImageCourante <= 0)
+    if (!doc || doc->ImageCourante < 0)
         return;
+    if (doc->ImageCourante == 0) {
+        message(kShieldNotReframed);
+        return;
+    }
     if (doc->currentLayer()->isVector()) {
         message(kNotForVtg);
         return;
