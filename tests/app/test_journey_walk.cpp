@@ -203,8 +203,8 @@ TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
 }
 
 // On a new shield, the compositions before and after the one shown, and the
-// shield's picture moved in front or back or reframed, are asked for and
-// answered in words (they used to do nothing and say nothing).
+// shield's picture moved in front or back, reframed or copied, are asked for
+// and answered in words (they used to do nothing and say nothing).
 TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
 {
     start(2);
@@ -219,6 +219,9 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         {{"d_IM", "mnIM05"}, 191},
         {{"d_IM", "mnIM06"}, 191},
         {{"d_IM", "mnIM07"}, 920},
+        {{"d_ED", "mnED02"}, 194},
+        {{"d_ED", "mnED11"}, 194},
+        {{"d_ED", "mnED21"}, 194},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road.last().toStdString());
