@@ -203,8 +203,9 @@ TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
 }
 
 // On a new shield, the compositions before and after the one shown, and the
-// shield's picture moved in front or back, reframed or copied, are asked for
-// and answered in words (they used to do nothing and say nothing).
+// shield's picture moved in front or back, reframed or copied, and a group
+// pasted with none copied, are asked for and answered in words (they used to
+// do nothing and say nothing).
 TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
 {
     start(2);
@@ -222,6 +223,7 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         {{"d_ED", "mnED02"}, 194},
         {{"d_ED", "mnED11"}, 194},
         {{"d_ED", "mnED21"}, 194},
+        {{"d_ED", "mnED22"}, 167},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road.last().toStdString());
