@@ -49,6 +49,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
     QStringLiteral("btGrDef"), // the grid's settings are their defaults already
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
+    QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
