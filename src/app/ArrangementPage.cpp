@@ -62,7 +62,7 @@ ArrangementPage::ArrangementPage(TransformPagesHost& host, QWidget* parent) : QW
 
 void ArrangementPage::IM00_AlignerEspacer(int tag)
 {
-    Document* doc = m_host.activeDocument();
+    Document* doc = m_host.documentForCommand();
     if (doc && dialogs)
         ::IM00_AlignerEspacer(doc, tag, *dialogs);
 }

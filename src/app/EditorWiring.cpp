@@ -55,6 +55,8 @@
 namespace {
 
 constexpr int kStatusPositionText = 307; // "Position: X: "
+constexpr int kNoTraceYet = 169;         // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+constexpr int kSelectFirst = 173;        // "Sélectionnez d'abord des tracés ou des points."
 
 // What the editor asks of the window and of the areas beside it. While the
 // editor's page is the active module the keys, the modifiers and the wheel
@@ -225,17 +227,23 @@ void EditorWiring::bindToolsAndMenus()
     // Texts along traces and zoning: their menu commands make the editor's
     // page when it is not made yet; their hooks are given as it is made.
     QMenu* textMenu = m.menus.group(QStringLiteral("u_TXv"));
+    // Those that act on a trace's text say so on a drawing without traces.
     const auto addTextCommand = [this, editor, textMenu](const char* name, int text,
-                                                         void (TextController::*command)()) {
-        connect(m.menus.addItem(textMenu, name, text), &QAction::triggered, this,
-                [editor, command] { (editor->texts().*command)(); });
+                                                         void (TextController::*command)(), bool onATrace) {
+        connect(m.menus.addItem(textMenu, name, text), &QAction::triggered, this, [editor, command, onATrace] {
+            if (onATrace && !editor->aDesTraces()) {
+                editor->signaler(kNoTraceYet);
+                return;
+            }
+            (editor->texts().*command)();
+        });
     };
-    addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens);
-    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq);
-    addTextCommand("mnVTX10", 1095, &TextController::V_TX10_AjoutB);
-    addTextCommand("mnVTX11", 1096, &TextController::V_TX11_SupprB);
-    addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB);
-    addTextCommand("mnVTXPol", 1092, &TextController::V_TEXT_ChxPolice);
+    addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens, true);
+    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq, true);
+    addTextCommand("mnVTX10", 1095, &TextController::V_TX10_AjoutB, false);
+    addTextCommand("mnVTX11", 1096, &TextController::V_TX11_SupprB, false);
+    addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB, true);
+    addTextCommand("mnVTXPol", 1092, &TextController::V_TEXT_ChxPolice, true);
     QMenu* exports = m.menus.group(QStringLiteral("u_IEv"));
     connect(m.menus.addItem(exports, "mnVIE03", menutexts::kSaveTextPicture), &QAction::triggered, this,
             [editor] { editor->texts().V_IE03_TextEnrg(); });
@@ -263,10 +271,22 @@ void EditorWiring::bindFileMenus()
     add(fileMenu, "mnVFH99", menutexts::kBackToDrawing, files, &EditorFiles::V_FH99_RetourDess);
     add(fileMenu, "mnVFH09", menutexts::kClose, files, &EditorFiles::V_FH01_nouveauT);
     QMenu* edit = m.menus.group(QStringLiteral("u_Edv"));
-    add(edit, "mnVED03", menutexts::kCut, commands, &EditorCommands::V_ED03_Couper);
-    add(edit, "mnVED04", menutexts::kCopy, commands, &EditorCommands::V_ED04_Copier);
+    // Cut, copy and delete act on the selection: with none, the user is told
+    // to select first.
+    const auto addOnSelection = [this, edit, editor, commands](const char* name, int text, void (EditorCommands::*slot)()) {
+        connect(m.menus.addItem(edit, name, text), &QAction::triggered, this, [editor, commands, slot] {
+            const VectorEditorState& s = editor->state();
+            if (s.AncresSelect.empty() && s.TracesSelect.isEmpty()) {
+                editor->signaler(kSelectFirst);
+                return;
+            }
+            (commands->*slot)();
+        });
+    };
+    addOnSelection("mnVED03", menutexts::kCut, &EditorCommands::V_ED03_Couper);
+    addOnSelection("mnVED04", menutexts::kCopy, &EditorCommands::V_ED04_Copier);
     add(edit, "mnVED05", menutexts::kPaste, commands, &EditorCommands::V_ED05_Coller);
-    add(edit, "mnVED08", menutexts::kDeletePoints, commands, &EditorCommands::V_ED08_Supprimer);
+    addOnSelection("mnVED08", menutexts::kDeletePoints, &EditorCommands::V_ED08_Supprimer);
     add(edit, "mnVED06", menutexts::kMoveDrawing, commands, &EditorCommands::V_ED06M_dbfl);
     add(edit, "mnVED07", menutexts::kMoveBackground, commands, &EditorCommands::V_ED07M_depi);
     // The grid's command follows the grid box of the editor's header.

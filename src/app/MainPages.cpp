@@ -3,6 +3,7 @@
 #include "language/Translation.h"
 #include "widgets/ReadingOrder.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStackedWidget>
@@ -23,6 +24,31 @@ namespace {
 constexpr int kTopRow = 1;
 constexpr int kTopShare = 2;
 constexpr int kModuleShare = 4;
+
+// The keys by which a tab widget turns its pages from within: Ctrl+Tab,
+// Ctrl+Shift+Tab, Ctrl+Page Up and Ctrl+Page Down.
+bool turnsPages(const QKeyEvent& key)
+{
+    if (!(key.modifiers() & Qt::ControlModifier))
+        return false;
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_PageUp
+           || key.key() == Qt::Key_PageDown;
+}
+
+// A page control whose tabs are hidden is turned by the program alone, which
+// sets up the page it shows and busies the menus while it does: the keys that
+// would turn it from within (when no control of its page takes them, as the
+// documents area takes Ctrl+Tab) are kept from it.
+class HiddenTabsKeys final : public QObject {
+public:
+    explicit HiddenTabsKeys(QTabWidget* pages) : QObject(pages) { pages->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && turnsPages(*static_cast<QKeyEvent*>(event));
+    }
+};
 
 QTabWidget* makePages(const QString& name, const QString& pagePrefix, int count)
 {
@@ -151,6 +177,10 @@ void MasquerOnglets(QTabWidget* pages)
 {
     pages->tabBar()->hide();
     pages->setCurrentIndex(0);
+    if (!pages->property("hiddenTabsKeys").toBool()) {
+        pages->setProperty("hiddenTabsKeys", true);
+        new HiddenTabsKeys(pages);
+    }
 }
 
 void MainPages::giveModuleRoom(bool moduleRoom)

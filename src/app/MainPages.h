@@ -62,5 +62,6 @@ public:
     static void fillPage(QTabWidget* pages, int index, QWidget* content);
 };
 
-// Hides the tabs of every page of the page control and shows its first page.
+// Hides the tabs of every page of the page control and shows its first page;
+// from then on the keys that turn a tab widget's pages (Ctrl+Tab…) leave it be.
 void MasquerOnglets(QTabWidget* pages);

@@ -152,7 +152,22 @@ void ShieldEditCommands::ED01_CouperInterne()
         refresh();
 }
 
-void ShieldEditCommands::ED02_CopierInterne() { editcommands::ED02_CopierInterne(activeDocument(m_documents)); }
+// The copies take a layer above the shield's picture or the background: on
+// that picture they say so.
+bool ShieldEditCommands::refuseBackgroundCopy()
+{
+    const Document* doc = activeDocument(m_documents);
+    if (!doc || doc->ImageCourante != 0)
+        return false;
+    m_env.dialogs().showMessage(m_env.context().text(documenttexts::kBackgroundNotCopied), DialogKind::Information);
+    return true;
+}
+
+void ShieldEditCommands::ED02_CopierInterne()
+{
+    if (!refuseBackgroundCopy())
+        editcommands::ED02_CopierInterne(activeDocument(m_documents));
+}
 
 void ShieldEditCommands::ED03_CollerInterne()
 {
@@ -182,7 +197,11 @@ void ShieldEditCommands::ED10_CouperExterne()
         refresh();
 }
 
-void ShieldEditCommands::ED11_CopierExterne() { editcommands::ED11_CopierExterne(activeDocument(m_documents)); }
+void ShieldEditCommands::ED11_CopierExterne()
+{
+    if (!refuseBackgroundCopy())
+        editcommands::ED11_CopierExterne(activeDocument(m_documents));
+}
 
 void ShieldEditCommands::ED12_CollerExterne()
 {
@@ -200,7 +219,11 @@ void ShieldEditCommands::ED20_GroupeCouper()
         refresh();
 }
 
-void ShieldEditCommands::ED21_GroupeCopier() { editcommands::ED21_GroupeCopier(activeDocument(m_documents)); }
+void ShieldEditCommands::ED21_GroupeCopier()
+{
+    if (!refuseBackgroundCopy())
+        editcommands::ED21_GroupeCopier(activeDocument(m_documents));
+}
 
 void ShieldEditCommands::ED22_GroupeColler()
 {

@@ -73,6 +73,9 @@ public:
     void EC00_ArmLarg();
 
 private:
+    // True, and said, when the active document's current layer is the shield's
+    // picture or the background, which the copies leave.
+    bool refuseBackgroundCopy();
     void refresh();
 
     DocumentCommands& m_documents;

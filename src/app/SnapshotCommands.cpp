@@ -46,6 +46,8 @@ constexpr int kSaveComposition = 864; // "Enregistrer la composition (.ptg)"
 constexpr int kClose = 5;             // "Fermer"
 constexpr int kViewCaption = 1059;    // "Vue"
 constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
+constexpr int kNoneBefore = 177;      // "Il n'y a pas de composition avant celle-ci."
+constexpr int kNoneAfter = 178;       // "Il n'y a pas de composition après celle-ci."
 constexpr int kColumnWidth = 132;
 constexpr int kRowHeight = 180;
 
@@ -142,6 +144,8 @@ void SnapshotCommands::HS02_VuePrecedente()
     const int number = std::max(0, window->document().NumeroVue - 1);
     if (number != window->document().NumeroVue)
         ChargerComposition(window, number);
+    else
+        m_env.dialogs().showMessage(m_env.context().text(kNoneBefore), DialogKind::Information);
 }
 
 void SnapshotCommands::HS03_VueSuivante()
@@ -153,6 +157,8 @@ void SnapshotCommands::HS03_VueSuivante()
     const int number = std::min(doc.NumeroVue + 1, doc.DerniereVue);
     if (number != doc.NumeroVue)
         ChargerComposition(window, number);
+    else
+        m_env.dialogs().showMessage(m_env.context().text(kNoneAfter), DialogKind::Information);
 }
 
 void SnapshotCommands::HS04_VueSelection()

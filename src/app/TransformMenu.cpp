@@ -70,6 +70,12 @@ Document* TransformMenu::activeDocument() const
     return window ? &window->document() : nullptr;
 }
 
+Document* TransformMenu::documentForCommand()
+{
+    TFD* window = m_documents.documentForCommand();
+    return window ? &window->document() : nullptr;
+}
+
 void TransformMenu::declined() { m_env.BasculerModules(true, 0); }
 
 void TransformMenu::TR00_PivoterRetourner(int tag)

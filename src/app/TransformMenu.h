@@ -38,6 +38,7 @@ private:
     // TransformPagesHost: the active document window's document; a declined
     // apply brings the modules back to their first state.
     Document* activeDocument() const override;
+    Document* documentForCommand() override;
     void declined() override;
 
     MainEnvironment& m_env;

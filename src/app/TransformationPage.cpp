@@ -227,7 +227,7 @@ void TransformationPage::RemplirTransformation()
 
 void TransformationPage::TRSF_Appliquer()
 {
-    Document* doc = m_host.activeDocument();
+    Document* doc = m_host.documentForCommand();
     if (!doc || !dialogs)
         return;
     // The work shows the hourglass; its question, the arrow.

@@ -32,6 +32,7 @@
 #include "widgets/UpDown.h"
 #include "widgets/ViewSelectorFrame.h"
 
+#include <QMenu>
 #include <QRadioButton>
 
 // ---- the document windows ------------------------------------------------------
@@ -105,17 +106,38 @@ void WindowDocumentHost::RemplirTransformation()
     m_window.transform().transformationPage()->RemplirTransformation();
 }
 
-void WindowDocumentHost::TR05_TrsfParam() { m_window.transform().TR05_TrsfParam(); }
+// The shortcuts give the commands of their menu items, and only as the items
+// would: while a page keeps the menus busy (greyed), the key does nothing, as
+// the item cannot be chosen.
+void WindowDocumentHost::asItem(const char* name, const std::function<void()>& command) const
+{
+    for (QMenu* group : m_window.menus().groups())
+        for (const QAction* item : group->actions())
+            if (item->objectName() == QLatin1String(name) && !(item->isEnabled() && group->menuAction()->isEnabled()))
+                return;
+    command();
+}
 
-void WindowDocumentHost::OP02_Colorer() { m_window.colouring().OP02_Colorer(); }
+void WindowDocumentHost::TR05_TrsfParam() { asItem("mnTR05", [this] { m_window.transform().TR05_TrsfParam(); }); }
 
-void WindowDocumentHost::OP01_Dessiner() { m_window.drawingModule()->OP01_Dessiner(); }
+void WindowDocumentHost::OP02_Colorer() { asItem("mnOP02", [this] { m_window.colouring().OP02_Colorer(); }); }
 
-void WindowDocumentHost::ED01_CouperInterne() { m_window.shieldEdit().ED01_CouperInterne(); }
+void WindowDocumentHost::OP01_Dessiner() { asItem("mnOP01", [this] { m_window.drawingModule()->OP01_Dessiner(); }); }
 
-void WindowDocumentHost::ED02_CopierInterne() { m_window.shieldEdit().ED02_CopierInterne(); }
+void WindowDocumentHost::ED01_CouperInterne()
+{
+    asItem("mnED01", [this] { m_window.shieldEdit().ED01_CouperInterne(); });
+}
 
-void WindowDocumentHost::ED03_CollerInterne() { m_window.shieldEdit().ED03_CollerInterne(); }
+void WindowDocumentHost::ED02_CopierInterne()
+{
+    asItem("mnED02", [this] { m_window.shieldEdit().ED02_CopierInterne(); });
+}
+
+void WindowDocumentHost::ED03_CollerInterne()
+{
+    asItem("mnED03", [this] { m_window.shieldEdit().ED03_CollerInterne(); });
+}
 
 // The rows of the marks follow the marks drawn out of the rulers.
 void WindowDocumentHost::ReconstruireReperes() { m_window.gridMarksCommands()->ReconstruireReperes(); }

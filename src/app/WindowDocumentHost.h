@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class LayerPanel;
 class TFP;
 
@@ -49,6 +51,9 @@ public:
     void C_MouseUp() override;
 
 private:
+    // Runs the command unless its menu item (of that name) is greyed, or its menu.
+    void asItem(const char* name, const std::function<void()>& command) const;
+
     TFP& m_window;
     QPointer<LayerPanel> m_layers;
 };

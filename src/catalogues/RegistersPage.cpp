@@ -144,7 +144,9 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     connect(cnQELVfe, &QPushButton::clicked, this, [this] { QELV_Fermer(); });
     connect(cbMotsDz, &QComboBox::activated, this, [this](int item) { QELV_ChoixListe(item); });
     connect(cbNombDz, &QComboBox::activated, this, [this](int item) { QELV_NbImages(item); });
+    connect(memDhz, &QPlainTextEdit::textChanged, this, [this] { updateClearButton(); });
     updatePageButtons();
+    updateClearButton();
     showCaptions({}); // the French words until a language is given
 }
 
@@ -215,14 +217,17 @@ void RegistersPage::QELV_Recherche()
             const QString words = requete.simplified();
             lbQELV1->setText(words.isEmpty() ? m_nothingTyped
                                              : QString(m_nothingFound).replace(QStringLiteral("%1"), words));
+            updateClearButton();
             return;
         }
         QELV_AffichImages(paging.first, paging.last);
         showEntryTexts(ResultatsRegistres.front());
+        updateClearButton();
     } catch (const std::exception&) {
         ResultatsRegistres.clear();
         paging.afterSearch(0);
         updatePageButtons();
+        updateClearButton();
     }
 }
 
@@ -274,16 +279,17 @@ void RegistersPage::QELV_Initialiser()
     memDhz->clear();
     requete.clear();
     QELV_RAZzoneD();
-}
-
-void RegistersPage::QELV_Fermer()
-{
-    QELV_Initialiser();
     ResultatsRegistres.clear();
     CodesRequete.clear();
     paging.afterSearch(0);
     updatePageButtons();
     showEntryTexts(-1);
+    updateClearButton();
+}
+
+void RegistersPage::QELV_Fermer()
+{
+    QELV_Initialiser();
     if (closePanel)
         closePanel();
 }
@@ -332,4 +338,12 @@ void RegistersPage::updatePageButtons()
 {
     h_DEXP->setEnabled(paging.previousEnabled);
     h_DEXS->setEnabled(paging.nextEnabled);
+}
+
+// Clear waits for something to clear: words typed, entries found or what a
+// search said.
+void RegistersPage::updateClearButton()
+{
+    h_INDEX2->setEnabled(!memDhz->toPlainText().isEmpty() || !ResultatsRegistres.empty()
+                         || !lbQELV1->text().isEmpty());
 }

@@ -18,7 +18,8 @@ class QPushButton;
 class QToolButton;
 
 // The registers page (page 3 of pgGESTION): a query, the page pictures of the
-// entries found, page by page, and the texts of the entry clicked.
+// entries found, page by page, and the texts of the entry clicked. Clear is
+// greyed while there is nothing to clear.
 class RegistersPage : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +74,7 @@ private:
     void QELV_AffichImages(int first, int last);
     void showEntryTexts(int entry);
     void updatePageButtons();
+    void updateClearButton();
 
     const registers::RegisterIndex& m_index;
     QGridLayout* m_grid = nullptr;

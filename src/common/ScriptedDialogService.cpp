@@ -11,7 +11,7 @@ DialogButton ScriptedDialogService::askWithCheckBox(const QString& text,
     if (!checkBoxText.isEmpty() && !checkStates_.isEmpty())
         checked = checkStates_.takeFirst();
     if (answers_.isEmpty())
-        return escapeButton(buttons);
+        return answerer ? answerer(shown_.last()) : escapeButton(buttons);
     return answers_.takeFirst();
 }
 
@@ -19,7 +19,7 @@ bool ScriptedDialogService::chooseFont(QFont& font)
 {
     fontsAsked_.append(font);
     if (fonts_.isEmpty())
-        return false;
+        return fontAnswerer && fontAnswerer(font);
     const std::optional<QFont> answer = fonts_.takeFirst();
     if (answer)
         font = *answer;
@@ -30,7 +30,7 @@ bool ScriptedDialogService::chooseColour(ColorRef& colour)
 {
     coloursAsked_.append(colour);
     if (colours_.isEmpty())
-        return false;
+        return colourAnswerer && colourAnswerer(colour);
     colour = colours_.takeFirst();
     return true;
 }

@@ -36,6 +36,14 @@ public:
     // The font each font dialog was opened on, in order.
     const QList<QFont>& fontsAsked() const { return fontsAsked_; }
 
+    // Who answers when nothing is scripted: a walk of many steps answers each
+    // question, colour and font dialog as it comes (a colour or font answerer
+    // returns false to cancel). Unset, the escape button answers and the
+    // colour and font dialogs are cancelled.
+    std::function<DialogButton(const Shown&)> answerer;
+    std::function<bool(ColorRef&)> colourAnswerer;
+    std::function<bool(QFont&)> fontAnswerer;
+
     const QList<Shown>& shown() const { return shown_; }
     // Called as each dialog shows, before it is answered: a test looks there at
     // what the user sees behind the dialog.

@@ -793,7 +793,7 @@ void FilePanel::AP00_ChangeDoss()
         m_host->librariesFolderChosen(dlDO->directory());
     if ((code == 140 || code == 160 || code == 202) && flDO->count() == 0)
         edNF->clear();
-    if (code == 140 || code == 400 || code == 420 || code == 908)
+    if (code == 140 || code == 190 || code == 400 || code == 420 || code == 908)
         btCop->setEnabled(!flDO->selectedName().isEmpty());
     if (m_pgGESTION && m_pgGESTION->currentIndex() == 1)
         focusNameBox();

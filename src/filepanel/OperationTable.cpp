@@ -188,7 +188,10 @@ std::map<int, Row> buildTable()
         Row r = ConfigurerDossierPtg(190);
         r.title = 573;
         r.sourceLabel = kOpenFolder;
+        r.clearSelection = true;
         r.buttonText = 181;
+        // Open waits for a document chosen, as when a document is opened.
+        r.buttonDisabled = true;
         r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
         r.nameBox = NameBox::ClearedGrey;
         add(r);

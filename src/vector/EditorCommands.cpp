@@ -1,5 +1,6 @@
 // The editor's edit, move, grid and export commands.
 #include "EditorCommands.h"
+#include "EditorTexts.h"
 
 #include "VectorEditorArea.h"
 #include "EditorHost.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr int kSaveDrawingImage = 233;
 constexpr int kPrintDrawingImage = 834;
+constexpr int kNoBackground = 176;    // "Le dessin n'a pas d'image de fond à déplacer."
 constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
 constexpr int kNoText = 1263;         // "Aucun tracé ne soutient de texte. Traitement impossible."
 constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
@@ -107,7 +109,11 @@ void EditorCommands::V_ED06_Deplacer()
     VectorEditorPage* p = m_area.editorPage();
     p->edTemp->setFocus();
     const bool somethingToMove = m_area.aDesTraces() || !m_area.m_state.ImageFondVtg.isNull();
+    // Asked to move a drawing with no trace nor background, it says why.
+    const bool refused = p->budbfl->isChecked() && !somethingToMove;
     m_area.m_tools->prendreDeplacement(p->budbfl, editortools::kMain, somethingToMove);
+    if (refused)
+        m_area.signaler(editortexts::kNoTraceYet);
 }
 
 void EditorCommands::V_ED06M_dbfl()
@@ -122,7 +128,11 @@ void EditorCommands::V_ED07_DepImage()
     VectorEditorPage* p = m_area.editorPage();
     const QImage& background = m_area.m_state.ImageFondVtg;
     const bool shown = !background.isNull() && p->ckarp->isChecked() && background.width() > 0;
+    // Asked to move a background the drawing does not have, it says so.
+    const bool refused = p->btdepi->isChecked() && background.isNull();
     m_area.m_tools->prendreDeplacement(p->btdepi, editortools::kFond, shown);
+    if (refused)
+        m_area.signaler(kNoBackground);
 }
 
 void EditorCommands::V_ED07M_depi()
@@ -159,8 +169,10 @@ void EditorCommands::zoomUn()
 
 void EditorCommands::V_ImageDuTrace(int mode)
 {
-    if (!m_area.aDesTraces())
+    if (!m_area.aDesTraces()) {
+        m_area.signaler(kNoTrace);
         return;
+    }
     Sablier busy;
     zoomUn();
     const int code = mode == 4 ? kPrintDrawingImage : kSaveDrawingImage;
@@ -185,7 +197,7 @@ bool EditorCommands::exportVersDocumentPossible(bool dessin)
     if (!(dessin ? m_area.host().destinationDessin() : m_area.host().documentActif()))
         return false;
     if (!m_area.aDesTraces()) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoTrace), DialogKind::Information);
+        m_area.signaler(kNoTrace);
         return false;
     }
     return true;

@@ -9,6 +9,9 @@ constexpr int kCutHint = 183;      // "Cliquez sur le segment en surbrillance po
 // The text panel, when the current trace's text is cut off at its ends.
 constexpr int kTextTooLong = 186;  // "Le texte est plus long que son tracé"
 
+// A tool or command given on a drawing that has no trace yet.
+constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+
 // The keyboard shortcuts page.
 constexpr int kShortcutsTitle = 196;  // "Raccourcis clavier de l'éditeur de dessins"
 constexpr int kUndoStep = 197;        // "Annuler la dernière étape"

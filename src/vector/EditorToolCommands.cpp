@@ -1,6 +1,7 @@
 // The editor's tool commands, the tool switch, and the moves made without
 // the mouse (arrow keys, wheel, space bar).
 #include "EditorToolbox.h"
+#include "EditorTexts.h"
 
 #include "language/Translation.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int kPointsMoved = 36;
 constexpr int kTracesMoved = 37;
+// Why a tool chosen cannot be taken up.
+constexpr int kNeedsTwoTraces = 170; // "Cet outil agit sur deux tracés : le dessin en a moins de deux."
+constexpr int kNeedsTwoAnchors = 171; // "Cet outil découpe un tracé d'au moins deux points d'ancrage : le dessin n'en a aucun."
 
 // One tool command: its action, caption (a text of the language table, the
 // French one until the table is applied), button, handler and whether its
@@ -94,6 +98,33 @@ void EditorToolbox::repeindreSansEtape()
 {
     m_area.state().ModeRedessin = 7;
     m_area.V_EnregEtape(0, false);
+}
+
+void EditorToolbox::refuserOutil(QToolButton* button, int why)
+{
+    button->setChecked(false);
+    poserOutil(0);
+    // The program choosing a tool for itself (a drawing opened) needs no word.
+    if (m_choixUtilisateur)
+        m_area.signaler(why);
+}
+
+void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QToolButton* button, bool needsTraces)
+{
+    // Every tool but the creation of points works on the drawing's traces.
+    if (needsTraces && !m_area.aDesTraces()) {
+        // A tool's button chosen releases the others, as when it is taken up.
+        if (button) {
+            relacherAutresOutils(button);
+            button->setChecked(false);
+        }
+        poserOutil(0);
+        m_area.signaler(editortexts::kNoTraceYet);
+        return;
+    }
+    m_choixUtilisateur = true;
+    handler(m_area);
+    m_choixUtilisateur = false;
 }
 
 QToolButton* EditorToolbox::boutonOutil(int tool) const
@@ -173,8 +204,7 @@ void EditorToolbox::V_ChoixOutil(int tool, QToolButton* button)
         return;
     }
     if (!m_area.aDesTraces()) {
-        button->setChecked(false);
-        poserOutil(0);
+        refuserOutil(button, editortexts::kNoTraceYet);
         return;
     }
     poserOutil(tool);
@@ -203,7 +233,15 @@ void EditorToolbox::V_DE05_ReunionT()
     VectorEditorState& s = m_area.state();
     relacherAutresOutils(p->btreun);
     const bool wasSet = s.ModeOutil == kJoindre;
-    if (!p->btreun->isChecked() || !m_area.aDesTraces(2)) {
+    if (p->btreun->isChecked() && !m_area.aDesTraces(2)) {
+        refuserOutil(p->btreun, kNeedsTwoTraces);
+        if (wasSet) {
+            s.PremierePrise = false;
+            repeindreSansEtape();
+        }
+        return;
+    }
+    if (!p->btreun->isChecked()) {
         p->btreun->setChecked(false);
         poserOutil(0);
         if (wasSet) {
@@ -221,7 +259,11 @@ void EditorToolbox::V_DE06_Scission()
 {
     VectorEditorPage* p = m_area.editorPage();
     relacherAutresOutils(p->btscis);
-    if (!p->btscis->isChecked() || !m_area.aDesTraces()) {
+    if (p->btscis->isChecked() && !m_area.aDesTraces()) {
+        refuserOutil(p->btscis, editortexts::kNoTraceYet);
+        return;
+    }
+    if (!p->btscis->isChecked()) {
         const bool redraw = p->btscis->isChecked() || m_area.state().ModeOutil == kScinder;
         p->btscis->setChecked(false);
         poserOutil(0);
@@ -243,7 +285,11 @@ void EditorToolbox::V_DE07_sciplus()
                 return true;
         return false;
     };
-    if (!p->btdeco->isChecked() || !m_area.aDesTraces() || !twoAnchors()) {
+    if (p->btdeco->isChecked() && (!m_area.aDesTraces() || !twoAnchors())) {
+        refuserOutil(p->btdeco, kNeedsTwoAnchors);
+        return;
+    }
+    if (!p->btdeco->isChecked()) {
         const bool switchedOff = !p->btdeco->isChecked();
         p->btdeco->setChecked(false);
         poserOutil(0);
@@ -260,7 +306,11 @@ void EditorToolbox::V_DE08_souder()
     VectorEditorPage* p = m_area.editorPage();
     m_area.state().EtatSegment = -1;
     relacherAutresOutils(p->btsoud);
-    if (!p->btsoud->isChecked() || !m_area.aDesTraces(2)) {
+    if (p->btsoud->isChecked() && !m_area.aDesTraces(2)) {
+        refuserOutil(p->btsoud, kNeedsTwoTraces);
+        return;
+    }
+    if (!p->btsoud->isChecked()) {
         const bool switchedOff = !p->btsoud->isChecked();
         p->btsoud->setChecked(false);
         poserOutil(0);
@@ -279,25 +329,28 @@ void EditorToolbox::creerActionsDessin()
         translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", QStringLiteral("Dessin"));
         const auto handler = c.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { handler(m_area); });
+        const auto member = c.button;
+        const bool needsTraces = member != &VectorEditorPage::btcrea;
+        connect(action, &QAction::triggered, this, [this, handler, member, needsTraces] {
+            choisirParUtilisateur(handler, member ? m_area.editorPage()->*member : nullptr, needsTraces);
+        });
         actionsDessin.append(action);
         // The menu twin toggles the button first; the page is made for it
         // when the menu comes first.
         auto* twin = new QAction(action->text(), this);
         translation::setNameAndTag(twin, QLatin1String(c.action) + u'M', c.text);
         twin->setProperty("category", QStringLiteral("Dessin"));
-        const auto member = c.button;
         const bool toggles = member && c.twinToggles;
         // The twin of a tool is ticked while its tool is chosen (its button down).
         twin->setCheckable(member != nullptr);
-        connect(twin, &QAction::triggered, this, [this, twin, member, toggles, handler] {
+        connect(twin, &QAction::triggered, this, [this, twin, member, toggles, handler, needsTraces] {
             QToolButton* button = member ? m_area.editorPage()->*member : nullptr;
             // With nothing selected "Initialiser un point" chooses its tool, so its twin toggles too.
             const VectorEditorState& s = m_area.state();
             const bool nothingSelected = s.AncresSelect.empty() && s.TracesSelect.isEmpty();
             if (toggles || (button && nothingSelected))
                 button->setChecked(!button->isChecked());
-            handler(m_area);
+            choisirParUtilisateur(handler, button, needsTraces);
             if (button)
                 twin->setChecked(button->isChecked());
         });

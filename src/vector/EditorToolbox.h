@@ -63,6 +63,10 @@ public:
     // The tool buttons are one group: the editing tools, the trace selection
     // and the two moves. Every button of the group but `own` released.
     void relacherAutresOutils(QToolButton* own);
+    // A tool chosen that the drawing cannot take yet: its button released, no
+    // tool waiting, and the user who chose it told why (a text of the
+    // language table).
+    void refuserOutil(QToolButton* button, int why);
     // A move of toolBP taken or given back by its button (`cursor` 24 the
     // whole drawing with budbfl, 25 the background with btdepi). Down: the
     // waiting tool is kept aside (its button is up) and the move waits in its
@@ -93,6 +97,10 @@ public:
     void V_AjouterSegment(PointS p);
 
 private:
+    // A tool command the user gave, by its button or its menu item: on a
+    // drawing without traces one that needs them is refused with a word.
+    void choisirParUtilisateur(void (*handler)(VectorEditorArea&), QToolButton* button, bool needsTraces);
+    bool m_choixUtilisateur = false; // while it runs
     class Host;
     // The button of a waiting tool (null for a tool without one); the group.
     QToolButton* boutonOutil(int tool) const;

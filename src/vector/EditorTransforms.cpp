@@ -3,6 +3,7 @@
 // p30_Vtgs13, the display of the traces, the selection commands and the
 // centring of the drawing.
 #include "EditorTransforms.h"
+#include "EditorTexts.h"
 
 #include "VectorEditorArea.h"
 #include "EditorUndo.h"
@@ -37,6 +38,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Said of a command given on a drawing without traces.
 
 // History codes of the commands.
 constexpr int kJointH = 10;
@@ -97,11 +100,18 @@ void EditorTransforms::creerPanneauTransf()
     connect(m_transf, &TransformPanel::appliquer, this, &EditorTransforms::V_TR00_Appliquer);
     connect(m_transf->btOKv, &QPushButton::clicked, this, &EditorTransforms::V_TR00_Appliquer);
     // The button's click has toggled it already; the command decides.
+    // On a drawing without traces, the two view buttons say so.
     connect(m_area.m_page->btmasq, &QToolButton::clicked, this, [this](bool down) {
         m_area.m_page->btmasq->setChecked(!down);
         V_TR01_AffMsqtrace();
+        if (!m_area.aDesTraces())
+            m_area.signaler(editortexts::kNoTraceYet);
     });
-    connect(m_area.m_page->btoeil, &QToolButton::clicked, this, &EditorTransforms::V_TR02_AffichTrac);
+    connect(m_area.m_page->btoeil, &QToolButton::clicked, this, [this] {
+        V_TR02_AffichTrac();
+        if (!m_area.aDesTraces())
+            m_area.signaler(editortexts::kNoTraceYet);
+    });
     brancherCrochetsTransf();
 }
 
@@ -145,7 +155,16 @@ void EditorTransforms::creerActionsTransf()
         translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", c.autor ? QStringLiteral("Autor") : category);
         const auto handler = c.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        // Every one acts on the drawing's traces but the apply of an open
+        // transformation: on a drawing with none, the user is told so.
+        const bool needsTraces = c.handler != &EditorTransforms::V_TR00_Appliquer;
+        connect(action, &QAction::triggered, this, [this, handler, needsTraces] {
+            if (needsTraces && !m_area.aDesTraces()) {
+                m_area.signaler(editortexts::kNoTraceYet);
+                return;
+            }
+            (this->*handler)();
+        });
         return action;
     };
     for (const Command& c : transformations)

@@ -1,4 +1,5 @@
 #include "VectorEditorAlign.h"
+#include "EditorTexts.h"
 
 #include "AlignIcons.h"
 #include "AlignSpace.h"
@@ -35,6 +36,7 @@ constexpr int kAnchor = 1231;          // "Ancre"
 constexpr int kHandle1 = 1232;         // "Poignée 1"
 constexpr int kHandle2 = 1233;         // "Poignée 2"
 constexpr int kSameHandleMove = 1234;  // "déplacement identique des poignées"
+constexpr int kSelectFirst = 173;      // "Sélectionnez d'abord des tracés ou des points."
 
 // A button's action, its menu twin, the operation tag both carry (their data)
 // and the text of the family and move they name: the button's hint, the
@@ -217,6 +219,14 @@ void AlignController::alignerEspacer(const QObject* source)
     const int code = ok ? alignspace::codeDuTag(tag) : -1;
     if (code < 0)
         return;
+    if (!m_area.aDesTraces()) {
+        m_area.signaler(editortexts::kNoTraceYet);
+        return;
+    }
+    if (m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()) {
+        m_area.signaler(kSelectFirst);
+        return;
+    }
     const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(m_area.state(), code);
     if (resultat.message != 0)
         m_env.dialogs().showMessage(m_env.context().text(resultat.message), DialogKind::Information);

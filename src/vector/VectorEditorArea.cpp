@@ -26,6 +26,7 @@
 #include "VectorEditorText.h"
 
 #include "common/AppContext.h"
+#include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "language/Translation.h"
 #include "text/Scrambling.h"
@@ -303,4 +304,9 @@ bool VectorEditorArea::modeElementsDocument() const { return host().modeElements
 bool VectorEditorArea::aDesTraces(int count) const
 {
     return !m_state.DessinVtg.empty() && m_state.DessinVtg.front().Traces.size() >= std::size_t(count);
+}
+
+void VectorEditorArea::signaler(int text)
+{
+    m_env.dialogs().showMessage(m_env.context().text(text), DialogKind::Information);
 }

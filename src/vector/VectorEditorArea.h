@@ -147,6 +147,11 @@ public:
     // Drawings are read at the origin rather than about the picture's centre.
     bool centrageOrigine = false;
 
+    // The drawing has that many traces at least.
+    bool aDesTraces(int count = 1) const;
+    // Tells the user why a command does nothing (a text of the language table).
+    void signaler(int text);
+
 private:
     friend class EditorBoards;
     friend class EditorCommands;
@@ -170,7 +175,6 @@ private:
     bool toucheAlt() const;
     void relacherTouches();
     bool modeElementsDocument() const;
-    bool aDesTraces(int count = 1) const;
     void rafraichir(bool mouvement);
     void repaintView(bool mouvement);
     void oublierVueGardee(); // a picture painted otherwise: the kept one shows all of it again

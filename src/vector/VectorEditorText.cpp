@@ -37,6 +37,9 @@ using namespace textformat;
 namespace {
 
 constexpr int kExampleText = 1181;
+// The list of texts: a text to add that was not typed, a list with none.
+constexpr int kTypeTextFirst = 192;   // "Tapez d'abord dans la zone de texte le texte à ajouter à la liste."
+constexpr int kNoTextInList = 193;    // "La liste des textes est vide."
 // The text panel's captions and hints.
 constexpr int kFixedAngle = 1087;     // "angle fixe"
 constexpr int kLeftMargin = 1088;     // "marge gauche"
@@ -464,8 +467,10 @@ void TextController::V_TX10_AjoutB()
 {
     const AppContext& ctx = m_env.context();
     const QString text = JoindreLignes(m_area.editorPage()->edTexte->toPlainText().split(u'\n'));
-    if (text.isEmpty() || text == ctx.text(kExampleText))
+    if (text.isEmpty() || text == ctx.text(kExampleText)) {
+        m_env.dialogs().showMessage(ctx.text(kTypeTextFirst), DialogKind::Information);
         return;
+    }
     if (m_env.dialogs().ask(ctx.text(1188), DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
     m_panel.cb_MT->addItem(text);
@@ -476,9 +481,11 @@ void TextController::V_TX10_AjoutB()
 void TextController::V_TX11_SupprB()
 {
     const int index = m_panel.cb_MT->currentIndex();
-    if (index < 0)
-        return;
     const AppContext& ctx = m_env.context();
+    if (index < 0) {
+        m_env.dialogs().showMessage(ctx.text(kNoTextInList), DialogKind::Information);
+        return;
+    }
     if (m_env.dialogs().ask(ctx.text(1182), DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
     m_panel.cb_MT->removeItem(index);
@@ -504,8 +511,12 @@ bool useItem(VectorEditorState& state, QPlainTextEdit* memo, const QString& item
 void TextController::V_TX12_UtiliserB()
 {
     VectorEditorState& s = m_area.state();
-    if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.empty() || m_panel.cb_MT->currentIndex() < 0)
+    if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.empty())
         return;
+    if (m_panel.cb_MT->currentIndex() < 0) {
+        m_env.dialogs().showMessage(m_env.context().text(kNoTextInList), DialogKind::Information);
+        return;
+    }
     useItem(s, m_area.editorPage()->edTexte, m_panel.cb_MT->currentText());
     s.ModeRedessin = 0;
     m_area.V_EnregEtape(0, false);
@@ -543,13 +554,12 @@ void TextController::V_SignalerTexteLong()
 void TextController::V_ExporterImageTexte(int mode)
 {
     VectorEditorState& s = m_area.state();
-    if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.empty())
-        return;
-    const Tracet& traces = s.DessinVtg.front().Traces;
-    if (!textlayout::aUnTexte(traces)) {
+    // No trace, or none carrying a text: no trace carries a text.
+    if (s.DessinVtg.empty() || !textlayout::aUnTexte(s.DessinVtg.front().Traces)) {
         m_env.dialogs().showMessage(m_env.context().text(1263), DialogKind::Warning);
         return;
     }
+    const Tracet& traces = s.DessinVtg.front().Traces;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The texts are laid out on the screen points at zoom 1; the zoom comes
     // back once the image is made.

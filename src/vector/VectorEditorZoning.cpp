@@ -1,6 +1,7 @@
 #include "VectorEditorZoning.h"
 
 #include "DrawingOperations.h"
+#include "EditorTexts.h"
 #include "EditorCanvas.h"
 #include "VectorEditorArea.h"
 #include "EditorFiles.h"
@@ -91,8 +92,11 @@ void ZoningController::setCursor(int number)
 void ZoningController::V_IE10_Zonage()
 {
     VectorEditorState& s = m_area.state();
-    if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.empty())
+    // No trace, no zone to define: said, not left in silence.
+    if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.empty()) {
+        m_area.signaler(editortexts::kNoTraceYet);
         return;
+    }
     s.TransfLibreActive = false;
     VectorEditorPage* page = m_area.editorPage();
     page->toolBP->setEnabled(false);

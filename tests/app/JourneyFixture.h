@@ -10,8 +10,18 @@
 // answers them as a user would and keeps what they said.
 
 #include "AppFixture.h"
+#include "app/MainPages.h"
+#include "ShownWidgets.h"
 
+#include "document/window/DocumentCanvas.h"
+#include "document/window/DocumentCommands.h"
+#include "document/window/TFD.h"
+#include "filepanel/OutputPage.h"
 #include "support/TestSupport.h"
+#include "vector/EditorCanvas.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
+#include "widgets/PreviewBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +29,18 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -34,6 +49,11 @@
 struct Journey : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<StartedWindow> started;
+
+    // What the program handed to the desktop's openers (a file opened, a
+    // program started): the test's own openers keep it, and nothing outside
+    // the test is ever started.
+    QStringList opened;
 
     QString programFolder() const { return dir.path() + QStringLiteral("/Vorn"); }
 
@@ -49,10 +69,35 @@ struct Journey : ::testing::Test {
                                 base + QStringLiteral("/sources/sources.zip")));
         ASSERT_TRUE(testsupport::writeFile(base + QStringLiteral("/sources/QORLangues.txt"),
                                            QByteArray::number(language) + "\r\n"));
-        started = std::make_unique<StartedWindow>(base);
+        startAgain();
+    }
+
+    // Starts the program again on the same folder, as a user does after Quit.
+    void restart()
+    {
+        ASSERT_FALSE(window().isVisible()) << "the program was not closed";
+        started.reset();
+        startAgain();
+    }
+
+    void startAgain()
+    {
+        started = std::make_unique<StartedWindow>(programFolder());
         ASSERT_EQ(started->result, TFP::StartResult::Started);
         ASSERT_TRUE(started->window->startupProblems().isEmpty())
             << started->window->startupProblems().join(u'\n').toStdString();
+        DesktopOpeners& openers = window().openers();
+        openers.shellOpen = [this](const QString& path) {
+            opened.append(path);
+            return true;
+        };
+        openers.startProgram = [this](const QString& program, const QString&) {
+            opened.append(program);
+            return true;
+        };
+        openers.findExecutable = [](const QString& name) { return QStringLiteral("/usr/bin/") + name; };
+        // The printer's dialog is answered as a user closing it.
+        window().outputPage().choisirImprimante = [](QPrinter&) { return false; };
         window().resize(1366, 768);
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -181,6 +226,138 @@ struct Journey : ::testing::Test {
         return false;
     }
 
+    // A widget shown, found by its name (ShownWidgets.h).
+    template <class T = QWidget>
+    static T* shownWidget(const QString& name)
+    {
+        return shown::find<T>(name);
+    }
+    static QAbstractButton* shownButton(const QString& name) { return shown::find<QAbstractButton>(name); }
+
+    // A click in the field shown under that name: it takes the keys.
+    bool clickField(const QString& name)
+    {
+        QWidget* field = shownWidget(name);
+        if (!field || !field->isEnabled()) {
+            ADD_FAILURE() << "no field " << name.toStdString() << " to click";
+            return false;
+        }
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(qMin(8, field->width() / 2), field->height() / 2));
+        settle();
+        return true;
+    }
+
+    // The drop-down list shown under that name opened with a click, the entry
+    // that many lines below the one shown taken with the arrow and Return.
+    bool chooseInList(const QString& name, int down)
+    {
+        auto* list = shownWidget<QComboBox>(name);
+        if (!list || !list->isEnabled()) {
+            ADD_FAILURE() << "no drop-down list " << name.toStdString();
+            return false;
+        }
+        QTest::mouseClick(list, Qt::LeftButton);
+        settle();
+        for (int i = 0; i < down; ++i)
+            pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        return true;
+    }
+
+    // A click on the tab of that caption of the page control shown under that name.
+    bool clickTab(const QString& pages, const QString& tab)
+    {
+        auto* tabs = shownWidget<QTabWidget>(pages);
+        if (!tabs) {
+            ADD_FAILURE() << "no page control " << pages.toStdString();
+            return false;
+        }
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabBar()->isTabVisible(i) && tabs->tabText(i).remove(u'&') == tab) {
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                settle();
+                return true;
+            }
+        ADD_FAILURE() << "no tab " << tab.toStdString() << " on " << pages.toStdString();
+        return false;
+    }
+
+    // Brings a tab of the parameter pages forward as a user does: the tab
+    // bar's arrows scroll the tabs until it is in view, then a click on it.
+    void showParameterPage(int index)
+    {
+        QTabWidget* pages = window().pages().pgParams;
+        QTabBar* tabs = pages->tabBar();
+        QToolButton* left = nullptr;
+        QToolButton* right = nullptr;
+        for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
+            (arrow->arrowType() == Qt::LeftArrow ? left : right) = arrow;
+        for (int k = 0; k < 20 && !tabs->rect().contains(tabs->tabRect(index)); ++k) {
+            QToolButton* arrow = tabs->tabRect(index).left() < 0 ? left : right;
+            ASSERT_TRUE(arrow && click(arrow)) << "tab " << index << " cannot be brought in view";
+        }
+        ASSERT_TRUE(tabs->rect().contains(tabs->tabRect(index))) << "tab " << index << " out of view";
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        settle();
+        ASSERT_EQ(pages->currentIndex(), index);
+    }
+
+    // A click on cell n of the board of pictures shown under that name.
+    bool clickCell(const QString& board, int n, bool twice = false)
+    {
+        auto* b = shownWidget<PreviewBoard>(board);
+        if (!b || n >= b->cellCount() || !b->cellClickable(n)) {
+            ADD_FAILURE() << "no cell " << n << " to click on " << board.toStdString();
+            return false;
+        }
+        // Scrolled to, as the user scrolls down to a cell out of view.
+        const QRect cell = b->cellPictureRect(n);
+        QScrollBar* bar = b->verticalScrollBar();
+        if (!QRect(QPoint(0, bar->value()), b->viewport()->size()).contains(cell.center())) {
+            bar->setValue(cell.top() - 10);
+            settle();
+        }
+        const QPoint at = b->cellPictureRect(n).center() - QPoint(0, bar->value());
+        if (twice)
+            doubleClick(b->viewport(), at);
+        else
+            QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, at);
+        settle();
+        return true;
+    }
+
+    // The picture of the active document, and the drawing surface of the
+    // vector editor, where the user can see them (null otherwise).
+    QWidget* documentCanvas()
+    {
+        TFD* document = window().documents().DocumentActif();
+        return document && document->ImFond->isVisible() ? document->ImFond : nullptr;
+    }
+    QWidget* editorCanvas()
+    {
+        VectorEditorArea& editor = window().vectorEditor();
+        return editor.hasPage() && editor.editorPage()->imDV->isVisible() ? editor.editorPage()->imDV : nullptr;
+    }
+
+    // The mouse on a widget: a click, or a press dragged to another point and
+    // released there, with the keys held.
+    void clickAt(QWidget* widget, QPoint at, Qt::KeyboardModifiers keys = {},
+                 Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_TRUE(widget) << "nothing to click on";
+        QTest::mouseClick(widget, button, keys, at);
+        settle();
+    }
+    void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers keys = {})
+    {
+        ASSERT_TRUE(widget) << "nothing to drag on";
+        QTest::mousePress(widget, Qt::LeftButton, keys, from);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(widget, from + (to - from) * i / 4);
+        QTest::mouseRelease(widget, Qt::LeftButton, keys, to);
+        settle();
+    }
+
     // Types into the widget that has the focus (replacing its selection). A
     // letter beyond ASCII ("é") comes as a keyboard that has it sends it: its
     // key and its text.
@@ -188,25 +365,41 @@ struct Journey : ::testing::Test {
     {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "no widget has the focus";
+        typeInto(focus, text);
+        settle();
+    }
+    static void typeInto(QWidget* widget, const QString& text)
+    {
         qsizetype ascii = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
             if (i < text.size() && text.at(i).unicode() < 0x80)
                 continue;
-            QTest::keyClicks(focus, text.mid(ascii, i - ascii));
+            QTest::keyClicks(widget, text.mid(ascii, i - ascii));
             if (i < text.size()) {
                 const QChar c = text.at(i);
                 const auto key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-                QTest::sendKeyEvent(QTest::Click, focus, key, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
             }
             ascii = i + 1;
         }
-        settle();
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "no widget has the focus";
         QTest::keyClick(focus, key, modifiers);
+        settle();
+    }
+    // A key where the user's keys go: the widget that has the focus, else the
+    // window in front (a popup list first, when one is open).
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to)
+            to = QApplication::focusWidget();
+        if (!to)
+            to = QApplication::activeWindow() ? QApplication::activeWindow() : &window();
+        QTest::keyClick(to, key, modifiers);
         settle();
     }
 

@@ -67,8 +67,10 @@ TEST_F(NoDocumentJourney, NoMenuItemEndsWithoutAWord)
         start(2);
         const Seen before = seen(window());
         const qsizetype messages = dialogs().shown().size();
+        const qsizetype programs = opened.size();
         ASSERT_TRUE(choose(road)) << road.join(u'/').toStdString();
-        if (dialogs().shown().size() == messages && seen(window()) == before)
+        // A program started (the calculator) is seen in a window of its own.
+        if (dialogs().shown().size() == messages && seen(window()) == before && opened.size() == programs)
             silent << road.join(u'/');
     }
     EXPECT_TRUE(silent.isEmpty()) << "silent with no document:\n" << silent.join(u'\n').toStdString();

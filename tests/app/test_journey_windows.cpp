@@ -88,26 +88,6 @@ struct WindowJourney : Journey {
         return captions;
     }
 
-    // Brings a tab of the parameter pages forward as a user does: the tab
-    // bar's arrows scroll the tabs until it is in view, then a click on it.
-    void showParameterPage(int index)
-    {
-        QTabWidget* pages = window().pages().pgParams;
-        QTabBar* tabs = pages->tabBar();
-        QToolButton* left = nullptr;
-        QToolButton* right = nullptr;
-        for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
-            (arrow->arrowType() == Qt::LeftArrow ? left : right) = arrow;
-        for (int k = 0; k < 20 && !tabs->rect().contains(tabs->tabRect(index)); ++k) {
-            QToolButton* arrow = tabs->tabRect(index).left() < 0 ? left : right;
-            ASSERT_TRUE(arrow && click(arrow)) << "tab " << index << " cannot be brought in view";
-        }
-        ASSERT_TRUE(tabs->rect().contains(tabs->tabRect(index))) << "tab " << index << " out of view";
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-        settle();
-        ASSERT_EQ(pages->currentIndex(), index);
-    }
-
     // Selects the whole text of the focused box and types over it.
     void retype(QLineEdit* box, const QString& text)
     {

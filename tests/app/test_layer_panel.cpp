@@ -460,7 +460,7 @@ TEST_F(LayerPanelTest, OutputAndReframingCommandsHandOver)
         {vector, &LayerPanel::IM08_RecadrageAuto, 390},
         {vector, &LayerPanel::IM09_RecadrageParametre, 390},
         {0, &LayerPanel::IM09_RecadrageParametre, 920},
-        {0, &LayerPanel::IM08_RecadrageAuto, 0},
+        {0, &LayerPanel::IM08_RecadrageAuto, 920},
     };
     for (const Case& c : refusals) {
         dialogs().clear();

@@ -21,6 +21,7 @@ struct OneDocument final : TransformPagesHost {
     Document* document;
     int declines = 0;
     Document* activeDocument() const override { return document; }
+    Document* documentForCommand() override { return document; }
     void declined() override { ++declines; }
 };
 

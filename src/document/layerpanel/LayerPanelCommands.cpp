@@ -46,7 +46,7 @@ constexpr ColorRef kWhite = 16777215;
 
 void LayerPanel::IM00_NouvImage()
 {
-    TFD* w = window();
+    TFD* w = m_commands.documentForCommand();
     if (!w)
         return;
     const DocumentControls& controls = m_commands.controls();
@@ -86,7 +86,7 @@ void LayerPanel::InsererImageMemoire(const QImage& first, const QImage& second)
 
 void LayerPanel::IM00_PaletteOK()
 {
-    TFD* w = window();
+    TFD* w = m_commands.documentForCommand();
     if (!w)
         return;
     Document& doc = w->document();
@@ -200,8 +200,14 @@ void LayerPanel::planeMove(int step)
         return;
     }
     const int target = doc->ImageCourante + step;
-    // The background is never exchanged.
-    if (doc->ImageCourante > 0 && target > 0 && target <= doc->DerniereImage())
+    // The background is never exchanged; a layer that can go no further says so.
+    if (doc->ImageCourante <= 0)
+        message(kShieldKeepsItsPlane);
+    else if (target > doc->DerniereImage())
+        message(kAlreadyInFront);
+    else if (target <= 0)
+        message(kAlreadyAboveShield);
+    else
         w->ChangerPlan(target);
 }
 
@@ -215,8 +221,12 @@ void LayerPanel::IM08_RecadrageAuto()
 {
     const TFD* w = m_commands.documentForCommand();
     const Document* doc = w ? &w->document() : nullptr;
-    if (!doc || doc->ImageCourante <= 0)
+    if (!doc || doc->ImageCourante < 0)
         return;
+    if (doc->ImageCourante == 0) {
+        message(kShieldNotReframed);
+        return;
+    }
     if (doc->currentLayer()->isVector()) {
         message(kNotForVtg);
         return;

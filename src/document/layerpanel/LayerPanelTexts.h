@@ -11,6 +11,10 @@ constexpr int kNoTincture = 25;          // "L'image "%1" ne peut être colorée
 constexpr int kDrawingsLeft = 26;        // "Les dessins vectoriels ne se colorent pas uniformément"
 constexpr int kPicturesLeft = 28;        // "Images non colorées uniformément, la teinte ne changeant aucune"
 constexpr int kShieldNotColoured = 172; // "L'image ECU ne peut être colorée."
+// A layer moved in front or back that cannot go further.
+constexpr int kAlreadyInFront = 189;       // "L'image est déjà au premier plan."
+constexpr int kAlreadyAboveShield = 190;   // "L'image est déjà juste au-dessus de l'image ECU."
+constexpr int kShieldKeepsItsPlane = 191;  // "L'image ECU ne peut changer de plan."
 constexpr int kVtgNotColoured = 301;   // "Les dessins au format vtg ne seront pas colorés. Continuer ?"
 constexpr int kNotForVtg = 390;        // "Cette fonction ne s'applique pas aux images VTG."
 constexpr int kDoNotShowAgain = 505;   // "Ne plus afficher ce message"

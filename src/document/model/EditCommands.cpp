@@ -196,8 +196,12 @@ int ED22_GroupeColler(Document* doc, QString* error)
     if (!doc)
         return 0;
     const int slotCount = int(doc->environment().PressePapiersImages.size());
-    if (slotCount < 2)
+    // A group is two pictures at least; fewer copied is no group to paste.
+    if (slotCount < 2) {
+        if (error)
+            *error = text(*doc, kNoGroupCopied, u"Aucun groupe d'images n'a été copié : copiez d'abord un groupe.");
         return 0;
+    }
     const int before = doc->ImageCourante;
     int pasted = 0;
     for (int k = 0; k < slotCount; ++k) {

@@ -85,7 +85,11 @@ void DocumentCommands::ZOOM_TailleEcran()
     host().REPE_Afficher();
 }
 
-void DocumentCommands::ZOOM_TailleImage() { AjusterZoomImage(5); }
+void DocumentCommands::ZOOM_TailleImage()
+{
+    if (documentForCommand())
+        AjusterZoomImage(5);
+}
 
 void DocumentCommands::AjusterZoomImage(int marginPercent)
 {

@@ -1,0 +1,251 @@
+// Faults a long walk of random user actions found (tests/walker), each kept as
+// the journey of the shortest sequence that showed it.
+#include "JourneyFixture.h"
+
+#include "common/MainEnvironment.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace {
+
+struct WalkJourney : Journey {
+    // The item can be chosen: shown and enabled in its menu.
+    bool offered(const char* menu, const char* item)
+    {
+        QMenu* group = window().menus().group(QLatin1String(menu));
+        if (!group || !group->menuAction()->isVisible())
+            return false;
+        emit group->aboutToShow();
+        for (const QAction* a : group->actions())
+            if (a->objectName() == QLatin1String(item))
+                return a->isVisible() && a->isEnabled();
+        return false;
+    }
+};
+
+// Ctrl+Tab, pressed on a page that covers the documents or the libraries,
+// leaves that page shown with its way out: the page controls behind it do not
+// turn (they used to, showing a page without its set-up, or none, with the
+// menus left busy and nothing to give them back).
+TEST_F(WalkJourney, CtrlTabOnAPageLeavesItShownWithItsWayOut)
+{
+    struct Case {
+        const char* name;
+        QStringList road;         // the menu item that shows the page
+        const char* click;        // a button of the page clicked first (the focus goes there)
+        const char* wayOut;       // its close or cancel
+    };
+    const Case cases[] = {
+        {"semé editor", {"d_OP", "mnOP03"}, "cnSEMEnouv", "cnSEMEferm"},
+        {"file panel", {"d_FI", "mnFI03"}, nullptr, "btAGe"},
+        {"preferences", {"d_FI", "mnFI15"}, nullptr, "tsxc_btPREFan"},
+    };
+    start(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(choose(c.road));
+        if (c.click)
+            ASSERT_TRUE(click(shownButton(QLatin1String(c.click))));
+        ASSERT_TRUE(shownButton(QLatin1String(c.wayOut)));
+        for (int i = 0; i < 3; ++i)
+            pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+        QAbstractButton* out = shownButton(QLatin1String(c.wayOut));
+        ASSERT_TRUE(out) << "the page went, its way out with it";
+        EXPECT_FALSE(offered("d_FI", "mnFI03")) << "the menus are not busy under the page";
+        ASSERT_TRUE(click(out));
+        EXPECT_TRUE(offered("d_FI", "mnFI03")) << "the menus did not come back";
+        EXPECT_TRUE(offered("d_AR", "mnAR_Charger"));
+    }
+}
+
+// The Open of the file panel waits, greyed, for a file chosen in its list,
+// whether the panel opens a document or chooses the shield of the shape macro
+// (there it used to be offered with nothing chosen, and did nothing).
+TEST_F(WalkJourney, OpenWaitsForAFileChosen)
+{
+    const struct {
+        const char* name;
+        QStringList road;
+    } cases[] = {
+        {"open a document", {"d_FI", "mnFI05"}},
+        {"the shape macro's shield", {"d_OP", "mnMA04"}},
+    };
+    start(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(choose(c.road));
+        QAbstractButton* open = shownButton(QStringLiteral("btCop"));
+        ASSERT_TRUE(open);
+        EXPECT_FALSE(open->isEnabled()) << "Open offered with no file chosen";
+        pressKey(Qt::Key_Escape);
+    }
+}
+
+// On the registers page, Clear waits for something to clear (it used to be
+// offered and do nothing); words no register holds are answered in words, and
+// Clear takes them away.
+TEST_F(WalkJourney, TheRegistersSearchSaysWhenNothingIsFound)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_AD", "mnAD05"}));
+    QAbstractButton* search = shownButton(QStringLiteral("h_RCHEX2_bt"));
+    QAbstractButton* clear = shownButton(QStringLiteral("h_INDEX2_bt"));
+    ASSERT_TRUE(search && clear);
+    EXPECT_FALSE(clear->isEnabled()) << "Clear offered with nothing to clear";
+    ASSERT_TRUE(clickField(QStringLiteral("memDhz")));
+    type(QStringLiteral("zzqx"));
+    ASSERT_TRUE(click(search));
+    auto* said = shownWidget<QLabel>(QStringLiteral("lbQELV1"));
+    ASSERT_TRUE(said) << "the search said nothing";
+    EXPECT_EQ(said->text(), window().context().text(234).replace(QStringLiteral("%1"), QStringLiteral("zzqx")));
+    ASSERT_TRUE(click(clear));
+    EXPECT_TRUE(said->text().isEmpty());
+    EXPECT_FALSE(clear->isEnabled());
+}
+
+// A tool of the drawing editor chosen on a drawing it cannot work on says why
+// and stays released (it used to spring back without a word); a command of its
+// menus given on a drawing without traces says so (it used to do nothing).
+TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    const auto saysOnce = [this](int text, const std::function<void()>& give) {
+        const qsizetype before = dialogs().shown().size();
+        give();
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
+    };
+    // No trace yet: the tools, and the commands of the menus.
+    for (const char* name : {"btdepl", "btajou", "btscis", "btreun", "btsoud", "btdeco", "btinip"}) {
+        SCOPED_TRACE(name);
+        QAbstractButton* tool = shownButton(QLatin1String(name));
+        saysOnce(169, [&] { ASSERT_TRUE(click(tool)); });
+        EXPECT_FALSE(tool->isChecked());
+    }
+    const QStringList roads[] = {{"u_TFv", "unTF06_re"}, {"u_TFv", "unTF10_pa"}, {"u_TRv", "unTR01_mq"},
+                                 {"u_TRv", "unTR04_Is"}, {"u_DEv", "unDE11_coM"}, {"u_DEv", "unDE09_soM"},
+                                 {"u_Pos", "znDAVEm"}, {"u_TXv", "mnVTXPol"}, {"u_TXv", "mnVTX01"}, {"u_TXv", "mnVTX02"},
+                                 {"u_IEv", "mnVIE10"}};
+    for (const QStringList& road : roads) {
+        SCOPED_TRACE(road.last().toStdString());
+        saysOnce(169, [&] { ASSERT_TRUE(choose(road)); });
+    }
+    saysOnce(173, [&] { ASSERT_TRUE(choose({"u_Edv", "mnVED04"})); });
+    saysOnce(169, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("budbfl")))); });
+    saysOnce(169, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btoeil")))); });
+    saysOnce(169, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btmasq")))); });
+    saysOnce(176, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btdepi")))); });
+    saysOnce(1264, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE06"})); });
+    saysOnce(1263, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE03"})); });
+    // One trace of one anchor: the tools of two traces, and the cut.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    for (const auto& [name, text] : {std::pair{"btreun", 170}, std::pair{"btsoud", 170}, std::pair{"btdeco", 171}}) {
+        SCOPED_TRACE(name);
+        QAbstractButton* tool = shownButton(QLatin1String(name));
+        saysOnce(text, [&] { ASSERT_TRUE(click(tool)); });
+        EXPECT_FALSE(tool->isChecked());
+    }
+    // An alignment with nothing selected.
+    saysOnce(173, [&] { ASSERT_TRUE(choose({"u_Pos", "znDEINLm"})); });
+}
+
+// Ctrl+T pressed while the file panel covers the documents leaves the panel
+// shown with its way out; once it is left, the menus answer again (the
+// parametric transformation used to run under the panel, which went, leaving
+// every menu greyed with no page to close).
+TEST_F(WalkJourney, CtrlTUnderTheFilePanelLeavesTheMenusToComeBack)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(shownButton(QStringLiteral("btAGe")));
+    pressKey(Qt::Key_T, Qt::ControlModifier);
+    QAbstractButton* out = shownButton(QStringLiteral("btAGe"));
+    ASSERT_TRUE(out) << "the file panel went";
+    ASSERT_TRUE(click(out));
+    EXPECT_TRUE(offered("d_FI", "mnFI03")) << "the menus did not come back";
+    EXPECT_TRUE(offered("d_TR", "mnTR05"));
+}
+
+// With no document open, the commands of the side pages that act on the
+// active document say so (they used to do nothing and say nothing): the
+// transformation's apply, an alignment of the arrangement page, the layer
+// page's new field and its tincture, the zoom's fit to the picture.
+TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
+{
+    const struct {
+        const char* button;
+        int page; // of the parameter pages, -1: the button is in view already
+    } cases[] = {
+        {"btOkT", MainPages::kTransformationPage}, {"bt_abs", 3}, {"btIMAG", -1}, {"tsxc_btOK", -1}, {"bt161", -1},
+    };
+    start(2);
+    const QString noDocument = window().context().text(MainEnvironment::kNoDocumentText);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.page >= 0)
+            showParameterPage(c.page);
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(click(shownButton(QLatin1String(c.button))));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), noDocument);
+    }
+}
+
+// On a new shield, the compositions before and after the one shown, and the
+// shield's picture moved in front or back, reframed or copied, and a group
+// pasted with none copied, are asked for and answered in words (they used to
+// do nothing and say nothing).
+TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    const struct {
+        QStringList road;
+        int text;
+    } cases[] = {
+        {{"d_HT", "mnHT02"}, 177},
+        {{"d_HT", "mnHT03"}, 178},
+        {{"d_IM", "mnIM05"}, 191},
+        {{"d_IM", "mnIM06"}, 191},
+        {{"d_IM", "mnIM07"}, 920},
+        {{"d_ED", "mnED02"}, 194},
+        {{"d_ED", "mnED11"}, 194},
+        {{"d_ED", "mnED21"}, 194},
+        {{"d_ED", "mnED22"}, 167},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road.last().toStdString());
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(choose(c.road));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(c.text));
+    }
+}
+
+// In the drawing editor, adding the text typed to the list with no text typed
+// says to type it first (it used to do nothing and say nothing).
+TEST_F(WalkJourney, AddingNoTextToTheListSaysToTypeItFirst)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"u_TXv", "mnVTX10"}));
+    ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+    EXPECT_EQ(dialogs().lastText(), window().context().text(192));
+}
+
+} // namespace

@@ -1,0 +1,597 @@
+#include "WalkInvariants.h"
+
+#include "app/JourneyFixture.h"
+#include "ShownWidgets.h"
+#include "support/CaptionAudit.h"
+
+#include "app/MainPages.h"
+#include "app/WindowsMenu.h"
+#include "language/LanguageTable.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "widgets/UpDown.h"
+
+namespace {
+
+// The controls that leave a page or panel: those its page marks as its way
+// out (the close or cancel Escape clicks), and the language page's confirm,
+// which leaves it whatever language is chosen.
+bool wayOut(const QAbstractButton* b)
+{
+    return b->property("pageWayOut").toBool() || b->objectName() == QLatin1String("btvaLA");
+}
+
+// Commands whose effect is a state that may hold already: chosen then, they
+// have nothing to change. Each with what it finds done.
+const QSet<QString> kSettles = {
+    QStringLiteral("btMm"),   // the destination folder is already the origin's
+    QStringLiteral("mnLI00"), // the libraries page is already shown
+    QStringLiteral("mnBB01"), // the same page, from the libraries menu
+    QStringLiteral("mnVAF20L"), // the drawing editor's folders are already shown
+    QStringLiteral("mnVAF07"),  // its shortcuts page, the same
+    // A list of the libraries menu already shown.
+    QStringLiteral("mnLI01"), QStringLiteral("mnLI02"), QStringLiteral("mnLI03"), QStringLiteral("mnLI04"),
+    QStringLiteral("mnLI05"), QStringLiteral("mnLI06"), QStringLiteral("mnLI07"),
+    QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
+    QStringLiteral("btGrDef"), // the grid's settings are their defaults already
+    QStringLiteral("mnED07"),  // the copy's settings page is already in front
+    QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
+    QStringLiteral("bt160"),  // the document already fits the window
+    QStringLiteral("bt161"),  // its picture already fits the window
+    QStringLiteral("btARtr"), // the armorial's entries are already in that order
+    QStringLiteral("btARtn"),
+    QStringLiteral("btARtb"),
+};
+
+// The menu items that leave a page (the vector editor's close, the
+// armorial's hide).
+const QSet<QString> kWayOutItems = {
+    QStringLiteral("mnAR_Masquer"),
+};
+
+// The commands that save, export or manage files or run a macro, by name.
+const QSet<QString> kWritingCommands = {
+    QStringLiteral("mnFI07"), QStringLiteral("mnFI08"), QStringLiteral("mnFI10"), QStringLiteral("mnFI09"),
+    QStringLiteral("mnFI20"), QStringLiteral("mnAP05"), QStringLiteral("cnAP03"), QStringLiteral("mnAR_Enregistrer"),
+    // Memorising a composition saves the document first.
+    QStringLiteral("mnHT01"),
+    // The filter models: added to and removed from their list on disk.
+    QStringLiteral("mnOP40"), QStringLiteral("mnOP41"),
+};
+
+// The folders of the user's files: documents, drawings, palettes, armorials,
+// pictures, their own libraries, semés, motifs and filter models.
+const QStringList kUserFolders = {
+    QStringLiteral("images/"),    QStringLiteral("imgptg/"),      QStringLiteral("imgvtg/"),
+    QStringLiteral("dessins/"),   QStringLiteral("armoriaux/"),   QStringLiteral("bibliopers/"),
+    QStringLiteral("imabmp/"),    QStringLiteral("imagif/"),      QStringLiteral("imajpg/"),
+    QStringLiteral("imagvs/"),    QStringLiteral("semes_pers/"),  QStringLiteral("motif_pers/"),
+    QStringLiteral("modfiltxt/"), QStringLiteral("sources/plus/palettes/"),
+};
+
+// Words of the program's own making in a message: a handler's name, a class
+// of the toolkit, a placeholder never filled.
+const QRegularExpression kInternal(
+    QStringLiteral("\\b(?:[A-Z]{2}\\d{2}_\\w|(?:BANN|ANEX|GEST|IMPR|DESS|FILT|PALE|GRIL|REPE|ZOOM|MODU|RECA|FORM|"
+                   "TRSF|MODL|QELV|ARME|TEXT|SELE|OPTI|BCOP|FOND|XD)_\\w|V_[A-Z]{2}\\d*_)|::|\\bQ[A-Z][a-z]+[A-Z]\\w*|"
+                   "%[1-9]\\b"));
+
+FolderState listFolder(const QString& root, const QStringList& under = {})
+{
+    FolderState files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = info.filePath().mid(root.size() + 1);
+        bool wanted = under.isEmpty();
+        for (const QString& folder : under)
+            wanted = wanted || relative.startsWith(folder);
+        // Documents and drawings wherever they are.
+        wanted = wanted || relative.endsWith(QLatin1String(".ptg"), Qt::CaseInsensitive)
+                 || relative.endsWith(QLatin1String(".vtg"), Qt::CaseInsensitive);
+        if (wanted)
+            files.insert(relative, {info.size(), info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()});
+    }
+    return files;
+}
+
+QByteArray clipboardDigest()
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
+        for (const QString& format : data->formats()) {
+            hash.addData(format.toUtf8());
+            hash.addData(data->data(format));
+        }
+    return hash.result();
+}
+
+// The items named, the first few of a long list.
+QString list(const QStringList& items)
+{
+    if (items.isEmpty())
+        return QStringLiteral("(none)");
+    if (items.size() <= 8)
+        return items.join(QStringLiteral(", "));
+    return items.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(items.size() - 8);
+}
+
+} // namespace
+
+WalkInvariants::WalkInvariants(Journey& journey) : m_journey(journey)
+{
+    for (const QString& name : names())
+        m_checks.insert(name, 0);
+}
+
+const QStringList& WalkInvariants::names()
+{
+    static const QStringList all = {
+        QStringLiteral("ProgramAnswers"),
+        QStringLiteral("NoCommandEndsInSilence"),
+        QStringLiteral("MenusEnabledOrAWayOut"),
+        QStringLiteral("WindowsMenuListsTheDocuments"),
+        QStringLiteral("BlazonBoxShowsTheActiveBlazon"),
+        QStringLiteral("UserFilesChangeOnlyWhenAsked"),
+        QStringLiteral("MessagesInTheUsersWords"),
+        QStringLiteral("EditorUndoRedoGivesBackTheDrawing"),
+    };
+    return all;
+}
+
+void WalkInvariants::begin()
+{
+    m_userFiles = userFiles();
+    m_digests.clear();
+    for (auto it = m_userFiles.cbegin(); it != m_userFiles.cend(); ++it)
+        m_digests.insert(it.key(), digest(it.key()));
+    m_markStep = -1;
+    m_editorSteps = 0;
+}
+
+QStringList WalkInvariants::itemsOfTheNormalState(Journey& journey)
+{
+    // Each menu opened, as the user looks them over, then what it offers.
+    QStringList items;
+    for (QAction* group : journey.window().menuBar()->actions()) {
+        if (!group->isVisible() || !group->menu() || group->menu()->objectName() == QLatin1String("d_FE"))
+            continue;
+        emit group->menu()->aboutToShow();
+        for (QAction* item : group->menu()->actions())
+            if (item->isVisible() && item->isEnabled() && !item->isSeparator() && !item->menu()
+                && !item->objectName().isEmpty())
+                items << group->menu()->objectName() + u'/' + item->objectName();
+    }
+    return items;
+}
+
+void WalkInvariants::before(const WalkStep& step)
+{
+    if (!step.isCommand())
+        m_lastCommand.clear();
+    m_stepper = false;
+    // An arrow that steps a value or scrolls tabs, and an option already
+    // chosen, are no commands: at their end, or chosen again, they change
+    // nothing.
+    if (step.kind == WalkStep::Kind::Button)
+        if (const QAbstractButton* b = shown::find<QAbstractButton>(step.target))
+            m_stepper = qobject_cast<const UpDown*>(b->parentWidget()) || qobject_cast<const QTabBar*>(b->parentWidget())
+                        || (b->isCheckable() && b->isChecked()
+                            && (qobject_cast<const QRadioButton*>(b) || b->autoExclusive()
+                                || (b->group() && b->group()->exclusive())));
+    // The document the windows menu ticks, chosen there, is the active one
+    // already.
+    if (step.kind == WalkStep::Kind::Menu && step.road.size() == 2 && step.road.first() == QLatin1String("d_FE"))
+        if (QMenu* windows = m_journey.window().menus().group(QStringLiteral("d_FE")))
+            for (const QAction* item : windows->actions())
+                if (item->objectName() == QLatin1String("mnFEdoc") && item->isVisible()
+                    && Journey::names(item, step.road.last()))
+                    m_stepper = m_stepper || item->isChecked();
+    m_before = seen(step.isCommand() && !m_stepper);
+}
+
+QList<Broken> WalkInvariants::after(const WalkStep& step, const QString& stuck)
+{
+    m_stuck = stuck;
+    static const QList<std::pair<QString, Check>> checks = {
+        {QStringLiteral("ProgramAnswers"), &WalkInvariants::programAnswers},
+        {QStringLiteral("NoCommandEndsInSilence"), &WalkInvariants::noCommandEndsInSilence},
+        {QStringLiteral("MenusEnabledOrAWayOut"), &WalkInvariants::menusEnabledOrAWayOut},
+        {QStringLiteral("WindowsMenuListsTheDocuments"), &WalkInvariants::windowsMenuListsTheDocuments},
+        {QStringLiteral("BlazonBoxShowsTheActiveBlazon"), &WalkInvariants::blazonBoxShowsTheActiveBlazon},
+        {QStringLiteral("UserFilesChangeOnlyWhenAsked"), &WalkInvariants::userFilesChangeOnlyWhenAsked},
+        {QStringLiteral("MessagesInTheUsersWords"), &WalkInvariants::messagesInTheUsersWords},
+        {QStringLiteral("EditorUndoRedoGivesBackTheDrawing"), &WalkInvariants::editorUndoRedoGivesBackTheDrawing},
+    };
+    QList<Broken> broken;
+    for (const auto& [name, check] : checks) {
+        const Verdict v = (this->*check)(step);
+        if (v.checked)
+            ++m_checks[name];
+        if (!v.broken.isEmpty())
+            broken.append({name, v.broken});
+        // A program that no longer answers cannot be asked more.
+        if (!broken.isEmpty() && name == QLatin1String("ProgramAnswers"))
+            break;
+    }
+    return broken;
+}
+
+// ---- what the user sees -------------------------------------------------------
+
+SeenState WalkInvariants::seen(bool withPictures) const
+{
+    SeenState s;
+    for (QWidget* top : shown::windows()) {
+        s.windows << top->objectName() + u'|' + top->windowTitle();
+        s.widgets.insert(top);
+        for (const QWidget* w : top->findChildren<QWidget*>())
+            if (w->isVisible())
+                s.widgets.insert(w);
+        if (withPictures)
+            s.pictures << top->grab().toImage();
+    }
+    for (const QAction* a : m_journey.window().findChildren<QAction*>())
+        s.items << a->objectName() + u'|' + a->text() + (a->isChecked() ? u'1' : u'0') + (a->isEnabled() ? u'e' : u'd')
+                       + (a->isVisible() ? u'v' : u'h');
+    s.clipboard = clipboardDigest();
+    s.focus = QApplication::focusWidget();
+    for (TFD* document : m_journey.window().documents().documentWindows())
+        s.documents << QStringLiteral("%1|%2|%3|%4")
+                           .arg(document->windowTitle())
+                           .arg(document->document().Images.size())
+                           .arg(document->document().Modifie)
+                           .arg(document->document().TexteBlason);
+    s.files = listFolder(m_journey.programFolder());
+    s.messages = m_journey.dialogs().shown().size();
+    s.opened = m_journey.opened.size();
+    return s;
+}
+
+FolderState WalkInvariants::userFiles() const { return listFolder(m_journey.programFolder(), kUserFolders); }
+
+QByteArray WalkInvariants::digest(const QString& relative) const
+{
+    QFile file(m_journey.programFolder() + u'/' + relative);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(&file);
+    return hash.result();
+}
+
+QString WalkInvariants::where() const
+{
+    if (!m_journey.started || !m_journey.window().isVisible())
+        return QStringLiteral("closed");
+    TFP& window = m_journey.window();
+    const MainPages& pages = window.pages();
+    const TFD* active = window.documents().DocumentActif();
+    return QStringLiteral("page %1/%2, %3 documents%4")
+        .arg(pages.pgGESTION->currentIndex())
+        .arg(pages.pgModules->isVisible() ? pages.pgModules->currentIndex() : -1)
+        .arg(window.documents().documentWindows().size())
+        .arg(active ? QStringLiteral(", ") + WindowsMenu::documentName(active->windowTitle()) + QStringLiteral(" active")
+                    : QString());
+}
+
+bool WalkInvariants::pageShown() const
+{
+    MainPages& pages = m_journey.window().pages();
+    return pages.pgGESTION->currentIndex() != MainPages::kDocumentsPage
+           || (pages.pgModules->isVisible() && pages.pgModules->currentIndex() != 0);
+}
+
+bool WalkInvariants::asksSaving(const WalkStep& step) const
+{
+    if (step.answers.contains(QLatin1String("Yes")))
+        return true;
+    if (step.kind == WalkStep::Kind::Menu && kWritingCommands.contains(step.road.last()))
+        return true;
+    // The file panel manages files; every step taken on it may.
+    return m_before.widgets.contains(m_journey.window().pages().pgGESTION->widget(MainPages::kFilePanelPage));
+}
+
+// ---- the invariants --------------------------------------------------------------
+
+// Each step ends, and the window is back: shown, free of any window waiting
+// for an answer, with no busy cursor left.
+WalkInvariants::Verdict WalkInvariants::programAnswers(const WalkStep&)
+{
+    QStringList wrong;
+    if (!m_stuck.isEmpty())
+        wrong << m_stuck;
+    if (!m_journey.started || !m_journey.window().isVisible())
+        wrong << QStringLiteral("the main window is not shown");
+    else if (!m_journey.window().isEnabled())
+        wrong << QStringLiteral("the main window is greyed");
+    if (QWidget* modal = QApplication::activeModalWidget())
+        wrong << QStringLiteral("a window waits: ") + modal->windowTitle();
+    if (QApplication::overrideCursor())
+        wrong << QStringLiteral("a busy cursor is left on");
+    return {true, wrong.join(QStringLiteral("; "))};
+}
+
+// A menu item or button chosen changes what the user sees or says why not.
+WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& step)
+{
+    if (!step.isCommand() || m_stepper || step.restarted)
+        return {};
+    const QString name = step.kind == WalkStep::Kind::Menu ? step.road.last() : step.target;
+    // A command given again at once finds its work done.
+    const bool again = name == m_lastCommand;
+    m_lastCommand = name;
+    // The printer's dialog closed by the user is the answer seen: nothing printed.
+    if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel")))
+        return {};
+    const SeenState now = seen(true);
+    const SeenState& was = m_before;
+    const bool same = now.windows == was.windows && now.widgets == was.widgets && now.items == was.items
+                      && now.pictures == was.pictures && now.clipboard == was.clipboard
+                      && now.documents == was.documents && now.files == was.files && now.messages == was.messages
+                      && now.opened == was.opened && now.focus == was.focus;
+    return {true, same ? QStringLiteral("nothing changed on screen or on disk, and no message said why") : QString()};
+}
+
+// No page shown: the menus are enabled. A page shown: it has an enabled way out.
+WalkInvariants::Verdict WalkInvariants::menusEnabledOrAWayOut(const WalkStep&)
+{
+    TFP& window = m_journey.window();
+    if (!window.isVisible())
+        return {};
+    if (pageShown()) {
+        for (const QAbstractButton* b : shown::all<QAbstractButton>())
+            if (b->isEnabled() && wayOut(b))
+                return {true, {}};
+        for (const QAction* item : window.menus().items())
+            if (item->isVisible() && item->isEnabled() && kWayOutItems.contains(item->objectName()))
+                return {true, {}};
+        // The vector editor is left from its own file menu.
+        if (window.pages().pgGESTION->currentIndex() == MainPages::kVectorEditorPage)
+            for (QAction* group : window.menuBar()->actions())
+                if (group->isVisible() && group->isEnabled() && group->menu()
+                    && group->menu()->objectName().startsWith(u'u'))
+                    return {true, {}};
+        const MainPages& pages = window.pages();
+        return {true, QStringLiteral("the page shown (%1, module page %2) has no enabled way out")
+                          .arg(pages.pgGESTION->currentWidget()->objectName())
+                          .arg(pages.pgModules->currentIndex())};
+    }
+    QStringList greyed;
+    for (const QString& road : m_alwaysThere) {
+        const QString group = road.section(u'/', 0, 0);
+        const QString name = road.section(u'/', 1);
+        QMenu* menu = window.menus().group(group);
+        if (!menu || !menu->menuAction()->isVisible())
+            continue;
+        for (const QAction* item : menu->actions())
+            if (item->objectName() == name && item->isVisible() && !item->isEnabled())
+                greyed << road;
+    }
+    return {true, greyed.isEmpty() ? QString()
+                                   : QStringLiteral("no page is shown, yet these items are greyed: ") + list(greyed)};
+}
+
+// The windows menu lists exactly the open documents and ticks the active one.
+WalkInvariants::Verdict WalkInvariants::windowsMenuListsTheDocuments(const WalkStep&)
+{
+    TFP& window = m_journey.window();
+    QMenu* menu = window.menus().group(QStringLiteral("d_FE"));
+    if (!window.isVisible() || !menu || !menu->menuAction()->isVisible())
+        return {};
+    QMdiArea* area = window.pages().mdiArea;
+    QStringList open;
+    for (const QMdiSubWindow* w : area->subWindowList(QMdiArea::CreationOrder))
+        open << WindowsMenu::documentName(w->windowTitle());
+    const QMdiSubWindow* active = area->currentSubWindow();
+    const QString activeName = active ? WindowsMenu::documentName(active->windowTitle()) : QString();
+    const auto listed = [&](QStringList& names, QString& ticked) {
+        names.clear();
+        ticked.clear();
+        for (const QAction* item : menu->actions())
+            if (item->objectName() == QLatin1String("mnFEdoc") && item->isVisible()) {
+                names << Journey::caption(item);
+                if (item->isChecked())
+                    ticked = Journey::caption(item);
+            }
+    };
+    const auto right = [&](const QStringList& names, const QString& ticked) {
+        return names == open && (!active || ticked == activeName);
+    };
+    QStringList names;
+    QString ticked;
+    listed(names, ticked);
+    if (!right(names, ticked)) {
+        // What the user sees is the menu opened.
+        emit menu->aboutToShow();
+        listed(names, ticked);
+    }
+    if (right(names, ticked))
+        return {true, {}};
+    return {true, QStringLiteral("the windows menu lists [%1] ticking \"%2\"; the documents open are [%3], \"%4\" active")
+                      .arg(list(names), ticked, list(open), activeName)};
+}
+
+// The description box shows the active document's own blazon, or the prompt.
+WalkInvariants::Verdict WalkInvariants::blazonBoxShowsTheActiveBlazon(const WalkStep&)
+{
+    TFP& window = m_journey.window();
+    const QPlainTextEdit* box = window.catalogues().blazonBox()->memText;
+    TFD* document = window.documents().DocumentActif();
+    if (!window.isVisible() || !box->isVisible() || !document)
+        return {};
+    const QStringList& table = window.context().language.TableLangues;
+    const auto prompt = [&](const QString& text) {
+        return text.isEmpty() || equalsEntryInAnyLanguage(table, language::kBlazonPromptText, text);
+    };
+    const QString own = document->TexteBlason().trimmed();
+    const QString shownText = box->toPlainText().trimmed();
+    const bool right = prompt(own) ? prompt(shownText) : shownText == own;
+    if (right)
+        return {true, {}};
+    return {true, QStringLiteral("the box shows \"%1\"; the active document %2 has \"%3\"")
+                      .arg(shownText.left(80), document->windowTitle(), own.left(80))};
+}
+
+// The user's files keep their bytes but on a step that saved, exported,
+// managed files or ran a macro.
+WalkInvariants::Verdict WalkInvariants::userFilesChangeOnlyWhenAsked(const WalkStep& step)
+{
+    const FolderState now = userFiles();
+    QStringList changed;
+    for (auto it = m_userFiles.cbegin(); it != m_userFiles.cend(); ++it) {
+        const auto there = now.constFind(it.key());
+        if (there == now.cend()) {
+            changed << it.key() + QStringLiteral(" (removed)");
+            continue;
+        }
+        if (there.value() == it.value())
+            continue;
+        const QByteArray d = digest(it.key());
+        if (d != m_digests.value(it.key()))
+            changed << it.key();
+        m_digests.insert(it.key(), d);
+    }
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (!m_userFiles.contains(it.key()))
+            m_digests.insert(it.key(), digest(it.key()));
+    m_userFiles = now;
+    if (changed.isEmpty() || asksSaving(step))
+        return {true, {}};
+    return {true, QStringLiteral("changed on a step that did not ask for it: ") + list(changed)};
+}
+
+// No message names an internal routine; out of French, no message or caption
+// shown is a French text the table translates.
+WalkInvariants::Verdict WalkInvariants::messagesInTheUsersWords(const WalkStep&)
+{
+    TFP& window = m_journey.window();
+    const auto& shownMessages = m_journey.dialogs().shown();
+    QStringList wrong;
+    QStringList messages;
+    for (qsizetype i = qMin(m_before.messages, shownMessages.size()); i < shownMessages.size(); ++i)
+        messages << shownMessages[i].text;
+    for (const QString& text : messages)
+        if (const QRegularExpressionMatch m = kInternal.match(text); m.hasMatch())
+            wrong << QStringLiteral("the message \"%1\" holds \"%2\"").arg(text.left(120), m.captured());
+    const int language = window.context().language.LangueCourante;
+    if (language > 1 && window.isVisible()) {
+        static int frenchFor = 0;
+        static QSet<QString> frenchOnly;
+        if (frenchFor != language) {
+            const QStringList& table = window.context().language.TableLangues;
+            frenchOnly = captionaudit::tableTexts(table, 1) - captionaudit::tableTexts(table, language);
+            frenchFor = language;
+        }
+        QStringList texts;
+        for (const QString& text : messages)
+            for (const QString& line : text.split(u'\n'))
+                texts << line.trimmed();
+        for (QWidget* top : shown::windows()) {
+            texts << top->windowTitle();
+            for (const QWidget* w : top->findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                    texts << b->text().remove(u'&').trimmed();
+                else if (const auto* l = qobject_cast<const QLabel*>(w))
+                    texts << l->text().remove(u'&').trimmed();
+                else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+                    texts << g->title().remove(u'&').trimmed();
+                else if (const auto* t = qobject_cast<const QTabBar*>(w))
+                    for (int i = 0; i < t->count(); ++i)
+                        if (t->isTabVisible(i))
+                            texts << t->tabText(i).remove(u'&').trimmed();
+            }
+        }
+        for (QAction* group : window.menuBar()->actions()) {
+            if (!group->isVisible() || !group->menu())
+                continue;
+            texts << Journey::caption(group).trimmed();
+            for (const QAction* item : group->menu()->actions())
+                if (item->isVisible())
+                    texts << Journey::caption(item).trimmed();
+        }
+        QStringList french;
+        for (const QString& text : texts)
+            if (text.size() > 2 && frenchOnly.contains(text) && !french.contains(text))
+                french << text;
+        if (!french.isEmpty())
+            wrong << QStringLiteral("French shown in language %1: ").arg(language) + list(french);
+    }
+    return {true, wrong.join(QStringLiteral("; "))};
+}
+
+// In the vector editor, every step recorded since a mark undone gives the
+// drawing of the mark, and redone gives the drawing back.
+WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const WalkStep&)
+{
+    TFP& window = m_journey.window();
+    VectorEditorArea& editor = window.vectorEditor();
+    if (!window.isVisible() || !editor.hasPage()
+        || window.pages().pgGESTION->currentIndex() != MainPages::kVectorEditorPage) {
+        m_markStep = -1;
+        return {};
+    }
+    VectorEditorState& state = editor.state();
+    VectorEditorPage* page = editor.editorPage();
+    const int current = state.EtapeCourante;
+    const auto mark = [&] {
+        m_markStep = current;
+        m_markVtg = state.DessinVtg;
+    };
+    if (m_markStep < 0 || m_markStep > current) {
+        mark();
+        return {};
+    }
+    if (++m_editorSteps % 8 != 0 || current == m_markStep)
+        return {};
+    // The buttons as the user clicks them; not while the trace's text is typed
+    // in (undo then belongs to the text).
+    if (page->edTexte->hasFocus() || !page->btannu->isVisible())
+        return {};
+    const int steps = current - m_markStep;
+    const EqVTG drawing = state.DessinVtg;
+    for (int i = 0; i < steps && page->btannu->isEnabled(); ++i) {
+        QTest::mouseClick(page->btannu, Qt::LeftButton);
+        Journey::settle();
+    }
+    QString wrong;
+    if (state.EtapeCourante != m_markStep)
+        wrong = QStringLiteral("%1 undos from step %2 reached step %3, not %4")
+                    .arg(steps)
+                    .arg(current)
+                    .arg(state.EtapeCourante)
+                    .arg(m_markStep);
+    else if (!(state.DessinVtg == m_markVtg))
+        wrong = QStringLiteral("undoing %1 steps gave a drawing of %2 records, not the %3 of the mark")
+                    .arg(steps)
+                    .arg(state.DessinVtg.size())
+                    .arg(m_markVtg.size());
+    for (int i = 0; i < steps && page->btrefa->isEnabled(); ++i) {
+        QTest::mouseClick(page->btrefa, Qt::LeftButton);
+        Journey::settle();
+    }
+    if (wrong.isEmpty() && state.EtapeCourante != current)
+        wrong = QStringLiteral("%1 redos reached step %2, not %3").arg(steps).arg(state.EtapeCourante).arg(current);
+    else if (wrong.isEmpty() && !(state.DessinVtg == drawing))
+        wrong = QStringLiteral("redoing %1 steps did not give the drawing back").arg(steps);
+    mark();
+    return {true, wrong};
+}
