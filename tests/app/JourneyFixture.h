@@ -32,6 +32,9 @@
 struct Journey : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<StartedWindow> started;
+    // The programs the desktop has installed for each start (none unless a
+    // test lays some).
+    QHash<QString, QString> installed;
 
     QString programFolder() const { return dir.path() + QStringLiteral("/Vorn"); }
 
@@ -48,6 +51,7 @@ struct Journey : ::testing::Test {
         ASSERT_TRUE(testsupport::writeFile(base + QStringLiteral("/sources/QORLangues.txt"),
                                            QByteArray::number(language) + "\r\n"));
         started = std::make_unique<StartedWindow>(base);
+        started->desktop.installed = installed;
         ASSERT_EQ(started->result, TFP::StartResult::Started);
         ASSERT_TRUE(started->window->startupProblems().isEmpty())
             << started->window->startupProblems().join(u'\n').toStdString();
@@ -59,6 +63,8 @@ struct Journey : ::testing::Test {
 
     TFP& window() { return *started->window; }
     ScriptedDialogService& dialogs() { return started->dialogs; }
+    // What the program asked the desktop to open or start.
+    DesktopAsks& desktop() { return started->desktop; }
 
     // The caption a user reads: without the "&" of its shortcut letter.
     static QString caption(const QAction* action) { return action->text().remove(u'&'); }
