@@ -5,12 +5,15 @@
 #include "language/Translation.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
 constexpr int kFileManagementMenu = 1252; // "Gestion de fichiers"
 constexpr int kPreviewsCopyMenu = 1253;   // "Copie des aperçus"
+// The key an item takes while its group is shown.
+constexpr char kBoundKeyProperty[] = "boundKey";
 } // namespace
 
 const QStringList& MainMenus::documentGroupNames()
@@ -69,7 +72,43 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     mnFI20 = item("mnFI20", 11);
     file->addSeparator();
     mnFI30 = item("mnFI30", 12);
-    mnFI30->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q itself: the platform's Quit binding is empty under some themes.
+    // Open, save and print take the platform's keys: no document key uses them.
+    bindKey(mnFI05, QKeySequence::Open);
+    bindKey(mnFI07, QKeySequence::Save);
+    bindKey(mnFI20, QKeySequence::Print);
+    bindKey(mnFI30, QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void MainMenus::showKeyboardKeys()
+{
+    const std::pair<const char*, Qt::Key> shown[] = {
+        {"mnED01", Qt::Key_X}, {"mnED02", Qt::Key_C}, {"mnED03", Qt::Key_V},  {"mnTR05", Qt::Key_T},
+        {"mnOP02", Qt::Key_M}, {"mnOP01", Qt::Key_D}, {"mnVED03", Qt::Key_X}, {"mnVED04", Qt::Key_C},
+        {"mnVED05", Qt::Key_V},
+    };
+    const QList<QAction*> all = items();
+    for (const auto& [name, key] : shown)
+        for (QAction* item : all)
+            if (item->objectName() == QLatin1String(name)) {
+                item->setShortcut(QKeySequence(Qt::CTRL | key));
+                item->setShortcutContext(Qt::WidgetShortcut);
+            }
+}
+
+void MainMenus::bindKey(QAction* item, const QKeySequence& key)
+{
+    item->setProperty(kBoundKeyProperty, QVariant::fromValue(key));
+    item->setShortcut(key);
+}
+
+void MainMenus::followGroup(QMenu* group, bool shown)
+{
+    for (QAction* item : group->actions()) {
+        const QVariant key = item->property(kBoundKeyProperty);
+        if (key.isValid())
+            item->setShortcut(shown ? key.value<QKeySequence>() : QKeySequence());
+    }
 }
 
 QAction* MainMenus::addItem(QMenu* group, const char* name, int tag)

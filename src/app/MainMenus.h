@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -53,6 +54,17 @@ public:
     // ACTL; an action whose name does not begin with "m" (a button's action)
     // stays out of the menu.
     QAction* addItem(QMenu* group, const char* name, int tag);
+
+    // Shows on the items the keys the main keyboard already gives them
+    // (MainKeyboard: Ctrl+X, C, V, T, M, D in document mode, Ctrl+X, C, V in
+    // the editor), without a second binding that Qt would find ambiguous: the
+    // shown key acts only while its menu has the focus.
+    void showKeyboardKeys();
+    // Binds the key to the item while its group is shown (followGroup): a
+    // hidden group's keys are left to the mode shown.
+    static void bindKey(QAction* item, const QKeySequence& key);
+    // The group's items take their bound keys (shown) or leave them (hidden).
+    static void followGroup(QMenu* group, bool shown);
 
     // The property that holds an action's category ("Autor": the actions the
     // vector editor enables and disables together).
