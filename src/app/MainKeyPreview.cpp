@@ -55,7 +55,7 @@ bool MainKeyPreview::eventFilter(QObject* watched, QEvent* event)
         m_keyboard.releaseHeldKeys();
         return false;
     }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     // Once per key: at its first receiver, the focused widget of this window.
     // With no widget focused the window itself receives the key.
@@ -76,13 +76,6 @@ bool MainKeyPreview::eventFilter(QObject* watched, QEvent* event)
     // beside it whatever has the focus.
     if (insideDocumentWindow(widget) && !(type == QEvent::KeyPress && key.key == Qt::Key_Escape))
         return false;
-    // The mode's own keys come here as key presses, never to a menu item.
-    if (type == QEvent::ShortcutOverride) {
-        if (!m_keyboard.ownsShortcut(key))
-            return false;
-        event->accept();
-        return true;
-    }
     if (type == QEvent::KeyPress)
         return m_keyboard.FormKeyDown(key);
     m_keyboard.FormKeyUp(key);

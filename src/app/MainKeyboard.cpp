@@ -154,13 +154,6 @@ bool MainKeyboard::FormKeyDown(const Key& k)
     return true;
 }
 
-bool MainKeyboard::ownsShortcut(const Key& k) const
-{
-    if (!k.ctrl)
-        return false;
-    return (m_targets->vectorMode() ? editorShortcut(k.key) : documentShortcut(k.key)) != nullptr;
-}
-
 void MainKeyboard::FormKeyUp(const Key& k)
 {
     KeyTargets& t = *m_targets;

@@ -36,10 +36,6 @@ public:
     // TFP.FormKeyDown: true when the key was taken (the focused control does not
     // see it).
     bool FormKeyDown(const Key& key);
-    // True when the key is one of the mode's own Ctrl shortcuts (the editor's
-    // Ctrl+Q redoes): it comes to FormKeyDown, or to the text field holding the
-    // focus, before any menu item bound to the same key.
-    bool ownsShortcut(const Key& key) const;
     // TFP.FormKeyUp.
     void FormKeyUp(const Key& key);
     // TFP.FormMouseWheel over imDV of that width: true when handled.

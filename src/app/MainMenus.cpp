@@ -12,8 +12,6 @@
 namespace {
 constexpr int kFileManagementMenu = 1252; // "Gestion de fichiers"
 constexpr int kPreviewsCopyMenu = 1253;   // "Copie des aperçus"
-// The key an item takes while its group is shown.
-constexpr char kBoundKeyProperty[] = "boundKey";
 } // namespace
 
 const QStringList& MainMenus::documentGroupNames()
@@ -74,10 +72,11 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     mnFI30 = item("mnFI30", 12);
     // Ctrl+Q itself: the platform's Quit binding is empty under some themes.
     // Open, save and print take the platform's keys: no document key uses them.
-    bindKey(mnFI05, QKeySequence::Open);
-    bindKey(mnFI07, QKeySequence::Save);
-    bindKey(mnFI20, QKeySequence::Print);
-    bindKey(mnFI30, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The keys of a group act only while it shows (the editor's Ctrl+Q redoes).
+    mnFI05->setShortcut(QKeySequence::Open);
+    mnFI07->setShortcut(QKeySequence::Save);
+    mnFI20->setShortcut(QKeySequence::Print);
+    mnFI30->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainMenus::showKeyboardKeys()
@@ -94,21 +93,6 @@ void MainMenus::showKeyboardKeys()
                 item->setShortcut(QKeySequence(Qt::CTRL | key));
                 item->setShortcutContext(Qt::WidgetShortcut);
             }
-}
-
-void MainMenus::bindKey(QAction* item, const QKeySequence& key)
-{
-    item->setProperty(kBoundKeyProperty, QVariant::fromValue(key));
-    item->setShortcut(key);
-}
-
-void MainMenus::followGroup(QMenu* group, bool shown)
-{
-    for (QAction* item : group->actions()) {
-        const QVariant key = item->property(kBoundKeyProperty);
-        if (key.isValid())
-            item->setShortcut(shown ? key.value<QKeySequence>() : QKeySequence());
-    }
 }
 
 QAction* MainMenus::addItem(QMenu* group, const char* name, int tag)

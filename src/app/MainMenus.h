@@ -5,7 +5,6 @@
 #include <QString>
 
 class QAction;
-class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -60,11 +59,6 @@ public:
     // the editor), without a second binding that Qt would find ambiguous: the
     // shown key acts only while its menu has the focus.
     void showKeyboardKeys();
-    // Binds the key to the item while its group is shown (followGroup): a
-    // hidden group's keys are left to the mode shown.
-    static void bindKey(QAction* item, const QKeySequence& key);
-    // The group's items take their bound keys (shown) or leave them (hidden).
-    static void followGroup(QMenu* group, bool shown);
 
     // The property that holds an action's category ("Autor": the actions the
     // vector editor enables and disables together).

@@ -261,11 +261,8 @@ void ModuleSwitch::ActualiserActionsMenus()
 void ModuleSwitch::AfficherGroupeMenu(const QString& letter)
 {
     m.ctx.flags.GroupeMenus = letter;
-    for (QMenu* group : m.menus.groups()) {
-        const bool shown = group->objectName().startsWith(letter);
-        group->menuAction()->setVisible(shown);
-        MainMenus::followGroup(group, shown);
-    }
+    for (QMenu* group : m.menus.groups())
+        group->menuAction()->setVisible(group->objectName().startsWith(letter));
     ActualiserActionsMenus();
 }
 

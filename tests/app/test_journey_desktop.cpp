@@ -3,6 +3,9 @@
 #include "JourneyFixture.h"
 
 #include "document/window/DocumentCommands.h"
+#include "vector/EditorCanvas.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -76,6 +79,30 @@ TEST_F(DesktopJourney, TheMenusShowTheKeysThatActAndNoneIsAmbiguous)
     QSignalSpy saved(window().findChild<QAction*>(QStringLiteral("mnFI07")), &QAction::triggered);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved.size(), 1);
+}
+
+// In the vector editor its own File menu takes Ctrl+O and Ctrl+S, and Ctrl+Q
+// stays the editor's (it redoes): the document's File menu, hidden, binds none.
+TEST_F(DesktopJourney, TheEditorKeepsItsOwnKeys)
+{
+    start(2);
+    newShield();
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    EXPECT_EQ(keyShown("mnVFH02"), QStringLiteral("Ctrl+O"));
+    EXPECT_EQ(keyShown("mnVFH06"), QStringLiteral("Ctrl+S"));
+    EXPECT_EQ(keyShown("mnVED03"), QStringLiteral("Ctrl+X"));
+    QSignalSpy quit(window().findChild<QAction*>(QStringLiteral("mnFI30")), &QAction::triggered);
+    QSignalSpy openDocument(window().findChild<QAction*>(QStringLiteral("mnFI05")), &QAction::triggered);
+    window().vectorEditor().editorPage()->imDV->setFocus();
+    settle();
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(quit.size(), 0);
+    QSignalSpy openDrawing(window().findChild<QAction*>(QStringLiteral("mnVFH02")), &QAction::triggered);
+    key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(openDrawing.size(), 1);
+    EXPECT_EQ(openDocument.size(), 0);
+    EXPECT_FALSE(qtMessages.join(u'\n').contains(QLatin1String("Ambiguous"))) << qtMessages.join(u'\n').toStdString();
 }
 
 // With a document shown the title names it beside the program, the program once.
