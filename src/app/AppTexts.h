@@ -57,4 +57,8 @@ constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
 constexpr int kDrawingTooLarge = 94;  // "Ce dessin est trop grand pour la mémoire du document :"
 
+constexpr int kUnavailable = 1144;    // "Programme indisponible : "
+constexpr int kNoCalculator = 250;    // "aucune calculatrice n'est installée (cherchées : %1)."
+constexpr int kCouldNotStart = 251;   // "%1 n'a pas pu démarrer."
+
 } // namespace apptexts

@@ -134,9 +134,7 @@ void addMenuItems(const Parts& p)
         QObject::connect(action, &QAction::triggered, &p.window, handler);
         return action;
     };
-    QAction* mnOP02 = item("mnOP02", 57, "Colorer l'image", [p] { p.colouring.OP02_Colorer(); });
-    mnOP02->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    mnOP02->setShortcutContext(Qt::WidgetShortcut);
+    item("mnOP02", 57, "Colorer l'image", [p] { p.colouring.OP02_Colorer(); });
     item("mnOP03", 1242, "Création semés et autres", [p] { p.colouring.OP03_CreerSemes(); });
     item("mnOP07", 1243, "Gestion des Palettes", [p] {
         if (PalettePage* page = p.colouring.palettePage())

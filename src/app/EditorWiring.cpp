@@ -43,6 +43,7 @@
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,8 +266,11 @@ void EditorWiring::bindFileMenus()
     EditorCommands* commands = &editor->commands();
     QMenu* fileMenu = m.menus.group(QStringLiteral("u_FHv"));
     add(fileMenu, "mnVFH01", menutexts::kNewDrawing, files, &EditorFiles::V_FH01_nouveauT);
-    add(fileMenu, "mnVFH02", menutexts::kOpenDrawing, files, &EditorFiles::V_FH02_OuvrirT);
-    add(fileMenu, "mnVFH06", menutexts::kSaveDrawing, files, &EditorFiles::V_FH06_enregT);
+    // Open and save take the platform's keys: no editor key uses them.
+    add(fileMenu, "mnVFH02", menutexts::kOpenDrawing, files, &EditorFiles::V_FH02_OuvrirT)
+        ->setShortcut(QKeySequence::Open);
+    add(fileMenu, "mnVFH06", menutexts::kSaveDrawing, files, &EditorFiles::V_FH06_enregT)
+        ->setShortcut(QKeySequence::Save);
     add(fileMenu, "mnVFH07", menutexts::kSaveDrawingAs, files, &EditorFiles::V_FH07_enregsousT);
     add(fileMenu, "mnVFH99", menutexts::kBackToDrawing, files, &EditorFiles::V_FH99_RetourDess);
     add(fileMenu, "mnVFH09", menutexts::kClose, files, &EditorFiles::V_FH01_nouveauT);

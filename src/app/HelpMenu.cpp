@@ -7,6 +7,7 @@
 #include "MainMenus.h"
 #include "MainPages.h"
 #include "ModuleSwitch.h"
+#include "OutsidePrograms.h"
 
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/RegistersPage.h"
@@ -76,7 +77,7 @@ void HelpMenu::startCompanionProgram(const QString& name)
     const QString failed = companions::startCompanion(m.ctx.paths.DossierBase, name,
                                                       QCoreApplication::applicationDirPath(), m.openers.startProgram);
     if (!failed.isEmpty())
-        m.dialogs.showMessage(failed, DialogKind::Warning);
+        m.dialogs.showMessage(outside::couldNotStartMessage(m.ctx, failed), DialogKind::Warning);
 }
 
 void HelpMenu::AD01_Rubriques() { startCompanionProgram(QStringLiteral("Tessavel")); }

@@ -5,6 +5,7 @@
 #include "language/Translation.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -69,7 +70,29 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
     mnFI20 = item("mnFI20", 11);
     file->addSeparator();
     mnFI30 = item("mnFI30", 12);
-    mnFI30->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q itself: the platform's Quit binding is empty under some themes.
+    // Open, save and print take the platform's keys: no document key uses them.
+    // The keys of a group act only while it shows (the editor's Ctrl+Q redoes).
+    mnFI05->setShortcut(QKeySequence::Open);
+    mnFI07->setShortcut(QKeySequence::Save);
+    mnFI20->setShortcut(QKeySequence::Print);
+    mnFI30->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void MainMenus::showKeyboardKeys()
+{
+    const std::pair<const char*, Qt::Key> shown[] = {
+        {"mnED01", Qt::Key_X}, {"mnED02", Qt::Key_C}, {"mnED03", Qt::Key_V},  {"mnTR05", Qt::Key_T},
+        {"mnOP02", Qt::Key_M}, {"mnOP01", Qt::Key_D}, {"mnVED03", Qt::Key_X}, {"mnVED04", Qt::Key_C},
+        {"mnVED05", Qt::Key_V},
+    };
+    const QList<QAction*> all = items();
+    for (const auto& [name, key] : shown)
+        for (QAction* item : all)
+            if (item->objectName() == QLatin1String(name)) {
+                item->setShortcut(QKeySequence(Qt::CTRL | key));
+                item->setShortcutContext(Qt::WidgetShortcut);
+            }
 }
 
 QAction* MainMenus::addItem(QMenu* group, const char* name, int tag)

@@ -54,6 +54,12 @@ public:
     // stays out of the menu.
     QAction* addItem(QMenu* group, const char* name, int tag);
 
+    // Shows on the items the keys the main keyboard already gives them
+    // (MainKeyboard: Ctrl+X, C, V, T, M, D in document mode, Ctrl+X, C, V in
+    // the editor), without a second binding that Qt would find ambiguous: the
+    // shown key acts only while its menu has the focus.
+    void showKeyboardKeys();
+
     // The property that holds an action's category ("Autor": the actions the
     // vector editor enables and disables together).
     static constexpr char kCategoryProperty[] = "category";

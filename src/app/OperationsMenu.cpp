@@ -1,5 +1,6 @@
 #include "OperationsMenu.h"
 
+#include "AppTexts.h"
 #include "DesktopOpeners.h"
 #include "GeneralFilterBox.h"
 #include "MainMenus.h"
@@ -44,7 +45,6 @@ constexpr int kForbidResizing = 697;   // "Interdire le redimensionnement direct
 constexpr int kAllowResizing = 753;    // "Autoriser le redimensionnement direct"
 constexpr int kForbidRotation = 698;   // "Interdire la rotation directe"
 constexpr int kAllowRotation = 754;    // "Autoriser la rotation directe"
-constexpr int kUnavailable = 1144;     // "Programme indisponible : "
 constexpr int kCancel = 195;           // "Annuler"
 
 // A caption that follows a box: the action takes the entry and its text.
@@ -174,7 +174,7 @@ void OperationsMenu::OP11_AM_FiltreGeneral()
 void OperationsMenu::OP30_Fendrake()
 {
     const AppContext& ctx = m.env.context();
-    const QString unavailable = ctx.text(kUnavailable) + QStringLiteral("FENDRAKE");
+    const QString unavailable = ctx.text(apptexts::kUnavailable) + QStringLiteral("FENDRAKE");
     TFD* window = m.documents.DocumentActif();
     const Insv* layer = window ? window->document().currentLayer() : nullptr;
     if (!layer || layer->Image.isNull()) {
@@ -196,8 +196,10 @@ void OperationsMenu::OP31_Calculette()
 {
     const AppContext& ctx = m.env.context();
     const QString path = outside::findCalculator(m.openers.findExecutable);
-    if (path.isEmpty() || !m.openers.startProgram || !m.openers.startProgram(path, ctx.paths.DossierBase))
-        m.env.dialogs().showMessage(ctx.text(kUnavailable) + QStringLiteral("Calculatrice"));
+    if (path.isEmpty())
+        m.env.dialogs().showMessage(outside::noCalculatorMessage(ctx), DialogKind::Warning);
+    else if (!m.openers.startProgram || !m.openers.startProgram(path, ctx.paths.DossierBase))
+        m.env.dialogs().showMessage(outside::couldNotStartMessage(ctx, path), DialogKind::Warning);
 }
 
 void OperationsMenu::RafraichirDocument()

@@ -1,5 +1,11 @@
 #include "OutsidePrograms.h"
 
+#include "AppTexts.h"
+
+#include "common/AppContext.h"
+
+#include <QDir>
+
 namespace outside {
 
 QStringList calculatorNames()
@@ -18,6 +24,17 @@ QString findCalculator(const std::function<QString(const QString& name)>& find)
             return path;
     }
     return {};
+}
+
+QString noCalculatorMessage(const AppContext& ctx)
+{
+    return ctx.text(apptexts::kUnavailable)
+         + ctx.text(apptexts::kNoCalculator).arg(calculatorNames().join(QStringLiteral(", ")));
+}
+
+QString couldNotStartMessage(const AppContext& ctx, const QString& program)
+{
+    return ctx.text(apptexts::kUnavailable) + ctx.text(apptexts::kCouldNotStart).arg(QDir::toNativeSeparators(program));
 }
 
 } // namespace outside

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DesktopOpeners.h"
+
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DialogService;
 
@@ -13,4 +16,6 @@ struct StartOptions {
     bool showLoadingWindow = true;
     // Reads the language table (the resource unless a test replaces it).
     std::function<bool(QStringList&, QString*)> readTable;
+    // How files and programs go to the desktop (none: the desktop's own).
+    std::optional<DesktopOpeners> openers;
 };

@@ -164,6 +164,7 @@ void TFP::buildAreas()
     m_layerPanel->setHost(std::make_unique<WindowLayerPanelHost>(*this));
     // The keys reach the editor, the documents and the pages shown.
     m_keyboard.setTargets(std::make_unique<WindowKeyTargets>(*this));
+    m_menus->showKeyboardKeys();
 }
 
 PreferencesPage* TFP::preferencesPage()

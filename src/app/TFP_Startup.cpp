@@ -292,9 +292,9 @@ TFP::StartResult TFP::FormCreate()
             m_catalogues->LI00_MeubDoss_Vtg();
             return QString();
         });
-        // 18. The title.
+        // 18. The title. It names the program itself: no display name is set,
+        // which the platform would append to every title again.
         setWindowTitle(m_ctx.text(0));
-        QApplication::setApplicationDisplayName(m_ctx.text(0));
         // 19. Register markers; the register indexes are read when their page
         // first shows.
         m_start->run("VerifierMarqueursVer", [this] {

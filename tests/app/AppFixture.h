@@ -15,14 +15,48 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <memory>
 
-// A main window started in a fresh program folder, with scripted dialogs.
+// The desktop a test gives the program: nothing is opened or started, every
+// ask is kept. The programs installed are those the test lays in `installed`
+// (none at first): the machine's own are never looked up.
+struct DesktopAsks {
+    QStringList opened;                // files handed to the desktop's opener
+    QList<QStringList> started;        // {program, working folder} asked to start
+    QHash<QString, QString> installed; // program name -> the path found for it
+    bool starts = true;                // what a start answers
+
+    DesktopAsks() = default;
+    DesktopAsks(const DesktopAsks&) = delete; // its openers point at it
+    DesktopAsks& operator=(const DesktopAsks&) = delete;
+
+    bool asked() const { return !opened.isEmpty() || !started.isEmpty(); }
+
+    DesktopOpeners openers()
+    {
+        DesktopOpeners o;
+        o.shellOpen = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+        o.startProgram = [this](const QString& program, const QString& folder) {
+            started << QStringList{program, folder};
+            return starts;
+        };
+        o.findExecutable = [this](const QString& name) { return installed.value(name); };
+        return o;
+    }
+};
+
+// A main window started in a fresh program folder, with scripted dialogs and
+// the desktop above.
 struct StartedWindow {
     QString folder;
     ScriptedDialogService dialogs;
+    DesktopAsks desktop;
     std::unique_ptr<TFP> window;
     TFP::StartResult result = TFP::StartResult::Started;
 
@@ -35,6 +69,7 @@ struct StartedWindow {
         options.dialogs = &dialogs;
         options.showLoadingWindow = false;
         options.readTable = std::move(readTable);
+        options.openers = desktop.openers();
         window = std::make_unique<TFP>(options);
         result = window->FormCreate();
     }

@@ -49,11 +49,9 @@
 struct Journey : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<StartedWindow> started;
-
-    // What the program handed to the desktop's openers (a file opened, a
-    // program started): the test's own openers keep it, and nothing outside
-    // the test is ever started.
-    QStringList opened;
+    // The programs the desktop has installed for each start (none unless a
+    // test lays some).
+    QHash<QString, QString> installed;
 
     QString programFolder() const { return dir.path() + QStringLiteral("/Vorn"); }
 
@@ -83,19 +81,10 @@ struct Journey : ::testing::Test {
     void startAgain()
     {
         started = std::make_unique<StartedWindow>(programFolder());
+        started->desktop.installed = installed;
         ASSERT_EQ(started->result, TFP::StartResult::Started);
         ASSERT_TRUE(started->window->startupProblems().isEmpty())
             << started->window->startupProblems().join(u'\n').toStdString();
-        DesktopOpeners& openers = window().openers();
-        openers.shellOpen = [this](const QString& path) {
-            opened.append(path);
-            return true;
-        };
-        openers.startProgram = [this](const QString& program, const QString&) {
-            opened.append(program);
-            return true;
-        };
-        openers.findExecutable = [](const QString& name) { return QStringLiteral("/usr/bin/") + name; };
         // The printer's dialog is answered as a user closing it.
         window().outputPage().choisirImprimante = [](QPrinter&) { return false; };
         window().resize(1366, 768);
@@ -106,6 +95,8 @@ struct Journey : ::testing::Test {
 
     TFP& window() { return *started->window; }
     ScriptedDialogService& dialogs() { return started->dialogs; }
+    // What the program asked the desktop to open or start.
+    DesktopAsks& desktop() { return started->desktop; }
 
     // The caption a user reads: without the "&" of its shortcut letter.
     static QString caption(const QAction* action) { return action->text().remove(u'&'); }

@@ -67,7 +67,7 @@ TEST(HelpMenu, GlossaryViewerStartsInTheProgramFolder)
     // Missing: the path tried is reported, and the help programs stay hidden.
     window.help().AD02_Biblio();
     EXPECT_TRUE(program.isEmpty());
-    EXPECT_TRUE(started.dialogs.lastText().endsWith("Pellimar"));
+    EXPECT_TRUE(started.dialogs.lastText().contains(dir.path() + "/Pellimar"));
     EXPECT_FALSE(window.help().companionInstalled(QStringLiteral("Tessavel")));
 
     makeProgram(dir.path() + "/Pellimar");

@@ -184,6 +184,39 @@ struct FilesJourney : Journey {
     }
 };
 
+// A file named .ptg that holds a few bytes of junk: opening it says, in the
+// user's language only, that it is no document of the program or is damaged,
+// and names it; nothing of the zip library's own words shows.
+TEST_F(FilesJourney, ADamagedFileIsToldInTheUsersLanguage)
+{
+    struct Language {
+        int number;
+        QString cannotOpen, words;
+    };
+    const Language languages[] = {
+        {2, "Cannot open: ", "“Broken.ptg” is not a document of this program, or it is damaged."},
+        {4, "Öffnen nicht möglich: ", "„Broken.ptg“ ist kein Dokument dieses Programms oder ist beschädigt."},
+    };
+    for (const auto& [language, cannotOpen, words] : languages) {
+        SCOPED_TRACE(language);
+        started.reset();
+        QDir(programFolder()).removeRecursively();
+        QDir().mkpath(source());
+        ASSERT_TRUE(testsupport::writeFile(source() + QStringLiteral("/Broken.ptg"), "PK\x03\x04 not a zip"));
+        start(language);
+        ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
+        openFolder("dlDO", {"travail", "source"});
+        clickFile("flDO", QStringLiteral("Broken.ptg"));
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+        ASSERT_EQ(dialogs().shown().size(), 1);
+        const QString said = dialogs().lastText();
+        EXPECT_EQ(said, cannotOpen + source() + QStringLiteral("/Broken.ptg\n") + words);
+        for (const char* library : {"zip", "archive", "Erreur"})
+            EXPECT_FALSE(said.contains(QLatin1String(library), Qt::CaseInsensitive)) << said.toStdString();
+        EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    }
+}
+
 // The file panel's drive box shows the drive of the folder its list shows, as
 // the panel opens and as the user opens another folder.
 TEST_F(FilesJourney, TheDriveBoxShowsTheDriveOfTheFolderShown)

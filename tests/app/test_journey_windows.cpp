@@ -841,6 +841,28 @@ TEST_F(WindowJourney, EachPageCommandRunsFromItsButton)
     }
 }
 
+// Ctrl+Q, typed where the blazon was just changed, asks about the change
+// first: Cancel keeps the program open, No quits it.
+TEST_F(WindowJourney, CtrlQAsksAboutTheWorkThenQuits)
+{
+    start(2);
+    newShield();
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    dialogs().clear();
+    typeBlazon(cross);
+    dialogs().answerNext(DialogButton::Cancel);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(dialogs().shown().size(), 1) << "Ctrl+Q did not ask";
+    EXPECT_TRUE(dialogs().shown().front().buttons.testFlag(DialogButton::Cancel));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().documents().documentWindows().size(), 1);
+
+    dialogs().answerNext(DialogButton::No);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(dialogs().shown().size(), 2);
+    EXPECT_FALSE(window().isVisible()) << "Ctrl+Q did not quit";
+}
+
 // File > Quit closes the program.
 TEST_F(WindowJourney, QuitClosesTheProgram)
 {

@@ -16,6 +16,11 @@ namespace {
 const QChar kSep(0x00A4);
 
 QString text143(const QString& path) { return "Ouverture impossible : " + path; }
+// The words for a file that is no document of the program or is damaged.
+QString notADocument(const QString& path)
+{
+    return text143(path) + "\n« " + QFileInfo(path).fileName() + " » n'est pas un document de ce programme, ou il est abîmé.";
+}
 
 qsizetype descriptorLineCount(const Document& doc)
 {
@@ -57,7 +62,7 @@ TEST(ArchiveReading, HostileArchivesAreRefusedAndWriteNothingOutside)
     struct Case {
         const char* what;
         std::function<void(SavedDocument&)> spoil;
-        bool extraction; // refused at extraction (else as a document that cannot be opened)
+        bool extraction; // refused at extraction, as a damaged file (else as a document that cannot be opened)
     };
     const auto withMember = [](const char* name) {
         return [name](SavedDocument& s) { s.members.emplace_back(QString::fromUtf8(name), QByteArray("x")); };
@@ -110,8 +115,12 @@ TEST(ArchiveReading, HostileArchivesAreRefusedAndWriteNothingOutside)
         EXPECT_FALSE(s.f.read(s.path)) << c.what;
         EXPECT_FALSE(s.f.env.OuvertureReussie) << c.what;
         ASSERT_EQ(s.f.dialogs.shown().size(), 1) << c.what;
-        const QString expected = c.extraction ? QString("Erreur d'extraction") : text143(s.path);
-        EXPECT_TRUE(s.f.dialogs.lastText().startsWith(expected)) << c.what << ": " << s.f.dialogs.lastText().toStdString();
+        if (c.extraction)
+            EXPECT_TRUE(s.f.dialogs.lastText().startsWith(notADocument(s.path)))
+                << c.what << ": " << s.f.dialogs.lastText().toStdString();
+        else
+            EXPECT_TRUE(s.f.dialogs.lastText().startsWith(text143(s.path)))
+                << c.what << ": " << s.f.dialogs.lastText().toStdString();
         // Nothing is left: no working folder, no file anywhere else.
         EXPECT_EQ(s.f.allFiles(), archiveFiles) << c.what;
         EXPECT_FALSE(QFileInfo::exists(s.f.env.DossierTemporaire + "Lion")) << c.what;
@@ -143,7 +152,7 @@ TEST(ArchiveReading, MembersOfOtherTypesNeverKeepTheWorkingFolder)
     EXPECT_FALSE(QFileInfo::exists(s.f.env.DossierTemporaire + "Lion"));
 }
 
-TEST(ArchiveReading, DamagedArchivesAreExtractionErrors)
+TEST(ArchiveReading, DamagedArchivesAreToldAsSuchInTheUsersWords)
 {
     SavedDocument s;
     const QByteArray whole = testsupport::readFile(s.path);
@@ -155,7 +164,7 @@ TEST(ArchiveReading, DamagedArchivesAreExtractionErrors)
         ASSERT_TRUE(testsupport::writeFile(s.path, bytes));
         s.f.dialogs.clear();
         EXPECT_FALSE(s.f.read(s.path));
-        EXPECT_TRUE(s.f.dialogs.lastText().startsWith("Erreur d'extraction")) << s.f.dialogs.lastText().toStdString();
+        EXPECT_EQ(s.f.dialogs.lastText(), notADocument(s.path));
         EXPECT_FALSE(QFileInfo::exists(s.f.env.DossierTemporaire + "Lion"));
     }
 }

@@ -329,9 +329,8 @@ TEST(HostileDocuments, TwoMembersOfOneNameAreDamage)
     raw.append({"Lion.tmp", "0\r\n6\r\n8\r\n", -1});
     ASSERT_TRUE(testsupport::writeFile(s.path, testsupport::storedZip(raw)));
     EXPECT_FALSE(s.f.read(s.path));
-    EXPECT_TRUE(s.f.dialogs.lastText().startsWith("Erreur d'extraction")) << s.f.dialogs.lastText().toStdString();
-    EXPECT_TRUE(s.f.dialogs.lastText().contains("two members are named \"Lion.tmp\""))
-        << s.f.dialogs.lastText().toStdString();
+    EXPECT_EQ(s.f.dialogs.lastText(), "Ouverture impossible : " + s.path
+                                          + "\n« Lion.ptg » n'est pas un document de ce programme, ou il est abîmé.");
     EXPECT_TRUE(s.workingBaseEmpty());
 }
 

@@ -260,7 +260,7 @@ SeenState WalkInvariants::seen(bool withPictures) const
                            .arg(document->document().TexteBlason);
     s.files = listFolder(m_journey.programFolder());
     s.messages = m_journey.dialogs().shown().size();
-    s.opened = m_journey.opened.size();
+    s.opened = m_journey.desktop().opened.size() + m_journey.desktop().started.size();
     return s;
 }
 

@@ -248,7 +248,6 @@ bool WalkSession::startFresh(int language)
     Journey& j = m_journey;
     j.started.reset();
     QDir(j.programFolder()).removeRecursively();
-    j.opened.clear();
     j.start(language);
     if (!j.started || j.started->result != TFP::StartResult::Started)
         return false;

@@ -61,6 +61,13 @@ struct Refusal {
     QString message;
 };
 
+// "Not enough memory to read this document." in the user's language.
+QString noMemory(const LanguageState* language)
+{
+    return documenttexts::text(language, documenttexts::kReadNoMemory,
+                               u"mémoire insuffisante pour lire ce document.");
+}
+
 // Opens the archive: only bare member names are accepted, each borne by one
 // member, and an archive holding any other is refused before anything is read.
 bool openArchive(const QString& path, SafeZip& zip, QString& why)
@@ -385,9 +392,10 @@ memorybudget::Footprint footprintOf(const ReadArchive& read)
 // pictures of each picture layer (a vector layer is rendered from its drawing).
 // Other members are not written.
 // A file that could not be written there (a full disk) gives `unwritten`: its
-// path and the system's reason.
+// path and the system's reason; a damaged member gives `damagedMember`, its
+// name (empty when the damage is the archive's as a whole).
 bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const ReadArchive& read, bool macro,
-                 QString& why, QString& unwritten, const ZipLimits& limits = {})
+                 QString& damagedMember, QString& unwritten, const ZipLimits& limits = {})
 {
     QHash<QString, qint64> caps;
     caps.insert(ptgmembers::descriptor(n), kMaxDescriptorBytes);
@@ -412,10 +420,12 @@ bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const Re
     const ZipExtraction extraction =
         zip.extractSelected(folder, [&caps](const QString& name) { return caps.value(name, -1); }, limits);
     if (!extraction.ok) {
-        why = extraction.error.isEmpty() ? zip.errorString() : extraction.error;
+        const QString why = extraction.error.isEmpty() ? zip.errorString() : extraction.error;
         if (extraction.problem == ZipProblem::CannotWrite)
             unwritten = joinPath(folder, extraction.subject) + u'\n'
                       + (extraction.systemError != 0 ? systemreason::text(extraction.systemError) : why);
+        else
+            damagedMember = extraction.subject;
         return false;
     }
     return true;
@@ -446,7 +456,7 @@ bool readWorkingFolder(const QString& folder, const QString& n, bool macro, Read
                     failed.store(true);
             }
         } catch (const std::bad_alloc&) {
-            failures[k] = QStringLiteral("not enough memory");
+            failures[k] = noMemory(read.language);
             failed.store(true);
         }
         if (progress)
@@ -634,15 +644,19 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     };
 
     QString why;
-    const QString extractionError =
-        documenttexts::text(language, documenttexts::kExtractionError, u"Erreur d'extraction") + u'\n';
+    // A file whose content the program cannot read: the user's words say so and
+    // name it; the zip library's own reason stays out of them.
+    const QString damaged = cannotOpen + u'\n'
+        + documenttexts::text(language, documenttexts::kNotADocument,
+                              u"« %1 » n'est pas un document de ce programme, ou il est abîmé.")
+              .arg(fileNamePart(path));
     const bool macro = env.MacroEnCours;
     // Taken before the archive is opened: a write by someone else while the
     // reading runs is seen at the next save.
     const ArchiveStamp opened = ArchiveStamp::of(path);
     SafeZip zip;
     if (!openArchive(path, zip, why))
-        return fail(extractionError + why);
+        return fail(zip.systemError() != 0 ? cannotOpen + u'\n' + systemreason::text(zip.systemError()) : damaged);
     // The name the members bear: the file's, or the former name of the one
     // document that an archive renamed outside the program holds.
     QString stored = n;
@@ -662,9 +676,11 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
     // The members are unpacked and the pictures read in the background, on
     // every core; the user may stop it, and then nothing of it stays.
     QString unwritten;
+    QString damagedMember;
     bool unpacked = false;
     bool wasRead = false;
     bool cancelled = false;
+    bool outOfMemory = false;
     const QString caption =
         documenttexts::text(language, documenttexts::kOpening, u"Ouverture en cours…") + u' ' + fileNamePart(path);
     runWork(env.background, caption, true, [&](WorkProgress& progress) {
@@ -684,7 +700,7 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
                 progress.setDone(done);
                 return !progress.cancelled();
             };
-            unpacked = unpackNamed(zip, folder, stored, read, macro, why, unwritten, limits);
+            unpacked = unpackNamed(zip, folder, stored, read, macro, damagedMember, unwritten, limits);
             if (!unpacked || progress.cancelled()) {
                 cancelled = progress.cancelled();
                 return;
@@ -696,7 +712,8 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
             wasRead = readWorkingFolder(folder, n, macro, read, why, &progress, perLayer);
             cancelled = progress.cancelled();
         } catch (const std::bad_alloc&) {
-            why = QStringLiteral("not enough memory");
+            why = noMemory(language);
+            outOfMemory = true;
         }
     });
     zip.discard();
@@ -705,18 +722,24 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
         SupprimerDossierTravail(env.DossierTemporaire, n);
         return std::unique_ptr<Document>();
     }
+    if (!unpacked && outOfMemory)
+        return fail(cannotOpen + u'\n' + why);
+    if (!unpacked && !unwritten.isEmpty())
+        return fail(cannotOpen + u'\n'
+                    + documenttexts::text(language, documenttexts::kCannotWriteFile, u"Impossible d'écrire le fichier : ")
+                    + unwritten);
+    // The damaged member is named, the zip library's reason left out.
     if (!unpacked)
-        return fail(unwritten.isEmpty() ? extractionError + why
-                                        : cannotOpen + u'\n'
-                                              + documenttexts::text(language, documenttexts::kCannotWriteFile,
-                                                                    u"Impossible d'écrire le fichier : ")
-                                              + unwritten);
+        return fail(damagedMember.isEmpty()
+                        ? damaged
+                        : damaged + u'\n' + documenttexts::text(language, documenttexts::kFileLabel, u"Fichier : ")
+                              + damagedMember);
     if (!wasRead)
         return fail(cannotOpen + u'\n' + why);
     int profile = 0;
     int strength = 0;
     if (!macro && !settings.keepGeneralFilter && !readGeneralFilter(read.generalFilter.front(), profile, strength))
-        return fail(cannotOpen + u'\n' + QStringLiteral("the general filter is not a number"));
+        return fail(damaged);
 
     const DescripteurPtg& d = read.descriptor;
     float scale = 1.0f;
@@ -786,7 +809,7 @@ bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogServi
         env.OuvertureReussie = true;
         return true;
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("out of memory"));
+        return fail(noMemory(env.language));
     }
 }
 
@@ -807,7 +830,7 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
         vectorLayers.ClicsTravail.clear();
         env.OuvertureReussie = false;
         dialogs.showMessage(documenttexts::text(env.language, documenttexts::kCannotOpen, u"Ouverture impossible : ")
-                                + path + QStringLiteral("\nnot enough memory"),
+                                + path + u'\n' + noMemory(env.language),
                             DialogKind::Error);
         return nullptr;
     }
