@@ -3,9 +3,22 @@
 # UndefinedBehaviorSanitizer into build-asan/ (the CMake option VORN_SANITIZE),
 # then runs every test there. Any report fails the test that made it.
 #   scripts/sanitize.sh [ctest options...]      e.g. scripts/sanitize.sh -R document
+#   scripts/sanitize.sh --ci [ctest options...] only the tests that reach the file
+#       readers and the pixel code (what .ci/run checks on a small machine): the test
+#       programs of those areas, and of the application's tests those of start-up,
+#       the first-run packs and the opening of files.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
+selection=()
+if [ "${1:-}" = "--ci" ]; then
+  shift
+  areas="text archive language pictures records common widgets vector document colouring catalogues viewer"
+  targets="test_app"
+  for a in $areas; do targets="$targets test_$a"; done
+  export VORN_BUILD_TARGETS="$targets"
+  selection=(-R "^((${areas// /|})\\.|app\\.(Startup|StartupFiles|ResourceStore|HostileStart|FilesJourney)\\.)")
+fi
 "$root/scripts/setup.sh" "$build" -DVORN_BUILD_TESTS=ON -DVORN_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
@@ -19,4 +32,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:dete
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "$@"
+ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)" "${selection[@]}" "$@"
