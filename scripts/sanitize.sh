@@ -13,7 +13,7 @@ build="$root/build-asan"
 selection=()
 if [ "${1:-}" = "--ci" ]; then
   shift
-  areas="text archive language pictures records common widgets vector document colouring catalogues viewer"
+  areas="text archive language pictures records common widgets vector document colouring catalogues filepanel viewer sampledata"
   targets="test_app"
   for a in $areas; do targets="$targets test_$a"; done
   export VORN_BUILD_TARGETS="$targets"
