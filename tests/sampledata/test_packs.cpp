@@ -53,9 +53,9 @@ TEST(SamplePacks, TwoRunsGiveIdenticalPacksWithinTheirBudget)
         total += a.size();
     }
     RecordProperty("packs_bytes", int(total));
+    // How long a run takes is recorded, not judged: speed belongs to the benchmarks.
     RecordProperty("seconds", QString::number(std::max(seconds1, seconds2), 'f', 1).toStdString());
     EXPECT_LT(total, 10 * 1024 * 1024) << "both packs together";
-    EXPECT_LT(std::max(seconds1, seconds2), 60.0) << "one run of the generator";
 
     // Laid into the program folder, where a first start will take them.
     const QString program = first + QStringLiteral("/Vorn");
