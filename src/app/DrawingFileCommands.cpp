@@ -82,6 +82,7 @@ DrawingFileCommands::DrawingFileCommands(const Parts& parts, QObject* parent) : 
     handlers.add(QStringLiteral("BCOP_VExtAjout"), [this] { BCOP_VExtAjout(); });
     handlers.add(QStringLiteral("BCOP_EVExtAjout"), [this] { BCOP_EVExtAjout(); });
     handlers.add(QStringLiteral("ImporterFondVtg"), [this] { ImporterFondVtg(); });
+    handlers.add(QStringLiteral("BANN_VFond"), [this] { BANN_VFond(); });
     handlers.add(QStringLiteral("V_SelImage"), [this] { V_SelImage(); });
 }
 
@@ -364,5 +365,11 @@ void DrawingFileCommands::ImporterFondVtg()
     if (!path.isEmpty() && QFileInfo(path).isFile())
         m.filePanel.DossierCourant = folderPart(path) + u'/';
     m.editor.files().ImporterFondVtg(path);
+    m.modules.BloquerInterface(true);
+}
+
+void DrawingFileCommands::BANN_VFond()
+{
+    m.editor.V_OuvrirEditeur();
     m.modules.BloquerInterface(true);
 }

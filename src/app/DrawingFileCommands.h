@@ -45,6 +45,9 @@ public:
     void BCOP_VExtAjout();
     void BCOP_EVExtAjout();
     void ImporterFondVtg();
+    // The background picture's panel cancelled: back to the editor, as after a
+    // picture chosen.
+    void BANN_VFond();
     void V_SelImage();
 
 private:

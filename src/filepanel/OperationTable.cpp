@@ -256,6 +256,8 @@ std::map<int, Row> buildTable()
         r.buttonText = 523;
         // The editor's command that lays this out has closed its open flag.
         r.button = r.doubleClick = QStringLiteral("ImporterFondVtg");
+        // Cancelled, the panel returns to the editor as well.
+        r.cancel = QStringLiteral("BANN_VFond");
         add(r);
     }
     {

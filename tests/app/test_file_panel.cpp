@@ -115,7 +115,7 @@ TEST_F(FilePanelTest, LayoutOfEveryOperation)
         {224, 0, 523, "BCOP_PaletteChargerImage", "BCOP_PaletteChargerImage", "BANN_Palettes", false, "labTXT", 1, base, pictures},
         {231, 956, 199, "ExporterImage", "", "BANN_VAnnulerIE", true, "p30_GestENIM", 1, "", ""},
         {233, 956, 199, "ExporterImage", "", "BANN_VAnnulerIE", true, "p30_GestENIM", 1, "", ""},
-        {240, 961, 523, "ImporterFondVtg", "ImporterFondVtg", "BANN_Modules", false, "", 1, pref + "11", pictures},
+        {240, 961, 523, "ImporterFondVtg", "ImporterFondVtg", "BANN_VFond", false, "", 1, pref + "11", pictures},
         {303, 408, 282, "BCOP_GestionCopier", "", "BANN_Modules", false, "p30_GestBIBL", 1, "", pictures},
         {325, 944, 282, "BCOP_GestionCopier", "", "BANN_Modules", false, "", 4, "", ""},
         {326, 0, 523, "BCOP_PreferSelect", "", "BANN_Preferences", false, "", 1, "", "*.ptg"},

@@ -248,4 +248,27 @@ TEST_F(WalkJourney, AddingNoTextToTheListSaysToTypeItFirst)
     EXPECT_EQ(dialogs().lastText(), window().context().text(192));
 }
 
+// The drawing editor's background picture panel cancelled: the program comes
+// back to the editor with its menus answering, as after a picture chosen (it
+// used to show the documents under the editor's menus, whose commands then did
+// nothing visible).
+TEST_F(WalkJourney, CancellingTheBackgroundPicturePanelReturnsToTheEditor)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE02"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btAGe"))));
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage) << "the editor was left";
+    EXPECT_TRUE(offered("u_FHv", "mnVFH99")) << "the editor's way back is not offered";
+    // Its commands answer: a new drawing begun, then a trace drawn on it.
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH01"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    const VectorEditorState& state = window().vectorEditor().state();
+    ASSERT_FALSE(state.DessinVtg.empty());
+    EXPECT_EQ(state.DessinVtg.front().Traces.size(), 1u) << "the editor did not take the trace";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,10 +53,27 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
+    QStringLiteral("mnVFH01"), // the drawing is a new one, empty, already
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
     QStringLiteral("btARtn"),
     QStringLiteral("btARtb"),
 };
+
+// Commands that answer in a label of their page: given again with the same
+// answer already shown there, they have nothing new to show. Each with its label.
+const QHash<QString, QString> kAnswersShownIn = {
+    {QStringLiteral("h_RCHEX2_bt"), QStringLiteral("lbQELV1")}, // the registers' search: its entry, or why none
+};
+
+// The command's answer stands shown in its label already.
+bool answerAlreadyShown(const QString& command)
+{
+    const auto label = kAnswersShownIn.constFind(command);
+    if (label == kAnswersShownIn.cend())
+        return false;
+    const QLabel* shownLabel = shown::find<QLabel>(*label);
+    return shownLabel && !shownLabel->text().isEmpty();
+}
 
 // The menu items that leave a page (the vector editor's close, the
 // armorial's hide).
@@ -130,6 +148,23 @@ QString list(const QStringList& items)
     if (items.size() <= 8)
         return items.join(QStringLiteral(", "));
     return items.mid(0, 8).join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(items.size() - 8);
+}
+
+// The drawing without what follows the view: the view and background offsets
+// of each record (its strings 1, 2, 5 and 6) and the screen points and lengths
+// of its traces. A zoom or a scroll changes them and is no step of the history.
+EqVTG drawingContent(EqVTG drawing)
+{
+    for (icVTG& record : drawing) {
+        for (int viewString : {1, 2, 5, 6})
+            record.Chaines[viewString].clear();
+        for (Segm& trace : record.Traces) {
+            trace.PointsEcran.clear();
+            trace.Longueur = 0;
+            trace.LongueursSegments.clear();
+        }
+    }
+    return drawing;
 }
 
 } // namespace
@@ -346,6 +381,8 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
                       && now.pictures == was.pictures && now.clipboard == was.clipboard
                       && now.documents == was.documents && now.files == was.files && now.messages == was.messages
                       && now.opened == was.opened && now.focus == was.focus;
+    if (same && answerAlreadyShown(name))
+        return {};
     return {true, same ? QStringLiteral("nothing changed on screen or on disk, and no message said why") : QString()};
 }
 
@@ -579,7 +616,7 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
                     .arg(current)
                     .arg(state.EtapeCourante)
                     .arg(m_markStep);
-    else if (!(state.DessinVtg == m_markVtg))
+    else if (!(drawingContent(state.DessinVtg) == drawingContent(m_markVtg)))
         wrong = QStringLiteral("undoing %1 steps gave a drawing of %2 records, not the %3 of the mark")
                     .arg(steps)
                     .arg(state.DessinVtg.size())
@@ -590,7 +627,7 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
     }
     if (wrong.isEmpty() && state.EtapeCourante != current)
         wrong = QStringLiteral("%1 redos reached step %2, not %3").arg(steps).arg(state.EtapeCourante).arg(current);
-    else if (wrong.isEmpty() && !(state.DessinVtg == drawing))
+    else if (wrong.isEmpty() && !(drawingContent(state.DessinVtg) == drawingContent(drawing)))
         wrong = QStringLiteral("redoing %1 steps did not give the drawing back").arg(steps);
     mark();
     return {true, wrong};
