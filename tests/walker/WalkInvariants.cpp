@@ -53,7 +53,6 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
-    QStringLiteral("mnVFH01"), // the drawing is a new one, empty, already
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
     QStringLiteral("btARtn"),
     QStringLiteral("btARtb"),
@@ -165,6 +164,18 @@ EqVTG drawingContent(EqVTG drawing)
         }
     }
     return drawing;
+}
+
+// True when the vector editor holds a drawing without any trace.
+bool editorDrawingIsEmpty(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage())
+        return false;
+    for (const icVTG& record : editor.state().DessinVtg)
+        if (!record.Traces.empty())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -374,6 +385,9 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     m_lastCommand = name;
     // The printer's dialog closed by the user is the answer seen: nothing printed.
     if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel")))
+        return {};
+    // New drawing on a drawing that is new and empty already: nothing to change.
+    if (name == QLatin1String("mnVFH01") && editorDrawingIsEmpty(m_journey))
         return {};
     const SeenState now = seen(true);
     const SeenState& was = m_before;
