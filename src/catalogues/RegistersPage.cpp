@@ -55,7 +55,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     setObjectName(QStringLiteral("p30_QELV"));
     auto* layout = new QVBoxLayout(this);
 
-    lbTitle = new QLabel(QStringLiteral("REGISTRES DE D'QUELVARD"), this);
+    lbTitle = new QLabel(this); // its words: the tag below
     lbTitle->setObjectName(QStringLiteral("lbQELVtitre"));
     translation::setCaptionTag(lbTitle, kTitleText);
     lbTitle->setAlignment(Qt::AlignCenter);

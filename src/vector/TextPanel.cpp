@@ -77,8 +77,7 @@ TextPanel::TextPanel(QWidget* parent) : QWidget(parent)
     grid->setVerticalSpacing(2);
 
     // Said while the current trace's text is longer than the trace and cut off.
-    lbTexteLong = named(new QLabel(QStringLiteral("Le texte est plus long que son tracé : il est coupé."), this),
-                        "tsxc_lbTexteLong");
+    lbTexteLong = named(new QLabel(this), "tsxc_lbTexteLong"); // its words: the tag below
     lbTexteLong->setWordWrap(true);
     readable::setTextColour(lbTexteLong, QColor(0xb0, 0, 0));
     lbTexteLong->hide();

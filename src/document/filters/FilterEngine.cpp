@@ -194,7 +194,7 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
 
 namespace {
 
-// The part of a picture of the whole's size from `origin` on, at most w x h,
+// The region of a full-size picture from `origin` on, at most w x h,
 // sharing the picture's pixels (the picture outlives it); null when nothing of
 // the picture lies there.
 QImage partOf(const QImage& picture, QPoint origin, int w, int h)
@@ -238,7 +238,7 @@ FilterRun FilterEngine::AppliquerFiltres(bool shieldDocument, const EnsFIL& filt
     // The filter pictures first, in the order they apply: a picture or an
     // intensity that cannot be read skips its filter alone.
     struct Loaded {
-        QImage picture; // the part of the filter picture over the part filtered
+        QImage picture; // the filter picture over the region filtered
         int intensity = 0;
         QImage kept;    // the whole filter picture
     };

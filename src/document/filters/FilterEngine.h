@@ -58,11 +58,11 @@ public:
     // fields and the shapes; else the arms light fields, no shapes). The lines
     // are also kept in CodesFiltresAppliques.
     FilterRun AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture);
-    // The same for a part of a picture of size `whole`: `picture` holds its
-    // places from `origin` on (the filter pictures are taken at the whole's size
-    // and read from there, the shapes at the whole's top-left corner). The part's
-    // result is the whole's result except within reach() of the part's sides
-    // that are not the whole's.
+    // The same for a region of a picture of size `whole`: `picture` holds its
+    // places from `origin` on (the filter pictures are taken at the full size and
+    // read from there, the shapes at the full picture's top-left corner). The
+    // region's result is the full picture's result except within reach() of the
+    // region's sides that are not the full picture's.
     FilterRun AppliquerFiltres(bool shieldDocument, const EnsFIL& filters, const QImage& picture, QPoint origin,
                                QSize whole);
     // How far the set's result at a place depends on the picture around it: the

@@ -20,7 +20,7 @@ void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSp
         return;
     const int w = std::min(layer.width(), layer.Masque.width());
     const int h = std::min(layer.height(), layer.Masque.height());
-    // The document rows of the part and of the spans.
+    // The document rows of the region and of the spans.
     const int y0 = std::max({rowFrom, origin.y(), 0});
     const int y1 = std::min({rowTo, origin.y() + part.height(), spans.height()});
     const compositing::ConstRows source(layer.Image);
@@ -29,7 +29,7 @@ void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSp
         const qint64 r = qint64(y) - layer.Y;
         if (r < 0 || r >= h)
             continue;
-        // The document columns of the span that lie in the part and under the layer.
+        // The document columns of the span that lie in the region and under the layer.
         const qint64 x0 = std::max<qint64>({spans.from(y), origin.x(), layer.X});
         const qint64 x1 = std::min<qint64>({spans.to(y), qint64(origin.x()) + part.width(), qint64(layer.X) + w});
         if (x0 >= x1)

@@ -127,7 +127,7 @@ void Document::recomposePlaces(const RowSpans& changed, bool general, bool filte
         return;
     }
     if (!part.isEmpty()) {
-        // The layers above the background over the part (white where none lies,
+        // The layers above the background over the region (white where none lies,
         // as the full composition leaves it for the filters), then the filters.
         Imfd work;
         try {
