@@ -29,6 +29,8 @@
 namespace {
 constexpr int kPreferencesPage = 4; // the preferences' page of pgGESTION
 constexpr int kCannotCreate = 566;  // "Impossible de créer : "
+constexpr int kFilesWord = 891;     // "fichiers"
+constexpr int kFileWord = 266;      // "fichier"
 } // namespace
 
 void FilePanel::TraiterFichiersGestion(int mode, int second)
@@ -116,7 +118,11 @@ void FilePanel::GEST_DDchange()
         m_destinationChosen = dlDD->directory();
 }
 
-void FilePanel::showFileCount() { lbnbDO->setText(QString::number(flDO->count()) + u' ' + text(891)); }
+void FilePanel::showFileCount()
+{
+    const int count = flDO->count();
+    lbnbDO->setText(QString::number(count) + u' ' + text(count == 1 ? kFileWord : kFilesWord));
+}
 
 void FilePanel::GEST_FLDOchange()
 {

@@ -272,7 +272,7 @@ TEST_F(FilePanelBoardTest, FilterDrivesAndLeaving)
         ASSERT_TRUE(testsupport::writeFile(docs() + "/" + name, name));
     panel().ConfigurerGestion(999);
     const QString files = " " + window().context().text(891);
-    EXPECT_EQ(panel().lbnbDO->text(), "1" + files);
+    EXPECT_EQ(panel().lbnbDO->text(), "1 " + window().context().text(266)) << "one file, in the singular";
     panel().fcbGC->setCurrentIndex(2); // every picture type
     EXPECT_EQ(panel().flDO->names(), (QStringList{"b.bmp", "c.jpg"}));
     EXPECT_EQ(panel().lbnbDO->text(), "2" + files);

@@ -863,6 +863,36 @@ TEST_F(WindowJourney, CtrlQAsksAboutTheWorkThenQuits)
     EXPECT_FALSE(window().isVisible()) << "Ctrl+Q did not quit";
 }
 
+// The drawing page's Confirm asks whether to keep the changes only when
+// something was drawn: left untouched, it closes without a question; after a
+// stroke of the pencil it asks, and No leaves the layer as it was.
+TEST_F(WindowJourney, TheDrawingPageAsksToKeepOnlyWhatWasDrawn)
+{
+    start(2);
+    newShield();
+    newOpaqueField();
+    const std::vector<QImage> before = pictures();
+    ASSERT_TRUE(choose({"d_OP", "mnOP01"}));
+    QAbstractButton* confirm = window().findChild<QAbstractButton*>(QStringLiteral("cnDESSok_bt"));
+    ASSERT_TRUE(confirm && confirm->isVisible());
+    dialogs().clear();
+    ASSERT_TRUE(click(confirm));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_FALSE(confirm->isVisible());
+    EXPECT_TRUE(menuItem({"d_FI", "mnFI04"}));
+    EXPECT_TRUE(pictures() == before);
+
+    ASSERT_TRUE(choose({"d_OP", "mnOP01"}));
+    ASSERT_TRUE(confirm->isVisible());
+    drag(documentCanvas(), QPoint(60, 60), QPoint(140, 110));
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(confirm));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), window().context().text(286));
+    EXPECT_FALSE(confirm->isVisible());
+    EXPECT_TRUE(pictures() == before);
+}
+
 // File > Quit closes the program.
 TEST_F(WindowJourney, QuitClosesTheProgram)
 {

@@ -505,6 +505,11 @@ void DrawingModule::DESS_Valider()
         closeModule();
         return;
     }
+    // Nothing drawn or cut: nothing to keep, and no question.
+    if (!m_overlays.carriesWork()) {
+        closeModule();
+        return;
+    }
     DialogService& dialogs = m_commands.mainEnvironment().dialogs();
     const DialogButton answer = dialogs.ask(text(kKeepChanges, u"Conserver les modifications apportées ?"),
                                             DialogKind::Confirmation,

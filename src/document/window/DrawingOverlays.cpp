@@ -238,6 +238,29 @@ void DrawingOverlays::pick(const QImage& display, QPoint at)
         picked = rowOf(display, at.y())[at.x()];
 }
 
+bool DrawingOverlays::carriesWork() const
+{
+    for (const Ensv& overlay : CalquesDessin) {
+        if (!overlay.active)
+            continue;
+        const bool cut = overlay.kind == QLatin1String("s");
+        for (int y = 0; y < overlay.picture.height(); ++y) {
+            if (cut) {
+                const PixelRGB* row = rowOf(overlay.picture, y);
+                for (int x = 0; x < overlay.picture.width(); ++x)
+                    if (CouleursEgales(row[x], kCutMark))
+                        return true;
+            } else if (y < overlay.mask.height()) {
+                const std::uint8_t* painted = overlay.mask.row(y);
+                for (int x = 0; x < overlay.mask.width(); ++x)
+                    if (painted[x] == 100)
+                        return true;
+            }
+        }
+    }
+    return false;
+}
+
 void DrawingOverlays::markPainted(Ensv& overlay) const
 {
     for (int y = 0; y < overlay.picture.height(); ++y) {

@@ -83,6 +83,9 @@ public:
     // Removes the current overlay when there are two or more; the one below (or
     // overlay 0) becomes current and active.
     bool removeCurrent();
+    // True when an active overlay carries something Confirm would merge: paint
+    // on a drawing overlay or a cut mark on a cut overlay.
+    bool carriesWork() const;
     // Makes overlay k current; true when that changed which one is.
     bool DESS_ChoixCalq(int k);
     // Sets overlay k active or not.
