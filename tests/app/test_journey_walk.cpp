@@ -271,4 +271,45 @@ TEST_F(WalkJourney, CancellingTheBackgroundPicturePanelReturnsToTheEditor)
     EXPECT_EQ(state.DessinVtg.front().Traces.size(), 1u) << "the editor did not take the trace";
 }
 
+// While a new armorial is being named there is no armorial to act on: its
+// tools (add, delete, the sorts) wait, greyed, for the name (Add used to be
+// offered and do nothing).
+TEST_F(WalkJourney, TheToolsOfANewArmorialWaitForItsName)
+{
+    start(7);
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Nouveau"}));
+    for (const char* name : {"btARaj", "btARsu", "btARtr", "btARtn", "btARtb"}) {
+        SCOPED_TRACE(name);
+        QAbstractButton* tool = shownButton(QLatin1String(name));
+        ASSERT_TRUE(tool);
+        EXPECT_FALSE(tool->isEnabled()) << "offered with no armorial to act on";
+    }
+    // Named, the armorial opens on its first entry to add.
+    ASSERT_TRUE(clickField(QStringLiteral("ed")));
+    type(QStringLiteral("walk"));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btValNom"))));
+    ASSERT_TRUE(shownButton(QStringLiteral("btARva")));
+}
+
+// The formats page's Add and Apply with no document open say so, and Apply
+// with no format ticked says to tick one (they used to do nothing).
+TEST_F(WalkJourney, TheFormatsPageSaysWhatItLacks)
+{
+    start(5);
+    const auto saysOnce = [this](const QString& words, const char* button) {
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(click(shownButton(QLatin1String(button))));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), words);
+    };
+    showParameterPage(MainPages::kFormatsPage);
+    const QString noDocument = window().context().text(MainEnvironment::kNoDocumentText);
+    saysOnce(noDocument, "btAjo");
+    saysOnce(noDocument, "btApp");
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    showParameterPage(MainPages::kFormatsPage);
+    saysOnce(window().context().text(241), "btApp");
+}
+
 } // namespace
