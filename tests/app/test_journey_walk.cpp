@@ -312,4 +312,25 @@ TEST_F(WalkJourney, TheFormatsPageSaysWhatItLacks)
     saysOnce(window().context().text(241), "btApp");
 }
 
+// Pasting a picture or the arms when none was copied says to copy first (they
+// used to do nothing); the arms copied paste without a word.
+TEST_F(WalkJourney, PastingWhatWasNeverCopiedSaysToCopyFirst)
+{
+    start(5);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    const auto says = [this](int text, const char* item) {
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(choose({"d_ED", item}));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
+    };
+    says(243, "mnED03");
+    says(244, "mnED32");
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"d_ED", "mnED31"}));
+    ASSERT_TRUE(choose({"d_ED", "mnED32"}));
+    EXPECT_EQ(dialogs().shown().size(), before) << "the arms copied did not paste";
+}
+
 } // namespace

@@ -58,6 +58,13 @@ const QSet<QString> kSettles = {
     QStringLiteral("btARtb"),
 };
 
+// Commands that copy into the program's own clipboard, out of sight: their
+// answer is the paste they make possible (which says when nothing was copied).
+// Each copies whenever a document is open; with none, it says so.
+const QSet<QString> kCopiesOutOfSight = {
+    QStringLiteral("mnED31"), // the arms, as the shield shows them
+};
+
 // Commands that answer in a label of their page: given again with the same
 // answer already shown there, they have nothing new to show. Each with its label.
 const QHash<QString, QString> kAnswersShownIn = {
@@ -385,6 +392,8 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     m_lastCommand = name;
     // The printer's dialog closed by the user is the answer seen: nothing printed.
     if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel")))
+        return {};
+    if (kCopiesOutOfSight.contains(name) && m_journey.window().documents().DocumentActif())
         return {};
     // New drawing on a drawing that is new and empty already: nothing to change.
     if (name == QLatin1String("mnVFH01") && editorDrawingIsEmpty(m_journey))
