@@ -333,4 +333,28 @@ TEST_F(WalkJourney, PastingWhatWasNeverCopiedSaysToCopyFirst)
     EXPECT_EQ(dialogs().shown().size(), before) << "the arms copied did not paste";
 }
 
+// A picture hidden in the layer panel, turned or flipped, says it is not
+// visible, as the shield's picture does (it used to do nothing).
+TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
+{
+    start(5);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_GE(doc.ImageCourante, 1);
+    // Its row's Show / Hide box unticked (the rows are looked over in turn).
+    for (QAbstractButton* box : shown::all<QAbstractButton>())
+        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
+            ASSERT_TRUE(click(box));
+    ASSERT_FALSE(doc.currentLayer()->Visible);
+    for (const char* item : {"mnTR03", "mnTR01"}) {
+        SCOPED_TRACE(item);
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(choose({"d_TR", item}));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(166));
+    }
+}
+
 } // namespace
