@@ -49,6 +49,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnLI05"), QStringLiteral("mnLI06"), QStringLiteral("mnLI07"),
     QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
     QStringLiteral("btGrDef"), // the grid's settings are their defaults already
+    QStringLiteral("tsxc_btoTRAV"), // the preferences' work area colour is its default already
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("bt160"),  // the document already fits the window
@@ -63,6 +64,7 @@ const QSet<QString> kSettles = {
 // Each copies whenever a document is open; with none, it says so.
 const QSet<QString> kCopiesOutOfSight = {
     QStringLiteral("mnED31"), // the arms, as the shield shows them
+    QStringLiteral("mnED02"), // the current picture (the shield's picture says it is not copied)
 };
 
 // Commands that answer in a label of their page: given again with the same
