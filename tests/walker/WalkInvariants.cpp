@@ -52,6 +52,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("tsxc_btoTRAV"), // the preferences' work area colour is its default already
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
+    QStringLiteral("mnEC09"),  // the arrangement page, the same
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
