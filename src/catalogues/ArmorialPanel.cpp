@@ -371,6 +371,9 @@ void ArmorialPanel::AR03_Nouveau()
         return;
     ed->clear();
     p30_NomArmo->show();
+    // No armorial to act on until it is named: its tools wait for the name
+    // (the add panel that follows the name gives them back when it closes).
+    tbAR->setEnabled(false);
     host().showPanel(true);
     ed->setFocus();
 }

@@ -271,4 +271,90 @@ TEST_F(WalkJourney, CancellingTheBackgroundPicturePanelReturnsToTheEditor)
     EXPECT_EQ(state.DessinVtg.front().Traces.size(), 1u) << "the editor did not take the trace";
 }
 
+// While a new armorial is being named there is no armorial to act on: its
+// tools (add, delete, the sorts) wait, greyed, for the name (Add used to be
+// offered and do nothing).
+TEST_F(WalkJourney, TheToolsOfANewArmorialWaitForItsName)
+{
+    start(7);
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Nouveau"}));
+    for (const char* name : {"btARaj", "btARsu", "btARtr", "btARtn", "btARtb"}) {
+        SCOPED_TRACE(name);
+        QAbstractButton* tool = shownButton(QLatin1String(name));
+        ASSERT_TRUE(tool);
+        EXPECT_FALSE(tool->isEnabled()) << "offered with no armorial to act on";
+    }
+    // Named, the armorial opens on its first entry to add.
+    ASSERT_TRUE(clickField(QStringLiteral("ed")));
+    type(QStringLiteral("walk"));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btValNom"))));
+    ASSERT_TRUE(shownButton(QStringLiteral("btARva")));
+}
+
+// The formats page's Add and Apply with no document open say so, and Apply
+// with no format ticked says to tick one (they used to do nothing).
+TEST_F(WalkJourney, TheFormatsPageSaysWhatItLacks)
+{
+    start(5);
+    const auto saysOnce = [this](const QString& words, const char* button) {
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(click(shownButton(QLatin1String(button))));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), words);
+    };
+    showParameterPage(MainPages::kFormatsPage);
+    const QString noDocument = window().context().text(MainEnvironment::kNoDocumentText);
+    saysOnce(noDocument, "btAjo");
+    saysOnce(noDocument, "btApp");
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    showParameterPage(MainPages::kFormatsPage);
+    saysOnce(window().context().text(241), "btApp");
+}
+
+// Pasting a picture or the arms when none was copied says to copy first (they
+// used to do nothing); the arms copied paste without a word.
+TEST_F(WalkJourney, PastingWhatWasNeverCopiedSaysToCopyFirst)
+{
+    start(5);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    const auto says = [this](int text, const char* item) {
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(choose({"d_ED", item}));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
+    };
+    says(243, "mnED03");
+    says(244, "mnED32");
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"d_ED", "mnED31"}));
+    ASSERT_TRUE(choose({"d_ED", "mnED32"}));
+    EXPECT_EQ(dialogs().shown().size(), before) << "the arms copied did not paste";
+}
+
+// A picture hidden in the layer panel, turned or flipped, says it is not
+// visible, as the shield's picture does (it used to do nothing).
+TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
+{
+    start(5);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_GE(doc.ImageCourante, 1);
+    // Its row's Show / Hide box unticked (the rows are looked over in turn).
+    for (QAbstractButton* box : shown::all<QAbstractButton>())
+        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
+            ASSERT_TRUE(click(box));
+    ASSERT_FALSE(doc.currentLayer()->Visible);
+    for (const char* item : {"mnTR03", "mnTR01"}) {
+        SCOPED_TRACE(item);
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(choose({"d_TR", item}));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(166));
+    }
+}
+
 } // namespace

@@ -105,12 +105,15 @@ TEST_F(LayerTurns, HiddenBackgroundAndVectorLayers)
 {
     const Insv before = at(layer);
     at(layer).Visible = 0;
+    // A hidden picture is left as it is, and the user told why.
     turn(76);
     EXPECT_EQ(at(layer).Image, before.Image);
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Image sélectionnée non visible !"));
 
     doc->setCurrentLayer(0);
     turn(76);
+    EXPECT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Image sélectionnée non visible !"));
 
     doc->setCurrentLayer(layer);

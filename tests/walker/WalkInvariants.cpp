@@ -49,13 +49,23 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnLI05"), QStringLiteral("mnLI06"), QStringLiteral("mnLI07"),
     QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
     QStringLiteral("btGrDef"), // the grid's settings are their defaults already
+    QStringLiteral("tsxc_btoTRAV"), // the preferences' work area colour is its default already
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
+    QStringLiteral("mnEC09"),  // the arrangement page, the same
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
     QStringLiteral("btARtn"),
     QStringLiteral("btARtb"),
+};
+
+// Commands that copy into the program's own clipboard, out of sight: their
+// answer is the paste they make possible (which says when nothing was copied).
+// Each copies whenever a document is open; with none, it says so.
+const QSet<QString> kCopiesOutOfSight = {
+    QStringLiteral("mnED31"), // the arms, as the shield shows them
+    QStringLiteral("mnED02"), // the current picture (the shield's picture says it is not copied)
 };
 
 // Commands that answer in a label of their page: given again with the same
@@ -385,6 +395,8 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     m_lastCommand = name;
     // The printer's dialog closed by the user is the answer seen: nothing printed.
     if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel")))
+        return {};
+    if (kCopiesOutOfSight.contains(name) && m_journey.window().documents().DocumentActif())
         return {};
     // New drawing on a drawing that is new and empty already: nothing to change.
     if (name == QLatin1String("mnVFH01") && editorDrawingIsEmpty(m_journey))

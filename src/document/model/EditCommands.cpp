@@ -93,6 +93,12 @@ int ED03_CollerInterne(Document* doc, QString* error)
 {
     if (!doc)
         return -1;
+    const TInsv& copied = doc->environment().PressePapiersImages;
+    if (copied.empty() || copied.front().Nom.isEmpty() || copied.front().Image.isNull()) {
+        if (error)
+            *error = text(*doc, kNoPictureCopied, u"Aucune image n'a été copiée : copiez d'abord une image.");
+        return -1;
+    }
     const int slot = doc->CollerImage(0, error);
     if (slot >= 0)
         doc->Modifie = 1;
@@ -251,8 +257,13 @@ bool ED31_CopierArmes(Document* doc, DialogService& dialogs)
 
 int ED32_CollerArmes(Document* doc, QString* error)
 {
-    if (!doc || doc->environment().CopieArmes.width() <= 0)
+    if (!doc)
         return -1;
+    if (doc->environment().CopieArmes.width() <= 0) {
+        if (error)
+            *error = text(*doc, kNoArmsCopied, u"Les armes n'ont pas été copiées : copiez-les d'abord.");
+        return -1;
+    }
     return appendOutsidePicture(*doc, doc->environment().CopieArmes, error);
 }
 

@@ -21,13 +21,12 @@ void TR00_PivoterRetourner(Document* doc, int tag, DialogService& dialogs,
 {
     if (!doc)
         return;
-    if (doc->ImageCourante < 1 || !doc->currentLayer()) {
+    // The shield's picture, and a picture hidden, are not turned: said so.
+    if (doc->ImageCourante < 1 || !doc->currentLayer() || !doc->currentLayer()->Visible) {
         dialogs.showMessage(
             textOf(*doc, documenttexts::kLayerNotVisible, u"Image sélectionnée non visible !"));
         return;
     }
-    if (!doc->currentLayer()->Visible)
-        return;
     QuarterTurn turn;
     switch (tag) {
     case 75: turn = QuarterTurn::CounterClockwise; break;

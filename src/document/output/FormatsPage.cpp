@@ -37,6 +37,7 @@ constexpr int kDeleteAll = 789;
 constexpr int kForDeletion = 709;
 constexpr int kAskDelete = 708;
 constexpr int kAskDeleteAll = 908;
+constexpr int kTickAFormatFirst = 241; // "Cochez d'abord dans la liste le format à appliquer."
 
 } // namespace
 
@@ -175,7 +176,11 @@ bool FormatsPage::EnregistrerFormats()
 void FormatsPage::FORM_Ajouter()
 {
     TFD* active = m_commands.DocumentActif();
-    const Insv* layer = active ? active->document().currentLayer() : nullptr;
+    if (!active) {
+        m_commands.mainEnvironment().reportNoDocument();
+        return;
+    }
+    const Insv* layer = active->document().currentLayer();
     if (!layer)
         return;
     addRow(formatDuCalque(*layer));
@@ -185,14 +190,20 @@ void FormatsPage::FORM_Ajouter()
 void FormatsPage::FORM_Appliquer()
 {
     TFD* active = m_commands.DocumentActif();
-    if (!active || !active->document().currentLayer())
+    if (!active) {
+        m_commands.mainEnvironment().reportNoDocument();
+        return;
+    }
+    if (!active->document().currentLayer())
         return;
     std::vector<bool> checked;
     for (const Row& r : m_rows)
         checked.push_back(r.tsxh_kFORM->isChecked());
     const int chosen = formatChoisi(checked);
-    if (chosen < 0)
+    if (chosen < 0) {
+        m_commands.mainEnvironment().dialogs().showMessage(text(kTickAFormatFirst), DialogKind::Information);
         return;
+    }
     const std::optional<FormatValues> values = valeursFormat(presets()[std::size_t(chosen)]);
     const WaitCursor busy;
     if (!values || !active->document().AppliquerFormat(values->x, values->y, values->width, values->height)) {
