@@ -222,7 +222,7 @@ void ShieldEditCommands::ED20_GroupeCouper()
 void ShieldEditCommands::ED21_GroupeCopier()
 {
     if (!refuseBackgroundCopy())
-        editcommands::ED21_GroupeCopier(activeDocument(m_documents));
+        editcommands::ED21_GroupeCopier(activeDocument(m_documents), m_env.dialogs());
 }
 
 void ShieldEditCommands::ED22_GroupeColler()

@@ -893,6 +893,25 @@ TEST_F(WindowJourney, TheDrawingPageAsksToKeepOnlyWhatWasDrawn)
     EXPECT_TRUE(pictures() == before);
 }
 
+// Copy (group) and Cut (group) on a picture that belongs to no group say that
+// a group needs associated pictures, and the layers stay as they were (copy
+// said nothing; cut asked to delete the associated pictures, then did nothing).
+TEST_F(WindowJourney, GroupCommandsOnAPictureInNoGroupSaySo)
+{
+    start(2);
+    newShield();
+    newOpaqueField();
+    const std::vector<QImage> before = pictures();
+    for (const char* item : {"mnED21", "mnED20"}) {
+        SCOPED_TRACE(item);
+        dialogs().clear();
+        ASSERT_TRUE(choose({"d_ED", item}));
+        ASSERT_EQ(dialogs().shown().size(), 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(627));
+    }
+    EXPECT_TRUE(pictures() == before);
+}
+
 // File > Quit closes the program.
 TEST_F(WindowJourney, QuitClosesTheProgram)
 {

@@ -105,7 +105,7 @@ TEST_F(EditCommands, GroupsCopyPasteAndCut)
     group({a, b, c});
     doc->setCurrentLayer(b);
     const int count = int(doc->Images.size());
-    ED21_GroupeCopier(doc.get());
+    ED21_GroupeCopier(doc.get(), dialogs);
     ASSERT_EQ(env.PressePapiersImages.size(), 3u);
     EXPECT_EQ(ED22_GroupeColler(doc.get()), 3);
     EXPECT_EQ(int(doc->Images.size()), count + 3);

@@ -167,26 +167,35 @@ int ED12_CollerExterne(Document* doc, QString* error)
     return appendOutsidePicture(*doc, offer.picture, error);
 }
 
-void ED21_GroupeCopier(Document* doc)
+bool ED21_GroupeCopier(Document* doc, DialogService& dialogs)
 {
     if (!doc || doc->ImageCourante < 1)
-        return;
+        return false;
     const QList<int> group = groupOf(*doc);
-    if (group.isEmpty())
-        return;
+    if (group.size() < 2) {
+        dialogs.showMessage(text(*doc, kTwoLayersLinked, u"Au moins deux images doivent être associées."),
+                            DialogKind::Information);
+        return false;
+    }
     // The first copy into slot 0 leaves the clipboard one slot long: what an
     // earlier, larger group left there is never pasted with this one.
     for (int k = 0; k < group.size(); ++k)
         doc->CopierImage(k, group[k]);
+    return true;
 }
 
 bool ED20_GroupeCouper(Document* doc, DialogService& dialogs)
 {
     if (!doc || doc->ImageCourante < 1 || !doc->currentLayer())
         return false;
+    if (groupOf(*doc).size() < 2) {
+        dialogs.showMessage(text(*doc, kTwoLayersLinked, u"Au moins deux images doivent être associées."),
+                            DialogKind::Information);
+        return false;
+    }
     if (!confirmed(*doc, dialogs, kRemoveGroup, u"Supprimer toutes les images associées ?"))
         return false;
-    ED21_GroupeCopier(doc);
+    ED21_GroupeCopier(doc, dialogs);
     QList<int> group = groupOf(*doc);
     std::sort(group.begin(), group.end());
     QStringList listed;

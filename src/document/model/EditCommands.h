@@ -41,9 +41,11 @@ int ED12_CollerExterne(Document* doc, QString* error = nullptr);
 
 // Group copy: the current layer's group (its links in slot order, its own
 // first) into slots 0, 1, … of the internal clipboard, which then holds only
-// them. Nothing on the background.
-void ED21_GroupeCopier(Document* doc);
-// Group cut: asks text 597, copies the group, then removes its layers. Nothing
+// them. Nothing on the background; a layer in no group is refused in words
+// (text 627). True when the group was copied.
+bool ED21_GroupeCopier(Document* doc, DialogService& dialogs);
+// Group cut: a layer in no group is refused in words (text 627); else asks
+// text 597, copies the group, then removes its layers. Nothing
 // on the background. True when the group was cut.
 bool ED20_GroupeCouper(Document* doc, DialogService& dialogs);
 // Group paste: with two slots or more, every slot appended in order; the layer
