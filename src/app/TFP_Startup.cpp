@@ -348,14 +348,14 @@ TFP::StartResult TFP::FormCreate()
             m_language->fillInterfaceLists();
             m_vector->V_ANEX_PrepaVTG();
             m_formats->ChargerFormats();
-            const QString filterProblem = m_colouring->InitialiserListesFiltres();
+            m_colouring->InitialiserListesFiltres();
             m_colouring->InitialiserColoration();
             m_colouring->AppliquerEmail(0);
             m_colouring->S_ListePrChange();
             if (m_preferencesPage)
                 m_preferencesPage->RemplirPreferences();
             m_colouring->InitialiserPalettes();
-            return filterProblem;
+            return QString();
         });
         // 28. Double click on the empty document area, exercise help window.
         // The documents' shared state: working base, texts, stock pictures, palette.

@@ -107,7 +107,7 @@ PalettePage* ColouringArea::createPalettePage()
     return m_palettes;
 }
 
-QString ColouringArea::InitialiserListesFiltres()
+void ColouringArea::InitialiserListesFiltres()
 {
     const AppContext& ctx = m_env.context();
     filterPictures = listFilterPictures(ctx.paths.DossierBase, ctx.language.CodesFormesEcu);
@@ -116,11 +116,9 @@ QString ColouringArea::InitialiserListesFiltres()
     ListeChampsArmes = filterPictures.ListeChampsArmes;
     ListeFormes = filterPictures.ListeFormes;
     if (!m_filtersPanel)
-        return {};
+        return;
     m_filtersPanel->fillShieldShapes(ctx.language.NomsFormesEcu);
-    const QStringList unreadable = m_filtersPanel->buildFrames();
-    return unreadable.isEmpty() ? QString()
-                                : QStringLiteral("filter thumbnails that could not be read: ") + unreadable.join(u", ");
+    m_filtersPanel->framesOutdated();
 }
 
 FiltersPanel* ColouringArea::createFiltersPanel(DocumentCommands& documents)

@@ -37,9 +37,9 @@ public:
     void ListerPalettes();
     void InitialiserPalettes();
     // The filter pictures under sources/filtres22/ listed for the first shield
-    // shape, the shield-shape combos filled, the frames of the filters panel made.
-    // Returns the problems met (thumbnails that did not read), empty when none.
-    QString InitialiserListesFiltres();
+    // shape, the shield-shape combos filled; the frames of the filters panel
+    // (their thumbnails read) are made when the panel first shows.
+    void InitialiserListesFiltres();
     // Makes the filters panel, which works on the active document of `documents`.
     FiltersPanel* createFiltersPanel(DocumentCommands& documents);
     FiltersPanel* filtersPanel() const { return m_filtersPanel; }

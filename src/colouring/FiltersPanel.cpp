@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,6 +69,7 @@ constexpr int kValidate = 343;        // "Valider"
 constexpr int kCancel = 195;          // "Annuler"
 constexpr int kSave = 199;            // "Enregistrer"
 constexpr int kRememberFilters = 1240; // "Mémoriser les filtres"
+constexpr int kThumbnailsUnreadable = 256; // "Vignettes de filtres illisibles, remplacées par l'image par défaut :"
 
 // The arrows of the compass, north clockwise: name, glyph, place in a 3 x 3 grid.
 const struct {
@@ -86,13 +88,14 @@ int toInt(const QString& text, int fallback)
     return ok ? v : fallback;
 }
 
-// A thumbnail file, or the stock picture (and the file noted) when it does not read.
+// A thumbnail file, or the stock picture when it does not read (the file and
+// the reason noted, one line each).
 QImage thumbnailOf(const QString& path, QStringList& unreadable)
 {
     pictures::LoadResult r = pictures::loadPicture(path);
     if (r.ok())
         return r.image;
-    unreadable.append(path);
+    unreadable.append(QDir::toNativeSeparators(path) + u'\n' + r.reason);
     return absentPicture();
 }
 
@@ -446,8 +449,35 @@ QStringList FiltersPanel::makeTextureFrames()
     return unreadable;
 }
 
+void FiltersPanel::framesOutdated()
+{
+    m_framesMade = false;
+    if (isVisible())
+        makeFramesWhenFirstShown();
+}
+
+void FiltersPanel::makeFramesWhenFirstShown()
+{
+    if (m_framesMade)
+        return;
+    m_framesMade = true;
+    const QStringList unreadable = buildFrames();
+    if (!unreadable.isEmpty())
+        m_env.dialogs().showMessage(text(kThumbnailsUnreadable, "Filter thumbnails that could not be read, replaced "
+                                                                "by the stock picture:")
+                                        + u'\n' + unreadable.join(u'\n'),
+                                    DialogKind::Warning);
+}
+
+void FiltersPanel::showEvent(QShowEvent* event)
+{
+    makeFramesWhenFirstShown();
+    QWidget::showEvent(event);
+}
+
 QStringList FiltersPanel::buildFrames()
 {
+    m_framesMade = true;
     QStringList unreadable = makeTextureFrames();
     unreadable += makeFrames(QStringLiteral("CO"));
     unreadable += makeFrames(QStringLiteral("LE"));
@@ -549,6 +579,7 @@ void FiltersPanel::AfficherPanneauFiltres()
     if (!window)
         return;
     m_document = window;
+    makeFramesWhenFirstShown();
     const Document& doc = window->document();
     FiltresPanneau = doc.Filtres;
     const EnsFIL& set = FiltresPanneau;

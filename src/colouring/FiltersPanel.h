@@ -45,8 +45,13 @@ public:
 
     // The frames of the four lists made anew from the catalogue (textures,
     // shapes, shield and arms light fields). A thumbnail that cannot be read
-    // shows the stock picture; each such file is returned.
+    // shows the stock picture; each such file is returned, its path then the
+    // reason on the next line.
     QStringList buildFrames();
+    // The catalogue changed: the frames are made anew when the panel first
+    // shows (at once when it is shown); the thumbnails that did not read are
+    // reported then, each file with its reason.
+    void framesOutdated();
     // The shield-shape combos filled from the shape names (one per identifier).
     void fillShieldShapes(const QStringList& names);
 
@@ -139,7 +144,13 @@ public:
     QList<FieldItemFrame*> frames(const QString& prefix) const;
     QList<TextItemFrame*> textureFrames() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The frames made when the catalogue changed since they last were, the
+    // thumbnails that did not read reported.
+    void makeFramesWhenFirstShown();
     void buildLightTab();
     void buildFunctionsTab();
     QScrollArea* scrollList(QWidget* tab, const QString& name);
@@ -175,4 +186,5 @@ private:
     QSet<QString> m_reported;
     int m_previewsRun = 0;
     int m_textureSelected = -1;
+    bool m_framesMade = false; // the frames show the catalogue as it is
 };

@@ -36,8 +36,9 @@ qint64 systemBitmapBytes(qint64 width, qint64 height)
     return kFileHeader + kHeaderRoom + ((width * 3 + 3) & ~qint64(3)) * height;
 }
 
-LoadResult decodeSystemBitmap(const QByteArray& data)
+LoadResult systemBitmapRows(const QByteArray& data, SystemBitmapRows& rows)
 {
+    rows = SystemBitmapRows{};
     const qint64 size = data.size();
     if (size < kFileHeader + kSmallestInfoHeader || !data.startsWith("BM"))
         return damaged(QStringLiteral("not a 24-bit bitmap"));
@@ -62,13 +63,28 @@ LoadResult decodeSystemBitmap(const QByteArray& data)
     // Every row whole; the padding of the last one may be missing.
     if (offset + rowBytes * (height - 1) + width * 3 > size)
         return damaged(QStringLiteral("the bitmap is truncated"));
+    rows.bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    rows.width = width;
+    rows.height = height;
+    rows.offset = offset;
+    rows.rowBytes = rowBytes;
+    rows.topDown = topDown;
+    return {};
+}
 
+LoadResult decodeSystemBitmap(const QByteArray& data)
+{
+    SystemBitmapRows rows;
+    LoadResult checked = systemBitmapRows(data, rows);
+    if (checked.error != LoadError::None)
+        return checked;
+    const qint64 width = rows.width;
+    const qint64 height = rows.height;
     QImage picture = pixels::newPicture(int(width), int(height), CouleursCles::white);
     if (picture.isNull())
         return LoadResult::failure(LoadError::TooLarge, QStringLiteral("no memory for %1 x %2 pixels").arg(width).arg(height));
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     for (qint64 y = 0; y < height; ++y) {
-        const unsigned char* in = bytes + offset + rowBytes * (topDown ? y : height - 1 - y);
+        const unsigned char* in = rows.row(y);
         auto* out = reinterpret_cast<std::uint32_t*>(picture.scanLine(int(y)));
         for (qint64 x = 0; x < width; ++x, in += 3)
             out[x] = 0xFF000000u | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | std::uint32_t(in[0]);

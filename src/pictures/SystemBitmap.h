@@ -15,6 +15,21 @@ namespace pictures {
 // acceptable (pixels::isAcceptableSize) and the bytes must hold every row.
 LoadResult decodeSystemBitmap(const QByteArray& data);
 
+// Where the rows of a system bitmap lie in its bytes, its header checked as
+// decodeSystemBitmap checks it.
+struct SystemBitmapRows {
+    const unsigned char* bytes = nullptr;
+    qint64 width = 0, height = 0;
+    qint64 offset = 0, rowBytes = 0;
+    bool topDown = false;
+    // Row y from the top: `width` pixels of blue, green, red.
+    const unsigned char* row(qint64 y) const { return bytes + offset + rowBytes * (topDown ? y : height - 1 - y); }
+};
+// The rows of the bitmap; a failure (no picture, with the reason) when its
+// header or size is refused or it does not hold every row. `data` must outlive
+// the rows.
+LoadResult systemBitmapRows(const QByteArray& data, SystemBitmapRows& rows);
+
 // The most bytes a system bitmap of width x height may take: its headers (with
 // room for the larger header versions) and its rows padded to four bytes.
 qint64 systemBitmapBytes(qint64 width, qint64 height);

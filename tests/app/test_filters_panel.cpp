@@ -3,6 +3,7 @@
 #include "colouring/ColouringArea.h"
 #include "colouring/FiltersPanel.h"
 #include "document/filters/FilterList.h"
+#include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 #include "support/TestSupport.h"
@@ -11,6 +12,7 @@
 #include "widgets/ShapeBox.h"
 #include "widgets/TextItemFrame.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -73,9 +75,14 @@ struct FiltersPanelTest : DocumentWindowFixture {
     QCheckBox ckFilt3D;
     TFD* doc = nullptr;
 
+    // What a test lays in the program folder before the start, besides the
+    // filter pictures.
+    virtual void layOutMore() {}
+
     void SetUp() override
     {
         layOutFilterPictures(dir.path());
+        layOutMore();
         DocumentWindowFixture::SetUp();
         DocumentControls controls = commands().controls();
         controls.ckFilt3D = &ckFilt3D;
@@ -288,24 +295,52 @@ TEST_F(FiltersPanelTest, MissingPictureReportedOnce)
     EXPECT_EQ(commands().environment().filterEngine->CodesFiltresAppliques.size(), 2);
 }
 
-TEST_F(FiltersPanelTest, UnreadableThumbnailsGiveWayToTheStockPicture)
+// A texture thumbnail that is no picture, there from the start.
+struct UnreadableThumbnailTest : FiltersPanelTest {
+    void layOutMore() override
+    {
+        const QString root = dir.path() + "/sources/filtres22/";
+        QFile bad(root + "textures_aff/ardoise.bmp");
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("BM not a picture");
+        bad.close();
+        ASSERT_TRUE(QFile::copy(root + "textures/toile.bmp", root + "textures/ardoise.bmp"));
+    }
+};
+
+TEST_F(UnreadableThumbnailTest, UnreadableThumbnailsGiveWayToTheStockPicture)
 {
-    // A thumbnail that is no picture: the frames are all made, the stock picture
-    // stands in, and the problem is returned for the start-up to report.
-    const QString root = dir.path() + "/sources/filtres22/";
-    QFile bad(root + "textures_aff/ardoise.bmp");
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("BM not a picture");
-    bad.close();
-    ASSERT_TRUE(QFile::copy(root + "textures/toile.bmp", root + "textures/ardoise.bmp"));
-    const QString problem = window().colouring().InitialiserListesFiltres();
-    EXPECT_TRUE(problem.contains("ardoise.bmp")) << problem.toStdString();
+    // The start reads no thumbnail; opening the filters page through its menu
+    // item makes the frames, the stock picture stands in, and the file is
+    // reported with its reason.
+    EXPECT_TRUE(window().startupProblems().isEmpty()) << window().startupProblems().join(u'\n').toStdString();
+    QAction* item = window().findChild<QAction*>("mnOP05");
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(item->isVisible() && item->isEnabled());
+    const qsizetype before = dialogs().shown().size();
+    item->trigger();
+    settle();
+    ASSERT_EQ(window().context().flags.ModuleCourant, 4);
+    ASSERT_EQ(dialogs().shown().size(), before + 1);
+    const QString problem = dialogs().lastText();
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(dir.path() + "/sources/filtres22/textures_aff/ardoise.bmp")))
+        << problem.toStdString();
+    const pictures::LoadResult read = pictures::loadPicture(dir.path() + "/sources/filtres22/textures_aff/ardoise.bmp");
+    ASSERT_FALSE(read.reason.isEmpty());
+    EXPECT_TRUE(problem.contains(read.reason)) << problem.toStdString();
     const QList<TextItemFrame*> textures = panel().textureFrames();
     ASSERT_EQ(textures.size(), 3);
     EXPECT_FALSE(textures[0]->imTEXT->picture().isNull());
     EXPECT_EQ(textures[0]->ckTEXT->text(), "ardoise");
     EXPECT_EQ(textures[2]->ckTEXT->text(), "toile");
     EXPECT_FALSE(frame("LE2") == nullptr);
+
+    // Opened again: nothing more to say.
+    panel().tsxc_btFILTan->click();
+    settle();
+    item->trigger();
+    settle();
+    EXPECT_EQ(dialogs().shown().size(), before + 1);
 }
 
 TEST_F(FiltersPanelTest, Screenshot)

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 namespace {
 
 TEST(WorkingFolders, EmptyingDeletesOnlyDocumentParts)
@@ -145,6 +147,48 @@ TEST(MaskFiles, DirectEncodingMatchesThePictureByteForByte)
     QByteArray none;
     EXPECT_FALSE(encodeMaskBmp(Trans(2, 2, 100), 0, 2, none));
     EXPECT_TRUE(none.isEmpty());
+}
+
+// A mask file read straight from its rows gives the mask its picture gives,
+// whatever the padding, the row order or a red byte above 100; a file of
+// another size or not a 24-bit bitmap is refused with the reason, no mask made.
+TEST(MaskFiles, ReadStraightFromTheRowsAsFromThePicture)
+{
+    for (const QSize size : {QSize(5, 3), QSize(6, 2), QSize(7, 4), QSize(1, 1)}) {
+        QImage picture = pixels::newPicture(size.width(), size.height());
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 53 + y * 29) % 256, 255, 255));
+        QByteArray bytes;
+        ASSERT_TRUE(pictures::encodeBmp(picture, bytes));
+        Trans mask;
+        QString why;
+        ASSERT_TRUE(maskFromSystemBitmap(bytes, size, mask, why)) << why.toStdString();
+        EXPECT_EQ(mask, maskFromPicture(picture)) << size.width() << "x" << size.height();
+        // The same rows stored top-down.
+        QByteArray topDown = bytes;
+        const qint32 negative = -size.height();
+        std::memcpy(topDown.data() + 22, &negative, 4);
+        const qsizetype rowBytes = (size.width() * 3 + 3) & ~3;
+        const qsizetype offset = qsizetype(std::uint8_t(bytes[10])) | qsizetype(std::uint8_t(bytes[11])) << 8;
+        for (int y = 0; y < size.height(); ++y)
+            std::memcpy(topDown.data() + offset + y * rowBytes, bytes.constData() + offset + (size.height() - 1 - y) * rowBytes,
+                        size_t(rowBytes));
+        ASSERT_TRUE(maskFromSystemBitmap(topDown, size, mask, why)) << why.toStdString();
+        EXPECT_EQ(mask, maskFromPicture(picture));
+
+        Trans untouched(2, 2, 7);
+        EXPECT_FALSE(maskFromSystemBitmap(bytes, size + QSize(1, 0), untouched, why));
+        EXPECT_EQ(why, "not of the size of its layer");
+        EXPECT_EQ(untouched, Trans(2, 2, 7));
+        EXPECT_FALSE(maskFromSystemBitmap(bytes.left(bytes.size() - rowBytes), size, untouched, why));
+        EXPECT_TRUE(why.contains("truncated")) << why.toStdString();
+        EXPECT_EQ(untouched, Trans(2, 2, 7));
+    }
+    Trans mask;
+    QString why;
+    EXPECT_FALSE(maskFromSystemBitmap("BM not a picture", QSize(2, 2), mask, why));
+    EXPECT_FALSE(why.isEmpty());
 }
 
 } // namespace

@@ -176,18 +176,6 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
         why = QStringLiteral("%1 is not of the size the descriptor gives").arg(names.cl);
         return false;
     }
-    QImage maskPicture;
-    QByteArray maskBytes;
-    if (!loadPicture(folder, names.masque, maskPicture, &maskBytes, why))
-        return false;
-    hashes.insert(names.masque, contentHash(maskBytes));
-    maskBytes = QByteArray();
-    if (maskPicture.size() != size) {
-        why = QStringLiteral("%1 is not of the size of its layer").arg(names.masque);
-        return false;
-    }
-    layer.Masque = maskFromPicture(maskPicture);
-
     // The outline picture: the sv member when there is one.
     layer.ImageSv = layer.Image;
     if (index >= 1 && QFileInfo::exists(joinPath(folder, names.sv))) {
@@ -211,6 +199,21 @@ bool loadPictureLayer(const QString& folder, const QString& documentName, const 
         if (!loadPicture(folder, names.at, at, nullptr, why, clBytes, layer.Image))
             return false;
         layer.ImageAt = at;
+    }
+
+    // The mask last, once the cl bytes are let go, read straight from its rows.
+    clBytes = QByteArray();
+    QByteArray maskBytes;
+    if (pictures::readWholeFile(joinPath(folder, names.masque), maskBytes, &why) != pictures::LoadError::None) {
+        if (why.isEmpty())
+            why = QStringLiteral("%1 cannot be read").arg(names.masque);
+        return false;
+    }
+    hashes.insert(names.masque, contentHash(maskBytes));
+    QString maskWhy;
+    if (!maskFromSystemBitmap(maskBytes, size, layer.Masque, maskWhy)) {
+        why = QStringLiteral("%1: %2").arg(names.masque, maskWhy);
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "document/model/MaskFiles.h"
 
 #include "pictures/PictureWriters.h"
+#include "pictures/SystemBitmap.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -43,6 +44,28 @@ Trans maskFromPicture(const QImage& picture)
             m[x] = std::min<std::uint8_t>(row[x].r, 100);
     }
     return mask;
+}
+
+bool maskFromSystemBitmap(const QByteArray& bytes, QSize size, Trans& mask, QString& why)
+{
+    pictures::SystemBitmapRows rows;
+    const pictures::LoadResult checked = pictures::systemBitmapRows(bytes, rows);
+    if (checked.error != pictures::LoadError::None) {
+        why = checked.reason;
+        return false;
+    }
+    if (rows.width != size.width() || rows.height != size.height()) {
+        why = QStringLiteral("not of the size of its layer");
+        return false;
+    }
+    mask = Trans(int(rows.width), int(rows.height), 0);
+    for (qint64 y = 0; y < rows.height; ++y) {
+        const unsigned char* in = rows.row(y);
+        std::uint8_t* m = mask.row(int(y));
+        for (qint64 x = 0; x < rows.width; ++x)
+            m[x] = std::min<std::uint8_t>(in[3 * x + 2], 100);
+    }
+    return true;
 }
 
 bool encodeMaskBmp(const Trans& mask, int width, int height, QByteArray& out, QString* error)

@@ -32,6 +32,12 @@ inline bool encodeMaskBmp(const Trans& mask, QByteArray& out, QString* error = n
 // above 100 counting as 100.
 Trans maskFromPicture(const QImage& picture);
 
+// The mask of a mask file in the system's bitmap form, read straight from its
+// rows (no picture made): maskFromPicture of the file's picture. False with the
+// reason, before any mask is made, when the bytes are no such bitmap or the
+// bitmap is not of `size`.
+bool maskFromSystemBitmap(const QByteArray& bytes, QSize size, Trans& mask, QString& why);
+
 // Writes the mask picture of that size as a BMP file (through a temporary file:
 // a failed write leaves the old file and returns false with the reason).
 bool MasqueVersBitmap(int height, int width, const QString& file, const Trans& mask,
