@@ -271,8 +271,11 @@ std::optional<KeptPicture::Changes> KeptPicture::follow(const editorpaint::Paint
         std::vector<std::uint64_t> prints(static_cast<std::size_t>(count), 0);
         std::vector<QRect> places(static_cast<std::size_t>(count));
         std::vector<CurveCoverage::Shape> shapes(static_cast<std::size_t>(count));
-        for (int t = 0; t < count; ++t)
+        for (int t = 0; t < count; ++t) {
+            if (std::size_t(t) + tracechanges::kPrefetchAhead < std::size_t(count))
+                tracechanges::prefetchScreenPoints(traces[std::size_t(t) + tracechanges::kPrefetchAhead]);
             prints[std::size_t(t)] = printOf(t);
+        }
         const tracechanges::Matching m = tracechanges::match(m_prints, prints);
         if (m_shapes.size() != m_prints.size())
             m_shapes.assign(m_prints.size(), {});
