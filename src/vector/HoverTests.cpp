@@ -454,8 +454,11 @@ void HoverIndex::prepare(const VectorEditorState& state)
         return;
     m_traces = traces->data();
     std::vector<std::uint64_t> prints(count);
-    for (std::size_t t = 0; t < count; ++t)
+    for (std::size_t t = 0; t < count; ++t) {
+        if (t + tracechanges::kPrefetchAhead < count)
+            tracechanges::prefetchScreenPoints((*traces)[t + tracechanges::kPrefetchAhead]);
         prints[t] = indexPrint((*traces)[t]);
+    }
     const tracechanges::Matching m = tracechanges::match(m_prints, prints);
     for (const int t : m.touchedBefore) {
         const std::int32_t slot = m_traceSlot[std::size_t(t)];

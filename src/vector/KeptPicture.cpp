@@ -169,7 +169,7 @@ void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const edito
     }
 }
 
-std::optional<QRegion> KeptPicture::follow(const editorpaint::PaintContext& ctx, bool compare)
+std::optional<KeptPicture::Changes> KeptPicture::follow(const editorpaint::PaintContext& ctx, bool compare)
 {
     const Tracet& traces = *ctx.traces;
     const int count = int(traces.size());
@@ -194,20 +194,50 @@ std::optional<QRegion> KeptPicture::follow(const editorpaint::PaintContext& ctx,
     const auto placeOf = [&](int t) {
         return isIn(moving, t) ? QRect() : extentOf(traces[std::size_t(t)], reach);
     };
+    const auto shapeOf = [&](int t) {
+        const Segm& trace = traces[std::size_t(t)];
+        if (isIn(moving, t) || !trace.aUneCourbe())
+            return CurveCoverage::Shape();
+        const std::size_t n = std::min(trace.PointsEcran.size(), std::size_t(trace.NbPoints));
+        return CurveCoverage::Shape(trace.PointsEcran.begin(), trace.PointsEcran.begin() + std::ptrdiff_t(n));
+    };
     // Beyond this many touched traces a whole repaint costs no more.
     const std::size_t most = std::size_t(count) / 4 + 64;
-    std::vector<QRect> rects;
+    Changes changes;
     bool tooMuch = false;
     const auto add = [&](const QRect& r) {
         if (r.isEmpty() || tooMuch)
             return;
-        if (rects.size() >= most) {
+        if (changes.places.size() >= most) {
             tooMuch = true;
             return;
         }
-        rects.push_back(r);
+        changes.places.push_back(r);
     };
-    compare = compare || traces.data() != m_traces || std::size_t(count) != m_prints.size();
+    // The old state of a trace leaves the layers: its place, its markers
+    // unless it was active, its curve.
+    const auto leave = [&](int t, bool wasActive) {
+        const QRect& place = m_places[std::size_t(t)];
+        add(place);
+        if (!wasActive && !place.isEmpty())
+            changes.markers.push_back(place);
+        if (!m_shapes[std::size_t(t)].empty()) {
+            changes.removed.push_back(std::move(m_shapes[std::size_t(t)]));
+            changes.removedPlaces.push_back(place);
+        }
+        m_shapes[std::size_t(t)].clear();
+    };
+    // The new state of a trace comes into the layers.
+    const auto come = [&](int t, const QRect& place, std::vector<CurveCoverage::Shape>& shapes) {
+        add(place);
+        if (!isIn(active, t) && !place.isEmpty())
+            changes.markers.push_back(place);
+        shapes[std::size_t(t)] = shapeOf(t);
+        if (!shapes[std::size_t(t)].empty())
+            changes.added.push_back(t);
+    };
+    compare = compare || traces.data() != m_traces || std::size_t(count) != m_prints.size() ||
+              m_shapes.size() != m_prints.size();
     if (!compare) {
         // A pointer move: only the traces that start or stop moving or being
         // active change in the layers.
@@ -219,78 +249,129 @@ std::optional<QRegion> KeptPicture::follow(const editorpaint::PaintContext& ctx,
         std::sort(changed.begin(), changed.end());
         changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         for (const int t : changed) {
-            add(m_places[std::size_t(t)]);
+            const bool wasMoving = isIn(m_moving, t);
+            const QRect place = placeOf(t);
+            if (wasMoving == isIn(moving, t)) {
+                // Only its markers change: its curve stays as it is.
+                CurveCoverage::Shape kept = std::move(m_shapes[std::size_t(t)]);
+                m_shapes[std::size_t(t)].clear();
+                leave(t, isIn(m_active, t));
+                add(place);
+                if (!isIn(active, t) && !place.isEmpty())
+                    changes.markers.push_back(place);
+                m_shapes[std::size_t(t)] = std::move(kept);
+            } else {
+                leave(t, isIn(m_active, t));
+                come(t, place, m_shapes);
+            }
             m_prints[std::size_t(t)] = printOf(t);
-            m_places[std::size_t(t)] = placeOf(t);
-            add(m_places[std::size_t(t)]);
+            m_places[std::size_t(t)] = place;
         }
     } else {
         std::vector<std::uint64_t> prints(static_cast<std::size_t>(count), 0);
         std::vector<QRect> places(static_cast<std::size_t>(count));
-        for (int t = 0; t < count; ++t)
+        std::vector<CurveCoverage::Shape> shapes(static_cast<std::size_t>(count));
+        for (int t = 0; t < count; ++t) {
+            if (std::size_t(t) + tracechanges::kPrefetchAhead < std::size_t(count))
+                tracechanges::prefetchScreenPoints(traces[std::size_t(t) + tracechanges::kPrefetchAhead]);
             prints[std::size_t(t)] = printOf(t);
+        }
         const tracechanges::Matching m = tracechanges::match(m_prints, prints);
+        if (m_shapes.size() != m_prints.size())
+            m_shapes.assign(m_prints.size(), {});
         for (const int t : m.touchedBefore)
-            add(m_places[std::size_t(t)]);
+            leave(t, isIn(m_active, t));
         for (int t = 0; t < count; ++t) {
             const int from = m.fromBefore[std::size_t(t)];
-            places[std::size_t(t)] = from >= 0 ? m_places[std::size_t(from)] : placeOf(t);
+            if (from < 0)
+                continue;
+            places[std::size_t(t)] = m_places[std::size_t(from)];
+            shapes[std::size_t(t)] = std::move(m_shapes[std::size_t(from)]);
         }
-        for (const int t : m.touchedAfter)
-            add(places[std::size_t(t)]);
+        for (const int t : m.touchedAfter) {
+            places[std::size_t(t)] = placeOf(t);
+            come(t, places[std::size_t(t)], shapes);
+        }
         m_prints = std::move(prints);
         m_places = std::move(places);
+        m_shapes = std::move(shapes);
     }
     m_moving = std::move(moving);
     m_active = std::move(active);
     m_traces = traces.data();
     if (tooMuch)
         return std::nullopt;
-    return cover(rects);
+    return changes;
 }
 
-void KeptPicture::repaintLayers(const QRegion& region, const editorpaint::PaintContext& ctx,
-                                const editorpaint::MarkerMode& markers)
+std::vector<int> KeptPicture::tracesMeeting(const QRegion& region, bool skipActive) const
 {
-    const QRegion inside = region & m_curves.rect();
+    std::vector<int> out;
+    const QRect bounds = region.boundingRect();
+    const bool one = region.rectCount() == 1;
+    std::size_t moving = 0, active = 0;
+    for (int t = 0; t < int(m_places.size()); ++t) {
+        const QRect& place = m_places[std::size_t(t)];
+        if (!place.intersects(bounds) || (!one && !region.intersects(place)))
+            continue;
+        while (moving < m_moving.size() && m_moving[moving] < t)
+            ++moving;
+        if (moving < m_moving.size() && m_moving[moving] == t)
+            continue;
+        while (active < m_active.size() && m_active[active] < t)
+            ++active;
+        if (skipActive && active < m_active.size() && m_active[active] == t)
+            continue;
+        out.push_back(t);
+    }
+    return out;
+}
+
+void KeptPicture::followCurves(const Changes& changes, const editorpaint::PaintContext& ctx)
+{
+    if (changes.removed.empty() && changes.added.empty())
+        return;
+    std::vector<const CurveCoverage::Shape*> removed, added;
+    for (const CurveCoverage::Shape& s : changes.removed)
+        removed.push_back(&s);
+    for (const int t : changes.added)
+        added.push_back(&m_shapes[std::size_t(t)]);
+    std::vector<QRect> rects = changes.removedPlaces;
+    for (const int t : changes.added)
+        rects.push_back(m_places[std::size_t(t)]);
+    if (m_coverage.update(removed, added)) {
+        for (const QRect& r : rects)
+            m_coverage.paint(m_curves, m_background, m_ink, r);
+        return;
+    }
+    // Counts that no longer hold: the curves that meet the places painted again.
+    const QRegion inside = cover(rects) & m_curves.rect();
+    if (inside.isEmpty())
+        return;
+    for (const QRect& r : inside)
+        copyRect(m_curves, m_background, r);
+    QPainter painter(&m_curves);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRegion(inside);
+    paintCurvesOf(painter, ctx, tracesMeeting(inside, false));
+}
+
+void KeptPicture::repaintMarkers(const QRegion& region, const editorpaint::PaintContext& ctx,
+                                 const editorpaint::MarkerMode& markers)
+{
+    const QRegion inside = region & m_overlay.rect();
     if (inside.isEmpty())
         return;
     for (const QRect& r : inside) {
-        copyRect(m_curves, m_background, r);
         const int bytes = r.width() * 4;
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memset(m_overlay.scanLine(y) + r.x() * 4, 0, std::size_t(bytes));
     }
-    // The traces that meet the region, in order: their curves unless they
-    // move, their markers unless they are active.
-    const QRect bounds = inside.boundingRect();
-    const bool one = inside.rectCount() == 1;
-    std::vector<int> curves, markersOf;
-    std::size_t moving = 0, active = 0;
-    for (int t = 0; t < int(m_places.size()); ++t) {
-        while (moving < m_moving.size() && m_moving[moving] < t)
-            ++moving;
-        while (active < m_active.size() && m_active[active] < t)
-            ++active;
-        const QRect& place = m_places[std::size_t(t)];
-        if (!place.intersects(bounds) || (!one && !inside.intersects(place)))
-            continue;
-        if (moving < m_moving.size() && m_moving[moving] == t)
-            continue;
-        curves.push_back(t);
-        if (!(active < m_active.size() && m_active[active] == t))
-            markersOf.push_back(t);
-    }
-    {
-        QPainter painter(&m_curves);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setClipRegion(inside);
-        paintCurvesOf(painter, ctx, curves);
-    }
+    // The traces that meet the region, in order, but the active ones.
     QPainter painter(&m_overlay);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(inside);
-    editorpaint::paintOverlay(painter, ctx, markers, markersOf, false);
+    editorpaint::paintOverlay(painter, ctx, markers, tracesMeeting(inside, true), false);
 }
 
 void KeptPicture::rebuild(const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
@@ -300,13 +381,21 @@ void KeptPicture::rebuild(const QImage& base, const Decor& decor, const editorpa
     if (decor)
         decor(m_background);
     m_curves = m_background.copy();
-    std::vector<char> skip(ctx.traces->size(), 0);
-    for (const int t : m_moving)
-        skip[std::size_t(t)] = 1;
-    {
+    m_coverage.reset(m_curves.size(), m_curves.format(), ctx.penWidth, m_shapes);
+    if (m_coverage.exact()) {
+        m_ink = curveInk(ctx.traceColour, m_curves.format());
+        m_coverage.paint(m_curves, m_background, m_ink, m_curves.rect());
+    } else {
+        // Counts that do not hold (a format of other than four bytes, a
+        // pixel crossed by too many curves): the curves painted.
+        m_coverage.clear();
         QPainter painter(&m_curves);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        editorpaint::paintCurves(painter, ctx, &skip);
+        painter.setPen(tracePen(ctx.traceColour, ctx.penWidth));
+        painter.setBrush(Qt::NoBrush);
+        for (const CurveCoverage::Shape& s : m_shapes)
+            if (!s.empty())
+                painter.drawPath(tracePath(s, int(s.size())));
     }
     m_overlay = QImage(base.size(), QImage::Format_ARGB32_Premultiplied);
     m_overlay.fill(Qt::transparent);
@@ -331,12 +420,14 @@ QRegion KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& d
                   ctx.traceColour, ctx.backgroundColour, ctx.penWidth, ctx.markerRadius, ctx.joinPending};
     const bool sameSize = picture.size() == base.size() && picture.format() == base.format();
     const bool hold = m_valid && key == m_key && sameSize;
-    const std::optional<QRegion> touched = follow(ctx, m_compare || !hold);
+    const std::optional<Changes> changes = follow(ctx, m_compare || !hold);
     m_compare = false;
     const QRect dynamic = dynamicExtent(ctx);
     const int count = int(ctx.traces->size());
-    if (hold && touched) {
-        repaintLayers(*touched, ctx, markers);
+    if (hold && changes) {
+        followCurves(*changes, ctx);
+        repaintMarkers(cover(changes->markers), ctx, markers);
+        const QRegion touched = cover(changes->places);
         // Two far parts (the highlight leaving one trace for another) are
         // repainted apart, not as the rectangle that holds both.
         const QRect a = dynamic & picture.rect(), b = m_lastDynamic & picture.rect();
@@ -348,7 +439,7 @@ QRegion KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& d
             changed = both;
         else
             changed = QRegion(a) + QRegion(b);
-        changed += *touched & picture.rect();
+        changed += touched & picture.rect();
         if (m_replaced)
             changed = QRegion(picture.rect());
         m_replaced = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveCoverage.h"
 #include "EditorRendering.h"
 
 #include <QImage>
@@ -26,7 +27,10 @@
 // moving or being active. After a change of the drawing (drawingChanged) the
 // next repaint compares the traces with prints kept of them and repaints the
 // kept layers only in the rectangles of the traces the change touched (their
-// old and new places): cleared there, then every trace that meets them
+// old and new places). The curves layer follows how many curves cover each
+// pixel (CurveCoverage): the changed curves are counted out and in, and the
+// layer is made again from the counts where they changed. The markers layer
+// is cleared where a change touched it, then every trace that meets it is
 // painted again in its order, so that the result is a whole repaint's. A
 // drawing whose traces' array or count changed unwarned is compared as well.
 // The caller that painted the picture otherwise says so (pictureReplaced).
@@ -66,14 +70,28 @@ private:
         bool operator==(const Key&) const = default;
     };
 
+    // What a change did to the kept layers.
+    struct Changes {
+        std::vector<QRect> places;  // the old and new places of every trace it touched
+        std::vector<QRect> markers; // those where the markers layer changed
+        std::vector<CurveCoverage::Shape> removed; // the curves taken away
+        std::vector<QRect> removedPlaces;
+        std::vector<int> added; // the traces whose curve came (m_shapes)
+    };
+
     void rebuild(const QImage& base, const Decor& decor, const editorpaint::PaintContext& ctx,
                  const editorpaint::MarkerMode& markers);
-    // The kept layers painted again in `region`: the traces that meet it, in order.
-    void repaintLayers(const QRegion& region, const editorpaint::PaintContext& ctx,
-                       const editorpaint::MarkerMode& markers);
-    // The prints and places of the traces as they are now; the region where
-    // they differ from the kept ones (null when too much changed to gain by it).
-    std::optional<QRegion> follow(const editorpaint::PaintContext& ctx, bool compare);
+    // The traces whose places meet `region`, in order, but the moving ones
+    // and, with `skipActive`, the active ones.
+    std::vector<int> tracesMeeting(const QRegion& region, bool skipActive) const;
+    // The curves layer brought to the change.
+    void followCurves(const Changes& changes, const editorpaint::PaintContext& ctx);
+    // The markers layer painted again in `region`: the traces that meet it, in order.
+    void repaintMarkers(const QRegion& region, const editorpaint::PaintContext& ctx,
+                        const editorpaint::MarkerMode& markers);
+    // The prints, places and curves of the traces as they are now; what
+    // differs from the kept ones (null when too much changed to gain by it).
+    std::optional<Changes> follow(const editorpaint::PaintContext& ctx, bool compare);
     // What this repaint paints that the kept layers do not hold.
     QRect dynamicExtent(const editorpaint::PaintContext& ctx) const;
     void paintDynamic(QImage& picture, const QRegion& clip, const editorpaint::PaintContext& ctx,
@@ -90,6 +108,11 @@ private:
     // active) and the rectangle its paint stays in (empty when it moves).
     std::vector<std::uint64_t> m_prints;
     std::vector<QRect> m_places;
+    // Per trace, the screen points of its curve in the curves layer (none
+    // when it moves or has no curve).
+    std::vector<CurveCoverage::Shape> m_shapes;
+    CurveCoverage m_coverage;
+    QRgb m_ink = 0; // a curve's pixel in the curves layer
     QImage m_background; // the base with the decor
     QImage m_curves;
     QImage m_overlay;

@@ -12,12 +12,6 @@ constexpr int kWindow = 64;
 
 } // namespace
 
-std::uint64_t mix(std::uint64_t print, std::uint64_t value)
-{
-    std::uint64_t h = (print ^ value) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 31);
-}
-
 std::uint64_t screenPrint(const Segm& trace)
 {
     const std::size_t n = std::min(trace.PointsEcran.size(), std::size_t(std::max(trace.NbPoints, 0)));

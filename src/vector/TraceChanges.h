@@ -2,6 +2,7 @@
 
 #include "records/DrawingRecords.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,24 @@ namespace tracechanges {
 std::uint64_t screenPrint(const Segm& trace);
 
 // Mixes a value into a digest.
-std::uint64_t mix(std::uint64_t print, std::uint64_t value);
+inline std::uint64_t mix(std::uint64_t print, std::uint64_t value)
+{
+    const std::uint64_t h = (print ^ value) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 31);
+}
+
+// Asks for the screen points of a trace ahead of its print: a pass over
+// every trace waits on memory more than it computes, so each trace's points
+// are called in a few traces before their turn.
+inline void prefetchScreenPoints(const Segm& trace)
+{
+    const char* at = reinterpret_cast<const char*>(trace.PointsEcran.data());
+    const std::size_t bytes = std::min<std::size_t>(trace.PointsEcran.size() * sizeof(QPoint), 1024);
+    for (std::size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(at + offset);
+}
+// How many traces ahead a pass asks for their points.
+inline constexpr std::size_t kPrefetchAhead = 6;
 
 // Two lists of prints matched in order. Each trace of `after` is either the
 // match of one trace of `before` (equal prints, the matches in the same order

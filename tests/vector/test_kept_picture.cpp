@@ -219,12 +219,19 @@ TEST(KeptPicture, AChangeRepaintsWhereItTouchedAsAWholeRepaintWould)
                  moveBy(t, QPoint(3, 1));
          }},
     };
-    for (const int mode : {10, 7, 2}) {
+    // The modes' markers, with curves one pixel wide (a line's pixels) and
+    // wider (a filled outline).
+    const struct {
+        int mode;
+        int penWidth;
+    } looks[] = {{10, 2}, {10, 1}, {7, 2}, {2, 1}};
+    for (const auto [mode, penWidth] : looks) {
         Scene scene;
         scene.base = pixels::newPicture(kView);
         scene.base.fill(QColor(250, 250, 240));
         scene.traces = drawing(160, 17);
         scene.mode = mode;
+        scene.penWidth = penWidth;
         scene.selected = {QStringLiteral("12")};
         scene.anchors = {SelectedAnchorScreen{40, 1, {}, {}, {}}};
         KeptPicture kept;
@@ -235,15 +242,55 @@ TEST(KeptPicture, AChangeRepaintsWhereItTouchedAsAWholeRepaintWould)
             kept.drawingChanged();
             const QRegion changed =
                 kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(mode));
-            ASSERT_EQ(differingPixels(shown, whole(scene)), 0) << change.what << " in mode " << mode;
+            ASSERT_EQ(differingPixels(shown, whole(scene)), 0)
+                << change.what << " in mode " << mode << ", pen " << penWidth;
             if (change.local) {
                 EXPECT_NE(changed, QRegion(shown.rect())) << change.what << " in mode " << mode;
             }
             // The first move after it.
             scene.highlight = editorpaint::Highlight{int(scene.traces.size()) / 2, 0, 0};
             kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(mode));
-            ASSERT_EQ(differingPixels(shown, whole(scene)), 0) << "the move after " << change.what << " in mode " << mode;
+            ASSERT_EQ(differingPixels(shown, whole(scene)), 0)
+                << "the move after " << change.what << " in mode " << mode << ", pen " << penWidth;
             scene.highlight = {};
+        }
+    }
+}
+
+// Curves crossing the same pixels by the hundred (more than the kept layer
+// counts): changes there still show what a whole repaint shows.
+TEST(KeptPicture, CurvesCrowdedOnePixelDeepStillFollowChanges)
+{
+    for (const int penWidth : {1, 3}) {
+        Scene scene;
+        scene.base = pixels::newPicture(kView);
+        scene.traces = drawing(40, 5);
+        Segm crowded;
+        for (const QPoint a : {QPoint(60, 150), QPoint(200, 100), QPoint(350, 160)})
+            for (const QPoint p : {a - QPoint(20, 10), a, a + QPoint(20, 10)})
+                crowded.PointsEcran.push_back(p);
+        crowded.NbPoints = 9;
+        crowded.NbSegments = 2;
+        scene.traces.insert(scene.traces.begin() + 10, 300, crowded);
+        scene.penWidth = penWidth;
+        scene.mode = 10;
+        scene.selected = {QStringLiteral("3")};
+        KeptPicture kept;
+        QImage shown;
+        kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(10));
+        ASSERT_EQ(differingPixels(shown, whole(scene)), 0) << "pen " << penWidth;
+        const std::vector<std::function<void(Scene&)>> changes = {
+            [](Scene& s) { moveBy(s.traces[3], QPoint(5, 2)); },
+            [](Scene& s) { moveBy(s.traces[120], QPoint(-7, 4)); },
+            [](Scene& s) { s.traces.erase(s.traces.begin() + 10, s.traces.begin() + 290); },
+            [](Scene& s) { moveBy(s.traces[12], QPoint(3, 3)); },
+            [](Scene& s) { moveBy(s.traces[3], QPoint(-5, -2)); },
+        };
+        for (std::size_t k = 0; k < changes.size(); ++k) {
+            changes[k](scene);
+            kept.drawingChanged();
+            kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(10));
+            ASSERT_EQ(differingPixels(shown, whole(scene)), 0) << "change " << k << ", pen " << penWidth;
         }
     }
 }
