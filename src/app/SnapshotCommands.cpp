@@ -1,4 +1,5 @@
 #include "SnapshotCommands.h"
+#include "language/CommonTexts.h"
 
 #include "AppTexts.h"
 
@@ -43,7 +44,6 @@ constexpr int kCataloguesPage = 0;
 constexpr int kBoardTitle = 922;      // "COMPOSITIONS"
 constexpr int kPurgeQuestion = 863;   // "Supprimer les autres compositions ?"
 constexpr int kSaveComposition = 864; // "Enregistrer la composition (.ptg)"
-constexpr int kClose = 5;             // "Fermer"
 constexpr int kViewCaption = 1059;    // "Vue"
 constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
 constexpr int kNoneBefore = 177;      // "Il n'y a pas de composition avant celle-ci."
@@ -75,8 +75,8 @@ SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& docum
     translation::setNameAndTag(cnCOMPut, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
     translation::setCaptionTag(cnCOMPut, kFirstCommand + 5);
     cnCOMPfe = new QPushButton;
-    translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), kClose);
-    translation::setCaptionTag(cnCOMPfe, kClose);
+    translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), commontexts::kClose);
+    translation::setCaptionTag(cnCOMPfe, commontexts::kClose);
     pagekeys::markWayOut(cnCOMPfe);
     buttons->addWidget(cnCOMPut);
     buttons->addWidget(cnCOMPfe);
@@ -244,7 +244,7 @@ void SnapshotCommands::AfficherChoixCompositions()
     VueChoisie = window->document().NumeroVue;
     // The buttons take their captions in the language in use.
     cnCOMPut->setText(m_env.context().text(kFirstCommand + 5));
-    cnCOMPfe->setText(m_env.context().text(kClose));
+    cnCOMPfe->setText(m_env.context().text(commontexts::kClose));
     AfficherVignettesCompositions();
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);

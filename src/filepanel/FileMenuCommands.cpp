@@ -1,6 +1,7 @@
 // The file menu's commands that lay the file panel out, and the opening of a
 // recent file.
 #include "FileMenuCommands.h"
+#include "language/CommonTexts.h"
 
 #include "FilePanel.h"
 #include "FilePanelHost.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int kSaveBeforeCopy = 139; // "Enregistrer le fichier avant de créer la copie ?"
-constexpr int kMissingFile = 148;    // "Fichier absent : "
 constexpr int kAlreadyOpen = 606;    // "Ce fichier est déjà ouvert ou …"
 constexpr int kNameInUse = 857;      // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kDocumentsKey = 0;
@@ -126,7 +126,7 @@ bool FileMenuCommands::FI00_OuverturePTGdepuisAnciens(const QString& path)
     m_env.context().preferences.DossiersPreferences[kDocumentsKey].DossierDefaut = QFileInfo(path).absolutePath() + u'/';
     if (!QFileInfo(path).isFile()) {
         // The entry stays: the file may come back (a removable drive).
-        message(text(kMissingFile) + path);
+        message(text(commontexts::kFileAbsent) + path);
         return false;
     }
     m_env.context().flags.CodeOperationGestion = 140;

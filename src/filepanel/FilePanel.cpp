@@ -1,6 +1,7 @@
 // The file panel: its controls, its layout per operation code, the folder and
 // file lists' handlers and the name box.
 #include "FilePanel.h"
+#include "language/CommonTexts.h"
 
 #include "FileMenuCommands.h"
 
@@ -44,7 +45,6 @@
 
 namespace {
 
-constexpr int kAnnuler = 195;
 constexpr int kCopier = 282;
 constexpr int kDestinationFolder = 300;  // "Dossier de destination :"
 constexpr int kMove = 1250;             // "Déplacer"
@@ -60,8 +60,6 @@ constexpr int kDelete = 1217;           // "Supprimer"
 constexpr int kOutputSizes = 356;       // " Tailles (pixels)  "
 constexpr int kPictureSize = 621;       // "Dim. (LxH) :"
 constexpr int kPercentage = 198;        // "En pourcentage :"
-constexpr int kCannotCreate = 566;      // "Impossible de créer : "
-constexpr int kFolderChoice = 699;      // "Sélection d'un dossier"
 constexpr int kCommandUnavailable = 1293; // "Cette commande n'est pas disponible."
 constexpr int kArmorialsKey = 6;
 constexpr int kDrawingsKey = 7;
@@ -289,10 +287,10 @@ void FilePanel::build()
     auto* btSup = make<QPushButton>("btSup");
     auto* buttonsLayout = new QVBoxLayout;
     btCop = make<QPushButton>("btCop");
-    btAGe = make<QPushButton>("btAGe", kAnnuler);
+    btAGe = make<QPushButton>("btAGe", commontexts::kCancel);
     // Their captions until an operation gives its own (the reset's).
     translation::setCaptionTag(btCop, kCopier, ctx().language.TextesLangue);
-    translation::setCaptionTag(btAGe, kAnnuler, ctx().language.TextesLangue);
+    translation::setCaptionTag(btAGe, commontexts::kCancel, ctx().language.TextesLangue);
     auto* btMm = make<QPushButton>("btMm");
     auto* btDep = make<QPushButton>("btDep");
     // The file-management buttons run their actions and show their captions;
@@ -357,8 +355,8 @@ void FilePanel::build()
     fcbGC->onChange = [this](const QString&) { GEST_FiltresChange(); };
     m_page->installEventFilter(this);
     connect(btCop, &QPushButton::clicked, this, [this] { runNamed(boundButton); });
-    cnGESTan = new QAction(text(kAnnuler), this);
-    translation::setNameAndTag(cnGESTan, QStringLiteral("cnGESTan"), kAnnuler);
+    cnGESTan = new QAction(text(commontexts::kCancel), this);
+    translation::setNameAndTag(cnGESTan, QStringLiteral("cnGESTan"), commontexts::kCancel);
     pagekeys::markWayOut(btAGe);
     connect(btAGe, &QPushButton::clicked, cnGESTan, &QAction::trigger);
     connect(cnGESTan, &QAction::triggered, this, [this] { runNamed(boundCancel); });
@@ -418,7 +416,7 @@ void FilePanel::reset()
     showIn(*this, QStringLiteral("p00_CdesD"), true);
     PlancheDessins = false;
     tsxc_ckAm->show();
-    translation::setCaptionTag(btAGe, kAnnuler, ctx().language.TextesLangue);
+    translation::setCaptionTag(btAGe, commontexts::kCancel, ctx().language.TextesLangue);
     translation::setCaptionTag(btCop, kCopier, ctx().language.TextesLangue);
     boundCancel = QStringLiteral("BANN_Modules");
     bindButton(QStringLiteral("BCOP_GestionCopier"));
@@ -502,7 +500,7 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
         return true;
     if (create && !QDir().mkpath(folder)) {
         // The lists stay where they were.
-        message(text(kCannotCreate) + folder);
+        message(text(commontexts::kCannotCreate) + folder);
         return true;
     }
     if (!create && !QFileInfo(folder).isDir())
@@ -647,7 +645,7 @@ QString FilePanel::layOut(const operations::Row& row)
         const int k = ctx().flags.IndexPreferenceChoisie;
         flDO->setEnabled(false);
         setWhite(flDO, false);
-        tsxc_lb204->setText(text(kFolderChoice) + u' '
+        tsxc_lb204->setText(text(commontexts::kFolderChoice) + u' '
                             + ctx().preferences.DossiersPreferences[std::size_t(k)].Libelle);
         if (k == kArmorialsKey) {
             dlDO->onChange = nullptr;
