@@ -195,7 +195,6 @@ void DrawingFileCommands::TC06_VtgExtAjout()
 {
     if (!m.documents.documentForCommand())
         return;
-    m.env.context().flags.CodeOperationGestion = kImportDrawingOperation;
     m.env.ConfigurerGestion(kImportDrawingOperation);
 }
 

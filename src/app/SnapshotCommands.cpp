@@ -49,6 +49,7 @@ constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
 constexpr int kNoneBefore = 177;      // "Il n'y a pas de composition avant celle-ci."
 constexpr int kNoneAfter = 178;       // "Il n'y a pas de composition après celle-ci."
 constexpr int kColumnWidth = 132;
+constexpr int kSaveSnapshotOperation = 130; // the file panel saving the view as a document
 constexpr int kRowHeight = 180;
 
 } // namespace
@@ -198,8 +199,7 @@ void SnapshotCommands::HS06_EnregistrerCopieVue()
 {
     if (!m_documents.documentForCommand())
         return;
-    m_env.context().flags.CodeOperationGestion = 130;
-    m_filePanel.fileMenu().NomParDefaut();
+    m_filePanel.fileMenu().NomParDefaut(kSaveSnapshotOperation);
 }
 
 bool SnapshotCommands::ChargerComposition(TFD* window, int number)

@@ -102,7 +102,6 @@ void MacroCommands::ChoisirMacro(int tag)
     NomFormeMacro.clear();
     showStartState();
     m_area.host().setMacroKind(kind);
-    m_env.context().flags.CodeOperationGestion = kMacroOperation;
     m_env.ConfigurerGestion(kMacroOperation);
 }
 

@@ -463,7 +463,6 @@ void PalettePage::OP04_GestionPalettes()
     for (PaletteElementFrame* f : m_frames[0])
         if (f->found)
             f->found->setItemIndex(-1);
-    m_env.context().flags.CodeOperationGestion = 340;
     m_env.ConfigurerGestion(340);
 }
 
@@ -491,7 +490,6 @@ void PalettePage::PALE_AJChoixNom()
 
 void PalettePage::PALE_AJChargerImgs()
 {
-    m_env.context().flags.CodeOperationGestion = 222;
     m_env.ConfigurerGestion(222);
 }
 
@@ -499,7 +497,6 @@ void PalettePage::PALE_ElmChargerImage(Tab tab, int frame)
 {
     m_loadTab = tab;
     m_loadFrame = frame;
-    m_env.context().flags.CodeOperationGestion = 224;
     m_env.ConfigurerGestion(224);
 }
 

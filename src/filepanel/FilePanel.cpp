@@ -354,7 +354,7 @@ void FilePanel::build()
     flDD->onChange = [this] { GEST_FLDDchange(); };
     fcbGC->onChange = [this](const QString&) { GEST_FiltresChange(); };
     m_page->installEventFilter(this);
-    connect(btCop, &QPushButton::clicked, this, [this] { runNamed(boundButton); });
+    connect(btCop, &QPushButton::clicked, this, [this] { validate(); });
     cnGESTan = new QAction(text(commontexts::kCancel), this);
     translation::setNameAndTag(cnGESTan, QStringLiteral("cnGESTan"), commontexts::kCancel);
     pagekeys::markWayOut(btAGe);
@@ -403,6 +403,8 @@ void FilePanel::runNamed(const QString& name)
 
 void FilePanel::bindButton(const QString& name) { boundButton = name; }
 
+void FilePanel::validate() { runNamed(boundButton); }
+
 void FilePanel::setNameBox(bool open)
 {
     edNF->setEnabled(open);
@@ -438,7 +440,6 @@ void FilePanel::reset()
         box->setEnabled(true);
         setWhite(box, true);
     }
-    boundDoubleClick.clear();
     flDO->onDoubleClick = nullptr;
     if (auto* percent = m_page->findChild<QComboBox*>(QStringLiteral("cbP92")))
         percent->setCurrentIndex(9);
@@ -619,9 +620,8 @@ QString FilePanel::layOut(const operations::Row& row)
         bindButton(row.button);
     btCop->setEnabled(!row.buttonDisabled);
     btCop->setVisible(!row.buttonHidden);
-    boundDoubleClick = row.doubleClick;
-    flDO->onDoubleClick = row.doubleClick.isEmpty() ? std::function<void()>()
-                                                    : [this] { runNamed(boundDoubleClick); };
+    flDO->onDoubleClick = row.doubleClickValidates ? std::function<void()>([this] { validate(); })
+                                                   : std::function<void()>();
     boundCancel = row.cancel;
     boundFileClick = row.fileClick;
     flDO->onClick = [this] { runNamed(boundFileClick); };
@@ -859,39 +859,8 @@ void FilePanel::FI00_edNFKeyUp() { btCop->setEnabled(!edNF->text().isEmpty()); }
 
 void FilePanel::FI00_edNFKeyDown()
 {
-    switch (ctx().flags.CodeOperationGestion) {
-    case 103:
-    case 104:
-        BCOP_FichValiderNouv();
-        break;
-    case 109:
-    case 120:
-    case 130:
-        BCOP_EcuEnregSousCV();
-        break;
-    case 140:
-    case 160:
-        BCOP_EcuOuvrir();
-        break;
-    case 212:
-    case 217:
-        runNamed(QStringLiteral("ExporterImage"));
-        break;
-    case 240:
-        runNamed(QStringLiteral("ImporterFondVtg"));
-        break;
-    case 400:
-        runNamed(QStringLiteral("BCOP_VExtOuvrir"));
-        break;
-    case 410:
-        runNamed(QStringLiteral("BCOP_VEnregSous"));
-        break;
-    case 420:
-        runNamed(QStringLiteral("BCOP_VExtAjout"));
-        break;
-    default:
-        break;
-    }
+    if (m_row && m_row->returnValidates)
+        validate();
 }
 
 // Typed names pass the file-name filter; an empty box stays empty (the typed

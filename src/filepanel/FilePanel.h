@@ -84,7 +84,8 @@ public:
     // ---- name box -------------------------------------------------------------
     void FI00_edNFChange();
     void FI00_edNFKeyUp();
-    // Enter runs the operation's validation; other operations do nothing.
+    // Enter runs the operation's validation where its row says so; other
+    // operations do nothing.
     void FI00_edNFKeyDown();
     void FI00_edTRSP20();
 
@@ -207,7 +208,10 @@ public:
     QComboBox* cbHNA = nullptr;
 
     // The handlers bound now, by name (empty: none).
-    QString boundButton, boundDoubleClick, boundCancel, boundFileClick;
+    QString boundButton, boundCancel, boundFileClick;
+    // Runs the operation's validation (boundButton): btCop, Return in the name
+    // box and a double click on the list or the board all come here.
+    void validate();
     // The name of the operation row that laid the panel out last.
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.

@@ -1,6 +1,7 @@
 #include "OperationTable.h"
 
 #include <map>
+#include <utility>
 
 namespace operations {
 
@@ -42,7 +43,8 @@ Row newDocument(int code, bool arms)
     r.shown.append(QStringLiteral("tsxc_lb204"));
     r.sourceLabel = 952;
     r.buttonText = 343;
-    r.button = r.doubleClick = QStringLiteral("BCOP_FichValiderNouv");
+    r.button = QStringLiteral("BCOP_FichValiderNouv");
+    r.returnValidates = r.doubleClickValidates = true;
     r.nameBox = NameBox::Open;
     return r;
 }
@@ -56,7 +58,8 @@ Row saveDocument(int code, int title)
     r.sourceLabel = 957;
     r.hidden = {QStringLiteral("p30_GestENRG2")};
     r.buttonText = 199;
-    r.button = r.doubleClick = QStringLiteral("BCOP_EcuEnregSousCV");
+    r.button = QStringLiteral("BCOP_EcuEnregSousCV");
+    r.returnValidates = r.doubleClickValidates = true;
     r.nameBox = NameBox::Open;
     return r;
 }
@@ -135,8 +138,7 @@ Row openDrawing(int code, const char* handler, bool doubleClick)
     r.buttonText = 181;
     r.buttonDisabled = true;
     r.button = QLatin1String(handler);
-    if (doubleClick)
-        r.doubleClick = r.button;
+    r.doubleClickValidates = doubleClick;
     return r;
 }
 
@@ -157,7 +159,8 @@ std::map<int, Row> buildTable()
         r.clearSelection = true;
         r.buttonText = 181;
         r.buttonDisabled = true;
-        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.returnValidates = r.doubleClickValidates = true;
         add(r);
     }
     {
@@ -180,7 +183,8 @@ std::map<int, Row> buildTable()
         r.createFolder = false;
         r.shown = {QStringLiteral("p30_Gest3")};
         r.buttonText = 371;
-        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.returnValidates = r.doubleClickValidates = true;
         r.special = QStringLiteral("DossierArmorialEcus");
         add(r);
     }
@@ -192,7 +196,8 @@ std::map<int, Row> buildTable()
         r.buttonText = 181;
         // Open waits for a document chosen, as when a document is opened.
         r.buttonDisabled = true;
-        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.doubleClickValidates = true;
         r.nameBox = NameBox::ClearedGrey;
         add(r);
     }
@@ -201,7 +206,8 @@ std::map<int, Row> buildTable()
         r.title = 961;
         r.sourceLabel = 141;
         r.buttonText = 523;
-        r.button = r.doubleClick = QStringLiteral("BCOP_ImageInsertion");
+        r.button = QStringLiteral("BCOP_ImageInsertion");
+        r.doubleClickValidates = true;
         add(r);
     }
     {
@@ -216,7 +222,11 @@ std::map<int, Row> buildTable()
         r.special = QStringLiteral("PreparerBibliothequePersonnelle");
         add(r);
     }
-    add(pictureSave(212, true, "BANN_Modules"));
+    {
+        Row r = pictureSave(212, true, "BANN_Modules");
+        r.returnValidates = true;
+        add(r);
+    }
     {
         Row r;
         r.code = 217;
@@ -228,6 +238,7 @@ std::map<int, Row> buildTable()
         r.shown = {QStringLiteral("p20_Minia2"), QStringLiteral("p30_GestENIM"), QStringLiteral("p30_GestENRG1")};
         r.buttonText = 199;
         r.button = QStringLiteral("ExporterImage");
+        r.returnValidates = true;
         r.cancel = QStringLiteral("BANN_ModulesIE");
         r.nameBox = NameBox::Open;
         r.ending = Ending::Output;
@@ -240,8 +251,7 @@ std::map<int, Row> buildTable()
         r.instructions = 815;
         r.buttonText = 523;
         r.button = QLatin1String(code == 222 ? "BCOP_PaletteSelect" : "BCOP_PaletteChargerImage");
-        if (code == 224)
-            r.doubleClick = r.button;
+        r.doubleClickValidates = code == 224;
         // The panel's own folder change lists the folder's paths and keeps it
         // as the palette pictures' folder (222).
         r.cancel = QStringLiteral("BANN_Palettes");
@@ -255,7 +265,8 @@ std::map<int, Row> buildTable()
         r.sourceLabel = 141;
         r.buttonText = 523;
         // The editor's command that lays this out has closed its open flag.
-        r.button = r.doubleClick = QStringLiteral("ImporterFondVtg");
+        r.button = QStringLiteral("ImporterFondVtg");
+        r.returnValidates = r.doubleClickValidates = true;
         // Cancelled, the panel returns to the editor as well.
         r.cancel = QStringLiteral("BANN_VFond");
         add(r);
@@ -299,16 +310,20 @@ std::map<int, Row> buildTable()
         r.page = 2;
         add(r);
     }
-    add(openDrawing(400, "BCOP_VExtOuvrir", true));
+    for (const auto& [code, handler] : {std::pair{400, "BCOP_VExtOuvrir"}, std::pair{420, "BCOP_VExtAjout"}}) {
+        Row r = openDrawing(code, handler, true);
+        r.returnValidates = true;
+        add(r);
+    }
     {
         Row r = drawingFolder(410, 1017);
         r.sourceLabel = 957;
         r.buttonText = 199;
         r.button = QStringLiteral("BCOP_VEnregSous");
+        r.returnValidates = true;
         r.nameBox = NameBox::Open;
         add(r);
     }
-    add(openDrawing(420, "BCOP_VExtAjout", true));
     add(openDrawing(430, "BCOP_EVExtAjout", true));
     add(print(811, true, false, "BANN_ModulesIE"));
     add(print(812, true, true, "BANN_ModulesIE"));

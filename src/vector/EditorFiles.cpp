@@ -52,7 +52,6 @@ QString EditorFiles::dossierDessins() const
 
 void EditorFiles::configurerPanneau(int code)
 {
-    m_area.m_env.context().flags.CodeOperationGestion = code;
     m_area.m_env.ConfigurerGestion(code);
 }
 
