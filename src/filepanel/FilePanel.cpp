@@ -157,6 +157,34 @@ void FilePanel::build()
 
     // The left column: title, instructions and the blocks.
     auto* left = new QVBoxLayout;
+    buildTitle(left);
+    QWidget* orig = buildSourceBlock();
+    QWidget* dest = buildDestinationBlock();
+    QWidget* newArms = buildNewArmsBlock();
+    QWidget* output = buildOutputBlock();
+    QWidget* armorial = block("p30_GestARMO", new QVBoxLayout);
+    QWidget* libraries = block("p30_GestBIBL", new QVBoxLayout);
+
+    auto* gest2Layout = new QVBoxLayout;
+    for (QWidget* part : {orig, dest, newArms, output, armorial, libraries})
+        gest2Layout->addWidget(part);
+    gest2Layout->addStretch(1);
+    m_gest2 = block("p30_Gest2", gest2Layout);
+    left->addWidget(m_gest2, 1);
+
+    QWidget* right = buildRightColumn();
+    QWidget* miniat = buildBoardPanel();
+
+    pageLayout->addLayout(left, 3);
+    pageLayout->addWidget(right);
+    pageLayout->addWidget(miniat, 2);
+
+    wireLists();
+    wireButtonsAndNameBox();
+}
+
+void FilePanel::buildTitle(QVBoxLayout* left)
+{
     tsxc_lbTG = make<QLabel>("tsxc_lbTG");
     QFont bold = tsxc_lbTG->font();
     bold.setBold(true);
@@ -165,8 +193,11 @@ void FilePanel::build()
     labTXT->setWordWrap(true);
     left->addWidget(tsxc_lbTG);
     left->addWidget(labTXT);
+}
 
-    // Source block.
+// The source block: folder and file lists, file types, the name box.
+QWidget* FilePanel::buildSourceBlock()
+{
     auto* origLayout = new QGridLayout;
     tsxc_lb204 = make<QLabel>("tsxc_lb204", 204);
     dcDO = make<DriveBox>("dcDO");
@@ -185,9 +216,11 @@ void FilePanel::build()
     origLayout->addWidget(fcbGC, 3, 0);
     origLayout->addWidget(lbnbDO, 3, 1);
     origLayout->addWidget(edNF, 4, 0, 1, 2);
-    QWidget* orig = block("p30_GestORIG", origLayout);
+    return block("p30_GestORIG", origLayout);
+}
 
-    // Destination block.
+QWidget* FilePanel::buildDestinationBlock()
+{
     auto* destLayout = new QGridLayout;
     tsxc_lb203 = make<QLabel>("tsxc_lb203", kDestinationFolder);
     dcDD = make<DriveBox>("dcDD");
@@ -203,9 +236,12 @@ void FilePanel::build()
     destLayout->addWidget(flDD, 2, 1);
     destLayout->addWidget(lbnbDD, 3, 1);
     destLayout->addWidget(tsxh_edGC, 4, 0, 1, 2);
-    QWidget* dest = block("p30_GestDEST", destLayout);
+    return block("p30_GestDEST", destLayout);
+}
 
-    // Dimensions of new arms.
+// The dimensions of new arms.
+QWidget* FilePanel::buildNewArmsBlock()
+{
     auto* armsLayout = new QGridLayout;
     edLNA = make<QLineEdit>("edLNA");
     edHNA = make<QLineEdit>("edHNA");
@@ -227,11 +263,14 @@ void FilePanel::build()
     armsLayout->addWidget(heightLabel, 1, 0);
     armsLayout->addWidget(edHNA, 1, 1);
     armsLayout->addWidget(cbHNA, 1, 2);
-    QWidget* newArms = block("p30_GestNEWA1", armsLayout);
+    return block("p30_GestNEWA1", armsLayout);
+}
 
-    // Output options (their owners fill them), armorial and library options.
-    // The sizes under their labels (width before height): the picture's, the
-    // output's ("Sortie :" or "Impression :") and the percentage.
+QWidget* FilePanel::buildOutputBlock()
+{
+    // Output options (their owners fill them). The sizes under their labels
+    // (width before height): the picture's, the output's ("Sortie :" or
+    // "Impression :") and the percentage.
     auto* outputLayout = new QVBoxLayout;
     for (const char* part : {"p30_GestENRG1", "p30_GestENIM1", "p30_GestENIM2", "p30_GestENIM3"})
         outputLayout->addWidget(block(part, new QVBoxLayout));
@@ -255,18 +294,12 @@ void FilePanel::build()
     sizes->setLayout(sizesLayout);
     outputLayout->addWidget(sizes);
     outputLayout->addWidget(block("p30_GestENRG2", new QVBoxLayout));
-    QWidget* output = block("p30_GestENIM", outputLayout);
-    QWidget* armorial = block("p30_GestARMO", new QVBoxLayout);
-    QWidget* libraries = block("p30_GestBIBL", new QVBoxLayout);
+    return block("p30_GestENIM", outputLayout);
+}
 
-    auto* gest2Layout = new QVBoxLayout;
-    for (QWidget* part : {orig, dest, newArms, output, armorial, libraries})
-        gest2Layout->addWidget(part);
-    gest2Layout->addStretch(1);
-    m_gest2 = block("p30_Gest2", gest2Layout);
-    left->addWidget(m_gest2, 1);
-
-    // The right column.
+// The right column: the boxes, the import percentage and the buttons.
+QWidget* FilePanel::buildRightColumn()
+{
     auto* rightLayout = new QVBoxLayout;
     tsxc_ckAm = make<QCheckBox>("tsxc_ckAm", 86);
     tsxc_ckTs = make<QCheckBox>("tsxc_ckTs", 510);
@@ -322,20 +355,22 @@ void FilePanel::build()
                           static_cast<QWidget*>(formats), import, static_cast<QWidget*>(btSup), buttons})
         rightLayout->addWidget(part);
     rightLayout->addStretch(1);
-    QWidget* right = block("p30_Gest1", rightLayout);
+    return block("p30_Gest1", rightLayout);
+}
 
-    // The board panel beside the lists.
+// The board panel beside the lists.
+QWidget* FilePanel::buildBoardPanel()
+{
     auto* miniatLayout = new QVBoxLayout;
     auto* board = make<PreviewBoard>("scbOUV");
     miniatLayout->addWidget(board, 3);
     miniatLayout->addWidget(make<QLabel>("p20_Minia2"), 2);
-    QWidget* miniat = block("p00_MiniatG", miniatLayout);
+    return block("p00_MiniatG", miniatLayout);
+}
 
-    pageLayout->addLayout(left, 3);
-    pageLayout->addWidget(right);
-    pageLayout->addWidget(miniat, 2);
-
-    // Wiring: drives open in their folder list, a folder list leads its file list.
+void FilePanel::wireLists()
+{
+    // Drives open in their folder list, a folder list leads its file list.
     dcDO->onClick = [this] { GEST_dcDOclic(); };
     dcDD->onClick = [this] { GEST_dcDDclic(); };
     dcDO->chosen = [this](const QString& root) { dlDO->setDirectory(root); };
@@ -353,6 +388,10 @@ void FilePanel::build()
     flDO->onChange = [this] { GEST_FLDOchange(); };
     flDD->onChange = [this] { GEST_FLDDchange(); };
     fcbGC->onChange = [this](const QString&) { GEST_FiltresChange(); };
+}
+
+void FilePanel::wireButtonsAndNameBox()
+{
     m_page->installEventFilter(this);
     connect(btCop, &QPushButton::clicked, this, [this] { validate(); });
     cnGESTan = new QAction(text(commontexts::kCancel), this);

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 struct AppContext;
 
@@ -230,7 +231,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page, built part by part in this order, then wired.
     void build();
+    void buildTitle(QVBoxLayout* left);
+    QWidget* buildSourceBlock();
+    QWidget* buildDestinationBlock();
+    QWidget* buildNewArmsBlock();
+    QWidget* buildOutputBlock();
+    QWidget* buildRightColumn();
+    QWidget* buildBoardPanel();
+    // Drives, folder and file lists, file types.
+    void wireLists();
+    // The page's show and hide, the validation and cancel, the name box's keys.
+    void wireButtonsAndNameBox();
     AppContext& ctx() const;
     QString text(int n) const;
     void message(const QString& text) const;
