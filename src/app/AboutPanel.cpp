@@ -1,4 +1,5 @@
 #include "AboutPanel.h"
+#include "language/CommonTexts.h"
 
 #include "language/Translation.h"
 #include "widgets/PageKeys.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kClose = 5; // "Fermer"
-constexpr int kMemoryUsed = 116;     // "Mémoire utilisée :"
 constexpr int kPhysicalMemory = 981; // "Mémoire physique disponible :"
 constexpr int kVirtualMemory = 982;  // "Mémoire virtuelle disponible :"
 constexpr int kMegabytes = 991;      // "Mo"
@@ -57,12 +56,12 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent)
         translation::setCaptionTag(label, caption);
         figures->addRow(label, figure);
     };
-    row(kMemoryUsed, iUseRes);
+    row(commontexts::kMemoryUsed, iUseRes);
     row(kPhysicalMemory, iPhysMem);
     row(kVirtualMemory, iFreeRes);
     lines->addLayout(figures);
     tsxc_btAPRfe = new QPushButton(p30_Apro1);
-    translation::setNameAndTag(tsxc_btAPRfe, QStringLiteral("tsxc_btAPRfe"), kClose);
+    translation::setNameAndTag(tsxc_btAPRfe, QStringLiteral("tsxc_btAPRfe"), commontexts::kClose);
     tsxc_btAPRfe->setMinimumWidth(110);
     pagekeys::markWayOut(tsxc_btAPRfe);
     auto* closing = new QHBoxLayout;

@@ -1,22 +1,24 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 // Numbers of the language-table texts the main window shows.
 namespace apptexts {
 
-constexpr int kStatusDocument = 114;
+using commontexts::kStatusDocument; // "Document :"
 constexpr int kDrawMenu = 56;         // "Dessiner"
-constexpr int kCannotOpen = 143;      // "Ouverture impossible : "
-constexpr int kCreationError = 156;   // "Erreur de création"
-constexpr int kStatusPosition = 115;
-constexpr int kMemoryUsed = 116;      // "Mémoire utilisée :"
+using commontexts::kCannotOpen; // "Ouverture impossible : "
+using commontexts::kCreationError; // "Erreur de création"
+using commontexts::kStatusPosition; // "Position :"
+using commontexts::kMemoryUsed; // "Mémoire utilisée :"
 constexpr int kPreferencesMenu = 385; // "Préférences"
 constexpr int kPreferencesTitle = 944; // "PRÉFÉRENCES"
 constexpr int kLibrariesTitle = 921;  // "LISTES ET BIBLIOTHÈQUES"
 constexpr int kArmorialTitle = 958;   // "ARMORIAL"
-constexpr int kFolderChoice = 699;    // "Sélection d'un dossier"
+using commontexts::kFolderChoice; // "Sélection d'un dossier"
 constexpr int kStatusImages = 439;
 constexpr int kKeepForNextDrawings = 678; // "Conserver pour les dessins suivants"
-constexpr int kCannotCreate = 566;    // "Impossible de créer : "
+using commontexts::kCannotCreate; // "Impossible de créer : "
 constexpr int kGridChanged = 672;     // "Les paramètres de la Grille ont changé. …"
 constexpr int kMarksChanged = 673;    // "Les repères ont été modifiés. …"
 constexpr int kMenuCaptionsFirst = 1300; // d_FI … d_AD, then u_FHv … u_ADv
@@ -27,7 +29,7 @@ constexpr int kStartupStepFailed = 1327;
 constexpr int kPreferencesNotSaved = 1328;
 constexpr int kPreferencesNotRead = 1106; // "Impossible de lire les préférences : "
 constexpr int kNotAvailable = 1329;
-constexpr int kCannotWriteFile = 1330;
+using commontexts::kCannotWriteFile; // "Impossible d'écrire le fichier : "
 constexpr int kGeneralFilter = 1331;
 constexpr int kGeneralFilterStrength = 1332;
 constexpr int kGeneralFilterProfile = 1333;
@@ -54,7 +56,7 @@ constexpr int kLayerGone = 212;     // "L'image "%1" du document "%2" n'est plus
 constexpr int kAddAsNewLayer = 213; // "Ajouter le dessin comme nouvelle image du document "%1" ?"
 
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
-constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
+using commontexts::kOpeningFailed; // "L'ouverture n'a pas pu aboutir : "
 constexpr int kDrawingTooLarge = 94;  // "Ce dessin est trop grand pour la mémoire du document :"
 
 constexpr int kUnavailable = 1144;    // "Programme indisponible : "

@@ -2,6 +2,8 @@
 // open the editor over pictures of the active document, and the file panel's
 // validations of the drawing operations.
 #include "DrawingFileCommands.h"
+#include "document/model/DocumentTexts.h"
+#include "language/CommonTexts.h"
 
 #include "AppTexts.h"
 #include "MainMenus.h"
@@ -47,10 +49,7 @@
 
 namespace {
 
-constexpr int kShieldCannotMerge = 800;   // "L'écu ne peut être fusionné."
-constexpr int kTwoAssociated = 627;       // "Au moins deux images doivent être associées."
 constexpr int kImportDrawingOperation = 430;
-constexpr int kReplaceFile = 309;      // "Remplacement du fichier :"
 constexpr int kUnreadableFile = 1295;  // "Fichier vide ou format non reconnu"
 
 // The view's centre of a document, in document units.
@@ -128,7 +127,7 @@ bool DrawingFileCommands::TC03_CreerSurVisibles()
         return false;
     Document& doc = active->document();
     if (doc.DerniereImage() <= 1) {
-        m.env.dialogs().showMessage(m.env.context().text(kShieldCannotMerge), DialogKind::Information);
+        m.env.dialogs().showMessage(m.env.context().text(documenttexts::kShieldNotMerged), DialogKind::Information);
         return false;
     }
     int visible = 0;
@@ -153,14 +152,14 @@ bool DrawingFileCommands::TC04_CreerSurAssociees()
     Document& doc = active->document();
     const Insv* current = doc.ImageCourante > 0 ? doc.currentLayer() : nullptr;
     if (!current) {
-        m.env.dialogs().showMessage(m.env.context().text(kShieldCannotMerge), DialogKind::Information);
+        m.env.dialogs().showMessage(m.env.context().text(documenttexts::kShieldNotMerged), DialogKind::Information);
         return false;
     }
     int associated = 0;
     for (const std::int32_t link : current->Liens)
         associated += link != -1 ? 1 : 0;
     if (associated < 2) {
-        m.env.dialogs().showMessage(m.env.context().text(kTwoAssociated), DialogKind::Information);
+        m.env.dialogs().showMessage(m.env.context().text(documenttexts::kTwoLayersLinked), DialogKind::Information);
         return false;
     }
     QString why;
@@ -196,7 +195,6 @@ void DrawingFileCommands::TC06_VtgExtAjout()
 {
     if (!m.documents.documentForCommand())
         return;
-    m.env.context().flags.CodeOperationGestion = kImportDrawingOperation;
     m.env.ConfigurerGestion(kImportDrawingOperation);
 }
 
@@ -293,7 +291,7 @@ void DrawingFileCommands::BCOP_VEnregSous()
     // Yes replaces the file only through the save's own atomic write: a failed
     // write keeps the old file.
     if (QFileInfo::exists(path)
-        && m.env.dialogs().ask(m.env.context().text(kReplaceFile) + QLatin1String("\n ") + path + QLatin1String(" ?"),
+        && m.env.dialogs().ask(m.env.context().text(commontexts::kReplaceFile) + QLatin1String("\n ") + path + QLatin1String(" ?"),
                           DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
         return;
     if (!m.editor.files().V_EnregistrerSous(path))

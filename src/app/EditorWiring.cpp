@@ -2,6 +2,8 @@
 // items, the file panel's drawing thumbnails, and the libraries panel's
 // drawings board.
 #include "EditorWiring.h"
+#include "document/model/DocumentTexts.h"
+#include "vector/EditorTexts.h"
 
 #include "AppTexts.h"
 #include "DesktopOpeners.h"
@@ -55,8 +57,6 @@
 
 namespace {
 
-constexpr int kStatusPositionText = 307; // "Position: X: "
-constexpr int kNoTraceYet = 169;         // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
 constexpr int kSelectFirst = 173;        // "Sélectionnez d'abord des tracés ou des points."
 
 // What the editor asks of the window and of the areas beside it. While the
@@ -102,7 +102,7 @@ public:
     void showPointerPosition(PointS drawing) override
     {
         if (QLabel* panel = m.documents.controls().positionPanel)
-            panel->setText(m.ctx.text(kStatusPositionText) + QString::number(std::lround(drawing.x))
+            panel->setText(m.ctx.text(documenttexts::kPosition) + QString::number(std::lround(drawing.x))
                            + QStringLiteral(" - Y: ") + QString::number(std::lround(drawing.y)));
     }
     void showToolHint(const QString& text) override
@@ -233,7 +233,7 @@ void EditorWiring::bindToolsAndMenus()
                                                          void (TextController::*command)(), bool onATrace) {
         connect(m.menus.addItem(textMenu, name, text), &QAction::triggered, this, [editor, command, onATrace] {
             if (onATrace && !editor->aDesTraces()) {
-                editor->signaler(kNoTraceYet);
+                editor->signaler(editortexts::kNoTraceYet);
                 return;
             }
             (editor->texts().*command)();

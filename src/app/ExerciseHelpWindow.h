@@ -6,7 +6,7 @@ class QTextBrowser;
 
 // The exercise help window: local HTML pages, always on top. Their pictures
 // are read by the program's picture loader (PictureBrowser).
-// Its name in the program's design: TFAIDEX.
+// Its code name: TFAIDEX.
 class ExerciseHelpWindow : public QWidget {
     Q_OBJECT
 public:

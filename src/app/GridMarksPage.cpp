@@ -1,4 +1,5 @@
 #include "GridMarksPage.h"
+#include "language/MenuTexts.h"
 
 #include "language/LanguageState.h"
 #include "widgets/MarkFrame.h"
@@ -34,7 +35,6 @@ constexpr int kDivisions = 133;       // "Divisions"
 constexpr int kColour = 730;          // "Couleur"
 constexpr int kMargins = 764;         // "Marges :"
 constexpr int kMagnetism = 639;       // "Magnétisme"
-constexpr int kGrid = 290;            // "Grille"
 constexpr int kShowMarks = 635;       // "Afficher"
 constexpr int kDeleteMarks = 629;     // "Supprimer les repères"
 constexpr int kMarks = 1393;          // "Repères"
@@ -171,7 +171,7 @@ GridMarksPage::GridMarksPage(QWidget* parent) : QWidget(parent)
 
 void GridMarksPage::traduire(const LanguageState& texts)
 {
-    p30_DessGrille->setTitle(texts.text(kGrid));
+    p30_DessGrille->setTitle(texts.text(menutexts::kGrid));
     gbReperes->setTitle(texts.text(kMarks));
     setCaptionAndHint(ckGRL, texts.text(kShowGrid));
     setCaptionAndHint(ckGGN, texts.text(kGeneralGrid));

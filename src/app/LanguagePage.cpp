@@ -1,4 +1,5 @@
 #include "LanguagePage.h"
+#include "language/CommonTexts.h"
 
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kValidateText = 343; // "Valider"
 } // namespace
 
 LanguagePage::LanguagePage(LanguageState& state, const QString& dossierBase, LanguageHost& host,
@@ -32,7 +32,7 @@ LanguagePage::LanguagePage(LanguageState& state, const QString& dossierBase, Lan
 
     // Its caption ("Valider") comes with the window's other actions.
     cnLANGok = new QAction(this);
-    translation::setNameAndTag(cnLANGok, QStringLiteral("cnLANGok"), kValidateText);
+    translation::setNameAndTag(cnLANGok, QStringLiteral("cnLANGok"), commontexts::kConfirm);
     btvaLA = new QPushButton(p30_Apro3);
     btvaLA->setObjectName(QStringLiteral("btvaLA"));
     btvaLA->setText(cnLANGok->text());

@@ -1,4 +1,5 @@
 #include "OperationsMenu.h"
+#include "language/CommonTexts.h"
 
 #include "AppTexts.h"
 #include "DesktopOpeners.h"
@@ -45,7 +46,6 @@ constexpr int kForbidResizing = 697;   // "Interdire le redimensionnement direct
 constexpr int kAllowResizing = 753;    // "Autoriser le redimensionnement direct"
 constexpr int kForbidRotation = 698;   // "Interdire la rotation directe"
 constexpr int kAllowRotation = 754;    // "Autoriser la rotation directe"
-constexpr int kCancel = 195;           // "Annuler"
 
 // A caption that follows a box: the action takes the entry and its text.
 void follow(QAction* action, const AppContext& ctx, int entry, const char* fallback)
@@ -112,8 +112,8 @@ OperationsMenu::OperationsMenu(const Parts& parts, QObject* parent) : QObject(pa
 
     // The module pages' "Annuler".
     const AppContext& ctx = m.env.context();
-    auto* cancel = new QAction(ctx.textOr(kCancel, "Annuler"), &m.window);
-    translation::setNameAndTag(cancel, QStringLiteral("cnMODUan"), kCancel);
+    auto* cancel = new QAction(ctx.textOr(commontexts::kCancel, "Annuler"), &m.window);
+    translation::setNameAndTag(cancel, QStringLiteral("cnMODUan"), commontexts::kCancel);
     connect(cancel, &QAction::triggered, this, [this] { m.env.BANN_Modules(); });
     m.window.addAction(cancel);
     m.menus.ACTL.append(cancel);

@@ -1,4 +1,5 @@
 #include "PreferencesPage.h"
+#include "language/CommonTexts.h"
 
 #include "AppTexts.h"
 #include "ExerciseHelpWindow.h"
@@ -61,8 +62,6 @@ constexpr int kEditorGrid = 1387;       // "Grille de l'éditeur"
 constexpr int kSubdivisions = 1388;     // "Subdivisions :"
 constexpr int kDivisions = 133;         // "Divisions"
 constexpr int kDefault = 712;           // "Par défaut"
-constexpr int kValidate = 343;          // "Valider"
-constexpr int kCancel = 195;            // "Annuler"
 
 // The default colours the reset buttons give back.
 constexpr ColorRef kDefaultWorkArea = 16777215;  // white
@@ -288,12 +287,12 @@ PreferencesPage::PreferencesPage(TFP& window, QWidget* parent) : QWidget(parent)
 
     // Validate and cancel.
     cnPREFok = new QAction(this);
-    translation::setNameAndTag(cnPREFok, QStringLiteral("cnPREFok"), kValidate);
+    translation::setNameAndTag(cnPREFok, QStringLiteral("cnPREFok"), commontexts::kConfirm);
     cnPREFan = new QAction(this);
-    translation::setNameAndTag(cnPREFan, QStringLiteral("cnPREFan"), kCancel);
-    btPREFok = button(QStringLiteral("tsxc_btPREFok"), kValidate);
+    translation::setNameAndTag(cnPREFan, QStringLiteral("cnPREFan"), commontexts::kCancel);
+    btPREFok = button(QStringLiteral("tsxc_btPREFok"), commontexts::kConfirm);
     btPREFok->setDefault(true);
-    btPREFan = button(QStringLiteral("tsxc_btPREFan"), kCancel);
+    btPREFan = button(QStringLiteral("tsxc_btPREFan"), commontexts::kCancel);
     pagekeys::markWayOut(btPREFan);
     for (QPushButton* push : {btPREFok, btPREFan})
         push->setMinimumWidth(110);

@@ -7,7 +7,7 @@
 // The store of stock pictures (never shown): the placeholder of a picture that
 // cannot be read (ImREZEDI), the general-filter profiles (imgFiltre), the
 // transparency pattern of shield documents (bmGR), the examples and blanks.
-// Its name in the program's design: TFPX.
+// Its code name: TFPX.
 class ResourceStore {
 public:
     ResourceStore();

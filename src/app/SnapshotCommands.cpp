@@ -1,4 +1,5 @@
 #include "SnapshotCommands.h"
+#include "language/CommonTexts.h"
 
 #include "AppTexts.h"
 
@@ -43,12 +44,12 @@ constexpr int kCataloguesPage = 0;
 constexpr int kBoardTitle = 922;      // "COMPOSITIONS"
 constexpr int kPurgeQuestion = 863;   // "Supprimer les autres compositions ?"
 constexpr int kSaveComposition = 864; // "Enregistrer la composition (.ptg)"
-constexpr int kClose = 5;             // "Fermer"
 constexpr int kViewCaption = 1059;    // "Vue"
 constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
 constexpr int kNoneBefore = 177;      // "Il n'y a pas de composition avant celle-ci."
 constexpr int kNoneAfter = 178;       // "Il n'y a pas de composition après celle-ci."
 constexpr int kColumnWidth = 132;
+constexpr int kSaveSnapshotOperation = 130; // the file panel saving the view as a document
 constexpr int kRowHeight = 180;
 
 } // namespace
@@ -75,8 +76,8 @@ SnapshotCommands::SnapshotCommands(MainEnvironment& env, DocumentCommands& docum
     translation::setNameAndTag(cnCOMPut, QStringLiteral("cnCOMPut"), kFirstCommand + 5);
     translation::setCaptionTag(cnCOMPut, kFirstCommand + 5);
     cnCOMPfe = new QPushButton;
-    translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), kClose);
-    translation::setCaptionTag(cnCOMPfe, kClose);
+    translation::setNameAndTag(cnCOMPfe, QStringLiteral("cnCOMPfe"), commontexts::kClose);
+    translation::setCaptionTag(cnCOMPfe, commontexts::kClose);
     pagekeys::markWayOut(cnCOMPfe);
     buttons->addWidget(cnCOMPut);
     buttons->addWidget(cnCOMPfe);
@@ -198,8 +199,7 @@ void SnapshotCommands::HS06_EnregistrerCopieVue()
 {
     if (!m_documents.documentForCommand())
         return;
-    m_env.context().flags.CodeOperationGestion = 130;
-    m_filePanel.fileMenu().NomParDefaut();
+    m_filePanel.fileMenu().NomParDefaut(kSaveSnapshotOperation);
 }
 
 bool SnapshotCommands::ChargerComposition(TFD* window, int number)
@@ -244,7 +244,7 @@ void SnapshotCommands::AfficherChoixCompositions()
     VueChoisie = window->document().NumeroVue;
     // The buttons take their captions in the language in use.
     cnCOMPut->setText(m_env.context().text(kFirstCommand + 5));
-    cnCOMPfe->setText(m_env.context().text(kClose));
+    cnCOMPfe->setText(m_env.context().text(commontexts::kClose));
     AfficherVignettesCompositions();
     if (m_pgModules)
         m_pgModules->setCurrentIndex(kSnapshotsPage);

@@ -22,6 +22,7 @@ class LazyPages;
 class StartupSteps;
 class ResourceStore;
 class WindowLanguage;
+struct PackReport;
 class QLabel;
 class QTabWidget;
 
@@ -138,6 +139,17 @@ private:
 
     // Start-up (TFP_Startup.cpp) and shutdown (TFP_Shutdown.cpp).
     QString InitialiserVariables();
+    // The steps of FormCreate, in their order.
+    StartResult holdProgramFolder();
+    void showStarting();
+    void installProgramAndFirstRunPacks();
+    void showPagesInLanguage();
+    void loadPreferencesAndLists();
+    void loadCatalogues();
+    void loadPacksPalettesAndCursors();
+    void startAreas();
+    // What the packs could not install, in the start's words.
+    QString packFailures(const PackReport& report);
     void writePreferenceLine(int index, const QString& line);
 
     StartOptions m_options;

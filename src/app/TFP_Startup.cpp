@@ -137,9 +137,60 @@ void TFP::ChargerAnciens()
 TFP::StartResult TFP::FormCreate()
 {
     AppFlags& flags = m_ctx.flags;
-    // A folder nothing can be written in (an install under /usr or /opt): said
-    // for what it is, with how to start from a copy that can be, before its lock
-    // file is looked for. A first start has no language chosen yet: English then.
+    if (const StartResult held = holdProgramFolder(); held != StartResult::Started)
+        return held;
+    // From here on this copy holds the program folder: what it writes there
+    // stays in it.
+    programfolder::setGuarded(m_ctx.paths.DossierBase);
+    initCommonResources();
+
+    showStarting();
+
+    StartResult result = StartResult::Started;
+    // 3. Folders and shared lists.
+    // Before the language table is read, each of these steps words its own
+    // messages.
+    m_start->run("InitialiserVariables", [this] { return InitialiserVariables(); }, true);
+    installProgramAndFirstRunPacks();
+
+    // 7. The language table: without it nothing can be shown.
+    QString tableError;
+    if (!m_options.readTable(m_ctx.language.TableLangues, &tableError)) {
+        flags.ArretDemarrage = true;
+        m_dialogs->showMessage(QString::fromUtf8(kNoLanguageTable), DialogKind::Error);
+        result = StartResult::NoLanguageTable;
+    }
+    // 8. The language number and the texts.
+    m_start->run("ChargerLangue", [this] {
+        m_languagePage->ChargerLangue();
+        return QString();
+    });
+
+    if (!flags.ArretDemarrage) {
+        showPagesInLanguage();
+        loadPreferencesAndLists();
+        loadCatalogues();
+        loadPacksPalettesAndCursors();
+        startAreas();
+    }
+
+    // 29. Always.
+    QApplication::restoreOverrideCursor();
+    m_start->closeLoadingWindow();
+    flags.DemarrageEnCours = false;
+    // The pages now read in the start language.
+    refitSidePanel();
+    AfficherMemoire();
+    if (result != StartResult::Started)
+        m_lock.reset();
+    return result;
+}
+
+// A folder nothing can be written in (an install under /usr or /opt): said for
+// what it is, with how to start from a copy that can be, before its lock file
+// is looked for; then the lock, refused when another copy holds it.
+TFP::StartResult TFP::holdProgramFolder()
+{
     if (const int readOnly = programFolderWriteError(m_ctx.paths.DossierBase)) {
         constexpr int kEnglish = 2;
         const QString sentence = m_start->earlyText(
@@ -174,12 +225,13 @@ TFP::StartResult TFP::FormCreate()
                                DialogKind::Warning);
         return StartResult::LockUnavailable;
     }
-    // From here on this copy holds the program folder: what it writes there
-    // stays in it.
-    programfolder::setGuarded(m_ctx.paths.DossierBase);
-    initCommonResources();
+    return StartResult::Started;
+}
 
-    // 1-2. Loading window, hourglass, decimal comma, first states.
+// 1-2. Loading window, hourglass, decimal comma, first states.
+void TFP::showStarting()
+{
+    AppFlags& flags = m_ctx.flags;
     if (m_options.showLoadingWindow)
         m_start->showLoadingWindow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -187,209 +239,208 @@ TFP::StartResult TFP::FormCreate()
     flags.CodeOperationGestion = 0;
     flags.GroupeMenus = QStringLiteral("d");
     flags.DemarrageEnCours = true;
+}
 
-    StartResult result = StartResult::Started;
-    // 3. Folders and shared lists.
-    // Before the language table is read, each of these steps words its own
-    // messages.
-    m_start->run("InitialiserVariables", [this] { return InitialiserVariables(); }, true);
-    // 4. Add-on packs of the program folder, then 6. the first-run pack.
-    const auto packsText = [this](const PackReport& report) {
-        return packFailuresText(report,
-                                [this](int text, const QString& fallback) { return m_start->earlyText(text, fallback); });
-    };
-    m_start->run("roz*.zip", [&] {
+QString TFP::packFailures(const PackReport& report)
+{
+    return packFailuresText(report,
+                            [this](int text, const QString& fallback) { return m_start->earlyText(text, fallback); });
+}
+
+// 4. Add-on packs of the program folder, then 6. the first-run pack.
+void TFP::installProgramAndFirstRunPacks()
+{
+    m_start->run("roz*.zip", [this] {
         // What an install stopped half-way left (this copy holds the lock).
         removeAbandonedPackScratch(m_ctx.paths.DossierBase, m_ctx.paths.sources);
         PackReport report;
         installProgramPacks(m_ctx.paths.DossierBase, report);
-        return packsText(report);
+        return packFailures(report);
     }, true);
-    m_start->run("sources.zip", [&] {
+    m_start->run("sources.zip", [this] {
         PackReport report;
         installFirstRunPack(m_ctx.paths.sources, report);
-        return packsText(report);
+        return packFailures(report);
     }, true);
+}
 
-    // 7. The language table: without it nothing can be shown.
-    QString tableError;
-    if (!m_options.readTable(m_ctx.language.TableLangues, &tableError)) {
-        flags.ArretDemarrage = true;
-        m_dialogs->showMessage(QString::fromUtf8(kNoLanguageTable), DialogKind::Error);
-        result = StartResult::NoLanguageTable;
-    }
-    // 8. The language number and the texts.
-    m_start->run("ChargerLangue", [this] {
-        m_languagePage->ChargerLangue();
+// 9-11. Pages, the translation of the window, the stock pictures.
+void TFP::showPagesInLanguage()
+{
+    // 9-10. Pages, then the translation of the window.
+    m_start->run("MasquerOnglets", [this] {
+        // The file panel keeps the language choice when the first start asked for it.
+        const int gestionPage = m_pages->pgGESTION->currentIndex();
+        for (QTabWidget* pages : {m_pages->pgModules, m_pages->pgGESTION, m_pages->pgVTG})
+            MasquerOnglets(pages);
+        if (gestionPage == MainPages::kAboutPage)
+            m_pages->pgGESTION->setCurrentIndex(gestionPage);
+        m_pages->pgParams->setCurrentIndex(0);
         return QString();
     });
+    m_start->run("AppliquerLangue", [this] {
+        m_language->applyLanguage();
+        return QString();
+    });
+    // 11. The stock pictures.
+    m_start->run("FPX", [this] {
+        m_fpx = std::make_unique<ResourceStore>();
+        // A thumbnail that cannot be made shows the stock picture in a full cell.
+        if (m_filePanel && m_filePanel->folderBoard() && m_filePanel->folderBoard()->board())
+            m_filePanel->folderBoard()->board()->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
+        m_catalogues->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
+        return QString();
+    });
+}
 
-    if (!flags.ArretDemarrage) {
-        // 9-10. Pages, then the translation of the window.
-        m_start->run("MasquerOnglets", [this] {
-            // The file panel keeps the language choice when the first start asked for it.
-            const int gestionPage = m_pages->pgGESTION->currentIndex();
-            for (QTabWidget* pages : {m_pages->pgModules, m_pages->pgGESTION, m_pages->pgVTG})
-                MasquerOnglets(pages);
-            if (gestionPage == MainPages::kAboutPage)
-                m_pages->pgGESTION->setCurrentIndex(gestionPage);
-            m_pages->pgParams->setCurrentIndex(0);
-            return QString();
-        });
-        m_start->run("AppliquerLangue", [this] {
-            m_language->applyLanguage();
-            return QString();
-        });
-        // 11. The stock pictures.
-        m_start->run("FPX", [this] {
-            m_fpx = std::make_unique<ResourceStore>();
-            // A thumbnail that cannot be made shows the stock picture in a full cell.
-            if (m_filePanel && m_filePanel->folderBoard() && m_filePanel->folderBoard()->board())
-                m_filePanel->folderBoard()->board()->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
-            m_catalogues->setStockPicture(m_fpx->picture(QStringLiteral("ImREZEDI")));
-            return QString();
-        });
-        // 12. Preferences and recent files.
-        m_start->run("LirePreferences", [this] {
-            const PreferencesReading reading =
-                LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase);
-            // The grid and marks lines go to their controls.
-            m_gridMarks->AfficherGrille(m_ctx.preferences.grid);
-            m_gridMarksCommands->rememberStartupGrid();
-            m_gridMarksCommands->ReconstruireReperes();
-            return preferencesReadingText(m_ctx, m_ctx.paths.preferences, reading);
-        }, true);
-        m_start->run("ChargerAnciens", [this] {
-            ChargerAnciens();
-            // A save interrupted in an earlier run (the program killed, the
-            // machine stopped) left its scratch file beside the document.
-            for (const QString& path : std::as_const(m_ctx.lists.ListeAnciens))
-                SafeZip::removeInterruptedWrites(path);
-            return QString();
-        });
-        // 13. The word forms.
-        m_start->run("uinf0001", [this] {
-            loadWordForms(QStringLiteral(":/tables/uinf0001"), m_ctx.lists.FormesMotsBase,
-                          m_ctx.lists.FormesMotsFlechies);
-            return QString();
-        });
-        // 14-15. Document menus, actions, catalogues.
-        m_start->run("AfficherGroupeMenu", [this] {
-            m_modules->AfficherGroupeMenu(QStringLiteral("d"));
-            for (const QList<QAction*>* list : {&m_menus->ACTL, &m_menus->ACT})
-                for (QAction* action : *list)
-                    action->setEnabled(true);
-            m_catalogues->ChargerCatalogues();
-            m_catalogues->LI01_Ecus();
-            return QString();
-        });
-        // 16. The drawings catalogue.
-        m_start->run("Dessins.txt", [this] {
-            const bool usable = m_catalogues->ChargerListeDessins();
-            m_vector->setDrawingCategories(m_ctx.lists.drawingNames);
-            if (!usable)
-                m_dialogs->showMessage(QString::fromUtf8(kDrawingsUnusable), DialogKind::Warning);
-            m_catalogues->LI00_MeubDoss_Vtg();
-            return QString();
-        });
-        // 18. The title. It names the program itself: no display name is set,
-        // which the platform would append to every title again.
-        setWindowTitle(m_ctx.text(0));
-        // 19. Register markers; the register indexes are read when their page
-        // first shows.
-        m_start->run("VerifierMarqueursVer", [this] {
-            m_ctx.lists.registerMarkerMissing = registerMarkerMissing(m_ctx.paths.dessins);
-            return QString();
-        });
-        // 20. The general filter's combos.
-        m_start->run("cbNPHG", [this] {
-            m_generalFilter->fillProfiles(m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")).height() : 0);
-            return QString();
-        });
-        // 22. Add-on packs of the configuration folder.
-        m_start->run("sources/*.zip", [&] {
-            PackReport report;
-            installSourcePacks(m_ctx.paths.sources, report);
-            return packsText(report);
-        }, true);
-        // 23. Palettes.
-        m_start->run("ListerPalettes", [this] {
-            m_colouring->ListerPalettes();
-            return QString();
-        });
-        // 24. The library list.
-        m_start->run("Bibliotheques.txt", [this] {
-            const StartupFileProblem problem =
-                loadLibraryList(m_ctx.paths.libraries, m_ctx.lists.ListeBibliotheques);
-            m_catalogues->RemplirComboBibliotheques();
-            return fileProblemText(m_ctx, m_ctx.paths.libraries, problem);
-        });
-        // 25. Working folders left by an earlier run (this copy holds the lock).
-        m_start->run(
-            "PurgerDossiersTravail",
-            [this] {
-                QStringList lines;
-                for (const QString& base : PurgerDossiersTravail(m_ctx.paths))
-                    lines.append(m_ctx.text(apptexts::kWorkingBaseNotPurged) + base);
-                return lines.join(u'\n');
-            },
-            true);
-        // 26. Cursors, the catalogue category lists and the personal motif lists.
-        m_start->run("ChargerCurseurs", [this] {
-            m_cursors.ChargerCurseurs();
-            m_language->rebuildCategoryLists();
-            m_ctx.lists.motifPersFiles = ListerDossier(m_ctx.paths.motifPers, QStringLiteral("Fichiers"));
-            m_ctx.lists.semesPersFiles = ListerDossier(m_ctx.paths.semesPers, QStringLiteral("Fichiers"));
-            return QString();
-        });
-        // 27. The areas' own start.
-        m_start->run("InitialiserInterface", [this] {
-            m_colouring->InitialiserInterface();
-            m_language->fillInterfaceLists();
-            m_vector->V_ANEX_PrepaVTG();
-            m_formats->ChargerFormats();
-            m_colouring->InitialiserListesFiltres();
-            m_colouring->InitialiserColoration();
-            m_colouring->AppliquerEmail(0);
-            m_colouring->S_ListePrChange();
-            if (m_preferencesPage)
-                m_preferencesPage->RemplirPreferences();
-            m_colouring->InitialiserPalettes();
-            return QString();
-        });
-        // 28. Double click on the empty document area, exercise help window.
-        // The documents' shared state: working base, texts, stock pictures, palette.
-        m_start->run("DocumentEnvironment", [this] {
-            const Preferences& prefs = m_ctx.preferences;
-            const QStringList& palettes = m_colouring->paletteNames;
-            const QString palette = prefs.paletteOption && prefs.defaultPalette < palettes.size()
-                                        ? palettes.value(prefs.defaultPalette)
-                                        : QStringLiteral("Palette A");
-            const QStringList strengths = m_generalFilter->strengths();
-            m_documents->prepareEnvironment(m_fpx ? m_fpx->picture(QStringLiteral("bmGR")) : QImage(),
-                                            m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")) : QImage(),
-                                            strengths, palette);
-            return QString();
-        });
-        m_start->run("FAIDEX", [this] {
-            m_ctx.flags.ModeVectoriel = false;
-            m_pages->mdiArea->viewport()->installEventFilter(this);
-            m_doubleClickBound = true;
-            m_faidex = new ExerciseHelpWindow(this);
-            // Its title in the language of the moment and of later changes.
-            translation::setCaptionTag(m_faidex, 977, m_ctx.language.TextesLangue); // "AIDE - EXERCICES"
-            return QString();
-        });
-    }
+// 12-13. Preferences, recent files, word forms.
+void TFP::loadPreferencesAndLists()
+{
+    // 12. Preferences and recent files.
+    m_start->run("LirePreferences", [this] {
+        const PreferencesReading reading =
+            LirePreferences(m_ctx.preferences, m_ctx.paths.preferences, m_ctx.paths.DossierBase);
+        // The grid and marks lines go to their controls.
+        m_gridMarks->AfficherGrille(m_ctx.preferences.grid);
+        m_gridMarksCommands->rememberStartupGrid();
+        m_gridMarksCommands->ReconstruireReperes();
+        return preferencesReadingText(m_ctx, m_ctx.paths.preferences, reading);
+    }, true);
+    m_start->run("ChargerAnciens", [this] {
+        ChargerAnciens();
+        // A save interrupted in an earlier run (the program killed, the
+        // machine stopped) left its scratch file beside the document.
+        for (const QString& path : std::as_const(m_ctx.lists.ListeAnciens))
+            SafeZip::removeInterruptedWrites(path);
+        return QString();
+    });
+    // 13. The word forms.
+    m_start->run("uinf0001", [this] {
+        loadWordForms(QStringLiteral(":/tables/uinf0001"), m_ctx.lists.FormesMotsBase,
+                      m_ctx.lists.FormesMotsFlechies);
+        return QString();
+    });
+}
 
-    // 29. Always.
-    QApplication::restoreOverrideCursor();
-    m_start->closeLoadingWindow();
-    flags.DemarrageEnCours = false;
-    // The pages now read in the start language.
-    refitSidePanel();
-    AfficherMemoire();
-    if (result != StartResult::Started)
-        m_lock.reset();
-    return result;
+// 14-19. Document menus, catalogues, drawings, the title, register markers.
+void TFP::loadCatalogues()
+{
+    // 14-15. Document menus, actions, catalogues.
+    m_start->run("AfficherGroupeMenu", [this] {
+        m_modules->AfficherGroupeMenu(QStringLiteral("d"));
+        for (const QList<QAction*>* list : {&m_menus->ACTL, &m_menus->ACT})
+            for (QAction* action : *list)
+                action->setEnabled(true);
+        m_catalogues->ChargerCatalogues();
+        m_catalogues->LI01_Ecus();
+        return QString();
+    });
+    // 16. The drawings catalogue.
+    m_start->run("Dessins.txt", [this] {
+        const bool usable = m_catalogues->ChargerListeDessins();
+        m_vector->setDrawingCategories(m_ctx.lists.drawingNames);
+        if (!usable)
+            m_dialogs->showMessage(QString::fromUtf8(kDrawingsUnusable), DialogKind::Warning);
+        m_catalogues->LI00_MeubDoss_Vtg();
+        return QString();
+    });
+    // 18. The title. It names the program itself: no display name is set,
+    // which the platform would append to every title again.
+    setWindowTitle(m_ctx.text(0));
+    // 19. Register markers; the register indexes are read when their page
+    // first shows.
+    m_start->run("VerifierMarqueursVer", [this] {
+        m_ctx.lists.registerMarkerMissing = registerMarkerMissing(m_ctx.paths.dessins);
+        return QString();
+    });
+}
+
+// 20-26. The general filter, the configuration folder's packs, palettes,
+// libraries, the working folders left, cursors and lists.
+void TFP::loadPacksPalettesAndCursors()
+{
+    // 20. The general filter's combos.
+    m_start->run("cbNPHG", [this] {
+        m_generalFilter->fillProfiles(m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")).height() : 0);
+        return QString();
+    });
+    // 22. Add-on packs of the configuration folder.
+    m_start->run("sources/*.zip", [this] {
+        PackReport report;
+        installSourcePacks(m_ctx.paths.sources, report);
+        return packFailures(report);
+    }, true);
+    // 23. Palettes.
+    m_start->run("ListerPalettes", [this] {
+        m_colouring->ListerPalettes();
+        return QString();
+    });
+    // 24. The library list.
+    m_start->run("Bibliotheques.txt", [this] {
+        const StartupFileProblem problem =
+            loadLibraryList(m_ctx.paths.libraries, m_ctx.lists.ListeBibliotheques);
+        m_catalogues->RemplirComboBibliotheques();
+        return fileProblemText(m_ctx, m_ctx.paths.libraries, problem);
+    });
+    // 25. Working folders left by an earlier run (this copy holds the lock).
+    m_start->run(
+        "PurgerDossiersTravail",
+        [this] {
+            QStringList lines;
+            for (const QString& base : PurgerDossiersTravail(m_ctx.paths))
+                lines.append(m_ctx.text(apptexts::kWorkingBaseNotPurged) + base);
+            return lines.join(u'\n');
+        },
+        true);
+    // 26. Cursors, the catalogue category lists and the personal motif lists.
+    m_start->run("ChargerCurseurs", [this] {
+        m_cursors.ChargerCurseurs();
+        m_language->rebuildCategoryLists();
+        m_ctx.lists.motifPersFiles = ListerDossier(m_ctx.paths.motifPers, QStringLiteral("Fichiers"));
+        m_ctx.lists.semesPersFiles = ListerDossier(m_ctx.paths.semesPers, QStringLiteral("Fichiers"));
+        return QString();
+    });
+}
+
+// 27-28. The areas' own start, the documents' environment, the exercise help.
+void TFP::startAreas()
+{
+    // 27. The areas' own start.
+    m_start->run("InitialiserInterface", [this] {
+        m_colouring->InitialiserInterface();
+        m_language->fillInterfaceLists();
+        m_vector->V_ANEX_PrepaVTG();
+        m_formats->ChargerFormats();
+        m_colouring->InitialiserListesFiltres();
+        m_colouring->InitialiserColoration();
+        m_colouring->AppliquerEmail(0);
+        m_colouring->S_ListePrChange();
+        if (m_preferencesPage)
+            m_preferencesPage->RemplirPreferences();
+        m_colouring->InitialiserPalettes();
+        return QString();
+    });
+    // 28. Double click on the empty document area, exercise help window.
+    // The documents' shared state: working base, texts, stock pictures, palette.
+    m_start->run("DocumentEnvironment", [this] {
+        const Preferences& prefs = m_ctx.preferences;
+        const QStringList& palettes = m_colouring->paletteNames;
+        const QString palette = prefs.paletteOption && prefs.defaultPalette < palettes.size()
+                                    ? palettes.value(prefs.defaultPalette)
+                                    : QStringLiteral("Palette A");
+        const QStringList strengths = m_generalFilter->strengths();
+        m_documents->prepareEnvironment(m_fpx ? m_fpx->picture(QStringLiteral("bmGR")) : QImage(),
+                                        m_fpx ? m_fpx->picture(QStringLiteral("imgFiltre")) : QImage(),
+                                        strengths, palette);
+        return QString();
+    });
+    m_start->run("FAIDEX", [this] {
+        m_ctx.flags.ModeVectoriel = false;
+        m_pages->mdiArea->viewport()->installEventFilter(this);
+        m_doubleClickBound = true;
+        m_faidex = new ExerciseHelpWindow(this);
+        // Its title in the language of the moment and of later changes.
+        translation::setCaptionTag(m_faidex, 977, m_ctx.language.TextesLangue); // "AIDE - EXERCICES"
+        return QString();
+    });
 }

@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int kShieldCannotMerge = 800; // "L'écu ne peut être fusionné."
 constexpr int kOnlyVectorLayers = 363;  // "La Pixellisation n'est applicable qu'aux images au format VTG."
 constexpr int kPixeliseQuestion = 331;  // "La Pixellisation supprime le caractère vtg de l'image. Continuer ?"
 constexpr int kPixeliseMenu = 1066;
@@ -178,7 +177,7 @@ void VectorLayerCommands::E_Pixelliser()
     DialogService& dialogs = m_env.dialogs();
     const AppContext& ctx = m_env.context();
     if (doc.ImageCourante < 1) {
-        dialogs.showMessage(ctx.text(kShieldCannotMerge), DialogKind::Warning);
+        dialogs.showMessage(ctx.text(documenttexts::kShieldNotMerged), DialogKind::Warning);
         return;
     }
     Insv* layer = doc.currentLayer();

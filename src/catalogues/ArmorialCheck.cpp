@@ -96,7 +96,7 @@ bool readArmorialText(const AppContext& ctx, const QString& path, QStringList& l
     QString error;
     if (textfile::readLines(path, lines, &error, kMaxArmorialBytes))
         return true;
-    why = ctx.text(armorialtexts::kUnreadableFile).arg(QDir::toNativeSeparators(path)) + error;
+    why = ctx.text(armorialtexts::kFileUnreadable).arg(QDir::toNativeSeparators(path)) + error;
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "ArmorialPanel.h"
+#include "language/CommonTexts.h"
 
 #include "CatalogueArea.h"
 #include "CatalogueHost.h"
@@ -37,9 +38,6 @@ constexpr int kReplaceFileText = 309;
 constexpr int kRefusedNameText = 1223;
 constexpr int kHideArmorialText = 1241; // "Masquer l'armorial"
 // Captions of the panel.
-constexpr int kConfirmText = 343;       // "Valider"
-constexpr int kAddText = 417;           // "Ajouter"
-constexpr int kDeleteText = 1133;       // "Supprimer"
 constexpr int kNameText = 362;          // "Nom"
 constexpr int kSortByRankText = 1012;   // "Trier par rang"
 constexpr int kSortByNameText = 1013;   // "Trier par nom"
@@ -98,7 +96,7 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     nameRow->setContentsMargins(0, 0, 0, 0);
     ed = box(p30_NomArmo, "ed");
     nameRow->addWidget(ed, 1);
-    QPushButton* validName = button(p30_NomArmo, nameRow, "btValNom", kConfirmText, m_text);
+    QPushButton* validName = button(p30_NomArmo, nameRow, "btValNom", commontexts::kConfirm, m_text);
     p30_NomArmo->hide();
     layout->addWidget(p30_NomArmo);
     connect(validName, &QPushButton::clicked, this, [this] { ARME_ValidNom(); });
@@ -114,8 +112,8 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
         int caption;
         void (ArmorialPanel::*handler)();
     } toolButtons[] = {
-        {"btARaj", kAddText, &ArmorialPanel::AR21_Ajouter},
-        {"btARsu", kDeleteText, &ArmorialPanel::AR22_Supprimer},
+        {"btARaj", commontexts::kAdd, &ArmorialPanel::AR21_Ajouter},
+        {"btARsu", commontexts::kDelete, &ArmorialPanel::AR22_Supprimer},
         {"btARtr", kSortByRankText, &ArmorialPanel::AR10_TriRang},
         {"btARtn", kSortByNameText, &ArmorialPanel::AR11_TriNom},
         {"btARtb", kSortByBlazonText, &ArmorialPanel::AR12_TriBlason},
@@ -168,7 +166,7 @@ ArmorialPanel::ArmorialPanel(DialogService& dialogs, std::function<QString(int)>
     p30_D_Armo1->setObjectName(QStringLiteral("p30_D_Armo1"));
     auto* add = new QHBoxLayout(p30_D_Armo1);
     add->setContentsMargins(0, 0, 0, 0);
-    connect(button(p30_D_Armo1, add, "btARva", kConfirmText, m_text), &QPushButton::clicked, this,
+    connect(button(p30_D_Armo1, add, "btARva", commontexts::kConfirm, m_text), &QPushButton::clicked, this,
             [this] { AR24_ValidAjout(); });
     connect(button(p30_D_Armo1, add, "btARan", kCancelAddingText, m_text), &QPushButton::clicked, this,
             [this] { AR25_AnnulerAjout(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 // Numbers of the language-table texts the armorial format check uses.
 namespace armorialtexts {
 
@@ -10,7 +12,7 @@ constexpr int kNoFormat = 374;          // " Ne correspond pas au format VORN."
 constexpr int kFormatMatches = 375;     // " Correspond au format VORN."
 constexpr int kErrorsCounted = 376;     // " erreurs comptabilisées."
 constexpr int kCheckValidity = 1292;    // "Test validité"
-constexpr int kUnreadableFile = 969;    // "Le fichier "%1" est illisible : "
+using commontexts::kFileUnreadable; // "Le fichier "%1" est illisible : "
 constexpr int kLineWithoutColumns = 51; // "Ligne %1 : quatre séparateurs « %2 » attendus (cinq colonnes), %3 trouvé(s)."
 constexpr int kEmptyFile = 52;          // "Le fichier est vide : une ligne par famille est attendue."
 constexpr int kNoSeparatorFits = 53;    // "Aucun des séparateurs %1 ne découpe toutes les lignes en cinq colonnes."

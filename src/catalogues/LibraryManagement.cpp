@@ -165,7 +165,6 @@ void CatalogueArea::OuvrirGestionBibliotheques(int tab)
     librariesManagement();
     saveLibraryList();
     Onglets->setCurrentIndex(tab);
-    m_env.context().flags.CodeOperationGestion = kLibrariesOperation;
     m_env.ConfigurerGestion(kLibrariesOperation);
 }
 

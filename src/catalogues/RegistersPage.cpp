@@ -1,4 +1,5 @@
 #include "RegistersPage.h"
+#include "language/CommonTexts.h"
 
 #include "language/Translation.h"
 #include "widgets/PageKeys.h"
@@ -30,7 +31,6 @@ constexpr int kImagesPerRow = 6;
 const int kPerPage[] = {4, 8, 12, 16, 24};
 constexpr int kStartPerPageItem = 2;
 // Captions.
-constexpr int kCloseText = 5;     // "Fermer"
 constexpr int kAllText = 1037;    // "Tous"
 constexpr int kSearchText = 1041; // "Rech."
 constexpr int kClearText = 1042;  // "Raz"
@@ -106,7 +106,7 @@ RegistersPage::RegistersPage(const registers::RegisterIndex& index, QWidget* par
     pages->addWidget(actionButton(h_DEXS, this));
     pages->addStretch(1);
     cnQELVfe = new QPushButton(QStringLiteral("Fermer"), this);
-    translation::setCaptionTag(cnQELVfe, kCloseText);
+    translation::setCaptionTag(cnQELVfe, commontexts::kClose);
     cnQELVfe->setObjectName(QStringLiteral("cnQELVfe"));
     pagekeys::markWayOut(cnQELVfe);
     pages->addWidget(cnQELVfe);
@@ -189,7 +189,7 @@ void RegistersPage::showCaptions(const QStringList& texts)
     };
     h_RCHEX2->setText(u' ' + text(kSearchText, "Rech."));
     h_INDEX2->setText(QStringLiteral("  ") + text(kClearText, "Raz"));
-    cnQELVfe->setText(text(kCloseText, "Fermer"));
+    cnQELVfe->setText(text(commontexts::kClose, "Fermer"));
     cbNombDz->setItemText(cbNombDz->count() - 1, text(kAllText, "Tous"));
     lbTitle->setText(text(kTitleText, "REGISTRES DE D'QUELVARD"));
     m_nothingFound = text(kNothingFound, "Aucune entrée des registres ne répond à « %1 ».");

@@ -1,4 +1,5 @@
 #include "ColouringPage.h"
+#include "language/CommonTexts.h"
 
 #include "ColouringArea.h"
 #include "ColouringBoards.h"
@@ -84,8 +85,6 @@ void colourEdit(QLineEdit* edit, bool active)
 // Text numbers of the page's captions.
 constexpr int kColoursTab = 929;    // "Couleurs"
 constexpr int kSemesTab = 1123;     // "Semés"
-constexpr int kValidate = 343;      // "Valider"
-constexpr int kCancel = 195;        // "Annuler"
 constexpr int kTogether = 1124;     // "Ensemble"
 constexpr int kTogetherHint = 1125; // "Toutes les zones opaques ou 1 seule zone opaque"
 constexpr int kGreyOutline = 1126;  // "Contour grisé"
@@ -153,11 +152,11 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     btFD = named(new QToolButton(this), "btFD");
     btFD->setText(QStringLiteral(">"));
     btCOULok = named(new QToolButton(this), "btCOULok");
-    btCOULok->setText(text(kValidate, "Valider"));
-    translation::setCaptionTag(btCOULok, kValidate);
+    btCOULok->setText(text(commontexts::kConfirm, "Valider"));
+    translation::setCaptionTag(btCOULok, commontexts::kConfirm);
     tsxc_btCOULan = new QToolButton(this);
-    translation::setNameAndTag(tsxc_btCOULan, QStringLiteral("tsxc_btCOULan"), kCancel);
-    tsxc_btCOULan->setText(text(kCancel, "Annuler"));
+    translation::setNameAndTag(tsxc_btCOULan, QStringLiteral("tsxc_btCOULan"), commontexts::kCancel);
+    tsxc_btCOULan->setText(text(commontexts::kCancel, "Annuler"));
     pagekeys::markWayOut(tsxc_btCOULan);
     bottom->addWidget(btFG);
     bottom->addWidget(btFD);
@@ -186,7 +185,7 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     connect(btFD, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImageSuiv);
     // "Valider" runs its action, which commits the colouring.
     cnCOULok = new QAction(btCOULok->text(), this);
-    translation::setNameAndTag(cnCOULok, QStringLiteral("cnCOULok"), kValidate);
+    translation::setNameAndTag(cnCOULok, QStringLiteral("cnCOULok"), commontexts::kConfirm);
     connect(btCOULok, &QToolButton::clicked, cnCOULok, &QAction::trigger);
     connect(cnCOULok, &QAction::triggered, &m_tool, &ColouringTool::C_Valider);
 

@@ -1,4 +1,5 @@
 #include "FiltersPanel.h"
+#include "language/CommonTexts.h"
 
 #include "ColouringArea.h"
 #include "FilterSetEdits.h"
@@ -65,9 +66,6 @@ constexpr int kShapeHint = 421;
 constexpr int kStrengthLabel = 544; // "Intensité :"
 constexpr int kDistanceLabel = 1006; // "Distance :"
 constexpr int kWidthLabel = 1007;    // "Largeur :"
-constexpr int kValidate = 343;        // "Valider"
-constexpr int kCancel = 195;          // "Annuler"
-constexpr int kSave = 199;            // "Enregistrer"
 constexpr int kRememberFilters = 1240; // "Mémoriser les filtres"
 constexpr int kThumbnailsUnreadable = 256; // "Vignettes de filtres illisibles, remplacées par l'image par défaut :"
 
@@ -182,19 +180,19 @@ FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, Co
 
 void FiltersPanel::buildButtons()
 {
-    cnFILTok = new QAction(text(kValidate, "Valider"), this);
-    translation::setNameAndTag(cnFILTok, QStringLiteral("cnFILTok"), kValidate);
-    cnFILTan = new QAction(text(kCancel, "Annuler"), this);
-    translation::setNameAndTag(cnFILTan, QStringLiteral("cnFILTan"), kCancel);
+    cnFILTok = new QAction(text(commontexts::kConfirm, "Valider"), this);
+    translation::setNameAndTag(cnFILTok, QStringLiteral("cnFILTok"), commontexts::kConfirm);
+    cnFILTan = new QAction(text(commontexts::kCancel, "Annuler"), this);
+    translation::setNameAndTag(cnFILTan, QStringLiteral("cnFILTan"), commontexts::kCancel);
     // "v": the caption's text number, then the hint's on four digits.
-    vnOPBL = new QAction(text(kSave, "Enregistrer"), this);
+    vnOPBL = new QAction(text(commontexts::kSave, "Enregistrer"), this);
     vnOPBL->setToolTip(text(kRememberFilters, "Mémoriser les filtres"));
-    translation::setNameAndTag(vnOPBL, QStringLiteral("vnOPBL"), qint64(kSave) * 10000 + kRememberFilters);
+    translation::setNameAndTag(vnOPBL, QStringLiteral("vnOPBL"), qint64(commontexts::kSave) * 10000 + kRememberFilters);
 
     tsxc_btFILTok = new QPushButton(cnFILTok->text(), this);
-    translation::setNameAndTag(tsxc_btFILTok, QStringLiteral("tsxc_btFILTok"), kValidate);
+    translation::setNameAndTag(tsxc_btFILTok, QStringLiteral("tsxc_btFILTok"), commontexts::kConfirm);
     tsxc_btFILTan = new QPushButton(cnFILTan->text(), this);
-    translation::setNameAndTag(tsxc_btFILTan, QStringLiteral("tsxc_btFILTan"), kCancel);
+    translation::setNameAndTag(tsxc_btFILTan, QStringLiteral("tsxc_btFILTan"), commontexts::kCancel);
     pagekeys::markWayOut(tsxc_btFILTan);
     ckFiltMem = new QCheckBox(vnOPBL->text(), this);
     ckFiltMem->setObjectName(QStringLiteral("ckFiltMem"));

@@ -1,4 +1,5 @@
 #include "MacroCommands.h"
+#include "language/CommonTexts.h"
 
 #include "ColouringArea.h"
 #include "FilterSetText.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr int kClose = 5;              // "Fermer"
-constexpr int kCancel = 195;           // "Annuler"
 constexpr int kProcessing = 247;       // "Traitement ..."
 constexpr int kStart = 581;            // "Lancer le traitement"
 constexpr int kMacrosTitle = 613;      // "Macro-commandes"
@@ -103,7 +102,6 @@ void MacroCommands::ChoisirMacro(int tag)
     NomFormeMacro.clear();
     showStartState();
     m_area.host().setMacroKind(kind);
-    m_env.context().flags.CodeOperationGestion = kMacroOperation;
     m_env.ConfigurerGestion(kMacroOperation);
 }
 
@@ -191,7 +189,7 @@ void MacroCommands::MA00_LancerTrait()
         question += u'\n'
             + text(macrotexts::kToStopOpening,
                    "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement.")
-                  .arg(text(kCancel, "Annuler"));
+                  .arg(text(commontexts::kCancel, "Annuler"));
     // The folder the run rewrites, as the file panel shows it; then one
     // sentence on two entries of the table.
     const QString folder = m_area.host().folder();
@@ -265,7 +263,7 @@ void MacroCommands::runFinished()
     if (m_window) {
         if (m_runner)
             m_window->meMac->appendPlainText(QStringLiteral("\n") + m_runner->report().join(u'\n'));
-        showCaption(m_window->tsxc_btTMAC, kClose, "Fermer");
+        showCaption(m_window->tsxc_btTMAC, commontexts::kClose, "Fermer");
         m_window->tsxc_btTMAC->setEnabled(true);
         m_window->closes = true;
         // The end line says how the run ended.

@@ -15,7 +15,7 @@ class QPushButton;
 // and the abandon button. Its owner gives the two buttons their work. The
 // close of its title bar and Escape are the abandon button: during a run they
 // ask to stop it, and the window never goes out of sight while it runs.
-// Its name in the program's design: TFMAC.
+// Its code name: TFMAC.
 class MacroWindow : public QWidget {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@ constexpr int kShieldModelOnArms = 21;      // "Le modèle "%1" est fait pour un
 constexpr int kArmsModelOnShield = 22;      // "Le modèle "%1" est fait pour des armes"
 constexpr int kDeleteNamedModel = 27;       // "Supprimer le modèle "%1" ?"
 constexpr int kModelAdded = 222;            // "La mise en forme de « %1 » est ajoutée aux modèles"
-constexpr int kReplaceFile = 309;           // "Remplacement du fichier :"
+using commontexts::kReplaceFile; // "Remplacement du fichier :"
 constexpr int kModelsTitle = 793;           // "MODELES FILTRES ET TEXTURES"
 constexpr int kClickToTry = 870;            // "Cliquez sur l'image pour tester la mise en forme."
 constexpr int kDeleting = 931;              // "Suppression des modèles sélectionnés."

@@ -1,4 +1,5 @@
 #include "PalettePage.h"
+#include "language/CommonTexts.h"
 
 #include "ColouringArea.h"
 #include "ColouringBoards.h"
@@ -43,9 +44,7 @@ namespace {
 
 using namespace palettes;
 
-constexpr int kClose = 5;              // "Fermer"
 constexpr int kImage = 45;             // "Image"
-constexpr int kAdd = 417;              // "Ajouter"
 constexpr int kFormats = 618;          // "Formats"
 constexpr int kByCopy = 812;           // "Par copie"
 constexpr int kByStretching = 813;     // "Par étirement"
@@ -54,7 +53,6 @@ constexpr int kThePalette = 818;       // "La palette"
 constexpr int kExistsContinue = 819;   // "existe. Continuer ?"
 constexpr int kCreatePalette = 820;    // "Création de la Palette"
 constexpr int kAbsent = 821;           // "fichier absent."
-constexpr int kDelete = 1133;          // "Supprimer"
 constexpr int kModify = 1135;          // "Modifier"
 constexpr int kLoadPictures = 1136;    // "Charger les images"
 constexpr int kAddTab = 1137;          // "Ajouter une Palette"
@@ -168,10 +166,10 @@ PalettePage::PalettePage(MainEnvironment& env, ColouringArea& area, QWidget* par
     viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewer->setFixedWidth(2 * 56 + 4 + 2 * viewer->frameWidth());
     side->addWidget(viewer, 1);
-    cnPALEfe = new QAction(text(kClose, "Fermer"), this);
-    translation::setNameAndTag(cnPALEfe, QStringLiteral("cnPALEfe"), kClose);
+    cnPALEfe = new QAction(text(commontexts::kClose, "Fermer"), this);
+    translation::setNameAndTag(cnPALEfe, QStringLiteral("cnPALEfe"), commontexts::kClose);
     tsxc_btPALEfe = new QPushButton(cnPALEfe->text(), this);
-    translation::setNameAndTag(tsxc_btPALEfe, QStringLiteral("tsxc_btPALEfe"), kClose);
+    translation::setNameAndTag(tsxc_btPALEfe, QStringLiteral("tsxc_btPALEfe"), commontexts::kClose);
     pagekeys::markWayOut(tsxc_btPALEfe);
     side->addWidget(tsxc_btPALEfe);
     layout->addLayout(side);
@@ -222,7 +220,7 @@ QWidget* PalettePage::buildTab(Tab tab)
         cnPALEaj = button("cnPALEaj", kLoadPictures, "Charger les images");
         connect(cnPALEaj, &QPushButton::clicked, this, &PalettePage::PALE_AJChargerImgs);
         cbAD = adaptation("cbAD");
-        cnPALEajou = button("cnPALEajou", kAdd, "Ajouter");
+        cnPALEajou = button("cnPALEajou", commontexts::kAdd, "Ajouter");
         cnPALEajou->setEnabled(false);
         connect(cnPALEajou, &QPushButton::clicked, this, &PalettePage::PALE_AJAjouter);
     } else if (tab == Modify) {
@@ -238,7 +236,7 @@ QWidget* PalettePage::buildTab(Tab tab)
         cbPALS->setObjectName(QStringLiteral("cbPALS"));
         top->addWidget(cbPALS);
         connect(cbPALS, &QComboBox::activated, this, [this] { PALE_SUChoixNom(); });
-        cnPALEsup = button("cnPALEsup", kDelete, "Supprimer");
+        cnPALEsup = button("cnPALEsup", commontexts::kDelete, "Supprimer");
         connect(cnPALEsup, &QPushButton::clicked, this, &PalettePage::PALE_SUSupprimer);
     }
     top->addStretch();
@@ -465,7 +463,6 @@ void PalettePage::OP04_GestionPalettes()
     for (PaletteElementFrame* f : m_frames[0])
         if (f->found)
             f->found->setItemIndex(-1);
-    m_env.context().flags.CodeOperationGestion = 340;
     m_env.ConfigurerGestion(340);
 }
 
@@ -493,7 +490,6 @@ void PalettePage::PALE_AJChoixNom()
 
 void PalettePage::PALE_AJChargerImgs()
 {
-    m_env.context().flags.CodeOperationGestion = 222;
     m_env.ConfigurerGestion(222);
 }
 
@@ -501,7 +497,6 @@ void PalettePage::PALE_ElmChargerImage(Tab tab, int frame)
 {
     m_loadTab = tab;
     m_loadFrame = frame;
-    m_env.context().flags.CodeOperationGestion = 224;
     m_env.ConfigurerGestion(224);
 }
 

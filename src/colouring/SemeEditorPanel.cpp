@@ -34,14 +34,12 @@
 
 namespace {
 
-constexpr int kClose = 5;          // "Fermer"
 constexpr int kSaved = 14;         // "Motif enregistré et classé."
 using commontexts::kInputError;
 constexpr int kDeleteMotif = 358;  // "Supprimer le motif %s ?"
 constexpr int kName = 362;         // "Nom"
 constexpr int kNew = 1131;         // "Nouveau..."
 constexpr int kSave = 1132;        // "Enregistrer"
-constexpr int kDelete = 1133;      // "Supprimer"
 constexpr int kTaken = 1134;       // "Ce nom existe déjà."
 constexpr int kFrameSide = 80;     // a motif frame's image
 constexpr int kFrameStep = 82;
@@ -165,8 +163,8 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     };
     cnSEMEnouv = button("cnSEMEnouv", kNew, "Nouveau...");
     cnSEMEenrg = button("cnSEMEenrg", kSave, "Enregistrer");
-    cnSEMEsupp = button("cnSEMEsupp", kDelete, "Supprimer");
-    cnSEMEferm = button("cnSEMEferm", kClose, "Fermer");
+    cnSEMEsupp = button("cnSEMEsupp", commontexts::kDelete, "Supprimer");
+    cnSEMEferm = button("cnSEMEferm", commontexts::kClose, "Fermer");
     pagekeys::markWayOut(cnSEMEferm);
     connect(cnSEMEnouv, &QPushButton::clicked, this, &SemeEditorPanel::S_Nouveau);
     connect(cnSEMEenrg, &QPushButton::clicked, this, &SemeEditorPanel::S_Enregistrer);

@@ -1,7 +1,5 @@
 #include "BoardHandlers.h"
 
-#include <QString>
-
 #include <initializer_list>
 
 namespace {
@@ -63,27 +61,4 @@ BoardHandlers boardHandlersFor(int operation, bool documents)
 bool boardFramesSelection(int operation)
 {
     return !isOneOf(operation, {204, 212, 999});
-}
-
-QString doubleClickHandlerName(BoardDoubleClick kind)
-{
-    switch (kind) {
-    case BoardDoubleClick::None:
-        break;
-    case BoardDoubleClick::LoadPalettePicture:
-        return QStringLiteral("BCOP_PaletteChargerImage");
-    case BoardDoubleClick::InsertPicture:
-        return QStringLiteral("BCOP_ImageInsertion");
-    case BoardDoubleClick::ExportPicture:
-        return QStringLiteral("ExporterImage");
-    case BoardDoubleClick::ImportVectorBackground:
-        return QStringLiteral("ImporterFondVtg");
-    case BoardDoubleClick::OpenDocument:
-        return QStringLiteral("BCOP_EcuOuvrir");
-    case BoardDoubleClick::SaveDocumentAs:
-        return QStringLiteral("BCOP_EcuEnregSousCV");
-    case BoardDoubleClick::ConfirmNewFile:
-        return QStringLiteral("BCOP_FichValiderNouv");
-    }
-    return QString();
 }

@@ -4,14 +4,14 @@
 // double-click and popup-menu handlers. The mouse-down handler (ANEX_PlancheImMD)
 // is the same for every cell. No widget here.
 
-class QString;
-
 enum class BoardClick {
     None,
     Select,       // AP00_SelImagePlanche
     ToggleSelect, // AP99_SelImagePlanche (file management, multiple selection)
 };
 
+// What a double click on a cell validates: the panel runs the operation's own
+// validation (its row's button), which is the one named here.
 enum class BoardDoubleClick {
     None,
     LoadPalettePicture, // BCOP_PaletteChargerImage
@@ -37,6 +37,3 @@ BoardHandlers boardHandlersFor(int operation, bool documents);
 
 // Operations after which the board frames the file list's selection.
 bool boardFramesSelection(int operation);
-
-// The registry name of a double click's validation (empty: none).
-QString doubleClickHandlerName(BoardDoubleClick kind);

@@ -119,10 +119,10 @@ QString questionFor(const FileManagementRequest& request, const QStringList& fil
 int captionText(const FileManagementRequest& request)
 {
     if (request.mode == 3)
-        return kDeleteText;
+        return kDelete;
     if (request.mode == 2)
         return kCopyPreviewsText;
-    return request.second == 1 ? kMoveText : kCopyText;
+    return request.second == 1 ? kMoveText : kCopy;
 }
 
 // 431 alone when everything went through; otherwise what was done (how far a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 #include "OpenFiles.h"
 
 #include <QList>
@@ -15,7 +17,7 @@ class BackgroundWork;
 
 // Language-table entries of the tab.
 namespace filemanagement {
-inline constexpr int kCloseText = 5;          // "Fermer"
+using commontexts::kClose;
 inline constexpr int kConfirmText = 429;      // "Effectuer l'opération ?"
 inline constexpr int kDoneText = 431;         // "Opération effectuée."
 inline constexpr int kSelectFirstText = 899;  // "Sélectionnez les fichiers avant…"
@@ -38,9 +40,9 @@ inline constexpr int kDrawingEditorText = 1378; // "Éditeur de dessins"
 // The closing message of a processing the user stopped.
 inline constexpr int kStoppedText = 49;        // "Arrêté : %1 fichiers traités sur %2…"
 // The progress window's caption, per operation.
-inline constexpr int kDeleteText = 1133;       // "Supprimer"
+using commontexts::kDelete; // "Supprimer"
 inline constexpr int kMoveText = 1250;         // "Déplacer"
-inline constexpr int kCopyText = 282;          // "Copier"
+using commontexts::kCopy;
 inline constexpr int kCopyPreviewsText = 1253; // "Copie des aperçus"
 } // namespace filemanagement
 

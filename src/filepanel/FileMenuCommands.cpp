@@ -1,6 +1,7 @@
 // The file menu's commands that lay the file panel out, and the opening of a
 // recent file.
 #include "FileMenuCommands.h"
+#include "language/CommonTexts.h"
 
 #include "FilePanel.h"
 #include "FilePanelHost.h"
@@ -30,10 +31,12 @@
 namespace {
 
 constexpr int kSaveBeforeCopy = 139; // "Enregistrer le fichier avant de créer la copie ?"
-constexpr int kMissingFile = 148;    // "Fichier absent : "
 constexpr int kAlreadyOpen = 606;    // "Ce fichier est déjà ouvert ou …"
 constexpr int kNameInUse = 857;      // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kDocumentsKey = 0;
+// The operations of the file panel that save the document under a name.
+constexpr int kSaveAsOperation = 109;
+constexpr int kSaveCopyOperation = 120;
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
@@ -69,8 +72,7 @@ void FileMenuCommands::FI08_EnregistrerSousPTG()
 {
     if (!m_documents.documentForCommand())
         return;
-    m_env.context().flags.CodeOperationGestion = 109;
-    NomParDefaut();
+    NomParDefaut(kSaveAsOperation);
 }
 
 void FileMenuCommands::FI10_EnregistrerCopiePTG()
@@ -100,17 +102,15 @@ void FileMenuCommands::FI10_EnregistrerCopiePTG()
         }
         doc.Modifie = 0;
     }
-    m_env.context().flags.CodeOperationGestion = 120;
-    NomParDefaut();
+    NomParDefaut(kSaveCopyOperation);
 }
 
-void FileMenuCommands::NomParDefaut()
+void FileMenuCommands::NomParDefaut(int code)
 {
     TFD* window = m_documents.DocumentActif();
     if (!window)
         return;
     const Document& doc = window->document();
-    const int code = m_env.context().flags.CodeOperationGestion;
     const QStringList files = foldermodel::listFiles(documentsFolder(), QStringLiteral("*.ptg"));
     const QString name = panelrules::proposedDocumentName(doc.CheminPtg, code, doc.NumeroVue, files);
     if (!m_panel.ConfigurerGestion(code))
@@ -126,7 +126,7 @@ bool FileMenuCommands::FI00_OuverturePTGdepuisAnciens(const QString& path)
     m_env.context().preferences.DossiersPreferences[kDocumentsKey].DossierDefaut = QFileInfo(path).absolutePath() + u'/';
     if (!QFileInfo(path).isFile()) {
         // The entry stays: the file may come back (a removable drive).
-        message(text(kMissingFile) + path);
+        message(text(commontexts::kFileAbsent) + path);
         return false;
     }
     m_env.context().flags.CodeOperationGestion = 140;

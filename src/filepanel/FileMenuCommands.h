@@ -25,9 +25,10 @@ public:
     // the document staying modified). Nothing without a document.
     void FI08_EnregistrerSousPTG();
     void FI10_EnregistrerCopiePTG();
-    // The name box takes the name proposed for the operation in progress (109,
-    // 120 or 130) from the active document's path, and the panel is laid out.
-    void NomParDefaut();
+    // The panel laid out for the operation (109 save as, 120 save a copy or 130
+    // save a snapshot), its name box with the name proposed from the active
+    // document's path.
+    void NomParDefaut(int code);
     // A recent file clicked: a missing file (text 148) or one open already (606)
     // stops; a refused open changes nothing, a failed one made no window and
     // closes none; an open one goes to the top of the recent files. True when

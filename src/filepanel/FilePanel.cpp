@@ -1,6 +1,7 @@
 // The file panel: its controls, its layout per operation code, the folder and
 // file lists' handlers and the name box.
 #include "FilePanel.h"
+#include "language/CommonTexts.h"
 
 #include "FileMenuCommands.h"
 
@@ -44,7 +45,6 @@
 
 namespace {
 
-constexpr int kAnnuler = 195;
 constexpr int kCopier = 282;
 constexpr int kDestinationFolder = 300;  // "Dossier de destination :"
 constexpr int kMove = 1250;             // "Déplacer"
@@ -60,8 +60,6 @@ constexpr int kDelete = 1217;           // "Supprimer"
 constexpr int kOutputSizes = 356;       // " Tailles (pixels)  "
 constexpr int kPictureSize = 621;       // "Dim. (LxH) :"
 constexpr int kPercentage = 198;        // "En pourcentage :"
-constexpr int kCannotCreate = 566;      // "Impossible de créer : "
-constexpr int kFolderChoice = 699;      // "Sélection d'un dossier"
 constexpr int kCommandUnavailable = 1293; // "Cette commande n'est pas disponible."
 constexpr int kArmorialsKey = 6;
 constexpr int kDrawingsKey = 7;
@@ -159,6 +157,34 @@ void FilePanel::build()
 
     // The left column: title, instructions and the blocks.
     auto* left = new QVBoxLayout;
+    buildTitle(left);
+    QWidget* orig = buildSourceBlock();
+    QWidget* dest = buildDestinationBlock();
+    QWidget* newArms = buildNewArmsBlock();
+    QWidget* output = buildOutputBlock();
+    QWidget* armorial = block("p30_GestARMO", new QVBoxLayout);
+    QWidget* libraries = block("p30_GestBIBL", new QVBoxLayout);
+
+    auto* gest2Layout = new QVBoxLayout;
+    for (QWidget* part : {orig, dest, newArms, output, armorial, libraries})
+        gest2Layout->addWidget(part);
+    gest2Layout->addStretch(1);
+    m_gest2 = block("p30_Gest2", gest2Layout);
+    left->addWidget(m_gest2, 1);
+
+    QWidget* right = buildRightColumn();
+    QWidget* miniat = buildBoardPanel();
+
+    pageLayout->addLayout(left, 3);
+    pageLayout->addWidget(right);
+    pageLayout->addWidget(miniat, 2);
+
+    wireLists();
+    wireButtonsAndNameBox();
+}
+
+void FilePanel::buildTitle(QVBoxLayout* left)
+{
     tsxc_lbTG = make<QLabel>("tsxc_lbTG");
     QFont bold = tsxc_lbTG->font();
     bold.setBold(true);
@@ -167,8 +193,11 @@ void FilePanel::build()
     labTXT->setWordWrap(true);
     left->addWidget(tsxc_lbTG);
     left->addWidget(labTXT);
+}
 
-    // Source block.
+// The source block: folder and file lists, file types, the name box.
+QWidget* FilePanel::buildSourceBlock()
+{
     auto* origLayout = new QGridLayout;
     tsxc_lb204 = make<QLabel>("tsxc_lb204", 204);
     dcDO = make<DriveBox>("dcDO");
@@ -187,9 +216,11 @@ void FilePanel::build()
     origLayout->addWidget(fcbGC, 3, 0);
     origLayout->addWidget(lbnbDO, 3, 1);
     origLayout->addWidget(edNF, 4, 0, 1, 2);
-    QWidget* orig = block("p30_GestORIG", origLayout);
+    return block("p30_GestORIG", origLayout);
+}
 
-    // Destination block.
+QWidget* FilePanel::buildDestinationBlock()
+{
     auto* destLayout = new QGridLayout;
     tsxc_lb203 = make<QLabel>("tsxc_lb203", kDestinationFolder);
     dcDD = make<DriveBox>("dcDD");
@@ -205,9 +236,12 @@ void FilePanel::build()
     destLayout->addWidget(flDD, 2, 1);
     destLayout->addWidget(lbnbDD, 3, 1);
     destLayout->addWidget(tsxh_edGC, 4, 0, 1, 2);
-    QWidget* dest = block("p30_GestDEST", destLayout);
+    return block("p30_GestDEST", destLayout);
+}
 
-    // Dimensions of new arms.
+// The dimensions of new arms.
+QWidget* FilePanel::buildNewArmsBlock()
+{
     auto* armsLayout = new QGridLayout;
     edLNA = make<QLineEdit>("edLNA");
     edHNA = make<QLineEdit>("edHNA");
@@ -229,11 +263,14 @@ void FilePanel::build()
     armsLayout->addWidget(heightLabel, 1, 0);
     armsLayout->addWidget(edHNA, 1, 1);
     armsLayout->addWidget(cbHNA, 1, 2);
-    QWidget* newArms = block("p30_GestNEWA1", armsLayout);
+    return block("p30_GestNEWA1", armsLayout);
+}
 
-    // Output options (their owners fill them), armorial and library options.
-    // The sizes under their labels (width before height): the picture's, the
-    // output's ("Sortie :" or "Impression :") and the percentage.
+QWidget* FilePanel::buildOutputBlock()
+{
+    // Output options (their owners fill them). The sizes under their labels
+    // (width before height): the picture's, the output's ("Sortie :" or
+    // "Impression :") and the percentage.
     auto* outputLayout = new QVBoxLayout;
     for (const char* part : {"p30_GestENRG1", "p30_GestENIM1", "p30_GestENIM2", "p30_GestENIM3"})
         outputLayout->addWidget(block(part, new QVBoxLayout));
@@ -257,18 +294,12 @@ void FilePanel::build()
     sizes->setLayout(sizesLayout);
     outputLayout->addWidget(sizes);
     outputLayout->addWidget(block("p30_GestENRG2", new QVBoxLayout));
-    QWidget* output = block("p30_GestENIM", outputLayout);
-    QWidget* armorial = block("p30_GestARMO", new QVBoxLayout);
-    QWidget* libraries = block("p30_GestBIBL", new QVBoxLayout);
+    return block("p30_GestENIM", outputLayout);
+}
 
-    auto* gest2Layout = new QVBoxLayout;
-    for (QWidget* part : {orig, dest, newArms, output, armorial, libraries})
-        gest2Layout->addWidget(part);
-    gest2Layout->addStretch(1);
-    m_gest2 = block("p30_Gest2", gest2Layout);
-    left->addWidget(m_gest2, 1);
-
-    // The right column.
+// The right column: the boxes, the import percentage and the buttons.
+QWidget* FilePanel::buildRightColumn()
+{
     auto* rightLayout = new QVBoxLayout;
     tsxc_ckAm = make<QCheckBox>("tsxc_ckAm", 86);
     tsxc_ckTs = make<QCheckBox>("tsxc_ckTs", 510);
@@ -289,10 +320,10 @@ void FilePanel::build()
     auto* btSup = make<QPushButton>("btSup");
     auto* buttonsLayout = new QVBoxLayout;
     btCop = make<QPushButton>("btCop");
-    btAGe = make<QPushButton>("btAGe", kAnnuler);
+    btAGe = make<QPushButton>("btAGe", commontexts::kCancel);
     // Their captions until an operation gives its own (the reset's).
     translation::setCaptionTag(btCop, kCopier, ctx().language.TextesLangue);
-    translation::setCaptionTag(btAGe, kAnnuler, ctx().language.TextesLangue);
+    translation::setCaptionTag(btAGe, commontexts::kCancel, ctx().language.TextesLangue);
     auto* btMm = make<QPushButton>("btMm");
     auto* btDep = make<QPushButton>("btDep");
     // The file-management buttons run their actions and show their captions;
@@ -324,20 +355,22 @@ void FilePanel::build()
                           static_cast<QWidget*>(formats), import, static_cast<QWidget*>(btSup), buttons})
         rightLayout->addWidget(part);
     rightLayout->addStretch(1);
-    QWidget* right = block("p30_Gest1", rightLayout);
+    return block("p30_Gest1", rightLayout);
+}
 
-    // The board panel beside the lists.
+// The board panel beside the lists.
+QWidget* FilePanel::buildBoardPanel()
+{
     auto* miniatLayout = new QVBoxLayout;
     auto* board = make<PreviewBoard>("scbOUV");
     miniatLayout->addWidget(board, 3);
     miniatLayout->addWidget(make<QLabel>("p20_Minia2"), 2);
-    QWidget* miniat = block("p00_MiniatG", miniatLayout);
+    return block("p00_MiniatG", miniatLayout);
+}
 
-    pageLayout->addLayout(left, 3);
-    pageLayout->addWidget(right);
-    pageLayout->addWidget(miniat, 2);
-
-    // Wiring: drives open in their folder list, a folder list leads its file list.
+void FilePanel::wireLists()
+{
+    // Drives open in their folder list, a folder list leads its file list.
     dcDO->onClick = [this] { GEST_dcDOclic(); };
     dcDD->onClick = [this] { GEST_dcDDclic(); };
     dcDO->chosen = [this](const QString& root) { dlDO->setDirectory(root); };
@@ -355,10 +388,14 @@ void FilePanel::build()
     flDO->onChange = [this] { GEST_FLDOchange(); };
     flDD->onChange = [this] { GEST_FLDDchange(); };
     fcbGC->onChange = [this](const QString&) { GEST_FiltresChange(); };
+}
+
+void FilePanel::wireButtonsAndNameBox()
+{
     m_page->installEventFilter(this);
-    connect(btCop, &QPushButton::clicked, this, [this] { runNamed(boundButton); });
-    cnGESTan = new QAction(text(kAnnuler), this);
-    translation::setNameAndTag(cnGESTan, QStringLiteral("cnGESTan"), kAnnuler);
+    connect(btCop, &QPushButton::clicked, this, [this] { validate(); });
+    cnGESTan = new QAction(text(commontexts::kCancel), this);
+    translation::setNameAndTag(cnGESTan, QStringLiteral("cnGESTan"), commontexts::kCancel);
     pagekeys::markWayOut(btAGe);
     connect(btAGe, &QPushButton::clicked, cnGESTan, &QAction::trigger);
     connect(cnGESTan, &QAction::triggered, this, [this] { runNamed(boundCancel); });
@@ -405,6 +442,8 @@ void FilePanel::runNamed(const QString& name)
 
 void FilePanel::bindButton(const QString& name) { boundButton = name; }
 
+void FilePanel::validate() { runNamed(boundButton); }
+
 void FilePanel::setNameBox(bool open)
 {
     edNF->setEnabled(open);
@@ -418,7 +457,7 @@ void FilePanel::reset()
     showIn(*this, QStringLiteral("p00_CdesD"), true);
     PlancheDessins = false;
     tsxc_ckAm->show();
-    translation::setCaptionTag(btAGe, kAnnuler, ctx().language.TextesLangue);
+    translation::setCaptionTag(btAGe, commontexts::kCancel, ctx().language.TextesLangue);
     translation::setCaptionTag(btCop, kCopier, ctx().language.TextesLangue);
     boundCancel = QStringLiteral("BANN_Modules");
     bindButton(QStringLiteral("BCOP_GestionCopier"));
@@ -440,7 +479,6 @@ void FilePanel::reset()
         box->setEnabled(true);
         setWhite(box, true);
     }
-    boundDoubleClick.clear();
     flDO->onDoubleClick = nullptr;
     if (auto* percent = m_page->findChild<QComboBox*>(QStringLiteral("cbP92")))
         percent->setCurrentIndex(9);
@@ -502,7 +540,7 @@ bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem
         return true;
     if (create && !QDir().mkpath(folder)) {
         // The lists stay where they were.
-        message(text(kCannotCreate) + folder);
+        message(text(commontexts::kCannotCreate) + folder);
         return true;
     }
     if (!create && !QFileInfo(folder).isDir())
@@ -621,9 +659,8 @@ QString FilePanel::layOut(const operations::Row& row)
         bindButton(row.button);
     btCop->setEnabled(!row.buttonDisabled);
     btCop->setVisible(!row.buttonHidden);
-    boundDoubleClick = row.doubleClick;
-    flDO->onDoubleClick = row.doubleClick.isEmpty() ? std::function<void()>()
-                                                    : [this] { runNamed(boundDoubleClick); };
+    flDO->onDoubleClick = row.doubleClickValidates ? std::function<void()>([this] { validate(); })
+                                                   : std::function<void()>();
     boundCancel = row.cancel;
     boundFileClick = row.fileClick;
     flDO->onClick = [this] { runNamed(boundFileClick); };
@@ -647,7 +684,7 @@ QString FilePanel::layOut(const operations::Row& row)
         const int k = ctx().flags.IndexPreferenceChoisie;
         flDO->setEnabled(false);
         setWhite(flDO, false);
-        tsxc_lb204->setText(text(kFolderChoice) + u' '
+        tsxc_lb204->setText(text(commontexts::kFolderChoice) + u' '
                             + ctx().preferences.DossiersPreferences[std::size_t(k)].Libelle);
         if (k == kArmorialsKey) {
             dlDO->onChange = nullptr;
@@ -861,39 +898,8 @@ void FilePanel::FI00_edNFKeyUp() { btCop->setEnabled(!edNF->text().isEmpty()); }
 
 void FilePanel::FI00_edNFKeyDown()
 {
-    switch (ctx().flags.CodeOperationGestion) {
-    case 103:
-    case 104:
-        BCOP_FichValiderNouv();
-        break;
-    case 109:
-    case 120:
-    case 130:
-        BCOP_EcuEnregSousCV();
-        break;
-    case 140:
-    case 160:
-        BCOP_EcuOuvrir();
-        break;
-    case 212:
-    case 217:
-        runNamed(QStringLiteral("ExporterImage"));
-        break;
-    case 240:
-        runNamed(QStringLiteral("ImporterFondVtg"));
-        break;
-    case 400:
-        runNamed(QStringLiteral("BCOP_VExtOuvrir"));
-        break;
-    case 410:
-        runNamed(QStringLiteral("BCOP_VEnregSous"));
-        break;
-    case 420:
-        runNamed(QStringLiteral("BCOP_VExtAjout"));
-        break;
-    default:
-        break;
-    }
+    if (m_row && m_row->returnValidates)
+        validate();
 }
 
 // Typed names pass the file-name filter; an empty box stays empty (the typed

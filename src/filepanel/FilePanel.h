@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 struct AppContext;
 
@@ -84,7 +85,8 @@ public:
     // ---- name box -------------------------------------------------------------
     void FI00_edNFChange();
     void FI00_edNFKeyUp();
-    // Enter runs the operation's validation; other operations do nothing.
+    // Enter runs the operation's validation where its row says so; other
+    // operations do nothing.
     void FI00_edNFKeyDown();
     void FI00_edTRSP20();
 
@@ -207,7 +209,10 @@ public:
     QComboBox* cbHNA = nullptr;
 
     // The handlers bound now, by name (empty: none).
-    QString boundButton, boundDoubleClick, boundCancel, boundFileClick;
+    QString boundButton, boundCancel, boundFileClick;
+    // Runs the operation's validation (boundButton): btCop, Return in the name
+    // box and a double click on the list or the board all come here.
+    void validate();
     // The name of the operation row that laid the panel out last.
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.
@@ -226,7 +231,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page, built part by part in this order, then wired.
     void build();
+    void buildTitle(QVBoxLayout* left);
+    QWidget* buildSourceBlock();
+    QWidget* buildDestinationBlock();
+    QWidget* buildNewArmsBlock();
+    QWidget* buildOutputBlock();
+    QWidget* buildRightColumn();
+    QWidget* buildBoardPanel();
+    // Drives, folder and file lists, file types.
+    void wireLists();
+    // The page's show and hide, the validation and cancel, the name box's keys.
+    void wireButtonsAndNameBox();
     AppContext& ctx() const;
     QString text(int n) const;
     void message(const QString& text) const;

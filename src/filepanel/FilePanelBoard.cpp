@@ -38,7 +38,8 @@ void FilePanel::buildBoard()
         const int n = int(CheminsDossier.indexOf(path));
         if (n >= 0)
             selectBoardCell(n, false);
-        runNamed(doubleClickHandlerName(kind));
+        if (kind != BoardDoubleClick::None)
+            validate();
     };
     h.confirm = [this](const QString& question) {
         return m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==

@@ -1,6 +1,7 @@
 // The file panel as a two-pane file manager (operations 150, 204 and 999): the
 // buttons run the processing of FileManagementJob on the panel's own lists.
 #include "FileManagementJob.h"
+#include "language/CommonTexts.h"
 #include "FilePanel.h"
 #include "FilePanelHost.h"
 #include "FolderBoard.h"
@@ -28,7 +29,6 @@
 
 namespace {
 constexpr int kPreferencesPage = 4; // the preferences' page of pgGESTION
-constexpr int kCannotCreate = 566;  // "Impossible de créer : "
 constexpr int kFilesWord = 891;     // "fichiers"
 constexpr int kFileWord = 266;      // "fichier"
 } // namespace
@@ -56,7 +56,7 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     dialogs.work = m_documents.environment().background;
     // The lists show what was done before the closing message says it.
     dialogs.processed = [this, &request] {
-        translation::setCaptionTag(btAGe, filemanagement::kCloseText, ctx().language.TextesLangue);
+        translation::setCaptionTag(btAGe, filemanagement::kClose, ctx().language.TextesLangue);
         if (request.mode != 3 && QFileInfo(request.destination).isDir())
             dlDD->setDirectory(request.destination);
         else
@@ -201,7 +201,7 @@ void FilePanel::PreparerBibliothequePersonnelle()
     const QString library = ctx().paths.bibliopers;
     // The folder is made at start; a user may have removed it since.
     if (!QDir().mkpath(library)) {
-        message(text(kCannotCreate) + library);
+        message(text(commontexts::kCannotCreate) + library);
         return;
     }
     dlDD->setDirectory(library);

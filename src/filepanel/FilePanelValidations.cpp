@@ -2,6 +2,7 @@
 // document operations: new document, save as and copies, open, load a shield,
 // insert a picture; and the recent files.
 #include "FilePanel.h"
+#include "document/model/DocumentTexts.h"
 #include "FilePanelHost.h"
 
 #include "PanelRules.h"
@@ -37,12 +38,7 @@ namespace {
 using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kNameInUse = 857;       // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kChangeName = 858;      // "Modifiez ce nom temporairement."
-constexpr int kReplaceFile = 309;     // "Remplacement du fichier :"
-constexpr int kMissingFile = 148;     // "Fichier absent : "
 constexpr int kAlreadyOpen = 606;     // "Ce fichier est déjà ouvert ou …"
-constexpr int kLeftOverFolder = 886;  // "Un dossier temporaire de travail existe déjà pour ce nom."
-constexpr int kCannotCreate = 566;    // "Impossible de créer : "
-constexpr int kOpeningFailed = 1395;  // "L'ouverture n'a pas pu aboutir : "
 constexpr int kShieldWidth = 840;
 constexpr int kShieldHeight = 1080;
 constexpr int kDocumentsKey = 0;
@@ -101,7 +97,7 @@ bool FilePanel::workingFolderInUse(const QString& target) const
 // is complete.
 bool FilePanel::confirmReplace(const QString& target) const
 {
-    const QString question = text(kReplaceFile) + kCrLf + QStringLiteral(" %1 ?").arg(target);
+    const QString question = text(commontexts::kReplaceFile) + kCrLf + QStringLiteral(" %1 ?").arg(target);
     return m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
            == DialogButton::Yes;
 }
@@ -185,7 +181,7 @@ bool FilePanel::saveAs(const QString& target, QString* error)
 
     if (!CopierDossierSauv(oldPath, target, oldView)) {
         SupprimerDossierTravail(base, newName);
-        *error = text(kCannotCreate) + compositionFolder(base, newName, 0);
+        *error = text(commontexts::kCannotCreate) + compositionFolder(base, newName, 0);
         return false;
     }
     doc.NumeroVue = 0;
@@ -265,7 +261,7 @@ OpenResult FilePanel::OuvrirPtg(const QString& path)
     const QString name = NomSansExtension(path);
     if (isSafeFileName(name) && QFileInfo(compositionFolder(documents.DossierTemporaire, name, 0)).isDir()) {
         // Open already, or left over by a program that ended badly.
-        message(text(kLeftOverFolder) + kCrLf + path);
+        message(text(documenttexts::kWorkingFolderExists) + kCrLf + path);
         return OpenResult::Refused;
     }
     documents.OuvertureReussie = true;
@@ -295,7 +291,7 @@ void FilePanel::BCOP_EcuOuvrir()
             const QString path = folder + name;
             m_documents.environment().CheminDocumentAOuvrir = path;
             if (!QFileInfo(path).isFile()) {
-                message(text(kMissingFile) + path);
+                message(text(commontexts::kFileAbsent) + path);
                 flDO->setEnabled(true);
                 return;
             }
@@ -331,9 +327,9 @@ void FilePanel::BCOP_EcuOuvrir()
             m_env.BasculerModules(true, 0);
         }
     } catch (const std::exception& e) {
-        message(text(kOpeningFailed) + QString::fromLocal8Bit(e.what()));
+        message(text(commontexts::kOpeningFailed) + QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        message(text(kOpeningFailed) + u'?');
+        message(text(commontexts::kOpeningFailed) + u'?');
     }
 }
 

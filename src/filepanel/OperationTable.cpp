@@ -1,6 +1,7 @@
 #include "OperationTable.h"
 
 #include <map>
+#include <utility>
 
 namespace operations {
 
@@ -42,7 +43,8 @@ Row newDocument(int code, bool arms)
     r.shown.append(QStringLiteral("tsxc_lb204"));
     r.sourceLabel = 952;
     r.buttonText = 343;
-    r.button = r.doubleClick = QStringLiteral("BCOP_FichValiderNouv");
+    r.button = QStringLiteral("BCOP_FichValiderNouv");
+    r.returnValidates = r.doubleClickValidates = true;
     r.nameBox = NameBox::Open;
     return r;
 }
@@ -56,7 +58,8 @@ Row saveDocument(int code, int title)
     r.sourceLabel = 957;
     r.hidden = {QStringLiteral("p30_GestENRG2")};
     r.buttonText = 199;
-    r.button = r.doubleClick = QStringLiteral("BCOP_EcuEnregSousCV");
+    r.button = QStringLiteral("BCOP_EcuEnregSousCV");
+    r.returnValidates = r.doubleClickValidates = true;
     r.nameBox = NameBox::Open;
     return r;
 }
@@ -135,21 +138,20 @@ Row openDrawing(int code, const char* handler, bool doubleClick)
     r.buttonText = 181;
     r.buttonDisabled = true;
     r.button = QLatin1String(handler);
-    if (doubleClick)
-        r.doubleClick = r.button;
+    r.doubleClickValidates = doubleClick;
     return r;
 }
 
-std::map<int, Row> buildTable()
-{
-    std::map<int, Row> t;
-    auto add = [&t](const Row& r) { t[r.code] = r; };
+void add(std::map<int, Row>& t, const Row& r) { t[r.code] = r; }
 
-    add(newDocument(103, true));
-    add(newDocument(104, false));
-    add(saveDocument(109, 9));
-    add(saveDocument(120, 790));
-    add(saveDocument(130, 864));
+// New, save, open and copy documents.
+void addDocumentOperations(std::map<int, Row>& t)
+{
+    add(t, newDocument(103, true));
+    add(t, newDocument(104, false));
+    add(t, saveDocument(109, 9));
+    add(t, saveDocument(120, 790));
+    add(t, saveDocument(130, 864));
     {
         Row r = ConfigurerDossierPtg(140);
         r.title = 306;
@@ -157,8 +159,9 @@ std::map<int, Row> buildTable()
         r.clearSelection = true;
         r.buttonText = 181;
         r.buttonDisabled = true;
-        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
-        add(r);
+        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.returnValidates = r.doubleClickValidates = true;
+        add(t, r);
     }
     {
         Row r = ConfigurerDossierPtg(150);
@@ -170,7 +173,7 @@ std::map<int, Row> buildTable()
         r.buttonText = 282;
         r.button = QStringLiteral("BCOP_GestionCopier");
         r.special = QStringLiteral("PreparerDestination");
-        add(r);
+        add(t, r);
     }
     {
         Row r = ConfigurerDossierPtg(160);
@@ -180,9 +183,10 @@ std::map<int, Row> buildTable()
         r.createFolder = false;
         r.shown = {QStringLiteral("p30_Gest3")};
         r.buttonText = 371;
-        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.returnValidates = r.doubleClickValidates = true;
         r.special = QStringLiteral("DossierArmorialEcus");
-        add(r);
+        add(t, r);
     }
     {
         Row r = ConfigurerDossierPtg(190);
@@ -192,17 +196,25 @@ std::map<int, Row> buildTable()
         r.buttonText = 181;
         // Open waits for a document chosen, as when a document is opened.
         r.buttonDisabled = true;
-        r.button = r.doubleClick = QStringLiteral("BCOP_EcuOuvrir");
+        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.doubleClickValidates = true;
         r.nameBox = NameBox::ClearedGrey;
-        add(r);
+        add(t, r);
     }
+}
+
+// Pictures inserted, copied, saved and chosen for the palettes, the drawing
+// background or the libraries.
+void addPictureOperations(std::map<int, Row>& t)
+{
     {
         Row r = pictureFolder(202, Folder::Preference, kImports);
         r.title = 961;
         r.sourceLabel = 141;
         r.buttonText = 523;
-        r.button = r.doubleClick = QStringLiteral("BCOP_ImageInsertion");
-        add(r);
+        r.button = QStringLiteral("BCOP_ImageInsertion");
+        r.doubleClickValidates = true;
+        add(t, r);
     }
     {
         Row r = pictureFolder(204, Folder::ProgramFolder, -1);
@@ -214,9 +226,13 @@ std::map<int, Row> buildTable()
         r.buttonText = 282;
         r.button = QStringLiteral("BCOP_GestionCopier");
         r.special = QStringLiteral("PreparerBibliothequePersonnelle");
-        add(r);
+        add(t, r);
     }
-    add(pictureSave(212, true, "BANN_Modules"));
+    {
+        Row r = pictureSave(212, true, "BANN_Modules");
+        r.returnValidates = true;
+        add(t, r);
+    }
     {
         Row r;
         r.code = 217;
@@ -228,10 +244,11 @@ std::map<int, Row> buildTable()
         r.shown = {QStringLiteral("p20_Minia2"), QStringLiteral("p30_GestENIM"), QStringLiteral("p30_GestENRG1")};
         r.buttonText = 199;
         r.button = QStringLiteral("ExporterImage");
+        r.returnValidates = true;
         r.cancel = QStringLiteral("BANN_ModulesIE");
         r.nameBox = NameBox::Open;
         r.ending = Ending::Output;
-        add(r);
+        add(t, r);
     }
     for (int code : {222, 224}) {
         Row r = pictureFolder(code, Folder::ProgramFolder, -1);
@@ -240,25 +257,25 @@ std::map<int, Row> buildTable()
         r.instructions = 815;
         r.buttonText = 523;
         r.button = QLatin1String(code == 222 ? "BCOP_PaletteSelect" : "BCOP_PaletteChargerImage");
-        if (code == 224)
-            r.doubleClick = r.button;
+        r.doubleClickValidates = code == 224;
         // The panel's own folder change lists the folder's paths and keeps it
         // as the palette pictures' folder (222).
         r.cancel = QStringLiteral("BANN_Palettes");
-        add(r);
+        add(t, r);
     }
-    add(pictureSave(231, false, "BANN_VAnnulerIE"));
-    add(pictureSave(233, false, "BANN_VAnnulerIE"));
+    add(t, pictureSave(231, false, "BANN_VAnnulerIE"));
+    add(t, pictureSave(233, false, "BANN_VAnnulerIE"));
     {
         Row r = pictureFolder(240, Folder::Preference, kBackgrounds);
         r.title = 961;
         r.sourceLabel = 141;
         r.buttonText = 523;
         // The editor's command that lays this out has closed its open flag.
-        r.button = r.doubleClick = QStringLiteral("ImporterFondVtg");
+        r.button = QStringLiteral("ImporterFondVtg");
+        r.returnValidates = r.doubleClickValidates = true;
         // Cancelled, the panel returns to the editor as well.
         r.cancel = QStringLiteral("BANN_VFond");
-        add(r);
+        add(t, r);
     }
     {
         Row r = pictureFolder(303, Folder::Special, -1);
@@ -267,8 +284,14 @@ std::map<int, Row> buildTable()
         r.sourceLabel = 141;
         r.shown = {QStringLiteral("p30_GestBIBL")};
         r.special = QStringLiteral("RemplirBibliotheques");
-        add(r);
+        add(t, r);
     }
+}
+
+// The panel beside the preferences and palettes pages, and a preference
+// folder chosen.
+void addPageOperations(std::map<int, Row>& t)
+{
     {
         Row r;
         r.code = 325;
@@ -276,7 +299,7 @@ std::map<int, Row> buildTable()
         r.hidden = {QStringLiteral("p00_MiniatG")};
         r.ending = Ending::None;
         r.page = 4;
-        add(r);
+        add(t, r);
     }
     {
         Row r;
@@ -288,7 +311,7 @@ std::map<int, Row> buildTable()
         r.button = QStringLiteral("BCOP_PreferSelect");
         r.cancel = QStringLiteral("BANN_Preferences");
         r.ending = Ending::HeightsOnly;
-        add(r);
+        add(t, r);
     }
     {
         Row r;
@@ -297,23 +320,42 @@ std::map<int, Row> buildTable()
         r.hidden = {QStringLiteral("scbOUV")};
         r.ending = Ending::None;
         r.page = 2;
-        add(r);
+        add(t, r);
     }
-    add(openDrawing(400, "BCOP_VExtOuvrir", true));
+}
+
+// The vector editor's drawings opened, saved and added.
+void addDrawingOperations(std::map<int, Row>& t)
+{
+    for (const auto& [code, handler] : {std::pair{400, "BCOP_VExtOuvrir"}, std::pair{420, "BCOP_VExtAjout"}}) {
+        Row r = openDrawing(code, handler, true);
+        r.returnValidates = true;
+        add(t, r);
+    }
     {
         Row r = drawingFolder(410, 1017);
         r.sourceLabel = 957;
         r.buttonText = 199;
         r.button = QStringLiteral("BCOP_VEnregSous");
+        r.returnValidates = true;
         r.nameBox = NameBox::Open;
-        add(r);
+        add(t, r);
     }
-    add(openDrawing(420, "BCOP_VExtAjout", true));
-    add(openDrawing(430, "BCOP_EVExtAjout", true));
-    add(print(811, true, false, "BANN_ModulesIE"));
-    add(print(812, true, true, "BANN_ModulesIE"));
-    add(print(832, false, false, "BANN_VAnnulerIE"));
-    add(print(834, false, false, "BANN_VAnnulerIE"));
+    add(t, openDrawing(430, "BCOP_EVExtAjout", true));
+}
+
+// Prints of the document and of the editor's drawing.
+void addPrintOperations(std::map<int, Row>& t)
+{
+    add(t, print(811, true, false, "BANN_ModulesIE"));
+    add(t, print(812, true, true, "BANN_ModulesIE"));
+    add(t, print(832, false, false, "BANN_VAnnulerIE"));
+    add(t, print(834, false, false, "BANN_VAnnulerIE"));
+}
+
+// An armorial chosen, and the file management.
+void addArmorialAndManagementOperations(std::map<int, Row>& t)
+{
     {
         Row r;
         r.code = 908;
@@ -332,7 +374,7 @@ std::map<int, Row> buildTable()
         r.button = QStringLiteral("BCOP_ArmorValider");
         r.special = QStringLiteral("PreparerChoixArmorial");
         r.ending = Ending::HeightsOnly;
-        add(r);
+        add(t, r);
     }
     {
         Row r;
@@ -349,8 +391,19 @@ std::map<int, Row> buildTable()
         r.buttonText = 282;
         r.button = QStringLiteral("BCOP_GestionCopier");
         r.special = QStringLiteral("PreparerDestination");
-        add(r);
+        add(t, r);
     }
+}
+
+std::map<int, Row> buildTable()
+{
+    std::map<int, Row> t;
+    addDocumentOperations(t);
+    addPictureOperations(t);
+    addPageOperations(t);
+    addDrawingOperations(t);
+    addPrintOperations(t);
+    addArmorialAndManagementOperations(t);
     return t;
 }
 

@@ -38,10 +38,15 @@ struct Row {
     int outputLabel = 0;      // text of tsxc_lb218, 0 unchanged
     int instructions = 0;     // text of labTXT (then shown), 0 none
     int buttonText = 0;       // caption of btCop, 0: the reset's
-    QString button;           // handler of btCop; empty: the reset's
+    // The operation's validation, the handler of btCop; empty: the reset's. A
+    // double click on a board's cell runs it too where the board has one.
+    QString button;
     bool buttonDisabled = false;
     bool buttonHidden = false;
-    QString doubleClick;      // handler of a double click on a file; empty none
+    // What else runs the validation: Return in the name box, a double click on
+    // a file of the list.
+    bool returnValidates = false;
+    bool doubleClickValidates = false;
     QString cancel = QStringLiteral("BANN_Modules");
     NameBox nameBox = NameBox::Cleared;
     QString fileClick = QStringLiteral("AP00_SelImage");

@@ -18,5 +18,22 @@ constexpr int kSaveFileQuestion = 188; // "Enregistrer le fichier ?"
 constexpr int kIncrease = 318; // "Augmenter"
 constexpr int kDecrease = 319; // "Diminuer"
 constexpr int kShowHide = 710; // "Afficher / Masquer"
-
+// Texts that the areas share: the reasons a file was not made or read, and the
+// status bar's labels.
+constexpr int kStatusDocument = 114; // "Document :"
+constexpr int kStatusPosition = 115; // "Position :"
+constexpr int kMemoryUsed = 116; // "Mémoire utilisée :"
+constexpr int kCannotOpen = 143; // "Ouverture impossible : "
+constexpr int kFileAbsent = 148; // "Fichier absent : "
+constexpr int kCreationError = 156; // "Erreur de création"
+constexpr int kReplaceFile = 309; // "Remplacement du fichier :"
+constexpr int kNotForVtg = 390; // "Cette fonction ne s'applique pas aux images VTG."
+constexpr int kAdd = 417; // "Ajouter"
+constexpr int kDoNotShowAgain = 505; // "Ne plus afficher ce message"
+constexpr int kCannotCreate = 566; // "Impossible de créer : "
+constexpr int kFolderChoice = 699; // "Sélection d'un dossier"
+constexpr int kFileUnreadable = 969; // "Le fichier "%1" est illisible : "
+constexpr int kDelete = 1133; // "Supprimer"
+constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
+constexpr int kOpeningFailed = 1395; // "L'ouverture n'a pas pu aboutir : "
 } // namespace commontexts

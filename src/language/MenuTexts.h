@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/CommonTexts.h"
+
 #include "CommonTexts.h"
 
 // Numbers of the language-table texts of the menu items of both the main
@@ -90,7 +92,7 @@ constexpr int kConfirm = commontexts::kConfirm;
 constexpr int kBuildIndex = 495;      // "Création de l'index"
 constexpr int kShowBackground = 1035; // "Afficher l'image de fond"
 constexpr int kAlignAndSpace = 1121;  // "Alignements et espacements"
-constexpr int kDelete = 1133;         // "Supprimer"
+using commontexts::kDelete; // "Supprimer"
 constexpr int kMoveBackground = 1211; // "Déplacer l'image de fond"
 
 } // namespace menutexts

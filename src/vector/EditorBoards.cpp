@@ -2,6 +2,7 @@
 // thumbnail panel, the background picture, the editor over a picture, and the
 // help and display commands.
 #include "EditorBoards.h"
+#include "language/CommonTexts.h"
 
 #include "VectorEditorArea.h"
 #include "BackgroundPicture.h"
@@ -43,7 +44,6 @@
 namespace {
 
 constexpr QStringView kFieldSeparator = u"$!!$";
-constexpr int kCannotOpen = 143; // "Ouverture impossible : "
 // The pages of the help window the editor's help shows.
 constexpr int kHelpTopicsPage = 20;
 constexpr int kExercisesPage = 21;
@@ -225,7 +225,7 @@ bool EditorBoards::V_ChargerFond(const QString& path, bool keepOffset)
             for (const int entry : result.messageTexts)
                 parts.append(m_area.m_env.context().text(entry));
             if (parts.isEmpty())
-                parts.append(m_area.m_env.context().text(kCannotOpen));
+                parts.append(m_area.m_env.context().text(commontexts::kCannotOpen));
             m_area.m_env.dialogs().showMessage(parts.join(QStringLiteral(" ")) + path, DialogKind::Warning);
         }
         return false;
@@ -314,7 +314,7 @@ void EditorBoards::V_AD04_Details()
     }
     // No program on this system opens it: said as any file that cannot be opened.
     if (!m_area.host().OuvrirDocumentBase(name))
-        m_area.m_env.dialogs().showMessage(ctx.text(kCannotOpen) + path, DialogKind::Warning);
+        m_area.m_env.dialogs().showMessage(ctx.text(commontexts::kCannotOpen) + path, DialogKind::Warning);
 }
 
 void EditorBoards::V_AF07_Raccourcis()

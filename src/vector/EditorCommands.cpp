@@ -1,5 +1,6 @@
 // The editor's edit, move, grid and export commands.
 #include "EditorCommands.h"
+#include "language/CommonTexts.h"
 #include "EditorTexts.h"
 
 #include "VectorEditorArea.h"
@@ -39,7 +40,6 @@ constexpr int kPrintDrawingImage = 834;
 constexpr int kNoBackground = 176;    // "Le dessin n'a pas d'image de fond à déplacer."
 constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
 constexpr int kNoText = 1263;         // "Aucun tracé ne soutient de texte. Traitement impossible."
-constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
 constexpr int kPasteStep = 4;
 
 // The hourglass while a command works.
@@ -222,7 +222,7 @@ void EditorCommands::V_IE07_ExportTXT()
         const QString path = QDir(m_area.m_env.context().paths.temp).filePath(QStringLiteral("reprendrevtg.bmp"));
         QString why;
         if (!pictures::writeBmp(path, picture, &why))
-            m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kCannotWriteFile) + path + u'\n' + why,
+            m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(commontexts::kCannotWriteFile) + path + u'\n' + why,
                                         DialogKind::Error);
         else
             m_area.host().ajouterImageDocument(path);

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
-constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
 constexpr int kOpenDrawing = 400;
 constexpr int kSaveDrawingAs = 410;
 constexpr int kAddDrawing = 420;
@@ -53,7 +52,6 @@ QString EditorFiles::dossierDessins() const
 
 void EditorFiles::configurerPanneau(int code)
 {
-    m_area.m_env.context().flags.CodeOperationGestion = code;
     m_area.m_env.ConfigurerGestion(code);
 }
 
@@ -114,7 +112,7 @@ bool EditorFiles::enregistrerVers(const QString& path)
     QString error;
     if (!ecrireDessin(m_area.m_state, copy, path, &error)) {
         m_area.m_state.DessinVtg.front().Chaines[0] = headerName;
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kCannotWriteFile) + path + u'\n' + error,
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(commontexts::kCannotWriteFile) + path + u'\n' + error,
                                     DialogKind::Error);
         return false;
     }

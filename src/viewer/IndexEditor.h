@@ -27,7 +27,7 @@ public:
 
 // IndexEditor: the "INDEX" window, where glossary words are added and deleted, and the
 // index rebuilt from the edited list. The changes are saved when the viewer closes.
-// Its name in the program's design: TFidx.
+// Its code name: TFidx.
 class IndexEditor : public QWidget {
     Q_OBJECT
 public:

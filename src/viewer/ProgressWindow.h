@@ -18,7 +18,7 @@ class GlossaryIndex;
 // ProgressWindow: the small always-on-top window under which the glossary index is built.
 // Its bar moves at most every 0.2 seconds while the build runs; its timer closes it
 // once no build is running any more.
-// Its name in the program's design: TFPgb.
+// Its code name: TFPgb.
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:

@@ -10,13 +10,13 @@ namespace pellimar {
 // Numbers of the language-table texts the viewer shows.
 namespace viewertexts {
 constexpr int kCancel = commontexts::kCancel;
-constexpr int kAdd = 417;                 // "Ajouter"
+using commontexts::kAdd; // "Ajouter"
 constexpr int kIndexBuilding = 495;       // "Création de l'index"
 constexpr int kIndexTitle = 965;          // "INDEX"
 constexpr int kAddWord = 966;             // "Ajouter un mot"
 constexpr int kDeletion = 967;            // "Suppression"
 constexpr int kOfChosenWord = 968;        // "du mot sélectionné dans la liste."
-constexpr int kFileUnreadable = 969;      // "Le fichier "%1" est illisible : "
+using commontexts::kFileUnreadable; // "Le fichier "%1" est illisible : "
 constexpr int kIndexFileMissing = 970;    // "Le fichier index "%1" est absent."
 constexpr int kCannotProceed = 971;       // "Traitement impossible"
 constexpr int kIndexChanged = 972;        // "L'index a été modifié."
@@ -36,7 +36,7 @@ constexpr int kClickShowsBlazon = 1082;   // "Clic sur l'image affiche le blason
 constexpr int kPictureTab = 1083;         // "IMAGE"
 constexpr int kBoardTab = 1084;           // "PLANCHE"
 constexpr int kGlossaryTab = 1085;        // "GLOSSAIRE"
-constexpr int kDelete = 1133;             // "Supprimer"
+using commontexts::kDelete; // "Supprimer"
 constexpr int kRefresh = 1219;            // "Actualiser"
 } // namespace viewertexts
 

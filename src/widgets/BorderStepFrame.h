@@ -9,7 +9,7 @@ class UpDown;
 // above, bottom (b4b) below, left (b4g) and right (b4d) at the sides. Each shows
 // its position in a small edit beside it. The ranges and increments are the
 // owner's; setIncrement gives every up-down the same step.
-// Its name in the program's design: TEMLDIR4.
+// Its code name: TEMLDIR4.
 class BorderStepFrame : public QFrame {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ class QSlider;
 // green, blue), the current colour's swatch, a hue bar and a palette of cells.
 // Every change redraws the gradients first, then the swatch, and emits
 // colourChanged.
-// Its name in the program's design: TEMLRVB2.
+// Its code name: TEMLRVB2.
 class ColourPickerFrame : public QFrame {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@ class ShapeBox;
 // A thumbnail of the compositions board: the composition's preview, its caption
 // ("vue" until the owner names it), a memo, and a highlight frame its owner
 // shows. 128 x 176.
-// Its name in the program's design: TEMLCOMP.
+// Its code name: TEMLCOMP.
 class CompositionItemFrame : public QFrame {
     Q_OBJECT
 public:

@@ -12,7 +12,7 @@ class ShapeBox;
 // An item of the light-field and shape lists of the filters: thumbnail, an
 // on/off box, the intensity (edit and track bar 1..20) and a selection frame
 // shown while the box is checked. 260 x 80.
-// Its name in the program's design: TEMLCHAM.
+// Its code name: TEMLCHAM.
 class FieldItemFrame : public QFrame {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ class UpDown;
 // selects the row), the visible tick, the association icon, the image's name
 // (double click: rename in place), and for an image with a vector drawing the
 // panel of its trace colour and width. Rows stand 24 pixels apart.
-// Its name in the program's design: TEMLIMAG.
+// Its code name: TEMLIMAG.
 class LayerRowFrame : public QFrame {
     Q_OBJECT
 public:

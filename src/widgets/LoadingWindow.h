@@ -10,7 +10,7 @@ class QTimer;
 // The loading window shown during start-up and long runs: an emblem, a marquee
 // label and a progress bar that keep moving. The program has one thread, so the
 // window only moves when events run: long work calls avancer() between steps.
-// Its name in the program's design: TFCHG.
+// Its code name: TFCHG.
 class LoadingWindow : public QWidget {
     Q_OBJECT
 public:

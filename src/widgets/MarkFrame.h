@@ -12,7 +12,7 @@ class UpDown;
 // One row of the reference-mark list: the mark's position (Y of a horizontal
 // mark, X of a vertical one, 0 to 4000) and its four flags: shown, general,
 // selected, ticked for deletion. Rows stand 23 pixels apart.
-// Its name in the program's design: TEMLREPE.
+// Its code name: TEMLREPE.
 class MarkFrame : public QFrame {
     Q_OBJECT
 public:

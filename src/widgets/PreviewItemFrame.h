@@ -11,7 +11,7 @@ class ShapeBox;
 // An item of the models board: the model's preview, a check box that marks it
 // (the frame turns red), a hidden memo holding the model's codes, and a
 // highlight frame its owner shows. 128 x 180.
-// Its name in the program's design: TEMLAPER.
+// Its code name: TEMLAPER.
 class PreviewItemFrame : public QFrame {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ class ShapeBox;
 // An item of the texture list of the filters: thumbnail, an on/off box, the
 // strength (track bar 1..20 and the edit that shows it) and a highlight frame
 // with a red pen that its owner shows. 260 x 63.
-// Its name in the program's design: TEMLTEXT.
+// Its code name: TEMLTEXT.
 class TextItemFrame : public QFrame {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@ class QRadioButton;
 // The view selector frame: six radio buttons with their labels, one per view
 // mode of the documents (the checked button's Tag, 0 to 5, is the mode). A click
 // on a label checks its button. Fixed width 82.
-// Its name in the program's design: TEMLVUES.
+// Its code name: TEMLVUES.
 class ViewSelectorFrame : public QFrame {
     Q_OBJECT
 public:

@@ -82,12 +82,14 @@ TEST_F(FilePanelBoardTest, CellDoubleClicksRunTheOperationsValidation)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const QString name = doubleClickHandlerName(boardHandlersFor(c.code, c.documents).doubleClick);
-        EXPECT_EQ(name, c.handler);
         const operations::Row* row = operations::find(c.code);
         ASSERT_TRUE(row);
-        if (!row->doubleClick.isEmpty()) {
-            EXPECT_EQ(row->doubleClick, name);
+        // The cell's double click runs the operation's validation, its button's.
+        const bool validates = boardHandlersFor(c.code, c.documents).doubleClick != BoardDoubleClick::None;
+        const QString name = validates ? row->button : QString();
+        EXPECT_EQ(name, c.handler);
+        if (row->doubleClickValidates) {
+            EXPECT_EQ(row->button, name);
         }
     }
     for (const char* own : {"BCOP_EcuOuvrir", "BCOP_EcuEnregSousCV", "BCOP_FichValiderNouv", "BCOP_ImageInsertion",

@@ -17,7 +17,6 @@
 #include "document/window/DocumentHost.h"
 #include "document/layerpanel/LayerPanel.h"
 #include "document/layerpanel/LayerPanelHost.h"
-#include "filepanel/BoardHandlers.h"
 #include "filepanel/FilePanel.h"
 #include "filepanel/FilePanelHost.h"
 #include "filepanel/OperationTable.h"
@@ -55,7 +54,6 @@ TEST_F(Started, EveryNameTheFilePanelBindsIsRegistered)
         const operations::Row* row = operations::find(code);
         ASSERT_TRUE(row);
         const std::pair<const char*, QString> named[] = {{"button", row->button},
-                                                         {"double click", row->doubleClick},
                                                          {"cancel", row->cancel},
                                                          {"file click", row->fileClick},
                                                          {"special step", row->special}};
@@ -64,16 +62,13 @@ TEST_F(Started, EveryNameTheFilePanelBindsIsRegistered)
 
         panel().ConfigurerGestion(code);
         for (const QString& bound :
-             {panel().boundButton, panel().boundDoubleClick, panel().boundCancel, panel().boundFileClick})
+             {panel().boundButton, panel().boundCancel, panel().boundFileClick})
             EXPECT_TRUE(bound.isEmpty() || panel().registry.has(bound)) << bound.toStdString();
         EXPECT_TRUE(started->dialogs.shown().isEmpty()) << started->dialogs.lastText().toStdString();
         started->dialogs.clear();
     }
-    // The board's double clicks.
-    for (int kind = int(BoardDoubleClick::None); kind <= int(BoardDoubleClick::ConfirmNewFile); ++kind) {
-        const QString name = doubleClickHandlerName(BoardDoubleClick(kind));
-        EXPECT_TRUE(name.isEmpty() || panel().registry.has(name)) << name.toStdString();
-    }
+    // The board's and the list's double clicks and Return run the button's
+    // handler, checked above.
 }
 
 // A name bound without its handler (a fault of the program) tells the user the

@@ -158,7 +158,6 @@ void LayerPanel::IM02_ImporterPlanche()
     if (!m_commands.documentForCommand())
         return;
     // The file panel adds the file chosen (DocumentCommands::InsererImageFichier).
-    m_commands.context().flags.CodeOperationGestion = kImportPicture;
     m_commands.mainEnvironment().ConfigurerGestion(kImportPicture);
 }
 

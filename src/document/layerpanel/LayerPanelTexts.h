@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/model/LayerRenaming.h"
 #include "language/CommonTexts.h"
 
 // Numbers of the language-table texts the layer panel shows.
@@ -16,15 +17,15 @@ constexpr int kAlreadyInFront = 189;       // "L'image est déjà au premier pla
 constexpr int kAlreadyAboveShield = 190;   // "L'image est déjà juste au-dessus de l'image ECU."
 constexpr int kShieldKeepsItsPlane = 191;  // "L'image ECU ne peut changer de plan."
 constexpr int kVtgNotColoured = 301;   // "Les dessins au format vtg ne seront pas colorés. Continuer ?"
-constexpr int kNotForVtg = 390;        // "Cette fonction ne s'applique pas aux images VTG."
-constexpr int kDoNotShowAgain = 505;   // "Ne plus afficher ce message"
+using commontexts::kNotForVtg; // "Cette fonction ne s'applique pas aux images VTG."
+using commontexts::kDoNotShowAgain; // "Ne plus afficher ce message"
 constexpr int kGroupedFixed = 596;     // "L'image associée à un groupe ne peut être déplacée."
 constexpr int kColourEvenly = 598;     // "L'image (ou les images associées) sera colorée uniformément. Continuer ?"
-constexpr int kNameTaken = 607;        // "Ce nom est déjà utilisé."
+using layerrenaming::kNameTaken;   // "Ce nom est déjà utilisé."
 constexpr int kColourLayer = 796;      // "Appliquer": the tincture to the current layer
-constexpr int kLetterFirst = 867;      // "Le nom doit commencer par une lettre sans accent."
+using layerrenaming::kLetterFirst; // "Le nom doit commencer par une lettre sans accent."
 constexpr int kShieldNotReframed = 920; // "L'écu ne peut être recadré."
 constexpr int kReframingTitle = 924;   // "RECADRAGE D'UNE IMAGE"
-constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
+using commontexts::kCannotWriteFile; // "Impossible d'écrire le fichier : "
 constexpr int kGroupFull = 1352;       // "Le groupe est complet : ..."
 } // namespace layerpaneltexts

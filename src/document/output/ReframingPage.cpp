@@ -41,8 +41,6 @@ constexpr int kAfter = 271;
 constexpr int kMarginLabel = 273;
 constexpr int kStepLabel = 277;
 constexpr int kKeepChanges = 286;
-constexpr int kCancel = 195;
-constexpr int kValidate = 343;
 constexpr int kSizeNow = 621;
 constexpr int kShowBorders = 635; // "Afficher"
 constexpr int kAddedPixels = 783;
@@ -192,11 +190,11 @@ void ReframingPage::build()
     layout->addLayout(sizes);
 
     auto* buttons = new QHBoxLayout;
-    btAnnuler = named(new QPushButton, "tsxc_btRECAan", kCancel, text(kCancel));
-    btValider = named(new QPushButton, "tsxc_btRECAok", kValidate, text(kValidate));
+    btAnnuler = named(new QPushButton, "tsxc_btRECAan", commontexts::kCancel, text(commontexts::kCancel));
+    btValider = named(new QPushButton, "tsxc_btRECAok", commontexts::kConfirm, text(commontexts::kConfirm));
     pagekeys::markWayOut(btAnnuler);
     connect(btAnnuler, &QPushButton::clicked, this, &ReframingPage::RECA_Annuler);
-    cnRECAok = action("cnRECAok", kValidate, &ReframingPage::RECA_Valider);
+    cnRECAok = action("cnRECAok", commontexts::kConfirm, &ReframingPage::RECA_Valider);
     connect(btValider, &QPushButton::clicked, cnRECAok, &QAction::trigger);
     buttons->addStretch(1);
     buttons->addWidget(btAnnuler);

@@ -1,4 +1,6 @@
 #include "document/window/DrawingModule.h"
+#include "language/MenuTexts.h"
+#include "language/CommonTexts.h"
 
 #include "document/model/Document.h"
 #include "document/window/DocumentCanvas.h"
@@ -36,14 +38,12 @@ namespace {
 
 using namespace documenttexts;
 
-constexpr int kValidate = 343; // "Valider"
 // The tools' captions, which are also their hints.
 constexpr int kPencilText = 993;             // "Crayon"
 constexpr int kLineText = 994;               // "Ligne"
 constexpr int kEraserText = 995;             // "Gomme"
 constexpr int kCutOutText = 996;             // "Découpe"
 constexpr int kPickerText = 1127;            // "Pipette"
-constexpr int kInvertSelectionText = 1274;   // "Inverser la sélection"
 constexpr int kDefaultPenWidth = 3;
 constexpr int kLargestPen = 200;
 
@@ -128,8 +128,8 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
     tsxh_SzCT = new QLineEdit(QString::number(kDefaultPenWidth), this);
     tsxh_SzCT->setObjectName(QStringLiteral("tsxh_SzCT"));
     tsxh_SzCT->setMaximumWidth(50);
-    tsxc_ckDin = new QCheckBox(text(kInvertSelectionText, u"Inverser la sélection"), this);
-    translation::setNameAndTag(tsxc_ckDin, QStringLiteral("tsxc_ckDin"), kInvertSelectionText);
+    tsxc_ckDin = new QCheckBox(text(menutexts::kInvertSelection, u"Inverser la sélection"), this);
+    translation::setNameAndTag(tsxc_ckDin, QStringLiteral("tsxc_ckDin"), menutexts::kInvertSelection);
     penRow->addWidget(tsxh_SzCT);
     penRow->addWidget(tsxc_ckDin);
     penRow->addStretch(1);
@@ -140,8 +140,8 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
     D_colors->DefinirCouleur(0x000000);
     layout->addWidget(D_colors);
 
-    cnDESSok = action("cnDESSok", text(kValidate, u"Valider"));
-    translation::setTag(cnDESSok, kValidate);
+    cnDESSok = action("cnDESSok", text(commontexts::kConfirm, u"Valider"));
+    translation::setTag(cnDESSok, commontexts::kConfirm);
     connect(cnDESSok, &QAction::triggered, this, &DrawingModule::DESS_Valider);
     // "Valider" is the module's way out: it asks whether the work is kept.
     QToolButton* validate = buttonFor(cnDESSok, this);

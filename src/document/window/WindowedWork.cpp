@@ -1,4 +1,5 @@
 #include "document/window/WindowedWork.h"
+#include "language/CommonTexts.h"
 
 #include "language/LanguageState.h"
 #include "language/Translation.h"
@@ -14,7 +15,6 @@
 #include <memory>
 
 namespace {
-constexpr int kCancel = 195; // "Annuler"
 }
 
 bool WindowedWork::run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work)
@@ -25,13 +25,13 @@ bool WindowedWork::run(const QString& caption, bool cancellable, const std::func
     const QPointer<QWidget> focus = QApplication::focusWidget();
     QString cancelCaption;
     if (cancellable) {
-        cancelCaption = m_language ? m_language->text(kCancel) : QString();
+        cancelCaption = m_language ? m_language->text(commontexts::kCancel) : QString();
         if (cancelCaption.isEmpty())
             cancelCaption = QStringLiteral("Annuler");
     }
     WorkProgressWindow window(m_parent ? m_parent->window() : nullptr, caption, cancelCaption);
     if (QPushButton* button = window.cancelButton())
-        translation::setCaptionTag(button, kCancel);
+        translation::setCaptionTag(button, commontexts::kCancel);
     QObject::connect(&window, &WorkProgressWindow::cancelClicked, &window, [&progress] { progress.cancel(); });
     window.show();
 
