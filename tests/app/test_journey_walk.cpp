@@ -3,6 +3,9 @@
 #include "JourneyFixture.h"
 
 #include "common/MainEnvironment.h"
+#include "filepanel/PanelWidgets.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
 
 #include <QLabel>
 
@@ -323,6 +326,26 @@ TEST_F(WalkJourney, CommandsOnTracesOutOfSightSayHowToShowThem)
     const int step = state.EtapeCourante;
     ASSERT_TRUE(choose({"u_TFv", "unTF06_re"}));
     EXPECT_EQ(state.EtapeCourante, step + 1);
+}
+
+// The drawing editor's move of the background picture, with the picture
+// hidden, says which item shows it (it used to spring back without a word).
+TEST_F(WalkJourney, MovingAHiddenBackgroundSaysHowToShowIt)
+{
+    start(2);
+    ASSERT_TRUE(pictures::writeBmp(programFolder() + "/imagvs/Tower.bmp", pixels::newPicture(60, 80, FaireRGB(200, 30, 40))));
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE02"}));
+    ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), QStringLiteral("Tower.bmp"), true));
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE09"})); // hidden
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"u_Edv", "mnVED07"}));
+    ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+    EXPECT_EQ(dialogs().lastText(),
+              window().context().text(239).replace(QStringLiteral("%1"), window().context().text(1035)));
+    EXPECT_FALSE(shownButton(QStringLiteral("btdepi"))->isChecked());
 }
 
 } // namespace
