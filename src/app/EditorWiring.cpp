@@ -276,7 +276,7 @@ void EditorWiring::bindFileMenus()
     add(fileMenu, "mnVFH09", menutexts::kClose, files, &EditorFiles::V_FH01_nouveauT);
     QMenu* edit = m.menus.group(QStringLiteral("u_Edv"));
     // Cut, copy and delete act on the selection: with none, the user is told
-    // to select first.
+    // to select first; with the traces out of sight, how to show them.
     const auto addOnSelection = [this, edit, editor, commands](const char* name, int text, void (EditorCommands::*slot)()) {
         connect(m.menus.addItem(edit, name, text), &QAction::triggered, this, [editor, commands, slot] {
             const VectorEditorState& s = editor->state();
@@ -284,12 +284,18 @@ void EditorWiring::bindFileMenus()
                 editor->signaler(kSelectFirst);
                 return;
             }
+            if (editor->refuseTracesOutOfSight())
+                return;
             (commands->*slot)();
         });
     };
     addOnSelection("mnVED03", menutexts::kCut, &EditorCommands::V_ED03_Couper);
     addOnSelection("mnVED04", menutexts::kCopy, &EditorCommands::V_ED04_Copier);
-    add(edit, "mnVED05", menutexts::kPaste, commands, &EditorCommands::V_ED05_Coller);
+    // Traces pasted out of sight would not be seen.
+    connect(m.menus.addItem(edit, "mnVED05", menutexts::kPaste), &QAction::triggered, this, [editor, commands] {
+        if (!editor->refuseTracesOutOfSight())
+            commands->V_ED05_Coller();
+    });
     addOnSelection("mnVED08", menutexts::kDeletePoints, &EditorCommands::V_ED08_Supprimer);
     add(edit, "mnVED06", menutexts::kMoveDrawing, commands, &EditorCommands::V_ED06M_dbfl);
     add(edit, "mnVED07", menutexts::kMoveBackground, commands, &EditorCommands::V_ED07M_depi);

@@ -24,6 +24,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/MenuTexts.h"
 #include "pictures/PictureWriters.h"
 #include "text/Names.h"
 
@@ -38,6 +39,7 @@ namespace {
 constexpr int kSaveDrawingImage = 233;
 constexpr int kPrintDrawingImage = 834;
 constexpr int kNoBackground = 176;    // "Le dessin n'a pas d'image de fond à déplacer."
+constexpr int kBackgroundHidden = 239; // "L'image de fond est masquée : affichez-la d'abord avec « %1 »."
 constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
 constexpr int kNoText = 1263;         // "Aucun tracé ne soutient de texte. Traitement impossible."
 constexpr int kPasteStep = 4;
@@ -128,11 +130,18 @@ void EditorCommands::V_ED07_DepImage()
     VectorEditorPage* p = m_area.editorPage();
     const QImage& background = m_area.m_state.ImageFondVtg;
     const bool shown = !background.isNull() && p->ckarp->isChecked() && background.width() > 0;
-    // Asked to move a background the drawing does not have, it says so.
-    const bool refused = p->btdepi->isChecked() && background.isNull();
+    // Asked to move a background the drawing does not have, or one hidden,
+    // it says so (and which item shows the hidden one).
+    const bool asked = p->btdepi->isChecked();
     m_area.m_tools->prendreDeplacement(p->btdepi, editortools::kFond, shown);
-    if (refused)
+    if (asked && background.isNull())
         m_area.signaler(kNoBackground);
+    else if (asked && !shown) {
+        const AppContext& ctx = m_area.m_env.context();
+        m_area.m_env.dialogs().showMessage(
+            ctx.text(kBackgroundHidden).replace(QStringLiteral("%1"), ctx.text(menutexts::kShowBackground)),
+            DialogKind::Information);
+    }
 }
 
 void EditorCommands::V_ED07M_depi()

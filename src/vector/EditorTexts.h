@@ -11,6 +11,10 @@ constexpr int kTextTooLong = 186;  // "Le texte est plus long que son tracé"
 
 // A tool or command given on a drawing that has no trace yet.
 constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+// A command on the traces while they are out of sight, with the item that shows them.
+constexpr int kTracesHidden = 237;  // "Les tracés sont masqués : affichez-les d'abord avec « %1 »."
+constexpr int kTextsInPlace = 238;  // "Les textes sont affichés à la place des tracés : masquez-les d'abord avec « %1 »."
+constexpr int kShowHideTexts = 1093; // "Afficher / Masquer les textes"
 
 // The keyboard shortcuts page.
 constexpr int kShortcutsTitle = 196;  // "Raccourcis clavier de l'éditeur de dessins"

@@ -111,15 +111,19 @@ void EditorToolbox::refuserOutil(QToolButton* button, int why)
 
 void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QToolButton* button, bool needsTraces)
 {
-    // Every tool but the creation of points works on the drawing's traces.
-    if (needsTraces && !m_area.aDesTraces()) {
+    // Every tool but the creation of points works on the drawing's traces;
+    // a tool taken up (not one put down) on traces out of sight would draw or
+    // change what the user does not see.
+    const bool noTrace = needsTraces && !m_area.aDesTraces();
+    if (noTrace || ((!button || button->isChecked()) && m_area.refuseTracesOutOfSight())) {
         // A tool's button chosen releases the others, as when it is taken up.
         if (button) {
             relacherAutresOutils(button);
             button->setChecked(false);
         }
         poserOutil(0);
-        m_area.signaler(editortexts::kNoTraceYet);
+        if (noTrace)
+            m_area.signaler(editortexts::kNoTraceYet);
         return;
     }
     m_choixUtilisateur = true;

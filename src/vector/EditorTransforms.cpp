@@ -158,11 +158,17 @@ void EditorTransforms::creerActionsTransf()
         // Every one acts on the drawing's traces but the apply of an open
         // transformation: on a drawing with none, the user is told so.
         const bool needsTraces = c.handler != &EditorTransforms::V_TR00_Appliquer;
-        connect(action, &QAction::triggered, this, [this, handler, needsTraces] {
+        // Those that change the traces or their selection want them in sight;
+        // the two that show them do not.
+        const bool needsSight = needsTraces && c.handler != &EditorTransforms::V_TR01_AffMsqtrace
+                                && c.handler != &EditorTransforms::V_TR02M_affich;
+        connect(action, &QAction::triggered, this, [this, handler, needsTraces, needsSight] {
             if (needsTraces && !m_area.aDesTraces()) {
                 m_area.signaler(editortexts::kNoTraceYet);
                 return;
             }
+            if (needsSight && m_area.refuseTracesOutOfSight())
+                return;
             (this->*handler)();
         });
         return action;

@@ -223,6 +223,8 @@ void AlignController::alignerEspacer(const QObject* source)
         m_area.signaler(editortexts::kNoTraceYet);
         return;
     }
+    if (m_area.refuseTracesOutOfSight())
+        return;
     if (m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()) {
         m_area.signaler(kSelectFirst);
         return;

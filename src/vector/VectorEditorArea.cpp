@@ -24,10 +24,12 @@
 #include "HoverTests.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
+#include "EditorTexts.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
@@ -309,4 +311,18 @@ bool VectorEditorArea::aDesTraces(int count) const
 void VectorEditorArea::signaler(int text)
 {
     m_env.dialogs().showMessage(m_env.context().text(text), DialogKind::Information);
+}
+
+bool VectorEditorArea::refuseTracesOutOfSight()
+{
+    // The texts shown take the traces' place whether or not these are hidden.
+    const bool texts = textesAffiches;
+    if (!texts && !tracesHidden())
+        return false;
+    const AppContext& ctx = m_env.context();
+    const QString item = ctx.text(texts ? editortexts::kShowHideTexts : menutexts::kShowHideTraces);
+    m_env.dialogs().showMessage(
+        ctx.text(texts ? editortexts::kTextsInPlace : editortexts::kTracesHidden).replace(QStringLiteral("%1"), item),
+        DialogKind::Information);
+    return true;
 }

@@ -151,6 +151,10 @@ public:
     bool aDesTraces(int count = 1) const;
     // Tells the user why a command does nothing (a text of the language table).
     void signaler(int text);
+    // The traces are out of sight (the texts shown in their place, or the
+    // traces hidden): a command on them would change nothing seen. Tells the
+    // user which item shows them and returns true.
+    bool refuseTracesOutOfSight();
 
 private:
     friend class EditorBoards;

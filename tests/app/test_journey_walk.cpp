@@ -3,6 +3,9 @@
 #include "JourneyFixture.h"
 
 #include "common/MainEnvironment.h"
+#include "filepanel/PanelWidgets.h"
+#include "pictures/PictureWriters.h"
+#include "pictures/Pixels.h"
 
 #include <QLabel>
 
@@ -355,6 +358,80 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
         ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
         EXPECT_EQ(dialogs().lastText(), window().context().text(166));
     }
+}
+
+// In the drawing editor, with the traces hidden or the texts shown in their
+// place, a command on the traces or their selection says which item shows
+// them and leaves the drawing as it is (the commands used to change traces the
+// user could not see, without a word); shown again, the traces take them.
+TEST_F(WalkJourney, CommandsOnTracesOutOfSightSayHowToShowThem)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    for (const QPoint at : {QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)})
+        clickAt(editorCanvas(), at);
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    const VectorEditorState& state = window().vectorEditor().state();
+    const QStringList roads[] = {{"u_Pos", "znDEINLm"}, {"u_TFv", "unTF07_pd"}, {"u_TFv", "unTF03_sh"},
+                                 {"u_TFv", "unTF06_re"}, {"u_TFv", "unTF09_tr"}, {"u_TRv", "unTR06_ce"},
+                                 {"u_DEv", "unDE11_coM"}, {"u_Edv", "mnVED08"}, {"u_Edv", "mnVED05"}};
+    const auto saysHowToShow = [&](int text, int item) {
+        const QString said = window().context().text(text).replace(QStringLiteral("%1"), window().context().text(item));
+        const int step = state.EtapeCourante;
+        for (const QStringList& road : roads) {
+            SCOPED_TRACE(road.last().toStdString());
+            const qsizetype before = dialogs().shown().size();
+            ASSERT_TRUE(choose(road));
+            ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+            EXPECT_EQ(dialogs().lastText(), said);
+        }
+        QAbstractButton* tool = shownButton(QStringLiteral("btdepl"));
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(click(tool));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "the tool was taken up without a word";
+        EXPECT_FALSE(tool->isChecked());
+        EXPECT_EQ(state.EtapeCourante, step) << "the drawing changed out of sight";
+    };
+    {
+        SCOPED_TRACE("traces hidden");
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btmasq"))));
+        saysHowToShow(237, 1271);
+        ASSERT_TRUE(choose({"u_TRv", "unTR01_mq"}));
+    }
+    {
+        SCOPED_TRACE("texts shown");
+        ASSERT_TRUE(choose({"u_TXv", "mnVTX02"}));
+        saysHowToShow(238, 1093);
+        ASSERT_TRUE(choose({"u_TXv", "mnVTX02"}));
+    }
+    // In sight again, a flip is taken.
+    const int step = state.EtapeCourante;
+    ASSERT_TRUE(choose({"u_TFv", "unTF06_re"}));
+    EXPECT_EQ(state.EtapeCourante, step + 1);
+}
+
+// The drawing editor's move of the background picture, with the picture
+// hidden, says which item shows it (it used to spring back without a word).
+TEST_F(WalkJourney, MovingAHiddenBackgroundSaysHowToShowIt)
+{
+    start(2);
+    ASSERT_TRUE(pictures::writeBmp(programFolder() + "/imagvs/Tower.bmp", pixels::newPicture(60, 80, FaireRGB(200, 30, 40))));
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE02"}));
+    ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), QStringLiteral("Tower.bmp"), true));
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE09"})); // hidden
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"u_Edv", "mnVED07"}));
+    ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+    EXPECT_EQ(dialogs().lastText(),
+              window().context().text(239).replace(QStringLiteral("%1"), window().context().text(1035)));
+    EXPECT_FALSE(shownButton(QStringLiteral("btdepi"))->isChecked());
 }
 
 } // namespace

@@ -393,8 +393,10 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     // A command given again at once finds its work done.
     const bool again = name == m_lastCommand;
     m_lastCommand = name;
-    // The printer's dialog closed by the user is the answer seen: nothing printed.
-    if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel")))
+    // The printer's or the font's dialog closed by the user is the answer
+    // seen: nothing printed, the font kept.
+    if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel"))
+        || step.answers.contains(QLatin1String("font cancel")))
         return {};
     if (kCopiesOutOfSight.contains(name) && m_journey.window().documents().DocumentActif())
         return {};
