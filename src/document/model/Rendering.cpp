@@ -106,7 +106,7 @@ void Document::RecomposerImages(bool avecCadre)
 
 void Document::beginLayerDrag(std::vector<int> moving)
 {
-    m_drag = LayerDrag{std::move(moving), nullptr, false, std::nullopt};
+    m_drag = LayerDrag{std::move(moving), nullptr, false, std::nullopt, std::nullopt};
 }
 
 void Document::recomposeDragStep()
@@ -121,6 +121,7 @@ void Document::recomposeDragStep()
     if (m_drag->parts && !m_drag->parts->fits(*this))
         m_drag->parts.reset();
     if (!m_drag->parts) {
+        m_drag->last.reset();
         PeindreFond();
         m_drag->parts = DragComposition::prepare(*this, m_drag->moving, Fond, *m_env.filterEngine);
     }
@@ -133,9 +134,15 @@ void Document::recomposeDragStep()
     if (m_shown && !m_drag->kept)
         m_drag->kept = KeptDisplay{Affichage, *m_shown};
     m_shown.reset();
-    m_drag->parts->compose(*this, Affichage, Fond, *m_env.filterEngine);
+    const std::optional<LayerDrag::LastStep>& last = m_drag->last;
+    const bool sinceLast = last && last->display == Affichage.Image.cacheKey() && last->onto == Fond.cacheKey();
+    if (sinceLast)
+        for (const DrawnFrame& frame : last->frames)
+            DessinerCadre(Fond, frame.points, frame.colour, frame.width);
+    m_drag->parts->compose(*this, Affichage, Fond, *m_env.filterEngine, sinceLast);
     m_drag->stepped = true;
-    drawFrames(true);
+    std::vector<DrawnFrame> frames = drawFrames(true);
+    m_drag->last = LayerDrag::LastStep{Affichage.Image.cacheKey(), Fond.cacheKey(), std::move(frames)};
     if (events.displayRebuilt)
         events.displayRebuilt();
 }
@@ -185,17 +192,21 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
     });
 }
 
-void Document::drawFrames(bool avecCadre)
+std::vector<Document::DrawnFrame> Document::drawFrames(bool avecCadre)
 {
+    std::vector<DrawnFrame> drawn;
     const Insv* current = currentLayer();
     if (!current)
-        return;
+        return drawn;
     const int width = m_env.display.frameWidth;
     if (avecCadre)
         for (int i = 1; i <= DerniereImage(); ++i)
             if (i != ImageCourante && current->isLinkedTo(i))
-                DessinerCadre(Fond, FramePoints::of(Images[std::size_t(i)]), kAssociatedFrameColour, width);
+                drawn.push_back({FramePoints::of(Images[std::size_t(i)]), kAssociatedFrameColour, width});
     PointsCadre = FramePoints::of(*current);
     if (avecCadre)
-        DessinerCadre(Fond, PointsCadre, m_env.display.frameColour, width);
+        drawn.push_back({PointsCadre, m_env.display.frameColour, width});
+    for (const DrawnFrame& frame : drawn)
+        DessinerCadre(Fond, frame.points, frame.colour, frame.width);
+    return drawn;
 }
