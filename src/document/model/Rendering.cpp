@@ -46,6 +46,16 @@ void whitenUncovered(Imfd& work, int y0, int y1)
     }
 }
 
+// The rows [y0, y1) a few at a time: the target's rows stay in the cache while
+// every layer is laid over them.
+template <class Step>
+void forEachChunk(int y0, int y1, Step step)
+{
+    constexpr int kChunkRows = 32;
+    for (int c0 = y0; c0 < y1; c0 += kChunkRows)
+        step(c0, std::min(y1, c0 + kChunkRows));
+}
+
 } // namespace
 
 void Document::PeindreFond()
@@ -172,13 +182,15 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
     const bool whiten = filters3D && readsAround(Filtres) && work.Masque.width() == work.width()
         && work.Masque.height() == work.height();
     engine.runBands(work.height(), [&](int y0, int y1) {
-        for (int y = y0; y < std::min(y1, maskRows); ++y)
-            std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
-        for (int i = 1; i <= last; ++i)
-            if (Images[std::size_t(i)].Visible)
-                DessinerImageSur(Images[std::size_t(i)], work, y0, y1);
-        if (whiten)
-            whitenUncovered(work, y0, y1);
+        forEachChunk(y0, y1, [&](int c0, int c1) {
+            for (int y = c0; y < std::min(c1, maskRows); ++y)
+                std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
+            for (int i = 1; i <= last; ++i)
+                if (Images[std::size_t(i)].Visible)
+                    DessinerImageSur(Images[std::size_t(i)], work, c0, c1);
+            if (whiten)
+                whitenUncovered(work, c0, c1);
+        });
     });
     if (general)
         AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.display.generalFilter);
@@ -186,9 +198,11 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
         drawBack(engine.AppliquerFiltres(EstEcu, Filtres, work.Image).picture, work.Image);
     const bool background = !Images.empty() && Images.front().Visible;
     engine.runBands(work.height(), [&](int y0, int y1) {
-        if (background)
-            DessinerImageSur(Images.front(), work, y0, y1);
-        MelangerSurFond(work, onto, y0, y1);
+        forEachChunk(y0, y1, [&](int c0, int c1) {
+            if (background)
+                DessinerImageSur(Images.front(), work, c0, c1);
+            MelangerSurFond(work, onto, c0, c1);
+        });
     });
 }
 
