@@ -166,6 +166,43 @@ TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
     expectRunsFollowThePixelRules(places, pixels, placeOpacity, pixelOpacity);
 }
 
+// Runs shorter than a vector step, or ending in one, follow the rules pixel by
+// pixel and leave the places after them as they were.
+TEST(CombinerPixel, ShortRunsTouchOnlyTheirPixels)
+{
+    QRandomGenerator rng(61);
+    constexpr int kRoom = 40;
+    std::vector<PixelRGB> places(kRoom), pixels(kRoom);
+    std::vector<std::uint8_t> placeOpacity(kRoom), pixelOpacity(kRoom);
+    for (int i = 0; i < kRoom; ++i) {
+        places[std::size_t(i)] = FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(i), 9);
+        pixels[std::size_t(i)] = FaireRGB(7, std::uint8_t(rng.bounded(256)), std::uint8_t(3 * i));
+        placeOpacity[std::size_t(i)] = std::uint8_t(rng.bounded(120));
+        pixelOpacity[std::size_t(i)] = std::uint8_t(1 + rng.bounded(110));
+    }
+    for (const auto code : {colourmix::RunCode::Plain, colourmix::RunCode::Vector256, colourmix::RunCode::Vector512}) {
+        if (colourmix::limitRunCode(code) != code)
+            continue;
+        for (const int count : {1, 2, 5, 7, 8, 9, 15, 16, 17, 23, 31}) {
+            std::vector<PixelRGB> run = places, mixed = places;
+            std::vector<std::uint8_t> runOpacity = placeOpacity;
+            combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), count);
+            mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), count);
+            for (int n = 0; n < kRoom; ++n) {
+                const std::size_t k = std::size_t(n);
+                const CombinedPixel one = CombinerPixel(placeOpacity[k], pixelOpacity[k], places[k], pixels[k]);
+                const bool inRun = n < count;
+                ASSERT_TRUE(CouleursEgales(run[k], inRun ? one.colour : places[k])) << count << " " << n;
+                ASSERT_EQ(runOpacity[k], inRun ? one.opacity : placeOpacity[k]) << count << " " << n;
+                ASSERT_TRUE(CouleursEgales(mixed[k], inRun ? MelangerPourcent(pixelOpacity[k], places[k], pixels[k])
+                                                           : places[k]))
+                    << count << " " << n << " code " << int(code);
+            }
+        }
+    }
+    colourmix::limitRunCode(colourmix::RunCode::Vector512);
+}
+
 TEST(DisplayCompositing, EveryViewMode)
 {
     struct Case {
