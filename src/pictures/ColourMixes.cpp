@@ -18,8 +18,7 @@ using colourmix::RunCode;
 
 // The same integer steps for every pixel, on bytes read through plain pointers:
 // the compiler turns the loop into vector code of the processors every build runs
-// on. Used where the 256-bit code below cannot run, and for the last pixels of a
-// run.
+// on. Used where the vector code below cannot run.
 void combineScalar(PixelRGB* __restrict places, std::uint8_t* __restrict placeOpacity,
                    const PixelRGB* __restrict pixels, const std::uint8_t* __restrict pixelOpacity, int count)
 {
@@ -141,6 +140,25 @@ VORN_AVX2 void mixEight(std::uint8_t* to, std::uint8_t* toOpacity, const std::ui
     }
 }
 
+// The last pixels of a run, fewer than eight: copied into eight zeroed places,
+// laid there as above, and copied back, each pixel taking the same steps as in
+// the middle of a run.
+template <bool kCombine>
+VORN_AVX2 void mixFewer(std::uint8_t* to, std::uint8_t* toOpacity, const std::uint8_t* from,
+                        const std::uint8_t* opacity, int count)
+{
+    std::uint8_t places[32] = {}, pixels[32] = {}, placeOpacity[8] = {}, pixelOpacity[8] = {};
+    std::memcpy(places, to, std::size_t(count) * 4);
+    std::memcpy(pixels, from, std::size_t(count) * 4);
+    std::memcpy(pixelOpacity, opacity, std::size_t(count));
+    if constexpr (kCombine)
+        std::memcpy(placeOpacity, toOpacity, std::size_t(count));
+    mixEight<kCombine>(places, placeOpacity, pixels, pixelOpacity);
+    std::memcpy(to, places, std::size_t(count) * 4);
+    if constexpr (kCombine)
+        std::memcpy(toOpacity, placeOpacity, std::size_t(count));
+}
+
 [[gnu::target("avx2")]] void combineAvx2(PixelRGB* places, std::uint8_t* placeOpacity, const PixelRGB* pixels,
                                          const std::uint8_t* pixelOpacity, int count)
 {
@@ -149,7 +167,8 @@ VORN_AVX2 void mixEight(std::uint8_t* to, std::uint8_t* toOpacity, const std::ui
     int i = 0;
     for (; i + 8 <= count; i += 8)
         mixEight<true>(to + 4 * i, placeOpacity + i, from + 4 * i, pixelOpacity + i);
-    combineScalar(places + i, placeOpacity + i, pixels + i, pixelOpacity + i, count - i);
+    if (i < count)
+        mixFewer<true>(to + 4 * i, placeOpacity + i, from + 4 * i, pixelOpacity + i, count - i);
 }
 
 [[gnu::target("avx2")]] void mixAvx2(PixelRGB* places, const PixelRGB* pixels, const std::uint8_t* percents,
@@ -160,7 +179,8 @@ VORN_AVX2 void mixEight(std::uint8_t* to, std::uint8_t* toOpacity, const std::ui
     int i = 0;
     for (; i + 8 <= count; i += 8)
         mixEight<false>(to + 4 * i, nullptr, from + 4 * i, percents + i);
-    mixScalar(places + i, pixels + i, percents + i, count - i);
+    if (i < count)
+        mixFewer<false>(to + 4 * i, nullptr, from + 4 * i, percents + i, count - i);
 }
 
 #undef VORN_AVX2

@@ -166,6 +166,43 @@ TEST(CombinerPixel, ExactHalvesAndRunsAgreeWithThePixelRule)
     expectRunsFollowThePixelRules(places, pixels, placeOpacity, pixelOpacity);
 }
 
+// Runs shorter than a vector step, or ending in one, follow the rules pixel by
+// pixel and leave the places after them as they were.
+TEST(CombinerPixel, ShortRunsTouchOnlyTheirPixels)
+{
+    QRandomGenerator rng(61);
+    constexpr int kRoom = 40;
+    std::vector<PixelRGB> places(kRoom), pixels(kRoom);
+    std::vector<std::uint8_t> placeOpacity(kRoom), pixelOpacity(kRoom);
+    for (int i = 0; i < kRoom; ++i) {
+        places[std::size_t(i)] = FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(i), 9);
+        pixels[std::size_t(i)] = FaireRGB(7, std::uint8_t(rng.bounded(256)), std::uint8_t(3 * i));
+        placeOpacity[std::size_t(i)] = std::uint8_t(rng.bounded(120));
+        pixelOpacity[std::size_t(i)] = std::uint8_t(1 + rng.bounded(110));
+    }
+    for (const auto code : {colourmix::RunCode::Plain, colourmix::RunCode::Vector256, colourmix::RunCode::Vector512}) {
+        if (colourmix::limitRunCode(code) != code)
+            continue;
+        for (const int count : {1, 2, 5, 7, 8, 9, 15, 16, 17, 23, 31}) {
+            std::vector<PixelRGB> run = places, mixed = places;
+            std::vector<std::uint8_t> runOpacity = placeOpacity;
+            combineRun(run.data(), runOpacity.data(), pixels.data(), pixelOpacity.data(), count);
+            mixRun(mixed.data(), pixels.data(), pixelOpacity.data(), count);
+            for (int n = 0; n < kRoom; ++n) {
+                const std::size_t k = std::size_t(n);
+                const CombinedPixel one = CombinerPixel(placeOpacity[k], pixelOpacity[k], places[k], pixels[k]);
+                const bool inRun = n < count;
+                ASSERT_TRUE(CouleursEgales(run[k], inRun ? one.colour : places[k])) << count << " " << n;
+                ASSERT_EQ(runOpacity[k], inRun ? one.opacity : placeOpacity[k]) << count << " " << n;
+                ASSERT_TRUE(CouleursEgales(mixed[k], inRun ? MelangerPourcent(pixelOpacity[k], places[k], pixels[k])
+                                                           : places[k]))
+                    << count << " " << n << " code " << int(code);
+            }
+        }
+    }
+    colourmix::limitRunCode(colourmix::RunCode::Vector512);
+}
+
 TEST(DisplayCompositing, EveryViewMode)
 {
     struct Case {
@@ -570,6 +607,78 @@ TEST(Rendering, DragStepsGiveTheFullComposition)
             EXPECT_TRUE(afterChange == displayOf(*doc)) << c.name;
             EXPECT_TRUE(doc->endLayerDrag());
             EXPECT_FALSE(doc->endLayerDrag());
+        }
+    }
+}
+
+// Steps one after the other compose only what the dragged layers left and
+// took: after each, the same bytes (frames included) as a twin document
+// composed in full, whether the layers leave the picture, are fully clear or
+// opaque, or the display was composed otherwise between two steps.
+TEST(Rendering, DragStepsInARowGiveTheFullComposition)
+{
+    const auto clearMask = [](Document& doc, int i, std::uint8_t value) {
+        Trans& mask = doc.Images[std::size_t(i)].Masque;
+        mask = Trans(mask.width(), mask.height(), value);
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> moving;
+        int softOnTop = 0;
+        std::vector<QPoint> steps;
+        std::function<void(Document&)> setUp = [](Document&) {};
+    };
+    const std::vector<QPoint> small = {{1, 1}, {-1, -1}, {1, 0}, {5, 3}, {0, 0}, {-40, 17}, {2, -9}};
+    const Case cases[] = {
+        {"soft layers above and below", {3}, 2, small},
+        {"the lowest layer under a soft layer", {1}, 1, small},
+        {"leaving the picture and coming back", {3}, 1, {{3, 2}, {300, -10}, {400, 0}, {-690, 400}, {-10, -395}}},
+        {"linked layers with the associate's frame", {2, 3}, 2, small,
+         [](Document& doc) { doc.Images[3].Liens[1] = 2; }},
+        {"a clear layer under an opaque one", {3}, 0, small,
+         [&](Document& doc) {
+             clearMask(doc, 3, 0);
+             clearMask(doc, 5, 100);
+         }},
+        {"an opaque layer under soft ones", {3}, 2, small, [&](Document& doc) { clearMask(doc, 3, 100); }},
+    };
+    for (const Case& c : cases) {
+        for (const int threads : {1, 8}) {
+            DocumentFixture fa, fb;
+            fa.env.filterEngine->setThreadCount(threads);
+            std::unique_ptr<Document> docs[] = {softDocument(fa, 220, 180), softDocument(fb, 220, 180)};
+            for (auto& doc : docs) {
+                addSoftLayersOnTop(*doc, c.softOnTop);
+                c.setUp(*doc);
+            }
+            Document& dragged = *docs[0];
+            Document& full = *docs[1];
+            dragged.RecomposerImages(true);
+            dragged.beginLayerDrag(c.moving);
+            const auto stepBoth = [&](QPoint step, const char* what) {
+                for (auto& doc : docs)
+                    for (const int i : c.moving) {
+                        doc->Images[std::size_t(i)].X += step.x();
+                        doc->Images[std::size_t(i)].Y += step.y();
+                    }
+                dragged.recomposeDragStep();
+                full.RecomposerImages(true);
+                return testing::AssertionResult(displayOf(dragged) == displayOf(full))
+                    << c.name << ", " << what << " by " << step.x() << ", " << step.y() << ", " << threads
+                    << " threads";
+            };
+            for (const QPoint step : c.steps)
+                ASSERT_TRUE(stepBoth(step, "step"));
+            // The display composed in full between two steps.
+            dragged.RecomposerImages(true);
+            ASSERT_TRUE(stepBoth({2, 1}, "after a full composition"));
+            ASSERT_TRUE(stepBoth({-3, 4}, "the step after"));
+            // A layer shown meanwhile.
+            for (auto& doc : docs)
+                doc->Images[4].Visible = 1;
+            ASSERT_TRUE(stepBoth({1, -2}, "after a layer was shown"));
+            ASSERT_TRUE(stepBoth({7, 7}, "the step after"));
+            EXPECT_TRUE(dragged.endLayerDrag());
         }
     }
 }

@@ -34,6 +34,10 @@ void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom = 0, int rowT
 void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSpans& spans, int rowFrom,
                        int rowTo);
 
+// Adds to `spans` the places the layer covers (its mask not 0) when it lies at
+// (x, y): in each row, from the first such column to the last.
+void addLayerPlaces(const Insv& layer, int x, int y, RowSpans& spans);
+
 // Lays a composed record onto a picture of the same size: places of opacity 100
 // are copied, other non-zero places are mixed in at their opacity percent.
 void MelangerSurFond(const Imfd& composed, QImage& background, int rowFrom = 0, int rowTo = INT_MAX);

@@ -73,7 +73,8 @@ private:
 };
 
 // The first column in [from, to) whose byte differs from `value` (to when none).
-// Masks are mostly long runs: 32 bytes are compared at a time, then 8.
+// Masks are mostly long runs: 64 bytes are compared at a time where the
+// processor compares vectors (every x86-64 does), else 32, then 8.
 inline int firstDifferent(const std::uint8_t* bytes, int from, int to, std::uint8_t value)
 {
     const std::uint64_t pattern = 0x0101010101010101ULL * value;
@@ -83,6 +84,20 @@ inline int firstDifferent(const std::uint8_t* bytes, int from, int to, std::uint
         return word ^ pattern;
     };
     int c = from;
+#ifdef __SSE2__
+    const __m128i repeated = _mm_set1_epi8(char(value));
+    const auto same = [&](int at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at)), repeated);
+    };
+    while (c + 64 <= to
+           && _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(same(c), same(c + 16)),
+                                              _mm_and_si128(same(c + 32), same(c + 48))))
+               == 0xFFFF)
+        c += 64;
+    for (; c + 16 <= to; c += 16)
+        if (const unsigned differing = ~unsigned(_mm_movemask_epi8(same(c))) & 0xFFFFu)
+            return c + std::countr_zero(differing);
+#endif
     while (c + 32 <= to && (differs(c) | differs(c + 8) | differs(c + 16) | differs(c + 24)) == 0)
         c += 32;
     while (c + 8 <= to) {

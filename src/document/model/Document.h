@@ -8,6 +8,7 @@
 
 #include "records/FilterSettings.h"
 #include "records/MarkRecords.h"
+#include "pictures/Colours.h"
 #include "pictures/Pixels.h"
 
 #include <QImage>
@@ -348,7 +349,15 @@ private:
     // visible background, and lays the result onto `onto`: the filters never act
     // on the background.
     void composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D);
-    void drawFrames(bool avecCadre);
+    // A frame drawn over Fond: drawn again with the same values, it is gone.
+    struct DrawnFrame {
+        FramePoints points;
+        ColorRef colour = 0;
+        int width = 0;
+    };
+    // Sets PointsCadre from the current layer and, with `avecCadre`, draws its
+    // frame and those of the layers linked to it over Fond; returns those drawn.
+    std::vector<DrawnFrame> drawFrames(bool avecCadre);
     // What the display record holds after a composition of the full view: the
     // layers and the filters it was composed with.
     struct ShownComposition {
@@ -383,6 +392,15 @@ private:
         // The display record as the drag found it, while the steps compose
         // theirs in its place.
         std::optional<KeptDisplay> kept;
+        // What the last step left: the keys of the display record's picture and
+        // of Fond then, and the frames it drew over Fond. While both keys hold,
+        // nothing was written over them since and the next step composes only
+        // what moved.
+        struct LastStep {
+            qint64 display = 0, onto = 0;
+            std::vector<DrawnFrame> frames;
+        };
+        std::optional<LastStep> last;
     };
     std::optional<LayerDrag> m_drag;
 };

@@ -199,10 +199,14 @@ bool DragComposition::fits(const Document& document) const
     return true;
 }
 
-void DragComposition::replayAbove(const Document& document, Imfd& display, int y) const
+void DragComposition::replayAbove(const Document& document, Imfd& display, int y, int x0, int x1) const
 {
-    const std::size_t from = m_partlyStart[std::size_t(y)];
-    const std::size_t until = m_partlyStart[std::size_t(y) + 1];
+    std::size_t from = m_partlyStart[std::size_t(y)];
+    std::size_t until = m_partlyStart[std::size_t(y) + 1];
+    while (from < until && m_partlyRuns[from].end <= x0)
+        ++from;
+    while (until > from && m_partlyRuns[until - 1].start >= x1)
+        --until;
     if (from == until)
         return;
     auto* to = reinterpret_cast<PixelRGB*>(const_cast<uchar*>(std::as_const(display.Image).constScanLine(y)));
@@ -220,8 +224,8 @@ void DragComposition::replayAbove(const Document& document, Imfd& display, int y
         // The layers are laid one after the other over each run, as in a full
         // composition (no layer above is fully opaque there).
         for (std::size_t k = from; k < until; ++k) {
-            const qint64 c0 = std::max<qint64>(0, qint64(m_partlyRuns[k].start) - dx);
-            const qint64 c1 = std::min<qint64>(w, qint64(m_partlyRuns[k].end) - dx);
+            const qint64 c0 = std::max<qint64>(0, qint64(std::max(m_partlyRuns[k].start, x0)) - dx);
+            const qint64 c1 = std::min<qint64>(w, qint64(std::min(m_partlyRuns[k].end, x1)) - dx);
             if (c0 >= c1)
                 continue;
             compositing::drawLayerRow(pixels, mask, int(c0), int(c1), to, toMask, dx, 100);
@@ -229,23 +233,59 @@ void DragComposition::replayAbove(const Document& document, Imfd& display, int y
     }
 }
 
-void DragComposition::drawAbove(const Document& document, Imfd& display, int y0, int y1) const
+void DragComposition::drawAbove(const Document& document, Imfd& display, const RowSpans& spans, int y0,
+                                int y1) const
 {
     for (const int i : m_above)
-        DessinerImageSur(document.Images[std::size_t(i)], display, y0, y1);
+        DessinerImageDans(document.Images[std::size_t(i)], display, QPoint(0, 0), spans, y0, y1);
 }
 
-void DragComposition::compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine) const
+void DragComposition::compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine,
+                              bool sinceLast)
 {
     if (!matches(display.Image, m_width, m_height) || display.Masque.width() != m_width
-        || display.Masque.height() != m_height || !matches(onto, m_width, m_height))
+        || display.Masque.height() != m_height || !matches(onto, m_width, m_height)) {
+        m_lastPlaces.clear();
+        return;
+    }
+    std::vector<QPoint> places;
+    for (int i = m_low; i <= m_high; ++i)
+        if (m_moving[std::size_t(i)])
+            places.emplace_back(document.Images[std::size_t(i)].X, document.Images[std::size_t(i)].Y);
+    RowSpans spans(m_width, m_height);
+    if (sinceLast && m_lastPlaces.size() == places.size()) {
+        // The places the moving layers left and those they took.
+        for (int i = m_low, k = 0; i <= m_high; ++i) {
+            if (!m_moving[std::size_t(i)])
+                continue;
+            const Insv& layer = document.Images[std::size_t(i)];
+            const QPoint then = m_lastPlaces[std::size_t(k)], now = places[std::size_t(k)];
+            ++k;
+            if (!layer.Visible || then == now)
+                continue;
+            addLayerPlaces(layer, then.x(), then.y(), spans);
+            addLayerPlaces(layer, now.x(), now.y(), spans);
+        }
+    } else {
+        for (int y = 0; y < m_height; ++y)
+            spans.add(y, 0, m_width);
+    }
+    // Whatever happens below, the record holds this step from here on.
+    m_lastPlaces = std::move(places);
+    composePlaces(document, display, onto, engine, spans);
+}
+
+void DragComposition::composePlaces(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine,
+                                    const RowSpans& spans) const
+{
+    const QRect bounds = spans.bounds();
+    if (bounds.isEmpty())
         return;
     // Pixels of their own, asked for once here, before the threads write bands.
     display.Image.bits();
     onto.bits();
-    const std::size_t pictureRow = std::size_t(m_width) * sizeof(PixelRGB);
-    const std::size_t maskRow = std::size_t(m_width);
-    engine.runBands(m_height, [&](int y0, int y1) {
+    engine.runBands(bounds.height(), [&](int band0, int band1) {
+        const int y0 = band0 + bounds.top(), y1 = band1 + bounds.top();
         const compositing::Rows rows = compositing::Rows::forBand(display.Image, y0, y1);
         const compositing::Rows ontoRows = compositing::Rows::forBand(onto, y0, y1);
         const compositing::ConstRows below(m_below.Image);
@@ -254,33 +294,43 @@ void DragComposition::compose(const Document& document, Imfd& display, QImage& o
         for (int c0 = y0; c0 < y1; c0 += kChunkRows) {
             const int c1 = std::min(y1, c0 + kChunkRows);
             for (int y = c0; y < c1; ++y) {
-                std::memcpy(rows[y], below[y], pictureRow);
-                std::memcpy(display.Masque.row(y), m_below.Masque.row(y), maskRow);
+                const int a = spans.from(y), b = spans.to(y);
+                if (a >= b)
+                    continue;
+                std::memcpy(rows[y] + a, below[y] + a, std::size_t(b - a) * sizeof(PixelRGB));
+                std::memcpy(display.Masque.row(y) + a, m_below.Masque.row(y) + a, std::size_t(b - a));
             }
             for (int i = m_low; i <= m_high; ++i)
                 if (document.Images[std::size_t(i)].Visible)
-                    DessinerImageSur(document.Images[std::size_t(i)], display, c0, c1);
+                    DessinerImageDans(document.Images[std::size_t(i)], display, QPoint(0, 0), spans, c0, c1);
             for (int y = c0; y < c1;) {
                 if (m_aboveInFull[std::size_t(y)]) {
                     int end = y + 1;
                     while (end < c1 && m_aboveInFull[std::size_t(end)])
                         ++end;
-                    drawAbove(document, display, y, end);
+                    drawAbove(document, display, spans, y, end);
                     y = end;
                     continue;
                 }
-                PixelRGB* to = rows[y];
-                const PixelRGB* from = above[y];
-                std::uint8_t* toMask = display.Masque.row(y);
-                compositing::forEachOpaqueRun(m_aboveCover.row(y), 0, m_width, [&](int start, int end) {
-                    std::memcpy(to + start, from + start, std::size_t(end - start) * sizeof(PixelRGB));
-                    std::memset(toMask + start, 100, std::size_t(end - start));
-                });
-                replayAbove(document, display, y);
+                const int a = spans.from(y), b = spans.to(y);
+                if (a < b) {
+                    PixelRGB* to = rows[y];
+                    const PixelRGB* from = above[y];
+                    std::uint8_t* toMask = display.Masque.row(y);
+                    compositing::forEachOpaqueRun(m_aboveCover.row(y), a, b, [&](int start, int end) {
+                        std::memcpy(to + start, from + start, std::size_t(end - start) * sizeof(PixelRGB));
+                        std::memset(toMask + start, 100, std::size_t(end - start));
+                    });
+                    replayAbove(document, display, y, a, b);
+                }
                 ++y;
             }
-            for (int y = c0; y < c1; ++y)
-                layOverBackground(rows[y], display.Masque.row(y), background[y], ontoRows[y], m_width);
+            for (int y = c0; y < c1; ++y) {
+                const int a = spans.from(y), b = spans.to(y);
+                if (a < b)
+                    layOverBackground(rows[y] + a, display.Masque.row(y) + a, background[y] + a, ontoRows[y] + a,
+                                      b - a);
+            }
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/model/LayerStamp.h"
+#include "document/model/RowSpans.h"
 
 #include "pictures/Pixels.h"
 
@@ -23,8 +24,10 @@ class FilterEngine;
 // touches stays, and the runs of places only partly covered from above replay
 // those layers there with the run kernels of the full composition. Rows where
 // replaying would cost more than drawing the layers above in full (many short
-// runs) draw them in full instead. The result is the same bytes as composing
-// every layer (the filters aside, which run once the drag ends). No widget here.
+// runs) draw them in full instead. After the first step, a step composes again
+// only the places the moving layers left and took since the last one. The
+// result is the same bytes as composing every layer (the filters aside, which
+// run once the drag ends). No widget here.
 class DragComposition {
 public:
     // The kept records for dragging the `moving` layers of the document over the
@@ -41,16 +44,24 @@ public:
 
     // Composes the step into the display record and lays it over the background
     // into `onto` (both document-sized), in bands of rows on the engine's threads.
-    void compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine) const;
+    // With `sinceLast`, both hold what the last call composed (nothing written
+    // over them since): only the places the moving layers left and took are
+    // composed and laid again. Else every place is.
+    void compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine, bool sinceLast);
 
 private:
     struct Run {
         int start = 0, end = 0;
     };
-    // Replays the layers above over the row's partly covered runs.
-    void replayAbove(const Document& document, Imfd& display, int y) const;
-    // Draws the layers above over the rows [y0, y1) in full.
-    void drawAbove(const Document& document, Imfd& display, int y0, int y1) const;
+    // Replays the layers above over the row's partly covered runs within the
+    // columns [x0, x1).
+    void replayAbove(const Document& document, Imfd& display, int y, int x0, int x1) const;
+    // Draws the layers above over the places of `spans` in the rows [y0, y1).
+    void drawAbove(const Document& document, Imfd& display, const RowSpans& spans, int y0, int y1) const;
+    // Composes the places of `spans` (document places) into the display and
+    // lays them over the background into `onto`.
+    void composePlaces(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine,
+                       const RowSpans& spans) const;
 
     int m_width = 0, m_height = 0;
     int m_low = 0, m_high = 0;  // the moving layers lie in [m_low, m_high]
@@ -69,4 +80,6 @@ private:
     // Per row: 1 when the layers above are drawn there in full.
     std::vector<std::uint8_t> m_aboveInFull;
     QImage m_background;
+    // Where the moving layers lay at the last step composed (none before it).
+    std::vector<QPoint> m_lastPlaces;
 };

@@ -32,9 +32,9 @@ int endOfDrawn(const std::uint8_t* bytes, int from, int to)
     return c;
 }
 
-// Adds the places the layer covers (its mask not 0) when it lies at (x, y):
-// in each row, from the first such column to the last.
-void addPlaces(const Insv& layer, int x, int y, RowSpans& spans)
+} // namespace
+
+void addLayerPlaces(const Insv& layer, int x, int y, RowSpans& spans)
 {
     const int w = std::min(layer.width(), layer.Masque.width());
     const int h = std::min(layer.height(), layer.Masque.height());
@@ -49,8 +49,6 @@ void addPlaces(const Insv& layer, int x, int y, RowSpans& spans)
         spans.add(r + y, first + x, endOfDrawn(mask, first, clip.col1) + x);
     }
 }
-
-} // namespace
 
 Document::ShownComposition Document::shownNow(bool general, bool filters3D) const
 {
@@ -107,8 +105,8 @@ void Document::recomposeMoved()
         const LayerStamp& then = m_shown->layers[i];
         if (!layer.Visible || (then.x == layer.X && then.y == layer.Y))
             continue;
-        addPlaces(layer, then.x, then.y, changed);
-        addPlaces(layer, layer.X, layer.Y, changed);
+        addLayerPlaces(layer, then.x, then.y, changed);
+        addLayerPlaces(layer, layer.X, layer.Y, changed);
     }
     recomposePlaces(changed, general, filters3D);
 }

@@ -46,6 +46,16 @@ void whitenUncovered(Imfd& work, int y0, int y1)
     }
 }
 
+// The rows [y0, y1) a few at a time: the target's rows stay in the cache while
+// every layer is laid over them.
+template <class Step>
+void forEachChunk(int y0, int y1, Step step)
+{
+    constexpr int kChunkRows = 32;
+    for (int c0 = y0; c0 < y1; c0 += kChunkRows)
+        step(c0, std::min(y1, c0 + kChunkRows));
+}
+
 } // namespace
 
 void Document::PeindreFond()
@@ -106,7 +116,7 @@ void Document::RecomposerImages(bool avecCadre)
 
 void Document::beginLayerDrag(std::vector<int> moving)
 {
-    m_drag = LayerDrag{std::move(moving), nullptr, false, std::nullopt};
+    m_drag = LayerDrag{std::move(moving), nullptr, false, std::nullopt, std::nullopt};
 }
 
 void Document::recomposeDragStep()
@@ -121,6 +131,7 @@ void Document::recomposeDragStep()
     if (m_drag->parts && !m_drag->parts->fits(*this))
         m_drag->parts.reset();
     if (!m_drag->parts) {
+        m_drag->last.reset();
         PeindreFond();
         m_drag->parts = DragComposition::prepare(*this, m_drag->moving, Fond, *m_env.filterEngine);
     }
@@ -133,9 +144,15 @@ void Document::recomposeDragStep()
     if (m_shown && !m_drag->kept)
         m_drag->kept = KeptDisplay{Affichage, *m_shown};
     m_shown.reset();
-    m_drag->parts->compose(*this, Affichage, Fond, *m_env.filterEngine);
+    const std::optional<LayerDrag::LastStep>& last = m_drag->last;
+    const bool sinceLast = last && last->display == Affichage.Image.cacheKey() && last->onto == Fond.cacheKey();
+    if (sinceLast)
+        for (const DrawnFrame& frame : last->frames)
+            DessinerCadre(Fond, frame.points, frame.colour, frame.width);
+    m_drag->parts->compose(*this, Affichage, Fond, *m_env.filterEngine, sinceLast);
     m_drag->stepped = true;
-    drawFrames(true);
+    std::vector<DrawnFrame> frames = drawFrames(true);
+    m_drag->last = LayerDrag::LastStep{Affichage.Image.cacheKey(), Fond.cacheKey(), std::move(frames)};
     if (events.displayRebuilt)
         events.displayRebuilt();
 }
@@ -165,13 +182,15 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
     const bool whiten = filters3D && readsAround(Filtres) && work.Masque.width() == work.width()
         && work.Masque.height() == work.height();
     engine.runBands(work.height(), [&](int y0, int y1) {
-        for (int y = y0; y < std::min(y1, maskRows); ++y)
-            std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
-        for (int i = 1; i <= last; ++i)
-            if (Images[std::size_t(i)].Visible)
-                DessinerImageSur(Images[std::size_t(i)], work, y0, y1);
-        if (whiten)
-            whitenUncovered(work, y0, y1);
+        forEachChunk(y0, y1, [&](int c0, int c1) {
+            for (int y = c0; y < std::min(c1, maskRows); ++y)
+                std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
+            for (int i = 1; i <= last; ++i)
+                if (Images[std::size_t(i)].Visible)
+                    DessinerImageSur(Images[std::size_t(i)], work, c0, c1);
+            if (whiten)
+                whitenUncovered(work, c0, c1);
+        });
     });
     if (general)
         AppliquerFiltreGeneral(work, IndexFiltreGeneralN, IndexFiltreGeneralA, m_env.display.generalFilter);
@@ -179,23 +198,29 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
         drawBack(engine.AppliquerFiltres(EstEcu, Filtres, work.Image).picture, work.Image);
     const bool background = !Images.empty() && Images.front().Visible;
     engine.runBands(work.height(), [&](int y0, int y1) {
-        if (background)
-            DessinerImageSur(Images.front(), work, y0, y1);
-        MelangerSurFond(work, onto, y0, y1);
+        forEachChunk(y0, y1, [&](int c0, int c1) {
+            if (background)
+                DessinerImageSur(Images.front(), work, c0, c1);
+            MelangerSurFond(work, onto, c0, c1);
+        });
     });
 }
 
-void Document::drawFrames(bool avecCadre)
+std::vector<Document::DrawnFrame> Document::drawFrames(bool avecCadre)
 {
+    std::vector<DrawnFrame> drawn;
     const Insv* current = currentLayer();
     if (!current)
-        return;
+        return drawn;
     const int width = m_env.display.frameWidth;
     if (avecCadre)
         for (int i = 1; i <= DerniereImage(); ++i)
             if (i != ImageCourante && current->isLinkedTo(i))
-                DessinerCadre(Fond, FramePoints::of(Images[std::size_t(i)]), kAssociatedFrameColour, width);
+                drawn.push_back({FramePoints::of(Images[std::size_t(i)]), kAssociatedFrameColour, width});
     PointsCadre = FramePoints::of(*current);
     if (avecCadre)
-        DessinerCadre(Fond, PointsCadre, m_env.display.frameColour, width);
+        drawn.push_back({PointsCadre, m_env.display.frameColour, width});
+    for (const DrawnFrame& frame : drawn)
+        DessinerCadre(Fond, frame.points, frame.colour, frame.width);
+    return drawn;
 }
