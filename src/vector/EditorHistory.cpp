@@ -182,6 +182,10 @@ void photoEtape(VectorEditorState& state, int step, bool setupOnImage)
         const int drawing = isHorizontal(i) ? state.EcranVersImageX(screen) : state.EcranVersImageY(screen);
         s.chaines[i] = QString::number(drawing);
     }
+    s.epaisseur = record.Epaisseur;
+    s.coulTrace = record.CoulTrace;
+    s.coulFond = record.CoulFond;
+    s.coulVue = record.CoulVue;
     s.appui = state.AppuiEcran;
     s.appuiDessin = state.AppuiDessin;
     s.modifie = state.DessinModifie;
@@ -233,6 +237,12 @@ void restaurerEtape(VectorEditorState& state, int step, bool setupOnImage)
         else if (i == 6)
             state.FondVtgY = drawing;
     }
+    record.Epaisseur = s.epaisseur;
+    record.CoulTrace = s.coulTrace;
+    record.CoulFond = s.coulFond;
+    record.CoulVue = s.coulVue;
+    state.CouleurTraceVtg = s.coulTrace;
+    state.CouleurFondVtg = s.coulFond;
     state.TracesTravail = s.tracesTravail;
     state.AncresSelect = s.ancresSelect;
     state.AncresSelectF = s.ancresSelectF;

@@ -29,9 +29,10 @@ void photoEtape(VectorEditorState& state, int step, bool setupOnImage);
 // The bytes the history's steps hold, each shared trace counted once.
 std::int64_t octetsTenus(const VectorEditorState& state);
 
-// V_RestaurerEtape: puts step `step` back (zoom, page size and the two kept
-// values stay as they are); screen points are recomputed at the current zoom
-// and every kept index that the restored drawing no longer has is forgotten.
+// V_RestaurerEtape: puts step `step` back, the header's pen width and colours
+// with it (zoom, page size and the two kept values stay as they are); screen
+// points are recomputed at the current zoom and every kept index that the
+// restored drawing no longer has is forgotten.
 void restaurerEtape(VectorEditorState& state, int step, bool setupOnImage);
 
 // Undo to entry `k` of the undo list (0: the newest step). Returns true when

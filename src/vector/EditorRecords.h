@@ -82,6 +82,12 @@ struct yT3TracD {
     float valeur2 = 0;
     float zoom = 1.0f;
     std::array<QString, icVTG::kStringCount> chaines;
+    // The drawing's header: pen width and colours of the plain view, trace
+    // and background colours (a colour or width step gives them back).
+    std::int32_t epaisseur = 3;
+    ColorRef coulTrace = 0;
+    ColorRef coulFond = 0xFFFFFF;
+    ColorRef coulVue = 0;
     friend bool operator==(const yT3TracD&, const yT3TracD&) = default;
 };
 using yT3Trac = std::vector<yT3TracD>;

@@ -58,6 +58,9 @@ void EditorUndo::V_RetourEtape()
     remplirListesHistorique();
     const QString before = m_area.m_state.DessinVtg.empty() ? QString() : m_area.m_state.DessinVtg.front().Chaines[0];
     V_RestaurerEtape(m_area.m_state.EtapeCourante);
+    // The colour shapes and the pen width show the header the step gave back.
+    if (m_area.m_page && !m_area.m_state.DessinVtg.empty())
+        m_area.showHeaderSettings(m_area.m_state.DessinVtg.front(), true);
     if (!m_area.miseEnPlaceSurImage && !m_area.m_state.DessinVtg.empty()) {
         const QString path = m_area.m_state.DessinVtg.front().Chaines[0];
         if (path.isEmpty()) {

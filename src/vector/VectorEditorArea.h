@@ -82,6 +82,9 @@ public:
     // The commit of every editing operation: with `record` the step is counted
     // and its snapshot taken; then the view is repainted by the redraw mode.
     void V_EnregEtape(int operation, bool record);
+    // The step counted and its snapshot taken, without a repaint (for a change
+    // the plain view shows by itself).
+    void enregistrerEtape(int operation);
     // The whole view repainted (the kept picture forgotten); the repaint of a
     // pointer move, only where the gesture's traces change.
     void V_RafraichirVue();

@@ -42,6 +42,12 @@ void releaseButtons(QToolBar* bar, QToolButton* keep)
             button->setChecked(false);
 }
 
+// The history's codes of the header's changes: "épaisseur du tracé" (the plain
+// view's pen width) and "couleur du tracé" (the trace colour, and the plain
+// view's, in which the traces are drawn there).
+constexpr int kOperationEpaisseurTrace = 34;
+constexpr int kOperationCouleurTrace = 35;
+
 bool hasTraces(const VectorEditorState& state)
 {
     return !state.DessinVtg.empty() && !state.DessinVtg.front().Traces.empty();
@@ -197,11 +203,12 @@ void VectorEditorArea::V_TRAC_CoulDTrac()
     m_state.CouleurTraceVtg = colour;
     if (m_state.DessinVtg.empty())
         m_state.DessinVtg.resize(1);
+    if (m_state.DessinVtg.front().CoulTrace == colour)
+        return;
+    // A change of the drawing: undo gives the colour back.
     m_state.DessinVtg.front().CoulTrace = colour;
-    if (hasTraces(m_state)) {
-        m_state.ModeRedessin = 0;
-        V_EnregEtape(0, false);
-    }
+    m_state.ModeRedessin = 0;
+    V_EnregEtape(kOperationCouleurTrace, true);
 }
 
 void VectorEditorArea::V_TRAC_CoulDTracPan()
@@ -214,8 +221,9 @@ void VectorEditorArea::V_TRAC_CoulDTracPan()
     if (!chosen)
         return;
     p->tsxh_CoV->setBrushColour(colour);
-    if (hasTraces(m_state)) {
+    if (hasTraces(m_state) && m_state.DessinVtg.front().CoulVue != colour) {
         m_state.DessinVtg.front().CoulVue = colour;
+        enregistrerEtape(kOperationCouleurTrace);
         if (plainView())
             V_DessinerTracesSeuls();
     }
@@ -256,9 +264,10 @@ void VectorEditorArea::V_TRAC_EpaisDTracVal()
         p->edEpvu->setText(QStringLiteral("1"));
         return;
     }
-    if (!hasTraces(m_state))
+    if (!hasTraces(m_state) || m_state.DessinVtg.front().Epaisseur == p->updV->position())
         return;
     m_state.DessinVtg.front().Epaisseur = p->updV->position();
+    enregistrerEtape(kOperationEpaisseurTrace);
     if (plainView())
         V_DessinerTracesSeuls();
 }

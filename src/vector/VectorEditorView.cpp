@@ -84,18 +84,25 @@ void VectorEditorArea::showPicture()
 
 void VectorEditorArea::V_EnregEtape(int operation, bool record)
 {
-    if (record) {
-        compterEtape(m_state, operation, caption(operation));
-        // The snapshot first: beyond the history's bound it drops the oldest
-        // steps, and the undo list then shows them gone.
-        m_undo->V_PhotoEtape(m_state.EtapeCourante);
-        m_undo->remplirListesHistorique();
-        if (m_page)
-            m_page->btrefa->setEnabled(false);
-    }
-    if (m_page && m_state.EtapeCourante > 0)
+    if (record)
+        enregistrerEtape(operation);
+    else if (m_page && m_state.EtapeCourante > 0)
         m_page->btannu->setEnabled(true);
     V_RafraichirVue();
+}
+
+void VectorEditorArea::enregistrerEtape(int operation)
+{
+    compterEtape(m_state, operation, caption(operation));
+    // The snapshot first: beyond the history's bound it drops the oldest
+    // steps, and the undo list then shows them gone.
+    m_undo->V_PhotoEtape(m_state.EtapeCourante);
+    m_undo->remplirListesHistorique();
+    if (m_page) {
+        m_page->btrefa->setEnabled(false);
+        if (m_state.EtapeCourante > 0)
+            m_page->btannu->setEnabled(true);
+    }
 }
 
 QString VectorEditorArea::caption(int operation) const

@@ -6,6 +6,8 @@
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
+#include "widgets/ShapeBox.h"
+#include "widgets/UpDown.h"
 
 #include <QLabel>
 
@@ -432,6 +434,59 @@ TEST_F(WalkJourney, MovingAHiddenBackgroundSaysHowToShowIt)
     EXPECT_EQ(dialogs().lastText(),
               window().context().text(239).replace(QStringLiteral("%1"), window().context().text(1035)));
     EXPECT_FALSE(shownButton(QStringLiteral("btdepi"))->isChecked());
+}
+
+// The drawing's pen width and colours, changed in the editor's header, come
+// back with undo and go again with redo, as every change of the drawing does
+// (the width and the trace colour were no step, and the background colour's
+// step gave nothing back).
+TEST_F(WalkJourney, UndoGivesBackTheDrawingsWidthAndColours)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    clickAt(editorCanvas(), QPoint(320, 260));
+    VectorEditorPage& page = *window().vectorEditor().editorPage();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<std::string()> shown;
+    } cases[] = {
+        {"pen width of the plain view", [&] { ASSERT_TRUE(click(page.updV->upButton())); },
+         [&] { return page.edEpvu->text().toStdString(); }},
+        {"background colour",
+         [&] {
+             dialogs().chooseColourNext(0x00AA00);
+             clickAt(page.tsxh_CoF, QPoint(5, 5));
+         },
+         [&] { return std::to_string(page.tsxh_CoF->brushColour()); }},
+        {"trace colour",
+         [&] {
+             dialogs().chooseColourNext(0x0000CC);
+             clickAt(page.tsxh_CoT, QPoint(5, 5));
+         },
+         [&] { return std::to_string(page.tsxh_CoT->brushColour()); }},
+        {"colour of the plain view",
+         [&] {
+             dialogs().chooseColourNext(0xCC0000);
+             clickAt(page.tsxh_CoV, QPoint(5, 5));
+         },
+         [&] { return std::to_string(page.tsxh_CoV->brushColour()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = c.shown();
+        c.change();
+        const std::string after = c.shown();
+        ASSERT_NE(after, before) << "nothing changed";
+        ASSERT_TRUE(click(page.btannu));
+        EXPECT_EQ(c.shown(), before) << "undo did not give it back";
+        ASSERT_TRUE(click(page.btrefa));
+        EXPECT_EQ(c.shown(), after) << "redo did not give the change again";
+    }
 }
 
 } // namespace

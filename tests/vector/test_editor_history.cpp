@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -140,6 +141,51 @@ TEST(EditorHistory, RestoringStepZeroGivesBackItsModifiedFlag)
     EXPECT_EQ(state.EtapeCourante, 0);
     EXPECT_TRUE(state.DessinModifie);
     EXPECT_EQ(traceCount(state), 1u);
+}
+
+// The header's pen width and colours, and the editor's copies of two of them.
+std::tuple<int, ColorRef, ColorRef, ColorRef, ColorRef, ColorRef> header(const VectorEditorState& state)
+{
+    const icVTG& r = state.DessinVtg.front();
+    return {r.Epaisseur, r.CoulTrace, r.CoulFond, r.CoulVue, state.CouleurTraceVtg, state.CouleurFondVtg};
+}
+
+// A step that changed the header's colours or the plain view's pen width is
+// undone like any other: undo gives back what it changed, redo the change.
+TEST(EditorHistory, UndoAndRedoGiveBackTheHeadersColoursAndWidth)
+{
+    const struct {
+        const char* name;
+        int operation;
+        std::function<void(icVTG&)> change;
+    } cases[] = {
+        {"background colour", 33, [](icVTG& r) { r.CoulFond = 0x00FF00; }},
+        {"plain view's width", 34, [](icVTG& r) { r.Epaisseur = 12; }},
+        {"trace colour", 35, [](icVTG& r) { r.CoulTrace = 0x0000FF; }},
+        {"plain view's colour", 35, [](icVTG& r) { r.CoulVue = 0xFF0000; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VectorEditorState state;
+        state.DessinVtg.front().Traces = traces(1);
+        state.CouleurTraceVtg = state.DessinVtg.front().CoulTrace;
+        state.CouleurFondVtg = state.DessinVtg.front().CoulFond;
+        record(state, 1);
+        const auto before = header(state);
+        c.change(state.DessinVtg.front());
+        state.CouleurTraceVtg = state.DessinVtg.front().CoulTrace;
+        state.CouleurFondVtg = state.DessinVtg.front().CoulFond;
+        record(state, c.operation);
+        const auto after = header(state);
+        ASSERT_NE(before, after);
+
+        ASSERT_TRUE(history::annulerVers(state, 0));
+        history::restaurerEtape(state, state.EtapeCourante, false);
+        EXPECT_EQ(header(state), before);
+        ASSERT_TRUE(history::refaireVers(state, 0));
+        history::restaurerEtape(state, state.EtapeCourante, false);
+        EXPECT_EQ(header(state), after);
+    }
 }
 
 TEST(EditorHistory, StepsKeepDrawingUnitsAndRestoreAtTheCurrentZoom)

@@ -176,6 +176,46 @@ EqVTG drawingContent(EqVTG drawing)
     return drawing;
 }
 
+// Where two drawings (as drawingContent gives them) first differ, in words
+// for the walk's report.
+QString firstDifference(const EqVTG& a, const EqVTG& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("%1 records against %2").arg(a.size()).arg(b.size());
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        const icVTG& x = a[r];
+        const icVTG& y = b[r];
+        for (int i = 0; i < icVTG::kStringCount; ++i)
+            if (x.Chaines[std::size_t(i)] != y.Chaines[std::size_t(i)])
+                return QStringLiteral("record %1 string %2: \"%3\" against \"%4\"")
+                    .arg(r).arg(i).arg(x.Chaines[std::size_t(i)].left(60), y.Chaines[std::size_t(i)].left(60));
+        if (x.Epaisseur != y.Epaisseur || x.CoulTrace != y.CoulTrace || x.CoulFond != y.CoulFond
+            || x.CoulVue != y.CoulVue || x.Option != y.Option || x.Supplement != y.Supplement
+            || x.Etiquette != y.Etiquette || x.Etiquette2 != y.Etiquette2)
+            return QStringLiteral("record %1 header (width %2/%3, colours %4/%5 %6/%7 %8/%9)")
+                .arg(r).arg(x.Epaisseur).arg(y.Epaisseur).arg(x.CoulTrace).arg(y.CoulTrace)
+                .arg(x.CoulFond).arg(y.CoulFond).arg(x.CoulVue).arg(y.CoulVue);
+        if (x.Traces.size() != y.Traces.size())
+            return QStringLiteral("record %1: %2 traces against %3").arg(r).arg(x.Traces.size()).arg(y.Traces.size());
+        for (std::size_t t = 0; t < x.Traces.size(); ++t) {
+            const Segm& s = x.Traces[t];
+            const Segm& u = y.Traces[t];
+            if (s == u)
+                continue;
+            QStringList what;
+            if (s.Nom != u.Nom) what << QStringLiteral("name");
+            if (s.Texte != u.Texte) what << QStringLiteral("text \"%1\"/\"%2\"").arg(s.Texte.left(30), u.Texte.left(30));
+            if (!(s.Format == u.Format)) what << QStringLiteral("format");
+            if (s.NbPoints != u.NbPoints) what << QStringLiteral("points %1/%2").arg(s.NbPoints).arg(u.NbPoints);
+            if (s.NbSegments != u.NbSegments) what << QStringLiteral("segments %1/%2").arg(s.NbSegments).arg(u.NbSegments);
+            if (s.Ferme != u.Ferme) what << QStringLiteral("closed %1/%2").arg(s.Ferme).arg(u.Ferme);
+            if (s.Points != u.Points) what << QStringLiteral("point positions");
+            return QStringLiteral("record %1 trace %2: %3").arg(r).arg(t).arg(what.join(QStringLiteral(", ")));
+        }
+    }
+    return QStringLiteral("no difference");
+}
+
 // True when the vector editor holds a drawing without any trace.
 bool editorDrawingIsEmpty(Journey& journey)
 {
@@ -619,9 +659,13 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
     const int current = state.EtapeCourante;
     const auto mark = [&] {
         m_markStep = current;
+        m_markDrawing = editor.numeroDessin();
         m_markVtg = state.DessinVtg;
     };
-    if (m_markStep < 0 || m_markStep > current) {
+    // A drawing begun since the mark (new, opened, taken from a layer) starts
+    // a history of its own: its steps are not those of the mark, even where
+    // their numbers meet.
+    if (m_markStep < 0 || m_markStep > current || m_markDrawing != editor.numeroDessin()) {
         mark();
         return {};
     }
@@ -645,10 +689,9 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
                     .arg(state.EtapeCourante)
                     .arg(m_markStep);
     else if (!(drawingContent(state.DessinVtg) == drawingContent(m_markVtg)))
-        wrong = QStringLiteral("undoing %1 steps gave a drawing of %2 records, not the %3 of the mark")
+        wrong = QStringLiteral("undoing %1 steps did not give the drawing of the mark: %2")
                     .arg(steps)
-                    .arg(state.DessinVtg.size())
-                    .arg(m_markVtg.size());
+                    .arg(firstDifference(drawingContent(state.DessinVtg), drawingContent(m_markVtg)));
     for (int i = 0; i < steps && page->btrefa->isEnabled(); ++i) {
         QTest::mouseClick(page->btrefa, Qt::LeftButton);
         Journey::settle();
@@ -656,7 +699,9 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
     if (wrong.isEmpty() && state.EtapeCourante != current)
         wrong = QStringLiteral("%1 redos reached step %2, not %3").arg(steps).arg(state.EtapeCourante).arg(current);
     else if (wrong.isEmpty() && !(drawingContent(state.DessinVtg) == drawingContent(drawing)))
-        wrong = QStringLiteral("redoing %1 steps did not give the drawing back").arg(steps);
+        wrong = QStringLiteral("redoing %1 steps did not give the drawing back: %2")
+                    .arg(steps)
+                    .arg(firstDifference(drawingContent(state.DessinVtg), drawingContent(drawing)));
     mark();
     return {true, wrong};
 }

@@ -112,6 +112,7 @@ private:
 
     // The vector editor's mark: the step of its history and the drawing then.
     int m_markStep = -1;
+    int m_markDrawing = -1; // the drawing the editor had started at the mark
     EqVTG m_markVtg;
     int m_editorSteps = 0;
     QMap<QString, int> m_checks;
