@@ -172,7 +172,10 @@ void VectorEditorArea::V_RelacherOutils()
 {
     if (!m_page)
         return;
+    // No tool is in hand any more: a tool's button left pressed would say
+    // otherwise, and pressing it again would put the tool down.
     releaseButtons(m_page->toolBP, m_page->btoeil);
+    releaseButtons(m_page->toolBA, nullptr);
     m_state.ModeOutil = 0;
     definirCurseur(0);
     m_tools->dropGesture();

@@ -416,6 +416,32 @@ TEST_F(WalkJourney, CommandsOnTracesOutOfSightSayHowToShowThem)
     EXPECT_EQ(state.EtapeCourante, step + 1);
 }
 
+// Hiding the traces puts the tool in hand down, and its button shows it: the
+// pencil used to stay pressed, so that pressing it again put it down and the
+// canvas took no point, without a word.
+TEST_F(WalkJourney, HidingTheTracesPutsTheToolDown)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    QAbstractButton* pencil = shownButton(QStringLiteral("btcrea"));
+    ASSERT_TRUE(click(pencil));
+    for (const QPoint at : {QPoint(200, 200), QPoint(300, 220)})
+        clickAt(editorCanvas(), at);
+    ASSERT_TRUE(pencil->isChecked());
+    QAbstractButton* hide = shownButton(QStringLiteral("btmasq"));
+    ASSERT_TRUE(click(hide));
+    EXPECT_FALSE(pencil->isChecked()) << "the pencil looks in hand with the traces hidden";
+    ASSERT_TRUE(click(hide));
+    ASSERT_TRUE(click(pencil));
+    EXPECT_TRUE(pencil->isChecked());
+    const VectorEditorState& state = window().vectorEditor().state();
+    const int step = state.EtapeCourante;
+    clickAt(editorCanvas(), QPoint(260, 320));
+    EXPECT_GT(state.EtapeCourante, step) << "the pencil took no point";
+}
+
 // The drawing editor's move of the background picture, with the picture
 // hidden, says which item shows it (it used to spring back without a word).
 TEST_F(WalkJourney, MovingAHiddenBackgroundSaysHowToShowIt)
