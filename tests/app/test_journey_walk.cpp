@@ -553,4 +553,32 @@ TEST_F(WalkJourney, LibraryCommandsWithNoLibrarySayToAddOne)
     }
 }
 
+
+// A command of the transformation page beside the drawing editor that ends on
+// the documents (its change declined) brings the documents' menus back with
+// them (the editor's stayed, acting on a drawing out of sight).
+TEST_F(WalkJourney, LeavingTheEditorFromASidePageBringsTheDocumentMenus)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    // An ornament laid on the shield from its list, a value typed into the
+    // transformation page for it, then the editor opened: the field keeps the
+    // keys.
+    ASSERT_TRUE(choose({"d_LI", "mnLI07"}));
+    ASSERT_TRUE(clickCell(QStringLiteral("scbIMG"), 1, true));
+    showParameterPage(MainPages::kTransformationPage);
+    ASSERT_TRUE(click(shownButton(QStringLiteral("tsxc_c1e"))));
+    ASSERT_TRUE(clickField(QStringLiteral("e1xe")));
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("12"));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(editorCanvas());
+    dialogs().answerNext(DialogButton::No);
+    pressKey(Qt::Key_Return);
+    ASSERT_FALSE(editorCanvas()) << "the declined change did not bring the documents back";
+    EXPECT_FALSE(offered("u_FHv", "mnVFH99")) << "the editor's menus stay over the documents";
+    EXPECT_TRUE(offered("d_FI", "mnFI05")) << "the documents came back without their menus";
+}
+
 } // namespace
