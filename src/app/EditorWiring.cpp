@@ -273,7 +273,7 @@ void EditorWiring::bindFileMenus()
         ->setShortcut(QKeySequence::Save);
     add(fileMenu, "mnVFH07", menutexts::kSaveDrawingAs, files, &EditorFiles::V_FH07_enregsousT);
     add(fileMenu, "mnVFH99", menutexts::kBackToDrawing, files, &EditorFiles::V_FH99_RetourDess);
-    add(fileMenu, "mnVFH09", menutexts::kClose, files, &EditorFiles::V_FH01_nouveauT);
+    add(fileMenu, "mnVFH09", menutexts::kClose, files, &EditorFiles::V_FH09_FermerT);
     QMenu* edit = m.menus.group(QStringLiteral("u_Edv"));
     // Cut, copy and delete act on the selection: with none, the user is told
     // to select first; with the traces out of sight, how to show them.

@@ -185,7 +185,13 @@ void ModuleSwitch::BasculerModules(bool enable, int module)
         showPanelPart("p00_MiniatG", false);
         m.pages.pgModules->setCurrentIndex(0);
         m.pages.tsxc_lbTM->setText(m.ctx.text(apptexts::kLibrariesTitle));
-        m.pages.pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
+        // Left from the drawing editor (a document page's command beside it,
+        // or a panel over it): the documents come back with their own menus,
+        // not the editor's, whose commands would act on a drawing out of sight.
+        if (m.ctx.flags.ModeVectoriel || m.ctx.flags.GroupeMenus == QLatin1String("u"))
+            m.vector.host().showDocumentPage();
+        else
+            m.pages.pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
     } else {
         if (document)
             document->setPanelColour(kPanelModule);

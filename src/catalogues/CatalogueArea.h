@@ -257,6 +257,9 @@ public:
 private:
     bool saveLibraryList();
     bool acceptLibraryName(const QString& name);
+    // Whether the combo's choice names a library of the list; when not (the
+    // list is empty), the user is told to add one first.
+    bool libraryChosen(int choice);
     void libraryDone();
     void setLibraryPanelShown();
 

@@ -51,6 +51,7 @@ constexpr int kRefreshText = 1219;
 constexpr int kWithSubFoldersText = 1220;
 constexpr int kMakeThumbnailsText = 1221;
 constexpr int kForbiddenNameText = 1222;
+constexpr int kNoLibraryText = 284; // "La liste des bibliothèques est vide : ajoutez d'abord une bibliothèque."
 // The file panel's operation of the library management.
 constexpr int kLibrariesOperation = 303;
 // The file panel's operation that copies pictures into the personal library.
@@ -212,6 +213,15 @@ bool CatalogueArea::acceptLibraryName(const QString& name)
     return false;
 }
 
+bool CatalogueArea::libraryChosen(int choice)
+{
+    const AppContext& ctx = m_env.context();
+    if (choice >= 0 && choice < ctx.lists.ListeBibliotheques.size())
+        return true;
+    m_env.dialogs().showMessage(ctx.text(kNoLibraryText), DialogKind::Information);
+    return false;
+}
+
 void CatalogueArea::libraryDone()
 {
     m_host->libraryCancelCloses(m_env.context().text(kCloseText));
@@ -275,7 +285,7 @@ void CatalogueArea::BB00_Supprimer()
     librariesManagement();
     AppContext& ctx = m_env.context();
     const int choice = cbS01->currentIndex();
-    if (choice < 0 || choice >= ctx.lists.ListeBibliotheques.size())
+    if (!libraryChosen(choice))
         return;
     if (!ConfirmerOuiNon(m_env.dialogs(), ctx.language))
         return;
@@ -304,7 +314,7 @@ void CatalogueArea::BB00_Renommer()
     librariesManagement();
     AppContext& ctx = m_env.context();
     const int choice = cbR01->currentIndex();
-    if (choice < 0 || choice >= ctx.lists.ListeBibliotheques.size())
+    if (!libraryChosen(choice))
         return;
     if (!ConfirmerOuiNon(m_env.dialogs(), ctx.language))
         return;
@@ -325,7 +335,7 @@ void CatalogueArea::BB00_Actualiser()
     librariesManagement();
     AppContext& ctx = m_env.context();
     const int choice = cbU01->currentIndex();
-    if (choice < 0 || choice >= ctx.lists.ListeBibliotheques.size())
+    if (!libraryChosen(choice))
         return;
     if (!ConfirmerOuiNon(m_env.dialogs(), ctx.language))
         return;

@@ -46,3 +46,7 @@ bool ecrireDessin(const VectorEditorState& state, EqVTG copy, const QString& pat
 // has, beyond half the pen's width), so no stroke touches the edge. Null when
 // the drawing has no trace or the box gives no picture.
 QImage imageDuDessin(const VectorEditorState& state, EqVTG copy);
+// Whether the drawing's box covers something to picture: a side of some
+// length (a straight horizontal or vertical line has one), none negative.
+// Traces that come down to single points have none.
+bool aUneEtendue(const CadreVtg& box);

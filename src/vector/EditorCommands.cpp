@@ -41,6 +41,7 @@ constexpr int kPrintDrawingImage = 834;
 constexpr int kNoBackground = 176;    // "Le dessin n'a pas d'image de fond à déplacer."
 constexpr int kBackgroundHidden = 239; // "L'image de fond est masquée : affichez-la d'abord avec « %1 »."
 constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
+constexpr int kNoExtent = 289;        // "Les tracés se réduisent à des points isolés : ils ne couvrent aucune surface …"
 constexpr int kNoText = 1263;         // "Aucun tracé ne soutient de texte. Traitement impossible."
 constexpr int kPasteStep = 4;
 
@@ -188,7 +189,12 @@ void EditorCommands::V_ImageDuTrace(int mode)
     m_area.m_env.context().flags.CodeOperationGestion = code;
     // Rendered from a normalised copy: its text carries the box of the drawing
     // as it is now, whether or not it was saved.
-    const QImage picture = imageDuDessin(m_area.m_state, copieNormalisee(m_area.m_state));
+    const EqVTG copy = copieNormalisee(m_area.m_state);
+    if (!aUneEtendue(LireCadreVtg(copy))) {
+        m_area.signaler(kNoExtent);
+        return;
+    }
+    const QImage picture = imageDuDessin(m_area.m_state, copy);
     if (picture.isNull())
         return;
     m_area.editorPage()->p00_VtgsG->hide();

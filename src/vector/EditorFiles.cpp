@@ -7,6 +7,7 @@
 #include "EditorBoards.h"
 #include "EditorTransforms.h"
 
+#include "EditorTexts.h"
 #include "EditorToolbox.h"
 
 #include "DrawingFiles.h"
@@ -79,6 +80,18 @@ void EditorFiles::V_FH01_nouveauT()
         return;
     m_area.m_state.ImageFondVtg = QImage();
     m_area.V_NouveauDessin();
+}
+
+void EditorFiles::V_FH09_FermerT()
+{
+    // A drawing new and empty has nothing to close: the user is told so
+    // rather than left without a word.
+    const VectorEditorState& state = m_area.m_state;
+    if (m_area.m_editorShown && !m_area.aDesTraces() && state.ImageFondVtg.isNull() && !state.DessinModifie) {
+        m_area.signaler(editortexts::kNoTraceYet);
+        return;
+    }
+    V_FH01_nouveauT();
 }
 
 void EditorFiles::V_FH02_OuvrirT()

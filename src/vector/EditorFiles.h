@@ -23,6 +23,8 @@ public:
     // was discarded or is saved now.
     void V_FH01_nouveauT();
     void V_FH02_OuvrirT();
+    // Close: as new, but a drawing with nothing in it is said to have no trace.
+    void V_FH09_FermerT();
     void V_FH07_enregsousT();
     // Back to the document page, the return-to-drawing flag set.
     void V_FH99_RetourDess();

@@ -219,16 +219,8 @@ void AlignController::alignerEspacer(const QObject* source)
     const int code = ok ? alignspace::codeDuTag(tag) : -1;
     if (code < 0)
         return;
-    if (!m_area.aDesTraces()) {
-        m_area.signaler(editortexts::kNoTraceYet);
+    if (!pointsEnVue(m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()))
         return;
-    }
-    if (m_area.refuseTracesOutOfSight())
-        return;
-    if (m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()) {
-        m_area.signaler(kSelectFirst);
-        return;
-    }
     const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(m_area.state(), code);
     if (resultat.message != 0)
         m_env.dialogs().showMessage(m_env.context().text(resultat.message), DialogKind::Information);
@@ -240,8 +232,27 @@ void AlignController::alignerEspacer(const QObject* source)
         m_area.editorPage()->imDV->setFocus();
 }
 
+bool AlignController::pointsEnVue(bool nothingSelected)
+{
+    if (!m_area.aDesTraces()) {
+        m_area.signaler(editortexts::kNoTraceYet);
+        return false;
+    }
+    if (m_area.refuseTracesOutOfSight())
+        return false;
+    if (nothingSelected) {
+        m_area.signaler(kSelectFirst);
+        return false;
+    }
+    return true;
+}
+
 void AlignController::V_IM00_PositionPoints()
 {
+    // The points are placed where the boxes say: without points chosen in
+    // sight, the user is told what to do first.
+    if (!pointsEnVue(alignspace::pointsSelectionnes(m_area.state()).empty()))
+        return;
     alignspace::Position place;
     place.identique = tsxc_ckdt->isChecked();
     struct Field {

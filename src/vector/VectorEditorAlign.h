@@ -55,6 +55,10 @@ public:
     void V_IM00_PositionPoints();
 
 private:
+    // Whether the drawing has traces in sight and something chosen to move;
+    // when not, the user is told why.
+    bool pointsEnVue(bool nothingSelected);
+
     VectorEditorArea& m_area;
     MainEnvironment& m_env;
 };

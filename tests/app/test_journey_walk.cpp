@@ -515,4 +515,96 @@ TEST_F(WalkJourney, UndoGivesBackTheDrawingsWidthAndColours)
     }
 }
 
+
+// In the drawing editor, the commands that find nothing to work on say why (they
+// used to do nothing and say nothing): File > Close with no drawing to close,
+// the point position's Apply with no trace or no point chosen, the traces'
+// picture saved or printed when the traces are single points. A straight
+// horizontal line has a picture.
+TEST_F(WalkJourney, EditorCommandsWithNothingToWorkOnSayWhy)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    const auto saysOnce = [this](int text, const std::function<void()>& give) {
+        const qsizetype before = dialogs().shown().size();
+        give();
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
+    };
+    saysOnce(169, [&] { ASSERT_TRUE(choose({"u_FHv", "mnVFH09"})); });
+    ASSERT_TRUE(choose({"u_ADv", "mnVAF20"}));
+    QAbstractButton* apply = shownButton(QStringLiteral("bt43"));
+    saysOnce(169, [&] { ASSERT_TRUE(click(apply)); });
+
+    // One trace of one anchor, nothing chosen.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    saysOnce(173, [&] { ASSERT_TRUE(click(apply)); });
+    for (const char* item : {"mnVIE05", "mnVIE06"}) {
+        SCOPED_TRACE(item);
+        saysOnce(289, [&] { ASSERT_TRUE(choose({"u_IEv", QLatin1String(item)})); });
+        EXPECT_TRUE(editorCanvas()) << "the editor left";
+    }
+
+    // A second anchor on the same line: the picture is offered to be saved.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(320, 200));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE05"}));
+    EXPECT_EQ(dialogs().shown().size(), before) << dialogs().lastText().toStdString();
+    EXPECT_FALSE(editorCanvas()) << "the line's picture was not offered";
+}
+
+// The library pages' Delete, Rename and Refresh, with no library in the list,
+// say to add one first (they used to do nothing and say nothing).
+TEST_F(WalkJourney, LibraryCommandsWithNoLibrarySayToAddOne)
+{
+    const struct {
+        const char* item;
+        const char* button;
+    } cases[] = {{"mnBB04", "tsxc_btSUP"}, {"mnBB05", "tsxc_btREN"}, {"mnBB06", "tsxc_btACT"}};
+    start(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(choose({"d_BB", QLatin1String(c.item)}));
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(click(shownButton(QLatin1String(c.button))));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(284));
+        pressKey(Qt::Key_Escape);
+    }
+}
+
+
+// A command of the transformation page beside the drawing editor that ends on
+// the documents (its change declined) brings the documents' menus back with
+// them (the editor's stayed, acting on a drawing out of sight).
+TEST_F(WalkJourney, LeavingTheEditorFromASidePageBringsTheDocumentMenus)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    // An ornament laid on the shield from its list, a value typed into the
+    // transformation page for it, then the editor opened: the field keeps the
+    // keys.
+    ASSERT_TRUE(choose({"d_LI", "mnLI07"}));
+    ASSERT_TRUE(clickCell(QStringLiteral("scbIMG"), 1, true));
+    showParameterPage(MainPages::kTransformationPage);
+    ASSERT_TRUE(click(shownButton(QStringLiteral("tsxc_c1e"))));
+    ASSERT_TRUE(clickField(QStringLiteral("e1xe")));
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("12"));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(editorCanvas());
+    dialogs().answerNext(DialogButton::No);
+    pressKey(Qt::Key_Return);
+    ASSERT_FALSE(editorCanvas()) << "the declined change did not bring the documents back";
+    EXPECT_FALSE(offered("u_FHv", "mnVFH99")) << "the editor's menus stay over the documents";
+    EXPECT_TRUE(offered("d_FI", "mnFI05")) << "the documents came back without their menus";
+}
+
 } // namespace

@@ -50,6 +50,9 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
     QStringLiteral("btGrDef"), // the grid's settings are their defaults already
     QStringLiteral("tsxc_btoTRAV"), // the preferences' work area colour is its default already
+    QStringLiteral("tsxc_btoGRIL"), // the preferences' grid colours, the same
+    QStringLiteral("tsxc_btoAPER"), // their preview colour, the same
+    QStringLiteral("tsxc_btoTRAC"), // their trace colour, the same
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("mnEC09"),  // the arrangement page, the same
