@@ -63,6 +63,7 @@ void LanguagePage::ChargerLangue()
     const LanguageNumberReading reading =
         readLanguageNumber(languageNumberPath(dossierBase_), state_.LangueCourante);
     state_.LangueCourante = reading.language;
+    chosen_ = reading.language;
     if (reading.choiceRequested)
         host_.showLanguageChoicePage();
     {
@@ -89,12 +90,14 @@ void LanguagePage::ANEX_LangChange(int index)
 {
     if (index < 0 || index >= language::kLanguageCount)
         return;
-    state_.LangueCourante = index + 1;
-    tsxc_Lang->setText(languageChoiceTitle(state_.LangueCourante));
+    chosen_ = index + 1;
+    tsxc_Lang->setText(languageChoiceTitle(chosen_));
 }
 
 void LanguagePage::ANEX_ValidLang()
 {
+    if (chosen_ >= 1 && chosen_ <= language::kLanguageCount)
+        state_.LangueCourante = chosen_;
     ConstruireTextesLangue(state_, state_.LangueCourante, dossierBase_);
     host_.rebuildCategoryLists();
     QString error;

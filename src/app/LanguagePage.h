@@ -46,7 +46,8 @@ public:
     void ChargerLangue();
     // Menu "Langage": menus busy, choice shown.
     void AF11_Langage();
-    // A language chosen in the combo (index from 0).
+    // A language chosen in the combo (index from 0): the page's title takes it;
+    // the program keeps the language in use until the choice is confirmed.
     void ANEX_LangChange(int index);
     // The chosen language is applied to the whole program and remembered.
     void ANEX_ValidLang();
@@ -61,4 +62,6 @@ private:
     LanguageState& state_;
     QString dossierBase_;
     LanguageHost& host_;
+    // The language chosen on the page (1 to 8), applied once confirmed.
+    int chosen_ = 0;
 };

@@ -173,8 +173,10 @@ void WindowCatalogueHost::enableMenus(bool enabled)
     };
     if (enabled) {
         const bool open = m.catalogues.armorials().armorialPanel()->ArmorialOuvert;
-        for (const char* name : {"mnAR_Afficher", "mnAR_Masquer", "mnAR_Enregistrer", "mnAR_Fermer"})
+        for (const char* name : {"mnAR_Afficher", "mnAR_Enregistrer", "mnAR_Fermer"})
             setOwn(name, open);
+        // Hiding is for the panel shown.
+        setOwn("mnAR_Masquer", open && !m_armorialScroller.isHidden());
         return;
     }
     for (const char* name : {"mnAR_Masquer", "mnAR_Enregistrer", "mnAR_Fermer"})

@@ -210,7 +210,8 @@ void ArmorialCheck::fillArmorialsMenu(QMenu* d_AR)
     add("mnAR_Masquer", 1289, &ArmorialPanel::AR19_Revenir);
     add("mnAR_Enregistrer", 1290, &ArmorialPanel::AR02_Enregistrer);
     add("mnAR_Fermer", 1291, &ArmorialPanel::AR04_Fermer);
-    // The items that act on an open armorial are greyed while none is open.
+    // The items that act on an open armorial are greyed while none is open (and
+    // hiding it while it is not shown).
     // An item greyed for that alone is given back once an armorial is open; the
     // greying of busy menus is left to their owner.
     connect(d_AR, &QMenu::aboutToShow, panel, [d_AR, panel] {
@@ -223,7 +224,9 @@ void ArmorialCheck::fillArmorialsMenu(QMenu* d_AR)
             if (!panel->ArmorialOuvert && item->isEnabled()) {
                 item->setEnabled(false);
                 item->setProperty(kGreyed, true);
-            } else if (panel->ArmorialOuvert && item->property(kGreyed).toBool()) {
+            } else if (panel->ArmorialOuvert && item->property(kGreyed).toBool()
+                       && (name != QLatin1String("mnAR_Masquer") || panel->isVisible())) {
+                // Hiding waits for the panel to be shown.
                 item->setEnabled(true);
                 item->setProperty(kGreyed, false);
             }

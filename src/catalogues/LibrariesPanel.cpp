@@ -203,7 +203,13 @@ void CatalogueArea::fillListsMenu(QMenu* d_LI)
         auto* action = new QAction(m_env.context().text(text), d_LI);
         translation::setNameAndTag(action, QLatin1String(name), text);
         d_LI->addAction(action);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        // The list chosen comes in front of a module page left open beside
+        // the documents (the compositions' choice, say), where it would fill
+        // out of sight.
+        connect(action, &QAction::triggered, this, [this, handler] {
+            (this->*handler)();
+            m_host->showListsPage();
+        });
         return action;
     };
     mnLI00 = add("mnLI00", menutexts::kShowDrawingLibraries, &CatalogueArea::LI00_AfficherListes);

@@ -9,6 +9,8 @@
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include <functional>
@@ -317,8 +319,9 @@ TEST_F(WalkJourney, TheFormatsPageSaysWhatItLacks)
     saysOnce(window().context().text(241), "btApp");
 }
 
-// Pasting a picture or the arms when none was copied says to copy first (they
-// used to do nothing); the arms copied paste without a word.
+// Pasting a picture or the arms when none was copied, here or from another
+// program, says to copy first (they used to do nothing); the arms copied paste
+// without a word.
 TEST_F(WalkJourney, PastingWhatWasNeverCopiedSaysToCopyFirst)
 {
     start(5);
@@ -332,6 +335,9 @@ TEST_F(WalkJourney, PastingWhatWasNeverCopiedSaysToCopyFirst)
     };
     says(243, "mnED03");
     says(244, "mnED32");
+    // The system's clipboard holding a text copied elsewhere, no picture.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Lion"));
+    says(243, "mnED12");
     const qsizetype before = dialogs().shown().size();
     ASSERT_TRUE(choose({"d_ED", "mnED31"}));
     ASSERT_TRUE(choose({"d_ED", "mnED32"}));
@@ -605,6 +611,58 @@ TEST_F(WalkJourney, LeavingTheEditorFromASidePageBringsTheDocumentMenus)
     ASSERT_FALSE(editorCanvas()) << "the declined change did not bring the documents back";
     EXPECT_FALSE(offered("u_FHv", "mnVFH99")) << "the editor's menus stay over the documents";
     EXPECT_TRUE(offered("d_FI", "mnFI05")) << "the documents came back without their menus";
+}
+
+// A list of the lists menu chosen while the compositions' choice is open
+// beside the document comes in front of it (it used to fill out of sight).
+TEST_F(WalkJourney, AListChosenComesInFrontOfTheCompositionsChoice)
+{
+    const struct {
+        const char* item;
+        const char* shows; // a control of that list
+    } cases[] = {
+        {"mnLI99", "tsxh_cbVR2"},
+        {"mnLI06", "tsxh_cbMeu"},
+        {"mnLI04", "tsxh_cbAut"},
+    };
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(choose({"d_HT", "mnHT04"}));
+        ASSERT_TRUE(shownWidget(QStringLiteral("mmCOMP"))) << "the compositions' choice is not shown";
+        ASSERT_TRUE(choose({"d_LI", c.item}));
+        EXPECT_TRUE(shownWidget(QLatin1String(c.shows))) << "the list is out of sight";
+        EXPECT_FALSE(shownWidget(QStringLiteral("mmCOMP")));
+    }
+}
+
+// Hiding the armorial is offered while its panel is shown, not once it is
+// hidden (it was, and did nothing).
+TEST_F(WalkJourney, HidingTheArmorialIsOfferedWhileItIsShown)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Nouveau"}));
+    type(QStringLiteral("Lions"));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(shownButton(QStringLiteral("tsxc_btARma")));
+    EXPECT_TRUE(offered("d_AR", "mnAR_Masquer"));
+    // Hidden by Escape, by its menu, by its button.
+    const std::function<void()> hides[] = {
+        [this] { pressKey(Qt::Key_Escape); },
+        [this] { ASSERT_TRUE(choose({"d_AR", "mnAR_Masquer"})); },
+        [this] { ASSERT_TRUE(click(shownButton(QStringLiteral("tsxc_btARma")))); },
+    };
+    for (const auto& hide : hides) {
+        hide();
+        ASSERT_FALSE(shownButton(QStringLiteral("tsxc_btARma"))) << "the panel is still shown";
+        EXPECT_FALSE(offered("d_AR", "mnAR_Masquer")) << "hiding offered with the panel hidden";
+        EXPECT_TRUE(offered("d_AR", "mnAR_Fermer"));
+        ASSERT_TRUE(choose({"d_AR", "mnAR_Afficher"}));
+        ASSERT_TRUE(shownButton(QStringLiteral("tsxc_btARma")));
+        EXPECT_TRUE(offered("d_AR", "mnAR_Masquer"));
+    }
 }
 
 } // namespace

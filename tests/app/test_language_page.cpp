@@ -106,9 +106,9 @@ TEST(LanguagePageHandlers, ChoosingThenValidatingAppliesAndRemembers)
 
     f.page.cbLG->setCurrentIndex(3);
     f.page.ANEX_LangChange(3);
-    EXPECT_EQ(f.state.LangueCourante, 4);
     EXPECT_EQ(f.page.tsxc_Lang->text(), QStringLiteral("Wahl der Sprache"));
     EXPECT_EQ(f.state.text(5), QStringLiteral("Fermer")) << "nothing applied before validation";
+    EXPECT_EQ(f.state.LangueCourante, 1) << "the language in use is the one its texts are in";
 
     // The French prompt is still in the blazon box and no document is open.
     f.host.blazon = f.state.text(language::kBlazonPromptText);
@@ -117,6 +117,7 @@ TEST(LanguagePageHandlers, ChoosingThenValidatingAppliesAndRemembers)
                                          QStringLiteral("markers"), QStringLiteral("lists"),
                                          QStringLiteral("document")}));
     EXPECT_EQ(f.state.text(5), QStringLiteral("Schließen"));
+    EXPECT_EQ(f.state.LangueCourante, 4);
     EXPECT_EQ(testsupport::readFile(f.numberFile()), QByteArray("4\r\nother line\r\n"));
     EXPECT_EQ(f.host.blazon, f.state.text(language::kBlazonPromptText)) << "the prompt, in German";
     EXPECT_NE(f.host.blazon, QStringLiteral("Tapez ici le blason que vous souhaitez dessiner. Les mots attachés à des "

@@ -8,12 +8,14 @@
 #include "app/WindowsMenu.h"
 #include "language/LanguageTable.h"
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -34,6 +36,16 @@ namespace {
 bool wayOut(const QAbstractButton* b)
 {
     return b->property("pageWayOut").toBool() || b->objectName() == QLatin1String("btvaLA");
+}
+
+// A tool button for an action of an exclusive group (one tool in hand): chosen
+// when checked, it is an option chosen again.
+bool exclusiveAction(const QAbstractButton* b)
+{
+    const auto* tool = qobject_cast<const QToolButton*>(b);
+    const QAction* action = tool ? tool->defaultAction() : nullptr;
+    return action && action->actionGroup()
+           && action->actionGroup()->exclusionPolicy() == QActionGroup::ExclusionPolicy::Exclusive;
 }
 
 // Commands whose effect is a state that may hold already: chosen then, they
@@ -87,6 +99,15 @@ bool answerAlreadyShown(const QString& command)
     return shownLabel && !shownLabel->text().isEmpty();
 }
 
+// The armorial's name is asked for, nothing typed yet: a new armorial chosen
+// again finds its name row waiting as it is.
+bool armorialNameAwaited()
+{
+    const QWidget* row = shown::find<QWidget>(QStringLiteral("p30_NomArmo"));
+    const QLineEdit* name = row ? row->findChild<QLineEdit*>(QStringLiteral("ed")) : nullptr;
+    return name && name->isVisible() && name->text().isEmpty();
+}
+
 // The menu items that leave a page (the vector editor's close, the
 // armorial's hide).
 const QSet<QString> kWayOutItems = {
@@ -101,6 +122,12 @@ const QSet<QString> kWritingCommands = {
     QStringLiteral("mnHT01"),
     // The filter models: added to and removed from their list on disk.
     QStringLiteral("mnOP40"), QStringLiteral("mnOP41"),
+};
+
+// The buttons that save, by name.
+const QSet<QString> kWritingButtons = {
+    // The armorial's add panel confirmed: the entry is written into its text.
+    QStringLiteral("btARva"),
 };
 
 // The folders of the user's files: documents, drawings, palettes, armorials,
@@ -293,7 +320,7 @@ void WalkInvariants::before(const WalkStep& step)
             m_stepper = qobject_cast<const UpDown*>(b->parentWidget()) || qobject_cast<const QTabBar*>(b->parentWidget())
                         || (b->isCheckable() && b->isChecked()
                             && (qobject_cast<const QRadioButton*>(b) || b->autoExclusive()
-                                || (b->group() && b->group()->exclusive())));
+                                || (b->group() && b->group()->exclusive()) || exclusiveAction(b)));
     // The document the windows menu ticks, chosen there, is the active one
     // already.
     if (step.kind == WalkStep::Kind::Menu && step.road.size() == 2 && step.road.first() == QLatin1String("d_FE"))
@@ -357,7 +384,9 @@ SeenState WalkInvariants::seen(bool withPictures) const
                            .arg(document->document().Images.size())
                            .arg(document->document().Modifie)
                            .arg(document->document().TexteBlason);
-    s.files = listFolder(m_journey.programFolder());
+    // The whole of the test's folder: the user may keep documents beside the
+    // program's folder, and save them there.
+    s.files = listFolder(m_journey.dir.path());
     s.messages = m_journey.dialogs().shown().size();
     s.opened = m_journey.desktop().opened.size() + m_journey.desktop().started.size();
     return s;
@@ -402,6 +431,8 @@ bool WalkInvariants::asksSaving(const WalkStep& step) const
     if (step.answers.contains(QLatin1String("Yes")))
         return true;
     if (step.kind == WalkStep::Kind::Menu && kWritingCommands.contains(step.road.last()))
+        return true;
+    if (step.kind == WalkStep::Kind::Button && kWritingButtons.contains(step.target))
         return true;
     // The file panel manages files; every step taken on it may.
     return m_before.widgets.contains(m_journey.window().pages().pgGESTION->widget(MainPages::kFilePanelPage));
@@ -452,7 +483,7 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
                       && now.pictures == was.pictures && now.clipboard == was.clipboard
                       && now.documents == was.documents && now.files == was.files && now.messages == was.messages
                       && now.opened == was.opened && now.focus == was.focus;
-    if (same && answerAlreadyShown(name))
+    if (same && (answerAlreadyShown(name) || (name == QLatin1String("mnAR_Nouveau") && armorialNameAwaited())))
         return {};
     return {true, same ? QStringLiteral("nothing changed on screen or on disk, and no message said why") : QString()};
 }

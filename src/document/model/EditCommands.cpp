@@ -135,7 +135,9 @@ int ED12_CollerExterne(Document* doc, QString* error)
     QString why;
     switch (offer.status) {
     case Offer::Status::None:
-        return -1;
+        // The system's clipboard holds no picture (nothing, or a text).
+        why = text(*doc, kNoPictureCopied, u"Aucune image n'a été copiée : copiez d'abord une image.");
+        break;
     case Offer::Status::TooLarge:
         why = text(*doc, kClipboardTooLarge,
                    u"L'image du presse-papiers (%1 x %2 pixels) dépasse les limites : "

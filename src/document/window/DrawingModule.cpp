@@ -19,6 +19,7 @@
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -98,6 +99,8 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
 
     // The tools: the number is the action name's characters 4 to 6.
     auto* tools = new QHBoxLayout;
+    // One tool at a time: the tool in hand chosen again stays in hand.
+    auto* toolGroup = new QActionGroup(this);
     const struct {
         int text;
         const char16_t* french;
@@ -116,6 +119,7 @@ DrawingModule::DrawingModule(DocumentCommands& commands, QWidget* parent) : QWid
                 a->setText(a->toolTip());
         });
         a->setCheckable(true);
+        toolGroup->addAction(a);
         const int tool = name.mid(3, 3).toInt();
         connect(a, &QAction::triggered, this, [this, tool] { DESS_TraiterOuts(tool); });
         hde.push_back(a);
