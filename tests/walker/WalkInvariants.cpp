@@ -228,6 +228,20 @@ bool editorDrawingIsEmpty(Journey& journey)
     return true;
 }
 
+// True when the vector editor's earlier selection is the one selected: taken
+// up again, it leaves the selection as it is.
+bool editorEarlierSelectionIsSelected(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage())
+        return false;
+    const VectorEditorState& s = editor.state();
+    if (s.TracesSelectPrec.isEmpty() && s.AncresSelectPrecF.empty())
+        return false;
+    return (s.TracesSelectPrec.isEmpty() || s.TracesSelect == s.TracesSelectPrec)
+           && (s.AncresSelectPrecF.empty() || s.AncresSelectF == s.AncresSelectPrecF);
+}
+
 } // namespace
 
 WalkInvariants::WalkInvariants(Journey& journey) : m_journey(journey)
@@ -282,6 +296,9 @@ void WalkInvariants::before(const WalkStep& step)
     if (!step.isCommand())
         m_lastCommand.clear();
     m_stepper = false;
+    // Select again, with the earlier selection selected already.
+    m_settledBefore = step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("unTR05_re")
+                      && editorEarlierSelectionIsSelected(m_journey);
     // An arrow that steps a value or scrolls tabs, and an option already
     // chosen, are no commands: at their end, or chosen again, they change
     // nothing.
@@ -435,7 +452,7 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     m_lastCommand = name;
     // The printer's or the font's dialog closed by the user is the answer
     // seen: nothing printed, the font kept.
-    if (again || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel"))
+    if (again || m_settledBefore || kSettles.contains(name) || step.answers.contains(QLatin1String("printer cancel"))
         || step.answers.contains(QLatin1String("font cancel")))
         return {};
     if (kCopiesOutOfSight.contains(name) && m_journey.window().documents().DocumentActif())

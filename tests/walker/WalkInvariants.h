@@ -104,6 +104,7 @@ private:
     // Before the step.
     SeenState m_before;
     bool m_stepper = false;
+    bool m_settledBefore = false; // the command finds its work done (judged before it runs)
     QString m_lastCommand; // the command of the step before, when it was one     // the button chosen only steps a value or scrolls tabs
     // The user's files and their digests, as last seen.
     FolderState m_userFiles;
