@@ -11,6 +11,7 @@ namespace {
 struct EditorAnswersJourney : Journey {
     const VectorEditorState& state() { return window().vectorEditor().state(); }
     const Tracet& traces() { return state().DessinVtg.front().Traces; }
+    VectorEditorPage& page() { return *window().vectorEditor().editorPage(); }
 
     // A new shield, its drawing editor opened from the Drawings menu.
     void openEditor()
@@ -84,6 +85,25 @@ TEST_F(EditorAnswersJourney, CentreAndSelectAgainSayWhatIsMissing)
     ASSERT_TRUE(state().TracesSelect.isEmpty());
     EXPECT_EQ(answerOf({"u_TRv", "unTR05_re"}), QString());
     EXPECT_EQ(state().TracesSelect, QStringList{QStringLiteral("0")});
+}
+
+// A trace selected whole, flipped and the flip undone, stays selected in the
+// display of selected points: the canvas shows it selected, and Invert the
+// selection shows it unselected (that display drew a trace selected whole as
+// an unselected one, so the invert changed nothing in sight).
+TEST_F(EditorAnswersJourney, ATraceSelectedWholeIsShownSoInvertIsSeen)
+{
+    QGuiApplication::clipboard()->clear();
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    ASSERT_TRUE(choose({"u_TFv", "unTF05_re"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btannu"))));
+    const QImage selected = page().imDV->composed();
+
+    ASSERT_EQ(answerOf({"u_TRv", "unTR04_Is"}), QString());
+    ASSERT_TRUE(state().TracesSelect.isEmpty());
+    EXPECT_NE(page().imDV->composed(), selected) << "the invert changed nothing in sight";
 }
 
 } // namespace
