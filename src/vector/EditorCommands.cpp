@@ -88,8 +88,10 @@ void EditorCommands::V_ED05_Coller()
     // Traces another program or running copy put on the system clipboard come first.
     if (m_area.m_pressePapiers)
         m_area.m_pressePapiers->lireSysteme();
-    if (m_area.m_state.PressePapiersVtg.empty())
+    if (m_area.m_state.PressePapiersVtg.empty()) {
+        m_area.signaler(editortexts::kNothingCopied);
         return;
+    }
     if (m_area.m_state.DessinVtg.empty())
         m_area.m_state.DessinVtg.resize(1);
     V_ViderSelectionPoints(m_area.m_state);

@@ -275,12 +275,15 @@ void paintMarkers(Looks& looks, int index, int kind, ColorRef colour, const Pain
         break;
     case 7:
         // The handles of the selected anchors first, so that their anchors'
-        // markers stand over the handle lines.
+        // markers stand over the handle lines. A trace selected whole has
+        // its anchors filled, as where traces are selected.
         eachAnchor([&](std::size_t a) {
             if (selection.anchor(index, int(a)))
                 handles(a);
         });
-        eachAnchor([&](std::size_t a) { marker(looks, p[a], colour, selection.anchor(index, int(a)), ctx); });
+        eachAnchor([&](std::size_t a) {
+            marker(looks, p[a], colour, selection.anchor(index, int(a)) || selection.trace(index), ctx);
+        });
         break;
     case 8:
         if (hoveredAnchor >= 0 && std::size_t(hoveredAnchor) < n)
@@ -321,7 +324,7 @@ void paintMarkers(Looks& looks, int index, int kind, ColorRef colour, const Pain
 void V_DessinerTraces(QPainter& painter, int index, int kind, ColorRef colour, const PaintContext& ctx)
 {
     Looks looks{painter};
-    const Selection selection(ctx, false, kind == 7);
+    const Selection selection(ctx, kind == 7, kind == 7);
     paintMarkers(looks, index, kind, colour, ctx, selection);
 }
 
@@ -435,7 +438,7 @@ void paintOverlay(QPainter& painter, const PaintContext& ctx, const MarkerMode& 
 {
     if (!ctx.traces)
         return;
-    const Selection selection(ctx, m.mode == 10 || redrawMode(m), m.mode == 7);
+    const Selection selection(ctx, m.mode == 7 || m.mode == 10 || redrawMode(m), m.mode == 7);
     paintOverlayWith(painter, ctx, m, active, others, selection);
 }
 
@@ -457,7 +460,7 @@ void paintLayers(QPainter& painter, const PaintContext& ctx, const MarkerMode& m
     paintHighlight(painter, ctx);
     if (ctx.traces) {
         const std::vector<int> active = activeTraces(ctx);
-        const Selection selection(ctx, m.mode == 10 || redrawMode(m), m.mode == 7);
+        const Selection selection(ctx, m.mode == 7 || m.mode == 10 || redrawMode(m), m.mode == 7);
         paintOverlayWith(painter, ctx, m, active, true, selection);
         paintOverlayWith(painter, ctx, m, active, false, selection);
     }

@@ -15,6 +15,12 @@ constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien su
 constexpr int kTracesHidden = 237;  // "Les tracés sont masqués : affichez-les d'abord avec « %1 »."
 constexpr int kTextsInPlace = 238;  // "Les textes sont affichés à la place des tracés : masquez-les d'abord avec « %1 »."
 constexpr int kShowHideTexts = 1093; // "Afficher / Masquer les textes"
+// Paste with no trace copied, here nor by another running copy.
+constexpr int kNothingCopied = 268; // "Aucun tracé n'a été copié : copiez ou coupez d'abord des tracés."
+// Centre on a drawing of one trace of a single point.
+constexpr int kLonePointNotCentred = 269; // "Un tracé d'un seul point ne se centre pas : ajoutez-lui d'abord des points."
+// Select again with no selection emptied before.
+constexpr int kNoEarlierSelection = 270; // "Il n'y a pas de sélection précédente à resélectionner."
 
 // The keyboard shortcuts page.
 constexpr int kShortcutsTitle = 196;  // "Raccourcis clavier de l'éditeur de dessins"

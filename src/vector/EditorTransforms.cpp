@@ -414,8 +414,14 @@ void EditorTransforms::V_TR04_InvSel()
 
 void EditorTransforms::V_TR05_Reselect()
 {
-    if (!m_area.aDesTraces() || (m_area.m_state.TracesSelectPrec.isEmpty() && m_area.m_state.AncresSelectPrec.empty()))
+    if (!m_area.aDesTraces())
         return;
+    // An earlier selection of traces since deleted is none.
+    m_area.m_state.oublierIndexPerimes();
+    if (m_area.m_state.TracesSelectPrec.isEmpty() && m_area.m_state.AncresSelectPrec.empty()) {
+        m_area.signaler(editortexts::kNoEarlierSelection);
+        return;
+    }
     VectorEditorPage* p = m_area.editorPage();
     V_Reselectionner(m_area.m_state);
     if (m_area.m_state.AncresSelect.empty()) {
@@ -442,13 +448,14 @@ void EditorTransforms::V_CentrerTraces()
         V_ViderSelectionTraces(m_area.m_state);
         V_ViderSelectionPoints(m_area.m_state);
     };
-    V_SelectionnerTout(m_area.m_state);
     const Tracet& traces = m_area.m_state.DessinVtg.front().Traces;
-    // A lone one-anchor trace has no frame to centre.
+    // A lone one-anchor trace has no frame to centre: the user is told so,
+    // the selection left as it was.
     if (traces.size() == 1 && traces.front().nombreAncres() <= 1) {
-        viderSelection();
+        m_area.signaler(editortexts::kLonePointNotCentred);
         return;
     }
+    V_SelectionnerTout(m_area.m_state);
     m_area.undo().V_CopierTraces();
     V_PreparerTransf(m_area.m_state, true);
     m_area.m_state.PointsTracesVersEcran();

@@ -141,7 +141,9 @@ TEST(EditorPainting, RedrawModesShowTheirMarkers)
     const struct { int mode; Look a, b, c; bool handleOfB; } cases[] = {
         {0, None, None, Hollow, false},   {2, None, None, Filled, false},
         {3, None, None, None, true},      {6, Hollow, Filled, Hollow, false},
-        {7, Filled, Hollow, Hollow, false}, {10, Hollow, Hollow, Filled, false},
+        // The selected points' display fills the selected anchor and the
+        // anchors of the trace selected whole.
+        {7, Filled, Hollow, Filled, false}, {10, Hollow, Hollow, Filled, false},
         {12, Hollow, Hollow, Hollow, false}, {99, None, None, None, false},
     };
     for (const auto& c : cases) {

@@ -104,6 +104,7 @@ private:
     // Before the step.
     SeenState m_before;
     bool m_stepper = false;
+    bool m_nothingToSee = false; // judged before it runs: the command has nothing to change, or none in view
     QString m_lastCommand; // the command of the step before, when it was one     // the button chosen only steps a value or scrolls tabs
     // The user's files and their digests, as last seen.
     FolderState m_userFiles;
