@@ -489,4 +489,28 @@ TEST_F(WalkJourney, UndoGivesBackTheDrawingsWidthAndColours)
     }
 }
 
+// A new drawing, or the drawing closed, after a drawing with a history leaves
+// nothing to undo: the undo button is greyed (it stayed usable and did
+// nothing when clicked).
+TEST_F(WalkJourney, ANewDrawingLeavesNothingToUndo)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    QAbstractButton* undo = shownButton(QStringLiteral("btannu"));
+    for (const char* item : {"mnVFH01", "mnVFH09"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+        clickAt(editorCanvas(), QPoint(200, 200));
+        clickAt(editorCanvas(), QPoint(320, 260));
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+        ASSERT_TRUE(undo->isEnabled());
+        dialogs().answerNext(DialogButton::No); // the drawing is not kept
+        ASSERT_TRUE(choose({"u_FHv", item}));
+        ASSERT_TRUE(window().vectorEditor().state().DessinVtg.front().Traces.empty());
+        EXPECT_FALSE(undo->isEnabled()) << "undo offered on a drawing with no step before";
+    }
+}
+
 } // namespace
