@@ -326,3 +326,13 @@ bool VectorEditorArea::refuseTracesOutOfSight()
         DialogKind::Information);
     return true;
 }
+
+bool VectorEditorArea::refuseNoTraceDesignated()
+{
+    if (m_state.traceDesignee() >= 0)
+        return false;
+    // Traces out of sight cannot be clicked: first the way to show them.
+    if (!refuseTracesOutOfSight())
+        signaler(editortexts::kSelectOneTrace);
+    return true;
+}
