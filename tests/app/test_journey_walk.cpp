@@ -10,6 +10,7 @@
 #include "widgets/UpDown.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <functional>
 
@@ -570,6 +571,30 @@ TEST_F(WalkJourney, EditorCommandsSayWhatToSelectFirst)
     ASSERT_TRUE(choose({"u_TFv", "unTF01_sh"}));
     EXPECT_EQ(state.EtapeCourante, step + 1);
     EXPECT_EQ(dialogs().shown().size(), said);
+}
+
+// The undo button clicked while the text box keeps the focus takes back the
+// drawing's newest step, the text typed on the trace (the guard that leaves
+// Ctrl+Z to the text box took the click as well, and it did nothing).
+TEST_F(WalkJourney, TheUndoButtonUndoesWhileTheTextBoxHasTheFocus)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    clickAt(editorCanvas(), QPoint(320, 260));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    VectorEditorPage& page = *window().vectorEditor().editorPage();
+    clickAt(page.edTexte->viewport(), QPoint(10, 10));
+    ASSERT_TRUE(page.edTexte->hasFocus());
+    type(QStringLiteral("Fortis"));
+    const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
+    ASSERT_EQ(trace.Texte, QStringLiteral("Fortis"));
+    ASSERT_TRUE(click(page.btannu));
+    EXPECT_TRUE(window().vectorEditor().state().DessinVtg.front().Traces.front().Texte.isEmpty());
+    EXPECT_TRUE(page.btrefa->isEnabled());
 }
 
 } // namespace
