@@ -57,7 +57,6 @@
 
 namespace {
 
-constexpr int kSelectFirst = 173;        // "Sélectionnez d'abord des tracés ou des points."
 
 // What the editor asks of the window and of the areas beside it. While the
 // editor's page is the active module the keys, the modifiers and the wheel
@@ -228,23 +227,27 @@ void EditorWiring::bindToolsAndMenus()
     // Texts along traces and zoning: their menu commands make the editor's
     // page when it is not made yet; their hooks are given as it is made.
     QMenu* textMenu = m.menus.group(QStringLiteral("u_TXv"));
-    // Those that act on a trace's text say so on a drawing without traces.
+    // Those that act on the traces' texts say so on a drawing without traces;
+    // those that act on one trace's text, when no trace is designated.
+    enum class Acts { OnTheList, OnTheTraces, OnOneTrace };
     const auto addTextCommand = [this, editor, textMenu](const char* name, int text,
-                                                         void (TextController::*command)(), bool onATrace) {
-        connect(m.menus.addItem(textMenu, name, text), &QAction::triggered, this, [editor, command, onATrace] {
-            if (onATrace && !editor->aDesTraces()) {
+                                                         void (TextController::*command)(), Acts acts) {
+        connect(m.menus.addItem(textMenu, name, text), &QAction::triggered, this, [editor, command, acts] {
+            if (acts != Acts::OnTheList && !editor->aDesTraces()) {
                 editor->signaler(editortexts::kNoTraceYet);
                 return;
             }
+            if (acts == Acts::OnOneTrace && editor->refuseNoTraceDesignated())
+                return;
             (editor->texts().*command)();
         });
     };
-    addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens, true);
-    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq, true);
-    addTextCommand("mnVTX10", 1095, &TextController::V_TX10_AjoutB, false);
-    addTextCommand("mnVTX11", 1096, &TextController::V_TX11_SupprB, false);
-    addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB, true);
-    addTextCommand("mnVTXPol", 1092, &TextController::V_TEXT_ChxPolice, true);
+    addTextCommand("mnVTX01", 1094, &TextController::V_TX01_InversSens, Acts::OnOneTrace);
+    addTextCommand("mnVTX02", 1093, &TextController::V_TX02M_AffMsq, Acts::OnTheTraces);
+    addTextCommand("mnVTX10", 1095, &TextController::V_TX10_AjoutB, Acts::OnTheList);
+    addTextCommand("mnVTX11", 1096, &TextController::V_TX11_SupprB, Acts::OnTheList);
+    addTextCommand("mnVTX12", 1097, &TextController::V_TX12_UtiliserB, Acts::OnTheTraces);
+    addTextCommand("mnVTXPol", 1092, &TextController::V_TEXT_ChxPolice, Acts::OnOneTrace);
     QMenu* exports = m.menus.group(QStringLiteral("u_IEv"));
     connect(m.menus.addItem(exports, "mnVIE03", menutexts::kSaveTextPicture), &QAction::triggered, this,
             [editor] { editor->texts().V_IE03_TextEnrg(); });
@@ -281,7 +284,7 @@ void EditorWiring::bindFileMenus()
         connect(m.menus.addItem(edit, name, text), &QAction::triggered, this, [editor, commands, slot] {
             const VectorEditorState& s = editor->state();
             if (s.AncresSelect.empty() && s.TracesSelect.isEmpty()) {
-                editor->signaler(kSelectFirst);
+                editor->signaler(editortexts::kSelectFirst);
                 return;
             }
             if (editor->refuseTracesOutOfSight())

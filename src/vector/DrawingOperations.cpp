@@ -158,14 +158,11 @@ void V_FusionnerDessin(VectorEditorState& state, bool addSelection, bool withCol
 
 bool V_MemoriserTexte(VectorEditorState& state, const QStringList& lines)
 {
-    if (state.DessinVtg.empty())
-        return false;
-    Tracet& traces = state.DessinVtg.front().Traces;
-    const int current = state.SurvolVtg.Trace;
-    if (traces.empty() || current < 0 || std::size_t(current) >= traces.size())
+    const int current = state.traceDesignee();
+    if (current < 0)
         return false;
     const QString text = JoindreLignes(lines);
-    Segm& trace = traces[std::size_t(current)];
+    Segm& trace = state.DessinVtg.front().Traces[std::size_t(current)];
     if (trace.Texte == text)
         return false;
     trace.Texte = text;

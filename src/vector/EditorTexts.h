@@ -11,6 +11,11 @@ constexpr int kTextTooLong = 186;  // "Le texte est plus long que son tracé"
 
 // A tool or command given on a drawing that has no trace yet.
 constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
+// A command given without what it acts on selected.
+constexpr int kSelectFirst = 173;      // "Sélectionnez d'abord des tracés ou des points."
+constexpr int kSelectTwoPoints = 275;  // "Sélectionnez d'abord au moins deux points."
+constexpr int kSelectOneTrace = 276;   // "Cette commande agit sur un seul tracé : cliquez-le, ou sélectionnez-le seul, d'abord."
+constexpr int kSelectTraces = 279;     // "Sélectionnez d'abord des tracés."
 // A command on the traces while they are out of sight, with the item that shows them.
 constexpr int kTracesHidden = 237;  // "Les tracés sont masqués : affichez-les d'abord avec « %1 »."
 constexpr int kTextsInPlace = 238;  // "Les textes sont affichés à la place des tracés : masquez-les d'abord avec « %1 »."

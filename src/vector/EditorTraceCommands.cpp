@@ -1,6 +1,7 @@
 // The editor's trace editing commands: each runs its operation on the drawing
 // and commits the step it returns.
 #include "EditorTraceCommands.h"
+#include "EditorTexts.h"
 
 #include "VectorEditorArea.h"
 #include "EditorUndo.h"
@@ -147,8 +148,14 @@ void EditorTraceCommands::V_DE10_InitPT()
 
 void EditorTraceCommands::V_DE11_Coord()
 {
-    if (m_area.aDesTraces())
-        engager(m_area, anchorcommands::V_DE11_Coord(m_area.m_state));
+    if (!m_area.aDesTraces())
+        return;
+    // Points are matched two or more together.
+    if (m_area.m_state.AncresSelect.size() < 2) {
+        m_area.signaler(editortexts::kSelectTwoPoints);
+        return;
+    }
+    engager(m_area, anchorcommands::V_DE11_Coord(m_area.m_state));
 }
 
 void EditorTraceCommands::V_DE12_Ajust()

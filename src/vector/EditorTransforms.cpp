@@ -39,8 +39,6 @@
 
 namespace {
 
-// Said of a command given on a drawing without traces.
-
 // History codes of the commands.
 constexpr int kJointH = 10;
 constexpr int kJointV = 11;
@@ -127,18 +125,19 @@ void EditorTransforms::creerActionsTransf()
         int text;
         void (EditorTransforms::*handler)();
         bool autor; // stays usable while a transformation is open
+        Wants wants = Wants::Nothing;
     };
     static const Command transformations[] = {
-        {"unTF01_sh", menutexts::kJoinedSymmetryH, &EditorTransforms::V_TF01_SymHjoint, false},
-        {"unTF02_sv", menutexts::kJoinedSymmetryV, &EditorTransforms::V_TF02_SymVjoint, false},
-        {"unTF03_sh", menutexts::kSeparateSymmetryH, &EditorTransforms::V_TF03_SymHNjoint, false},
-        {"unTF04_sv", menutexts::kSeparateSymmetryV, &EditorTransforms::V_TF04_SymVNjoint, false},
-        {"unTF05_re", menutexts::kFlipH, &EditorTransforms::V_TF05_RetournH, true},
-        {"unTF06_re", menutexts::kFlipV, &EditorTransforms::V_TF06_RetournV, true},
-        {"unTF07_pd", menutexts::kTurnRight, &EditorTransforms::V_TF07_PivotD, true},
-        {"unTF08_pg", menutexts::kTurnLeft, &EditorTransforms::V_TF08_PivotG, true},
-        {"unTF09_tr", menutexts::kFreeTransformation, &EditorTransforms::V_TF09_Transformer, true},
-        {"unTF10_pa", kParamCaption, &EditorTransforms::V_TF10_TransfParam, true},
+        {"unTF01_sh", menutexts::kJoinedSymmetryH, &EditorTransforms::V_TF01_SymHjoint, false, Wants::OneTrace},
+        {"unTF02_sv", menutexts::kJoinedSymmetryV, &EditorTransforms::V_TF02_SymVjoint, false, Wants::OneTrace},
+        {"unTF03_sh", menutexts::kSeparateSymmetryH, &EditorTransforms::V_TF03_SymHNjoint, false, Wants::Traces},
+        {"unTF04_sv", menutexts::kSeparateSymmetryV, &EditorTransforms::V_TF04_SymVNjoint, false, Wants::Traces},
+        {"unTF05_re", menutexts::kFlipH, &EditorTransforms::V_TF05_RetournH, true, Wants::Traces},
+        {"unTF06_re", menutexts::kFlipV, &EditorTransforms::V_TF06_RetournV, true, Wants::Traces},
+        {"unTF07_pd", menutexts::kTurnRight, &EditorTransforms::V_TF07_PivotD, true, Wants::Traces},
+        {"unTF08_pg", menutexts::kTurnLeft, &EditorTransforms::V_TF08_PivotG, true, Wants::Traces},
+        {"unTF09_tr", menutexts::kFreeTransformation, &EditorTransforms::V_TF09_Transformer, true, Wants::Frame},
+        {"unTF10_pa", kParamCaption, &EditorTransforms::V_TF10_TransfParam, true, Wants::Frame},
     };
     static const Command traces[] = {
         {"unTR01_mq", menutexts::kShowHideTraces, &EditorTransforms::V_TR01_AffMsqtrace, false},
@@ -155,6 +154,7 @@ void EditorTransforms::creerActionsTransf()
         translation::setNameAndTag(action, QLatin1String(c.action), c.text);
         action->setProperty("category", c.autor ? QStringLiteral("Autor") : category);
         const auto handler = c.handler;
+        const Wants wants = c.wants;
         // Every one acts on the drawing's traces but the apply of an open
         // transformation: on a drawing with none, the user is told so.
         const bool needsTraces = c.handler != &EditorTransforms::V_TR00_Appliquer;
@@ -162,13 +162,21 @@ void EditorTransforms::creerActionsTransf()
         // the two that show them do not.
         const bool needsSight = needsTraces && c.handler != &EditorTransforms::V_TR01_AffMsqtrace
                                 && c.handler != &EditorTransforms::V_TR02M_affich;
-        connect(action, &QAction::triggered, this, [this, handler, needsTraces, needsSight] {
+        connect(action, &QAction::triggered, this, [this, handler, needsTraces, needsSight, wants] {
             if (needsTraces && !m_area.aDesTraces()) {
                 m_area.signaler(editortexts::kNoTraceYet);
                 return;
             }
             if (needsSight && m_area.refuseTracesOutOfSight())
                 return;
+            // Without what the command acts on selected, the user is told
+            // what to select.
+            if (wants == Wants::OneTrace && m_area.refuseNoTraceDesignated())
+                return;
+            if (const int missing = selectionMissing(wants)) {
+                m_area.signaler(missing);
+                return;
+            }
             (this->*handler)();
         });
         return action;
@@ -261,6 +269,29 @@ bool EditorTransforms::transformable() const
             return false;
     }
     return true;
+}
+
+int EditorTransforms::selectionMissing(Wants wants) const
+{
+    const VectorEditorState& s = m_area.m_state;
+    switch (wants) {
+    case Wants::Traces:
+        for (const QString& item : s.TracesSelect) {
+            bool ok = false;
+            if (const int t = item.toInt(&ok); ok && s.designe(t))
+                return 0;
+        }
+        return editortexts::kSelectTraces;
+    case Wants::Frame:
+        if (transformable())
+            return 0;
+        return s.TracesSelect.isEmpty() && s.AncresSelect.empty() ? editortexts::kSelectFirst
+                                                                  : editortexts::kSelectTwoPoints;
+    case Wants::Nothing:
+    case Wants::OneTrace:
+        break;
+    }
+    return 0;
 }
 
 void EditorTransforms::verrouillerPourPanneau()

@@ -75,6 +75,11 @@ public:
     void disablePanel();
 
 private:
+    // What a command needs selected: traces, a frame (a trace or two points),
+    // or one designated trace.
+    enum class Wants { Nothing, Traces, Frame, OneTrace };
+    // The text telling what to select first; 0 when the selection will do.
+    int selectionMissing(Wants wants) const;
     void creerActionsTransf();
     void retournerPivoter(int kind);
     void verrouillerPourPanneau();

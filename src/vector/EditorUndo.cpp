@@ -85,9 +85,9 @@ bool EditorUndo::edRoulGarde()
     return true;
 }
 
-void EditorUndo::annulerVers(int k)
+void EditorUndo::annulerVers(int k, bool fromKeys)
 {
-    if (edRoulGarde() || !history::annulerVers(m_area.m_state, k))
+    if ((fromKeys && edRoulGarde()) || !history::annulerVers(m_area.m_state, k))
         return;
     if (m_area.m_page) {
         m_area.m_page->btrefa->setEnabled(true);
@@ -96,9 +96,9 @@ void EditorUndo::annulerVers(int k)
     V_RetourEtape();
 }
 
-void EditorUndo::refaireVers(int k)
+void EditorUndo::refaireVers(int k, bool fromKeys)
 {
-    if (edRoulGarde() || !history::refaireVers(m_area.m_state, k))
+    if ((fromKeys && edRoulGarde()) || !history::refaireVers(m_area.m_state, k))
         return;
     if (m_area.m_page) {
         m_area.m_page->btrefa->setEnabled(!m_area.m_state.ListeRefaire.isEmpty());
@@ -107,10 +107,20 @@ void EditorUndo::refaireVers(int k)
     V_RetourEtape();
 }
 
-void EditorUndo::V_ED01_Annuler() { annulerVers(0); }
+void EditorUndo::V_ED01_Annuler() { annulerVers(0, true); }
 
-void EditorUndo::V_ED01_AnnulerListe() { annulerVers(m_area.m_page ? m_area.m_page->tsxh_cbAnn->currentIndex() : 0); }
+void EditorUndo::V_ED01_AnnulerBouton() { annulerVers(0, false); }
 
-void EditorUndo::V_ED02_Refaire() { refaireVers(0); }
+void EditorUndo::V_ED01_AnnulerListe()
+{
+    annulerVers(m_area.m_page ? m_area.m_page->tsxh_cbAnn->currentIndex() : 0, false);
+}
 
-void EditorUndo::V_ED02_RefaireListe() { refaireVers(m_area.m_page ? m_area.m_page->tsxh_cbRef->currentIndex() : 0); }
+void EditorUndo::V_ED02_Refaire() { refaireVers(0, true); }
+
+void EditorUndo::V_ED02_RefaireBouton() { refaireVers(0, false); }
+
+void EditorUndo::V_ED02_RefaireListe()
+{
+    refaireVers(m_area.m_page ? m_area.m_page->tsxh_cbRef->currentIndex() : 0, false);
+}

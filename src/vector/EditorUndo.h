@@ -23,10 +23,15 @@ public:
     // Every trace into TracesSauvees, before a transformation.
     void V_CopierTraces();
     // Undo the newest step, or down to the entry chosen in tsxh_cbAnn; redo
-    // the nearest step, or up to the entry chosen in tsxh_cbRef.
+    // the nearest step, or up to the entry chosen in tsxh_cbRef. The keys
+    // (V_ED01_Annuler, V_ED02_Refaire) leave the memo its own undo while it
+    // has the focus; the buttons and the lists, chosen with the mouse, act on
+    // the drawing whatever has the focus.
     void V_ED01_Annuler();
+    void V_ED01_AnnulerBouton();
     void V_ED01_AnnulerListe();
     void V_ED02_Refaire();
+    void V_ED02_RefaireBouton();
     void V_ED02_RefaireListe();
     // After a change of language: the history's captions in the new one.
     void suivreLangue();
@@ -34,8 +39,8 @@ public:
     void remplirListesHistorique();
 
 private:
-    void annulerVers(int k);
-    void refaireVers(int k);
+    void annulerVers(int k, bool fromKeys);
+    void refaireVers(int k, bool fromKeys);
     bool edRoulGarde();
 
     VectorEditorArea& m_area;

@@ -16,7 +16,8 @@
 // is rebuilt. False, with nothing changed, when the index names no trace of the
 // drawing or the trace has no anchor.
 bool symetrieJointive(VectorEditorState& state, int trace, bool axeHorizontal);
-// The same on the hovered trace (SurvolVtg.Trace).
+// The same on the designated trace (the one last clicked, else the only one
+// selected).
 bool V_SymetrieJointiveH(VectorEditorState& state);
 bool V_SymetrieJointiveV(VectorEditorState& state);
 

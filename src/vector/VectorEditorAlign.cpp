@@ -36,7 +36,6 @@ constexpr int kAnchor = 1231;          // "Ancre"
 constexpr int kHandle1 = 1232;         // "Poignée 1"
 constexpr int kHandle2 = 1233;         // "Poignée 2"
 constexpr int kSameHandleMove = 1234;  // "déplacement identique des poignées"
-constexpr int kSelectFirst = 173;      // "Sélectionnez d'abord des tracés ou des points."
 
 // A button's action, its menu twin, the operation tag both carry (their data)
 // and the text of the family and move they name: the button's hint, the

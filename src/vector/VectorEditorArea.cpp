@@ -172,8 +172,8 @@ void VectorEditorArea::bindPage()
     connect(p->updZv100, &UpDown::stepped, this, &VectorEditorArea::V_ZOOM_100);
     connect(p->ckarp, &QCheckBox::clicked, m_boards, &EditorBoards::V_ANEX_ArrierePlan);
     connect(p->ckacg, &QCheckBox::clicked, this, [this] { V_EnregEtape(0, false); });
-    connect(p->btannu, &QToolButton::clicked, m_undo, &EditorUndo::V_ED01_Annuler);
-    connect(p->btrefa, &QToolButton::clicked, m_undo, &EditorUndo::V_ED02_Refaire);
+    connect(p->btannu, &QToolButton::clicked, m_undo, &EditorUndo::V_ED01_AnnulerBouton);
+    connect(p->btrefa, &QToolButton::clicked, m_undo, &EditorUndo::V_ED02_RefaireBouton);
     connect(p->tsxh_cbAnn, &QComboBox::activated, m_undo, &EditorUndo::V_ED01_AnnulerListe);
     connect(p->tsxh_cbRef, &QComboBox::activated, m_undo, &EditorUndo::V_ED02_RefaireListe);
     connect(p->imDV, &EditorCanvas::resized, this, &VectorEditorArea::V_RedimensionnerVue);
@@ -324,5 +324,15 @@ bool VectorEditorArea::refuseTracesOutOfSight()
     m_env.dialogs().showMessage(
         ctx.text(texts ? editortexts::kTextsInPlace : editortexts::kTracesHidden).replace(QStringLiteral("%1"), item),
         DialogKind::Information);
+    return true;
+}
+
+bool VectorEditorArea::refuseNoTraceDesignated()
+{
+    if (m_state.traceDesignee() >= 0)
+        return false;
+    // Traces out of sight cannot be clicked: first the way to show them.
+    if (!refuseTracesOutOfSight())
+        signaler(editortexts::kSelectOneTrace);
     return true;
 }

@@ -27,6 +27,17 @@ bool VectorEditorState::designe(int trace, int point, int segment) const
     return true;
 }
 
+int VectorEditorState::traceDesignee() const
+{
+    if (designe(SurvolVtg.Trace))
+        return SurvolVtg.Trace;
+    if (TracesSelect.size() != 1)
+        return -1;
+    bool ok = false;
+    const int only = TracesSelect.front().toInt(&ok);
+    return ok && designe(only) ? only : -1;
+}
+
 void VectorEditorState::oublierIndexPerimes()
 {
     const auto gone = [this](const QString& index) {

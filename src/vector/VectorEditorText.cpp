@@ -175,13 +175,10 @@ yCpol TextController::V_FormatTexte() const { return textformat::V_FormatTexte(m
 Segm* TextController::traceCourante()
 {
     VectorEditorState& s = m_area.state();
-    if (s.DessinVtg.empty())
+    const int current = s.traceDesignee();
+    if (current < 0)
         return nullptr;
-    Tracet& traces = s.DessinVtg.front().Traces;
-    const int current = s.SurvolVtg.Trace;
-    if (current < 0 || std::size_t(current) >= traces.size())
-        return nullptr;
-    return &traces[std::size_t(current)];
+    return &s.DessinVtg.front().Traces[std::size_t(current)];
 }
 
 void TextController::V_FormatVersTrace(int trace)

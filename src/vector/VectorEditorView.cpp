@@ -100,8 +100,9 @@ void VectorEditorArea::enregistrerEtape(int operation)
     m_undo->remplirListesHistorique();
     if (m_page) {
         m_page->btrefa->setEnabled(false);
-        if (m_state.EtapeCourante > 0)
-            m_page->btannu->setEnabled(true);
+        // The first step of a drawing (a new one after one with a history)
+        // has nothing before it to go back to.
+        m_page->btannu->setEnabled(m_state.EtapeCourante > 0);
     }
 }
 

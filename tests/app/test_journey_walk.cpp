@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <functional>
 
@@ -666,3 +667,110 @@ TEST_F(WalkJourney, HidingTheArmorialIsOfferedWhileItIsShown)
 }
 
 } // namespace
+// A new drawing, or the drawing closed, after a drawing with a history leaves
+// nothing to undo: the undo button is greyed (it stayed usable and did
+// nothing when clicked).
+TEST_F(WalkJourney, ANewDrawingLeavesNothingToUndo)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    QAbstractButton* undo = shownButton(QStringLiteral("btannu"));
+    for (const char* item : {"mnVFH01", "mnVFH09"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+        clickAt(editorCanvas(), QPoint(200, 200));
+        clickAt(editorCanvas(), QPoint(320, 260));
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+        ASSERT_TRUE(undo->isEnabled());
+        dialogs().answerNext(DialogButton::No); // the drawing is not kept
+        ASSERT_TRUE(choose({"u_FHv", item}));
+        ASSERT_TRUE(window().vectorEditor().state().DessinVtg.front().Traces.empty());
+        EXPECT_FALSE(undo->isEnabled()) << "undo offered on a drawing with no step before";
+    }
+}
+
+// A command of the editor given without what it acts on selected says what to
+// select first; one that acts on a single trace takes the only trace selected
+// when none was clicked (each used to do nothing without a word).
+TEST_F(WalkJourney, EditorCommandsSayWhatToSelectFirst)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    for (const QPoint at : {QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)})
+        clickAt(editorCanvas(), at);
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    // The point tool's click beside the trace leaves nothing selected.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btdepl"))));
+    clickAt(editorCanvas(), QPoint(600, 500));
+    const VectorEditorState& state = window().vectorEditor().state();
+    ASSERT_TRUE(state.TracesSelect.isEmpty() && state.AncresSelect.empty());
+    const auto says = [&](const QStringList& road, int text) {
+        SCOPED_TRACE(road.last().toStdString());
+        const int step = state.EtapeCourante;
+        const qsizetype before = dialogs().shown().size();
+        ASSERT_TRUE(choose(road));
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
+        EXPECT_EQ(state.EtapeCourante, step);
+    };
+    const struct {
+        QStringList road;
+        int text;
+    } nothingSelected[] = {
+        {{"u_TFv", "unTF01_sh"}, 276}, {{"u_TFv", "unTF02_sv"}, 276}, {{"u_TFv", "unTF03_sh"}, 279},
+        {{"u_TFv", "unTF04_sv"}, 279}, {{"u_TFv", "unTF05_re"}, 279}, {{"u_TFv", "unTF06_re"}, 279},
+        {{"u_TFv", "unTF07_pd"}, 279}, {{"u_TFv", "unTF08_pg"}, 279}, {{"u_TFv", "unTF09_tr"}, 173},
+        {{"u_TFv", "unTF10_pa"}, 173}, {{"u_DEv", "unDE11_coM"}, 275}, {{"u_TXv", "mnVTX01"}, 276},
+        {{"u_TXv", "mnVTXPol"}, 276},
+    };
+    for (const auto& c : nothingSelected)
+        says(c.road, c.text);
+    EXPECT_TRUE(dialogs().fontsAsked().isEmpty());
+    // One point selected: too few to frame or to match.
+    clickAt(editorCanvas(), QPoint(200, 200));
+    ASSERT_EQ(state.AncresSelect.size(), 1u);
+    for (const QStringList& road : {QStringList{"u_TFv", "unTF09_tr"}, QStringList{"u_TFv", "unTF10_pa"},
+                                    QStringList{"u_DEv", "unDE11_coM"}})
+        says(road, 275);
+    // The trace selected alone, none clicked: the commands on one trace take it.
+    clickAt(editorCanvas(), QPoint(600, 500));
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    const qsizetype said = dialogs().shown().size();
+    dialogs().acceptFontNext();
+    ASSERT_TRUE(choose({"u_TXv", "mnVTXPol"}));
+    EXPECT_EQ(dialogs().fontsAsked().size(), 1);
+    const int step = state.EtapeCourante;
+    ASSERT_TRUE(choose({"u_TFv", "unTF01_sh"}));
+    EXPECT_EQ(state.EtapeCourante, step + 1);
+    EXPECT_EQ(dialogs().shown().size(), said);
+}
+
+// The undo button clicked while the text box keeps the focus takes back the
+// drawing's newest step, the text typed on the trace (the guard that leaves
+// Ctrl+Z to the text box took the click as well, and it did nothing).
+TEST_F(WalkJourney, TheUndoButtonUndoesWhileTheTextBoxHasTheFocus)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    clickAt(editorCanvas(), QPoint(320, 260));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    VectorEditorPage& page = *window().vectorEditor().editorPage();
+    clickAt(page.edTexte->viewport(), QPoint(10, 10));
+    ASSERT_TRUE(page.edTexte->hasFocus());
+    type(QStringLiteral("Fortis"));
+    const Segm& trace = window().vectorEditor().state().DessinVtg.front().Traces.front();
+    ASSERT_EQ(trace.Texte, QStringLiteral("Fortis"));
+    ASSERT_TRUE(click(page.btannu));
+    EXPECT_TRUE(window().vectorEditor().state().DessinVtg.front().Traces.front().Texte.isEmpty());
+    EXPECT_TRUE(page.btrefa->isEnabled());
+}
+

@@ -188,12 +188,12 @@ TEST_F(VectorTransformTest, TheMenuCommandsReleaseTheToolsAndRecordTheirSteps)
 {
     struct Case {
         const char* action;
-        int hovered;       // SurvolVtg.Trace
+        int hovered;       // SurvolVtg.Trace (naming no trace: the only one selected is taken)
         bool frameOpen;    // a free transformation in progress
         int step;          // 0: none recorded
     };
     const Case cases[] = {
-        {"unTF01_sh", 0, false, 10}, {"unTF01_sh", 5, false, 0}, {"unTF02_sv", 1, false, 11},
+        {"unTF01_sh", 0, false, 10}, {"unTF01_sh", 5, false, 10}, {"unTF02_sv", 1, false, 11},
         {"unTF03_sh", 0, false, 39}, {"unTF04_sv", 0, false, 40}, {"unTF05_re", 0, false, 12},
         {"unTF06_re", 0, false, 13}, {"unTF07_pd", 0, false, 14}, {"unTF08_pg", 0, false, 15},
         {"unTF07_pd", 0, true, 0},
