@@ -240,7 +240,7 @@ bool AlignController::pointsEnVue(bool nothingSelected)
     if (m_area.refuseTracesOutOfSight())
         return false;
     if (nothingSelected) {
-        m_area.signaler(kSelectFirst);
+        m_area.signaler(editortexts::kSelectFirst);
         return false;
     }
     return true;
