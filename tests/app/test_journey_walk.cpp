@@ -31,6 +31,15 @@ struct WalkJourney : Journey {
                 return a->isVisible() && a->isEnabled();
         return false;
     }
+
+    // What give() does shows one message, and it is the text.
+    void saysOnce(int text, const std::function<void()>& give)
+    {
+        const qsizetype before = dialogs().shown().size();
+        give();
+        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
+        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
+    }
 };
 
 // Ctrl+Tab, pressed on a page that covers the documents or the libraries,
@@ -124,12 +133,6 @@ TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
     ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
     ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
-    const auto saysOnce = [this](int text, const std::function<void()>& give) {
-        const qsizetype before = dialogs().shown().size();
-        give();
-        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
-        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
-    };
     // No trace yet: the tools, and the commands of the menus.
     for (const char* name : {"btdepl", "btajou", "btscis", "btreun", "btsoud", "btdeco", "btinip"}) {
         SCOPED_TRACE(name);
@@ -534,12 +537,6 @@ TEST_F(WalkJourney, EditorCommandsWithNothingToWorkOnSayWhy)
     ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
     ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
     ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
-    const auto saysOnce = [this](int text, const std::function<void()>& give) {
-        const qsizetype before = dialogs().shown().size();
-        give();
-        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
-        EXPECT_EQ(dialogs().lastText(), window().context().text(text));
-    };
     saysOnce(169, [&] { ASSERT_TRUE(choose({"u_FHv", "mnVFH09"})); });
     ASSERT_TRUE(choose({"u_ADv", "mnVAF20"}));
     QAbstractButton* apply = shownButton(QStringLiteral("bt43"));
