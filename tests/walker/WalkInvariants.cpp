@@ -122,6 +122,8 @@ const QSet<QString> kWritingCommands = {
     QStringLiteral("mnHT01"),
     // The filter models: added to and removed from their list on disk.
     QStringLiteral("mnOP40"), QStringLiteral("mnOP41"),
+    // The drawing editor's Save, and its pictures of the text and the traces saved.
+    QStringLiteral("mnVFH06"), QStringLiteral("mnVIE03"), QStringLiteral("mnVIE05"),
 };
 
 // The buttons that save, by name.
