@@ -238,8 +238,13 @@ void TextPanel::montrerPolice(const QFont& font)
     QFont sample = font;
     sample.setPixelSize(18);
     labFonte->setFont(sample);
+    // The sample shows the text's own colour, on a ground it reads on whatever
+    // the desktop's palette (black letters vanished on a dark one).
+    const QColor ink = toQColor(tsxh_CoP->brushColour());
     QPalette palette = labFonte->palette();
-    palette.setColor(QPalette::WindowText, toQColor(tsxh_CoP->brushColour()));
+    palette.setColor(QPalette::Window, readable::isLight(ink) ? QColor(Qt::black) : QColor(Qt::white));
+    palette.setColor(QPalette::WindowText, ink);
+    labFonte->setAutoFillBackground(true);
     labFonte->setPalette(palette);
     lbNP->setText(font.family());
 }

@@ -154,3 +154,17 @@ TEST_F(DarkThemeJourney, TheViewNamesAndTheLayerNamesReadOnTheirBackgrounds)
 }
 
 } // namespace
+
+// The drawing editor's font sample, in the text's colour (black at first),
+// reads under a dark palette.
+TEST_F(DarkThemeJourney, TheEditorsFontSampleReads)
+{
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    auto* sample = window().findChild<QLabel*>(QStringLiteral("labFonte"));
+    ASSERT_TRUE(sample);
+    const Painted seen = painted(sample);
+    EXPECT_GE(seen.contrast(), readable::kMinimumContrast)
+        << seen.letters.name().toStdString() << " on " << seen.background.name().toStdString();
+}
