@@ -78,7 +78,7 @@ bool ecrireDessin(const VectorEditorState& state, EqVTG copy, const QString& pat
     return V_EcrireVtgCode(QStringList{text}, path, error);
 }
 
-bool aUneEtendue(const CadreVtg& box)
+bool hasExtent(const CadreVtg& box)
 {
     return box.largeur >= 0 && box.hauteur >= 0 && (box.largeur > 0 || box.hauteur > 0);
 }
@@ -91,7 +91,7 @@ QImage imageDuDessin(const VectorEditorState& state, EqVTG copy)
     if (!texteDuDessin(state, copy, text, nullptr))
         return {};
     const CadreVtg box = LireCadreVtg(copy);
-    if (!aUneEtendue(box))
+    if (!hasExtent(box))
         return {};
     const int margin = kMargeImageDessin + (std::max(1, copy.front().Epaisseur) + 1) / 2;
     return V_DessinerVignetteEchelle(text, 1.0f, box.largeur + 2 * margin, box.hauteur + 2 * margin,

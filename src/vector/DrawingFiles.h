@@ -49,4 +49,4 @@ QImage imageDuDessin(const VectorEditorState& state, EqVTG copy);
 // Whether the drawing's box covers something to picture: a side of some
 // length (a straight horizontal or vertical line has one), none negative.
 // Traces that come down to single points have none.
-bool aUneEtendue(const CadreVtg& box);
+bool hasExtent(const CadreVtg& box);

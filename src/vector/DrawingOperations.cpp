@@ -158,7 +158,7 @@ void V_FusionnerDessin(VectorEditorState& state, bool addSelection, bool withCol
 
 bool V_MemoriserTexte(VectorEditorState& state, const QStringList& lines)
 {
-    const int current = state.traceDesignee();
+    const int current = state.designatedTrace();
     if (current < 0)
         return false;
     const QString text = JoindreLignes(lines);

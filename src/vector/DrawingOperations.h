@@ -63,7 +63,7 @@ EqVTG V_NormaliserDessin(VectorEditorState& state);
 void V_FusionnerDessin(VectorEditorState& state, bool addSelection, bool withColours, bool withBackground);
 
 // V_MemoriserTexte: the memo's lines joined by blanks become the text of the
-// designated trace (traceDesignee) when they differ from it. True when the
+// designated trace (designatedTrace) when they differ from it. True when the
 // text changed (the caller then records step 47); an unchanged text records
 // nothing.
 bool V_MemoriserTexte(VectorEditorState& state, const QStringList& lines);

@@ -192,7 +192,7 @@ void EditorCommands::V_ImageDuTrace(int mode)
     // Rendered from a normalised copy: its text carries the box of the drawing
     // as it is now, whether or not it was saved.
     const EqVTG copy = copieNormalisee(m_area.m_state);
-    if (!aUneEtendue(LireCadreVtg(copy))) {
+    if (!hasExtent(LireCadreVtg(copy))) {
         m_area.signaler(kNoExtent);
         return;
     }

@@ -59,8 +59,8 @@ bool symetrieJointive(VectorEditorState& state, int index, bool axeHorizontal)
     return true;
 }
 
-bool V_SymetrieJointiveH(VectorEditorState& state) { return symetrieJointive(state, state.traceDesignee(), true); }
-bool V_SymetrieJointiveV(VectorEditorState& state) { return symetrieJointive(state, state.traceDesignee(), false); }
+bool V_SymetrieJointiveH(VectorEditorState& state) { return symetrieJointive(state, state.designatedTrace(), true); }
+bool V_SymetrieJointiveV(VectorEditorState& state) { return symetrieJointive(state, state.designatedTrace(), false); }
 
 bool V_SymetrieNonJointive(VectorEditorState& state, bool axeHorizontal)
 {

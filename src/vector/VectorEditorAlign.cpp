@@ -218,7 +218,7 @@ void AlignController::alignerEspacer(const QObject* source)
     const int code = ok ? alignspace::codeDuTag(tag) : -1;
     if (code < 0)
         return;
-    if (!pointsEnVue(m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()))
+    if (!pointsInSight(m_area.state().AncresSelect.empty() && m_area.state().TracesSelect.isEmpty()))
         return;
     const alignspace::Resultat resultat = alignspace::V_AlignerEspacer(m_area.state(), code);
     if (resultat.message != 0)
@@ -231,7 +231,7 @@ void AlignController::alignerEspacer(const QObject* source)
         m_area.editorPage()->imDV->setFocus();
 }
 
-bool AlignController::pointsEnVue(bool nothingSelected)
+bool AlignController::pointsInSight(bool nothingSelected)
 {
     if (!m_area.aDesTraces()) {
         m_area.signaler(editortexts::kNoTraceYet);
@@ -250,7 +250,7 @@ void AlignController::V_IM00_PositionPoints()
 {
     // The points are placed where the boxes say: without points chosen in
     // sight, the user is told what to do first.
-    if (!pointsEnVue(alignspace::pointsSelectionnes(m_area.state()).empty()))
+    if (!pointsInSight(alignspace::pointsSelectionnes(m_area.state()).empty()))
         return;
     alignspace::Position place;
     place.identique = tsxc_ckdt->isChecked();

@@ -57,7 +57,7 @@ public:
 private:
     // Whether the drawing has traces in sight and something chosen to move;
     // when not, the user is told why.
-    bool pointsEnVue(bool nothingSelected);
+    bool pointsInSight(bool nothingSelected);
 
     VectorEditorArea& m_area;
     MainEnvironment& m_env;

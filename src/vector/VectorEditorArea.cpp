@@ -329,7 +329,7 @@ bool VectorEditorArea::refuseTracesOutOfSight()
 
 bool VectorEditorArea::refuseNoTraceDesignated()
 {
-    if (m_state.traceDesignee() >= 0)
+    if (m_state.designatedTrace() >= 0)
         return false;
     // Traces out of sight cannot be clicked: first the way to show them.
     if (!refuseTracesOutOfSight())

@@ -158,7 +158,7 @@ public:
     // traces hidden): a command on them would change nothing seen. Tells the
     // user which item shows them and returns true.
     bool refuseTracesOutOfSight();
-    // A command on one trace with none designated (traceDesignee) tells the
+    // A command on one trace with none designated (designatedTrace) tells the
     // user so, or how to show the traces when they are out of sight; true
     // when it refused.
     bool refuseNoTraceDesignated();

@@ -121,7 +121,7 @@ void VectorEditorArea::V_MemoriserTexte()
         return;
     // Typing is one edit, not one step a letter: while the newest step is the
     // text of this same trace, it takes the text as it is now.
-    const int trace = m_state.traceDesignee();
+    const int trace = m_state.designatedTrace();
     const bool sameEdit = m_state.EtapeCourante >= 0 && std::size_t(m_state.EtapeCourante) + 1 == m_state.Historique.size()
                           && m_state.Historique.back().operation == kTextStep && m_traceDuTexte == trace;
     m_traceDuTexte = trace;

@@ -27,7 +27,7 @@ bool VectorEditorState::designe(int trace, int point, int segment) const
     return true;
 }
 
-int VectorEditorState::traceDesignee() const
+int VectorEditorState::designatedTrace() const
 {
     if (designe(SurvolVtg.Trace))
         return SurvolVtg.Trace;

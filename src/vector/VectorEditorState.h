@@ -233,7 +233,7 @@ struct VectorEditorState {
     bool designe(int trace, int point = -1, int segment = -1) const;
     // The trace a command on one trace acts on: the one last clicked, else
     // the only trace selected; -1 when there is none.
-    int traceDesignee() const;
+    int designatedTrace() const;
     // Forgets every kept index the drawing no longer has: selected traces,
     // selected anchors (current and previous) and their working copies, the
     // hover record, the trace being created and the retained segment.

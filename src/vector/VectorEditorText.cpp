@@ -175,7 +175,7 @@ yCpol TextController::V_FormatTexte() const { return textformat::V_FormatTexte(m
 Segm* TextController::traceCourante()
 {
     VectorEditorState& s = m_area.state();
-    const int current = s.traceDesignee();
+    const int current = s.designatedTrace();
     if (current < 0)
         return nullptr;
     return &s.DessinVtg.front().Traces[std::size_t(current)];

@@ -330,6 +330,16 @@ struct Journey : ::testing::Test {
         return editor.hasPage() && editor.editorPage()->imDV->isVisible() ? editor.editorPage()->imDV : nullptr;
     }
 
+    // The user's road to the drawing editor: File > New shield, confirmed, then
+    // Drawings > Vector drawing editor. Call it in ASSERT_NO_FATAL_FAILURE.
+    void openEditorOnANewShield()
+    {
+        ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+        ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+        ASSERT_TRUE(editorCanvas());
+    }
+
     // The mouse on a widget: a click, or a press dragged to another point and
     // released there, with the keys held.
     void clickAt(QWidget* widget, QPoint at, Qt::KeyboardModifiers keys = {},

@@ -17,10 +17,7 @@ struct EditorAnswersJourney : Journey {
     void openEditor()
     {
         start(2);
-        ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-        ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-        ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
-        ASSERT_TRUE(editorCanvas());
+        openEditorOnANewShield();
     }
 
     // A trace drawn with the create tool through the anchors, the tool put down after.

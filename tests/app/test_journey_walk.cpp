@@ -130,9 +130,7 @@ TEST_F(WalkJourney, TheRegistersSearchSaysWhenNothingIsFound)
 TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     // No trace yet: the tools, and the commands of the menus.
     for (const char* name : {"btdepl", "btajou", "btscis", "btreun", "btsoud", "btdeco", "btinip"}) {
         SCOPED_TRACE(name);
@@ -250,13 +248,8 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
 TEST_F(WalkJourney, AddingNoTextToTheListSaysToTypeItFirst)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
-    const qsizetype before = dialogs().shown().size();
-    ASSERT_TRUE(choose({"u_TXv", "mnVTX10"}));
-    ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
-    EXPECT_EQ(dialogs().lastText(), window().context().text(192));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
+    saysOnce(192, [&] { ASSERT_TRUE(choose({"u_TXv", "mnVTX10"})); });
 }
 
 // The drawing editor's background picture panel cancelled: the program comes
@@ -266,9 +259,7 @@ TEST_F(WalkJourney, AddingNoTextToTheListSaysToTypeItFirst)
 TEST_F(WalkJourney, CancellingTheBackgroundPicturePanelReturnsToTheEditor)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     ASSERT_TRUE(choose({"u_IEv", "mnVIE02"}));
     ASSERT_TRUE(click(shownButton(QStringLiteral("btAGe"))));
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage) << "the editor was left";
@@ -365,10 +356,7 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
     ASSERT_FALSE(doc.currentLayer()->Visible);
     for (const char* item : {"mnTR03", "mnTR01"}) {
         SCOPED_TRACE(item);
-        const qsizetype before = dialogs().shown().size();
-        ASSERT_TRUE(choose({"d_TR", item}));
-        ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
-        EXPECT_EQ(dialogs().lastText(), window().context().text(166));
+        saysOnce(166, [&] { ASSERT_TRUE(choose({"d_TR", item})); });
     }
 }
 
@@ -379,9 +367,7 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
 TEST_F(WalkJourney, CommandsOnTracesOutOfSightSayHowToShowThem)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
     for (const QPoint at : {QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)})
         clickAt(editorCanvas(), at);
@@ -432,9 +418,7 @@ TEST_F(WalkJourney, CommandsOnTracesOutOfSightSayHowToShowThem)
 TEST_F(WalkJourney, HidingTheTracesPutsTheToolDown)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     QAbstractButton* pencil = shownButton(QStringLiteral("btcrea"));
     ASSERT_TRUE(click(pencil));
     for (const QPoint at : {QPoint(200, 200), QPoint(300, 220)})
@@ -458,9 +442,7 @@ TEST_F(WalkJourney, MovingAHiddenBackgroundSaysHowToShowIt)
 {
     start(2);
     ASSERT_TRUE(pictures::writeBmp(programFolder() + "/imagvs/Tower.bmp", pixels::newPicture(60, 80, FaireRGB(200, 30, 40))));
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     ASSERT_TRUE(choose({"u_IEv", "mnVIE02"}));
     ASSERT_TRUE(clickRow(window().findChild<FileList*>(QStringLiteral("flDO")), QStringLiteral("Tower.bmp"), true));
     ASSERT_TRUE(choose({"u_IEv", "mnVIE09"})); // hidden
@@ -479,9 +461,7 @@ TEST_F(WalkJourney, MovingAHiddenBackgroundSaysHowToShowIt)
 TEST_F(WalkJourney, UndoGivesBackTheDrawingsWidthAndColours)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
     clickAt(editorCanvas(), QPoint(200, 200));
     clickAt(editorCanvas(), QPoint(320, 260));
@@ -534,9 +514,7 @@ TEST_F(WalkJourney, UndoGivesBackTheDrawingsWidthAndColours)
 TEST_F(WalkJourney, EditorCommandsWithNothingToWorkOnSayWhy)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     saysOnce(169, [&] { ASSERT_TRUE(choose({"u_FHv", "mnVFH09"})); });
     ASSERT_TRUE(choose({"u_ADv", "mnVAF20"}));
     QAbstractButton* apply = shownButton(QStringLiteral("bt43"));
@@ -670,9 +648,7 @@ TEST_F(WalkJourney, HidingTheArmorialIsOfferedWhileItIsShown)
 TEST_F(WalkJourney, ANewDrawingLeavesNothingToUndo)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     QAbstractButton* undo = shownButton(QStringLiteral("btannu"));
     for (const char* item : {"mnVFH01", "mnVFH09"}) {
         SCOPED_TRACE(item);
@@ -694,9 +670,7 @@ TEST_F(WalkJourney, ANewDrawingLeavesNothingToUndo)
 TEST_F(WalkJourney, EditorCommandsSayWhatToSelectFirst)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
     for (const QPoint at : {QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)})
         clickAt(editorCanvas(), at);
@@ -753,9 +727,7 @@ TEST_F(WalkJourney, EditorCommandsSayWhatToSelectFirst)
 TEST_F(WalkJourney, TheUndoButtonUndoesWhileTheTextBoxHasTheFocus)
 {
     start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
-    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
     ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
     clickAt(editorCanvas(), QPoint(200, 200));
     clickAt(editorCanvas(), QPoint(320, 260));
