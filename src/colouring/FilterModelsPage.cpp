@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 using namespace modeltexts;
@@ -152,14 +153,12 @@ void FilterModelsPage::OP06_Modeles()
     hnOP42->setVisible(window);
     translation::setCaptionTag(tsxc_lbMO, window ? kClickToTry : kDeleting, m_env.context().language.TextesLangue);
 
-    if (window && window->document().Modifie) {
-        QString why;
-        if (!window->document().EnregistrerDocument(true, &why) && !why.isEmpty())
-            m_env.dialogs().showMessage(why, DialogKind::Warning);
-    }
-
-    // No model is tried yet.
+    // No model is tried yet. The document keeps its unsaved changes and its
+    // file: "Fermer" gives back the filter list it has now.
     ModeleTeste.clear();
+    m_kept.clear();
+    if (window)
+        keepFilters(window);
     readList();
 
     AppContext& ctx = m_env.context();
@@ -265,6 +264,7 @@ void FilterModelsPage::MODL_Tester(int index)
     if (!fitsOrSays(window->document(), line))
         return;
     ModeleTeste = line;
+    keepFilters(window);
     tryCodes(window, filtermodels::codesTextOf(line));
     const QList<PreviewItemFrame*> shown = frames();
     for (qsizetype i = 0; i < shown.size() && i < ListeModeles.size(); ++i)
@@ -293,21 +293,36 @@ void FilterModelsPage::OP42_ModelAppliquer()
                               &why))
         m_env.dialogs().showMessage(why, DialogKind::Warning);
     doc.Modifie = 1;
+    // Applied for good: "Fermer" keeps it.
+    for (KeptFilters& kept : m_kept)
+        if (kept.window == window)
+            kept.filters = doc.ListeFil;
+}
+
+void FilterModelsPage::keepFilters(TFD* window)
+{
+    for (const KeptFilters& kept : m_kept)
+        if (kept.window == window)
+            return;
+    m_kept.push_back({window, window->document().ListeFil});
 }
 
 void FilterModelsPage::MODL_Annuler()
 {
-    if (TFD* window = m_documents.DocumentActif()) {
-        Document& doc = window->document();
-        // A document without a stored list has none.
-        QStringList stored;
-        textfile::readLines(joinPath(doc.DossierTravail, ptgmembers::filterList(doc.NomDocument)), stored);
-        doc.ListeFil = stored;
+    // Every document a model was tried on gets its own list back.
+    const std::vector<KeptFilters> kept = std::exchange(m_kept, {});
+    for (const KeptFilters& k : kept) {
+        if (!k.window || !m_documents.documentWindows().contains(k.window.data()))
+            continue;
+        Document& doc = k.window->document();
+        if (doc.ListeFil == k.filters)
+            continue;
+        doc.ListeFil = k.filters;
         EnsFIL filters;
         const FilterPictureLists lists = m_documents.host().filterPictures();
         LireListeFiltres(doc.EstEcu, doc.ListeFil, lists, filters);
         doc.Filtres = filters;
-        refreshDocument(window);
+        refreshDocument(k.window);
     }
     m_env.BasculerModules(true, 0);
 }

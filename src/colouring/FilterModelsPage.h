@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 class Document;
 class DocumentCommands;
 class MainEnvironment;
@@ -84,4 +86,14 @@ private:
     // The lines the frames show, in their order (the list may be read again
     // before the frames are made anew).
     QStringList m_linesShown;
+    // The filter list each document had before a model was first tried on it
+    // since the page opened (or, once applied, the model's): "Fermer" gives it
+    // back. The page keeps them rather than saving the documents on opening.
+    struct KeptFilters {
+        QPointer<TFD> window;
+        QStringList filters;
+    };
+    std::vector<KeptFilters> m_kept;
+    // Remembers the document's list unless it is remembered already.
+    void keepFilters(TFD* window);
 };

@@ -551,6 +551,37 @@ TEST_F(ModelsJourney, ApplyingWithNoModelTriedSaysSoAndKeepsTheFilters)
     EXPECT_EQ(document->document().ListeFil, filters);
 }
 
+// Operations > Filter and texture models on a document with unsaved changes:
+// its file keeps its bytes, the document keeps its changes, and a model tried
+// then the page closed gives back the filters it had, not the saved ones.
+TEST_F(ModelsJourney, OpeningTheModelsLeavesTheFileAndTheChangesAlone)
+{
+    TFD* document = newDocument(Needs::Shield);
+    ASSERT_TRUE(document);
+    layModels({"EAzur.jpg"});
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    const QString path = document->document().CheminPtg;
+    const QByteArray onDisk = testsupport::readFile(path);
+    ASSERT_FALSE(onDisk.isEmpty());
+    // A blur given on the filters panel, not saved.
+    ASSERT_TRUE(choose({"d_OP", "mnOP05"}));
+    showTab("pgFiltres", "tsxc_ongFC");
+    ASSERT_TRUE(click(shown("tsxc_ckFL")));
+    ASSERT_TRUE(click(shown("tsxc_btFILTok")));
+    const QStringList unsaved = document->document().ListeFil;
+    ASSERT_FALSE(unsaved.isEmpty());
+    ASSERT_TRUE(document->document().Modifie);
+
+    ASSERT_TRUE(choose({"d_OP", "mnOP06"}));
+    EXPECT_TRUE(testsupport::readFile(path) == onDisk) << "opening the models page saved the document";
+    tryModel(0);
+    EXPECT_TRUE(document->document().ListeFil.isEmpty());
+    ASSERT_TRUE(click(shown("cnMODEfe")));
+    EXPECT_EQ(document->document().ListeFil, unsaved);
+    EXPECT_TRUE(document->document().Modifie);
+    EXPECT_TRUE(testsupport::readFile(path) == onDisk);
+}
+
 // A shield model clicked on arms, and an arms model applied from the menu to a
 // shield: each refused with a message naming the model, the document and why.
 TEST_F(ModelsJourney, AModelOfTheOtherKindIsRefusedWithItsReason)
