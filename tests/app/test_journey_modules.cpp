@@ -207,6 +207,36 @@ TEST_F(ModulePagesJourney, EachPageIsLeftByItsOwnCloseOrCancelAndByEscape)
     }
 }
 
+// Operations > Draw: the overlay list's buttons are enabled only for what
+// they can do, so none is clicked for nothing: with one overlay none of raise,
+// lower and remove; a new overlay stands on top and can only go down.
+TEST_F(ModulePagesJourney, TheOverlayListOffersOnlyWhatItCanDo)
+{
+    ASSERT_TRUE(newDocument(Needs::Arms));
+    ASSERT_TRUE(choose({"d_OP", "mnOP01"}));
+    QAbstractButton* add = shownButton(QStringLiteral("+"));
+    QAbstractButton* up = shownButton(QStringLiteral("▲"));
+    QAbstractButton* down = shownButton(QStringLiteral("▼"));
+    QAbstractButton* remove = shownButton(QStringLiteral("×"));
+    ASSERT_TRUE(add && up && down && remove);
+    const auto offered = [&] {
+        return std::string(up->isEnabled() ? "up " : "") + (down->isEnabled() ? "down " : "")
+               + (remove->isEnabled() ? "remove" : "");
+    };
+    EXPECT_EQ(offered(), "");
+    ASSERT_TRUE(click(add));
+    EXPECT_EQ(offered(), "down remove");
+    ASSERT_TRUE(click(down));
+    EXPECT_EQ(offered(), "up remove");
+    ASSERT_TRUE(click(up));
+    EXPECT_EQ(offered(), "down remove");
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(remove));
+    EXPECT_EQ(offered(), "");
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(shown("cnDESSok_bt")));
+}
+
 TEST_F(ModulePagesJourney, CancellingTheFiltersLeavesTheDocumentAsItWas)
 {
     TFD* document = newDocument(Needs::Shield);

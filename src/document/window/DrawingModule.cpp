@@ -344,6 +344,7 @@ void DrawingModule::DESS_ChoixCalq(int k)
     }
     if (workingWindow() && m_overlays.DESS_ChoixCalq(k))
         ComposerCalquesDessin();
+    updateListButtons();
 }
 
 void DrawingModule::DESS_CalqActiver(int k, bool active)
@@ -371,7 +372,18 @@ void DrawingModule::AfficherCalquesDessin()
         m_rows.push_back(row);
     }
     ScbiP->setWidget(holder);
+    updateListButtons();
     ComposerCalquesDessin();
+}
+
+void DrawingModule::updateListButtons()
+{
+    const int current = m_overlays.CalqueDessinCourant;
+    const int last = m_overlays.DernierCalqueDessin();
+    const bool chosen = current >= 0 && current <= last;
+    hcaPAV->setEnabled(chosen && current < last);
+    hcaPAR->setEnabled(chosen && current > 0);
+    hcaSUP->setEnabled(chosen && last >= 1);
 }
 
 void DrawingModule::ComposerCalquesDessin()

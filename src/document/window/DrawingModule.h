@@ -85,6 +85,10 @@ private:
     void updateCanvas(const QRect& documentRect);
     // The colour the pick tool read goes to the colour frame.
     void showPicked();
+    // The overlay list's buttons enabled for what they can do: raise a
+    // current overlay below the top, lower one above the bottom, remove one
+    // of several.
+    void updateListButtons();
 
     DocumentCommands& m_commands;
     DrawingOverlays m_overlays;
