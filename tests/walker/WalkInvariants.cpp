@@ -671,9 +671,14 @@ WalkInvariants::Verdict WalkInvariants::messagesInTheUsersWords(const WalkStep&)
     QStringList messages;
     for (qsizetype i = qMin(m_before.messages, shownMessages.size()); i < shownMessages.size(); ++i)
         messages << shownMessages[i].text;
-    for (const QString& text : messages)
-        if (const QRegularExpressionMatch m = kInternal.match(text); m.hasMatch())
+    // The test's folder has a name of random letters that may look like a
+    // class of the toolkit: a path in it is the user's, not the program's words.
+    const QString folder = m_journey.dir.path();
+    for (const QString& text : messages) {
+        const QString plain = QString(text).replace(folder, QStringLiteral("{test folder}"));
+        if (const QRegularExpressionMatch m = kInternal.match(plain); m.hasMatch())
             wrong << QStringLiteral("the message \"%1\" holds \"%2\"").arg(text.left(120), m.captured());
+    }
     const int language = window.context().language.LangueCourante;
     if (language > 1 && window.isVisible()) {
         static int frenchFor = 0;
