@@ -272,7 +272,7 @@ void EditorWiring::bindFileMenus()
     // Open and save take the platform's keys: no editor key uses them.
     add(fileMenu, "mnVFH02", menutexts::kOpenDrawing, files, &EditorFiles::V_FH02_OuvrirT)
         ->setShortcut(QKeySequence::Open);
-    add(fileMenu, "mnVFH06", menutexts::kSaveDrawing, files, &EditorFiles::V_FH06_enregT)
+    add(fileMenu, "mnVFH06", menutexts::kSaveDrawing, files, &EditorFiles::saveAsked)
         ->setShortcut(QKeySequence::Save);
     add(fileMenu, "mnVFH07", menutexts::kSaveDrawingAs, files, &EditorFiles::V_FH07_enregsousT);
     add(fileMenu, "mnVFH99", menutexts::kBackToDrawing, files, &EditorFiles::V_FH99_RetourDess);

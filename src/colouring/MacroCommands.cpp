@@ -34,6 +34,7 @@ constexpr int kStopQuestion = 747;     // "Voulez-vous interrompre le traitement
 constexpr int kAbandon = 898;          // "Abandon du traitement"
 constexpr int kBackup = 787;           // "Il est recommandé d'effectuer une sauvegarde du dossier"
 constexpr int kStartQuestion = 788;    // "avant de lancer le traitement. Lancer le Traitement ?"
+constexpr int kAlreadyOpen = 606;     // "Ce fichier est déjà ouvert ou …"
 constexpr int kChooseShield = 1146;    // "Choisissez d'abord l'écu dans le panneau de fichiers"
 constexpr int kNoFilterSet = 980;      // "Aucun filtre à appliquer : choisissez et validez d'abord les filtres (Filtres et textures)."
 constexpr int kFiltersWritten = 983;    // "Filtres que la macro écrira dans chaque document du dossier :"
@@ -155,6 +156,12 @@ bool MacroCommands::chooseShape(const QString& path)
     if (!macros::readShapePicture(path, picture, name, &why, m_documents.environment().language)) {
         m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why);
         return false;
+    }
+    // The shield chosen already: nothing changes, the user is told it is open.
+    if (!ImageFormeMacro.isNull() && picture == ImageFormeMacro && name == NomFormeMacro) {
+        m_env.dialogs().showMessage(text(kAlreadyOpen, "Ce fichier est déjà ouvert ou un fichier ayant le même nom est déjà ouvert.")
+                                    + QStringLiteral(" : \r\n") + path);
+        return true;
     }
     ImageFormeMacro = picture;
     NomFormeMacro = name;

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
@@ -157,6 +160,20 @@ bool EditorFiles::V_FH06_enregT()
     }
     reinitialiserApresEnregistrement(saved);
     return saved;
+}
+
+void EditorFiles::saveAsked()
+{
+    // A file that holds the drawing already is left as it is by the save:
+    // then the user is told it is up to date, nothing having been written.
+    const auto stamp = [this] {
+        const QFileInfo file(m_area.m_state.NomDessinVtg);
+        return file.isFile() ? std::optional(std::pair(file.size(), file.lastModified().toMSecsSinceEpoch()))
+                             : std::nullopt;
+    };
+    const auto before = stamp();
+    if (V_FH06_enregT() && before && stamp() == before)
+        m_area.signaler(editortexts::kAlreadySaved);
 }
 
 void EditorFiles::V_FH07_enregsousT()

@@ -18,6 +18,10 @@ public:
 
     // Saves the drawing being edited; false when it is not saved (yet).
     bool V_FH06_enregT();
+    // Save as the user asks it (the menu, its key): as above, and a drawing
+    // its file holds already (unchanged since it was opened or saved) is said
+    // to be up to date.
+    void saveAsked();
     // New, open and save as go through the file panel (ConfigurerGestion);
     // new and open first ask about a modified drawing and go on only when it
     // was discarded or is saved now.

@@ -26,6 +26,13 @@ constexpr int kNothingCopied = 268; // "Aucun tracé n'a été copié : copiez o
 constexpr int kLonePointNotCentred = 269; // "Un tracé d'un seul point ne se centre pas : ajoutez-lui d'abord des points."
 // Select again with no selection emptied before.
 constexpr int kNoEarlierSelection = 270; // "Il n'y a pas de sélection précédente à resélectionner."
+// A change of the selection while every trace lies outside the canvas, with
+// the item that brings them back.
+constexpr int kTracesOutOfCanvas = 262; // "Aucun tracé n'est dans le cadre de l'éditeur : ramenez-les d'abord avec « %1 »."
+// The texts along the traces shown while no trace carries one.
+constexpr int kNoTextToShow = 260; // "Aucun tracé ne porte encore de texte : il n'y a rien à afficher. Cliquez un tracé et tapez son texte d'abord."
+// Save given on a drawing unchanged since it was opened or saved.
+constexpr int kAlreadySaved = 261; // "Le dessin n'a pas changé depuis son ouverture ou son dernier enregistrement : son fichier est à jour."
 
 // The keyboard shortcuts page.
 constexpr int kShortcutsTitle = 196;  // "Raccourcis clavier de l'éditeur de dessins"

@@ -437,6 +437,8 @@ void EditorTransforms::V_TR03_TtSelect()
 
 void EditorTransforms::V_TR04_InvSel()
 {
+    if (m_area.refuseTracesOutOfCanvas())
+        return;
     if (!V_InverserSelection(m_area.m_state))
         return;
     m_area.m_state.ModeRedessin = m_area.m_state.AncresSelect.empty() ? 10 : 7;
@@ -453,6 +455,8 @@ void EditorTransforms::V_TR05_Reselect()
         m_area.signaler(editortexts::kNoEarlierSelection);
         return;
     }
+    if (m_area.refuseTracesOutOfCanvas())
+        return;
     VectorEditorPage* p = m_area.editorPage();
     V_Reselectionner(m_area.m_state);
     if (m_area.m_state.AncresSelect.empty()) {

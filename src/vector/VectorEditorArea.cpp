@@ -327,6 +327,28 @@ bool VectorEditorArea::refuseTracesOutOfSight()
     return true;
 }
 
+bool VectorEditorArea::refuseTracesOutOfCanvas()
+{
+    if (!m_page || m_state.DessinVtg.empty() || m_state.DessinVtg.front().Traces.empty())
+        return false;
+    const QRect canvas = m_page->imDV->rect();
+    for (const Segm& trace : m_state.DessinVtg.front().Traces) {
+        // A trace not placed on the screen yet cannot be said out of it.
+        if (trace.PointsEcran.empty())
+            return false;
+        QRect box(trace.PointsEcran.front(), QSize(1, 1));
+        for (const QPoint& p : trace.PointsEcran)
+            box |= QRect(p, QSize(1, 1));
+        if (box.intersects(canvas))
+            return false;
+    }
+    const AppContext& ctx = m_env.context();
+    m_env.dialogs().showMessage(ctx.text(editortexts::kTracesOutOfCanvas)
+                                    .replace(QStringLiteral("%1"), ctx.text(menutexts::kCentreTraces)),
+                                DialogKind::Information);
+    return true;
+}
+
 bool VectorEditorArea::refuseNoTraceDesignated()
 {
     if (m_state.designatedTrace() >= 0)

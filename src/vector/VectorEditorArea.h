@@ -158,6 +158,10 @@ public:
     // traces hidden): a command on them would change nothing seen. Tells the
     // user which item shows them and returns true.
     bool refuseTracesOutOfSight();
+    // Every trace lies outside the canvas (scrolled or zoomed away): a change
+    // of their selection would not be seen. Tells the user which item brings
+    // them back and returns true.
+    bool refuseTracesOutOfCanvas();
     // A command on one trace with none designated (designatedTrace) tells the
     // user so, or how to show the traces when they are out of sight; true
     // when it refused.

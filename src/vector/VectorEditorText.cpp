@@ -445,6 +445,14 @@ void TextController::V_TX02_AffMsq()
 
 void TextController::V_TX02M_AffMsq()
 {
+    // With no text along any trace there is nothing to show: the user is told
+    // so, and texts shown before (all since removed) give the traces back.
+    const VectorEditorState& s = m_area.state();
+    if (s.DessinVtg.empty() || !textlayout::aUnTexte(s.DessinVtg.front().Traces)) {
+        m_area.signaler(editortexts::kNoTextToShow);
+        if (!m_panel.bttext->isChecked())
+            return;
+    }
     m_panel.bttext->setChecked(!m_panel.bttext->isChecked());
     V_TX02_AffMsq();
 }

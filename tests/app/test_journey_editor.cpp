@@ -327,9 +327,11 @@ TEST_F(EditorJourney, ADrawingOpenedAndSavedWithoutEditKeepsItsCoordinates)
     ASSERT_TRUE(canvas()->isVisible());
     ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
 
-    // Saved again from the File menu, nothing edited.
+    // Saved again from the File menu, nothing edited: the file holds the
+    // drawing already, and the user is told so (nothing else is said).
     ASSERT_TRUE(choose({"u_FHv", "mnVFH06"}));
-    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), window().context().text(261));
     EXPECT_EQ(roundtrip::firstDifference(written, roundtrip::tracesOf(path)).toStdString(), "");
 }
 

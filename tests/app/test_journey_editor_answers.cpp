@@ -4,7 +4,10 @@
 #include "JourneyFixture.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QWheelEvent>
 
 namespace {
 
@@ -27,6 +30,24 @@ struct EditorAnswersJourney : Journey {
         for (const QPoint at : anchors)
             clickAt(editorCanvas(), at);
         ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    }
+
+    // Turns of the wheel over the canvas, Shift held: each moves the whole
+    // drawing down by five steps of the arrows.
+    void wheelDown(int turns)
+    {
+        QWidget* canvas = editorCanvas();
+        canvas->setFocus();
+        QWindow* handle = window().windowHandle();
+        const QPoint global = canvas->mapToGlobal(canvas->rect().center());
+        QTest::keyPress(canvas, Qt::Key_Shift);
+        for (int i = 0; i < turns; ++i) {
+            QWheelEvent turn(handle->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(), QPoint(0, 120),
+                             Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(handle, &turn);
+        }
+        QTest::keyRelease(canvas, Qt::Key_Shift);
+        settle();
     }
 
     // The item chosen: the message it showed, empty when it said nothing.
@@ -101,6 +122,71 @@ TEST_F(EditorAnswersJourney, ATraceSelectedWholeIsShownSoInvertIsSeen)
     ASSERT_EQ(answerOf({"u_TRv", "unTR04_Is"}), QString());
     ASSERT_TRUE(state().TracesSelect.isEmpty());
     EXPECT_NE(page().imDV->composed(), selected) << "the invert changed nothing in sight";
+}
+
+// Show / hide the texts on a drawing whose traces carry no text says there is
+// none to show, the canvas as it was; a text typed on the trace, the item shows
+// and hides the texts without a word.
+TEST_F(EditorAnswersJourney, ShowHideTheTextsWithNoTextSaysThereIsNone)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(400, 200)});
+    const QImage traced = page().imDV->composed();
+    EXPECT_EQ(answerOf({"u_TXv", "mnVTX02"}), window().context().text(260));
+    EXPECT_EQ(page().imDV->composed(), traced) << "the canvas changed";
+
+    clickAt(page().edTexte->viewport(), QPoint(10, 10));
+    type(QStringLiteral("Fortis"));
+    ASSERT_EQ(traces().front().Texte, QStringLiteral("Fortis"));
+    const QImage before = page().imDV->composed();
+    EXPECT_EQ(answerOf({"u_TXv", "mnVTX02"}), QString());
+    EXPECT_NE(page().imDV->composed(), before) << "the texts were not shown or hidden";
+}
+
+// Save of a drawing its file holds already says the file is up to date and
+// leaves it as it is; once the drawing changed, Save writes it without a word.
+TEST_F(EditorAnswersJourney, SaveOfADrawingItsFileHoldsSaysItIsUpToDate)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH06"}));
+    ASSERT_TRUE(shownWidget(QStringLiteral("edNF"))) << "a drawing without a name is saved under one";
+    type(QStringLiteral("Fortis"));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    const QString path = programFolder() + QStringLiteral("/imgvtg/Fortis.vtg");
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    EXPECT_EQ(answerOf({"u_FHv", "mnVFH06"}), window().context().text(261));
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+
+    const qint64 size = QFileInfo(path).size();
+    drawTrace({QPoint(150, 400), QPoint(350, 420)});
+    EXPECT_EQ(answerOf({"u_FHv", "mnVFH06"}), QString());
+    EXPECT_GT(QFileInfo(path).size(), size) << "the second trace was not written";
+}
+
+// Invert the selection and Select again, with every trace moved out of the
+// canvas by the wheel, say that no trace is in the canvas and name the item
+// that brings them back, the selection kept; centred, the traces answer again.
+TEST_F(EditorAnswersJourney, SelectionCommandsOverTracesOutOfTheCanvasSayHowToBringThemBack)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    ASSERT_TRUE(choose({"u_TRv", "unTR04_Is"}));
+    ASSERT_TRUE(state().TracesSelect.isEmpty());
+    wheelDown(30);
+    const QString said = window().context().text(262).replace(QStringLiteral("%1"), window().context().text(1279));
+    for (const char* item : {"unTR04_Is", "unTR05_re"}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(answerOf({"u_TRv", item}), said);
+        EXPECT_TRUE(state().TracesSelect.isEmpty());
+    }
+
+    ASSERT_TRUE(choose({"u_TRv", "unTR06_ce"}));
+    EXPECT_EQ(answerOf({"u_TRv", "unTR04_Is"}), QString());
+    EXPECT_EQ(state().TracesSelect, QStringList{QStringLiteral("0")});
 }
 
 } // namespace

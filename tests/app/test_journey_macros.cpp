@@ -342,6 +342,23 @@ TEST_F(MacroJourney, TheQuestionBeforeARunNamesTheFolder)
     EXPECT_TRUE(button(QStringLiteral("Start processing"))) << "the run can still be started";
 }
 
+// The shield chosen again for the shape macro, the one chosen already, is said
+// to be open already; the macro stays ready to start.
+TEST_F(MacroJourney, TheShapeChosenAgainIsSaidOpenAlready)
+{
+    start(2);
+    makeFolder();
+    chooseShapeMacro();
+    const qsizetype said = dialogs().shown().size();
+    ASSERT_TRUE(clickRow(panelFiles(), QStringLiteral("Shape.ptg")));
+    ASSERT_TRUE(click(panelButton()));
+    ASSERT_EQ(dialogs().shown().size(), said + 1) << "nothing was said";
+    EXPECT_EQ(dialogs().lastText(),
+              window().context().text(606) + QStringLiteral(" : \r\n") + documents() + QStringLiteral("Shape.ptg"));
+    EXPECT_TRUE(button(QStringLiteral("Start processing"))) << "the run can still be started";
+    EXPECT_TRUE(rewritten().isEmpty());
+}
+
 // While a run goes, the file panel cannot make the start button usable again:
 // its Open, which chose the shape, is out of use, and the start button stays
 // greyed until the run ended.

@@ -402,6 +402,10 @@ TEST_F(WalkJourney, CommandsOnTracesOutOfSightSayHowToShowThem)
     }
     {
         SCOPED_TRACE("texts shown");
+        // A text typed on the trace, to show in place of the traces.
+        clickAt(window().vectorEditor().editorPage()->edTexte->viewport(), QPoint(10, 10));
+        type(QStringLiteral("Fortis"));
+        ASSERT_EQ(state.DessinVtg.front().Traces.front().Texte, QStringLiteral("Fortis"));
         ASSERT_TRUE(choose({"u_TXv", "mnVTX02"}));
         saysHowToShow(238, 1093);
         ASSERT_TRUE(choose({"u_TXv", "mnVTX02"}));

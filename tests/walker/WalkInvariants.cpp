@@ -275,27 +275,6 @@ bool editorEarlierSelectionIsSelected(Journey& journey)
            && (s.AncresSelectPrecF.empty() || s.AncresSelectF == s.AncresSelectPrecF);
 }
 
-// True when no trace of the vector editor's drawing comes into its canvas:
-// a change of their selection is out of the user's view.
-bool editorTracesOutOfView(Journey& journey)
-{
-    VectorEditorArea& editor = journey.window().vectorEditor();
-    if (!editor.hasPage() || editor.state().DessinVtg.empty())
-        return false;
-    const QRect view = editor.editorPage()->imDV->rect();
-    const Tracet& traces = editor.state().DessinVtg.front().Traces;
-    for (const Segm& trace : traces) {
-        if (trace.PointsEcran.empty())
-            return false;
-        QRect box(trace.PointsEcran.front(), QSize(1, 1));
-        for (const QPoint& p : trace.PointsEcran)
-            box |= QRect(p, QSize(1, 1));
-        if (box.intersects(view))
-            return false;
-    }
-    return !traces.empty();
-}
-
 } // namespace
 
 WalkInvariants::WalkInvariants(Journey& journey) : m_journey(journey)
@@ -353,11 +332,6 @@ void WalkInvariants::before(const WalkStep& step)
     // Select again, with the earlier selection selected already.
     m_nothingToSee = step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("unTR05_re")
                      && editorEarlierSelectionIsSelected(m_journey);
-    // Invert and Select again change the selection alone: over traces all
-    // scrolled out of the canvas, the change is there but out of view.
-    if (step.kind == WalkStep::Kind::Menu
-        && (step.road.last() == QLatin1String("unTR04_Is") || step.road.last() == QLatin1String("unTR05_re")))
-        m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey);
     // An arrow that steps a value or scrolls tabs, and an option already
     // chosen, are no commands: at their end, or chosen again, they change
     // nothing.
