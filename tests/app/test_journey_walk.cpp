@@ -6,13 +6,16 @@
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
+#include "widgets/PictureBox.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -241,6 +244,60 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
         EXPECT_EQ(dialogs().lastText(), window().context().text(c.text));
     }
+}
+
+// In the colouring tool, the step before the first and the step after the
+// last are asked for and answered in words (the arrows used to do nothing),
+// the picture shown left as it is.
+TEST_F(WalkJourney, TheColouringArrowsSayWhenThereIsNoStep)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_OP", "mnOP02"}));
+    QWidget* canvas = documentCanvas();
+    ASSERT_TRUE(canvas);
+    const QImage shown = canvas->grab().toImage();
+    saysOnce(255, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btFG")))); });
+    saysOnce(257, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btFD")))); });
+    EXPECT_EQ(canvas->grab().toImage(), shown);
+}
+
+// The semé editor's Delete with no semé chosen on the Semés tab says to choose
+// it there (it used to do nothing); a semé saved, then chosen there, is
+// deleted when the user confirms.
+TEST_F(WalkJourney, DeletingASemeSaysToChooseItFirst)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_OP", "mnOP03"}));
+    QAbstractButton* remove = shownButton(QStringLiteral("cnSEMEsupp"));
+    saysOnce(253, [&] { ASSERT_TRUE(click(remove)); });
+    ASSERT_TRUE(click(shownButton(QStringLiteral("cnSEMEnouv"))));
+    ASSERT_TRUE(clickField(QStringLiteral("edNSEM")));
+    type(QStringLiteral("Essai"));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("cnSEMEenrg"))));
+    const QString semes = window().context().paths.semesPers;
+    const QStringList saved = QDir(semes).entryList({QStringLiteral("Essai.*")}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    ASSERT_TRUE(clickTab(QStringLiteral("pgColoriser"), window().context().text(1123)));
+    // The semé's picture on its page of the Semés tab.
+    PictureBox* picture = nullptr;
+    for (PictureBox* box : window().findChildren<PictureBox*>())
+        if (box->objectName().startsWith(QLatin1String("zs")) && !box->picture().isNull()) {
+            QTabWidget* pages = window().findChild<QTabWidget*>(QStringLiteral("pgSemes"));
+            ASSERT_TRUE(pages);
+            for (int t = 0; t < pages->count() && !box->isVisible(); ++t) {
+                QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(t).center());
+                settle();
+            }
+            picture = box;
+        }
+    ASSERT_TRUE(picture && picture->isVisible()) << "the saved semé is not on the Semés tab";
+    clickAt(picture, picture->rect().center());
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(remove));
+    EXPECT_TRUE(QDir(semes).entryList({QStringLiteral("Essai.*")}, QDir::Files).isEmpty());
+    saysOnce(253, [&] { ASSERT_TRUE(click(remove)); });
 }
 
 // In the drawing editor, adding the text typed to the list with no text typed
