@@ -215,9 +215,9 @@ TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
 }
 
 // On a new shield, the compositions before and after the one shown, and the
-// shield's picture moved in front or back, reframed or copied, and a group
-// pasted with none copied, are asked for and answered in words (they used to
-// do nothing and say nothing).
+// shield's picture moved in front or back, reframed, copied or drawn over, and
+// a group pasted with none copied, are asked for and answered in words (they
+// used to do nothing and say nothing).
 TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
 {
     start(2);
@@ -236,6 +236,7 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         {{"d_ED", "mnED11"}, 194},
         {{"d_ED", "mnED21"}, 194},
         {{"d_ED", "mnED22"}, 167},
+        {{"d_TC", "mnTC02"}, 254},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road.last().toStdString());
@@ -244,6 +245,27 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
         EXPECT_EQ(dialogs().lastText(), window().context().text(c.text));
     }
+}
+
+// A drawing made over the visible pictures with only one of them visible says
+// two are needed (it used to do nothing and say nothing); with two visible it
+// opens the editor.
+TEST_F(WalkJourney, ADrawingOverTheVisiblePicturesWantsTwoOfThem)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_EQ(doc.DerniereImage(), 2);
+    // The current picture's Show / Hide box unticked (the rows are looked over in turn).
+    for (QAbstractButton* box : shown::all<QAbstractButton>())
+        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
+            ASSERT_TRUE(click(box));
+    ASSERT_FALSE(doc.currentLayer()->Visible);
+    saysOnce(310, [&] { ASSERT_TRUE(choose({"d_TC", "mnTC03"})); });
+    EXPECT_FALSE(editorCanvas());
 }
 
 // In the colouring tool, the step before the first and the step after the
