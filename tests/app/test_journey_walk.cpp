@@ -7,6 +7,7 @@
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 #include "widgets/PictureBox.h"
+#include "vector/TextPanel.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 
@@ -822,3 +823,34 @@ TEST_F(WalkJourney, TheUndoButtonUndoesWhileTheTextBoxHasTheFocus)
     EXPECT_TRUE(page.btrefa->isEnabled());
 }
 
+// The text panel's font and direction buttons, left usable by a trace once
+// selected, say what to select when no trace is, as their menu items do (they
+// used to do nothing); with the trace selected the font is asked for.
+TEST_F(WalkJourney, TheTextPanelsButtonsSayWhatToSelectFirst)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    clickAt(editorCanvas(), QPoint(320, 260));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    // The traces tool selects the trace, which readies the text panel; the
+    // point tool's click beside it leaves nothing selected.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btdept"))));
+    clickAt(editorCanvas(), QPoint(260, 230));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btdepl"))));
+    clickAt(editorCanvas(), QPoint(600, 500));
+    const VectorEditorState& state = window().vectorEditor().state();
+    ASSERT_TRUE(state.TracesSelect.isEmpty());
+    const TextPanel& panel = *window().vectorEditor().editorPage()->p30_VtgsMEF;
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(panel.btPolice), static_cast<QAbstractButton*>(panel.btinv)}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const int step = state.EtapeCourante;
+        saysOnce(276, [&] { ASSERT_TRUE(click(b)); });
+        EXPECT_EQ(state.EtapeCourante, step);
+    }
+    EXPECT_TRUE(dialogs().fontsAsked().isEmpty());
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    ASSERT_TRUE(click(panel.btPolice));
+    EXPECT_EQ(dialogs().fontsAsked().size(), 1);
+}
