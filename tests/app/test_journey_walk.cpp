@@ -216,9 +216,9 @@ TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
 }
 
 // On a new shield, the compositions before and after the one shown, and the
-// shield's picture moved in front or back, reframed, copied or drawn over, and
-// a group pasted with none copied, are asked for and answered in words (they
-// used to do nothing and say nothing).
+// shield's picture moved in front or back, reframed, copied, cut with its
+// group or drawn over, and a group pasted with none copied, are asked for and
+// answered in words (they used to do nothing and say nothing).
 TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
 {
     start(2);
@@ -238,6 +238,7 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         {{"d_ED", "mnED21"}, 194},
         {{"d_ED", "mnED22"}, 167},
         {{"d_TC", "mnTC02"}, 254},
+        {{"d_ED", "mnED20"}, 174},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road.last().toStdString());
