@@ -68,6 +68,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("mnEC09"),  // the arrangement page, the same
+    QStringLiteral("mnEC12"),  // the sizes page, the same, its width field in the focus already
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
