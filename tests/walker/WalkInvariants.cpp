@@ -353,10 +353,13 @@ void WalkInvariants::before(const WalkStep& step)
     // Select again, with the earlier selection selected already.
     m_nothingToSee = step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("unTR05_re")
                      && editorEarlierSelectionIsSelected(m_journey);
-    // Invert and Select again change the selection alone: over traces all
-    // scrolled out of the canvas, the change is there but out of view.
+    // Invert and Select again change the selection alone, and Show / hide the
+    // texts shows the traces' texts in their place or the traces again: over
+    // traces all scrolled out of the canvas, the change is there but out of
+    // view.
     if (step.kind == WalkStep::Kind::Menu
-        && (step.road.last() == QLatin1String("unTR04_Is") || step.road.last() == QLatin1String("unTR05_re")))
+        && (step.road.last() == QLatin1String("unTR04_Is") || step.road.last() == QLatin1String("unTR05_re")
+            || step.road.last() == QLatin1String("mnVTX02")))
         m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey);
     // An arrow that steps a value or scrolls tabs, and an option already
     // chosen, are no commands: at their end, or chosen again, they change
