@@ -233,12 +233,12 @@ void EditorWiring::bindToolsAndMenus()
     const auto addTextCommand = [this, editor, textMenu](const char* name, int text,
                                                          void (TextController::*command)(), Acts acts) {
         connect(m.menus.addItem(textMenu, name, text), &QAction::triggered, this, [editor, command, acts] {
-            if (acts != Acts::OnTheList && !editor->aDesTraces()) {
+            if (acts == Acts::OnOneTrace && editor->refuseWithoutOneTrace())
+                return;
+            if (acts == Acts::OnTheTraces && !editor->aDesTraces()) {
                 editor->signaler(editortexts::kNoTraceYet);
                 return;
             }
-            if (acts == Acts::OnOneTrace && editor->refuseNoTraceDesignated())
-                return;
             (editor->texts().*command)();
         });
     };

@@ -38,6 +38,9 @@ public:
     // read changes nothing: false with the reason.
     bool undo(WorkBitmaps& work, QString* error = nullptr);
     bool redo(WorkBitmaps& work, QString* error = nullptr);
+    // A step before the one shown, or one undone after it.
+    bool canUndo() const { return EtapeCouleur > 0; }
+    bool canRedo() const { return EtapeCouleur >= 0 && EtapeCouleur < DerniereEtapeCouleur; }
     // Reads step n into the work pictures (ChargerEtapeCouleur).
     bool ChargerEtapeCouleur(int n, WorkBitmaps& work, QString* error = nullptr) const;
     // The history ends: counters at -1, clicks emptied, the step folder emptied.

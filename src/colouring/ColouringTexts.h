@@ -15,6 +15,8 @@ constexpr int kAssignedInOrder = 219;  // "%1 : %2 (dans l'ordre des cadres)"
 constexpr int kPictureUnused = 220;    // "%1 : non utilisée, les onze cadres sont pris."
 // The semé editor's Save without a name.
 constexpr int kSemeNameFirst = 221;    // "Donnez un nom au semé avant de l'enregistrer."
+// The semé editor's Delete with no semé chosen on the Semés tab.
+constexpr int kSemeToDeleteFirst = 253; // "Aucun semé n'est choisi : cliquez d'abord, dans l'onglet Semés, …"
 // The furs of the sample data, by the name their files carry.
 constexpr int kErmine = 225;           // "Hermine"
 constexpr int kCounterErmine = 226;    // "Contre-hermine"

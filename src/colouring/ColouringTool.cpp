@@ -23,6 +23,8 @@ constexpr int kLayerNotVisible = 166;
 constexpr int kFileText = 292;
 constexpr int kDamagedText = 293;
 constexpr int kTitle = 930;
+constexpr int kNothingToUndo = 255; // "Aucune étape de coloration à annuler : l'image est telle qu'à l'ouverture …"
+constexpr int kNothingToRedo = 257; // "Aucune étape de coloration annulée à refaire."
 
 } // namespace
 
@@ -153,6 +155,10 @@ void ColouringTool::C_ImagePrec()
     QString why;
     if (!isOpen())
         return;
+    if (!history.canUndo()) {
+        m_env.dialogs().showMessage(m_env.context().text(kNothingToUndo), DialogKind::Information);
+        return;
+    }
     if (!history.undo(m_env.context().ImageTravail, &why))
         report(m_env.context().text(kFileText) + why + m_env.context().text(kDamagedText));
     RecomposerAffichage();
@@ -163,6 +169,10 @@ void ColouringTool::C_ImageSuiv()
     QString why;
     if (!isOpen())
         return;
+    if (!history.canRedo()) {
+        m_env.dialogs().showMessage(m_env.context().text(kNothingToRedo), DialogKind::Information);
+        return;
+    }
     if (!history.redo(m_env.context().ImageTravail, &why))
         report(m_env.context().text(kFileText) + why + m_env.context().text(kDamagedText));
     RecomposerAffichage();

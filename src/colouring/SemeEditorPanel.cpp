@@ -349,10 +349,16 @@ void SemeEditorPanel::S_Enregistrer()
 void SemeEditorPanel::S_Supprimer()
 {
     const AppContext& ctx = m_area.context();
-    if (chosenSeme.isEmpty() || !isSafeFileName(chosenSeme)
-        || !QFileInfo::exists(joinPath(ctx.paths.semesPersAff, chosenSeme)))
-        return;
     DialogService& dialogs = m_tool.environment().dialogs();
+    // The semé deleted is the one chosen on the Semés tab: with none chosen
+    // (or the one chosen gone since), the user is told where to choose it.
+    if (chosenSeme.isEmpty() || !isSafeFileName(chosenSeme)
+        || !QFileInfo::exists(joinPath(ctx.paths.semesPers, chosenSeme))) {
+        dialogs.showMessage(text(colouringtexts::kSemeToDeleteFirst,
+                                 "Aucun semé n'est choisi : cliquez d'abord, dans l'onglet Semés, le semé à supprimer."),
+                            DialogKind::Information);
+        return;
+    }
     QString question = text(kDeleteMotif, "Supprimer le motif %s ?");
     question.replace(QStringLiteral("%s"), chosenSeme);
     if (dialogs.ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) != DialogButton::Yes)

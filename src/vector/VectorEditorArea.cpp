@@ -358,3 +358,11 @@ bool VectorEditorArea::refuseNoTraceDesignated()
         signaler(editortexts::kSelectOneTrace);
     return true;
 }
+
+bool VectorEditorArea::refuseWithoutOneTrace()
+{
+    if (aDesTraces())
+        return refuseNoTraceDesignated();
+    signaler(editortexts::kNoTraceYet);
+    return true;
+}

@@ -166,6 +166,9 @@ public:
     // user so, or how to show the traces when they are out of sight; true
     // when it refused.
     bool refuseNoTraceDesignated();
+    // The same, after telling the user of a drawing without traces that it has
+    // none yet: what a command on one trace's text asks first.
+    bool refuseWithoutOneTrace();
 
 private:
     friend class EditorBoards;

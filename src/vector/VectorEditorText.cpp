@@ -68,7 +68,15 @@ TextController::TextController(VectorEditorArea& area, MainEnvironment& env, Tex
     : QObject(&area), m_area(area), m_env(env), m_panel(panel)
 {
     TextPanel* p = &m_panel;
-    connect(p->btPolice, &QToolButton::clicked, this, &TextController::V_TEXT_ChxPolice);
+    // The font and the direction of one trace's text: the panel's buttons
+    // refuse as the text menu's items do, with no trace designated.
+    const auto onOneTrace = [this](void (TextController::*command)()) {
+        return [this, command] {
+            if (!m_area.refuseWithoutOneTrace())
+                (this->*command)();
+        };
+    };
+    connect(p->btPolice, &QToolButton::clicked, this, onOneTrace(&TextController::V_TEXT_ChxPolice));
     connect(p->tsxc_ckmf, &QCheckBox::clicked, this, &TextController::V_TEXT_MefIdentique);
     connect(p->edTail, &QLineEdit::textChanged, this, &TextController::V_TEXT_Taille);
     connect(p->tsxh_CoP, &ShapeBox::pressed, this, &TextController::V_TEXT_Couleur);
@@ -91,7 +99,7 @@ TextController::TextController(VectorEditorArea& area, MainEnvironment& env, Tex
     connect(p->btaldr, &QToolButton::clicked, this, &TextController::V_TEXT_AlignD);
     connect(p->tsxc_rgPos, &RadioGroup::clicked, this, &TextController::V_TX20_Posit);
     connect(p->bttext, &QToolButton::clicked, this, &TextController::V_TX02_AffMsq);
-    connect(p->btinv, &QToolButton::clicked, this, &TextController::V_TX01_InversSens);
+    connect(p->btinv, &QToolButton::clicked, this, onOneTrace(&TextController::V_TX01_InversSens));
     connect(p->btO2A, &QToolButton::clicked, this, &TextController::V_TX10_AjoutB);
     connect(p->btSupprB, &QToolButton::clicked, this, &TextController::V_TX11_SupprB);
     connect(p->btUtilB, &QToolButton::clicked, this, &TextController::V_TX12_UtiliserB);

@@ -6,13 +6,17 @@
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
+#include "widgets/PictureBox.h"
+#include "vector/TextPanel.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -212,9 +216,9 @@ TEST_F(WalkJourney, SidePageCommandsWithNoDocumentSaySo)
 }
 
 // On a new shield, the compositions before and after the one shown, and the
-// shield's picture moved in front or back, reframed or copied, and a group
-// pasted with none copied, are asked for and answered in words (they used to
-// do nothing and say nothing).
+// shield's picture moved in front or back, reframed, copied, cut with its
+// group or drawn over, and a group pasted with none copied, are asked for and
+// answered in words (they used to do nothing and say nothing).
 TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
 {
     start(2);
@@ -233,6 +237,8 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         {{"d_ED", "mnED11"}, 194},
         {{"d_ED", "mnED21"}, 194},
         {{"d_ED", "mnED22"}, 167},
+        {{"d_TC", "mnTC02"}, 254},
+        {{"d_ED", "mnED20"}, 174},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road.last().toStdString());
@@ -241,6 +247,81 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
         ASSERT_EQ(dialogs().shown().size(), before + 1) << "nothing was said";
         EXPECT_EQ(dialogs().lastText(), window().context().text(c.text));
     }
+}
+
+// A drawing made over the visible pictures with only one of them visible says
+// two are needed (it used to do nothing and say nothing); with two visible it
+// opens the editor.
+TEST_F(WalkJourney, ADrawingOverTheVisiblePicturesWantsTwoOfThem)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_EQ(doc.DerniereImage(), 2);
+    // The current picture's Show / Hide box unticked (the rows are looked over in turn).
+    for (QAbstractButton* box : shown::all<QAbstractButton>())
+        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
+            ASSERT_TRUE(click(box));
+    ASSERT_FALSE(doc.currentLayer()->Visible);
+    saysOnce(310, [&] { ASSERT_TRUE(choose({"d_TC", "mnTC03"})); });
+    EXPECT_FALSE(editorCanvas());
+}
+
+// In the colouring tool, the step before the first and the step after the
+// last are asked for and answered in words (the arrows used to do nothing),
+// the picture shown left as it is.
+TEST_F(WalkJourney, TheColouringArrowsSayWhenThereIsNoStep)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_OP", "mnOP02"}));
+    QWidget* canvas = documentCanvas();
+    ASSERT_TRUE(canvas);
+    const QImage shown = canvas->grab().toImage();
+    saysOnce(255, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btFG")))); });
+    saysOnce(257, [&] { ASSERT_TRUE(click(shownButton(QStringLiteral("btFD")))); });
+    EXPECT_EQ(canvas->grab().toImage(), shown);
+}
+
+// The semé editor's Delete with no semé chosen on the Semés tab says to choose
+// it there (it used to do nothing); a semé saved, then chosen there, is
+// deleted when the user confirms.
+TEST_F(WalkJourney, DeletingASemeSaysToChooseItFirst)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_OP", "mnOP03"}));
+    QAbstractButton* remove = shownButton(QStringLiteral("cnSEMEsupp"));
+    saysOnce(253, [&] { ASSERT_TRUE(click(remove)); });
+    ASSERT_TRUE(click(shownButton(QStringLiteral("cnSEMEnouv"))));
+    ASSERT_TRUE(clickField(QStringLiteral("edNSEM")));
+    type(QStringLiteral("Essai"));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("cnSEMEenrg"))));
+    const QString semes = window().context().paths.semesPers;
+    const QStringList saved = QDir(semes).entryList({QStringLiteral("Essai.*")}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    ASSERT_TRUE(clickTab(QStringLiteral("pgColoriser"), window().context().text(1123)));
+    // The semé's picture on its page of the Semés tab.
+    PictureBox* picture = nullptr;
+    for (PictureBox* box : window().findChildren<PictureBox*>())
+        if (box->objectName().startsWith(QLatin1String("zs")) && !box->picture().isNull()) {
+            QTabWidget* pages = window().findChild<QTabWidget*>(QStringLiteral("pgSemes"));
+            ASSERT_TRUE(pages);
+            for (int t = 0; t < pages->count() && !box->isVisible(); ++t) {
+                QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(t).center());
+                settle();
+            }
+            picture = box;
+        }
+    ASSERT_TRUE(picture && picture->isVisible()) << "the saved semé is not on the Semés tab";
+    clickAt(picture, picture->rect().center());
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(remove));
+    EXPECT_TRUE(QDir(semes).entryList({QStringLiteral("Essai.*")}, QDir::Files).isEmpty());
+    saysOnce(253, [&] { ASSERT_TRUE(click(remove)); });
 }
 
 // In the drawing editor, adding the text typed to the list with no text typed
@@ -747,3 +828,34 @@ TEST_F(WalkJourney, TheUndoButtonUndoesWhileTheTextBoxHasTheFocus)
     EXPECT_TRUE(page.btrefa->isEnabled());
 }
 
+// The text panel's font and direction buttons, left usable by a trace once
+// selected, say what to select when no trace is, as their menu items do (they
+// used to do nothing); with the trace selected the font is asked for.
+TEST_F(WalkJourney, TheTextPanelsButtonsSayWhatToSelectFirst)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    clickAt(editorCanvas(), QPoint(200, 200));
+    clickAt(editorCanvas(), QPoint(320, 260));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    // The traces tool selects the trace, which readies the text panel; the
+    // point tool's click beside it leaves nothing selected.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btdept"))));
+    clickAt(editorCanvas(), QPoint(260, 230));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btdepl"))));
+    clickAt(editorCanvas(), QPoint(600, 500));
+    const VectorEditorState& state = window().vectorEditor().state();
+    ASSERT_TRUE(state.TracesSelect.isEmpty());
+    const TextPanel& panel = *window().vectorEditor().editorPage()->p30_VtgsMEF;
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(panel.btPolice), static_cast<QAbstractButton*>(panel.btinv)}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const int step = state.EtapeCourante;
+        saysOnce(276, [&] { ASSERT_TRUE(click(b)); });
+        EXPECT_EQ(state.EtapeCourante, step);
+    }
+    EXPECT_TRUE(dialogs().fontsAsked().isEmpty());
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    ASSERT_TRUE(click(panel.btPolice));
+    EXPECT_EQ(dialogs().fontsAsked().size(), 1);
+}

@@ -54,16 +54,13 @@ TEST_F(EditCommands, TheBackgroundIsNeitherCopiedNorCut)
         const QStringList names = layerNames();
         ED02_CopierInterne(doc.get());
         EXPECT_TRUE(env.PressePapiersImages.empty());
-        for (auto command : {&ED01_CouperInterne, &ED04_Supprimer}) {
+        for (auto command : {&ED01_CouperInterne, &ED04_Supprimer, &ED20_GroupeCouper}) {
             dialogs.clear();
             EXPECT_FALSE(command(doc.get(), dialogs));
+            ASSERT_EQ(dialogs.shown().size(), 1);
             EXPECT_EQ(dialogs.lastText(), QString::fromUtf16(k.message));
             EXPECT_EQ(layerNames(), names);
         }
-        dialogs.clear();
-        EXPECT_FALSE(ED20_GroupeCouper(doc.get(), dialogs));
-        EXPECT_TRUE(dialogs.shown().isEmpty());
-        EXPECT_EQ(layerNames(), names);
     }
 }
 

@@ -68,7 +68,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("mnEC09"),  // the arrangement page, the same
-    QStringLiteral("mnEC12"),  // the sizes page, where a new picture is made, the same
+    QStringLiteral("mnEC12"),  // the sizes page, where a new picture is made, the same, its width field in hand
     QStringLiteral("bt160"),  // the document already fits the window
     QStringLiteral("bt161"),  // its picture already fits the window
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
@@ -275,6 +275,27 @@ bool editorEarlierSelectionIsSelected(Journey& journey)
            && (s.AncresSelectPrecF.empty() || s.AncresSelectF == s.AncresSelectPrecF);
 }
 
+// True when no trace of the vector editor's drawing comes into its canvas:
+// a change of what they show is out of the user's view.
+bool editorTracesOutOfView(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage() || editor.state().DessinVtg.empty())
+        return false;
+    const QRect view = editor.editorPage()->imDV->rect();
+    const Tracet& traces = editor.state().DessinVtg.front().Traces;
+    for (const Segm& trace : traces) {
+        if (trace.PointsEcran.empty())
+            return false;
+        QRect box(trace.PointsEcran.front(), QSize(1, 1));
+        for (const QPoint& p : trace.PointsEcran)
+            box |= QRect(p, QSize(1, 1));
+        if (box.intersects(view))
+            return false;
+    }
+    return !traces.empty();
+}
+
 } // namespace
 
 WalkInvariants::WalkInvariants(Journey& journey) : m_journey(journey)
@@ -332,6 +353,11 @@ void WalkInvariants::before(const WalkStep& step)
     // Select again, with the earlier selection selected already.
     m_nothingToSee = step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("unTR05_re")
                      && editorEarlierSelectionIsSelected(m_journey);
+    // Show / hide the texts shows the traces' texts in their place or the
+    // traces again: over traces all scrolled out of the canvas, the change is
+    // there but out of view. (Invert and Select again say so there.)
+    if (step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("mnVTX02"))
+        m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey);
     // An arrow that steps a value or scrolls tabs, and an option already
     // chosen, are no commands: at their end, or chosen again, they change
     // nothing.

@@ -188,7 +188,9 @@ bool ED21_GroupeCopier(Document* doc, DialogService& dialogs)
 
 bool ED20_GroupeCouper(Document* doc, DialogService& dialogs)
 {
-    if (!doc || doc->ImageCourante < 1 || !doc->currentLayer())
+    // The shield's picture or the background is no group's: it says so, as
+    // the cut of one picture does.
+    if (!doc || doc->ImageCourante < 0 || refuseBackground(*doc, dialogs) || !doc->currentLayer())
         return false;
     if (groupOf(*doc).size() < 2) {
         dialogs.showMessage(text(*doc, kTwoLayersLinked, u"Au moins deux images doivent être associées."),
