@@ -1,7 +1,8 @@
 // Undo and redo after changes of the drawing that made no step of the history:
 // the free transformation's frame still open over the traces (its moves and
-// turns). Undo went back past them and redo gave back the drawing without
-// them; now undo takes them back and redo gives them back.
+// turns), and the drawing dragged with the move tool. Undo went back past
+// them and redo gave back the drawing without them; now undo takes them back
+// and redo gives them back.
 #include "EditorJourneyFixture.h"
 
 #include <QClipboard>
@@ -104,6 +105,23 @@ TEST_F(UndoRedoJourney, RedoAfterTheFrameMovedKeepsTheMove)
     ASSERT_TRUE(click(page().btrefa));
     EXPECT_EQ(drawnPoints(), dragged);
     EXPECT_FALSE(page().btrefa->isEnabled());
+}
+
+// The drawing dragged with the move tool: undo puts it back where it was,
+// redo where it was dragged, the trace drawn before untouched by either.
+TEST_F(UndoRedoJourney, TheDrawingDraggedWithTheMoveToolIsUndoneAndRedone)
+{
+    ASSERT_NO_FATAL_FAILURE(openEditorWithATrace());
+    const QString drawn = drawnPoints();
+    ASSERT_TRUE(click(page().budbfl));
+    drag(canvas(), QPoint(400, 400), QPoint(450, 380));
+    const QString moved = drawnPoints();
+    ASSERT_NE(moved, drawn) << "the move tool moved nothing";
+
+    ASSERT_TRUE(click(page().btannu));
+    EXPECT_EQ(drawnPoints(), drawn);
+    ASSERT_TRUE(click(page().btrefa));
+    EXPECT_EQ(drawnPoints(), moved);
 }
 
 } // namespace
