@@ -1,8 +1,8 @@
 // Undo and redo after changes of the drawing that made no step of the history:
 // the free transformation's frame still open over the traces (its moves and
-// turns), and the drawing dragged with the move tool. Undo went back past
-// them and redo gave back the drawing without them; now undo takes them back
-// and redo gives them back.
+// turns), and the drawing dragged with the move tool or moved by the wheel.
+// Undo went back past them and redo gave back the drawing without them; now
+// undo takes them back and redo gives them back.
 #include "EditorJourneyFixture.h"
 
 #include <QClipboard>
@@ -122,6 +122,32 @@ TEST_F(UndoRedoJourney, TheDrawingDraggedWithTheMoveToolIsUndoneAndRedone)
     EXPECT_EQ(drawnPoints(), drawn);
     ASSERT_TRUE(click(page().btrefa));
     EXPECT_EQ(drawnPoints(), moved);
+}
+
+// Three turns of the wheel move the drawing as one step: one undo puts it
+// back, one redo moves it again; a trace drawn after makes the next turn a
+// step of its own.
+TEST_F(UndoRedoJourney, TurnsOfTheWheelAreOneStepUndoneAndRedone)
+{
+    ASSERT_NO_FATAL_FAILURE(openEditorWithATrace());
+    const QString drawn = drawnPoints();
+    for (int turn = 0; turn < 3; ++turn)
+        wheel(QPoint(400, 300), -120);
+    const QString moved = drawnPoints();
+    ASSERT_NE(moved, drawn) << "the wheel moved nothing";
+
+    ASSERT_TRUE(click(page().btannu));
+    EXPECT_EQ(drawnPoints(), drawn);
+    ASSERT_TRUE(click(page().btrefa));
+    EXPECT_EQ(drawnPoints(), moved);
+
+    ASSERT_TRUE(click(page().btcrea));
+    pressAt(QPoint(120, 120));
+    ASSERT_TRUE(click(page().btcrea));
+    const QString added = drawnPoints();
+    wheel(QPoint(400, 300), -120);
+    ASSERT_TRUE(click(page().btannu));
+    EXPECT_EQ(drawnPoints(), added);
 }
 
 } // namespace
