@@ -482,11 +482,14 @@ void EditorToolbox::V_DeplacerDessinRoulette(int dx, int dy)
     s.AncresSelectF = anchors;
     s.AncresSelect = anchorsScreen;
     translaterSelection(s, PointS{0, 0});
-    if (sameMove)
-        m_area.undo().V_PhotoEtape(step);
-    else
-        m_area.enregistrerEtape(kTracesMoved);
-    m_wheelStep = s.EtapeCourante;
+    // A document's vector layer keeps no editor history.
+    if (!m_area.modeElementsDocument()) {
+        if (sameMove)
+            m_area.undo().V_PhotoEtape(step);
+        else
+            m_area.enregistrerEtape(kTracesMoved);
+        m_wheelStep = s.EtapeCourante;
+    }
     if (m_area.editorPage()->btoeil->isChecked()) {
         m_area.V_DessinerTracesSeuls();
         return;
