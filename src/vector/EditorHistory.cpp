@@ -255,6 +255,26 @@ void restaurerEtape(VectorEditorState& state, int step, bool setupOnImage)
     state.oublierIndexPerimes();
 }
 
+bool changedSinceStep(const VectorEditorState& state)
+{
+    const int step = state.EtapeCourante;
+    if (step < 0 || std::size_t(step) >= state.Historique.size() || state.DessinVtg.empty())
+        return false;
+    const TracesGardees& kept = state.Historique[std::size_t(step)].traces;
+    const Tracet& traces = state.DessinVtg.front().Traces;
+    if (kept.size() != traces.size())
+        return true;
+    const Segm none;
+    for (std::size_t i = 0; i < traces.size(); ++i) {
+        const Segm& k = kept[i] ? *kept[i] : none;
+        const Segm& t = traces[i];
+        if (k.Points != t.Points || k.NbPoints != t.NbPoints || k.NbSegments != t.NbSegments || k.Ferme != t.Ferme ||
+            k.Nom != t.Nom || k.Texte != t.Texte || !(k.Format == t.Format))
+            return true;
+    }
+    return false;
+}
+
 bool annulerVers(VectorEditorState& state, int k)
 {
     const int count = int(state.ListeAnnuler.size());

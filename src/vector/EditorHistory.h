@@ -35,6 +35,11 @@ std::int64_t octetsTenus(const VectorEditorState& state);
 // restored drawing no longer has is forgotten.
 void restaurerEtape(VectorEditorState& state, int step, bool setupOnImage);
 
+// Whether the drawing's traces differ from those step EtapeCourante keeps (a
+// change not yet recorded, such as a free transformation still open); screen
+// points and lengths, which a restore recomputes, are not compared.
+bool changedSinceStep(const VectorEditorState& state);
+
 // Undo to entry `k` of the undo list (0: the newest step). Returns true when
 // the current step changed; the captions then moved to the redo list.
 bool annulerVers(VectorEditorState& state, int k);

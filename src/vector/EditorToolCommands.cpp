@@ -2,11 +2,13 @@
 // the mouse (arrow keys, wheel, space bar).
 #include "EditorToolbox.h"
 #include "EditorTexts.h"
+#include "EditorHistory.h"
 
 #include "language/Translation.h"
 
 #include "EditorTraceCommands.h"
 #include "EditorTools.h"
+#include "EditorUndo.h"
 #include "SelectionOps.h"
 #include "VectorEditorArea.h"
 #include "VectorEditorPage.h"
@@ -459,6 +461,13 @@ void EditorToolbox::V_DeplacerDessinRoulette(int dx, int dy)
     VectorEditorState& s = m_area.state();
     if (!m_area.aDesTraces() || s.TransfLibreActive)
         return;
+    // The move changes every trace's points (what a save writes): a step of
+    // the history. Turns of the wheel one after another, with nothing else
+    // recorded, undone or changed between them, make one step.
+    const int step = s.EtapeCourante;
+    const bool sameMove = m_wheelStep == step && step >= 0 && std::size_t(step) < s.Historique.size() &&
+                          s.Historique[std::size_t(step)].operation == kTracesMoved && s.ListeRefaire.isEmpty() &&
+                          !history::changedSinceStep(s);
     s.TracesSelect.clear();
     for (std::size_t i = 0; i < s.DessinVtg.front().Traces.size(); ++i)
         s.TracesSelect.append(QString::number(i));
@@ -473,6 +482,14 @@ void EditorToolbox::V_DeplacerDessinRoulette(int dx, int dy)
     s.AncresSelectF = anchors;
     s.AncresSelect = anchorsScreen;
     translaterSelection(s, PointS{0, 0});
+    // A document's vector layer keeps no editor history.
+    if (!m_area.modeElementsDocument()) {
+        if (sameMove)
+            m_area.undo().V_PhotoEtape(step);
+        else
+            m_area.enregistrerEtape(kTracesMoved);
+        m_wheelStep = s.EtapeCourante;
+    }
     if (m_area.editorPage()->btoeil->isChecked()) {
         m_area.V_DessinerTracesSeuls();
         return;

@@ -5,6 +5,7 @@
 #include "EditorToolbox.h"
 
 #include "EditorCanvas.h"
+#include "EditorHistory.h"
 #include "EditorToolSet.h"
 #include "EditorTools.h"
 #include "HoverTests.h"
@@ -378,7 +379,9 @@ void EditorToolbox::V_IMDV_DblClic()
         m_area.host().BloquerInterface(true);
     if (active) {
         s.ModeRedessin = 7;
-        m_area.V_EnregEtape(kTransformed, true);
+        // A frame closed without a change records no step: its undo would
+        // give back the same drawing.
+        m_area.V_EnregEtape(kTransformed, history::changedSinceStep(s));
     } else {
         m_area.V_EnregEtape(0, false);
     }

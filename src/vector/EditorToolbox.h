@@ -85,7 +85,8 @@ public:
     void V_DeplacerAuClavier(double dx, double dy);
     // The selected traces and anchors moved by the offset; no step.
     void V_TranslaterSelection(double dx, double dy);
-    // The wheel: the whole drawing moved by the offset (drawing units).
+    // The wheel: the whole drawing moved by the offset (drawing units), a
+    // step of the history ("traces moved"); turns one after another make one.
     void V_DeplacerDessinRoulette(int dx, int dy);
     // The space bar held (the hand cursor 24) or released (the waiting tool).
     void V_ToucheEspace(bool down);
@@ -134,6 +135,7 @@ private:
     bool m_apresDblClic = false; // the next release ends a double click
     std::vector<int> m_moving;   // the traces the gesture moves
     int m_outilGarde = 0;        // the tool a move of toolBP keeps aside
+    int m_wheelStep = -1;        // the step the last turn of the wheel recorded
     // Where the pointer last moved over the canvas without a button held.
     std::optional<QPoint> m_dernierSurvol;
 };

@@ -4,6 +4,7 @@
 
 #include "BackgroundPicture.h"
 #include "EditorHistory.h"
+#include "EditorToolbox.h"
 #include "VectorEditorArea.h"
 #include "VectorEditorPage.h"
 
@@ -85,9 +86,24 @@ bool EditorUndo::edRoulGarde()
     return true;
 }
 
-void EditorUndo::annulerVers(int k, bool fromKeys)
+bool EditorUndo::putDownFrame()
 {
-    if ((fromKeys && edRoulGarde()) || !history::annulerVers(m_area.m_state, k))
+    if (!m_area.m_state.TransfLibreActive)
+        return false;
+    // The double click records a step exactly when the frame changed the drawing.
+    const bool changed = history::changedSinceStep(m_area.m_state);
+    m_area.m_tools->V_IMDV_DblClic();
+    return changed;
+}
+
+void EditorUndo::annulerVers(int k, bool fromKeys, bool fromList)
+{
+    if (fromKeys && edRoulGarde())
+        return;
+    // The entry chosen in the list moved down by the step the frame made.
+    if (putDownFrame() && fromList)
+        ++k;
+    if (!history::annulerVers(m_area.m_state, k))
         return;
     if (m_area.m_page) {
         m_area.m_page->btrefa->setEnabled(true);
@@ -98,7 +114,11 @@ void EditorUndo::annulerVers(int k, bool fromKeys)
 
 void EditorUndo::refaireVers(int k, bool fromKeys)
 {
-    if ((fromKeys && edRoulGarde()) || !history::refaireVers(m_area.m_state, k))
+    if (fromKeys && edRoulGarde())
+        return;
+    // A frame that changed the drawing makes a step: the redo list is emptied.
+    putDownFrame();
+    if (!history::refaireVers(m_area.m_state, k))
         return;
     if (m_area.m_page) {
         m_area.m_page->btrefa->setEnabled(!m_area.m_state.ListeRefaire.isEmpty());
@@ -107,13 +127,13 @@ void EditorUndo::refaireVers(int k, bool fromKeys)
     V_RetourEtape();
 }
 
-void EditorUndo::V_ED01_Annuler() { annulerVers(0, true); }
+void EditorUndo::V_ED01_Annuler() { annulerVers(0, true, false); }
 
-void EditorUndo::V_ED01_AnnulerBouton() { annulerVers(0, false); }
+void EditorUndo::V_ED01_AnnulerBouton() { annulerVers(0, false, false); }
 
 void EditorUndo::V_ED01_AnnulerListe()
 {
-    annulerVers(m_area.m_page ? m_area.m_page->tsxh_cbAnn->currentIndex() : 0, false);
+    annulerVers(m_area.m_page ? m_area.m_page->tsxh_cbAnn->currentIndex() : 0, false, true);
 }
 
 void EditorUndo::V_ED02_Refaire() { refaireVers(0, true); }

@@ -23,7 +23,10 @@ public:
     // Every trace into TracesSauvees, before a transformation.
     void V_CopierTraces();
     // Undo the newest step, or down to the entry chosen in tsxh_cbAnn; redo
-    // the nearest step, or up to the entry chosen in tsxh_cbRef. The keys
+    // the nearest step, or up to the entry chosen in tsxh_cbRef. Either puts
+    // an open free transformation down first: undo then takes back what the
+    // frame changed (with the entry chosen in the list, that entry and every
+    // step after it), and a redo finds no step left to give back. The keys
     // (V_ED01_Annuler, V_ED02_Refaire) leave the memo its own undo while it
     // has the focus; the buttons and the lists, chosen with the mouse, act on
     // the drawing whatever has the focus.
@@ -39,9 +42,13 @@ public:
     void remplirListesHistorique();
 
 private:
-    void annulerVers(int k, bool fromKeys);
+    void annulerVers(int k, bool fromKeys, bool fromList);
     void refaireVers(int k, bool fromKeys);
     bool edRoulGarde();
+    // A free transformation still open is put down first, as its double
+    // click does: what it changed becomes the newest step. True when that
+    // recorded a step.
+    bool putDownFrame();
 
     VectorEditorArea& m_area;
 };

@@ -14,6 +14,7 @@ using namespace editortools;
 namespace {
 
 constexpr int kJoinStep = 8;
+constexpr int kTracesMoved = 41;
 // The redraw mode after a release of a waiting tool: the markers.
 constexpr int kMarkers = 7;
 
@@ -191,10 +192,13 @@ void HandTool::drag(QPoint at, PointS, PointS d)
     s.ModeRedessin = 10;
 }
 
-EditorTool::Release HandTool::release(const Press&, QPoint, int, Drag, bool)
+EditorTool::Release HandTool::release(const Press&, QPoint, int, Drag drag, bool moved)
 {
     V_ReporterPoints(state());
-    return {};
+    // The drag moved every trace's points (what a save writes): a step of the
+    // history, so that an undo after it does not take the move back unseen
+    // and a redo gives it back.
+    return {kTracesMoved, drag == Drag::Move && moved, -1};
 }
 
 EditorTool::Drag BackgroundTool::press(const Press&)

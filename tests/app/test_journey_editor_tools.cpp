@@ -11,9 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <QTabWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -64,26 +62,6 @@ struct EditorToolsJourney : EditorJourney {
             for (const QPoint at : drawn[t])
                 pressAt(at);
         }
-    }
-    // A turn of the wheel over the canvas at that point, with the keys held.
-    void wheel(QPoint at, int delta, Qt::KeyboardModifiers held = Qt::NoModifier)
-    {
-        canvas()->setFocus();
-        const Qt::Key keys[] = {Qt::Key_Shift, Qt::Key_Alt};
-        const Qt::KeyboardModifier modifiers[] = {Qt::ShiftModifier, Qt::AltModifier};
-        for (int k = 0; k < 2; ++k)
-            if (held & modifiers[k])
-                QTest::keyPress(canvas(), keys[k]);
-        QTest::mouseMove(canvas(), at);
-        QWindow* handle = window().windowHandle();
-        const QPoint global = canvas()->mapToGlobal(at);
-        QWheelEvent turn(handle->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(), QPoint(0, delta),
-                         Qt::NoButton, held, Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(handle, &turn);
-        for (int k = 0; k < 2; ++k)
-            if (held & modifiers[k])
-                QTest::keyRelease(canvas(), keys[k]);
-        settle();
     }
 };
 

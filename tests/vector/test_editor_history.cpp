@@ -292,6 +292,43 @@ TEST(EditorHistory, TheTracesBackupKeepsScreenPoints)
     EXPECT_FALSE(state.TracesSauvees[0].PointsEcran.empty());
 }
 
+// What a free transformation changes before its step is recorded is seen as
+// a change; what a restore recomputes (screen points, lengths) is not.
+TEST(EditorHistory, AChangeNotYetRecordedIsToldFromTheCurrentStep)
+{
+    const struct {
+        const char* what;
+        std::function<void(Tracet&)> change;
+        bool changed;
+    } cases[] = {
+        {"nothing", [](Tracet&) {}, false},
+        {"screen points", [](Tracet& t) { t[1].PointsEcran[0] += QPoint(7, 7); }, false},
+        {"lengths", [](Tracet& t) { t[1].Longueur += 5; }, false},
+        {"a point moved", [](Tracet& t) { t[1].Points[0].x += 0.5f; }, true},
+        {"a trace added", [](Tracet& t) { t.push_back(t.front()); }, true},
+        {"a trace removed", [](Tracet& t) { t.pop_back(); }, true},
+        {"a text typed", [](Tracet& t) { t[0].Texte = QStringLiteral("Lion"); }, true},
+        {"a trace closed", [](Tracet& t) { t[0].Ferme = !t[0].Ferme; }, true},
+    };
+    for (const auto& c : cases) {
+        VectorEditorState state = stepsUpTo(2);
+        ASSERT_FALSE(history::changedSinceStep(state)) << c.what;
+        c.change(state.DessinVtg.front().Traces);
+        EXPECT_EQ(history::changedSinceStep(state), c.changed) << c.what;
+        // Undone to an earlier step and redone, the step's own drawing is no change.
+        if (c.changed) {
+            record(state, 49);
+            EXPECT_FALSE(history::changedSinceStep(state)) << c.what;
+            ASSERT_TRUE(history::annulerVers(state, 0));
+            history::restaurerEtape(state, state.EtapeCourante, false);
+            EXPECT_FALSE(history::changedSinceStep(state)) << c.what;
+        }
+    }
+    VectorEditorState none;
+    none.DessinVtg.front().Traces = traces(1);
+    EXPECT_FALSE(history::changedSinceStep(none)) << "no step yet";
+}
+
 } // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/MainPages.h"
 #include "app/WindowsMenu.h"
 #include "language/LanguageTable.h"
+#include "vector/EditorHistory.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -742,7 +743,16 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
     VectorEditorState& state = editor.state();
     VectorEditorPage* page = editor.editorPage();
     const int current = state.EtapeCourante;
+    // The free transformation's frame open over a change: that change is no
+    // step yet. The first undo puts the frame down, its change a step of its
+    // own, then takes it back; the drawing under the open frame is no step an
+    // undo comes back to, so no mark is taken on it.
+    const bool framePending = state.TransfLibreActive && history::changedSinceStep(state);
     const auto mark = [&] {
+        if (framePending) {
+            m_markStep = -1;
+            return;
+        }
         m_markStep = current;
         m_markDrawing = editor.numeroDessin();
         m_markVtg = state.DessinVtg;
@@ -760,7 +770,8 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
     // in (undo then belongs to the text).
     if (page->edTexte->hasFocus() || !page->btannu->isVisible())
         return {};
-    const int steps = current - m_markStep;
+    const int steps = current - m_markStep + (framePending ? 1 : 0);
+    const int top = current + (framePending ? 1 : 0);
     const EqVTG drawing = state.DessinVtg;
     for (int i = 0; i < steps && page->btannu->isEnabled(); ++i) {
         QTest::mouseClick(page->btannu, Qt::LeftButton);
@@ -770,7 +781,7 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
     if (state.EtapeCourante != m_markStep)
         wrong = QStringLiteral("%1 undos from step %2 reached step %3, not %4")
                     .arg(steps)
-                    .arg(current)
+                    .arg(top)
                     .arg(state.EtapeCourante)
                     .arg(m_markStep);
     else if (!(drawingContent(state.DessinVtg) == drawingContent(m_markVtg)))
@@ -781,8 +792,8 @@ WalkInvariants::Verdict WalkInvariants::editorUndoRedoGivesBackTheDrawing(const 
         QTest::mouseClick(page->btrefa, Qt::LeftButton);
         Journey::settle();
     }
-    if (wrong.isEmpty() && state.EtapeCourante != current)
-        wrong = QStringLiteral("%1 redos reached step %2, not %3").arg(steps).arg(state.EtapeCourante).arg(current);
+    if (wrong.isEmpty() && state.EtapeCourante != top)
+        wrong = QStringLiteral("%1 redos reached step %2, not %3").arg(steps).arg(state.EtapeCourante).arg(top);
     else if (wrong.isEmpty() && !(drawingContent(state.DessinVtg) == drawingContent(drawing)))
         wrong = QStringLiteral("redoing %1 steps did not give the drawing back: %2")
                     .arg(steps)
