@@ -132,6 +132,8 @@ const QSet<QString> kWritingCommands = {
 const QSet<QString> kWritingButtons = {
     // The armorial's add panel confirmed: the entry is written into its text.
     QStringLiteral("btARva"),
+    // The drawing editor's zoning page saved: the drawing is written with its zones.
+    QStringLiteral("btEnregistrer"),
 };
 
 // The folders of the user's files: documents, drawings, palettes, armorials,
