@@ -103,3 +103,18 @@ InkBounds V_MesurerEncre(const Tracet& traces, const ZoomView& view)
     const float bottom = float(view.EcranVersImageY(float(box.bottom())));
     return InkBounds{left, top, left, top, right, bottom, right, bottom};
 }
+
+bool tracesAllOutside(const Tracet& traces, const QRect& view)
+{
+    for (const Segm& trace : traces) {
+        // A trace not placed on the screen yet cannot be said out of it.
+        if (trace.PointsEcran.empty())
+            return false;
+        QRect box(trace.PointsEcran.front(), QSize(1, 1));
+        for (const QPoint& p : trace.PointsEcran)
+            box |= QRect(p, QSize(1, 1));
+        if (box.intersects(view))
+            return false;
+    }
+    return !traces.empty();
+}

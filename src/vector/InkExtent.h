@@ -18,6 +18,10 @@
 // box of its anchors. Empty (isNull) when no trace has a screen point.
 QRect inkBoxOnScreen(const Tracet& traces);
 
+// True when there are traces, each has its screen points, and the box of no
+// trace's points meets `view`: every trace lies out of it.
+bool tracesAllOutside(const Tracet& traces, const QRect& view);
+
 // V_MesurerEncre: the box above in drawing units at `view`, as eight singles:
 // left, top, left, top, right, bottom, right, bottom. When no trace has a point,
 // every value is 10000 ("none").

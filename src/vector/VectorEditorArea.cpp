@@ -1,30 +1,23 @@
 #include "VectorEditorArea.h"
 
-#include "EditorUndo.h"
-
-#include "EditorCommands.h"
-
-#include "EditorBoards.h"
-
-#include "EditorTransforms.h"
-
 #include "DrawingOperations.h"
 #include "DrawingThumbnails.h"
-#include "EditorClipboard.h"
-#include "EditorCanvas.h"
-#include "EditorHost.h"
-#include "EditorToolbox.h"
-#include "EditorUndo.h"
-#include "EditorTraceCommands.h"
-#include "EditorCommands.h"
 #include "EditorBoards.h"
-#include "EditorTransforms.h"
+#include "EditorCanvas.h"
+#include "EditorClipboard.h"
+#include "EditorCommands.h"
 #include "EditorFiles.h"
+#include "EditorHost.h"
+#include "EditorTexts.h"
+#include "EditorToolbox.h"
 #include "EditorTools.h"
+#include "EditorTraceCommands.h"
+#include "EditorTransforms.h"
+#include "EditorUndo.h"
 #include "HoverTests.h"
+#include "InkExtent.h"
 #include "VectorEditorPage.h"
 #include "VectorEditorText.h"
-#include "EditorTexts.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -331,17 +324,8 @@ bool VectorEditorArea::refuseTracesOutOfCanvas()
 {
     if (!m_page || m_state.DessinVtg.empty() || m_state.DessinVtg.front().Traces.empty())
         return false;
-    const QRect canvas = m_page->imDV->rect();
-    for (const Segm& trace : m_state.DessinVtg.front().Traces) {
-        // A trace not placed on the screen yet cannot be said out of it.
-        if (trace.PointsEcran.empty())
-            return false;
-        QRect box(trace.PointsEcran.front(), QSize(1, 1));
-        for (const QPoint& p : trace.PointsEcran)
-            box |= QRect(p, QSize(1, 1));
-        if (box.intersects(canvas))
-            return false;
-    }
+    if (!tracesAllOutside(m_state.DessinVtg.front().Traces, m_page->imDV->rect()))
+        return false;
     const AppContext& ctx = m_env.context();
     m_env.dialogs().showMessage(ctx.text(editortexts::kTracesOutOfCanvas)
                                     .replace(QStringLiteral("%1"), ctx.text(menutexts::kCentreTraces)),

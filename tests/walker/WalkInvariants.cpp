@@ -8,6 +8,7 @@
 #include "app/WindowsMenu.h"
 #include "language/LanguageTable.h"
 #include "vector/EditorHistory.h"
+#include "vector/InkExtent.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -285,18 +286,7 @@ bool editorTracesOutOfView(Journey& journey)
     VectorEditorArea& editor = journey.window().vectorEditor();
     if (!editor.hasPage() || editor.state().DessinVtg.empty())
         return false;
-    const QRect view = editor.editorPage()->imDV->rect();
-    const Tracet& traces = editor.state().DessinVtg.front().Traces;
-    for (const Segm& trace : traces) {
-        if (trace.PointsEcran.empty())
-            return false;
-        QRect box(trace.PointsEcran.front(), QSize(1, 1));
-        for (const QPoint& p : trace.PointsEcran)
-            box |= QRect(p, QSize(1, 1));
-        if (box.intersects(view))
-            return false;
-    }
-    return !traces.empty();
+    return tracesAllOutside(editor.state().DessinVtg.front().Traces, editor.editorPage()->imDV->rect());
 }
 
 } // namespace
