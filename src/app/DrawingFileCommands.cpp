@@ -133,8 +133,10 @@ bool DrawingFileCommands::TC03_CreerSurVisibles()
     int visible = 0;
     for (int i = 1; i <= doc.DerniereImage(); ++i)
         visible += doc.Images[std::size_t(i)].Visible ? 1 : 0;
-    if (visible <= 1)
+    if (visible <= 1) {
+        m.env.dialogs().showMessage(m.env.context().text(documenttexts::kTwoVisibleNeeded), DialogKind::Information);
         return false;
+    }
     QString why;
     if (FusionnerImages(doc, mergemodes::kVisibleForDrawing, &why) != MergeResult::Merged) {
         if (!why.isEmpty())

@@ -360,6 +360,39 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
     }
 }
 
+// Traces > Create / visible pictures, with one of two pictures hidden in the
+// layer panel, says two must be visible (it used to do nothing); shown again,
+// it opens the drawing editor on them.
+TEST_F(WalkJourney, TracesOnTheVisiblePicturesSayTwoMustBeVisible)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_EQ(doc.DerniereImage(), 2);
+    const auto visible = [&] { return int(doc.Images[1].Visible != 0) + int(doc.Images[2].Visible != 0); };
+    // A picture's row unticked (the rows are looked over in turn).
+    QAbstractButton* hidden = nullptr;
+    for (QAbstractButton* box : shown::all<QAbstractButton>())
+        if (!hidden && box->objectName() == QLatin1String("cxCALQ") && box->isChecked()) {
+            ASSERT_TRUE(click(box));
+            if (visible() == 1)
+                hidden = box;
+            else
+                ASSERT_TRUE(click(box));
+        }
+    ASSERT_TRUE(hidden);
+    saysOnce(310, [&] { ASSERT_TRUE(choose({"d_TC", "mnTC03"})); });
+    EXPECT_NE(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    ASSERT_TRUE(click(hidden));
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"d_TC", "mnTC03"}));
+    EXPECT_EQ(dialogs().shown().size(), before) << dialogs().lastText().toStdString();
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+}
+
 // In the drawing editor, with the traces hidden or the texts shown in their
 // place, a command on the traces or their selection says which item shows
 // them and leaves the drawing as it is (the commands used to change traces the
