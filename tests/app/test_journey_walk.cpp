@@ -249,27 +249,6 @@ TEST_F(WalkJourney, CompositionsAndPlanesThatCannotMoveSaySo)
     }
 }
 
-// A drawing made over the visible pictures with only one of them visible says
-// two are needed (it used to do nothing and say nothing); with two visible it
-// opens the editor.
-TEST_F(WalkJourney, ADrawingOverTheVisiblePicturesWantsTwoOfThem)
-{
-    start(2);
-    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
-    pressKey(Qt::Key_Return);
-    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
-    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
-    const Document& doc = window().documents().DocumentActif()->document();
-    ASSERT_EQ(doc.DerniereImage(), 2);
-    // The current picture's Show / Hide box unticked (the rows are looked over in turn).
-    for (QAbstractButton* box : shown::all<QAbstractButton>())
-        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
-            ASSERT_TRUE(click(box));
-    ASSERT_FALSE(doc.currentLayer()->Visible);
-    saysOnce(310, [&] { ASSERT_TRUE(choose({"d_TC", "mnTC03"})); });
-    EXPECT_FALSE(editorCanvas());
-}
-
 // In the colouring tool, the step before the first and the step after the
 // last are asked for and answered in words (the arrows used to do nothing),
 // the picture shown left as it is.
@@ -439,6 +418,39 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
         SCOPED_TRACE(item);
         saysOnce(166, [&] { ASSERT_TRUE(choose({"d_TR", item})); });
     }
+}
+
+// Traces > Create / visible pictures, with one of two pictures hidden in the
+// layer panel, says two must be visible (it used to do nothing); shown again,
+// it opens the drawing editor on them.
+TEST_F(WalkJourney, TracesOnTheVisiblePicturesSayTwoMustBeVisible)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_EQ(doc.DerniereImage(), 2);
+    const auto visible = [&] { return int(doc.Images[1].Visible != 0) + int(doc.Images[2].Visible != 0); };
+    // A picture's row unticked (the rows are looked over in turn).
+    QAbstractButton* hidden = nullptr;
+    for (QAbstractButton* box : shown::all<QAbstractButton>())
+        if (!hidden && box->objectName() == QLatin1String("cxCALQ") && box->isChecked()) {
+            ASSERT_TRUE(click(box));
+            if (visible() == 1)
+                hidden = box;
+            else
+                ASSERT_TRUE(click(box));
+        }
+    ASSERT_TRUE(hidden);
+    saysOnce(310, [&] { ASSERT_TRUE(choose({"d_TC", "mnTC03"})); });
+    EXPECT_NE(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
+    ASSERT_TRUE(click(hidden));
+    const qsizetype before = dialogs().shown().size();
+    ASSERT_TRUE(choose({"d_TC", "mnTC03"}));
+    EXPECT_EQ(dialogs().shown().size(), before) << dialogs().lastText().toStdString();
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
 }
 
 // In the drawing editor, with the traces hidden or the texts shown in their

@@ -6,7 +6,9 @@
 
 #include "app/MainPages.h"
 #include "app/WindowsMenu.h"
+#include "colouring/SemeEditorPanel.h"
 #include "language/LanguageTable.h"
+#include "pictures/Pixels.h"
 #include "vector/EditorHistory.h"
 #include "vector/InkExtent.h"
 
@@ -135,6 +137,9 @@ const QSet<QString> kWritingButtons = {
     QStringLiteral("btARva"),
     // The drawing editor's zoning page saved: the drawing is written with its zones.
     QStringLiteral("btEnregistrer"),
+    // The filter models page's add and delete, the menu's mnOP40 and mnOP41:
+    // the models' list on disk gains or loses one.
+    QStringLiteral("hnOP40"), QStringLiteral("hnOP41"),
 };
 
 // The folders of the user's files: documents, drawings, palettes, armorials,
@@ -265,6 +270,23 @@ bool editorDrawingIsEmpty(Journey& journey)
     return true;
 }
 
+// True when the semé editor shows a blank page of the size typed: a new one
+// made would look the same. The editor opened shows its work picture, none
+// yet, as that white page; so does a work picture new already.
+bool semeWorkIsNewAlready(Journey& journey)
+{
+    const SemeEditorPanel* panel = journey.window().findChild<SemeEditorPanel*>();
+    if (!panel || !panel->isVisible())
+        return false;
+    bool okW = false, okH = false;
+    const int width = panel->tsxh_edDL->text().trimmed().toInt(&okW);
+    const int height = panel->tsxh_edDH->text().trimmed().toInt(&okH);
+    // A size New refuses is said so.
+    if (!okW || !okH || width <= 0 || height <= 0 || !pixels::isAcceptableSize(width, height))
+        return false;
+    return panel->workPicture().isNull() || panel->workPicture() == pixels::newPicture(width, height);
+}
+
 // True when the vector editor's earlier selection is the one selected: taken
 // up again, it leaves the selection as it is.
 bool editorEarlierSelectionIsSelected(Journey& journey)
@@ -351,6 +373,10 @@ void WalkInvariants::before(const WalkStep& step)
     // there but out of view. (Invert and Select again say so there.)
     if (step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("mnVTX02"))
         m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey);
+    // A new semé, the work picture blank and of the size typed already.
+    m_nothingToSee = m_nothingToSee
+                     || (step.kind == WalkStep::Kind::Button && step.target == QLatin1String("cnSEMEnouv")
+                         && semeWorkIsNewAlready(m_journey));
     // An arrow that steps a value or scrolls tabs, and an option already
     // chosen, are no commands: at their end, or chosen again, they change
     // nothing.
