@@ -44,6 +44,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <initializer_list>
 #include <memory>
 
 struct Journey : ::testing::Test {
@@ -338,6 +339,16 @@ struct Journey : ::testing::Test {
         ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
         ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
         ASSERT_TRUE(editorCanvas());
+    }
+
+    // One trace drawn in the vector editor: the creation tool taken, its
+    // points clicked on the canvas, the tool put down.
+    void drawTrace(std::initializer_list<QPoint> points)
+    {
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+        for (const QPoint at : points)
+            clickAt(editorCanvas(), at);
+        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
     }
 
     // The mouse on a widget: a click, or a press dragged to another point and

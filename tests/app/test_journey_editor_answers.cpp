@@ -23,15 +23,6 @@ struct EditorAnswersJourney : Journey {
         openEditorOnANewShield();
     }
 
-    // A trace drawn with the create tool through the anchors, the tool put down after.
-    void drawTrace(std::initializer_list<QPoint> anchors)
-    {
-        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-        for (const QPoint at : anchors)
-            clickAt(editorCanvas(), at);
-        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    }
-
     // Turns of the wheel over the canvas, Shift held: each moves the whole
     // drawing down by five steps of the arrows.
     void wheelDown(int turns)

@@ -158,9 +158,7 @@ TEST_F(WalkJourney, AnEditorToolTheDrawingCannotTakeSaysWhy)
     saysOnce(1264, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE06"})); });
     saysOnce(1263, [&] { ASSERT_TRUE(choose({"u_IEv", "mnVIE03"})); });
     // One trace of one anchor: the tools of two traces, and the cut.
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    clickAt(editorCanvas(), QPoint(200, 200));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(200, 200)}));
     for (const auto& [name, text] : {std::pair{"btreun", 170}, std::pair{"btsoud", 170}, std::pair{"btdeco", 171}}) {
         SCOPED_TRACE(name);
         QAbstractButton* tool = shownButton(QLatin1String(name));
@@ -461,10 +459,7 @@ TEST_F(WalkJourney, CommandsOnTracesOutOfSightSayHowToShowThem)
 {
     start(2);
     ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    for (const QPoint at : {QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)})
-        clickAt(editorCanvas(), at);
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)}));
     ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
     const VectorEditorState& state = window().vectorEditor().state();
     const QStringList roads[] = {{"u_Pos", "znDEINLm"}, {"u_TFv", "unTF07_pd"}, {"u_TFv", "unTF03_sh"},
@@ -618,9 +613,7 @@ TEST_F(WalkJourney, EditorCommandsWithNothingToWorkOnSayWhy)
     saysOnce(169, [&] { ASSERT_TRUE(click(apply)); });
 
     // One trace of one anchor, nothing chosen.
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    clickAt(editorCanvas(), QPoint(200, 200));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(200, 200)}));
     saysOnce(173, [&] { ASSERT_TRUE(click(apply)); });
     for (const char* item : {"mnVIE05", "mnVIE06"}) {
         SCOPED_TRACE(item);
@@ -629,9 +622,7 @@ TEST_F(WalkJourney, EditorCommandsWithNothingToWorkOnSayWhy)
     }
 
     // A second anchor on the same line: the picture is offered to be saved.
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    clickAt(editorCanvas(), QPoint(320, 200));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(320, 200)}));
     const qsizetype before = dialogs().shown().size();
     ASSERT_TRUE(choose({"u_IEv", "mnVIE05"}));
     EXPECT_EQ(dialogs().shown().size(), before) << dialogs().lastText().toStdString();
@@ -749,10 +740,7 @@ TEST_F(WalkJourney, ANewDrawingLeavesNothingToUndo)
     QAbstractButton* undo = shownButton(QStringLiteral("btannu"));
     for (const char* item : {"mnVFH01", "mnVFH09"}) {
         SCOPED_TRACE(item);
-        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-        clickAt(editorCanvas(), QPoint(200, 200));
-        clickAt(editorCanvas(), QPoint(320, 260));
-        ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+        ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(200, 200), QPoint(320, 260)}));
         ASSERT_TRUE(undo->isEnabled());
         dialogs().answerNext(DialogButton::No); // the drawing is not kept
         ASSERT_TRUE(choose({"u_FHv", item}));
@@ -768,10 +756,7 @@ TEST_F(WalkJourney, EditorCommandsSayWhatToSelectFirst)
 {
     start(2);
     ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    for (const QPoint at : {QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)})
-        clickAt(editorCanvas(), at);
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)}));
     // The point tool's click beside the trace leaves nothing selected.
     ASSERT_TRUE(click(shownButton(QStringLiteral("btdepl"))));
     clickAt(editorCanvas(), QPoint(600, 500));
@@ -825,10 +810,7 @@ TEST_F(WalkJourney, TheUndoButtonUndoesWhileTheTextBoxHasTheFocus)
 {
     start(2);
     ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    clickAt(editorCanvas(), QPoint(200, 200));
-    clickAt(editorCanvas(), QPoint(320, 260));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(200, 200), QPoint(320, 260)}));
     VectorEditorPage& page = *window().vectorEditor().editorPage();
     clickAt(page.edTexte->viewport(), QPoint(10, 10));
     ASSERT_TRUE(page.edTexte->hasFocus());
@@ -847,10 +829,7 @@ TEST_F(WalkJourney, TheTextPanelsButtonsSayWhatToSelectFirst)
 {
     start(2);
     ASSERT_NO_FATAL_FAILURE(openEditorOnANewShield());
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
-    clickAt(editorCanvas(), QPoint(200, 200));
-    clickAt(editorCanvas(), QPoint(320, 260));
-    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_NO_FATAL_FAILURE(drawTrace({QPoint(200, 200), QPoint(320, 260)}));
     // The traces tool selects the trace, which readies the text panel; the
     // point tool's click beside it leaves nothing selected.
     ASSERT_TRUE(click(shownButton(QStringLiteral("btdept"))));
