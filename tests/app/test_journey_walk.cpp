@@ -360,6 +360,26 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
     }
 }
 
+// Two fields over the shield, one of them hidden in the layer panel:
+// Merge the visible pictures says that two must be shown, as it does with a
+// single picture (it used to end without a word).
+TEST_F(WalkJourney, MergingTheVisiblePicturesWithOneShownSaysWhy)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_EQ(doc.DerniereImage(), 2) << "two fields over the shield";
+    for (QAbstractButton* box : shown::all<QAbstractButton>())
+        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
+            ASSERT_TRUE(click(box));
+    ASSERT_FALSE(doc.currentLayer()->Visible);
+    saysOnce(310, [&] { ASSERT_TRUE(choose({"Shield", "Merge the visible pictures"})); });
+    EXPECT_EQ(doc.DerniereImage(), 2) << "nothing was merged";
+}
+
 // In the drawing editor, with the traces hidden or the texts shown in their
 // place, a command on the traces or their selection says which item shows
 // them and leaves the drawing as it is (the commands used to change traces the
