@@ -58,6 +58,8 @@ constexpr int kAddAsNewLayer = 213; // "Ajouter le dessin comme nouvelle image d
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 using commontexts::kOpeningFailed; // "L'ouverture n'a pas pu aboutir : "
 constexpr int kDrawingTooLarge = 94;  // "Ce dessin est trop grand pour la mémoire du document :"
+// Drawings > Create on the selected image, with the shield's picture selected.
+constexpr int kChoosePictureToDrawOn = 278; // "Choisissez d'abord dans la liste des images l'image sur laquelle dessiner…"
 
 constexpr int kUnavailable = 1144;    // "Programme indisponible : "
 constexpr int kNoCalculator = 250;    // "aucune calculatrice n'est installée (cherchées : %1)."

@@ -109,8 +109,10 @@ bool DrawingFileCommands::TC02_CreerSurSelection()
     if (!active)
         return false;
     Document& doc = active->document();
-    if (doc.ImageCourante <= 0 || !doc.currentLayer())
+    if (doc.ImageCourante <= 0 || !doc.currentLayer()) {
+        m.env.dialogs().showMessage(m.env.context().text(apptexts::kChoosePictureToDrawOn), DialogKind::Information);
         return false;
+    }
     const QString path = QDir(m.env.context().paths.temp).filePath(mergedOutlineFileName());
     QString why;
     if (!pictures::writeBmp(path, doc.currentLayer()->Image, &why)) {
@@ -133,8 +135,10 @@ bool DrawingFileCommands::TC03_CreerSurVisibles()
     int visible = 0;
     for (int i = 1; i <= doc.DerniereImage(); ++i)
         visible += doc.Images[std::size_t(i)].Visible ? 1 : 0;
-    if (visible <= 1)
+    if (visible <= 1) {
+        m.env.dialogs().showMessage(m.env.context().text(documenttexts::kTwoVisibleNeeded), DialogKind::Information);
         return false;
+    }
     QString why;
     if (FusionnerImages(doc, mergemodes::kVisibleForDrawing, &why) != MergeResult::Merged) {
         if (!why.isEmpty())

@@ -360,24 +360,34 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
     }
 }
 
-// Two fields over the shield, one of them hidden in the layer panel:
-// Merge the visible pictures says that two must be shown, as it does with a
-// single picture (it used to end without a word).
-TEST_F(WalkJourney, MergingTheVisiblePicturesWithOneShownSaysWhy)
+// Commands that need pictures besides the shield say what they need instead
+// of ending without a word: Drawings > Create on the selected image with the
+// shield's picture selected; then, two fields over the shield with one of them
+// hidden in the layer panel, the merge of the visible pictures and the drawing
+// made on them. Nothing is merged, no editor opens.
+TEST_F(WalkJourney, CommandsOnTooFewPicturesSayWhatTheyNeed)
 {
     start(2);
     ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
     pressKey(Qt::Key_Return);
-    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
-    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
     const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_EQ(doc.ImageCourante, 0) << "the shield's picture is selected";
+    saysOnce(278, [&] { ASSERT_TRUE(choose({"Drawings", "Create / selected image"})); });
+
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
+    ASSERT_TRUE(choose({"d_EC", "mnEC03"}));
     ASSERT_EQ(doc.DerniereImage(), 2) << "two fields over the shield";
     for (QAbstractButton* box : shown::all<QAbstractButton>())
         if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
             ASSERT_TRUE(click(box));
     ASSERT_FALSE(doc.currentLayer()->Visible);
-    saysOnce(310, [&] { ASSERT_TRUE(choose({"Shield", "Merge the visible pictures"})); });
-    EXPECT_EQ(doc.DerniereImage(), 2) << "nothing was merged";
+    for (const QStringList& road : {QStringList{"Shield", "Merge the visible pictures"},
+                                    QStringList{"d_TC", "mnTC03"}}) {
+        SCOPED_TRACE(road.join(u'/').toStdString());
+        saysOnce(310, [&] { ASSERT_TRUE(choose(road)); });
+        EXPECT_EQ(doc.DerniereImage(), 2) << "nothing was merged";
+    }
+    EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kDocumentsPage) << "an editor opened";
 }
 
 // In the drawing editor, with the traces hidden or the texts shown in their
