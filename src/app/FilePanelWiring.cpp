@@ -82,11 +82,13 @@ public:
         return editor.hasPage() ? editor.editorPage()->p00_VtgsG : nullptr;
     }
     // Hiding the panel alone would leave its module page up and empty, with
-    // its Hide button gone with it: the page goes, as the panel's Hide puts it.
+    // its Hide button gone with it: the page goes, as the panel's Hide puts it,
+    // when it holds the panel (whether or not a command turned the module
+    // pages already).
     void putArmorialPanelAway() override
     {
-        if (w.catalogues().armorials().builtArmorialPanel()
-            && w.pages().pgModules->currentIndex() == MainPages::kArmorialModulePage)
+        const QWidget* armorial = w.catalogues().armorials().builtArmorialPanel();
+        if (armorial && armorial->isVisibleTo(w.pages().pgModules->widget(MainPages::kArmorialModulePage)))
             w.catalogues().host().showPanel(false);
     }
     QString cheminDocument() const override
