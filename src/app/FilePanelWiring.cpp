@@ -9,6 +9,7 @@
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
 #include "catalogues/CatalogueArea.h"
+#include "catalogues/CatalogueHost.h"
 #include "catalogues/LibrariesLists.h"
 #include "colouring/ColouringArea.h"
 #include "colouring/MacroCommands.h"
@@ -80,7 +81,16 @@ public:
         VectorEditorArea& editor = w.vectorEditor();
         return editor.hasPage() ? editor.editorPage()->p00_VtgsG : nullptr;
     }
-    QWidget* armorialPanel() const override { return w.catalogues().armorials().builtArmorialPanel(); }
+    // Hiding the panel alone would leave its module page up and empty, with
+    // its Hide button gone with it: the page goes, as the panel's Hide puts it,
+    // when it holds the panel (whether or not a command turned the module
+    // pages already).
+    void putArmorialPanelAway() override
+    {
+        const QWidget* armorial = w.catalogues().armorials().builtArmorialPanel();
+        if (armorial && armorial->isVisibleTo(w.pages().pgModules->widget(MainPages::kArmorialModulePage)))
+            w.catalogues().host().showPanel(false);
+    }
     QString cheminDocument() const override
     {
         const TFD* active = w.documents().DocumentActif();

@@ -416,8 +416,7 @@ QWidget* FilePanel::control(const QString& name) const
 
 void FilePanel::hideNeighbours(bool editorToo) const
 {
-    if (QWidget* armorial = m_host->armorialPanel())
-        armorial->hide();
+    m_host->putArmorialPanelAway();
     if (QWidget* editor = editorToo ? m_host->editorWorkPanel() : nullptr)
         editor->hide();
 }

@@ -217,8 +217,8 @@ public:
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.
     QWidget* control(const QString& name) const;
-    // Hides the armorial panel (and with `editorToo` the editor's work panel)
-    // where they are built.
+    // Puts the armorial panel's page away (and with `editorToo` hides the
+    // editor's work panel) where they are built.
     void hideNeighbours(bool editorToo) const;
     // The name box takes the proposed name, selected and focused: a name the
     // user types replaces it.

@@ -20,7 +20,7 @@ public:
     void recentFilesChanged() override {}
     void imageCount(const QString&) override {}
     QWidget* editorWorkPanel() const override { return nullptr; }
-    QWidget* armorialPanel() const override { return nullptr; }
+    void putArmorialPanelAway() override {}
     QString cheminDocument() const override { return QString(); }
     int vueDocument() const override { return 0; }
     QList<OpenFile> openFiles() const override { return {}; }

@@ -39,11 +39,13 @@ public:
     virtual void recentFilesChanged() = 0;
     // The fourth panel of the status bar: the board's picture count.
     virtual void imageCount(const QString& text) = 0;
-    // The panels of other areas' pages the panel hides when it lays itself
-    // out: the vector editor's work panel p00_VtgsG, the armorial panel
-    // p00_Armo. Null while a panel is not built.
+    // The vector editor's work panel p00_VtgsG, which the panel hides when it
+    // lays itself out; null while it is not built.
     virtual QWidget* editorWorkPanel() const = 0;
-    virtual QWidget* armorialPanel() const = 0;
+    // The armorial panel's module page, put away as its own Hide puts it
+    // away when the panel lays itself out: the side shows the lists again.
+    // Nothing while it is not shown.
+    virtual void putArmorialPanelAway() = 0;
     // Where a document's output name starts (the output page): the active
     // document's stored path and memorised view; empty and 0 with none.
     virtual QString cheminDocument() const = 0;

@@ -403,14 +403,19 @@ struct Journey : ::testing::Test {
         settle();
     }
     // A key where the user's keys go: the widget that has the focus, else the
-    // window in front (a popup list first, when one is open).
+    // window in front (a popup list first, when one is open). A window gone
+    // from the screen is in front of nothing: the platform may still name a
+    // menu closed as the active window, and a key sent there would choose
+    // its item out of sight.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* to = QApplication::activePopupWidget();
         if (!to)
             to = QApplication::focusWidget();
-        if (!to)
-            to = QApplication::activeWindow() ? QApplication::activeWindow() : &window();
+        if (!to) {
+            QWidget* active = QApplication::activeWindow();
+            to = active && active->isVisible() ? active : &window();
+        }
         QTest::keyClick(to, key, modifiers);
         settle();
     }

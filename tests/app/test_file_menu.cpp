@@ -233,29 +233,32 @@ TEST_F(FileMenuTest, OpeningFromAPicture)
     QTabWidget* params = window().pages().pgParams;
     QTabWidget* modules = window().pages().pgModules;
     QWidget* drawingPanel = window().findChild<QWidget*>("p20_DessD");
-    QWidget* armorialPanel = window().findChild<QWidget*>("p00_Armo");
+    // The armorial's page up beside: an open puts it away, as its Hide does.
+    QWidget* armorialPage = window().findChild<QWidget*>("scbArmo");
     for (const auto& c : cases) {
         dialogs().clear();
         panel().edNF->setEnabled(true);
         params->setCurrentIndex(3);
-        modules->setCurrentIndex(2);
+        modules->setCurrentIndex(MainPages::kArmorialModulePage);
         if (drawingPanel)
             drawingPanel->hide();
-        if (armorialPanel)
-            armorialPanel->show();
+        if (armorialPage) {
+            armorialPage->show();
+            window().findChild<QWidget*>("p00_Armo")->show();
+        }
         commands().environment().CheminDocumentAOuvrir = docs() + "/" + c.file + ".ptg";
         EXPECT_EQ(panel().fileMenu().OuvrirPtgDepuisImage(true), c.result) << c.file;
         // Only an open that read the document changes the pages and panels
         // (its page 1 has no tab: the description page shows).
         const bool opened = c.result == OpenResult::Opened;
         EXPECT_EQ(params->currentIndex(), opened ? 0 : 3) << c.file;
-        EXPECT_EQ(modules->currentIndex(), opened ? 0 : 2) << c.file;
+        EXPECT_EQ(modules->currentIndex(), opened ? 0 : MainPages::kArmorialModulePage) << c.file;
         EXPECT_EQ(catalogues.ModeVignettes, opened ? kOrnamentsBoard : kLibraryBoard) << c.file;
         if (drawingPanel) {
             EXPECT_EQ(drawingPanel->isHidden(), !opened) << c.file;
         }
-        if (armorialPanel) {
-            EXPECT_EQ(armorialPanel->isHidden(), opened) << c.file;
+        if (armorialPage) {
+            EXPECT_EQ(armorialPage->isHidden(), opened) << c.file;
         }
         if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs().lastText(), c.message);

@@ -1,7 +1,7 @@
 // Journey: an armorial made in the program, closed, then reopened from the
 // Armorials menu, its folder opened in the file panel with a double click, its
 // text checked and chosen with the separator the page found in it.
-#include "JourneyFixture.h"
+#include "EditorJourneyFixture.h"
 
 #include "common/Preferences.h"
 
@@ -13,9 +13,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
-struct ArmorialJourney : Journey {
+// The drawing editor is one of the roads that leave the armorial's page.
+struct ArmorialJourney : EditorJourney {
     template <class T>
     T* shown(const char* name)
     {
@@ -148,6 +151,56 @@ TEST_F(ArmorialJourney, ItemsThatNeedAnOpenArmorialAreGreyedWhileNoneIsOpen)
         const bool needsOne = item->objectName() != QLatin1String("mnAR_Charger")
                               && item->objectName() != QLatin1String("mnAR_Nouveau");
         EXPECT_EQ(item->isEnabled(), !needsOne) << item->objectName().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The file panel laid out while a new armorial waits for its name: once the
+// panel has done its work, the side does not keep the armorial's page up
+// emptied of its panel, with its Hide button gone and Hide greyed in the menu
+// (no armorial is open yet), but shows the lists, or the armorial with its
+// way out.
+TEST_F(ArmorialJourney, TheFilePanelLeavesNoEmptyArmorialPageBehind)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> walk;
+    };
+    const Road roads[] = {
+        {"Libraries > Delete a library, cancelled",
+         [&] {
+             ASSERT_TRUE(choose({"d_BB", "mnBB04"}));
+             ASSERT_TRUE(click(shown<QPushButton>("btAGe")));
+         }},
+        {"the drawing editor's Save as, then back to the documents",
+         [&] {
+             ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+             ASSERT_TRUE(click(page().btcrea));
+             canvas()->setFocus();
+             pressAt(QPoint(200, 200));
+             pressAt(QPoint(320, 160));
+             ASSERT_TRUE(choose({"u_FHv", "mnVFH07"}));
+             type("Side");
+             ASSERT_TRUE(click(shown<QPushButton>("btCop")));
+             ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
+         }},
+    };
+    start(2);
+    // A shield, for the drawing editor to open over.
+    newShield("Side");
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+        ASSERT_TRUE(shown<QPushButton>("tsxc_btARma"));
+        road.walk();
+        dialogs().clear();
+        const QPushButton* hide = window().findChild<QPushButton*>(QStringLiteral("tsxc_btARma"));
+        const bool hideOffered = hide && hide->isVisible() && hide->isEnabled();
+        EXPECT_TRUE(hideOffered || window().pages().tsxc_lbTM->text() == "LISTS AND LIBRARIES")
+            << "the side shows " << window().pages().tsxc_lbTM->text().toStdString() << " with no way back";
     }
 }
 

@@ -418,10 +418,11 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
     }
 }
 
-// Traces > Create / visible pictures, with one of two pictures hidden in the
-// layer panel, says two must be visible (it used to do nothing); shown again,
-// it opens the drawing editor on them.
-TEST_F(WalkJourney, TracesOnTheVisiblePicturesSayTwoMustBeVisible)
+// Shield > Merge the visible pictures and Traces > Create / visible pictures,
+// with one of two pictures hidden in the layer panel, say two must be visible
+// (they used to do nothing) and merge nothing; shown again, the drawing is
+// made and the editor opens on it.
+TEST_F(WalkJourney, CommandsOnTooFewVisiblePicturesSayTwoAreNeeded)
 {
     start(2);
     ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
@@ -442,7 +443,11 @@ TEST_F(WalkJourney, TracesOnTheVisiblePicturesSayTwoMustBeVisible)
                 ASSERT_TRUE(click(box));
         }
     ASSERT_TRUE(hidden);
-    saysOnce(310, [&] { ASSERT_TRUE(choose({"d_TC", "mnTC03"})); });
+    for (const QStringList& road : {QStringList{"d_EC", "mnEC06"}, QStringList{"d_TC", "mnTC03"}}) {
+        SCOPED_TRACE(road.join(u'/').toStdString());
+        saysOnce(310, [&] { ASSERT_TRUE(choose(road)); });
+        EXPECT_EQ(doc.DerniereImage(), 2) << "something was merged";
+    }
     EXPECT_NE(window().pages().pgGESTION->currentIndex(), MainPages::kVectorEditorPage);
     ASSERT_TRUE(click(hidden));
     const qsizetype before = dialogs().shown().size();

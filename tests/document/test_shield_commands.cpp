@@ -48,14 +48,16 @@ TEST_F(ShieldCommands, MergeQuestionsAndRefusals)
     const int a = addLayer(10, 10, 20, 20, kBlue, QStringLiteral("A"));
     EXPECT_EQ(EC07_FusionVisibles(doc.get(), dialogs), MergeResult::Nothing);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Au moins deux images (hormis l'écu) doivent être visibles."));
-    // Three layers of which one is visible: nothing, no question.
+    // Three layers of which one is visible: nothing merged, no question, the
+    // same text 310.
     const int b = addLayer(25, 5, 10, 40, kGreen, QStringLiteral("B"));
     const int c = addLayer(0, 0, 5, 5, kGreen, QStringLiteral("C"));
     at(b).Visible = 0;
     at(c).Visible = 0;
     dialogs.clear();
     EXPECT_EQ(EC07_FusionVisibles(doc.get(), dialogs), MergeResult::Nothing);
-    EXPECT_TRUE(dialogs.shown().isEmpty());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Au moins deux images (hormis l'écu) doivent être visibles."));
     at(b).Visible = 1;
     at(c).Visible = 1;
 

@@ -9,8 +9,11 @@
 #include "colouring/SemeEditorPanel.h"
 #include "language/LanguageTable.h"
 #include "pictures/Pixels.h"
+#include "vector/AlignSpace.h"
 #include "vector/EditorHistory.h"
 #include "vector/InkExtent.h"
+#include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorState.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -31,6 +35,8 @@
 #include <QToolButton>
 
 #include "widgets/UpDown.h"
+
+#include <cmath>
 
 namespace {
 
@@ -62,13 +68,14 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnVAF07"),  // its shortcuts page, the same
     // A list of the libraries menu already shown.
     QStringLiteral("mnLI01"), QStringLiteral("mnLI02"), QStringLiteral("mnLI03"), QStringLiteral("mnLI04"),
-    QStringLiteral("mnLI05"), QStringLiteral("mnLI06"), QStringLiteral("mnLI07"),
+    QStringLiteral("mnLI05"), QStringLiteral("mnLI06"), QStringLiteral("mnLI07"), QStringLiteral("mnLI99"),
     QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
     QStringLiteral("btGrDef"), // the grid's settings are their defaults already
     QStringLiteral("tsxc_btoTRAV"), // the preferences' work area colour is its default already
     QStringLiteral("tsxc_btoGRIL"), // the preferences' grid colours, the same
     QStringLiteral("tsxc_btoAPER"), // their preview colour, the same
     QStringLiteral("tsxc_btoTRAC"), // their trace colour, the same
+    QStringLiteral("tsxc_btDefaut"), // the output's transparency colour is its default already
     QStringLiteral("mnED07"),  // the copy's settings page is already in front
     QStringLiteral("mnTR05"),  // the parametric transformation's page, the same
     QStringLiteral("mnEC09"),  // the arrangement page, the same
@@ -311,6 +318,57 @@ bool editorTracesOutOfView(Journey& journey)
     return tracesAllOutside(editor.state().DessinVtg.front().Traces, editor.editorPage()->imDV->rect());
 }
 
+// The alignment or spacing command a step chooses (the editor's buttons of
+// its alignment page, or their menu items), null for any other step.
+const QAction* editorAlignment(Journey& journey, const WalkStep& step)
+{
+    const QAction* action = nullptr;
+    if (step.kind == WalkStep::Kind::Button) {
+        if (const auto* button = qobject_cast<const QToolButton*>(shown::find<QAbstractButton>(step.target)))
+            action = button->defaultAction();
+    } else if (step.kind == WalkStep::Kind::Menu && step.road.size() == 2) {
+        if (const QMenu* group = journey.window().menus().group(step.road.first()))
+            for (const QAction* item : group->actions())
+                if (item->objectName() == step.road.last())
+                    action = item;
+    }
+    if (!action || action->property("category").toString() != QLatin1String("Dispositions"))
+        return nullptr;
+    return action;
+}
+
+// True when the alignment or spacing the action asks for, run on a copy of
+// the editor's drawing, finds the chosen traces or points where it would put
+// them: done, it leaves the drawing as it stands.
+bool editorAlignedAlready(Journey& journey, const QAction& action)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage() || editor.state().DessinVtg.empty())
+        return false;
+    bool ok = false;
+    const int code = alignspace::codeDuTag(action.data().toLongLong(&ok));
+    if (!ok || code < 0)
+        return false;
+    VectorEditorState copy = editor.state();
+    const alignspace::Resultat done = alignspace::V_AlignerEspacer(copy, code);
+    if (done.message != 0 || done.engagement.operation == 0)
+        return false;
+    const Tracet& before = editor.state().DessinVtg.front().Traces;
+    const Tracet& after = copy.DessinVtg.front().Traces;
+    if (before.size() != after.size())
+        return false;
+    constexpr float kSamePlace = 0.01f;
+    for (std::size_t t = 0; t < before.size(); ++t) {
+        if (before[t].Points.size() != after[t].Points.size())
+            return false;
+        for (std::size_t p = 0; p < before[t].Points.size(); ++p)
+            if (std::abs(before[t].Points[p].x - after[t].Points[p].x) > kSamePlace
+                || std::abs(before[t].Points[p].y - after[t].Points[p].y) > kSamePlace)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 WalkInvariants::WalkInvariants(Journey& journey) : m_journey(journey)
@@ -377,6 +435,10 @@ void WalkInvariants::before(const WalkStep& step)
     m_nothingToSee = m_nothingToSee
                      || (step.kind == WalkStep::Kind::Button && step.target == QLatin1String("cnSEMEnouv")
                          && semeWorkIsNewAlready(m_journey));
+    // An alignment or a spacing of traces or points that stand where it
+    // would put them already: done, it moves nothing.
+    if (const QAction* alignment = editorAlignment(m_journey, step))
+        m_nothingToSee = m_nothingToSee || editorAlignedAlready(m_journey, *alignment);
     // An arrow that steps a value or scrolls tabs, and an option already
     // chosen, are no commands: at their end, or chosen again, they change
     // nothing.

@@ -96,6 +96,20 @@ bool usable(const QWidget* w)
     return w && w->isVisible() && w->isEnabled() && !w->visibleRegion().isEmpty();
 }
 
+// Where the walk clicks a button: a check box or a radio button on its mark,
+// any other in its middle.
+QPoint clickPoint(const QAbstractButton* b)
+{
+    const bool round = qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b);
+    return round ? QPoint(qMin(8, b->width() / 2), b->height() / 2) : b->rect().center();
+}
+
+// A button the user can click: usable, and the point clicked in view. A
+// button whose edge alone shows at the border of a scrolled area (a layer
+// row's box a pixel inside the side column) is out of the user's reach: a
+// click sent to it would toggle it out of sight.
+bool clickable(const QAbstractButton* b) { return usable(b) && b->visibleRegion().contains(clickPoint(b)); }
+
 QString buttonName(DialogButton b)
 {
     switch (b) {
@@ -370,7 +384,7 @@ std::optional<WalkStep> WalkSession::chooseButton(WalkRandom& random)
 {
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* b : shown::all<QAbstractButton>()) {
-        if (!usable(b) || b->objectName().startsWith(QLatin1String("qt_")))
+        if (!clickable(b) || b->objectName().startsWith(QLatin1String("qt_")))
             continue;
         // A button that opens a menu of its own is left aside.
         if (const auto* push = qobject_cast<QPushButton*>(b); push && push->menu())
@@ -596,11 +610,9 @@ bool WalkSession::perform(WalkStep& step)
     }
     case WalkStep::Kind::Button: {
         QAbstractButton* b = shown::find<QAbstractButton>(step.target);
-        if (!usable(b))
+        if (!clickable(b))
             return false;
-        const bool round = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, round ? QPoint(qMin(8, b->width() / 2), b->height() / 2)
-                                                       : b->rect().center());
+        QTest::mouseClick(b, Qt::LeftButton, {}, clickPoint(b));
         break;
     }
     case WalkStep::Kind::Row: {

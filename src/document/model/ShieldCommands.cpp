@@ -102,12 +102,7 @@ MergeResult EC07_FusionVisibles(Document* doc, DialogService& dialogs)
     if (!doc)
         return MergeResult::Nothing;
     const int last = doc->DerniereImage();
-    if (last <= 1) {
-        dialogs.showMessage(
-            text(*doc, kTwoVisibleNeeded, u"Au moins deux images (hormis l'écu) doivent être visibles."),
-            DialogKind::Information);
-        return MergeResult::Nothing;
-    }
+    // Fewer than two pictures, or fewer than two of them shown: the same word.
     int visible = 0;
     bool anyVector = false;
     for (int i = 1; i <= last; ++i) {
@@ -117,8 +112,12 @@ MergeResult EC07_FusionVisibles(Document* doc, DialogService& dialogs)
         ++visible;
         anyVector = anyVector || layer.isVector();
     }
-    if (visible < 2)
+    if (visible < 2) {
+        dialogs.showMessage(
+            text(*doc, kTwoVisibleNeeded, u"Au moins deux images (hormis l'écu) doivent être visibles."),
+            DialogKind::Information);
         return MergeResult::Nothing;
+    }
     return askAndMerge(*doc, dialogs, anyVector, kMergeVisibleQuestion, u"Fusionner les images visibles ?",
                        mergemodes::kVisible);
 }
