@@ -48,6 +48,8 @@ constexpr int kViewCaption = 1059;    // "Vue"
 constexpr int kFirstCommand = 1060;   // mnHT01 … mnHT05, then "Utiliser"
 constexpr int kNoneBefore = 177;      // "Il n'y a pas de composition avant celle-ci."
 constexpr int kNoneAfter = 178;       // "Il n'y a pas de composition après celle-ci."
+constexpr int kChooseFirst = 283;     // "Cliquez d'abord sur une composition de la liste, puis sur Utiliser."
+constexpr int kInUseAlready = 285;    // "Cette composition est déjà celle du document."
 constexpr int kColumnWidth = 132;
 constexpr int kSaveSnapshotOperation = 130; // the file panel saving the view as a document
 constexpr int kRowHeight = 180;
@@ -291,6 +293,8 @@ void SnapshotCommands::AfficherVignettesCompositions()
             continue;
         auto* frame = new CompositionItemFrame(m_board);
         frame->setObjectName(QStringLiteral("ufH") + QString::number(k));
+        // The number the frame stands for, whatever language its caption reads in.
+        frame->setProperty("composition", folder.mid(4).toInt());
         frame->move((k % 2) * kColumnWidth, (k / 2) * kRowHeight + 2);
         const QString preview = joinPath(root, folder + u'/' + doc.NomDocument + QStringLiteral("ap.jpg"));
         QImage picture(preview);
@@ -323,18 +327,23 @@ void SnapshotCommands::HS00_Choix(CompositionItemFrame* chosen)
 void SnapshotCommands::HS00_Utiliser()
 {
     TFD* window = m_documents.documentForCommand();
-    if (!window || NomCadreChoisi.isEmpty())
+    if (!window)
         return;
-    auto* frame = m_board->findChild<CompositionItemFrame*>(NomCadreChoisi, Qt::FindDirectChildrenOnly);
-    if (!frame)
-        return;
+    auto* frame = NomCadreChoisi.isEmpty()
+                      ? nullptr
+                      : m_board->findChild<CompositionItemFrame*>(NomCadreChoisi, Qt::FindDirectChildrenOnly);
     bool ok = false;
-    const int number = frame->lbCOMP->text().mid(4, 3).toInt(&ok);
-    if (!ok)
+    const int number = frame ? frame->property("composition").toInt(&ok) : 0;
+    if (!ok) {
+        m_env.dialogs().showMessage(m_env.context().text(kChooseFirst), DialogKind::Information);
         return;
+    }
     VueChoisie = number;
-    if (number != window->document().NumeroVue)
-        ChargerComposition(window, number);
+    if (number == window->document().NumeroVue) {
+        m_env.dialogs().showMessage(m_env.context().text(kInUseAlready), DialogKind::Information);
+        return;
+    }
+    ChargerComposition(window, number);
 }
 
 void SnapshotCommands::HS00_Fermer()

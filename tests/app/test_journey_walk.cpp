@@ -6,6 +6,7 @@
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
+#include "widgets/CompositionItemFrame.h"
 #include "widgets/PictureBox.h"
 #include "vector/TextPanel.h"
 #include "widgets/ShapeBox.h"
@@ -705,6 +706,38 @@ TEST_F(WalkJourney, AListChosenComesInFrontOfTheCompositionsChoice)
         EXPECT_TRUE(shownWidget(QLatin1String(c.shows))) << "the list is out of sight";
         EXPECT_FALSE(shownWidget(QStringLiteral("mmCOMP")));
     }
+}
+
+// The compositions' Use says to click a composition first, and that the one
+// clicked is the document's already (it did nothing and said nothing); a
+// composition clicked is put back, whatever language its caption reads in
+// (the number was read from the French caption).
+TEST_F(WalkJourney, UsingACompositionSaysWhatItNeeds)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(choose({"d_HT", "mnHT01"}));
+    const Document& doc = window().documents().DocumentActif()->document();
+    ASSERT_EQ(doc.NumeroVue, 1);
+    ASSERT_TRUE(choose({"d_HT", "mnHT04"}));
+    QAbstractButton* use = shownButton(QStringLiteral("cnCOMPut"));
+    ASSERT_TRUE(use);
+    saysOnce(283, [&] { ASSERT_TRUE(click(use)); });
+    const auto pick = [&](int k) {
+        auto* frame = window().findChild<CompositionItemFrame*>(QStringLiteral("ufH%1").arg(k));
+        ASSERT_TRUE(frame && frame->imCOMP->isVisible()) << "composition " << k << " is not shown";
+        QTest::mouseClick(frame->imCOMP, Qt::LeftButton);
+        settle();
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(1));
+    saysOnce(285, [&] { ASSERT_TRUE(click(use)); });
+    EXPECT_EQ(doc.NumeroVue, 1);
+    ASSERT_NO_FATAL_FAILURE(pick(0));
+    const qsizetype said = dialogs().shown().size();
+    ASSERT_TRUE(click(use));
+    EXPECT_EQ(dialogs().shown().size(), said) << dialogs().lastText().toStdString();
+    EXPECT_EQ(doc.NumeroVue, 0) << "Use did not put the composition clicked back";
 }
 
 // Hiding the armorial is offered while its panel is shown, not once it is

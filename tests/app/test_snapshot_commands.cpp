@@ -63,10 +63,14 @@ TEST_F(SnapshotCommandsTest, MemoriseStepChooseAndUse)
     EXPECT_GE(snaps().scbH->viewport()->width(), frames[1]->geometry().right()) << "two columns without scrolling";
     EXPECT_TRUE(snaps().page()->grab().save(testsupport::outputDir() + "/vorn-compositions-board.png"));
 
-    // "Utiliser" without a choice does nothing; with the first thumbnail chosen
-    // the window goes back to composition 0 and its layers.
+    // "Utiliser" without a choice says to choose one; with the first thumbnail
+    // chosen the window goes back to composition 0 and its layers.
+    dialogs().clear();
     snaps().HS00_Utiliser();
     EXPECT_EQ(doc.NumeroVue, 2);
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), window().context().text(283));
+    dialogs().clear();
     snaps().HS00_Choix(frames[0]);
     snaps().HS00_Utiliser();
     EXPECT_EQ(doc.NumeroVue, 0);
