@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -208,6 +209,29 @@ bool onThePageInFront(Journey& j, const QWidget* w)
     return (centre && centre->isAncestorOf(w)) || (side && side->isAncestorOf(w));
 }
 
+// Where a button is clicked: a box or a round button on its mark, any other
+// in its middle.
+QPoint clickPoint(const QAbstractButton* b)
+{
+    const bool round = qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b);
+    return round ? QPoint(qMin(8, b->width() / 2), b->height() / 2) : b->rect().center();
+}
+
+// A button partly scrolled out of its scroll area is scrolled into view
+// first, as the user does before clicking it: the click then lands where the
+// user sees it, and what it changes is in sight.
+void scrollIntoView(QAbstractButton* b)
+{
+    if (b->visibleRegion().contains(clickPoint(b)))
+        return;
+    for (QWidget* up = b->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(b)) {
+            area->ensureWidgetVisible(b);
+            QApplication::processEvents();
+            return;
+        }
+}
+
 template <class T>
 T* pickInFront(Journey& j, WalkRandom& random, const QList<T*>& widgets)
 {
@@ -382,6 +406,7 @@ std::optional<WalkStep> WalkSession::chooseButton(WalkRandom& random)
     if (buttons.isEmpty())
         return std::nullopt;
     QAbstractButton* b = pickInFront(m_journey, random, buttons);
+    scrollIntoView(b);
     WalkStep step;
     step.kind = WalkStep::Kind::Button;
     step.target = shown::nameOf(b);
@@ -598,9 +623,8 @@ bool WalkSession::perform(WalkStep& step)
         QAbstractButton* b = shown::find<QAbstractButton>(step.target);
         if (!usable(b))
             return false;
-        const bool round = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, round ? QPoint(qMin(8, b->width() / 2), b->height() / 2)
-                                                       : b->rect().center());
+        scrollIntoView(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, clickPoint(b));
         break;
     }
     case WalkStep::Kind::Row: {
