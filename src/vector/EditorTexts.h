@@ -16,6 +16,7 @@ constexpr int kSelectFirst = 173;      // "Sélectionnez d'abord des tracés ou 
 constexpr int kSelectTwoPoints = 275;  // "Sélectionnez d'abord au moins deux points."
 constexpr int kSelectOneTrace = 276;   // "Cette commande agit sur un seul tracé : cliquez-le, ou sélectionnez-le seul, d'abord."
 constexpr int kSelectTraces = 279;     // "Sélectionnez d'abord des tracés."
+constexpr int kSelectPointsToAdjust = 298; // "Sélectionnez d'abord les points à poser sur le tracé le plus proche."
 // A command on the traces while they are out of sight, with the item that shows them.
 constexpr int kTracesHidden = 237;  // "Les tracés sont masqués : affichez-les d'abord avec « %1 »."
 constexpr int kTextsInPlace = 238;  // "Les textes sont affichés à la place des tracés : masquez-les d'abord avec « %1 »."

@@ -160,8 +160,14 @@ void EditorTraceCommands::V_DE11_Coord()
 
 void EditorTraceCommands::V_DE12_Ajust()
 {
-    if (m_area.aDesTraces())
-        engager(m_area, anchorcommands::V_DE12_Ajust(m_area.m_state));
+    if (!m_area.aDesTraces())
+        return;
+    // The selected points are the ones placed on the nearest trace.
+    if (m_area.m_state.AncresSelect.empty()) {
+        m_area.signaler(editortexts::kSelectPointsToAdjust);
+        return;
+    }
+    engager(m_area, anchorcommands::V_DE12_Ajust(m_area.m_state));
 }
 
 void EditorTraceCommands::V_InverserTrace(int trace)

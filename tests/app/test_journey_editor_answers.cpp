@@ -180,4 +180,38 @@ TEST_F(EditorAnswersJourney, SelectionCommandsOverTracesOutOfTheCanvasSayHowToBr
     EXPECT_EQ(state().TracesSelect, QStringList{QStringLiteral("0")});
 }
 
+// Adjust the placing with no point selected says to select the points to place
+// first, the drawing kept (it used to end without a word); a point selected
+// beside another trace, the item places it on that trace without a word.
+TEST_F(EditorAnswersJourney, AdjustThePlacingWithNoPointSelectedSaysToSelectThemFirst)
+{
+    openEditor();
+    // Two traces: a Ctrl+click away from the first starts the second.
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    for (const QPoint at : {QPoint(150, 300), QPoint(450, 300)})
+        clickAt(editorCanvas(), at);
+    editorCanvas()->setFocus();
+    QTest::keyPress(editorCanvas(), Qt::Key_Control);
+    QTest::mouseMove(editorCanvas(), QPoint(40, 40));
+    clickAt(editorCanvas(), QPoint(40, 40), Qt::ControlModifier);
+    QTest::keyRelease(editorCanvas(), Qt::Key_Control);
+    for (const QPoint at : {QPoint(300, 400), QPoint(320, 520)})
+        clickAt(editorCanvas(), at);
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btcrea"))));
+    ASSERT_EQ(traces().size(), 2u);
+    ASSERT_TRUE(state().AncresSelect.empty());
+    const std::vector<PointS> placed = traces().back().Points;
+    const int step = state().EtapeCourante;
+    EXPECT_EQ(answerOf({"u_DEv", "unDE12_ajM"}), window().context().text(298));
+    EXPECT_EQ(traces().back().Points, placed);
+    EXPECT_EQ(state().EtapeCourante, step);
+
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btdepl"))));
+    clickAt(editorCanvas(), QPoint(300, 400));
+    ASSERT_EQ(state().AncresSelect.size(), 1u);
+    EXPECT_EQ(answerOf({"u_DEv", "unDE12_ajM"}), QString());
+    EXPECT_NE(traces().back().Points, placed) << "the point was not placed on the other trace";
+    EXPECT_EQ(state().EtapeCourante, step + 1);
+}
+
 } // namespace

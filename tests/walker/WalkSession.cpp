@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -106,8 +107,9 @@ QPoint clickPoint(const QAbstractButton* b)
 
 // A button the user can click: usable, and the point clicked in view. A
 // button whose edge alone shows at the border of a scrolled area (a layer
-// row's box a pixel inside the side column) is out of the user's reach: a
-// click sent to it would toggle it out of sight.
+// row's box a pixel inside the side column) is scrolled into view first; one
+// that stays out of reach is not clicked: the click would toggle it out of
+// sight.
 bool clickable(const QAbstractButton* b) { return usable(b) && b->visibleRegion().contains(clickPoint(b)); }
 
 QString buttonName(DialogButton b)
@@ -220,6 +222,29 @@ bool onThePageInFront(Journey& j, const QWidget* w)
                               ? pages.pgModules->currentWidget()
                               : nullptr;
     return (centre && centre->isAncestorOf(w)) || (side && side->isAncestorOf(w));
+}
+
+// Where a button is clicked: a box or a round button on its mark, any other
+// in its middle.
+QPoint clickPoint(const QAbstractButton* b)
+{
+    const bool round = qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b);
+    return round ? QPoint(qMin(8, b->width() / 2), b->height() / 2) : b->rect().center();
+}
+
+// A button partly scrolled out of its scroll area is scrolled into view
+// first, as the user does before clicking it: the click then lands where the
+// user sees it, and what it changes is in sight.
+void scrollIntoView(QAbstractButton* b)
+{
+    if (b->visibleRegion().contains(clickPoint(b)))
+        return;
+    for (QWidget* up = b->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(b)) {
+            area->ensureWidgetVisible(b);
+            QApplication::processEvents();
+            return;
+        }
 }
 
 template <class T>
@@ -384,7 +409,8 @@ std::optional<WalkStep> WalkSession::chooseButton(WalkRandom& random)
 {
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* b : shown::all<QAbstractButton>()) {
-        if (!clickable(b) || b->objectName().startsWith(QLatin1String("qt_")))
+        // Some of it in view: a button partly scrolled out is scrolled in.
+        if (!usable(b) || b->objectName().startsWith(QLatin1String("qt_")))
             continue;
         // A button that opens a menu of its own is left aside.
         if (const auto* push = qobject_cast<QPushButton*>(b); push && push->menu())
@@ -396,6 +422,7 @@ std::optional<WalkStep> WalkSession::chooseButton(WalkRandom& random)
     if (buttons.isEmpty())
         return std::nullopt;
     QAbstractButton* b = pickInFront(m_journey, random, buttons);
+    scrollIntoView(b);
     WalkStep step;
     step.kind = WalkStep::Kind::Button;
     step.target = shown::nameOf(b);
@@ -610,6 +637,9 @@ bool WalkSession::perform(WalkStep& step)
     }
     case WalkStep::Kind::Button: {
         QAbstractButton* b = shown::find<QAbstractButton>(step.target);
+        if (!usable(b))
+            return false;
+        scrollIntoView(b);
         if (!clickable(b))
             return false;
         QTest::mouseClick(b, Qt::LeftButton, {}, clickPoint(b));
