@@ -224,14 +224,6 @@ bool onThePageInFront(Journey& j, const QWidget* w)
     return (centre && centre->isAncestorOf(w)) || (side && side->isAncestorOf(w));
 }
 
-// Where a button is clicked: a box or a round button on its mark, any other
-// in its middle.
-QPoint clickPoint(const QAbstractButton* b)
-{
-    const bool round = qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b);
-    return round ? QPoint(qMin(8, b->width() / 2), b->height() / 2) : b->rect().center();
-}
-
 // A button partly scrolled out of its scroll area is scrolled into view
 // first, as the user does before clicking it: the click then lands where the
 // user sees it, and what it changes is in sight.
