@@ -72,6 +72,7 @@ const QSet<QString> kSettles = {
     QStringLiteral("mnAF23"),  // the grid redrawn as it is drawn already (or removed where there is none)
     QStringLiteral("btGrDef"), // the grid's settings are their defaults already
     QStringLiteral("btInitZon"), // the zoning page's zones are as they start already
+    QStringLiteral("mnED11"),    // the clipboard holds that picture already (copied again)
     QStringLiteral("tsxc_btoTRAV"), // the preferences' work area colour is its default already
     QStringLiteral("tsxc_btoGRIL"), // the preferences' grid colours, the same
     QStringLiteral("tsxc_btoAPER"), // their preview colour, the same
