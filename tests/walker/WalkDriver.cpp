@@ -144,14 +144,18 @@ WalkDriver::Outcome WalkDriver::walk()
         invariants.before(step);
         WalkAnswers answers = WalkAnswers::chosen(random, step.answers);
         watchdog->arm(QStringLiteral("step %1 (%2)").arg(i).arg(step.describe()));
-        m_session.take(step, answers);
+        const bool done = m_session.take(step, answers);
         watchdog->disarm();
-        std::cout << "step " << i << ": " << step.describe().toStdString() << "   {"
+        std::cout << "step " << i << ": " << step.describe().toStdString() << (done ? "" : " [not taken]") << "   {"
                   << invariants.where().toStdString() << "}" << std::endl;
         if (step.restarted)
             invariants.begin();
         outcome.steps.append(step);
         outcome.taken = i;
+        // A step that could not be taken (its button out of reach once the
+        // walk came to it) did nothing: there is nothing to judge.
+        if (!done)
+            continue;
         outcome.broken = invariants.after(step, m_session.stuck());
         if (!outcome.broken.isEmpty()) {
             std::cout << brokenText(outcome.broken).toStdString() << std::endl;
