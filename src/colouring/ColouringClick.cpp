@@ -99,7 +99,8 @@ ColouringClickResult colourClick(ColouringState& state, WorkBitmaps& work, const
     }
     const bool needsMotif = mode != colourmodes::kColour;
     if (needsMotif && (picture.width() < work.width || picture.height() < work.height)) {
-        result.problem = QStringLiteral("the fill picture cannot be prepared");
+        result.motifMissing = true;
+        result.motifFile = mode == colourmodes::kSeme ? state.CheminSeme : state.FichierEmail;
         return result;
     }
     result.counted = true;

@@ -20,7 +20,8 @@ struct ColouringClickResult {
     bool counted = false;        // a step is to be written
     bool withReference = false;  // the step keeps the reference line picture (opacity)
     UnClic record;               // the click as a vector layer's element list keeps it
-    QString problem;             // a motif that could not be prepared
+    bool motifMissing = false;   // the tincture's or semé's picture could not be prepared: no step
+    QString motifFile;           // the picture asked for then
 };
 
 // The kind of element-list record a tool mode makes (-1: none).

@@ -25,6 +25,7 @@ constexpr int kDamagedText = 293;
 constexpr int kTitle = 930;
 constexpr int kNothingToUndo = 255; // "Aucune étape de coloration à annuler : l'image est telle qu'à l'ouverture …"
 constexpr int kNothingToRedo = 257; // "Aucune étape de coloration annulée à refaire."
+constexpr int kMotifMissing = 288;  // "Le motif ne peut être posé : son image manque ou ne peut être lue. %1"
 
 } // namespace
 
@@ -130,8 +131,8 @@ void ColouringTool::C_MouseDown(Qt::MouseButton button, QPointF documentPoint)
     };
     const ColouringClickResult result = colourClick(state, work, m_layer, documentPoint, button == Qt::LeftButton,
                                                     plainColour ? plainColour() : CouleursCles::white, fills, motif);
-    if (!result.problem.isEmpty())
-        report(result.problem);
+    if (result.motifMissing)
+        report(m_env.context().text(kMotifMissing).replace(QStringLiteral("%1"), result.motifFile));
     if (!result.counted)
         return;
     QString why;

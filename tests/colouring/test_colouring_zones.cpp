@@ -214,6 +214,23 @@ TEST(ColouringClick, ClicksThatChangeNothing)
     EXPECT_FALSE(click(layer, state, QPointF(2, 2), false).counted);
 }
 
+// A semé whose picture cannot be prepared: no step, nothing painted, and the
+// picture asked for is told, for the message that names it.
+TEST(ColouringClick, AMotifThatCannotBePreparedIsNoStep)
+{
+    Layer layer = layerOf(kShield, false, false);
+    ColouringState state = stateFor(colourmodes::kSeme, false, false);
+    state.CheminSeme = QStringLiteral("/semes/hermine.bmp");
+    const QImage before = layer.work.coloured.copy();
+    const MotifMaker none = [](const QString&, int, int, int, int, int) { return QImage(); };
+    const ColouringClickResult r =
+        colourClick(state, layer.work, layer.facts, QPointF(2, 2), true, kPaint, FillFolders{}, none);
+    EXPECT_FALSE(r.counted);
+    EXPECT_TRUE(r.motifMissing);
+    EXPECT_EQ(r.motifFile, state.CheminSeme);
+    EXPECT_EQ(layer.work.coloured, before);
+}
+
 TEST(ColouringClick, RecordsTheClickRelativeToTheCentre)
 {
     Layer layer = layerOf(kShield, false, true);
