@@ -132,10 +132,7 @@ bool DrawingFileCommands::TC03_CreerSurVisibles()
         m.env.dialogs().showMessage(m.env.context().text(documenttexts::kShieldNotMerged), DialogKind::Information);
         return false;
     }
-    int visible = 0;
-    for (int i = 1; i <= doc.DerniereImage(); ++i)
-        visible += doc.Images[std::size_t(i)].Visible ? 1 : 0;
-    if (visible <= 1) {
+    if (visibleLayerCount(doc) < 2) {
         m.env.dialogs().showMessage(m.env.context().text(documenttexts::kTwoVisibleNeeded), DialogKind::Information);
         return false;
     }

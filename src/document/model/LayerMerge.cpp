@@ -108,6 +108,14 @@ void layParticipant(const Insv& layer, const QImage& sv, int dx, int dy, QImage&
 
 } // namespace
 
+int visibleLayerCount(const Document& doc)
+{
+    int visible = 0;
+    for (int i = 1; i <= doc.DerniereImage(); ++i)
+        visible += doc.Images[std::size_t(i)].Visible ? 1 : 0;
+    return visible;
+}
+
 QString mergedOutlineFileName()
 {
     return QStringLiteral("ajoutvtg.bmp");

@@ -15,6 +15,10 @@ constexpr int kAssociatedForDrawing = 5; // the current layer's group; the layer
 
 enum class MergeResult { Nothing, Merged, Failed };
 
+// How many pictures above the shield's (layers 1..last) are shown: the
+// visible modes want two.
+int visibleLayerCount(const Document& doc);
+
 // The file the drawing module starts from after modes 4 and 5, in the working base.
 QString mergedOutlineFileName();
 

@@ -101,23 +101,16 @@ MergeResult EC07_FusionVisibles(Document* doc, DialogService& dialogs)
 {
     if (!doc)
         return MergeResult::Nothing;
-    const int last = doc->DerniereImage();
     // Fewer than two pictures, or fewer than two of them shown: the same word.
-    int visible = 0;
-    bool anyVector = false;
-    for (int i = 1; i <= last; ++i) {
-        const Insv& layer = doc->Images[std::size_t(i)];
-        if (!layer.Visible)
-            continue;
-        ++visible;
-        anyVector = anyVector || layer.isVector();
-    }
-    if (visible < 2) {
+    if (visibleLayerCount(*doc) < 2) {
         dialogs.showMessage(
             text(*doc, kTwoVisibleNeeded, u"Au moins deux images (hormis l'écu) doivent être visibles."),
             DialogKind::Information);
         return MergeResult::Nothing;
     }
+    bool anyVector = false;
+    for (int i = 1; i <= doc->DerniereImage(); ++i)
+        anyVector = anyVector || (doc->Images[std::size_t(i)].Visible && doc->Images[std::size_t(i)].isVector());
     return askAndMerge(*doc, dialogs, anyVector, kMergeVisibleQuestion, u"Fusionner les images visibles ?",
                        mergemodes::kVisible);
 }
