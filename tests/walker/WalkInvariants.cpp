@@ -6,6 +6,8 @@
 
 #include "app/MainPages.h"
 #include "app/WindowsMenu.h"
+#include "colouring/ColouringArea.h"
+#include "colouring/ColouringTool.h"
 #include "colouring/SemeEditorPanel.h"
 #include "language/LanguageTable.h"
 #include "pictures/Pixels.h"
@@ -279,6 +281,12 @@ bool editorDrawingIsEmpty(Journey& journey)
     return true;
 }
 
+// The step of the colouring tool's history shown (-1 with none).
+int colouringStep(Journey& journey)
+{
+    return journey.window().colouring().tool().history.EtapeCouleur;
+}
+
 // True when the semé editor shows a blank page of the size typed: a new one
 // made would look the same. The editor opened shows its work picture, none
 // yet, as that white page; so does a work picture new already.
@@ -459,6 +467,7 @@ void WalkInvariants::before(const WalkStep& step)
                     && Journey::names(item, step.road.last()))
                     m_stepper = m_stepper || item->isChecked();
     m_before = seen(step.isCommand() && !m_stepper);
+    m_colouringStep = colouringStep(m_journey);
 }
 
 QList<Broken> WalkInvariants::after(const WalkStep& step, const QString& stuck)
@@ -605,6 +614,11 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
         return {};
     // New drawing on a drawing that is new and empty already: nothing to change.
     if (name == QLatin1String("mnVFH01") && editorDrawingIsEmpty(m_journey))
+        return {};
+    // The colouring tool's < and > go to the step before or after. A click of a
+    // colour on a transparent pixel is a step that paints nothing: gone to, it
+    // shows the pictures of the step left.
+    if ((name == QLatin1String("btFG") || name == QLatin1String("btFD")) && colouringStep(m_journey) != m_colouringStep)
         return {};
     const SeenState now = seen(true);
     const SeenState& was = m_before;

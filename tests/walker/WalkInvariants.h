@@ -103,9 +103,10 @@ private:
     QString m_stuck;
     // Before the step.
     SeenState m_before;
-    bool m_stepper = false;
+    bool m_stepper = false; // the button chosen only steps a value or scrolls tabs
     bool m_nothingToSee = false; // judged before it runs: the command has nothing to change, or none in view
-    QString m_lastCommand; // the command of the step before, when it was one     // the button chosen only steps a value or scrolls tabs
+    QString m_lastCommand; // the command of the step before, when it was one
+    int m_colouringStep = -1; // the colouring tool's step
     // The user's files and their digests, as last seen.
     FolderState m_userFiles;
     QHash<QString, QByteArray> m_digests;
