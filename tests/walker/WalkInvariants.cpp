@@ -15,6 +15,7 @@
 #include "vector/EditorHistory.h"
 #include "vector/InkExtent.h"
 #include "vector/VectorEditorArea.h"
+#include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorState.h"
 
 #include <QActionGroup>
@@ -347,6 +348,23 @@ const QAction* editorAlignment(Journey& journey, const WalkStep& step)
     return action;
 }
 
+// True when every trace of the editor's drawing is selected, no point, and
+// the traces tool is in hand: selecting them all leaves them as they are.
+bool editorAllSelectedAlready(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage() || editor.state().DessinVtg.empty() || !editor.editorPage()->btdept->isChecked())
+        return false;
+    const VectorEditorState& state = editor.state();
+    const int count = int(state.DessinVtg.front().Traces.size());
+    if (count == 0 || !state.AncresSelect.empty())
+        return false;
+    for (int t = 0; t < count; ++t)
+        if (!state.TracesSelect.contains(QString::number(t)))
+            return false;
+    return true;
+}
+
 // True when the alignment or spacing the action asks for, run on a copy of
 // the editor's drawing, finds the chosen traces or points where it would put
 // them: done, it leaves the drawing as it stands.
@@ -445,6 +463,9 @@ void WalkInvariants::before(const WalkStep& step)
     m_nothingToSee = m_nothingToSee
                      || (step.kind == WalkStep::Kind::Button && step.target == QLatin1String("cnSEMEnouv")
                          && semeWorkIsNewAlready(m_journey));
+    // Select all with every trace selected already and the traces tool in hand.
+    if (step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("unTR03_Ts"))
+        m_nothingToSee = m_nothingToSee || editorAllSelectedAlready(m_journey);
     // An alignment or a spacing of traces or points that stand where it
     // would put them already: done, it moves nothing.
     if (const QAction* alignment = editorAlignment(m_journey, step))
