@@ -152,10 +152,10 @@ struct Fixture {
     {
         const float d = float(step++ % 8) * 3.0f;
         editortools::glisserTraces(state, depart, PointS{d, -d / 2});
-        // The commit, as the editor's: the drawing changed, the view
-        // repainted, the hover index brought up to date.
-        kept.drawingChanged();
-        index.drawingChanged();
+        // The commit, as the editor's when a drag's traces are put down: the
+        // view and the hover index follow the traces the drag moved.
+        kept.tracesChanged(moving);
+        index.tracesChanged(moving);
         show(kept.repaint(picture, state.BmpTravailVtg, {}, committed(), editorpaint::markerModeOf(10)));
         if (index.valid())
             index.prepare(state);

@@ -167,7 +167,7 @@ EditorTool::Release PointsTool::release(const Press& pressed, QPoint at, int, Dr
             V_GarderSelectionPoints(s);
     } else if (drag == Drag::Move && moved) {
         V_ReporterPoints(s);
-        return {kPointsMoved, true, 7};
+        return {kPointsMoved, true, 7, true};
     }
     return {0, false, 7};
 }
@@ -213,7 +213,7 @@ EditorTool::Release TracesTool::release(const Press& pressed, QPoint at, int, Dr
         V_ReconstruireSelection(s);
     } else if (drag == Drag::Move && moved) {
         V_ReporterPoints(s);
-        r = {kTracesMoved, true, 10};
+        r = {kTracesMoved, true, 10, true};
     }
     host().activateTextPanel();
     return r;

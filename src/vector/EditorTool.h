@@ -16,12 +16,14 @@ class EditorTool {
 public:
     // What a press started.
     enum class Drag { None, Move, Band };
-    // What a release commits: the step (0 none), whether it is recorded and
-    // the redraw mode (-1: the mode as it stands).
+    // What a release commits: the step (0 none), whether it is recorded, the
+    // redraw mode (-1: the mode as it stands), and whether the traces the drag
+    // moved are all it changed.
     struct Release {
         int step = 0;
         bool record = false;
         int mode = -1;
+        bool onlyMoved = false;
     };
     // The press as the handlers saw it.
     struct Press {

@@ -328,6 +328,7 @@ void EditorToolbox::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
     EditorTool* active = m_active;
     m_drag = EditorTool::Drag::None;
     m_active = nullptr;
+    std::vector<int> moving = std::move(m_moving);
     m_moving.clear();
     const bool pressed = m_bouton;
     m_bouton = false;
@@ -339,7 +340,11 @@ void EditorToolbox::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
     if (EditorTool* tool = toolAt(c))
         r = tool->release(m_press, at, c, tool == active ? drag : EditorTool::Drag::None, moved);
     m_deplace = false;
+    // Traces put down where the drag left them: the view follows them alone.
+    if (r.onlyMoved && !moving.empty())
+        m_area.onlyTracesChanged(std::move(moving));
     finirRelachement(c, r.step, r.record, r.mode < 0 ? s.ModeRedessin : r.mode);
+    m_area.onlyTracesChanged(std::nullopt);
 }
 
 void EditorToolbox::V_IMDV_Clic()

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -445,13 +446,16 @@ void HoverIndex::prepare(const VectorEditorState& state)
     const std::size_t count = traces ? traces->size() : 0;
     const bool compare = m_compare || (traces ? traces->data() : nullptr) != m_traces || count != m_traceSlot.size();
     m_compare = false;
+    const std::vector<int> named = std::exchange(m_named, {});
     if (!m_valid || key != m_key || !traces) {
         m_key = key;
         rebuild(traces, state.PrecisionSoudure);
         return;
     }
-    if (!compare)
+    if (!compare) {
+        reindex(*traces, named, state.PrecisionSoudure);
         return;
+    }
     m_traces = traces->data();
     std::vector<std::uint64_t> prints(count);
     for (std::size_t t = 0; t < count; ++t) {
@@ -460,15 +464,9 @@ void HoverIndex::prepare(const VectorEditorState& state)
         prints[t] = indexPrint((*traces)[t]);
     }
     const tracechanges::Matching m = tracechanges::match(m_prints, prints);
-    for (const int t : m.touchedBefore) {
-        const std::int32_t slot = m_traceSlot[std::size_t(t)];
-        m_slotTrace[std::size_t(slot)] = -1;
-        m_live -= std::size_t(m_slotEntries[std::size_t(slot)]);
-        m_dead += std::size_t(m_slotEntries[std::size_t(slot)]);
-    }
-    // Left-behind entries slow every query: past as many as there are live
-    // ones, the index is made again.
-    if (m_dead > m_live + 4096) {
+    for (const int t : m.touchedBefore)
+        leave(t);
+    if (tooManyLeft()) {
         rebuild(traces, state.PrecisionSoudure);
         return;
     }
@@ -484,6 +482,42 @@ void HoverIndex::prepare(const VectorEditorState& state)
         traceSlots[std::size_t(t)] = add(*traces, std::size_t(t), state.PrecisionSoudure);
     m_traceSlot = std::move(traceSlots);
     m_prints = std::move(prints);
+}
+
+void HoverIndex::tracesChanged(const std::vector<int>& traces)
+{
+    // Said again at every step of a drag: kept once each.
+    m_named.insert(m_named.end(), traces.begin(), traces.end());
+    std::sort(m_named.begin(), m_named.end());
+    m_named.erase(std::unique(m_named.begin(), m_named.end()), m_named.end());
+}
+
+void HoverIndex::leave(int t)
+{
+    const std::int32_t slot = m_traceSlot[std::size_t(t)];
+    m_slotTrace[std::size_t(slot)] = -1;
+    m_live -= std::size_t(m_slotEntries[std::size_t(slot)]);
+    m_dead += std::size_t(m_slotEntries[std::size_t(slot)]);
+}
+
+// Left-behind entries slow every query: past as many as there are live ones,
+// the index is made again.
+bool HoverIndex::tooManyLeft() const { return m_dead > m_live + 4096; }
+
+void HoverIndex::reindex(const Tracet& traces, const std::vector<int>& named, int precision)
+{
+    for (const int t : named) {
+        if (t < 0 || std::size_t(t) >= traces.size())
+            continue;
+        const std::uint64_t print = indexPrint(traces[std::size_t(t)]);
+        if (print == m_prints[std::size_t(t)])
+            continue;
+        leave(t);
+        m_traceSlot[std::size_t(t)] = add(traces, std::size_t(t), precision);
+        m_prints[std::size_t(t)] = print;
+    }
+    if (tooManyLeft())
+        rebuild(&traces, precision);
 }
 
 void HoverIndex::rebuild(const Tracet* traces, int precision)

@@ -111,13 +111,17 @@ editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record);
 // traces as they are: whoever changes them says so (drawingChanged), and the
 // next prepare compares the traces with prints kept of them and indexes again
 // only the traces that changed, were added or removed; a drawing whose
-// traces' array or count changed unwarned is compared as well. It makes itself
+// traces' array or count changed unwarned is compared as well. A caller that
+// knows which traces changed names them (tracesChanged): only those are read. It makes itself
 // again when the zoom, the view or the weld precision changed (invalidate
 // forces it).
 class HoverIndex {
 public:
     void invalidate() { m_valid = false; }
     void drawingChanged() { m_compare = true; }
+    // Only these traces changed, the traces' array and count staying as they
+    // were: the next prepare indexes them alone again.
+    void tracesChanged(const std::vector<int>& traces);
     bool valid() const { return m_valid; }
     // Made for the state's drawing unless it already is.
     void prepare(const VectorEditorState& state);
@@ -154,6 +158,11 @@ private:
     using Cells = std::unordered_map<std::uint64_t, std::vector<T>>;
 
     void rebuild(const Tracet* traces, int precision);
+    // The named traces indexed again; the others are as they were.
+    void reindex(const Tracet& traces, const std::vector<int>& named, int precision);
+    // Trace t's entries left behind.
+    void leave(int t);
+    bool tooManyLeft() const;
     // Indexes trace t under a new slot; returns the slot.
     std::int32_t add(const Tracet& traces, std::size_t t, int precision);
     // The trace a slot names now, -1 for none.
@@ -161,6 +170,7 @@ private:
 
     bool m_valid = false;
     bool m_compare = false;
+    std::vector<int> m_named; // the traces said changed
     Key m_key;
     const void* m_traces = nullptr;
     std::vector<std::uint64_t> m_prints;    // per trace, what the index read of it

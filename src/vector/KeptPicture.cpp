@@ -169,6 +169,13 @@ void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const edito
     }
 }
 
+void KeptPicture::tracesChanged(const std::vector<int>& traces)
+{
+    m_named.insert(m_named.end(), traces.begin(), traces.end());
+    std::sort(m_named.begin(), m_named.end());
+    m_named.erase(std::unique(m_named.begin(), m_named.end()), m_named.end());
+}
+
 std::optional<KeptPicture::Changes> KeptPicture::follow(const editorpaint::PaintContext& ctx, bool compare)
 {
     const Tracet& traces = *ctx.traces;
@@ -241,17 +248,21 @@ std::optional<KeptPicture::Changes> KeptPicture::follow(const editorpaint::Paint
     if (!compare) {
         // A pointer move: only the traces that start or stop moving or being
         // active change in the layers.
+        // The traces said changed come with them.
         std::vector<int> changed;
         std::set_symmetric_difference(m_moving.begin(), m_moving.end(), moving.begin(), moving.end(),
                                       std::back_inserter(changed));
         std::set_symmetric_difference(m_active.begin(), m_active.end(), active.begin(), active.end(),
                                       std::back_inserter(changed));
+        changed.insert(changed.end(), m_named.begin(), m_named.end());
         std::sort(changed.begin(), changed.end());
         changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         for (const int t : changed) {
+            if (t < 0 || t >= count)
+                continue;
             const bool wasMoving = isIn(m_moving, t);
             const QRect place = placeOf(t);
-            if (wasMoving == isIn(moving, t)) {
+            if (wasMoving == isIn(moving, t) && !isIn(m_named, t)) {
                 // Only its markers change: its curve stays as it is.
                 CurveCoverage::Shape kept = std::move(m_shapes[std::size_t(t)]);
                 m_shapes[std::size_t(t)].clear();
@@ -298,6 +309,7 @@ std::optional<KeptPicture::Changes> KeptPicture::follow(const editorpaint::Paint
     }
     m_moving = std::move(moving);
     m_active = std::move(active);
+    m_named.clear();
     m_traces = traces.data();
     if (tooMuch)
         return std::nullopt;

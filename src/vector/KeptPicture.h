@@ -33,7 +33,8 @@
 // is cleared where a change touched it, then every trace that meets it is
 // painted again in its order, so that the result is a whole repaint's. A
 // drawing whose traces' array or count changed unwarned is compared as well.
-// The caller that painted the picture otherwise says so (pictureReplaced).
+// A caller that knows which traces changed names them (tracesChanged), and
+// only those are followed. The caller that painted the picture otherwise says so (pictureReplaced).
 class KeptPicture {
 public:
     // Paints extras over the base (the grid) before the curves.
@@ -43,6 +44,10 @@ public:
     bool valid() const { return m_valid; }
     // The traces may have changed: the next repaint finds which.
     void drawingChanged() { m_compare = true; }
+    // Only these traces changed, the traces' array and count staying as they
+    // were (a drag's traces put down): the next repaint follows them alone,
+    // without comparing every trace.
+    void tracesChanged(const std::vector<int>& traces);
     // The caller painted the picture otherwise: the next repaint shows the
     // kept layers over all of it.
     void pictureReplaced() { m_replaced = true; }
@@ -104,6 +109,7 @@ private:
     const void* m_traces = nullptr;
     std::vector<int> m_moving; // sorted
     std::vector<int> m_active; // sorted
+    std::vector<int> m_named;  // the traces said changed, sorted
     // Per trace as the layers hold it: its print (with whether it moves or is
     // active) and the rectangle its paint stays in (empty when it moves).
     std::vector<std::uint64_t> m_prints;

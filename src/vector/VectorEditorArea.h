@@ -89,6 +89,10 @@ public:
     // pointer move, only where the gesture's traces change.
     void V_RafraichirVue();
     void rafraichirAuMouvement();
+    // The next V_RafraichirVue follows a change of these traces alone (a
+    // drag's traces put down), not of the whole drawing; nullopt takes back
+    // what was said and not yet followed.
+    void onlyTracesChanged(std::optional<std::vector<int>> traces) { m_onlyChanged = std::move(traces); }
     // What a repaint paints: the traces, colours, highlight, selection and frame.
     editorpaint::PaintContext paintContext() const;
     void V_DessinerGrille();
@@ -222,6 +226,7 @@ private:
     QImage m_picture;         // the work bitmap with grid, traces and markers
     KeptPicture m_gardee;     // the picture kept between pointer moves
     HoverIndex m_indexSurvol; // the hover tests' index, following the drawing's changes
+    std::optional<std::vector<int>> m_onlyChanged; // onlyTracesChanged
     // The view without traces shown (the texts along them instead, or none)
     // as last painted: what it was painted over.
     struct TracelessView {

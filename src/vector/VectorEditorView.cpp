@@ -126,11 +126,24 @@ void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
 
 void VectorEditorArea::rafraichir(bool mouvement)
 {
-    // A drag moves traces: the hover index follows them at its next use.
-    if (!mouvement || m_tools->dragging())
+    // A drag moves its traces: the hover index follows them at its next use.
+    // A change the caller named is followed in those traces alone; any other
+    // is found by comparing every trace.
+    std::optional<std::vector<int>> named;
+    if (!mouvement)
+        named.swap(m_onlyChanged);
+    else if (m_tools->dragging() && !m_tools->movingTraces().empty())
+        named = m_tools->movingTraces();
+    if (named) {
+        m_indexSurvol.tracesChanged(*named);
+        if (!mouvement)
+            m_gardee.tracesChanged(*named);
+    } else if (!mouvement || m_tools->dragging()) {
         m_indexSurvol.drawingChanged();
+    }
     if (!mouvement) {
-        m_gardee.drawingChanged();
+        if (!named)
+            m_gardee.drawingChanged();
         // A change of the drawing or its texts: the text panel says whether
         // the current trace's text still fits.
         if (m_texts)

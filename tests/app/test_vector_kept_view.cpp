@@ -76,6 +76,15 @@ TEST_F(KeptViewTest, HoverDragZoomAndUndoShowWhatAWholeRepaintShows)
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, grip + QPoint(54, 24));
     ASSERT_EQ(traces().back().PointsEcran[4], grip + QPoint(54, 24));
     expectWhole("release");
+    // The pointer finds the trace where it was put down, no more where it was.
+    const int dragged = int(traces().size()) - 1;
+    tool(editortools::kAjouter);
+    QTest::mouseMove(surface(), grip + QPoint(54, 24));
+    EXPECT_EQ(editor().highlight.trace, dragged);
+    QTest::mouseMove(surface(), QPoint(3, 3));
+    QTest::mouseMove(surface(), grip);
+    EXPECT_NE(editor().highlight.trace, dragged);
+    expectWhole("hover after the release");
 
     // A zoom, then hovering again.
     tool(editortools::kAjouter);

@@ -461,10 +461,11 @@ TEST(HoverIndex, AfterAChangeAnswersAsAFreshIndex)
     struct Change {
         const char* what;
         std::function<void()> apply;
+        std::vector<int> named = {}; // the traces it changed, when it can be told so
     };
     const std::vector<Change> changes = {
-        {"move", [&] { shift(17, 25, -12); }},
-        {"close", [&] { traces[40].Ferme = 1; }},
+        {"move", [&] { shift(17, 25, -12); }, {17}},
+        {"close", [&] { traces[40].Ferme = 1; }, {40}},
         {"add", [&] { traces.insert(traces.begin() + 60, makeTrace()); }},
         {"add at the end", [&] { traces.push_back(makeTrace()); }},
         {"remove",
@@ -478,34 +479,43 @@ TEST(HoverIndex, AfterAChangeAnswersAsAFreshIndex)
         {"several", [&] {
              for (const int t : {0, 33, 34, 150})
                  shift(t, -7, 9);
-         }},
+         }, {0, 33, 34, 150}},
+        {"moved back", [&] { shift(17, -25, 12); }, {17}},
         {"swap", [&] { std::swap(traces[70], traces[71]); }},
         {"every trace", [&] {
              for (int t = 0; t < int(traces.size()); ++t)
                  shift(t, 1, 0);
          }},
     };
-    HoverIndex followed;
-    s.PointsTracesVersEcran();
-    followed.prepare(s);
-    for (const Change& change : changes) {
-        change.apply();
+    const Tracet start = traces;
+    for (const bool byName : {false, true}) {
+        traces = start;
+        HoverIndex followed;
         s.PointsTracesVersEcran();
-        followed.drawingChanged();
         followed.prepare(s);
-        HoverIndex fresh;
-        fresh.prepare(s);
-        for (int k = 0; k < 400; ++k) {
-            const Segm& t = traces[std::size_t(rng.bounded(int(traces.size())))];
-            QPoint p = t.PointsEcran[std::size_t(rng.bounded(t.NbPoints))];
-            if (k % 2)
-                p += QPoint(rng.bounded(-4, 5), rng.bounded(-4, 5));
-            ASSERT_EQ(followed.testPoints(s, p.x(), p.y()), fresh.testPoints(s, p.x(), p.y())) << change.what;
-            ASSERT_EQ(followed.testPoints(s, p.x(), p.y(), Poignees::SousCourbes),
-                      fresh.testPoints(s, p.x(), p.y(), Poignees::SousCourbes)) << change.what;
-            ASSERT_EQ(followed.testPoints(s, p.x(), p.y()), V_TestPointsTrace(s, p.x(), p.y())) << change.what;
-            const PointS d = s.EcranEntierVersImage(p);
-            ASSERT_EQ(followed.testEnds(s, d), fresh.testEnds(s, d)) << change.what;
+        for (const Change& change : changes) {
+            change.apply();
+            s.PointsTracesVersEcran();
+            if (byName && !change.named.empty())
+                followed.tracesChanged(change.named);
+            else
+                followed.drawingChanged();
+            followed.prepare(s);
+            HoverIndex fresh;
+            fresh.prepare(s);
+            for (int k = 0; k < 400; ++k) {
+                const Segm& t = traces[std::size_t(rng.bounded(int(traces.size())))];
+                QPoint p = t.PointsEcran[std::size_t(rng.bounded(t.NbPoints))];
+                if (k % 2)
+                    p += QPoint(rng.bounded(-4, 5), rng.bounded(-4, 5));
+                ASSERT_EQ(followed.testPoints(s, p.x(), p.y()), fresh.testPoints(s, p.x(), p.y()))
+                    << change.what << (byName ? ", told by name" : "");
+                ASSERT_EQ(followed.testPoints(s, p.x(), p.y(), Poignees::SousCourbes),
+                          fresh.testPoints(s, p.x(), p.y(), Poignees::SousCourbes)) << change.what;
+                ASSERT_EQ(followed.testPoints(s, p.x(), p.y()), V_TestPointsTrace(s, p.x(), p.y())) << change.what;
+                const PointS d = s.EcranEntierVersImage(p);
+                ASSERT_EQ(followed.testEnds(s, d), fresh.testEnds(s, d)) << change.what;
+            }
         }
     }
 }

@@ -175,20 +175,22 @@ TEST(KeptPicture, MovesZoomsAndAnUndoShowWhatAWholeRepaintShows)
     check("hover after undo");
 }
 
-// Changes of the drawing, each told (drawingChanged) and followed by a hover
-// move: the kept picture repaints the places the change touched and shows
-// what a whole repaint shows; a change of a few traces repaints less than
-// the whole picture.
+// Changes of the drawing, each told (drawingChanged, or by the traces it
+// changed when it keeps their array and count) and followed by a hover move:
+// the kept picture repaints the places the change touched and shows what a
+// whole repaint shows; a change of a few traces repaints less than the whole
+// picture.
 TEST(KeptPicture, AChangeRepaintsWhereItTouchedAsAWholeRepaintWould)
 {
     struct Change {
         const char* what;
         bool local; // touches a few traces only
         std::function<void(Scene&)> apply;
+        std::vector<int> named = {}; // the traces it changed, when it can be told so
     };
     Tracet undone, redone;
     const std::vector<Change> changes = {
-        {"move", true, [](Scene& s) { moveBy(s.traces[30], QPoint(9, -4)); }},
+        {"move", true, [](Scene& s) { moveBy(s.traces[30], QPoint(9, -4)); }, {30}},
         {"add", true,
          [](Scene& s) {
              Segm added = drawing(1, 99).front();
@@ -207,9 +209,11 @@ TEST(KeptPicture, AChangeRepaintsWhereItTouchedAsAWholeRepaintWould)
          [](Scene& s) {
              for (const int t : {3, 64, 65, 120})
                  moveBy(s.traces[std::size_t(t)], QPoint(-6, 7));
-         }},
+         },
+         {3, 64, 65, 120}},
         {"bring forward", true, [](Scene& s) { std::swap(s.traces[20], s.traces[21]); }},
-        {"a trace down to one anchor", true, [](Scene& s) { s.traces[44].NbPoints = std::min(3, s.traces[44].NbPoints); }},
+        {"a trace down to one anchor", true, [](Scene& s) { s.traces[44].NbPoints = std::min(3, s.traces[44].NbPoints); },
+         {44}},
         {"select", true, [](Scene& s) { s.selected << QStringLiteral("90"); }},
         {"unselect", true, [](Scene& s) { s.selected.removeAll(QStringLiteral("12")); }},
         {"recolour", false, [](Scene& s) { s.traceColour = 0x2050C0; }},
@@ -225,7 +229,8 @@ TEST(KeptPicture, AChangeRepaintsWhereItTouchedAsAWholeRepaintWould)
         int mode;
         int penWidth;
     } looks[] = {{10, 2}, {10, 1}, {7, 2}, {2, 1}};
-    for (const auto [mode, penWidth] : looks) {
+    for (const auto [mode, penWidth] : looks)
+    for (const bool byName : {false, true}) {
         Scene scene;
         scene.base = pixels::newPicture(kView);
         scene.base.fill(QColor(250, 250, 240));
@@ -239,11 +244,14 @@ TEST(KeptPicture, AChangeRepaintsWhereItTouchedAsAWholeRepaintWould)
         kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(mode));
         for (const Change& change : changes) {
             change.apply(scene);
-            kept.drawingChanged();
+            if (byName && !change.named.empty())
+                kept.tracesChanged(change.named);
+            else
+                kept.drawingChanged();
             const QRegion changed =
                 kept.repaint(shown, scene.base, grid, scene.context(), editorpaint::markerModeOf(mode));
             ASSERT_EQ(differingPixels(shown, whole(scene)), 0)
-                << change.what << " in mode " << mode << ", pen " << penWidth;
+                << change.what << " in mode " << mode << ", pen " << penWidth << (byName ? ", told by name" : "");
             if (change.local) {
                 EXPECT_NE(changed, QRegion(shown.rect())) << change.what << " in mode " << mode;
             }
