@@ -117,14 +117,49 @@ void copyRect(QImage& target, const QImage& source, QRect rect)
         std::memcpy(target.scanLine(y) + offset, source.constScanLine(y) + offset, std::size_t(bytes));
 }
 
-QRect KeptPicture::dynamicExtent(const editorpaint::PaintContext& ctx) const
+namespace {
+
+std::int64_t areaOf(const QRect& r) { return std::int64_t(r.width()) * r.height(); }
+
+// Adds r to the parts, joined with those a rectangle holding both would cover
+// at little more cost than the two apart; far parts stay apart, up to a few
+// (many traces moving or selected make one rectangle).
+void addJoined(std::vector<QRect>& parts, QRect r)
 {
-    QRect r;
+    constexpr std::size_t kMostParts = 8;
+    if (r.isEmpty())
+        return;
+    if (parts.size() >= kMostParts) {
+        for (const QRect& p : parts)
+            r |= p;
+        parts.assign(1, r);
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = parts.begin(); it != parts.end(); ++it) {
+            const QRect both = *it | r;
+            if (areaOf(both) <= areaOf(*it) + areaOf(r) + areaOf(both) / 4) {
+                r = both;
+                parts.erase(it);
+                joined = true;
+                break;
+            }
+        }
+    }
+    parts.push_back(r);
+}
+
+} // namespace
+
+std::vector<QRect> KeptPicture::dynamicParts(const editorpaint::PaintContext& ctx, const QRect& bounds) const
+{
+    std::vector<QRect> parts;
     const int reach = reachOf(ctx);
     const Tracet& traces = *ctx.traces;
     const auto add = [&](int t) {
         if (t >= 0 && std::size_t(t) < traces.size())
-            r |= extentOf(traces[std::size_t(t)], reach);
+            addJoined(parts, extentOf(traces[std::size_t(t)], reach) & bounds);
     };
     for (const int t : m_moving)
         add(t);
@@ -133,8 +168,8 @@ QRect KeptPicture::dynamicExtent(const editorpaint::PaintContext& ctx) const
     add(ctx.highlight.trace);
     add(ctx.inflexionTrace);
     if (ctx.frame)
-        r |= frameExtent(*ctx.frame);
-    return r;
+        addJoined(parts, frameExtent(*ctx.frame) & bounds);
+    return parts;
 }
 
 void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const editorpaint::PaintContext& ctx,
@@ -434,23 +469,22 @@ QRegion KeptPicture::repaint(QImage& picture, const QImage& base, const Decor& d
     const bool hold = m_valid && key == m_key && sameSize;
     const std::optional<Changes> changes = follow(ctx, m_compare || !hold);
     m_compare = false;
-    const QRect dynamic = dynamicExtent(ctx);
+    const std::vector<QRect> dynamic = dynamicParts(ctx, QRect(QPoint(0, 0), base.size()));
     const int count = int(ctx.traces->size());
     if (hold && changes) {
         followCurves(*changes, ctx);
         repaintMarkers(cover(changes->markers), ctx, markers);
         const QRegion touched = cover(changes->places);
-        // Two far parts (the highlight leaving one trace for another) are
-        // repainted apart, not as the rectangle that holds both.
-        const QRect a = dynamic & picture.rect(), b = m_lastDynamic & picture.rect();
+        // Far parts (the highlight leaving one trace for another, the
+        // selection apart from it) are repainted apart, not as the rectangle
+        // that holds them all.
+        std::vector<QRect> parts = dynamic;
+        for (const QRect& r : m_lastDynamic)
+            addJoined(parts, r);
         m_lastDynamic = dynamic;
-        const QRect both = a | b;
-        const auto area = [](QRect r) { return std::int64_t(r.width()) * r.height(); };
         QRegion changed;
-        if (area(both) <= area(a) + area(b) + area(both) / 4)
-            changed = both;
-        else
-            changed = QRegion(a) + QRegion(b);
+        for (const QRect& r : parts)
+            changed += r;
         changed += touched & picture.rect();
         if (m_replaced)
             changed = QRegion(picture.rect());

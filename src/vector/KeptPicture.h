@@ -97,8 +97,9 @@ private:
     // The prints, places and curves of the traces as they are now; what
     // differs from the kept ones (null when too much changed to gain by it).
     std::optional<Changes> follow(const editorpaint::PaintContext& ctx, bool compare);
-    // What this repaint paints that the kept layers do not hold.
-    QRect dynamicExtent(const editorpaint::PaintContext& ctx) const;
+    // What this repaint paints that the kept layers do not hold, within
+    // bounds: a rectangle for each thing apart, near ones joined.
+    std::vector<QRect> dynamicParts(const editorpaint::PaintContext& ctx, const QRect& bounds) const;
     void paintDynamic(QImage& picture, const QRegion& clip, const editorpaint::PaintContext& ctx,
                       const editorpaint::MarkerMode& markers) const;
 
@@ -122,7 +123,7 @@ private:
     QImage m_background; // the base with the decor
     QImage m_curves;
     QImage m_overlay;
-    QRect m_lastDynamic;
+    std::vector<QRect> m_lastDynamic;
 };
 
 // Copies the rectangle of `source` into `target` (same size and format), row by row.
