@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kSaveQuestionText = 378;
 constexpr int kCloseQuestionText = 652;
+constexpr int kUpToDateText = 240; // "L'armorial « %1 » n'a pas changé depuis son ouverture ou son dernier enregistrement : son fichier est à jour."
 constexpr int kShieldsFolderText = 654;
 constexpr int kArmsFolderText = 655;
 constexpr int kFamilyNameText = 656;
@@ -458,8 +459,12 @@ void ArmorialPanel::AR19_Revenir()
 
 void ArmorialPanel::AR02_Enregistrer()
 {
+    if (ArmorialOuvert && !ArmorialModifie && boxes() == m_shown) {
+        m_dialogs.showMessage(text(kUpToDateText).arg(NomArmorial), DialogKind::Information);
+        return;
+    }
     SauverSansQuestion = true;
-    if (ArmorialOuvert && (ArmorialModifie || boxes() != m_shown))
+    if (ArmorialOuvert)
         MemoriserArmorial();
     SauverSansQuestion = false;
 }

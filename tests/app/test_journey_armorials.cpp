@@ -6,7 +6,10 @@
 #include "common/Preferences.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -202,6 +205,34 @@ TEST_F(ArmorialJourney, TheFilePanelLeavesNoEmptyArmorialPageBehind)
         EXPECT_TRUE(hideOffered || window().pages().tsxc_lbTM->text() == "LISTS AND LIBRARIES")
             << "the side shows " << window().pages().tsxc_lbTM->text().toStdString() << " with no way back";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Saved, then saved again with nothing changed: the second save says the
+// file is up to date, and names the armorial.
+TEST_F(ArmorialJourney, SavingAnArmorialThatHasNotChangedSaysItsFileIsUpToDate)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(makeBretagne());
+    ASSERT_TRUE(choose({"Armorials", "Save the armorial"}));
+    const QString text =
+        window().context().preferences.DossiersPreferences[6].DossierEffectif + "Bretagne/Bretagne.txt";
+    ASSERT_TRUE(QFileInfo::exists(text));
+    const QDateTime saved = QFileInfo(text).lastModified();
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    dialogs().clear();
+    ASSERT_TRUE(choose({"Armorials", "Save the armorial"}));
+    EXPECT_EQ(dialogs().lastText(),
+              "The armorial \u201cBretagne\u201d has not changed since it was opened or last saved: its file is up to date.");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(QFileInfo(text).lastModified(), saved);
 }
 
 } // namespace
