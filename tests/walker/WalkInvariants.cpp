@@ -12,6 +12,7 @@
 #include "language/LanguageTable.h"
 #include "pictures/Pixels.h"
 #include "vector/AlignSpace.h"
+#include "vector/EditorCanvas.h"
 #include "vector/EditorHistory.h"
 #include "vector/InkExtent.h"
 #include "vector/VectorEditorArea.h"
@@ -39,6 +40,7 @@
 
 #include "widgets/UpDown.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,6 +92,14 @@ const QSet<QString> kSettles = {
     QStringLiteral("btARtr"), // the armorial's entries are already in that order
     QStringLiteral("btARtn"),
     QStringLiteral("btARtb"),
+};
+
+// The vector editor's commands that select: all traces, the others, the
+// selection before.
+const QSet<QString> kSelectionCommands = {
+    QStringLiteral("unTR03_Ts"),
+    QStringLiteral("unTR04_Is"),
+    QStringLiteral("unTR05_re"),
 };
 
 // Commands that copy into the program's own clipboard, out of sight: their
@@ -282,6 +292,18 @@ bool editorDrawingIsEmpty(Journey& journey)
     return true;
 }
 
+// The vector editor's selected traces and points, as text.
+QString editorSelection(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage())
+        return {};
+    QString out = editor.state().TracesSelect.join(u',') + u'/';
+    for (const SelectedAnchorScreen& a : editor.state().AncresSelect)
+        out += QStringLiteral("%1.%2,").arg(a.trace).arg(a.point);
+    return out;
+}
+
 // The step of the colouring tool's history shown (-1 with none).
 int colouringStep(Journey& journey)
 {
@@ -327,6 +349,25 @@ bool editorTracesOutOfView(Journey& journey)
     if (!editor.hasPage() || editor.state().DessinVtg.empty())
         return false;
     return tracesAllOutside(editor.state().DessinVtg.front().Traces, editor.editorPage()->imDV->rect());
+}
+
+// True when the vector editor's canvas shows one colour all over: traces
+// and texts drawn in the colour of the background, or none in view.
+bool editorCanvasBlank(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage())
+        return false;
+    const QImage shown = editor.editorPage()->imDV->composed().convertToFormat(QImage::Format_ARGB32);
+    if (shown.isNull())
+        return true;
+    const QRgb first = shown.pixel(0, 0);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        if (std::any_of(row, row + shown.width(), [first](QRgb p) { return p != first; }))
+            return false;
+    }
+    return true;
 }
 
 // The alignment or spacing command a step chooses (the editor's buttons of
@@ -456,9 +497,10 @@ void WalkInvariants::before(const WalkStep& step)
                      && editorEarlierSelectionIsSelected(m_journey);
     // Show / hide the texts shows the traces' texts in their place or the
     // traces again: over traces all scrolled out of the canvas, the change is
-    // there but out of view. (Invert and Select again say so there.)
+    // there but out of view (Invert and Select again say so there); on a
+    // canvas of one colour, traces and texts are drawn in it.
     if (step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("mnVTX02"))
-        m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey);
+        m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey) || editorCanvasBlank(m_journey);
     // A new semé, the work picture blank and of the size typed already.
     m_nothingToSee = m_nothingToSee
                      || (step.kind == WalkStep::Kind::Button && step.target == QLatin1String("cnSEMEnouv")
@@ -489,6 +531,7 @@ void WalkInvariants::before(const WalkStep& step)
                     m_stepper = m_stepper || item->isChecked();
     m_before = seen(step.isCommand() && !m_stepper);
     m_colouringStep = colouringStep(m_journey);
+    m_editorSelection = editorSelection(m_journey);
 }
 
 QList<Broken> WalkInvariants::after(const WalkStep& step, const QString& stuck)
@@ -640,6 +683,10 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     // colour on a transparent pixel is a step that paints nothing: gone to, it
     // shows the pictures of the step left.
     if ((name == QLatin1String("btFG") || name == QLatin1String("btFD")) && colouringStep(m_journey) != m_colouringStep)
+        return {};
+    // The vector editor's selection commands: traces that lie one over the
+    // other look the same selected or not; a selection changed is their answer.
+    if (kSelectionCommands.contains(name) && editorSelection(m_journey) != m_editorSelection)
         return {};
     const SeenState now = seen(true);
     const SeenState& was = m_before;

@@ -107,6 +107,7 @@ private:
     bool m_nothingToSee = false; // judged before it runs: the command has nothing to change, or none in view
     QString m_lastCommand; // the command of the step before, when it was one
     int m_colouringStep = -1; // the colouring tool's step
+    QString m_editorSelection; // the vector editor's selected traces and points
     // The user's files and their digests, as last seen.
     FolderState m_userFiles;
     QHash<QString, QByteArray> m_digests;
