@@ -230,6 +230,11 @@ void EditorCommands::V_IE07_ExportTXT()
         m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoText), DialogKind::Information);
         return;
     }
+    if (!textlayout::aUnTexteSurCourbe(traces)) {
+        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(editortexts::kTextsNeedACurve),
+                                           DialogKind::Information);
+        return;
+    }
     VectorEditorPage* p = m_area.editorPage();
     p->p00_VtgsG->hide();
     const float zoom = m_area.m_state.ZoomVtg;

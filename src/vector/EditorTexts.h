@@ -32,6 +32,7 @@ constexpr int kNoEarlierSelection = 270; // "Il n'y a pas de sélection précéd
 constexpr int kTracesOutOfCanvas = 262; // "Aucun tracé n'est dans le cadre de l'éditeur : ramenez-les d'abord avec « %1 »."
 // The texts along the traces shown while no trace carries one.
 constexpr int kNoTextToShow = 260; // "Aucun tracé ne porte encore de texte : il n'y a rien à afficher. Cliquez un tracé et tapez son texte d'abord."
+constexpr int kTextsNeedACurve = 242; // "Un texte se place le long de la courbe de son tracé : aucun tracé qui porte un texte n'a encore de courbe. Donnez-lui une deuxième ancre d'abord."
 // Save given on a drawing unchanged since it was opened or saved.
 constexpr int kAlreadySaved = 261; // "Le dessin n'a pas changé depuis son ouverture ou son dernier enregistrement : son fichier est à jour."
 

@@ -382,6 +382,12 @@ bool aUnTexte(const Tracet& traces)
                        [](const Segm& t) { return t.NbPoints > 0 && !NettoyerTexte(t.Texte).isEmpty(); });
 }
 
+bool aUnTexteSurCourbe(const Tracet& traces)
+{
+    return std::any_of(traces.begin(), traces.end(),
+                       [](const Segm& t) { return t.aUneCourbe() && !NettoyerTexte(t.Texte).isEmpty(); });
+}
+
 QImage imageDuTexte(const Tracet& traces, const ChargeurMotif& patterns)
 {
     double left = 0, top = 0, right = 0, bottom = 0;

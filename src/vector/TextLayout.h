@@ -150,6 +150,9 @@ QImage V_AfficherTextesImpr(const Tracet& traces, int top, int height, int left,
 
 // True when a trace with points carries a text.
 bool aUnTexte(const Tracet& traces);
+// True when a trace with a curve carries a text: a text is laid along its
+// trace's curve, and a trace of one anchor has none.
+bool aUnTexteSurCourbe(const Tracet& traces);
 
 // The text image of the drawing: the texts laid out at zoom 1 inside the
 // rectangle around every anchor (widened by the tallest glyph cell and its

@@ -453,11 +453,13 @@ void TextController::V_TX02_AffMsq()
 
 void TextController::V_TX02M_AffMsq()
 {
-    // With no text along any trace there is nothing to show: the user is told
-    // so, and texts shown before (all since removed) give the traces back.
+    // With no text along any trace's curve there is nothing to show: the user
+    // is told so, and texts shown before (all since removed) give the traces
+    // back.
     const VectorEditorState& s = m_area.state();
-    if (s.DessinVtg.empty() || !textlayout::aUnTexte(s.DessinVtg.front().Traces)) {
-        m_area.signaler(editortexts::kNoTextToShow);
+    const bool hasText = !s.DessinVtg.empty() && textlayout::aUnTexte(s.DessinVtg.front().Traces);
+    if (!hasText || !textlayout::aUnTexteSurCourbe(s.DessinVtg.front().Traces)) {
+        m_area.signaler(hasText ? editortexts::kTextsNeedACurve : editortexts::kNoTextToShow);
         if (!m_panel.bttext->isChecked())
             return;
     }
@@ -570,6 +572,10 @@ void TextController::V_ExporterImageTexte(int mode)
     // No trace, or none carrying a text: no trace carries a text.
     if (s.DessinVtg.empty() || !textlayout::aUnTexte(s.DessinVtg.front().Traces)) {
         m_env.dialogs().showMessage(m_env.context().text(1263), DialogKind::Warning);
+        return;
+    }
+    if (!textlayout::aUnTexteSurCourbe(s.DessinVtg.front().Traces)) {
+        m_env.dialogs().showMessage(m_env.context().text(editortexts::kTextsNeedACurve), DialogKind::Information);
         return;
     }
     const Tracet& traces = s.DessinVtg.front().Traces;

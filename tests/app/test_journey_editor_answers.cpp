@@ -134,6 +134,22 @@ TEST_F(EditorAnswersJourney, ShowHideTheTextsWithNoTextSaysThereIsNone)
     EXPECT_NE(page().imDV->composed(), before) << "the texts were not shown or hidden";
 }
 
+// A text is laid along its trace's curve: on a trace of one anchor (no curve)
+// Show / hide the texts says the text needs a curve, the canvas as it was.
+TEST_F(EditorAnswersJourney, ShowHideTheTextsOfATraceWithNoCurveSaysItNeedsOne)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200)});
+    ASSERT_EQ(traces().size(), 1u);
+    ASSERT_FALSE(traces().front().aUneCourbe());
+    clickAt(page().edTexte->viewport(), QPoint(10, 10));
+    type(QStringLiteral("Fortis"));
+    ASSERT_EQ(traces().front().Texte, QStringLiteral("Fortis"));
+    const QImage before = page().imDV->composed();
+    EXPECT_EQ(answerOf({"u_TXv", "mnVTX02"}), window().context().text(242));
+    EXPECT_EQ(page().imDV->composed(), before) << "the canvas changed";
+}
+
 // Save of a drawing its file holds already says the file is up to date and
 // leaves it as it is; once the drawing changed, Save writes it without a word.
 TEST_F(EditorAnswersJourney, SaveOfADrawingItsFileHoldsSaysItIsUpToDate)
