@@ -12,7 +12,6 @@
 #include "language/LanguageTable.h"
 #include "pictures/Pixels.h"
 #include "vector/AlignSpace.h"
-#include "vector/EditorCanvas.h"
 #include "vector/EditorHistory.h"
 #include "vector/InkExtent.h"
 #include "vector/VectorEditorArea.h"
@@ -40,7 +39,6 @@
 
 #include "widgets/UpDown.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -348,26 +346,8 @@ bool editorTracesOutOfView(Journey& journey)
     VectorEditorArea& editor = journey.window().vectorEditor();
     if (!editor.hasPage() || editor.state().DessinVtg.empty())
         return false;
-    return tracesAllOutside(editor.state().DessinVtg.front().Traces, editor.editorPage()->imDV->rect());
-}
-
-// True when the vector editor's canvas shows one colour all over: traces
-// and texts drawn in the colour of the background, or none in view.
-bool editorCanvasBlank(Journey& journey)
-{
-    VectorEditorArea& editor = journey.window().vectorEditor();
-    if (!editor.hasPage())
-        return false;
-    const QImage shown = editor.editorPage()->imDV->composed().convertToFormat(QImage::Format_ARGB32);
-    if (shown.isNull())
-        return true;
-    const QRgb first = shown.pixel(0, 0);
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        if (std::any_of(row, row + shown.width(), [first](QRgb p) { return p != first; }))
-            return false;
-    }
-    return true;
+    const QWidget* canvas = editor.editorPage()->imDV;
+    return tracesAllOutside(editor.state().DessinVtg.front().Traces, canvas->visibleRegion().boundingRect());
 }
 
 // The alignment or spacing command a step chooses (the editor's buttons of
@@ -497,10 +477,9 @@ void WalkInvariants::before(const WalkStep& step)
                      && editorEarlierSelectionIsSelected(m_journey);
     // Show / hide the texts shows the traces' texts in their place or the
     // traces again: over traces all scrolled out of the canvas, the change is
-    // there but out of view (Invert and Select again say so there); on a
-    // canvas of one colour, traces and texts are drawn in it.
+    // there but out of view. (Invert and Select again say so there.)
     if (step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("mnVTX02"))
-        m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey) || editorCanvasBlank(m_journey);
+        m_nothingToSee = m_nothingToSee || editorTracesOutOfView(m_journey);
     // A new semé, the work picture blank and of the size typed already.
     m_nothingToSee = m_nothingToSee
                      || (step.kind == WalkStep::Kind::Button && step.target == QLatin1String("cnSEMEnouv")
