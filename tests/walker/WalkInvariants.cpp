@@ -14,6 +14,7 @@
 #include "vector/AlignSpace.h"
 #include "vector/EditorHistory.h"
 #include "vector/InkExtent.h"
+#include "vector/SelectionOps.h"
 #include "vector/VectorEditorArea.h"
 #include "vector/VectorEditorPage.h"
 #include "vector/VectorEditorState.h"
@@ -369,21 +370,18 @@ const QAction* editorAlignment(Journey& journey, const WalkStep& step)
     return action;
 }
 
-// True when every trace of the editor's drawing is selected, no point, and
-// the traces tool is in hand: selecting them all leaves them as they are.
+// True when selecting all the traces, run on a copy of the editor's state,
+// selects what is selected already, the traces tool in hand: done, it leaves
+// the selection as it is.
 bool editorAllSelectedAlready(Journey& journey)
 {
     VectorEditorArea& editor = journey.window().vectorEditor();
-    if (!editor.hasPage() || editor.state().DessinVtg.empty() || !editor.editorPage()->btdept->isChecked())
+    if (!editor.hasPage() || editor.state().DessinVtg.empty() || editor.state().DessinVtg.front().Traces.empty()
+        || !editor.editorPage()->btdept->isChecked())
         return false;
-    const VectorEditorState& state = editor.state();
-    const int count = int(state.DessinVtg.front().Traces.size());
-    if (count == 0 || !state.AncresSelect.empty())
-        return false;
-    for (int t = 0; t < count; ++t)
-        if (!state.TracesSelect.contains(QString::number(t)))
-            return false;
-    return true;
+    VectorEditorState copy = editor.state();
+    V_SelectionnerTout(copy);
+    return copy.TracesSelect == editor.state().TracesSelect && copy.AncresSelect == editor.state().AncresSelect;
 }
 
 // True when the alignment or spacing the action asks for, run on a copy of
