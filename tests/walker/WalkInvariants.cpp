@@ -303,6 +303,13 @@ QString editorSelection(Journey& journey)
     return out;
 }
 
+// True when the vector editor's clipboard holds traces.
+bool editorCopied(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    return editor.hasPage() && !editor.state().PressePapiersVtg.empty();
+}
+
 // The step of the colouring tool's history shown (-1 with none).
 int colouringStep(Journey& journey)
 {
@@ -368,6 +375,13 @@ const QAction* editorAlignment(Journey& journey, const WalkStep& step)
     if (!action || action->property("category").toString() != QLatin1String("Dispositions"))
         return nullptr;
     return action;
+}
+
+// True when the vector editor's free-transformation frame is open.
+bool editorFrameOpen(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    return editor.hasPage() && editor.state().TransfLibreActive;
 }
 
 // True when selecting all the traces, run on a copy of the editor's state,
@@ -482,6 +496,10 @@ void WalkInvariants::before(const WalkStep& step)
     m_nothingToSee = m_nothingToSee
                      || (step.kind == WalkStep::Kind::Button && step.target == QLatin1String("cnSEMEnouv")
                          && semeWorkIsNewAlready(m_journey));
+    // The free transformation chosen with its frame open already: the frame
+    // stays as it is.
+    if (step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("unTF09_tr"))
+        m_nothingToSee = m_nothingToSee || editorFrameOpen(m_journey);
     // Select all with every trace selected already and the traces tool in hand.
     if (step.kind == WalkStep::Kind::Menu && step.road.last() == QLatin1String("unTR03_Ts"))
         m_nothingToSee = m_nothingToSee || editorAllSelectedAlready(m_journey);
@@ -652,6 +670,11 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
         || step.answers.contains(QLatin1String("font cancel")))
         return {};
     if (kCopiesOutOfSight.contains(name) && m_journey.window().documents().DocumentActif())
+        return {};
+    // The vector editor's Copy of a selection, the same: what it copied is in
+    // its clipboard, for its Paste (the system clipboard holds the traces
+    // already, or cannot hold a trace of one anchor).
+    if (name == QLatin1String("mnVED04") && m_editorSelection.size() > 1 && editorCopied(m_journey))
         return {};
     // New drawing on a drawing that is new and empty already: nothing to change.
     if (name == QLatin1String("mnVFH01") && editorDrawingIsEmpty(m_journey))
