@@ -236,3 +236,25 @@ TEST_F(ArmorialJourney, SavingAnArmorialThatHasNotChangedSaysItsFileIsUpToDate)
 }
 
 } // namespace
+
+namespace {
+
+// A new armorial's first entry typed but not confirmed: Draw the shield says
+// to confirm it first, and no document is made.
+TEST_F(ArmorialJourney, DrawingBeforeTheFirstEntryIsConfirmedSaysToConfirmIt)
+{
+    start(2);
+    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+    type("Bretagne");
+    key(Qt::Key_Return);
+    typeInto("tsxh_ARno", "Arvelle");
+    typeInto("tsxh_ARbl", "Azure, a bend or");
+    dialogs().clear();
+    ASSERT_TRUE(click(shown<QPushButton>("btARde")));
+    EXPECT_EQ(dialogs().lastText(),
+              "The armorial has no entry yet: click \u201c" "Confirm\u201d to record the one you are typing, then draw its "
+              "shield or its arms.");
+    EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+}
+
+} // namespace
