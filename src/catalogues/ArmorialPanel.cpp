@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kSaveQuestionText = 378;
 constexpr int kCloseQuestionText = 652;
+constexpr int kNoArmorialOpenText = 272; // "Aucun armorial n'est ouvert : nommez le nouvel armorial et cliquez « %1 », ou chargez-en un, avant de dessiner."
 constexpr int kNoEntryYetText = 267; // "L'armorial n'a pas encore d'entrée : cliquez « %1 » pour enregistrer celle que vous tapez, puis dessinez son écu ou ses armes."
 constexpr int kUpToDateText = 240; // "L'armorial « %1 » n'a pas changé depuis son ouverture ou son dernier enregistrement : son fichier est à jour."
 constexpr int kShieldsFolderText = 654;
@@ -657,8 +658,10 @@ void ArmorialPanel::AR12_TriBlason() { sortBy(2); }
 
 void ArmorialPanel::draw(bool arms)
 {
-    if (!ArmorialOuvert)
+    if (!ArmorialOuvert) {
+        m_dialogs.showMessage(text(kNoArmorialOpenText).arg(text(commontexts::kConfirm)), DialogKind::Information);
         return;
+    }
     if (EntreeCourante < 0 || EntreeCourante >= ColonnesArmorial.size()) {
         m_dialogs.showMessage(text(kNoEntryYetText).arg(text(commontexts::kConfirm)), DialogKind::Information);
         return;

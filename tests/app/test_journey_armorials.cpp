@@ -258,3 +258,19 @@ TEST_F(ArmorialJourney, DrawingBeforeTheFirstEntryIsConfirmedSaysToConfirmIt)
 }
 
 } // namespace
+
+namespace {
+
+// A new armorial not named yet: Draw the shield says no armorial is open.
+TEST_F(ArmorialJourney, DrawingBeforeTheNewArmorialIsNamedSaysNoneIsOpen)
+{
+    start(2);
+    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+    dialogs().clear();
+    ASSERT_TRUE(click(shown<QPushButton>("btARde")));
+    EXPECT_EQ(dialogs().lastText(),
+              "No armorial is open: name the new armorial and click \u201c" "Confirm\u201d, or load one, before drawing.");
+    EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+}
+
+} // namespace
