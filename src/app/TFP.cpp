@@ -161,6 +161,8 @@ void TFP::BANN_Modules() { m_modules->BANN_Modules(); }
 
 void TFP::ActiverMenus(bool enable) { m_modules->ActiverMenus(enable); }
 
+bool TFP::filePanelShown() const { return m_pages->pgGESTION->currentIndex() == MainPages::kFilePanelPage; }
+
 bool TFP::openModule(int module, const std::function<QString()>& prepare)
 {
     const bool opened = m_modules->openModule(module, prepare);

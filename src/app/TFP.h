@@ -49,6 +49,7 @@ public:
     void BasculerModules(bool enable, int module) override;
     void BANN_Modules() override;
     void ActiverMenus(bool enable) override;
+    bool filePanelShown() const override;
     void AfficherMemoire() override;
     bool openModule(int module, const std::function<QString()>& prepare) override;
     bool CreerBitmapsTravail() override;

@@ -161,7 +161,10 @@ bool VectorLayerCommands::showAdded(TFD* window, int index, const QString& error
     }
     window->document().RecomposerImages(true);
     m_documents.host().AfficherImagesDocument();
-    m_env.ActiverMenus(true);
+    // A drawing added from the side board while the file panel is in front
+    // leaves the menus to the panel.
+    if (!m_env.filePanelShown())
+        m_env.ActiverMenus(true);
     window->redraw();
     return true;
 }

@@ -25,6 +25,8 @@ public:
     virtual void BANN_Modules() { BasculerModules(true, 0); }
     // Sets the menus busy (false) around a long operation, or restores them (true).
     virtual void ActiverMenus(bool enable) = 0;
+    // The file panel is in front: it holds the menus until it is left.
+    virtual bool filePanelShown() const { return false; }
     // Refreshes the memory figure of the status bar and lets pending events run.
     virtual void AfficherMemoire() = 0;
 

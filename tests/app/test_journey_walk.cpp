@@ -888,3 +888,29 @@ TEST_F(WalkJourney, TheTextPanelsButtonsSayWhatToSelectFirst)
     ASSERT_TRUE(click(panel.btPolice));
     EXPECT_EQ(dialogs().fontsAsked().size(), 1);
 }
+
+namespace {
+
+// A drawing of the side board clicked while the file panel saves the editor's
+// trace picture: the panel keeps the menus greyed until it is left (the
+// drawing's addition gave the editor's menus back under the panel, and their
+// commands then acted on a drawing out of sight).
+TEST_F(WalkJourney, ADrawingAddedUnderTheFilePanelLeavesTheMenusToThePanel)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btCop"))));
+    ASSERT_TRUE(choose({"d_LI", "mnLI99"}));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(editorCanvas());
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE05"}));
+    ASSERT_TRUE(shownButton(QStringLiteral("btAGe"))) << "the file panel is not shown";
+    ASSERT_FALSE(offered("u_TRv", "unTR01_mq"));
+    ASSERT_TRUE(clickCell(QStringLiteral("scbIMG"), 0));
+    EXPECT_FALSE(offered("u_TRv", "unTR01_mq")) << "the editor's menus came back under the file panel";
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btAGe"))));
+    EXPECT_TRUE(offered("u_TRv", "unTR01_mq")) << "the menus did not come back with the panel left";
+}
+
+} // namespace
