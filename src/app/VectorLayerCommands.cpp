@@ -230,7 +230,7 @@ void VectorLayerCommands::openEditorForDocument()
     VectorEditorPage* page = m_editor.editorPage();
     page->p30_Vgts1->hide();
     page->p00_VtgsG->show();
-    m_editor.host().showEditorPage();
+    m_editor.showForDocument();
 }
 
 void VectorLayerCommands::showEditorMenusAndZoom()

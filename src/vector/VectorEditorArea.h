@@ -138,6 +138,10 @@ public:
     void V_OuvrirEditeur();
     void V_QuitterEditeur();
     bool editorShown() const { return m_editorShown; }
+    // The editor's page made active by a command of the document side (a
+    // layer's drawing edited, the editor reached from a document): the editor
+    // is open, and its file commands act.
+    void showForDocument();
     void V_RelacherOutils();
     void V_RelacherOutilsBP();
     void V_RelacherOutilsBA();

@@ -157,6 +157,12 @@ void VectorEditorArea::V_OuvrirEditeur()
     V_RafraichirVue();
 }
 
+void VectorEditorArea::showForDocument()
+{
+    host().showEditorPage();
+    m_editorShown = true;
+}
+
 void VectorEditorArea::V_QuitterEditeur()
 {
     host().showDocumentPage();

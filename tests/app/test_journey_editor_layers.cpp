@@ -231,3 +231,19 @@ TEST_F(EditorLayersJourney, ALayerReturnedUnchangedLooksAsItDid)
     EXPECT_TRUE(after.Masque == before.Masque) << "the layer's transparency changed";
     EXPECT_TRUE(after.Image == before.Image) << "the layer's picture changed";
 }
+
+// The editor reached by Edit the curves of the VTG is open like the one the
+// Drawings menu opens: its File > New drawing makes a new drawing (it did
+// nothing and said nothing, as did Save and the other file commands).
+TEST_F(EditorLayersJourney, TheEditorOfALayerTakesItsFileCommands)
+{
+    start(2);
+    newShield("Courbes");
+    addVectorField();
+    ASSERT_TRUE(choose({"d_TC", "mnTC08"}));
+    ASSERT_TRUE(page().imDV->isVisible());
+    ASSERT_FALSE(window().vectorEditor().state().DessinVtg.front().Traces.empty());
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH01"}));
+    EXPECT_TRUE(window().vectorEditor().state().DessinVtg.front().Traces.empty()) << "New drawing did nothing";
+}

@@ -911,6 +911,10 @@ TEST_F(WalkJourney, ADrawingAddedUnderTheFilePanelLeavesTheMenusToThePanel)
     EXPECT_FALSE(offered("u_TRv", "unTR01_mq")) << "the editor's menus came back under the file panel";
     ASSERT_TRUE(click(shownButton(QStringLiteral("btAGe"))));
     EXPECT_TRUE(offered("u_TRv", "unTR01_mq")) << "the menus did not come back with the panel left";
+    ASSERT_TRUE(editorCanvas()) << "the panel left did not give the editor back";
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH01"}));
+    EXPECT_TRUE(window().vectorEditor().state().DessinVtg.front().Traces.empty()) << "New drawing left the drawing as it was";
 }
 
 } // namespace
