@@ -13,6 +13,7 @@ constexpr int kTextTooLong = 186;  // "Le texte est plus long que son tracé"
 constexpr int kNoTraceYet = 169; // "Le dessin n'a encore aucun tracé : rien sur quoi agir."
 // A command given without what it acts on selected.
 constexpr int kSelectFirst = 173;      // "Sélectionnez d'abord des tracés ou des points."
+constexpr int kTickATransformation = 274; // "Cochez d'abord la transformation à appliquer : position, déplacement, dimensions, échelle ou rotation."
 constexpr int kSelectTwoPoints = 275;  // "Sélectionnez d'abord au moins deux points."
 constexpr int kSelectOneTrace = 276;   // "Cette commande agit sur un seul tracé : cliquez-le, ou sélectionnez-le seul, d'abord."
 constexpr int kSelectTraces = 279;     // "Sélectionnez d'abord des tracés."

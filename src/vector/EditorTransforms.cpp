@@ -354,9 +354,16 @@ void EditorTransforms::V_TR00_Appliquer()
         }
         return;
     }
-    // Nothing ticked, or nothing prepared to move: nothing to record.
-    if (!param.demandee() || m_area.m_state.PointsTransf.empty())
+    // Nothing ticked, or nothing prepared to move: nothing to record, and
+    // the user is told what is missing.
+    if (!param.demandee()) {
+        m_area.signaler(editortexts::kTickATransformation);
         return;
+    }
+    if (m_area.m_state.PointsTransf.empty()) {
+        m_area.signaler(editortexts::kSelectFirst);
+        return;
+    }
     V_AppliquerTransfParam(param);
     m_area.m_state.TransfLibreActive = true;
     V_SauverCopieTraces(m_area.m_state);

@@ -150,6 +150,25 @@ TEST_F(EditorAnswersJourney, ShowHideTheTextsOfATraceWithNoCurveSaysItNeedsOne)
     EXPECT_EQ(page().imDV->composed(), before) << "the canvas changed";
 }
 
+// The parametric transformation's Apply with no transformation ticked says to
+// tick one first, and records nothing.
+TEST_F(EditorAnswersJourney, ApplyWithNoTransformationTickedSaysToTickOne)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    ASSERT_TRUE(choose({"u_TFv", "unTF10_pa"}));
+    // Whatever the panel ticks as it opens is unticked.
+    for (const char* name : {"tsxc_c1v", "tsxc_c2v", "tsxc_c3v", "tsxc_c4v", "tsxc_c5v"})
+        if (QAbstractButton* box = shownButton(QLatin1String(name)); box && box->isChecked())
+            ASSERT_TRUE(click(box));
+    const int step = state().EtapeCourante;
+    dialogs().clear();
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btOKv"))));
+    EXPECT_EQ(dialogs().lastText(), window().context().text(274));
+    EXPECT_EQ(state().EtapeCourante, step);
+}
+
 // Save of a drawing its file holds already says the file is up to date and
 // leaves it as it is; once the drawing changed, Save writes it without a word.
 TEST_F(EditorAnswersJourney, SaveOfADrawingItsFileHoldsSaysItIsUpToDate)
