@@ -484,13 +484,8 @@ void HoverIndex::prepare(const VectorEditorState& state)
     m_prints = std::move(prints);
 }
 
-void HoverIndex::tracesChanged(const std::vector<int>& traces)
-{
-    // Said again at every step of a drag: kept once each.
-    m_named.insert(m_named.end(), traces.begin(), traces.end());
-    std::sort(m_named.begin(), m_named.end());
-    m_named.erase(std::unique(m_named.begin(), m_named.end()), m_named.end());
-}
+// Said again at every step of a drag: kept once each.
+void HoverIndex::tracesChanged(const std::vector<int>& traces) { tracechanges::addChanged(m_named, traces); }
 
 void HoverIndex::leave(int t)
 {

@@ -112,9 +112,9 @@ editorpaint::Highlight surbrillanceSurvol(const HoverRecord& record);
 // next prepare compares the traces with prints kept of them and indexes again
 // only the traces that changed, were added or removed; a drawing whose
 // traces' array or count changed unwarned is compared as well. A caller that
-// knows which traces changed names them (tracesChanged): only those are read. It makes itself
-// again when the zoom, the view or the weld precision changed (invalidate
-// forces it).
+// knows which traces changed names them (tracesChanged): only those are
+// read. It makes itself again when the zoom, the view or the weld precision
+// changed (invalidate forces it).
 class HoverIndex {
 public:
     void invalidate() { m_valid = false; }
@@ -170,7 +170,7 @@ private:
 
     bool m_valid = false;
     bool m_compare = false;
-    std::vector<int> m_named; // the traces said changed
+    std::vector<int> m_named; // the traces said changed, sorted
     Key m_key;
     const void* m_traces = nullptr;
     std::vector<std::uint64_t> m_prints;    // per trace, what the index read of it

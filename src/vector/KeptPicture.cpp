@@ -204,12 +204,7 @@ void KeptPicture::paintDynamic(QImage& picture, const QRegion& clip, const edito
     }
 }
 
-void KeptPicture::tracesChanged(const std::vector<int>& traces)
-{
-    m_named.insert(m_named.end(), traces.begin(), traces.end());
-    std::sort(m_named.begin(), m_named.end());
-    m_named.erase(std::unique(m_named.begin(), m_named.end()), m_named.end());
-}
+void KeptPicture::tracesChanged(const std::vector<int>& traces) { tracechanges::addChanged(m_named, traces); }
 
 std::optional<KeptPicture::Changes> KeptPicture::follow(const editorpaint::PaintContext& ctx, bool compare)
 {

@@ -34,7 +34,8 @@
 // painted again in its order, so that the result is a whole repaint's. A
 // drawing whose traces' array or count changed unwarned is compared as well.
 // A caller that knows which traces changed names them (tracesChanged), and
-// only those are followed. The caller that painted the picture otherwise says so (pictureReplaced).
+// only those are followed. The caller that painted the picture otherwise
+// says so (pictureReplaced).
 class KeptPicture {
 public:
     // Paints extras over the base (the grid) before the curves.

@@ -79,4 +79,11 @@ Matching match(const std::vector<std::uint64_t>& before, const std::vector<std::
     return m;
 }
 
+void addChanged(std::vector<int>& changed, const std::vector<int>& traces)
+{
+    changed.insert(changed.end(), traces.begin(), traces.end());
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+}
+
 } // namespace tracechanges

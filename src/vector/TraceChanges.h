@@ -48,4 +48,7 @@ struct Matching {
 };
 Matching match(const std::vector<std::uint64_t>& before, const std::vector<std::uint64_t>& after);
 
+// Adds traces to a sorted list of traces said changed, each kept once.
+void addChanged(std::vector<int>& changed, const std::vector<int>& traces);
+
 } // namespace tracechanges

@@ -27,6 +27,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <utility>
+
 editorpaint::PaintContext VectorEditorArea::paintContext() const
 {
     editorpaint::PaintContext ctx;
@@ -126,24 +128,24 @@ void VectorEditorArea::rafraichirAuMouvement() { rafraichir(true); }
 
 void VectorEditorArea::rafraichir(bool mouvement)
 {
-    // A drag moves its traces: the hover index follows them at its next use.
-    // A change the caller named is followed in those traces alone; any other
-    // is found by comparing every trace.
-    std::optional<std::vector<int>> named;
-    if (!mouvement)
-        named.swap(m_onlyChanged);
-    else if (m_tools->dragging() && !m_tools->movingTraces().empty())
-        named = m_tools->movingTraces();
-    if (named) {
-        m_indexSurvol.tracesChanged(*named);
-        if (!mouvement)
-            m_gardee.tracesChanged(*named);
-    } else if (!mouvement || m_tools->dragging()) {
-        m_indexSurvol.drawingChanged();
+    // A drag moves its traces: the hover index follows them at its next use
+    // (the kept picture paints them apart while they move). A change the
+    // caller named is followed in those traces alone; any other is found by
+    // comparing every trace.
+    if (mouvement && m_tools->dragging()) {
+        if (m_tools->movingTraces().empty())
+            m_indexSurvol.drawingChanged();
+        else
+            m_indexSurvol.tracesChanged(m_tools->movingTraces());
     }
     if (!mouvement) {
-        if (!named)
+        if (const std::optional<std::vector<int>> named = std::exchange(m_onlyChanged, std::nullopt)) {
+            m_indexSurvol.tracesChanged(*named);
+            m_gardee.tracesChanged(*named);
+        } else {
+            m_indexSurvol.drawingChanged();
             m_gardee.drawingChanged();
+        }
         // A change of the drawing or its texts: the text panel says whether
         // the current trace's text still fits.
         if (m_texts)
