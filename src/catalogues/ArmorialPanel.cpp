@@ -29,6 +29,7 @@ constexpr int kSaveQuestionText = 378;
 constexpr int kCloseQuestionText = 652;
 constexpr int kNoArmorialOpenText = 272; // "Aucun armorial n'est ouvert : nommez le nouvel armorial et cliquez « %1 », ou chargez-en un, avant de dessiner."
 constexpr int kNoEntryYetText = 267; // "L'armorial n'a pas encore d'entrée : cliquez « %1 » pour enregistrer celle que vous tapez, puis dessinez son écu ou ses armes."
+constexpr int kNothingToSaveText = 278; // "L'armorial « %1 » n'a pas encore d'entrée : il n'y a rien à enregistrer. Cliquez « %2 » pour enregistrer celle que vous tapez."
 constexpr int kUpToDateText = 240; // "L'armorial « %1 » n'a pas changé depuis son ouverture ou son dernier enregistrement : son fichier est à jour."
 constexpr int kShieldsFolderText = 654;
 constexpr int kArmsFolderText = 655;
@@ -461,6 +462,11 @@ void ArmorialPanel::AR19_Revenir()
 
 void ArmorialPanel::AR02_Enregistrer()
 {
+    if (ArmorialOuvert && ColonnesArmorial.size() == 0) {
+        m_dialogs.showMessage(text(kNothingToSaveText).arg(NomArmorial, text(commontexts::kConfirm)),
+                              DialogKind::Information);
+        return;
+    }
     if (ArmorialOuvert && !ArmorialModifie && boxes() == m_shown) {
         m_dialogs.showMessage(text(kUpToDateText).arg(NomArmorial), DialogKind::Information);
         return;

@@ -274,3 +274,30 @@ TEST_F(ArmorialJourney, DrawingBeforeTheNewArmorialIsNamedSaysNoneIsOpen)
 }
 
 } // namespace
+
+namespace {
+
+// A new armorial named, its first entry typed but not confirmed: Save the
+// armorial says there is nothing to save yet, and leaves the file as naming made it.
+TEST_F(ArmorialJourney, SavingAnArmorialWithNoEntrySaysThereIsNothingToSave)
+{
+    start(2);
+    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+    type("Bretagne");
+    key(Qt::Key_Return);
+    typeInto("tsxh_ARno", "Arvelle");
+    const QString text =
+        window().context().preferences.DossiersPreferences[6].DossierEffectif + "Bretagne/Bretagne.txt";
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    dialogs().clear();
+    ASSERT_TRUE(choose({"Armorials", "Save the armorial"}));
+    EXPECT_EQ(dialogs().lastText(), "The armorial \u201cBretagne\u201d has no entry yet: there is nothing to save. Click "
+                                    "\u201c" "Confirm\u201d to record the one you are typing.");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+} // namespace
