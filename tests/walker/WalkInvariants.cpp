@@ -688,6 +688,11 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     // other look the same selected or not; a selection changed is their answer.
     if (kSelectionCommands.contains(name) && editorSelection(m_journey) != m_editorSelection)
         return {};
+    // The vector editor's Paste lays the copies where the copied traces were,
+    // selected in a frame: pasted again, the new copies lie over the last ones
+    // and look the same; the selection moved to the new copies is its answer.
+    if (name == QLatin1String("mnVED05") && editorSelection(m_journey) != m_editorSelection)
+        return {};
     const SeenState now = seen(true);
     const SeenState& was = m_before;
     const bool same = now.windows == was.windows && now.widgets == was.widgets && now.items == was.items
