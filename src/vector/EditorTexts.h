@@ -26,6 +26,7 @@ constexpr int kShowHideTexts = 1093; // "Afficher / Masquer les textes"
 constexpr int kNothingCopied = 268; // "Aucun tracé n'a été copié : copiez ou coupez d'abord des tracés."
 // Centre on a drawing of one trace of a single point.
 constexpr int kLonePointNotCentred = 269; // "Un tracé d'un seul point ne se centre pas : ajoutez-lui d'abord des points."
+constexpr int kAlreadyCentred = 291; // "Les tracés sont déjà centrés : il n'y a rien à déplacer."
 // Select again with no selection emptied before.
 constexpr int kNoEarlierSelection = 270; // "Il n'y a pas de sélection précédente à resélectionner."
 // A change of the selection while every trace lies outside the canvas, with

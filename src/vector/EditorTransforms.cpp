@@ -497,6 +497,9 @@ void EditorTransforms::V_CentrerTraces()
         m_area.signaler(editortexts::kLonePointNotCentred);
         return;
     }
+    // Traces centred already are left as they are, with no step to undo.
+    const Tracet before = traces;
+    const QPointF backgroundBefore(m_area.m_state.FondVtgX, m_area.m_state.FondVtgY);
     V_SelectionnerTout(m_area.m_state);
     m_area.undo().V_CopierTraces();
     V_PreparerTransf(m_area.m_state, true);
@@ -516,6 +519,11 @@ void EditorTransforms::V_CentrerTraces()
         ::V_DessinerFond(m_area.m_state, p->ckarp->isChecked());
     }
     viderSelection();
+    if (traces == before && QPointF(m_area.m_state.FondVtgX, m_area.m_state.FondVtgY) == backgroundBefore) {
+        m_area.V_RafraichirVue();
+        m_area.signaler(editortexts::kAlreadyCentred);
+        return;
+    }
     m_area.m_state.ModeRedessin = 0;
     m_area.V_EnregEtape(kCentred, true);
     if (m_area.plainView())

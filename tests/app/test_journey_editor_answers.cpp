@@ -96,6 +96,20 @@ TEST_F(EditorAnswersJourney, CentreAndSelectAgainSayWhatIsMissing)
     EXPECT_EQ(state().TracesSelect, QStringList{QStringLiteral("0")});
 }
 
+// Centre the traces on traces centred already says there is nothing to move,
+// and leaves no step to undo (it recorded a step that changed nothing).
+TEST_F(EditorAnswersJourney, CentringTracesCentredAlreadySaysThereIsNothingToMove)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    EXPECT_EQ(answerOf({"u_TRv", "unTR06_ce"}), QString());
+    const std::vector<PointS> centred = traces().front().Points;
+    const int step = state().EtapeCourante;
+    EXPECT_EQ(answerOf({"u_TRv", "unTR06_ce"}), window().context().text(291));
+    EXPECT_EQ(traces().front().Points, centred);
+    EXPECT_EQ(state().EtapeCourante, step);
+}
+
 // A trace selected whole, flipped and the flip undone, stays selected in the
 // display of selected points: the canvas shows it selected, and Invert the
 // selection shows it unselected (that display drew a trace selected whole as
