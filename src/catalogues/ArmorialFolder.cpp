@@ -62,19 +62,38 @@ bool holdsNothing(const ArmorialPaths& paths)
            QDir(paths.armsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
 }
 
-bool SupprimerArmorial(const ArmorialPaths& paths)
+int documentCount(const ArmorialPaths& paths)
 {
-    if (QFileInfo::exists(paths.textFile) && !QFile::remove(paths.textFile))
+    int count = 0;
+    for (const QString& folder : {paths.shieldsFolder, paths.armsFolder})
+        count += int(QDir(folder).entryList({QStringLiteral("*.ptg")}, QDir::Files | QDir::Hidden).size());
+    return count;
+}
+
+bool SupprimerArmorial(const ArmorialPaths& paths, LeftFile* failed)
+{
+    bool whole = true;
+    const auto remove = [&](const QString& path) {
+        QFile file(path);
+        if (file.remove() || !whole)
+            return;
+        whole = false;
+        if (failed)
+            *failed = {QDir::toNativeSeparators(path), file.errorString()};
+    };
+    if (QFileInfo::exists(paths.textFile))
+        remove(paths.textFile);
+    if (!whole)
         return false;
     for (const QString& folder : {paths.shieldsFolder, paths.armsFolder}) {
         const QDir dir(folder);
         for (const QString& name : dir.entryList({QStringLiteral("*.ptg")}, QDir::Files | QDir::Hidden))
-            QFile::remove(dir.filePath(name));
+            remove(dir.filePath(name));
         // rmdir removes only an empty folder.
         QDir().rmdir(folder);
     }
     QDir().rmdir(paths.folder);
-    return true;
+    return whole;
 }
 
 QImage entryPreview(const QString& documentPath, QSize box)

@@ -25,11 +25,20 @@ bool createArmorial(const ArmorialPaths& paths, QString* error = nullptr);
 // and empty folders: it may then go without a question.
 bool holdsNothing(const ArmorialPaths& paths);
 
+// How many documents (.ptg) the shield and arms folders hold: the ones
+// deleting the armorial takes with it.
+int documentCount(const ArmorialPaths& paths);
+
 // Deletes the text file and the documents (.ptg) of the shield and arms
 // folders, then each folder that is left empty. Never recursive: a file of
 // another kind keeps its folder and the armorial folder. False when the text
-// file could not be deleted.
-bool SupprimerArmorial(const ArmorialPaths& paths);
+// file or a document could not be deleted, with that file and the reason in
+// `failed`.
+struct LeftFile {
+    QString path;
+    QString reason;
+};
+bool SupprimerArmorial(const ArmorialPaths& paths, LeftFile* failed = nullptr);
 
 // The composite picture of a document (its member "<name>ap.bmp", read in
 // memory) fitted into the box keeping its proportions and centred on white;

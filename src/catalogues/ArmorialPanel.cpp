@@ -34,7 +34,8 @@ constexpr int kUpToDateText = 240; // "L'armorial « %1 » n'a pas changé depui
 constexpr int kShieldsFolderText = 654;
 constexpr int kArmsFolderText = 655;
 constexpr int kFamilyNameText = 656;
-constexpr int kDeleteArmorialText = 962;
+constexpr int kDeleteArmorialText = 294; // "Supprimer l'armorial « %1 » ? Son fichier %2 sera supprimé, ainsi que les documents dessinés pour ses entrées (%3) dans le dossier %4."
+constexpr int kArmorialLeftText = 295; // "L'armorial « %1 » n'a pas pu être supprimé en entier : le fichier %2 est resté (%3)."
 constexpr int kReplaceArmorialText = 963;
 constexpr int kDeleteEntryText = 248; // "Supprimer l'enregistrement %1 ?"
 constexpr int kOpenExistingText = 866;
@@ -492,10 +493,22 @@ void ArmorialPanel::freeLists()
     tbAR->setEnabled(true);
 }
 
+// Asks before the armorial goes, naming it, its file, and the documents and
+// folder that go with it.
+bool ArmorialPanel::askDeleteArmorial()
+{
+    const QString question = text(kDeleteArmorialText)
+                                 .arg(NomArmorial, QDir::toNativeSeparators(paths.textFile))
+                                 .arg(armorials::documentCount(paths))
+                                 .arg(QDir::toNativeSeparators(paths.folder));
+    return m_dialogs.ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) == DialogButton::Yes;
+}
+
 void ArmorialPanel::deleteArmorial()
 {
-    if (!armorials::SupprimerArmorial(paths))
-        m_dialogs.showMessage(paths.textFile, DialogKind::Error);
+    armorials::LeftFile left;
+    if (!armorials::SupprimerArmorial(paths, &left))
+        m_dialogs.showMessage(text(kArmorialLeftText).arg(NomArmorial, left.path, left.reason), DialogKind::Error);
     freeLists();
     host().showPanel(false);
     host().closeModulePanels();
@@ -508,9 +521,7 @@ void ArmorialPanel::AR04_Fermer()
     if (ColonnesArmorial.size() == 0) {
         // Documents drawn for entries since deleted would go with it: ask
         // unless nothing but an empty text file and empty folders is left.
-        if (!armorials::holdsNothing(paths) &&
-            m_dialogs.ask(text(kDeleteArmorialText), DialogKind::Confirmation,
-                          DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
+        if (!armorials::holdsNothing(paths) && !askDeleteArmorial())
             return;
         deleteArmorial();
         if (showCatalogueBoard)
@@ -576,8 +587,7 @@ void ArmorialPanel::AR24_ValidAjout()
 void ArmorialPanel::AR25_AnnulerAjout()
 {
     if (ColonnesArmorial.size() == 0) {
-        if (m_dialogs.ask(text(kDeleteArmorialText), DialogKind::Confirmation,
-                          DialogButton::Yes | DialogButton::No) != DialogButton::Yes)
+        if (!askDeleteArmorial())
             return;
         deleteArmorial();
         return;

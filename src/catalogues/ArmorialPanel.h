@@ -106,6 +106,7 @@ private:
     bool writeText();
     void resplit(const QStringList& lines);
     void freeLists();
+    bool askDeleteArmorial();
     void deleteArmorial();
     void sortBy(int by);
     void draw(bool arms);

@@ -62,10 +62,27 @@ float distanceBoite(PointS p, const PointS (&c)[4])
 
 Initialise initialiserPoints(VectorEditorState& state)
 {
+    if (state.DessinVtg.empty())
+        return Initialise::Rien;
+    // The drawing points before, to tell a fold that moved nothing.
+    std::vector<std::vector<PointS>> before;
+    for (const Segm& trace : state.DessinVtg.front().Traces)
+        before.push_back(trace.Points);
+    const auto unchanged = [&] {
+        const Tracet& traces = state.DessinVtg.front().Traces;
+        if (traces.size() != before.size())
+            return false;
+        for (std::size_t t = 0; t < traces.size(); ++t)
+            if (traces[t].Points != before[t])
+                return false;
+        return true;
+    };
     if (!state.AncresSelect.empty()) {
         for (const SelectedAnchorDrawing& a : state.AncresSelectF)
             if (ancreValide(state, a))
                 plier(state, a.trace, a.point);
+        if (unchanged())
+            return Initialise::AlreadyFolded;
         V_RecalculerTraces(state);
         return Initialise::Ancres;
     }
@@ -79,6 +96,8 @@ Initialise initialiserPoints(VectorEditorState& state)
             for (int i = 1; i + 1 < n; i += 3)
                 plier(state, t, i);
         }
+        if (unchanged())
+            return Initialise::AlreadyFolded;
         V_ReconstruireSelection(state);
         return Initialise::Traces;
     }

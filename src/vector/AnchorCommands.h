@@ -15,10 +15,11 @@ namespace anchorcommands {
 inline constexpr int PasCadreTexte = 600;
 
 // What "Initialiser un point" folded.
-enum class Initialise { Ancres, Traces, Rien };
+enum class Initialise { Ancres, Traces, Rien, AlreadyFolded };
 
 // Folds the handles of the selected anchors onto them, else of every anchor of
-// the selected traces; nothing when nothing is selected.
+// the selected traces; nothing when nothing is selected. AlreadyFolded when
+// every handle it would fold lies on its anchor already (the drawing unchanged).
 Initialise initialiserPoints(VectorEditorState& state);
 
 // Moves the selected anchors (two or more) onto their mean, each keeping its

@@ -27,6 +27,7 @@ constexpr int kNothingCopied = 268; // "Aucun tracé n'a été copié : copiez o
 // Centre on a drawing of one trace of a single point.
 constexpr int kLonePointNotCentred = 269; // "Un tracé d'un seul point ne se centre pas : ajoutez-lui d'abord des points."
 constexpr int kAlreadyCentred = 291; // "Les tracés sont déjà centrés : il n'y a rien à déplacer."
+constexpr int kPointsResetAlready = 299; // "Les points choisis sont déjà réinitialisés (leurs poignées sont sur leurs ancres) : il n'y a rien à changer."
 // Select again with no selection emptied before.
 constexpr int kNoEarlierSelection = 270; // "Il n'y a pas de sélection précédente à resélectionner."
 // A change of the selection while every trace lies outside the canvas, with

@@ -124,6 +124,9 @@ void EditorTraceCommands::V_DE10_InitPT()
         m_area.m_state.ModeRedessin = 10;
         m_area.V_EnregEtape(57, true);
         return;
+    case anchorcommands::Initialise::AlreadyFolded:
+        m_area.signaler(editortexts::kPointsResetAlready);
+        return;
     case anchorcommands::Initialise::Rien:
         break;
     }

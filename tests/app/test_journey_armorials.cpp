@@ -301,3 +301,30 @@ TEST_F(ArmorialJourney, SavingAnArmorialWithNoEntrySaysThereIsNothingToSave)
 }
 
 } // namespace
+
+namespace {
+
+// A new armorial's first entry cancelled: the question names the armorial, its
+// file and its folder before they go; No keeps them, Yes deletes them.
+TEST_F(ArmorialJourney, CancellingTheFirstEntryNamesTheArmorialBeforeDeletingIt)
+{
+    start(2);
+    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
+    type("Bretagne");
+    key(Qt::Key_Return);
+    const QString folder = window().context().preferences.DossiersPreferences[6].DossierEffectif + "Bretagne/";
+    ASSERT_TRUE(QFileInfo::exists(folder + "Bretagne.txt"));
+    const QString question = "Delete the armorial \u201cBretagne\u201d? Its file " +
+                             QDir::toNativeSeparators(folder + "Bretagne.txt") +
+                             " will be deleted, with the documents drawn for its entries (0) in the folder " +
+                             QDir::toNativeSeparators(folder) + ".";
+    for (const DialogButton answer : {DialogButton::No, DialogButton::Yes}) {
+        dialogs().clear();
+        dialogs().answerNext(answer);
+        ASSERT_TRUE(click(shown<QPushButton>("btARan")));
+        EXPECT_EQ(dialogs().lastText(), question);
+        EXPECT_EQ(QFileInfo::exists(folder + "Bretagne.txt"), answer == DialogButton::No);
+    }
+}
+
+} // namespace

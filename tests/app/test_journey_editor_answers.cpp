@@ -110,6 +110,23 @@ TEST_F(EditorAnswersJourney, CentringTracesCentredAlreadySaysThereIsNothingToMov
     EXPECT_EQ(state().EtapeCourante, step);
 }
 
+// Reset a point on traces whose handles lie on their anchors already says
+// there is nothing to change, and leaves no step to undo (it recorded a step
+// that changed nothing).
+TEST_F(EditorAnswersJourney, ResettingPointsResetAlreadySaysThereIsNothingToChange)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    ASSERT_TRUE(choose({"u_DEv", "unDE10_inM"}));
+    ASSERT_TRUE(choose({"u_TRv", "unTR03_Ts"}));
+    const std::vector<PointS> reset = traces().front().Points;
+    const int step = state().EtapeCourante;
+    EXPECT_EQ(answerOf({"u_DEv", "unDE10_inM"}), window().context().text(299));
+    EXPECT_EQ(traces().front().Points, reset);
+    EXPECT_EQ(state().EtapeCourante, step);
+}
+
 // A trace selected whole, flipped and the flip undone, stays selected in the
 // display of selected points: the canvas shows it selected, and Invert the
 // selection shows it unselected (that display drew a trace selected whole as

@@ -157,7 +157,7 @@ TEST(ArmorialPanel, CancellingTheFirstEntryAsksAndYesRemovesTheFolder)
         f.create();
         f.dialogs.answerNext(answer);
         f.panel.AR25_AnnulerAjout();
-        EXPECT_EQ(f.dialogs.lastText(), "T962");
+        EXPECT_EQ(f.dialogs.lastText(), "T294");
         const bool yes = answer == DialogButton::Yes;
         EXPECT_EQ(QFileInfo::exists(f.folder()), !yes);
         EXPECT_EQ(f.panel.ArmorialOuvert, !yes);
@@ -191,7 +191,7 @@ TEST(ArmorialPanel, ClosingAnArmorialWithoutEntriesAsksBeforeItsDocumentsGo)
         if (c.answer != DialogButton::None)
             f.dialogs.answerNext(c.answer);
         f.panel.AR04_Fermer();
-        EXPECT_EQ(f.dialogs.lastText() == "T962", c.asked) << c.name;
+        EXPECT_EQ(f.dialogs.lastText() == "T294", c.asked) << c.name;
         if (c.document) {
             EXPECT_EQ(QFileInfo::exists(f.folder() + c.document), !c.documentGoes) << c.name;
         }

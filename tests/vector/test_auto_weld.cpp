@@ -174,6 +174,10 @@ TEST(AnchorCommands, InitialisingFoldsTheSelection)
         expectAt(at(s, 1, 0), 300, 300, "first in-handle");
         expectAt(at(s, 1, 5), 200, 200, "last out-handle");
         EXPECT_EQ(traces(s)[0], ring);
+        // Folded already: nothing to change, the drawing as it was.
+        const Tracet folded = traces(s);
+        EXPECT_EQ(anchorcommands::initialiserPoints(s), anchorcommands::Initialise::AlreadyFolded);
+        EXPECT_EQ(traces(s), folded);
     }
     VectorEditorState s = withTraces({ring});
     EXPECT_EQ(anchorcommands::initialiserPoints(s), anchorcommands::Initialise::Rien);
