@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // History codes of the commands.
@@ -497,8 +499,6 @@ void EditorTransforms::V_CentrerTraces()
         m_area.signaler(editortexts::kLonePointNotCentred);
         return;
     }
-    // Traces centred already are left as they are, with no step to undo.
-    const Tracet before = traces;
     const QPointF backgroundBefore(m_area.m_state.FondVtgX, m_area.m_state.FondVtgY);
     V_SelectionnerTout(m_area.m_state);
     m_area.undo().V_CopierTraces();
@@ -508,7 +508,15 @@ void EditorTransforms::V_CentrerTraces()
         viderSelection();
         return;
     }
-    V_AppliquerTransfParam(parametresCentrage(m_area.m_state.CadreTransfVtg, centreSurface()));
+    // Traces centred already are left as they are. The points take whole
+    // units: when the centred place falls between two, the frame lands half a
+    // unit from it, and centring again would move the traces one unit to and
+    // fro. Within half a unit, the traces are centred.
+    const TransfParam centring = parametresCentrage(m_area.m_state.CadreTransfVtg, centreSurface());
+    const PointS corner = m_area.m_state.CadreTransfVtg.at(1).dessin;
+    const bool centred = std::abs(corner.x - centring.X) <= 0.5f && std::abs(corner.y - centring.Y) <= 0.5f;
+    if (!centred)
+        V_AppliquerTransfParam(centring);
     m_area.m_state.TransfLibreActive = false;
     m_area.m_state.PanneauTransfOuvert = false;
     VectorEditorPage* p = m_area.editorPage();
@@ -519,7 +527,7 @@ void EditorTransforms::V_CentrerTraces()
         ::V_DessinerFond(m_area.m_state, p->ckarp->isChecked());
     }
     viderSelection();
-    if (traces == before && QPointF(m_area.m_state.FondVtgX, m_area.m_state.FondVtgY) == backgroundBefore) {
+    if (centred && QPointF(m_area.m_state.FondVtgX, m_area.m_state.FondVtgY) == backgroundBefore) {
         m_area.V_RafraichirVue();
         m_area.signaler(editortexts::kAlreadyCentred);
         return;

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace {
 
 struct EditorAnswersJourney : Journey {
@@ -101,13 +103,26 @@ TEST_F(EditorAnswersJourney, CentreAndSelectAgainSayWhatIsMissing)
 TEST_F(EditorAnswersJourney, CentringTracesCentredAlreadySaysThereIsNothingToMove)
 {
     openEditor();
+    const auto centreTwice = [&] {
+        EXPECT_EQ(answerOf({"u_TRv", "unTR06_ce"}), QString());
+        const Tracet centred = traces();
+        const int step = state().EtapeCourante;
+        EXPECT_EQ(answerOf({"u_TRv", "unTR06_ce"}), window().context().text(291));
+        EXPECT_EQ(traces(), centred);
+        EXPECT_EQ(state().EtapeCourante, step);
+    };
     drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
-    EXPECT_EQ(answerOf({"u_TRv", "unTR06_ce"}), QString());
-    const std::vector<PointS> centred = traces().front().Points;
-    const int step = state().EtapeCourante;
-    EXPECT_EQ(answerOf({"u_TRv", "unTR06_ce"}), window().context().text(291));
-    EXPECT_EQ(traces().front().Points, centred);
-    EXPECT_EQ(state().EtapeCourante, step);
+    centreTwice();
+    // A window one pixel taller puts the surface's centre half a unit off the
+    // whole units the points take: the centred frame lands half a unit from
+    // the exact centre, and centring again moved it by one unit, to and fro.
+    for (int taller = 1; taller <= 2 && std::fmod(state().CentreVtgY, 1.0f) == 0.0f; ++taller) {
+        window().resize(window().width(), window().height() + 1);
+        settle();
+    }
+    ASSERT_NE(std::fmod(state().CentreVtgY, 1.0f), 0.0f);
+    drawTrace({QPoint(153, 212), QPoint(253, 262), QPoint(203, 362)});
+    centreTwice();
 }
 
 // Reset a point on traces whose handles lie on their anchors already says
