@@ -42,13 +42,32 @@ struct ArmorialJourney : EditorJourney {
         type(text);
     }
 
-    // A new armorial "Bretagne" of two entries, Arvelle with its blazon, then
-    // Brenadec.
-    void makeBretagne()
+    // Armorials > New armorial, named "Bretagne": its first entry waits.
+    void nameBretagne()
     {
         ASSERT_TRUE(choose({"Armorials", "New armorial"}));
         type("Bretagne");
         key(Qt::Key_Return);
+    }
+
+    // The folder of the armorial "Bretagne", and its text file.
+    QString bretagneFolder()
+    {
+        return window().context().preferences.DossiersPreferences[6].DossierEffectif + "Bretagne/";
+    }
+    QString bretagneText() { return bretagneFolder() + "Bretagne.txt"; }
+
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A new armorial "Bretagne" of two entries, Arvelle with its blazon, then
+    // Brenadec.
+    void makeBretagne()
+    {
+        ASSERT_NO_FATAL_FAILURE(nameBretagne());
         // The first entry, then a second one.
         typeInto("tsxh_ARno", "Arvelle");
         typeInto("tsxh_ARbl", "Azure, a bend or");
@@ -218,21 +237,15 @@ TEST_F(ArmorialJourney, SavingAnArmorialThatHasNotChangedSaysItsFileIsUpToDate)
     start(2);
     ASSERT_NO_FATAL_FAILURE(makeBretagne());
     ASSERT_TRUE(choose({"Armorials", "Save the armorial"}));
-    const QString text =
-        window().context().preferences.DossiersPreferences[6].DossierEffectif + "Bretagne/Bretagne.txt";
-    ASSERT_TRUE(QFileInfo::exists(text));
-    const QDateTime saved = QFileInfo(text).lastModified();
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    ASSERT_TRUE(QFileInfo::exists(bretagneText()));
+    const QDateTime saved = QFileInfo(bretagneText()).lastModified();
+    const QByteArray bytes = bytesOf(bretagneText());
     dialogs().clear();
     ASSERT_TRUE(choose({"Armorials", "Save the armorial"}));
     EXPECT_EQ(dialogs().lastText(),
               "The armorial \u201cBretagne\u201d has not changed since it was opened or last saved: its file is up to date.");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes);
-    EXPECT_EQ(QFileInfo(text).lastModified(), saved);
+    EXPECT_EQ(bytesOf(bretagneText()), bytes);
+    EXPECT_EQ(QFileInfo(bretagneText()).lastModified(), saved);
 }
 
 } // namespace
@@ -244,9 +257,7 @@ namespace {
 TEST_F(ArmorialJourney, DrawingBeforeTheFirstEntryIsConfirmedSaysToConfirmIt)
 {
     start(2);
-    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
-    type("Bretagne");
-    key(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(nameBretagne());
     typeInto("tsxh_ARno", "Arvelle");
     typeInto("tsxh_ARbl", "Azure, a bend or");
     dialogs().clear();
@@ -282,22 +293,14 @@ namespace {
 TEST_F(ArmorialJourney, SavingAnArmorialWithNoEntrySaysThereIsNothingToSave)
 {
     start(2);
-    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
-    type("Bretagne");
-    key(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(nameBretagne());
     typeInto("tsxh_ARno", "Arvelle");
-    const QString text =
-        window().context().preferences.DossiersPreferences[6].DossierEffectif + "Bretagne/Bretagne.txt";
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray bytes = bytesOf(bretagneText());
     dialogs().clear();
     ASSERT_TRUE(choose({"Armorials", "Save the armorial"}));
     EXPECT_EQ(dialogs().lastText(), "The armorial \u201cBretagne\u201d has no entry yet: there is nothing to save. Click "
                                     "\u201c" "Confirm\u201d to record the one you are typing.");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(bytesOf(bretagneText()), bytes);
 }
 
 } // namespace
@@ -309,21 +312,18 @@ namespace {
 TEST_F(ArmorialJourney, CancellingTheFirstEntryNamesTheArmorialBeforeDeletingIt)
 {
     start(2);
-    ASSERT_TRUE(choose({"Armorials", "New armorial"}));
-    type("Bretagne");
-    key(Qt::Key_Return);
-    const QString folder = window().context().preferences.DossiersPreferences[6].DossierEffectif + "Bretagne/";
-    ASSERT_TRUE(QFileInfo::exists(folder + "Bretagne.txt"));
+    ASSERT_NO_FATAL_FAILURE(nameBretagne());
+    ASSERT_TRUE(QFileInfo::exists(bretagneText()));
     const QString question = "Delete the armorial \u201cBretagne\u201d? Its file " +
-                             QDir::toNativeSeparators(folder + "Bretagne.txt") +
+                             QDir::toNativeSeparators(bretagneText()) +
                              " will be deleted, with the documents drawn for its entries (0) in the folder " +
-                             QDir::toNativeSeparators(folder) + ".";
+                             QDir::toNativeSeparators(bretagneFolder()) + ".";
     for (const DialogButton answer : {DialogButton::No, DialogButton::Yes}) {
         dialogs().clear();
         dialogs().answerNext(answer);
         ASSERT_TRUE(click(shown<QPushButton>("btARan")));
         EXPECT_EQ(dialogs().lastText(), question);
-        EXPECT_EQ(QFileInfo::exists(folder + "Bretagne.txt"), answer == DialogButton::No);
+        EXPECT_EQ(QFileInfo::exists(bretagneText()), answer == DialogButton::No);
     }
 }
 
