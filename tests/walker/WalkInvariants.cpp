@@ -101,6 +101,24 @@ const QSet<QString> kSelectionCommands = {
     QStringLiteral("unTR05_re"),
 };
 
+// The vector editor's flips and quarter turns: a selection symmetric about the
+// axis, or a quarter turn of one that is, looks the same turned; its points
+// changed are their answer.
+const QSet<QString> kFlipsAndTurns = {
+    QStringLiteral("unTF05_re"),
+    QStringLiteral("unTF06_re"),
+    QStringLiteral("unTF07_pd"),
+    QStringLiteral("unTF08_pg"),
+};
+
+// The vector editor's undo and redo buttons: a step undone or redone that
+// changed nothing in sight (traces out of the canvas, a step's name the same
+// as the next one's in the list) moves the history; that is their answer.
+const QSet<QString> kHistoryButtons = {
+    QStringLiteral("btannu"),
+    QStringLiteral("btrefa"),
+};
+
 // Commands that copy into the program's own clipboard, out of sight: their
 // answer is the paste they make possible (which says when nothing was copied).
 // Each copies whenever a document is open; with none, it says so.
@@ -301,6 +319,24 @@ QString editorSelection(Journey& journey)
     for (const SelectedAnchorScreen& a : editor.state().AncresSelect)
         out += QStringLiteral("%1.%2,").arg(a.trace).arg(a.point);
     return out;
+}
+
+// A digest of the vector editor's drawing points, and its history's step.
+QByteArray editorPoints(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    if (!editor.hasPage() || editor.state().DessinVtg.empty())
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (const Segm& trace : editor.state().DessinVtg.front().Traces)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(trace.Points.data()),
+                                    qsizetype(trace.Points.size() * sizeof(PointS))));
+    return hash.result();
+}
+int editorStep(Journey& journey)
+{
+    VectorEditorArea& editor = journey.window().vectorEditor();
+    return editor.hasPage() ? editor.state().EtapeCourante : -1;
 }
 
 // True when the vector editor's clipboard holds traces.
@@ -527,6 +563,8 @@ void WalkInvariants::before(const WalkStep& step)
     m_before = seen(step.isCommand() && !m_stepper);
     m_colouringStep = colouringStep(m_journey);
     m_editorSelection = editorSelection(m_journey);
+    m_editorPoints = editorPoints(m_journey);
+    m_editorStep = editorStep(m_journey);
 }
 
 QList<Broken> WalkInvariants::after(const WalkStep& step, const QString& stuck)
@@ -687,6 +725,10 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     // The vector editor's selection commands: traces that lie one over the
     // other look the same selected or not; a selection changed is their answer.
     if (kSelectionCommands.contains(name) && editorSelection(m_journey) != m_editorSelection)
+        return {};
+    if (kFlipsAndTurns.contains(name) && editorPoints(m_journey) != m_editorPoints)
+        return {};
+    if (kHistoryButtons.contains(name) && editorStep(m_journey) != m_editorStep)
         return {};
     // The vector editor's Paste lays the copies where the copied traces were,
     // selected in a frame: pasted again, the new copies lie over the last ones

@@ -108,6 +108,8 @@ private:
     QString m_lastCommand; // the command of the step before, when it was one
     int m_colouringStep = -1; // the colouring tool's step
     QString m_editorSelection; // the vector editor's selected traces and points
+    QByteArray m_editorPoints; // a digest of the vector editor's drawing points
+    int m_editorStep = -1;     // the vector editor's history step
     // The user's files and their digests, as last seen.
     FolderState m_userFiles;
     QHash<QString, QByteArray> m_digests;
