@@ -40,6 +40,7 @@ constexpr int kExampleText = 1181;
 // The list of texts: a text to add that was not typed, a list with none.
 constexpr int kTypeTextFirst = 192;   // "Tapez d'abord dans la zone de texte le texte à ajouter à la liste."
 constexpr int kNoTextInList = 193;    // "La liste des textes est vide."
+constexpr int kTextInUseAlready = 302; // "Le texte « %1 » est déjà le texte utilisé : il n'y a rien à changer."
 // The text panel's captions and hints.
 constexpr int kFixedAngle = 1087;     // "angle fixe"
 constexpr int kLeftMargin = 1088;     // "marge gauche"
@@ -508,20 +509,21 @@ void TextController::V_TX11_SupprB()
     m_env.dialogs().showMessage(ctx.text(527), DialogKind::Information);
 }
 
-namespace {
-
-// Puts a list item into the memo and stores it as the current trace's text;
-// true when the text of the trace changed.
-bool useItem(VectorEditorState& state, QPlainTextEdit* memo, const QString& item)
+// Puts the list's item into the text box and onto the designated trace. False
+// when that changed nothing: the user is told the text is in use already.
+bool TextController::useItem(VectorEditorState& state, QPlainTextEdit* memo, const QString& item)
 {
+    const bool shownAlready = memo->toPlainText() == item;
     {
         const QSignalBlocker block(memo);
         memo->setPlainText(item);
     }
-    return V_MemoriserTexte(state, memo->toPlainText().split(u'\n'));
+    if (V_MemoriserTexte(state, memo->toPlainText().split(u'\n')))
+        return true;
+    if (shownAlready)
+        m_env.dialogs().showMessage(m_env.context().text(kTextInUseAlready).arg(item), DialogKind::Information);
+    return false;
 }
-
-} // namespace
 
 void TextController::V_TX12_UtiliserB()
 {
@@ -532,7 +534,8 @@ void TextController::V_TX12_UtiliserB()
         m_env.dialogs().showMessage(m_env.context().text(kNoTextInList), DialogKind::Information);
         return;
     }
-    useItem(s, m_area.editorPage()->edTexte, m_panel.cb_MT->currentText());
+    if (!useItem(s, m_area.editorPage()->edTexte, m_panel.cb_MT->currentText()))
+        return;
     s.ModeRedessin = 0;
     m_area.V_EnregEtape(0, false);
 }

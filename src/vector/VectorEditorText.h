@@ -10,8 +10,10 @@
 #include <map>
 
 class MainEnvironment;
+class QPlainTextEdit;
 class TextPanel;
 class VectorEditorArea;
+struct VectorEditorState;
 
 // The texts of the vector editor: the text panel's handlers, the loading of a
 // trace's format into the panel and back, the text lists, the switch of the
@@ -103,6 +105,7 @@ private:
     void champ(int number, int value, bool all, int operation);
     bool choisirCouleur(ColorRef& colour);
     void enregistrerListe();
+    bool useItem(VectorEditorState& state, QPlainTextEdit* memo, const QString& item);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     VectorEditorArea& m_area;

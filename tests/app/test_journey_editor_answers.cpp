@@ -4,6 +4,7 @@
 #include "JourneyFixture.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -123,6 +124,35 @@ TEST_F(EditorAnswersJourney, CentringTracesCentredAlreadySaysThereIsNothingToMov
     ASSERT_NE(std::fmod(state().CentreVtgY, 1.0f), 0.0f);
     drawTrace({QPoint(153, 212), QPoint(253, 262), QPoint(203, 362)});
     centreTwice();
+}
+
+// Use the chosen text, given again, says the text is the one in use already
+// (it ended without a word); the first time, it puts the text on the trace.
+TEST_F(EditorAnswersJourney, UsingTheChosenTextAgainSaysItIsInUseAlready)
+{
+    openEditor();
+    drawTrace({QPoint(200, 200), QPoint(300, 220), QPoint(260, 320)});
+    // A text typed, put into the list, then typed on.
+    QPlainTextEdit* memo = page().edTexte;
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Argent"));
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(choose({"u_TXv", "mnVTX10"}));
+    const QComboBox* texts = window().findChild<QComboBox*>(QStringLiteral("cb_MT"));
+    ASSERT_TRUE(texts && texts->currentIndex() >= 0) << "the list of texts is empty";
+    const QString chosen = texts->currentText();
+    ASSERT_EQ(chosen, QStringLiteral("Argent"));
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    type(QStringLiteral(" a fess"));
+    ASSERT_NE(traces().front().Texte, chosen);
+    EXPECT_EQ(answerOf({"u_TXv", "mnVTX12"}), QString());
+    EXPECT_EQ(traces().front().Texte, chosen);
+    const int step = state().EtapeCourante;
+    EXPECT_EQ(answerOf({"u_TXv", "mnVTX12"}), window().context().text(302).arg(chosen));
+    EXPECT_EQ(traces().front().Texte, chosen);
+    EXPECT_EQ(state().EtapeCourante, step);
 }
 
 // Reset a point on traces whose handles lie on their anchors already says
