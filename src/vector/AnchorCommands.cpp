@@ -36,11 +36,15 @@ void deplacerAncre(VectorEditorState& state, int t, int i, PointS depuis, PointS
 }
 
 
-void plier(VectorEditorState& state, int t, int i)
+// Folds the two handles of anchor i onto it; false when both lay there already.
+bool plier(VectorEditorState& state, int t, int i)
 {
-    const PointS p = traceAt(state, t).Points[std::size_t(i)];
+    const Segm& s = traceAt(state, t);
+    const PointS p = s.Points[std::size_t(i)];
+    const bool folded = s.Points[std::size_t(i - 1)] == p && s.Points[std::size_t(i + 1)] == p;
     editortools::placerPoint(state, t, i - 1, p);
     editortools::placerPoint(state, t, i + 1, p);
+    return !folded;
 }
 
 // The distance from p to the box of the four points (0 inside).
@@ -62,26 +66,12 @@ float distanceBoite(PointS p, const PointS (&c)[4])
 
 Initialise initialiserPoints(VectorEditorState& state)
 {
-    if (state.DessinVtg.empty())
-        return Initialise::Rien;
-    // The drawing points before, to tell a fold that moved nothing.
-    std::vector<std::vector<PointS>> before;
-    for (const Segm& trace : state.DessinVtg.front().Traces)
-        before.push_back(trace.Points);
-    const auto unchanged = [&] {
-        const Tracet& traces = state.DessinVtg.front().Traces;
-        if (traces.size() != before.size())
-            return false;
-        for (std::size_t t = 0; t < traces.size(); ++t)
-            if (traces[t].Points != before[t])
-                return false;
-        return true;
-    };
+    bool moved = false;
     if (!state.AncresSelect.empty()) {
         for (const SelectedAnchorDrawing& a : state.AncresSelectF)
             if (ancreValide(state, a))
-                plier(state, a.trace, a.point);
-        if (unchanged())
+                moved = plier(state, a.trace, a.point) || moved;
+        if (!moved)
             return Initialise::AlreadyFolded;
         V_RecalculerTraces(state);
         return Initialise::Ancres;
@@ -94,9 +84,9 @@ Initialise initialiserPoints(VectorEditorState& state)
                 continue;
             const int n = std::min<int>(traceAt(state, t).NbPoints, int(traceAt(state, t).Points.size()));
             for (int i = 1; i + 1 < n; i += 3)
-                plier(state, t, i);
+                moved = plier(state, t, i) || moved;
         }
-        if (unchanged())
+        if (!moved)
             return Initialise::AlreadyFolded;
         V_ReconstruireSelection(state);
         return Initialise::Traces;

@@ -226,13 +226,11 @@ void EditorCommands::V_IE07_ExportTXT()
         return;
     Sablier busy;
     const Tracet& traces = m_area.m_state.DessinVtg.front().Traces;
-    if (!textlayout::aUnTexte(traces)) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(kNoText), DialogKind::Information);
-        return;
-    }
-    if (!textlayout::aUnTexteSurCourbe(traces)) {
-        m_area.m_env.dialogs().showMessage(m_area.m_env.context().text(editortexts::kTextsNeedACurve),
-                                           DialogKind::Information);
+    if (const textlayout::CarriedTexts carried = textlayout::carriedTexts(traces);
+        carried != textlayout::CarriedTexts::AlongCurves) {
+        m_area.m_env.dialogs().showMessage(
+            m_area.m_env.context().text(carried == textlayout::CarriedTexts::None ? kNoText : editortexts::kTextsNeedACurve),
+            DialogKind::Information);
         return;
     }
     VectorEditorPage* p = m_area.editorPage();

@@ -376,16 +376,17 @@ QImage V_AfficherTextesImpr(const Tracet& traces, int top, int height, int left,
     return target;
 }
 
-bool aUnTexte(const Tracet& traces)
+CarriedTexts carriedTexts(const Tracet& traces)
 {
-    return std::any_of(traces.begin(), traces.end(),
-                       [](const Segm& t) { return t.NbPoints > 0 && !NettoyerTexte(t.Texte).isEmpty(); });
-}
-
-bool aUnTexteSurCourbe(const Tracet& traces)
-{
-    return std::any_of(traces.begin(), traces.end(),
-                       [](const Segm& t) { return t.aUneCourbe() && !NettoyerTexte(t.Texte).isEmpty(); });
+    CarriedTexts carried = CarriedTexts::None;
+    for (const Segm& t : traces) {
+        if (t.NbPoints <= 0 || NettoyerTexte(t.Texte).isEmpty())
+            continue;
+        if (t.aUneCourbe())
+            return CarriedTexts::AlongCurves;
+        carried = CarriedTexts::OffCurves;
+    }
+    return carried;
 }
 
 QImage imageDuTexte(const Tracet& traces, const ChargeurMotif& patterns)

@@ -148,11 +148,10 @@ void V_AfficherTextes(QImage& picture, const Tracet& traces, double zoom, const 
 QImage V_AfficherTextesImpr(const Tracet& traces, int top, int height, int left, int width,
                             const ChargeurMotif& patterns);
 
-// True when a trace with points carries a text.
-bool aUnTexte(const Tracet& traces);
-// True when a trace with a curve carries a text: a text is laid along its
-// trace's curve, and a trace of one anchor has none.
-bool aUnTexteSurCourbe(const Tracet& traces);
+// What the traces with points carry: no text; texts only on traces of one
+// anchor, which have no curve to lay them along; a text along a curve.
+enum class CarriedTexts { None, OffCurves, AlongCurves };
+CarriedTexts carriedTexts(const Tracet& traces);
 
 // The text image of the drawing: the texts laid out at zoom 1 inside the
 // rectangle around every anchor (widened by the tallest glyph cell and its

@@ -458,9 +458,11 @@ void TextController::V_TX02M_AffMsq()
     // is told so, and texts shown before (all since removed) give the traces
     // back.
     const VectorEditorState& s = m_area.state();
-    const bool hasText = !s.DessinVtg.empty() && textlayout::aUnTexte(s.DessinVtg.front().Traces);
-    if (!hasText || !textlayout::aUnTexteSurCourbe(s.DessinVtg.front().Traces)) {
-        m_area.signaler(hasText ? editortexts::kTextsNeedACurve : editortexts::kNoTextToShow);
+    const textlayout::CarriedTexts carried =
+        s.DessinVtg.empty() ? textlayout::CarriedTexts::None : textlayout::carriedTexts(s.DessinVtg.front().Traces);
+    if (carried != textlayout::CarriedTexts::AlongCurves) {
+        m_area.signaler(carried == textlayout::CarriedTexts::None ? editortexts::kNoTextToShow
+                                                                   : editortexts::kTextsNeedACurve);
         if (!m_panel.bttext->isChecked())
             return;
     }
@@ -573,11 +575,13 @@ void TextController::V_ExporterImageTexte(int mode)
 {
     VectorEditorState& s = m_area.state();
     // No trace, or none carrying a text: no trace carries a text.
-    if (s.DessinVtg.empty() || !textlayout::aUnTexte(s.DessinVtg.front().Traces)) {
+    const textlayout::CarriedTexts carried =
+        s.DessinVtg.empty() ? textlayout::CarriedTexts::None : textlayout::carriedTexts(s.DessinVtg.front().Traces);
+    if (carried == textlayout::CarriedTexts::None) {
         m_env.dialogs().showMessage(m_env.context().text(1263), DialogKind::Warning);
         return;
     }
-    if (!textlayout::aUnTexteSurCourbe(s.DessinVtg.front().Traces)) {
+    if (carried == textlayout::CarriedTexts::OffCurves) {
         m_env.dialogs().showMessage(m_env.context().text(editortexts::kTextsNeedACurve), DialogKind::Information);
         return;
     }

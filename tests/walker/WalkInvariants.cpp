@@ -93,12 +93,16 @@ const QSet<QString> kSettles = {
     QStringLiteral("btARtb"),
 };
 
-// The vector editor's commands that select: all traces, the others, the
-// selection before.
+// The vector editor's commands that select (all traces, the others, the
+// selection before) and its Paste, which selects the copies it lays where the
+// copied traces were: traces that lie one over the other look the same
+// selected or not, and copies pasted again lie over the last ones; a selection
+// changed is their answer.
 const QSet<QString> kSelectionCommands = {
     QStringLiteral("unTR03_Ts"),
     QStringLiteral("unTR04_Is"),
     QStringLiteral("unTR05_re"),
+    QStringLiteral("mnVED05"),
 };
 
 // The vector editor's flips and quarter turns: a selection symmetric about the
@@ -563,7 +567,10 @@ void WalkInvariants::before(const WalkStep& step)
     m_before = seen(step.isCommand() && !m_stepper);
     m_colouringStep = colouringStep(m_journey);
     m_editorSelection = editorSelection(m_journey);
-    m_editorPoints = editorPoints(m_journey);
+    // The points are read only before a flip or a turn, the one answer they give.
+    m_editorPoints = step.kind == WalkStep::Kind::Menu && kFlipsAndTurns.contains(step.road.last())
+                         ? editorPoints(m_journey)
+                         : QByteArray();
     m_editorStep = editorStep(m_journey);
 }
 
@@ -722,18 +729,11 @@ WalkInvariants::Verdict WalkInvariants::noCommandEndsInSilence(const WalkStep& s
     // shows the pictures of the step left.
     if ((name == QLatin1String("btFG") || name == QLatin1String("btFD")) && colouringStep(m_journey) != m_colouringStep)
         return {};
-    // The vector editor's selection commands: traces that lie one over the
-    // other look the same selected or not; a selection changed is their answer.
     if (kSelectionCommands.contains(name) && editorSelection(m_journey) != m_editorSelection)
         return {};
     if (kFlipsAndTurns.contains(name) && editorPoints(m_journey) != m_editorPoints)
         return {};
     if (kHistoryButtons.contains(name) && editorStep(m_journey) != m_editorStep)
-        return {};
-    // The vector editor's Paste lays the copies where the copied traces were,
-    // selected in a frame: pasted again, the new copies lie over the last ones
-    // and look the same; the selection moved to the new copies is its answer.
-    if (name == QLatin1String("mnVED05") && editorSelection(m_journey) != m_editorSelection)
         return {};
     const SeenState now = seen(true);
     const SeenState& was = m_before;
