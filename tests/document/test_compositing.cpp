@@ -345,6 +345,68 @@ TEST(DisplayCompositing, LayersAreClippedToTheDocument)
     EXPECT_EQ(pictureart::read(display.Image, kPalette), (std::vector<std::string>{"WWW", "PPW"}));
 }
 
+// Layers laid all at once, the places under opaque pixels above left undrawn,
+// give the bytes of the layers laid one by one: over a clear ground and over a
+// drawn one, with layers that overlap, stick out, hide, and carry every kind of
+// mask byte (0, 100, partly opaque, above 100) in runs and alone.
+TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
+{
+    constexpr int kWidth = 90, kHeight = 40;
+    QRandomGenerator rng(23);
+    const auto byte = [&](int kind) {
+        return kind == 0 ? std::uint8_t(0)
+            : kind == 1  ? std::uint8_t(100)
+            : kind == 2  ? std::uint8_t(1 + rng.bounded(99))
+                         : std::uint8_t(101 + rng.bounded(155));
+    };
+    for (int trial = 0; trial < 40; ++trial) {
+        std::vector<Insv> layers(1); // index 0 stands for the background, not laid
+        const int count = 1 + int(rng.bounded(7));
+        for (int i = 0; i < count; ++i) {
+            const int w = 1 + int(rng.bounded(120)), h = 1 + int(rng.bounded(50));
+            Insv layer;
+            layer.Image = pixels::newPicture(w, h);
+            layer.Masque = Trans(w, h, 0);
+            layer.X = int(rng.bounded(140)) - 40;
+            layer.Y = int(rng.bounded(70)) - 20;
+            layer.Visible = rng.bounded(6) != 0;
+            for (int y = 0; y < h; ++y) {
+                auto* pixels = reinterpret_cast<PixelRGB*>(layer.Image.scanLine(y));
+                // Mostly long runs (opaque ones cover the layers below), some alone.
+                for (int x = 0; x < w;) {
+                    const int kind = rng.bounded(5) == 0 ? 1 : int(rng.bounded(4));
+                    const int length = 1 + int(rng.bounded(rng.bounded(3) == 0 ? 3 : 40));
+                    for (int n = 0; n < length && x < w; ++n, ++x) {
+                        pixels[x] = FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)),
+                                             std::uint8_t(rng.bounded(256)));
+                        layer.Masque.row(y)[x] = byte(kind);
+                    }
+                }
+            }
+            layers.push_back(std::move(layer));
+        }
+        for (const Ground ground : {Ground::Clear, Ground::Drawn}) {
+            Imfd oneByOne{pixels::newPicture(kWidth, kHeight, kWhite), Trans(kWidth, kHeight, 0)};
+            if (ground == Ground::Drawn)
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x) {
+                        reinterpret_cast<PixelRGB*>(oneByOne.Image.scanLine(y))[x] =
+                            FaireRGB(std::uint8_t(rng.bounded(256)), 7, 9);
+                        oneByOne.Masque.row(y)[x] = std::uint8_t(rng.bounded(101));
+                    }
+            Imfd together{oneByOne.Image.copy(), oneByOne.Masque};
+            for (std::size_t i = 1; i < layers.size(); ++i)
+                if (layers[i].Visible)
+                    DessinerImageSur(layers[i], oneByOne);
+            // In bands of rows, as the threads lay them.
+            for (int y0 = 0; y0 < kHeight; y0 += 7)
+                drawLayersOnto(layers, 1, int(layers.size()) - 1, together, ground, y0, y0 + 7);
+            ASSERT_EQ(together.Image, oneByOne.Image) << "trial " << trial;
+            ASSERT_EQ(together.Masque.bytes(), oneByOne.Masque.bytes()) << "trial " << trial;
+        }
+    }
+}
+
 // --- The document's own rendering ------------------------------------------------------
 
 struct Rendered : DocumentFixture {

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 class Document;
 
@@ -26,6 +27,15 @@ class Document;
 // and sets the place's opacity to 100, any other value combines the pixel with
 // the place (CombinerPixel) and keeps the combined opacity.
 void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom = 0, int rowTo = INT_MAX);
+
+// Draws the visible layers [first, last] of `layers`, bottom to top, as
+// DessinerImageSur does one by one, over the target rows [rowFrom, rowTo): the
+// same bytes, but a place a fully opaque pixel of a layer above covers is not
+// drawn from the layers below (that pixel replaces whatever they left there).
+// `Clear` says the target's mask is 0 over those rows.
+enum class Ground { Drawn, Clear };
+void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& target, Ground ground,
+                    int rowFrom = 0, int rowTo = INT_MAX);
 
 // Draws the layer as DessinerImageSur does onto `part`, a record that holds the
 // document's places from `origin` on (its place (0, 0) is the document's

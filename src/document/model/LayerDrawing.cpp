@@ -13,6 +13,180 @@ void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom, int rowTo)
     ComposerImage(layer, target, 100, 1.0f, rowFrom, rowTo);
 }
 
+namespace {
+
+// A run of one layer's row to draw, in target columns: copied when whole (its
+// mask 100 throughout), combined otherwise.
+struct Run {
+    int row;
+    int start, end;
+    bool whole;
+};
+
+// Where the layers above cover a row: sorted, disjoint column intervals.
+using Intervals = std::vector<std::pair<int, int>>;
+
+// Merges `added` (sorted, disjoint, each in a gap of `covered`) into `covered`,
+// joining intervals that touch.
+void mergeInto(Intervals& covered, const Intervals& added, Intervals& scratch)
+{
+    if (added.empty())
+        return;
+    scratch.clear();
+    std::size_t a = 0, b = 0;
+    while (a < covered.size() || b < added.size()) {
+        const bool fromCovered = b == added.size() || (a < covered.size() && covered[a].first < added[b].first);
+        const std::pair<int, int> next = fromCovered ? covered[a++] : added[b++];
+        if (!scratch.empty() && scratch.back().second >= next.first)
+            scratch.back().second = std::max(scratch.back().second, next.second);
+        else
+            scratch.push_back(next);
+    }
+    covered.swap(scratch);
+}
+
+} // namespace
+
+void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& target, Ground ground, int rowFrom,
+                    int rowTo)
+{
+    if (target.Image.isNull() || target.Masque.width() != target.width()
+        || target.Masque.height() != target.height())
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, int(layers.size()) - 1);
+    struct Placed {
+        const Insv* layer;
+        compositing::Clip clip;
+        compositing::ConstRows source;
+    };
+    std::vector<Placed> placed; // top to bottom
+    for (int i = last; i >= first; --i) {
+        const Insv& layer = layers[std::size_t(i)];
+        if (!layer.Visible)
+            continue;
+        const int w = std::min(layer.width(), layer.Masque.width());
+        const int h = std::min(layer.height(), layer.Masque.height());
+        compositing::Clip clip = compositing::clipTo(layer.X, layer.Y, w, h, target.width(), target.height());
+        clip.row0 = int(std::max<qint64>(clip.row0, qint64(rowFrom) - layer.Y));
+        clip.row1 = int(std::min<qint64>(clip.row1, qint64(rowTo) - layer.Y));
+        if (!clip.isEmpty())
+            placed.push_back({&layer, clip, compositing::ConstRows(layer.Image)});
+    }
+    if (placed.empty())
+        return;
+    const compositing::Rows rows = compositing::Rows::forBand(target.Image, rowFrom, rowTo);
+    std::vector<std::vector<Run>> runs(placed.size()); // each layer's, row after row
+    const int y0 = std::max(rowFrom, 0);
+    const int y1 = std::min(rowTo, target.height());
+    if (y0 >= y1)
+        return;
+    std::vector<Intervals> covered(std::size_t(y1 - y0)); // each row's
+    Intervals added, scratch;
+    // From the top down, a layer at a time: the runs of each layer outside the
+    // places covered above, and what its opaque runs cover for the layers below
+    // (the lowest covers none: it is drawn as it is walked, below).
+    for (std::size_t k = 0; k + 1 < placed.size(); ++k) {
+        const Insv& layer = *placed[k].layer;
+        const compositing::Clip& clip = placed[k].clip;
+        const int dx = layer.X;
+        std::vector<Run>& layerRuns = runs[k];
+        const int from0 = clip.col0 + dx;
+        const int to = clip.col1 + dx;
+        for (int r = clip.row0; r < clip.row1; ++r) {
+            const int y = r + layer.Y;
+            const std::uint8_t* mask = layer.Masque.row(r);
+            Intervals& rowCovered = covered[std::size_t(y - y0)];
+            added.clear();
+            const auto walkGap = [&](int g0, int g1) {
+                compositing::forEachSpan(
+                    mask, g0 - dx, g1 - dx,
+                    [&](int s, int e) {
+                        layerRuns.push_back({y, s + dx, e + dx, true});
+                        added.emplace_back(s + dx, e + dx);
+                    },
+                    [&](int s, int e) { layerRuns.push_back({y, s + dx, e + dx, false}); });
+            };
+            int from = from0;
+            for (const auto& [c0, c1] : rowCovered) {
+                if (c1 <= from)
+                    continue;
+                if (c0 >= to)
+                    break;
+                if (c0 > from)
+                    walkGap(from, c0);
+                from = std::max(from, c1);
+            }
+            if (from < to)
+                walkGap(from, to);
+            mergeInto(rowCovered, added, scratch);
+        }
+    }
+    // The lowest layer, outside the places covered above. Over a clear ground
+    // its partly opaque pixels are laid as they are (CombinerPixel over a place
+    // of opacity 0 gives the pixel and its opacity).
+    {
+        const Placed& p = placed.back();
+        const int dx = p.layer->X;
+        for (int r = p.clip.row0; r < p.clip.row1; ++r) {
+            const int y = r + p.layer->Y;
+            const PixelRGB* from = p.source[r];
+            const std::uint8_t* mask = p.layer->Masque.row(r);
+            PixelRGB* to = rows[y];
+            std::uint8_t* toMask = target.Masque.row(y);
+            // The layer's columns [s, e) land on the target's [s + dx, e + dx).
+            const auto drawGap = [&](int g0, int g1) {
+                compositing::forEachSpan(
+                    mask, g0 - dx, g1 - dx,
+                    [&](int s, int e) {
+                        std::memcpy(to + (s + dx), from + s, std::size_t(e - s) * sizeof(PixelRGB));
+                        std::memset(toMask + (s + dx), 100, std::size_t(e - s));
+                    },
+                    [&](int s, int e) {
+                        if (ground == Ground::Drawn) {
+                            combineRun(to + (s + dx), toMask + (s + dx), from + s, mask + s, e - s);
+                            return;
+                        }
+                        std::memcpy(to + (s + dx), from + s, std::size_t(e - s) * sizeof(PixelRGB));
+                        for (int c = s; c < e; ++c)
+                            toMask[c + dx] = std::min<std::uint8_t>(mask[c], 100);
+                    });
+            };
+            int from0 = p.clip.col0 + dx;
+            const int end = p.clip.col1 + dx;
+            for (const auto& [c0, c1] : covered[std::size_t(y - y0)]) {
+                if (c1 <= from0)
+                    continue;
+                if (c0 >= end)
+                    break;
+                if (c0 > from0)
+                    drawGap(from0, c0);
+                from0 = std::max(from0, c1);
+            }
+            if (from0 < end)
+                drawGap(from0, end);
+        }
+    }
+    // From the bottom up, a layer at a time (its rows follow in memory): the runs
+    // of the others.
+    for (std::size_t k = placed.size() - 1; k-- > 0;) {
+        const Placed& p = placed[k];
+        for (const Run& run : runs[k]) {
+            const int r = run.row - p.layer->Y;
+            const int column = run.start - p.layer->X; // in the layer
+            const int n = run.end - run.start;
+            PixelRGB* to = rows[run.row] + run.start;
+            std::uint8_t* toMask = target.Masque.row(run.row) + run.start;
+            if (run.whole) {
+                std::memcpy(to, p.source[r] + column, std::size_t(n) * sizeof(PixelRGB));
+                std::memset(toMask, 100, std::size_t(n));
+            } else {
+                combineRun(to, toMask, p.source[r] + column, p.layer->Masque.row(r) + column, n);
+            }
+        }
+    }
+}
+
 void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSpans& spans, int rowFrom, int rowTo)
 {
     if (part.Image.isNull() || part.Image.format() != QImage::Format_RGB32 || part.Masque.width() != part.width()

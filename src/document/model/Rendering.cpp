@@ -185,9 +185,7 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
         forEachChunk(y0, y1, [&](int c0, int c1) {
             for (int y = c0; y < std::min(c1, maskRows); ++y)
                 std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
-            for (int i = 1; i <= last; ++i)
-                if (Images[std::size_t(i)].Visible)
-                    DessinerImageSur(Images[std::size_t(i)], work, c0, c1);
+            drawLayersOnto(Images, 1, last, work, Ground::Clear, c0, c1);
             if (whiten)
                 whitenUncovered(work, c0, c1);
         });
