@@ -347,8 +347,9 @@ TEST(DisplayCompositing, LayersAreClippedToTheDocument)
 
 // Layers laid all at once, the places under opaque pixels above left undrawn,
 // give the bytes of the layers laid one by one: over a clear ground and over a
-// drawn one, with layers that overlap, stick out, hide, and carry every kind of
-// mask byte (0, 100, partly opaque, above 100) in runs and alone.
+// drawn one, with layers that overlap, stick out, hide, carry every kind of mask
+// byte (0, 100, partly opaque, above 100) in runs and alone, and work layers
+// laid where opaque only from a picture of their own.
 TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
 {
     constexpr int kWidth = 90, kHeight = 40;
@@ -385,6 +386,17 @@ TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
             }
             layers.push_back(std::move(layer));
         }
+        // Some stand for a module's work: their own pixels, laid where opaque only.
+        std::vector<QImage> workPictures(layers.size());
+        std::vector<LaidLayer> laid;
+        for (std::size_t i = 1; i < layers.size(); ++i) {
+            if (rng.bounded(4) == 0) {
+                workPictures[i] = pixels::newPicture(layers[i].Image.size(), FaireRGB(std::uint8_t(i), 3, 5));
+                laid.push_back({&layers[i], &workPictures[i], true});
+            } else if (layers[i].Visible) {
+                laid.push_back({&layers[i]});
+            }
+        }
         for (const Ground ground : {Ground::Clear, Ground::Drawn}) {
             Imfd oneByOne{pixels::newPicture(kWidth, kHeight, kWhite), Trans(kWidth, kHeight, 0)};
             if (ground == Ground::Drawn)
@@ -395,12 +407,18 @@ TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
                         oneByOne.Masque.row(y)[x] = std::uint8_t(rng.bounded(101));
                     }
             Imfd together{oneByOne.Image.copy(), oneByOne.Masque};
-            for (std::size_t i = 1; i < layers.size(); ++i)
-                if (layers[i].Visible)
+            for (std::size_t i = 1; i < layers.size(); ++i) {
+                if (!workPictures[i].isNull()) {
+                    ModuleWork module;
+                    module.TravailCl = workPictures[i];
+                    ComposerTravailCl(layers[i], module, oneByOne);
+                } else if (layers[i].Visible) {
                     DessinerImageSur(layers[i], oneByOne);
+                }
+            }
             // In bands of rows, as the threads lay them.
             for (int y0 = 0; y0 < kHeight; y0 += 7)
-                drawLayersOnto(layers, 1, int(layers.size()) - 1, together, ground, y0, y0 + 7);
+                drawLayersOnto(laid, together, ground, y0, y0 + 7);
             ASSERT_EQ(together.Image, oneByOne.Image) << "trial " << trial;
             ASSERT_EQ(together.Masque.bytes(), oneByOne.Masque.bytes()) << "trial " << trial;
         }

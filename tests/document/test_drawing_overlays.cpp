@@ -209,6 +209,43 @@ TEST_F(Overlays, Validation)
     EXPECT_TRUE(CouleursEgales(pixel(workPicture(*doc, l.FichierSv), {40, 30}), kGold));
 }
 
+// The display while the module is open: the cut shows what lies under the layer,
+// the paint stands over it; the drawing view shows the layer's second picture.
+TEST_F(Overlays, TheDisplayShowsTheCutAndThePaint)
+{
+    o.DESS_TraiterOuts(kCutPolygon);
+    for (const QPoint p : {QPoint(0, 0), QPoint(30, 0), QPoint(30, 30), QPoint(0, 30)})
+        click(p);
+    move({1, 1});
+    down({1, 1});
+    up({1, 1});
+    o.AjouterCalqueDessin(QStringLiteral("d"));
+    o.DESS_TraiterOuts(kPencil);
+    for (const QPoint p : {QPoint(50, 50), QPoint(95, 95)}) {
+        down(p);
+        up(p);
+    }
+    const PixelRGB green = FaireRGB(0, 160, 0);
+    const QImage cl = at(layer).Image;
+    const QImage sv = pixels::newPicture(cl.size(), green);
+    struct Case {
+        int view;
+        PixelRGB layerShows;
+    };
+    for (const Case& c : {Case{views::kFull, kBlue}, Case{views::kDrawing, green}}) {
+        doc->environment().display.view = c.view;
+        ComposerCalquesDessin(*doc, o, cl, sv);
+        const QImage& shown = doc->Fond;
+        EXPECT_TRUE(CouleursEgales(pixel(shown, {25, 25}), kWhite)) << c.view; // cut
+        EXPECT_TRUE(CouleursEgales(pixel(shown, {50, 50}), kGold)) << c.view;  // painted
+        EXPECT_TRUE(CouleursEgales(pixel(shown, {60, 60}), c.layerShows)) << c.view;
+        EXPECT_TRUE(CouleursEgales(pixel(shown, {95, 95}), kWhite)) << c.view; // paint beyond the layer
+    }
+    // The layer itself is left as it was.
+    EXPECT_EQ(at(layer).Masque, Trans(60, 50, 100));
+    EXPECT_EQ(at(layer).Image, cl);
+}
+
 TEST_F(Overlays, AnotherDocumentOrSizeIsLeftAlone)
 {
     o.AjouterCalqueDessin(QStringLiteral("d"));

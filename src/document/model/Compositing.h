@@ -28,14 +28,26 @@ class Document;
 // the place (CombinerPixel) and keeps the combined opacity.
 void DessinerImageSur(const Insv& layer, Imfd& target, int rowFrom = 0, int rowTo = INT_MAX);
 
-// Draws the visible layers [first, last] of `layers`, bottom to top, as
-// DessinerImageSur does one by one, over the target rows [rowFrom, rowTo): the
-// same bytes, but a place a fully opaque pixel of a layer above covers is not
-// drawn from the layers below (that pixel replaces whatever they left there).
-// `Clear` says the target's mask is 0 over those rows.
+// A layer to lay with others: its place, size and mask, the pixels laid (its
+// own picture when none is given, else a picture of its size that stands for
+// it), and whether only its fully opaque pixels are laid (the others skipped).
+struct LaidLayer {
+    const Insv* layer = nullptr;
+    const QImage* pixels = nullptr;
+    bool opaqueOnly = false;
+};
+
+// The visible layers [first, last] of `layers`, bottom to top.
+std::vector<LaidLayer> visibleLayers(const std::vector<Insv>& layers, int first, int last);
+
+// Lays `layers` (bottom to top) over the target rows [rowFrom, rowTo) as
+// DessinerImageSur, or where opaque only as ComposerTravailCl, does one by one:
+// the same bytes, but a place a fully opaque pixel of a layer above covers is
+// not drawn from the layers below (that pixel replaces whatever they left
+// there). `Clear` says the target's mask is 0 over those rows.
 enum class Ground { Drawn, Clear };
-void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& target, Ground ground,
-                    int rowFrom = 0, int rowTo = INT_MAX);
+void drawLayersOnto(const std::vector<LaidLayer>& layers, Imfd& target, Ground ground, int rowFrom = 0,
+                    int rowTo = INT_MAX);
 
 // Draws the layer as DessinerImageSur does onto `part`, a record that holds the
 // document's places from `origin` on (its place (0, 0) is the document's

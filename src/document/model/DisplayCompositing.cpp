@@ -1,6 +1,7 @@
 #include "document/model/Compositing.h"
 #include "document/model/CompositingKernels.h"
 #include "document/model/Document.h"
+#include "document/filters/FilterEngine.h"
 
 #include "pictures/ColourMixes.h"
 #include "text/Numbers.h"
@@ -143,7 +144,29 @@ void ComposerDocument(const Document& document, const Insv& work, int vue, const
     const auto layer = [&](int i) -> const Insv& { return document.Images[std::size_t(i)]; };
 
     switch (vue) {
-    case views::kFull:
+    case views::kFull: {
+        // Every layer as it is, the work of a module where opaque only, the
+        // background last: laid all at once, in bands on the engine's threads.
+        std::vector<LaidLayer> laid;
+        for (int i = 1; i <= last; ++i) {
+            if (layer(i).Selection == 0) {
+                if (layer(i).Visible)
+                    laid.push_back({&layer(i)});
+            } else {
+                laid.push_back(workModule ? LaidLayer{&work, &module.TravailCl, true} : LaidLayer{&work});
+            }
+        }
+        if (last >= 0 && layer(0).Visible)
+            laid.push_back({&layer(0)});
+        const auto lay = [&](int y0, int y1) { drawLayersOnto(laid, result, Ground::Clear, y0, y1); };
+        if (FilterEngine* engine = document.environment().filterEngine.get()) {
+            result.Image.bits(); // pixels of its own before the threads write through them
+            engine->runBands(height, lay);
+        } else {
+            lay(0, height);
+        }
+        return;
+    }
     case views::kMask:
         for (int i = 1; i <= last; ++i) {
             if (layer(i).Selection == 0) {

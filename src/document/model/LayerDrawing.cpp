@@ -47,55 +47,38 @@ void mergeInto(Intervals& covered, const Intervals& added, Intervals& scratch)
 
 } // namespace
 
-void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& target, Ground ground, int rowFrom,
-                    int rowTo)
+namespace {
+
+// A laid layer clipped to the target rows of a band.
+struct Placed {
+    const Insv* layer;
+    compositing::Clip clip;
+    compositing::ConstRows source;
+    bool opaqueOnly;
+};
+
+// The band [rowFrom, rowTo) (a few rows: they stay in the cache while every
+// layer is laid over them), `placed` from the top down.
+void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, Imfd& target, Ground ground,
+              int y0, int y1)
 {
-    if (target.Image.isNull() || target.Masque.width() != target.width()
-        || target.Masque.height() != target.height())
-        return;
-    first = std::max(first, 0);
-    last = std::min(last, int(layers.size()) - 1);
-    struct Placed {
-        const Insv* layer;
-        compositing::Clip clip;
-        compositing::ConstRows source;
-    };
-    std::vector<Placed> placed; // top to bottom
-    for (int i = last; i >= first; --i) {
-        const Insv& layer = layers[std::size_t(i)];
-        if (!layer.Visible)
-            continue;
-        const int w = std::min(layer.width(), layer.Masque.width());
-        const int h = std::min(layer.height(), layer.Masque.height());
-        compositing::Clip clip = compositing::clipTo(layer.X, layer.Y, w, h, target.width(), target.height());
-        clip.row0 = int(std::max<qint64>(clip.row0, qint64(rowFrom) - layer.Y));
-        clip.row1 = int(std::min<qint64>(clip.row1, qint64(rowTo) - layer.Y));
-        if (!clip.isEmpty())
-            placed.push_back({&layer, clip, compositing::ConstRows(layer.Image)});
-    }
-    if (placed.empty())
-        return;
-    const compositing::Rows rows = compositing::Rows::forBand(target.Image, rowFrom, rowTo);
     std::vector<std::vector<Run>> runs(placed.size()); // each layer's, row after row
-    const int y0 = std::max(rowFrom, 0);
-    const int y1 = std::min(rowTo, target.height());
-    if (y0 >= y1)
-        return;
     std::vector<Intervals> covered(std::size_t(y1 - y0)); // each row's
     Intervals added, scratch;
     // From the top down, a layer at a time: the runs of each layer outside the
     // places covered above, and what its opaque runs cover for the layers below
     // (the lowest covers none: it is drawn as it is walked, below).
     for (std::size_t k = 0; k + 1 < placed.size(); ++k) {
-        const Insv& layer = *placed[k].layer;
-        const compositing::Clip& clip = placed[k].clip;
-        const int dx = layer.X;
+        const Placed& p = placed[k];
+        const int dx = p.layer->X;
         std::vector<Run>& layerRuns = runs[k];
-        const int from0 = clip.col0 + dx;
-        const int to = clip.col1 + dx;
-        for (int r = clip.row0; r < clip.row1; ++r) {
-            const int y = r + layer.Y;
-            const std::uint8_t* mask = layer.Masque.row(r);
+        const int r0 = std::max<qint64>(p.clip.row0, qint64(y0) - p.layer->Y);
+        const int r1 = std::min<qint64>(p.clip.row1, qint64(y1) - p.layer->Y);
+        const int from0 = p.clip.col0 + dx;
+        const int to = p.clip.col1 + dx;
+        for (int r = r0; r < r1; ++r) {
+            const int y = r + p.layer->Y;
+            const std::uint8_t* mask = p.layer->Masque.row(r);
             Intervals& rowCovered = covered[std::size_t(y - y0)];
             added.clear();
             const auto walkGap = [&](int g0, int g1) {
@@ -105,7 +88,10 @@ void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& 
                         layerRuns.push_back({y, s + dx, e + dx, true});
                         added.emplace_back(s + dx, e + dx);
                     },
-                    [&](int s, int e) { layerRuns.push_back({y, s + dx, e + dx, false}); });
+                    [&](int s, int e) {
+                        if (!p.opaqueOnly)
+                            layerRuns.push_back({y, s + dx, e + dx, false});
+                    });
             };
             int from = from0;
             for (const auto& [c0, c1] : rowCovered) {
@@ -128,7 +114,9 @@ void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& 
     {
         const Placed& p = placed.back();
         const int dx = p.layer->X;
-        for (int r = p.clip.row0; r < p.clip.row1; ++r) {
+        const int r0 = std::max<qint64>(p.clip.row0, qint64(y0) - p.layer->Y);
+        const int r1 = std::min<qint64>(p.clip.row1, qint64(y1) - p.layer->Y);
+        for (int r = r0; r < r1; ++r) {
             const int y = r + p.layer->Y;
             const PixelRGB* from = p.source[r];
             const std::uint8_t* mask = p.layer->Masque.row(r);
@@ -143,6 +131,8 @@ void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& 
                         std::memset(toMask + (s + dx), 100, std::size_t(e - s));
                     },
                     [&](int s, int e) {
+                        if (p.opaqueOnly)
+                            return;
                         if (ground == Ground::Drawn) {
                             combineRun(to + (s + dx), toMask + (s + dx), from + s, mask + s, e - s);
                             return;
@@ -185,6 +175,46 @@ void drawLayersOnto(const std::vector<Insv>& layers, int first, int last, Imfd& 
             }
         }
     }
+}
+
+} // namespace
+
+void drawLayersOnto(const std::vector<LaidLayer>& layers, Imfd& target, Ground ground, int rowFrom, int rowTo)
+{
+    if (target.Image.isNull() || target.Masque.width() != target.width()
+        || target.Masque.height() != target.height())
+        return;
+    const int y0 = std::max(rowFrom, 0);
+    const int y1 = std::min(rowTo, target.height());
+    std::vector<Placed> placed; // top to bottom
+    for (auto laid = layers.rbegin(); laid != layers.rend(); ++laid) {
+        const Insv& layer = *laid->layer;
+        const QImage& pixels = laid->pixels ? *laid->pixels : layer.Image;
+        if (pixels.isNull() || pixels.format() != QImage::Format_RGB32)
+            continue;
+        const int w = std::min(pixels.width(), layer.Masque.width());
+        const int h = std::min(pixels.height(), layer.Masque.height());
+        compositing::Clip clip = compositing::clipTo(layer.X, layer.Y, w, h, target.width(), target.height());
+        clip.row0 = int(std::max<qint64>(clip.row0, qint64(y0) - layer.Y));
+        clip.row1 = int(std::min<qint64>(clip.row1, qint64(y1) - layer.Y));
+        if (!clip.isEmpty())
+            placed.push_back({&layer, clip, compositing::ConstRows(pixels), laid->opaqueOnly});
+    }
+    if (placed.empty())
+        return;
+    const compositing::Rows rows = compositing::Rows::forBand(target.Image, rowFrom, rowTo);
+    constexpr int kBandRows = 32;
+    for (int b0 = y0; b0 < y1; b0 += kBandRows)
+        drawBand(placed, rows, target, ground, b0, std::min(y1, b0 + kBandRows));
+}
+
+std::vector<LaidLayer> visibleLayers(const std::vector<Insv>& layers, int first, int last)
+{
+    std::vector<LaidLayer> laid;
+    for (int i = std::max(first, 0); i <= std::min(last, int(layers.size()) - 1); ++i)
+        if (layers[std::size_t(i)].Visible)
+            laid.push_back({&layers[std::size_t(i)]});
+    return laid;
 }
 
 void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSpans& spans, int rowFrom, int rowTo)

@@ -181,11 +181,12 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
     const int maskRows = std::min(work.height(), work.Masque.height());
     const bool whiten = filters3D && readsAround(Filtres) && work.Masque.width() == work.width()
         && work.Masque.height() == work.height();
+    const std::vector<LaidLayer> laid = visibleLayers(Images, 1, last);
     engine.runBands(work.height(), [&](int y0, int y1) {
         forEachChunk(y0, y1, [&](int c0, int c1) {
             for (int y = c0; y < std::min(c1, maskRows); ++y)
                 std::memset(work.Masque.row(y), 0, std::size_t(work.Masque.width()));
-            drawLayersOnto(Images, 1, last, work, Ground::Clear, c0, c1);
+            drawLayersOnto(laid, work, Ground::Clear, c0, c1);
             if (whiten)
                 whitenUncovered(work, c0, c1);
         });

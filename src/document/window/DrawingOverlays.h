@@ -125,6 +125,10 @@ public:
     // picture: the segments in document pixels.
     std::vector<std::pair<QPoint, QPoint>> guideSegments() const;
 
+    // The record the display is composed in, kept from one display to the next
+    // (its memory taken once).
+    Imfd composed;
+
 private:
     void paintDot(QImage& picture, QPoint at, const Pen& pen, QRect& touched) const;
     void paintLine(QImage& picture, QPoint from, QPoint to, const Pen& pen, QRect& touched) const;

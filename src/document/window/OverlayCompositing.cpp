@@ -4,16 +4,19 @@
 #include "document/window/DrawingOverlays.h"
 
 #include "document/model/Compositing.h"
+#include "document/model/CompositingKernels.h"
 #include "document/model/Document.h"
 #include "document/model/FileTransaction.h"
 #include "document/model/MaskFiles.h"
 #include "document/model/StoredPictures.h"
+#include "document/filters/FilterEngine.h"
 
 #include "pictures/PictureWriters.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +30,14 @@ PixelRGB* rowOf(QImage& picture, int y)
 const PixelRGB* rowOf(const QImage& picture, int y)
 {
     return reinterpret_cast<const PixelRGB*>(picture.constScanLine(y));
+}
+
+// The cut mark's colour (the fourth byte aside), one compare a pixel.
+bool isCutMark(PixelRGB pixel)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &pixel, sizeof bits);
+    return (bits & 0xFFFFFFu) == (std::uint32_t(kCutMark.r) << 16 | std::uint32_t(kCutMark.g) << 8 | kCutMark.b);
 }
 
 bool isCut(const Ensv& overlay)
@@ -55,25 +66,30 @@ QImage sameSizeCopy(const QImage& picture, QSize size)
 }
 
 // Copies the painted pixels (mask 100) of the active drawing overlays into both
-// pictures over `area` of the layer at `offset` in the document, marking them
-// opaque in `mask`. Later overlays paint over earlier ones.
+// pictures (the second when there is one) over `area` of the layer at `offset`
+// in the document, marking them opaque in `mask`. Later overlays paint over
+// earlier ones.
 void layPaint(const DrawingOverlays& overlays, QSize docSize, const QRect& area, QPoint offset, QImage& first,
               QImage& second, Trans& mask)
 {
+    // Only the rows of `area` are written (it may be one band of several).
+    const compositing::Rows firstRows = compositing::Rows::forBand(first, area.top(), area.bottom() + 1);
+    const compositing::Rows secondRows = compositing::Rows::forBand(second, area.top(), area.bottom() + 1);
     for (const Ensv& overlay : overlays.CalquesDessin) {
         if (!overlay.active || isCut(overlay) || overlay.picture.size() != docSize)
             continue;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const PixelRGB* paint = rowOf(overlay.picture, y + offset.y()) + offset.x();
             const std::uint8_t* painted = overlay.mask.row(y + offset.y()) + offset.x();
-            PixelRGB* toFirst = rowOf(first, y);
-            PixelRGB* toSecond = rowOf(second, y);
+            PixelRGB* toFirst = firstRows[y];
+            PixelRGB* toSecond = second.isNull() ? nullptr : secondRows[y];
             std::uint8_t* opacity = mask.row(y);
             for (int x = area.left(); x <= area.right(); ++x)
                 if (painted[x] == 100) {
                     opacity[x] = 100;
                     toFirst[x] = paint[x];
-                    toSecond[x] = paint[x];
+                    if (toSecond)
+                        toSecond[x] = paint[x];
                 }
         }
     }
@@ -91,31 +107,49 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
     QImage workCl = sameSizeCopy(cl, layerSize);
     if (workCl.isNull())
         workCl = layer->Image.copy();
-    QImage workSv = sameSizeCopy(sv, layerSize);
-    if (workSv.isNull())
-        workSv = workCl.copy();
+    // The second picture is shown in the drawing view only.
+    const DisplaySettings& display = doc.environment().display;
+    const int view = display.view < 0 ? views::kFull : display.view;
+    QImage workSv;
+    if (view == views::kDrawing) {
+        workSv = sameSizeCopy(sv, layerSize);
+        if (workSv.isNull())
+            workSv = workCl.copy();
+    }
     Trans workMask = layer->Masque;
     if (workMask.width() != layerSize.width() || workMask.height() != layerSize.height())
         workMask = Trans(layerSize.width(), layerSize.height(), 100);
 
-    const QRect area = sharedArea(*layer, docSize, {workCl.size(), workSv.size()});
+    const QRect area = sharedArea(*layer, docSize, {workCl.size(), workSv.isNull() ? workCl.size() : workSv.size()});
     const int dx = layer->X;
     const int dy = layer->Y;
-    for (Ensv& overlay : overlays.CalquesDessin) {
-        if (!overlay.active || !isCut(overlay) || overlay.picture.size() != docSize)
-            continue;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const PixelRGB* marks = rowOf(std::as_const(overlay.picture), y + dy);
-            std::uint8_t* kept = overlay.mask.row(y + dy);
-            std::uint8_t* mask = workMask.row(y);
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (CouleursEgales(marks[x + dx], kCutMark)) {
-                    kept[x + dx] = mask[x];
-                    mask[x] = 0;
-                }
+    // Each row on its own: bands of rows on the engine's threads. The pictures
+    // written get pixels of their own first.
+    workCl.bits();
+    if (!workSv.isNull())
+        workSv.bits();
+    const auto prepare = [&](int y0, int y1) {
+        const QRect band = area & QRect(area.left(), y0, area.width(), y1 - y0);
+        for (Ensv& overlay : overlays.CalquesDessin) {
+            if (!overlay.active || !isCut(overlay) || overlay.picture.size() != docSize)
+                continue;
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                const PixelRGB* marks = rowOf(std::as_const(overlay.picture), y + dy);
+                std::uint8_t* kept = overlay.mask.row(y + dy);
+                std::uint8_t* mask = workMask.row(y);
+                for (int x = band.left(); x <= band.right(); ++x)
+                    if (isCutMark(marks[x + dx])) {
+                        kept[x + dx] = mask[x];
+                        mask[x] = 0;
+                    }
+            }
         }
-    }
-    layPaint(overlays, docSize, area, QPoint(dx, dy), workCl, workSv, workMask);
+        layPaint(overlays, docSize, band, QPoint(dx, dy), workCl, workSv, workMask);
+    };
+    if (FilterEngine* engine = doc.environment().filterEngine.get(); engine && !area.isEmpty())
+        engine->runBands(area.bottom() + 1, prepare);
+    else
+        prepare(0, area.bottom() + 1);
 
     // The layer under work stands for the current layer in the composition.
     Insv work = *layer;
@@ -127,9 +161,7 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
     module.ImageTravail = &work;
     module.TravailCl = workCl;
     module.TravailSv = workSv;
-    const DisplaySettings& display = doc.environment().display;
-    const int view = display.view < 0 ? views::kFull : display.view;
-    Imfd composed;
+    Imfd& composed = overlays.composed;
     ComposerDocument(doc, work, view, module, display.canvas, composed);
     if (doc.Fond.size() != docSize || doc.Fond.format() != QImage::Format_RGB32)
         doc.Fond = pixels::newPicture(docSize, kWhite);
@@ -137,7 +169,12 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
         doc.Fond.fill(Qt::white);
     if (doc.Fond.isNull())
         return;
-    MelangerSurFond(composed, doc.Fond);
+    doc.Fond.bits(); // pixels of its own before the threads write through them
+    const auto lay = [&](int y0, int y1) { MelangerSurFond(composed, doc.Fond, y0, y1); };
+    if (FilterEngine* engine = doc.environment().filterEngine.get())
+        engine->runBands(docSize.height(), lay);
+    else
+        lay(0, docSize.height());
 
     // The current layer's dotted frame.
     QPainter painter(&doc.Fond);
