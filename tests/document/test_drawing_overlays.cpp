@@ -31,6 +31,24 @@ struct Overlays : ::testing::Test, LayerOpsFixture {
         move(p);
         up(p);
     }
+    // A cut of the document's square (0, 0)-(30, 30), closed on its first
+    // point; then a drawing overlay with a dot of the pen at (50, 50), in the
+    // layer, and one at (95, 95), beyond it.
+    void cutASquareAndPaintTwoDots()
+    {
+        o.DESS_TraiterOuts(kCutPolygon);
+        for (const QPoint p : {QPoint(0, 0), QPoint(30, 0), QPoint(30, 30), QPoint(0, 30)})
+            click(p);
+        move({1, 1});
+        down({1, 1});
+        up({1, 1});
+        o.AjouterCalqueDessin(QStringLiteral("d"));
+        o.DESS_TraiterOuts(kPencil);
+        for (const QPoint p : {QPoint(50, 50), QPoint(95, 95)}) {
+            down(p);
+            up(p);
+        }
+    }
     // The painted places of an overlay's mask.
     static std::vector<QPoint> painted(const Ensv& overlay)
     {
@@ -185,19 +203,7 @@ TEST_F(Overlays, Validation)
 
     // A cut and a stroke: the cut is red with mask 0 in the layer, the paint
     // opaque; paint beyond the layer is left out.
-    o.DESS_TraiterOuts(kCutPolygon);
-    for (const QPoint p : {QPoint(0, 0), QPoint(30, 0), QPoint(30, 30), QPoint(0, 30)})
-        click(p);
-    move({1, 1});
-    down({1, 1});
-    up({1, 1});
-    o.AjouterCalqueDessin(QStringLiteral("d"));
-    o.DESS_TraiterOuts(kPencil);
-    pen.width = 1;
-    for (const QPoint p : {QPoint(50, 50), QPoint(95, 95)}) {
-        down(p);
-        up(p);
-    }
+    cutASquareAndPaintTwoDots();
     ASSERT_TRUE(DESS_Valider(*doc, o));
     EXPECT_EQ(l.Masque.at(25 - 20, 25 - 10), 0); // document (25, 25)
     EXPECT_TRUE(CouleursEgales(pixel(l.Image, {15, 5}), kCutMark));
@@ -213,18 +219,7 @@ TEST_F(Overlays, Validation)
 // the paint stands over it; the drawing view shows the layer's second picture.
 TEST_F(Overlays, TheDisplayShowsTheCutAndThePaint)
 {
-    o.DESS_TraiterOuts(kCutPolygon);
-    for (const QPoint p : {QPoint(0, 0), QPoint(30, 0), QPoint(30, 30), QPoint(0, 30)})
-        click(p);
-    move({1, 1});
-    down({1, 1});
-    up({1, 1});
-    o.AjouterCalqueDessin(QStringLiteral("d"));
-    o.DESS_TraiterOuts(kPencil);
-    for (const QPoint p : {QPoint(50, 50), QPoint(95, 95)}) {
-        down(p);
-        up(p);
-    }
+    cutASquareAndPaintTwoDots();
     const PixelRGB green = FaireRGB(0, 160, 0);
     const QImage cl = at(layer).Image;
     const QImage sv = pixels::newPicture(cl.size(), green);

@@ -27,6 +27,15 @@ struct Clip {
     int row0 = 0, row1 = 0; // rows [row0, row1)
     int col0 = 0, col1 = 0; // columns [col0, col1)
     bool isEmpty() const { return row0 >= row1 || col0 >= col1; }
+    // Only the rows that land on the target rows [rowFrom, rowTo), the picture
+    // lying at row y.
+    Clip withinRows(int y, int rowFrom, int rowTo) const
+    {
+        Clip c = *this;
+        c.row0 = int(std::max<qint64>(row0, qint64(rowFrom) - y));
+        c.row1 = int(std::min<qint64>(row1, qint64(rowTo) - y));
+        return c;
+    }
 };
 
 inline Clip clipTo(int x, int y, int width, int height, int targetWidth, int targetHeight)

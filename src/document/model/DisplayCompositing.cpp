@@ -63,10 +63,8 @@ void ComposerImage(const Insv& image, Imfd& display, std::uint8_t copyByte, floa
         return;
     const int w = std::min(image.width(), image.Masque.width());
     const int h = std::min(image.height(), image.Masque.height());
-    compositing::Clip clip = compositing::clipTo(image.X, image.Y, w, h, display.width(), display.height());
-    // Only the target rows [rowFrom, rowTo): the layer's rows that land there.
-    clip.row0 = int(std::max<qint64>(clip.row0, qint64(rowFrom) - image.Y));
-    clip.row1 = int(std::min<qint64>(clip.row1, qint64(rowTo) - image.Y));
+    const compositing::Clip clip = compositing::clipTo(image.X, image.Y, w, h, display.width(), display.height())
+                                       .withinRows(image.Y, rowFrom, rowTo);
     if (clip.isEmpty())
         return;
     const bool plain = factor == 1.0f;

@@ -123,9 +123,8 @@ std::unique_ptr<DragComposition> DragComposition::prepare(const Document& docume
             // The places this layer covers fully no longer depend on what lies below.
             const int w = std::min(layer.width(), layer.Masque.width());
             const int h = std::min(layer.height(), layer.Masque.height());
-            compositing::Clip clip = compositing::clipTo(layer.X, layer.Y, w, h, width, height);
-            clip.row0 = int(std::max<qint64>(clip.row0, qint64(y0) - layer.Y));
-            clip.row1 = int(std::min<qint64>(clip.row1, qint64(y1) - layer.Y));
+            const compositing::Clip clip =
+                compositing::clipTo(layer.X, layer.Y, w, h, width, height).withinRows(layer.Y, y0, y1);
             for (int r = clip.row0; r < clip.row1; ++r) {
                 std::uint8_t* cover = d.m_aboveCover.row(r + layer.Y);
                 compositing::forEachOpaqueRun(layer.Masque.row(r), clip.col0, clip.col1, [&](int start, int end) {

@@ -26,6 +26,24 @@ struct Run {
 // Where the layers above cover a row: sorted, disjoint column intervals.
 using Intervals = std::vector<std::pair<int, int>>;
 
+// Calls gap(g0, g1) for each part of the columns [from, to) outside `covered`,
+// left to right.
+template <class Gap>
+void forEachGap(const Intervals& covered, int from, int to, Gap gap)
+{
+    for (const auto& [c0, c1] : covered) {
+        if (c1 <= from)
+            continue;
+        if (c0 >= to)
+            break;
+        if (c0 > from)
+            gap(from, c0);
+        from = std::max(from, c1);
+    }
+    if (from < to)
+        gap(from, to);
+}
+
 // Merges `added` (sorted, disjoint, each in a gap of `covered`) into `covered`,
 // joining intervals that touch.
 void mergeInto(Intervals& covered, const Intervals& added, Intervals& scratch)
@@ -72,11 +90,8 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
         const Placed& p = placed[k];
         const int dx = p.layer->X;
         std::vector<Run>& layerRuns = runs[k];
-        const int r0 = std::max<qint64>(p.clip.row0, qint64(y0) - p.layer->Y);
-        const int r1 = std::min<qint64>(p.clip.row1, qint64(y1) - p.layer->Y);
-        const int from0 = p.clip.col0 + dx;
-        const int to = p.clip.col1 + dx;
-        for (int r = r0; r < r1; ++r) {
+        const compositing::Clip band = p.clip.withinRows(p.layer->Y, y0, y1);
+        for (int r = band.row0; r < band.row1; ++r) {
             const int y = r + p.layer->Y;
             const std::uint8_t* mask = p.layer->Masque.row(r);
             Intervals& rowCovered = covered[std::size_t(y - y0)];
@@ -93,18 +108,7 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
                             layerRuns.push_back({y, s + dx, e + dx, false});
                     });
             };
-            int from = from0;
-            for (const auto& [c0, c1] : rowCovered) {
-                if (c1 <= from)
-                    continue;
-                if (c0 >= to)
-                    break;
-                if (c0 > from)
-                    walkGap(from, c0);
-                from = std::max(from, c1);
-            }
-            if (from < to)
-                walkGap(from, to);
+            forEachGap(rowCovered, p.clip.col0 + dx, p.clip.col1 + dx, walkGap);
             mergeInto(rowCovered, added, scratch);
         }
     }
@@ -114,9 +118,8 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
     {
         const Placed& p = placed.back();
         const int dx = p.layer->X;
-        const int r0 = std::max<qint64>(p.clip.row0, qint64(y0) - p.layer->Y);
-        const int r1 = std::min<qint64>(p.clip.row1, qint64(y1) - p.layer->Y);
-        for (int r = r0; r < r1; ++r) {
+        const compositing::Clip band = p.clip.withinRows(p.layer->Y, y0, y1);
+        for (int r = band.row0; r < band.row1; ++r) {
             const int y = r + p.layer->Y;
             const PixelRGB* from = p.source[r];
             const std::uint8_t* mask = p.layer->Masque.row(r);
@@ -142,19 +145,7 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
                             toMask[c + dx] = std::min<std::uint8_t>(mask[c], 100);
                     });
             };
-            int from0 = p.clip.col0 + dx;
-            const int end = p.clip.col1 + dx;
-            for (const auto& [c0, c1] : covered[std::size_t(y - y0)]) {
-                if (c1 <= from0)
-                    continue;
-                if (c0 >= end)
-                    break;
-                if (c0 > from0)
-                    drawGap(from0, c0);
-                from0 = std::max(from0, c1);
-            }
-            if (from0 < end)
-                drawGap(from0, end);
+            forEachGap(covered[std::size_t(y - y0)], p.clip.col0 + dx, p.clip.col1 + dx, drawGap);
         }
     }
     // From the bottom up, a layer at a time (its rows follow in memory): the runs
@@ -194,9 +185,8 @@ void drawLayersOnto(const std::vector<LaidLayer>& layers, Imfd& target, Ground g
             continue;
         const int w = std::min(pixels.width(), layer.Masque.width());
         const int h = std::min(pixels.height(), layer.Masque.height());
-        compositing::Clip clip = compositing::clipTo(layer.X, layer.Y, w, h, target.width(), target.height());
-        clip.row0 = int(std::max<qint64>(clip.row0, qint64(y0) - layer.Y));
-        clip.row1 = int(std::min<qint64>(clip.row1, qint64(y1) - layer.Y));
+        const compositing::Clip clip =
+            compositing::clipTo(layer.X, layer.Y, w, h, target.width(), target.height()).withinRows(layer.Y, y0, y1);
         if (!clip.isEmpty())
             placed.push_back({&layer, clip, compositing::ConstRows(pixels), laid->opaqueOnly});
     }
