@@ -144,8 +144,9 @@ struct ModulePagesJourney : Journey {
         ASSERT_TRUE(out) << "no way out shown";
         EXPECT_EQ(out->text().remove(u'&').toStdString(), c.caption);
         EXPECT_NE(menuStates(), menus) << "the page keeps the menus busy";
-        if (how == Leave::Click)
+        if (how == Leave::Click) {
             EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-page-" + c.name + "-en.png"));
+        }
         if (c.answer != DialogButton::None)
             dialogs().answerNext(c.answer);
         leave(how, out);

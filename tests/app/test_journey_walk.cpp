@@ -68,8 +68,9 @@ TEST_F(WalkJourney, CtrlTabOnAPageLeavesItShownWithItsWayOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(choose(c.road));
-        if (c.click)
+        if (c.click) {
             ASSERT_TRUE(click(shownButton(QLatin1String(c.click))));
+        }
         ASSERT_TRUE(shownButton(QLatin1String(c.wayOut)));
         for (int i = 0; i < 3; ++i)
             pressKey(Qt::Key_Tab, Qt::ControlModifier);
@@ -410,8 +411,9 @@ TEST_F(WalkJourney, TurningAHiddenPictureSaysItIsNotVisible)
     ASSERT_GE(doc.ImageCourante, 1);
     // Its row's Show / Hide box unticked (the rows are looked over in turn).
     for (QAbstractButton* box : shown::all<QAbstractButton>())
-        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked())
+        if (doc.currentLayer()->Visible && box->objectName() == QLatin1String("cxCALQ") && box->isChecked()) {
             ASSERT_TRUE(click(box));
+        }
     ASSERT_FALSE(doc.currentLayer()->Visible);
     for (const char* item : {"mnTR03", "mnTR01"}) {
         SCOPED_TRACE(item);

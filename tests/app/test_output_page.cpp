@@ -154,8 +154,9 @@ TEST_F(OutputPageTest, AShieldShapeExportsWithoutItsKeyRed)
         const QColor corner = back.pixelColor(2, back.height() - 3);
         EXPECT_FALSE(corner.red() > 200 && corner.green() < 60 && corner.blue() < 60)
             << suffix << " shows the key red: " << corner.name().toStdString();
-        if (item == 1)
+        if (item == 1) {
             EXPECT_TRUE(back.save(testsupport::outputDir() + "/vorn-shield-export.png"));
+        }
     }
     // File > Print: the picture laid on the page shows no key red either.
     const QString pdf = dir.path() + "/shield.pdf";
