@@ -8,7 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <bit>
 #include <cmath>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace semeedit {
 
@@ -33,8 +38,84 @@ struct ClassTest {
 
 bool isBackground(PixelRGB p) { return p.r == kBackground.r && p.g == kBackground.g && p.b == kBackground.b; }
 
-template <class ColourAt>
-qint64 paintWith(QImage& picture, const ClassBounds& bounds, ColourAt colourAt)
+// One pixel of a row painted: a shaded pixel of the class multiplied by its
+// colour, a pure one replaced by it. True when it was of the class.
+inline bool paintPixel(const ClassTest& inClass, PixelRGB& p, PixelRGB c)
+{
+    if (!inClass(p) || isBackground(p))
+        return false;
+    p = EstCouleurNuancee(p) ? MultiplierCouleurs(p, c) : c;
+    return true;
+}
+
+#ifdef __SSE2__
+// Four pixels at a time, as paintPixel paints them one by one, without a branch:
+// the class's edges are anti-aliased, a branch would be mispredicted at each of
+// their pixels. `colours` gives each pixel's colour, or null for `colour` alone.
+// Returns the first column left to do.
+int paintByFour(PixelRGB* row, const PixelRGB* colours, PixelRGB colour, int width, const ClassTest& inClass,
+                qint64& changed)
+{
+    const auto pack = [](std::uint8_t b, std::uint8_t g, std::uint8_t r, std::uint8_t x) {
+        return _mm_set1_epi32(int(std::uint32_t(b) | std::uint32_t(g) << 8 | std::uint32_t(r) << 16
+                                  | std::uint32_t(x) << 24));
+    };
+    const __m128i lo = pack(inClass.lo[0], inClass.lo[1], inClass.lo[2], 0);
+    const __m128i hi = pack(inClass.hi[0], inClass.hi[1], inClass.hi[2], 255);
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i background = _mm_set1_epi32(int(std::bit_cast<std::uint32_t>(kBackground) & 0x00FFFFFFu));
+    const __m128i fourth = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i ones = _mm_set1_epi32(-1);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi8(char(0xFF));
+    const __m128i lowTwo = _mm_set1_epi32(0x0000FFFF);
+    const __m128i lowOne = _mm_set1_epi32(0x000000FF);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i plain = _mm_set1_epi32(int(std::bit_cast<std::uint32_t>(colour)));
+    // True (all ones) in each pixel where two of its three channels both hold `v`.
+    const auto twoAlike = [&](__m128i bytes) {
+        const __m128i pairs = _mm_or_si128(_mm_and_si128(_mm_and_si128(bytes, _mm_srli_epi32(bytes, 8)), lowTwo),
+                                           _mm_and_si128(_mm_and_si128(bytes, _mm_srli_epi32(bytes, 16)), lowOne));
+        return _mm_xor_si128(_mm_cmpeq_epi32(pairs, zero), ones);
+    };
+    // round(a b / 255) for each byte pair, exactly: t = a b + 128, (t + t / 256) / 256.
+    const auto multiplyHalf = [&](__m128i a, __m128i b) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i c =
+            colours ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + x)) : plain;
+        const __m128i within = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(p, lo), p),
+                                             _mm_cmpeq_epi8(_mm_min_epu8(p, hi), p));
+        const __m128i inside = _mm_cmpeq_epi32(within, ones);
+        const __m128i notBackground = _mm_xor_si128(_mm_cmpeq_epi32(_mm_and_si128(p, rgb), background), ones);
+        const __m128i chosen = _mm_and_si128(inside, notBackground);
+        const int lanes = _mm_movemask_ps(_mm_castsi128_ps(chosen));
+        if (lanes == 0)
+            continue;
+        const __m128i bytes = _mm_and_si128(p, rgb);
+        const __m128i pure = _mm_or_si128(twoAlike(_mm_cmpeq_epi8(bytes, zero)),
+                                          twoAlike(_mm_and_si128(_mm_cmpeq_epi8(p, full), rgb)));
+        const __m128i product =
+            _mm_or_si128(_mm_packus_epi16(multiplyHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(c, zero)),
+                                          multiplyHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(c, zero))),
+                         fourth);
+        const __m128i painted = _mm_or_si128(_mm_and_si128(pure, c), _mm_andnot_si128(pure, product));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                         _mm_or_si128(_mm_and_si128(chosen, painted), _mm_andnot_si128(chosen, p)));
+        changed += std::popcount(unsigned(lanes));
+    }
+    return x;
+}
+#endif
+
+// Paints the class in each row: `colours(y)` gives the row's colours, or null
+// for `colour` alone.
+template <class RowColours>
+qint64 paintWith(QImage& picture, const ClassBounds& bounds, PixelRGB colour, RowColours colours)
 {
     if (!bounds.enabled || picture.isNull())
         return 0;
@@ -43,14 +124,13 @@ qint64 paintWith(QImage& picture, const ClassBounds& bounds, ColourAt colourAt)
     qint64 changed = 0;
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const PixelRGB p = row[x];
-            if (!inClass(p) || isBackground(p))
-                continue;
-            const PixelRGB c = colourAt(y, x);
-            row[x] = EstCouleurNuancee(p) ? MultiplierCouleurs(p, c) : c;
-            ++changed;
-        }
+        const PixelRGB* rowColours = colours(y);
+        int x = 0;
+#ifdef __SSE2__
+        x = paintByFour(row, rowColours, colour, width, inClass, changed);
+#endif
+        for (; x < width; ++x)
+            changed += paintPixel(inClass, row[x], rowColours ? rowColours[x] : colour);
     }
     return changed;
 }
@@ -107,7 +187,7 @@ QImage zoneMask(const QImage& picture, const ClassBounds& bounds)
 
 qint64 paintClass(QImage& picture, const ClassBounds& bounds, PixelRGB colour)
 {
-    return paintWith(picture, bounds, [colour](int, int) { return colour; });
+    return paintWith(picture, bounds, colour, [](int) -> const PixelRGB* { return nullptr; });
 }
 
 qint64 paintClass(QImage& picture, const ClassBounds& bounds, const QImage& fill)
@@ -116,8 +196,8 @@ qint64 paintClass(QImage& picture, const ClassBounds& bounds, const QImage& fill
         return 0;
     const uchar* bits = fill.constBits();
     const qsizetype stride = fill.bytesPerLine();
-    return paintWith(picture, bounds, [bits, stride](int y, int x) {
-        return reinterpret_cast<const PixelRGB*>(bits + y * stride)[x];
+    return paintWith(picture, bounds, PixelRGB{}, [bits, stride](int y) {
+        return reinterpret_cast<const PixelRGB*>(bits + y * stride);
     });
 }
 

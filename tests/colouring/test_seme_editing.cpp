@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -82,6 +84,57 @@ TEST(SemeEditing, PaintingAClassMultipliesShadesAndReplacesPureColours)
     EXPECT_TRUE(CouleursEgales(marks[3], kBackground));
     QImage untouched = motif();
     EXPECT_EQ(paintClass(untouched, ClassBounds{}, tincture), 0);
+}
+
+// Every pixel follows the one-pixel rule, whatever its place in a row (rows of
+// odd widths), with a fill and with one colour: every product of two channel
+// values, pure colours and shades, pixels on the bounds, the background.
+TEST(SemeEditing, EveryPixelOfAClassIsPaintedByTheRule)
+{
+    constexpr int kWidth = 259, kHeight = 256; // not a multiple of four
+    QImage picture = pixels::newPicture(kWidth, kHeight);
+    QImage fill = pixels::newPicture(kWidth, kHeight);
+    std::uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, std::uint8_t(seed >> 24); };
+    const std::uint8_t edges[] = {0, 1, 39, 40, 41, 99, 100, 101, 254, 255};
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
+        auto* colours = reinterpret_cast<PixelRGB*>(fill.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            // Red channel x against the fill's y: every product; the others
+            // drawn from the bounds' edges or at random; the fourth byte too.
+            const std::uint8_t g = (x + y) % 3 == 0 ? edges[next() % 10] : next();
+            const std::uint8_t b = (x + y) % 5 == 0 ? edges[next() % 10] : next() % 48;
+            row[x] = (x + y) % 97 == 0 ? kBackground : FaireRGB(std::uint8_t(x), g, b);
+            row[x].x = next();
+            colours[x] = FaireRGB(std::uint8_t(y), next(), next());
+            colours[x].x = next();
+        }
+    }
+    for (const PixelRGB clicked : {FaireRGB(255, 0, 0), FaireRGB(200, 150, 0), FaireRGB(0, 0, 255)}) {
+        ClassBounds bounds;
+        MasquerPlageCouleur(bounds, clicked);
+        for (const bool byFill : {true, false}) {
+            const PixelRGB colour = FaireRGB(100, 200, 50);
+            QImage painted = picture.copy();
+            const qint64 count = byFill ? paintClass(painted, bounds, fill) : paintClass(painted, bounds, colour);
+            qint64 expectedCount = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const PixelRGB p = reinterpret_cast<const PixelRGB*>(picture.constScanLine(y))[x];
+                    const PixelRGB c = byFill ? reinterpret_cast<const PixelRGB*>(fill.constScanLine(y))[x] : colour;
+                    const PixelRGB got = reinterpret_cast<const PixelRGB*>(painted.constScanLine(y))[x];
+                    PixelRGB expected = p;
+                    if (CouleurDansPlage(bounds, p) && !CouleursEgales(p, kBackground)) {
+                        expected = EstCouleurNuancee(p) ? MultiplierCouleurs(p, c) : c;
+                        ++expectedCount;
+                    }
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected))
+                        << "at " << x << ", " << y << (byFill ? " with the fill" : " with one colour");
+                }
+            EXPECT_EQ(count, expectedCount);
+        }
+    }
 }
 
 TEST(SemeEditing, PlaceOfTheWorkPictureAndClicks)
