@@ -32,11 +32,10 @@ void PictureBox::makePending() const
 
 void PictureBox::showEvent(QShowEvent* event)
 {
+    // A pending picture is made when the box paints: shown is not yet in sight.
     QWidget::showEvent(event);
-    if (m_pending) {
-        makePending();
+    if (m_pending)
         update();
-    }
 }
 
 void PictureBox::setStretch(bool on)

@@ -26,8 +26,9 @@ public:
     }
     void setPicture(const QImage& picture);
     // The picture `maker` makes, made at once when the box is shown, else when
-    // it first shows or its picture is first asked for: a picture of a hidden
-    // page costs nothing until then. A picture set meanwhile replaces it.
+    // it is first painted or its picture is first asked for: a picture of a
+    // hidden page, or of a box shown out of sight (below the fold of a scrolled
+    // panel), costs nothing until then. A picture set meanwhile replaces it.
     void setPictureWhenShown(std::function<QImage()> maker);
     bool stretch() const { return m_stretch; }
     void setStretch(bool on);

@@ -412,10 +412,11 @@ TEST(FrameScreenshots, Gallery)
 
 } // namespace
 
-// A picture asked for a hidden box is made once, when the box shows or its
-// picture is first read, whichever comes first; a picture set meanwhile wins,
-// and a box already shown makes it at once.
-TEST(PictureBox, APictureForAHiddenBoxIsMadeWhenItShowsOrIsRead)
+// A picture asked for a hidden box is made once, when the box first paints or
+// its picture is first read, whichever comes first (a box shown out of sight
+// never paints); a picture set meanwhile wins, and a box already shown makes it
+// at once.
+TEST(PictureBox, APictureForAHiddenBoxIsMadeWhenItPaintsOrIsRead)
 {
     QWidget page;
     auto* box = new PictureBox(&page);
@@ -431,6 +432,9 @@ TEST(PictureBox, APictureForAHiddenBoxIsMadeWhenItShowsOrIsRead)
     box->setPictureWhenShown(maker(qRgb(200, 0, 0)));
     EXPECT_EQ(made, 0) << "nothing made for a page not shown";
     page.show();
+    EXPECT_EQ(made, 0) << "nothing made before the box paints";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    box->repaint();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(box->picture().pixel(1, 1), qRgb(200, 0, 0));
 
@@ -441,6 +445,7 @@ TEST(PictureBox, APictureForAHiddenBoxIsMadeWhenItShowsOrIsRead)
     EXPECT_EQ(read.picture().pixel(0, 0), qRgb(0, 200, 0)) << "read before the page shows";
     EXPECT_EQ(made, 2);
     page.show();
+    box->repaint();
     EXPECT_EQ(made, 2) << "made once";
 
     page.hide();
@@ -449,6 +454,7 @@ TEST(PictureBox, APictureForAHiddenBoxIsMadeWhenItShowsOrIsRead)
     set.fill(qRgb(9, 9, 9));
     box->setPicture(set);
     page.show();
+    box->repaint();
     EXPECT_EQ(made, 2) << "replaced before it was made";
     EXPECT_EQ(box->picture().pixel(0, 0), qRgb(9, 9, 9));
 
