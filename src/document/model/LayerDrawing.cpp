@@ -63,11 +63,7 @@ void mergeInto(Intervals& covered, const Intervals& added, Intervals& scratch)
     covered.swap(scratch);
 }
 
-} // namespace
-
-namespace {
-
-// A laid layer clipped to the target rows of a band.
+// A laid layer clipped to the target rows being laid.
 struct Placed {
     const Insv* layer;
     compositing::Clip clip;
@@ -75,7 +71,7 @@ struct Placed {
     bool opaqueOnly;
 };
 
-// The band [rowFrom, rowTo) (a few rows: they stay in the cache while every
+// The band of rows [y0, y1) (a few rows: they stay in the cache while every
 // layer is laid over them), `placed` from the top down.
 void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, Imfd& target, Ground ground,
               int y0, int y1)
