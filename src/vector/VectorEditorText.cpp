@@ -63,6 +63,12 @@ constexpr int kPositionBottom = 1268; // "basse"
 
 int number(const QLineEdit* edit) { return numbers::toIntOr(edit->text().trimmed(), 0); }
 
+
+// What the drawing's traces carry (no drawing: no text).
+textlayout::CarriedTexts carriedTextsOf(const VectorEditorState& s)
+{
+    return s.DessinVtg.empty() ? textlayout::CarriedTexts::None : textlayout::carriedTexts(s.DessinVtg.front().Traces);
+}
 } // namespace
 
 TextController::TextController(VectorEditorArea& area, MainEnvironment& env, TextPanel& panel)
@@ -458,8 +464,7 @@ void TextController::V_TX02M_AffMsq()
     // is told so, and texts shown before (all since removed) give the traces
     // back.
     const VectorEditorState& s = m_area.state();
-    const textlayout::CarriedTexts carried =
-        s.DessinVtg.empty() ? textlayout::CarriedTexts::None : textlayout::carriedTexts(s.DessinVtg.front().Traces);
+    const textlayout::CarriedTexts carried = carriedTextsOf(s);
     if (carried != textlayout::CarriedTexts::AlongCurves) {
         m_area.signaler(carried == textlayout::CarriedTexts::None ? editortexts::kNoTextToShow
                                                                    : editortexts::kTextsNeedACurve);
@@ -575,8 +580,7 @@ void TextController::V_ExporterImageTexte(int mode)
 {
     VectorEditorState& s = m_area.state();
     // No trace, or none carrying a text: no trace carries a text.
-    const textlayout::CarriedTexts carried =
-        s.DessinVtg.empty() ? textlayout::CarriedTexts::None : textlayout::carriedTexts(s.DessinVtg.front().Traces);
+    const textlayout::CarriedTexts carried = carriedTextsOf(s);
     if (carried == textlayout::CarriedTexts::None) {
         m_env.dialogs().showMessage(m_env.context().text(1263), DialogKind::Warning);
         return;

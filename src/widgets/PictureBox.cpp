@@ -30,14 +30,6 @@ void PictureBox::makePending() const
     m_picture = maker();
 }
 
-void PictureBox::showEvent(QShowEvent* event)
-{
-    // A pending picture is made when the box paints: shown is not yet in sight.
-    QWidget::showEvent(event);
-    if (m_pending)
-        update();
-}
-
 void PictureBox::setStretch(bool on)
 {
     m_stretch = on;

@@ -44,7 +44,6 @@ signals:
     void mouseReleased(QPoint picturePoint, Qt::MouseButton button);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

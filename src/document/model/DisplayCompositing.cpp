@@ -156,13 +156,9 @@ void ComposerDocument(const Document& document, const Insv& work, int vue, const
         }
         if (last >= 0 && layer(0).Visible)
             laid.push_back({&layer(0)});
-        const auto lay = [&](int y0, int y1) { drawLayersOnto(laid, result, Ground::Clear, y0, y1); };
-        if (FilterEngine* engine = document.environment().filterEngine.get()) {
-            result.Image.bits(); // pixels of its own before the threads write through them
-            engine->runBands(height, lay);
-        } else {
-            lay(0, height);
-        }
+        result.Image.bits(); // pixels of its own before the threads write through them
+        document.environment().filterEngine->runBands(
+            height, [&](int y0, int y1) { drawLayersOnto(laid, result, Ground::Clear, y0, y1); });
         return;
     }
     case views::kMask:

@@ -16,7 +16,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -30,14 +29,6 @@ PixelRGB* rowOf(QImage& picture, int y)
 const PixelRGB* rowOf(const QImage& picture, int y)
 {
     return reinterpret_cast<const PixelRGB*>(picture.constScanLine(y));
-}
-
-// The cut mark's colour (the fourth byte aside), one compare a pixel.
-bool isCutMark(PixelRGB pixel)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &pixel, sizeof bits);
-    return (bits & 0xFFFFFFu) == (std::uint32_t(kCutMark.r) << 16 | std::uint32_t(kCutMark.g) << 8 | kCutMark.b);
 }
 
 bool isCut(const Ensv& overlay)
@@ -138,7 +129,7 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
                 std::uint8_t* kept = overlay.mask.row(y + dy);
                 std::uint8_t* mask = workMask.row(y);
                 for (int x = band.left(); x <= band.right(); ++x)
-                    if (isCutMark(marks[x + dx])) {
+                    if (CouleursEgales(marks[x + dx], kCutMark)) {
                         kept[x + dx] = mask[x];
                         mask[x] = 0;
                     }
@@ -146,10 +137,9 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
         }
         layPaint(overlays, docSize, band, QPoint(dx, dy), workCl, workSv, workMask);
     };
-    if (FilterEngine* engine = doc.environment().filterEngine.get(); engine && !area.isEmpty())
-        engine->runBands(area.bottom() + 1, prepare);
-    else
-        prepare(0, area.bottom() + 1);
+    FilterEngine& engine = *doc.environment().filterEngine;
+    if (!area.isEmpty())
+        engine.runBands(area.bottom() + 1, prepare);
 
     // The layer under work stands for the current layer in the composition.
     Insv work = *layer;
@@ -170,11 +160,7 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
     if (doc.Fond.isNull())
         return;
     doc.Fond.bits(); // pixels of its own before the threads write through them
-    const auto lay = [&](int y0, int y1) { MelangerSurFond(composed, doc.Fond, y0, y1); };
-    if (FilterEngine* engine = doc.environment().filterEngine.get())
-        engine->runBands(docSize.height(), lay);
-    else
-        lay(0, docSize.height());
+    engine.runBands(docSize.height(), [&](int y0, int y1) { MelangerSurFond(composed, doc.Fond, y0, y1); });
 
     // The current layer's dotted frame.
     QPainter painter(&doc.Fond);
