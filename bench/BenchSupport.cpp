@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include "common/HeapSettings.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -137,6 +139,8 @@ void runCommand(const QString& program, const QStringList& arguments)
 
 int runBenchmarks(int argc, char** argv)
 {
+    // The code measured runs as it does in the program, whose main does this.
+    settleHeapThresholds();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

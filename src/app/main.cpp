@@ -3,6 +3,7 @@
 // current directory (it may be the user's home, holding a temp/ of its own).
 #include "TFP.h"
 
+#include "common/HeapSettings.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenFit.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    settleHeapThresholds();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MORVANEL"));
     QApplication::setWindowIcon(programicon::icon(programicon::Program::Vorn));

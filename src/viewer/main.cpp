@@ -3,6 +3,7 @@
 #include "ViewerWindow.h"
 
 #include "common/DialogService.h"
+#include "common/HeapSettings.h"
 #include "language/LanguageTable.h"
 #include "language/QtTranslations.h"
 #include "widgets/ProgramIcon.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    settleHeapThresholds();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellimar"));
     QApplication::setWindowIcon(programicon::icon(programicon::Program::Pellimar));
