@@ -310,6 +310,11 @@ RunCode colourmix::limitRunCode(RunCode widest)
     return code;
 }
 
+RunCode colourmix::currentRunCode()
+{
+    return runCode().load(std::memory_order_relaxed);
+}
+
 void combineRun(PixelRGB* places, std::uint8_t* placeOpacity, const PixelRGB* pixels,
                 const std::uint8_t* pixelOpacity, int count)
 {

@@ -133,6 +133,8 @@ enum class RunCode { Plain, Vector256, Vector512 };
 // Lets the runs take at most `widest` (tests check each code the processor
 // has); returns the code they now take.
 RunCode limitRunCode(RunCode widest);
+// The code the runs take now; the program's other vector loops follow it too.
+RunCode currentRunCode();
 
 } // namespace colourmix
 

@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include "document/model/TurnBitmap.h"
+#include "pictures/ColourMixes.h"
 #include "pictures/PictureArt.h"
 
 #include <QPainter>
@@ -79,11 +80,41 @@ TEST(TurnBitmap, ThirtyDegreesFillsTheTurnedRectangle)
         for (int tx = 0; tx < 63; ++tx) {
             const double u = tx - R, v = R - ty; // target offsets, y upwards
             const double dx = u * c - v * s, dy = u * s + v * c;
-            if (std::abs(dx) < 29 && std::abs(dy) < 9)
+            if (std::abs(dx) < 29 && std::abs(dy) < 9) {
                 EXPECT_FALSE(CouleursEgales(pixelAt(turned, tx, ty), CouleursCles::red)) << tx << "," << ty;
+            }
         }
     for (const QPoint corner : {QPoint(0, 0), QPoint(62, 0), QPoint(0, 62), QPoint(62, 62)})
         EXPECT_TRUE(CouleursEgales(pixelAt(turned, corner.x(), corner.y()), CouleursCles::red));
+}
+
+// Each code the processor has turns a picture to the same bytes: pixels of the
+// key scattered among the others, rows of a width that is no multiple of the
+// vector's, a side rounded down from the diagonal (corners land past it), and
+// angles where pixels land on one place and holes open.
+TEST(TurnBitmap, EveryCodeTurnsToTheSameBytes)
+{
+    QImage picture(103, 40, QImage::Format_RGB32);
+    std::uint32_t state = 7;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<PixelRGB*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = (state >> 28) < 3 ? FaireRGB(255, 0, 0)
+                                       : FaireRGB(std::uint8_t(state >> 8), std::uint8_t(state >> 16), std::uint8_t(x));
+        }
+    }
+    for (const double degrees : {0.0, 1.0, 30.0, 45.0, 89.5, 137.0, -60.0, 200.0}) {
+        const float angle = float(degrees * std::numbers::pi / 180);
+        colourmix::limitRunCode(colourmix::RunCode::Plain);
+        const QImage plain = TournerBitmap(picture, angle, CouleursCles::red);
+        for (const auto code : {colourmix::RunCode::Vector256, colourmix::RunCode::Vector512}) {
+            if (colourmix::limitRunCode(code) == code) {
+                EXPECT_EQ(TournerBitmap(picture, angle, CouleursCles::red), plain) << degrees << " code " << int(code);
+            }
+        }
+    }
+    colourmix::limitRunCode(colourmix::RunCode::Vector512);
 }
 
 TEST(TurnBitmap, BackgroundPixelsStayBehind)
