@@ -599,6 +599,30 @@ Display displayOf(const Document& doc)
     return d;
 }
 
+// The display is the ground (the pattern tiled, or white in a macro) with the
+// display record laid over it, though the ground is painted as the record is
+// laid: pattern rows repeat down a picture whose height is no multiple of
+// theirs, under opaque, soft and clear places.
+TEST(Rendering, TheGroundPaintedAsTheRecordIsLaidIsTheGroundTiledThenLaidOver)
+{
+    DocumentFixture f;
+    auto doc = softDocument(f, 240, 200);
+    QImage pattern = pixels::newPicture(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            reinterpret_cast<PixelRGB*>(pattern.scanLine(y))[x] = FaireRGB(std::uint8_t(40 * x), std::uint8_t(70 * y), 9);
+    f.env.display.shieldPattern = pattern;
+    for (const bool macro : {false, true}) {
+        f.env.MacroEnCours = macro;
+        doc->RecomposerImages(false);
+        QImage expected = pixels::newPicture(doc->Fond.size(), CouleursCles::white);
+        if (!macro)
+            pixels::tileOnto(expected, pattern);
+        MelangerSurFond(doc->Affichage, expected);
+        EXPECT_EQ(doc->Fond, expected) << (macro ? "macro" : "pattern");
+    }
+}
+
 TEST(Rendering, OneThreadOrManyGiveTheSameBytes)
 {
     DocumentFixture f;

@@ -346,9 +346,13 @@ private:
     void removeRecord(int index);
     // Draws the visible layers above the background over `work` (its mask cleared
     // first), then the general filter and the 3D filters when asked, then the
-    // visible background, and lays the result onto `onto`: the filters never act
-    // on the background.
-    void composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D);
+    // visible background, and lays the result over `ground` into `onto` (its
+    // rows repeated down the picture): the filters never act on the background.
+    void composeLayers(Imfd& work, QImage& onto, const QImage& ground, bool general, bool filters3D);
+    // The rows of a display's ground, repeated down the picture: the shield
+    // pattern tiled across `width`, or one white row when `white` or there is
+    // no pattern (PeindreFond paints the same).
+    QImage groundRows(bool white, int width) const;
     // A frame drawn over Fond: drawn again with the same values, it is gone.
     struct DrawnFrame {
         FramePoints points;

@@ -43,30 +43,6 @@ Imfd emptyRecord(int width, int height)
     return record;
 }
 
-// One row of the display laid over the background into `onto` (MelangerSurFond
-// over a copy of the background, in one pass): places of opacity 0 show the
-// background, 100 the display, the others both mixed.
-void layOverBackground(const PixelRGB* display, const std::uint8_t* mask, const PixelRGB* background, PixelRGB* onto,
-                       int width)
-{
-    int c = 0;
-    while (c < width) {
-        const std::uint8_t m = mask[c];
-        if (m == 0 || m == 100) {
-            const int end = compositing::firstDifferent(mask, c + 1, width, m);
-            std::memcpy(onto + c, (m == 0 ? background : display) + c, std::size_t(end - c) * sizeof(PixelRGB));
-            c = end;
-            continue;
-        }
-        int end = c + 1;
-        while (end < width && mask[end] != 0 && mask[end] != 100)
-            ++end;
-        std::memcpy(onto + c, background + c, std::size_t(end - c) * sizeof(PixelRGB));
-        mixRun(onto + c, display + c, mask + c, end - c);
-        c = end;
-    }
-}
-
 } // namespace
 
 std::unique_ptr<DragComposition> DragComposition::prepare(const Document& document, const std::vector<int>& moving,
@@ -327,7 +303,7 @@ void DragComposition::composePlaces(const Document& document, Imfd& display, QIm
             for (int y = c0; y < c1; ++y) {
                 const int a = spans.from(y), b = spans.to(y);
                 if (a < b)
-                    layOverBackground(rows[y] + a, display.Masque.row(y) + a, background[y] + a, ontoRows[y] + a,
+                    layRowOverGround(rows[y] + a, display.Masque.row(y) + a, background[y] + a, ontoRows[y] + a,
                                       b - a);
             }
         }

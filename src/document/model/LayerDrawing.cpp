@@ -249,3 +249,42 @@ void MelangerSurFond(const Imfd& composed, QImage& background, int rowFrom, int 
             [&](int start, int end) { mixRun(to + start, from + start, mask + start, end - start); });
     }
 }
+
+void layRowOverGround(const PixelRGB* composed, const std::uint8_t* mask, const PixelRGB* ground, PixelRGB* onto,
+                      int width)
+{
+    int c = 0;
+    while (c < width) {
+        const std::uint8_t m = mask[c];
+        if (m == 0 || m == 100) {
+            const int end = compositing::firstDifferent(mask, c + 1, width, m);
+            std::memcpy(onto + c, (m == 0 ? ground : composed) + c, std::size_t(end - c) * sizeof(PixelRGB));
+            c = end;
+            continue;
+        }
+        const int end = compositing::firstClearOrOpaque(mask, c + 1, width);
+        std::memcpy(onto + c, ground + c, std::size_t(end - c) * sizeof(PixelRGB));
+        mixRun(onto + c, composed + c, mask + c, end - c);
+        c = end;
+    }
+}
+
+void layOverGround(const Imfd& composed, const QImage& ground, QImage& onto, int rowFrom, int rowTo)
+{
+    if (onto.isNull() || ground.isNull() || ground.width() != onto.width()
+        || ground.format() != QImage::Format_RGB32 || onto.format() != QImage::Format_RGB32)
+        return;
+    const bool laid = composed.Image.size() == onto.size() && composed.Image.format() == QImage::Format_RGB32
+                      && composed.Masque.width() == composed.width() && composed.Masque.height() == composed.height();
+    const int width = onto.width();
+    const compositing::ConstRows groundRows(ground);
+    const compositing::ConstRows source(composed.Image);
+    const compositing::Rows rows = compositing::Rows::forBand(onto, rowFrom, rowTo);
+    for (int y = std::max(0, rowFrom); y < std::min(onto.height(), rowTo); ++y) {
+        const PixelRGB* groundRow = groundRows[y % ground.height()];
+        if (laid)
+            layRowOverGround(source[y], composed.Masque.row(y), groundRow, rows[y], width);
+        else
+            std::memcpy(rows[y], groundRow, std::size_t(width) * sizeof(PixelRGB));
+    }
+}

@@ -58,6 +58,16 @@ void forEachChunk(int y0, int y1, Step step)
 
 } // namespace
 
+QImage Document::groundRows(bool white, int width) const
+{
+    const QImage& pattern = m_env.display.shieldPattern;
+    if (white || !EstEcu || pattern.isNull())
+        return pixels::newPicture(width, 1, CouleursCles::white);
+    QImage rows = pixels::newPicture(width, pattern.height());
+    pixels::tileOnto(rows, pattern);
+    return rows;
+}
+
 void Document::PeindreFond()
 {
     prepareWorkPictures();
@@ -77,23 +87,19 @@ void Document::RendreComposite(int mode)
     if (m_env.MacroEnCours)
         general = filters3D = true;
 
-    Composite.fill(Qt::white);
     setCurrentLayer(ImageCourante);
-    composeLayers(Rendu, Composite, general, filters3D);
+    composeLayers(Rendu, Composite, groundRows(true, Composite.width()), general, filters3D);
 }
 
 void Document::RecomposerImages(bool avecCadre)
 {
     prepareWorkPictures();
     const DisplaySettings& display = m_env.display;
-    if (m_env.MacroEnCours)
-        Fond.fill(Qt::white);
-    else
-        PeindreFond();
     if (display.view == views::kFull) {
         const bool general = m_env.MacroEnCours || display.showGeneralFilter;
         const bool filters3D = m_env.MacroEnCours || display.show3DFilters;
-        composeLayers(Affichage, Fond, general, filters3D);
+        // The ground is painted as the layers are laid over it.
+        composeLayers(Affichage, Fond, groundRows(m_env.MacroEnCours, Fond.width()), general, filters3D);
         if (m_env.MacroEnCours)
             m_shown.reset();
         else
@@ -102,6 +108,10 @@ void Document::RecomposerImages(bool avecCadre)
         if (m_drag)
             m_drag->kept.reset();
     } else {
+        if (m_env.MacroEnCours)
+            Fond.fill(Qt::white);
+        else
+            PeindreFond();
         m_shown.reset();
         const ModuleWork& module = m_env.module;
         const Insv* work = module.ImageTravail ? module.ImageTravail : currentLayer();
@@ -168,7 +178,7 @@ bool Document::endLayerDrag()
     return stepped;
 }
 
-void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filters3D)
+void Document::composeLayers(Imfd& work, QImage& onto, const QImage& ground, bool general, bool filters3D)
 {
     // Every place depends only on the layers laid on it: the rows are composed in
     // bands on the filter engine's threads, with the same bytes as on one.
@@ -196,11 +206,11 @@ void Document::composeLayers(Imfd& work, QImage& onto, bool general, bool filter
     if (filters3D)
         drawBack(engine.AppliquerFiltres(EstEcu, Filtres, work.Image).picture, work.Image);
     const bool background = !Images.empty() && Images.front().Visible;
-    engine.runBands(work.height(), [&](int y0, int y1) {
+    engine.runBands(std::max(work.height(), onto.height()), [&](int y0, int y1) {
         forEachChunk(y0, y1, [&](int c0, int c1) {
             if (background)
                 DessinerImageSur(Images.front(), work, c0, c1);
-            MelangerSurFond(work, onto, c0, c1);
+            layOverGround(work, ground, onto, c0, c1);
         });
     });
 }
