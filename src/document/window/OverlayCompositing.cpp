@@ -155,12 +155,12 @@ void ComposerCalquesDessin(Document& doc, DrawingOverlays& overlays, const QImag
     ComposerDocument(doc, work, view, module, display.canvas, composed);
     if (doc.Fond.size() != docSize || doc.Fond.format() != QImage::Format_RGB32)
         doc.Fond = pixels::newPicture(docSize, kWhite);
-    else
-        doc.Fond.fill(Qt::white);
     if (doc.Fond.isNull())
         return;
     doc.Fond.bits(); // pixels of its own before the threads write through them
-    engine.runBands(docSize.height(), [&](int y0, int y1) { MelangerSurFond(composed, doc.Fond, y0, y1); });
+    // Laid over white, painted as the record is laid.
+    const QImage white = pixels::newPicture(docSize.width(), 1, kWhite);
+    engine.runBands(docSize.height(), [&](int y0, int y1) { layOverGround(composed, white, doc.Fond, y0, y1); });
 
     // The current layer's dotted frame.
     QPainter painter(&doc.Fond);
