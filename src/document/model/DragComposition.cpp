@@ -6,8 +6,6 @@
 #include "document/filters/FilterEngine.h"
 #include "document/model/MemoryBudget.h"
 
-#include "pictures/ColourMixes.h"
-
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -304,7 +302,7 @@ void DragComposition::composePlaces(const Document& document, Imfd& display, QIm
                 const int a = spans.from(y), b = spans.to(y);
                 if (a < b)
                     layRowOverGround(rows[y] + a, display.Masque.row(y) + a, background[y] + a, ontoRows[y] + a,
-                                      b - a);
+                                     b - a);
             }
         }
     });
