@@ -67,7 +67,6 @@ int paintByFour(PixelRGB* row, const PixelRGB* colours, PixelRGB colour, int wid
     const __m128i fourth = _mm_set1_epi32(int(0xFF000000u));
     const __m128i ones = _mm_set1_epi32(-1);
     const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi8(char(0xFF));
     const __m128i lowTwo = _mm_set1_epi32(0x0000FFFF);
     const __m128i lowOne = _mm_set1_epi32(0x000000FF);
     const __m128i half = _mm_set1_epi16(128);
@@ -98,7 +97,7 @@ int paintByFour(PixelRGB* row, const PixelRGB* colours, PixelRGB colour, int wid
             continue;
         const __m128i bytes = _mm_and_si128(p, rgb);
         const __m128i pure = _mm_or_si128(twoAlike(_mm_cmpeq_epi8(bytes, zero)),
-                                          twoAlike(_mm_and_si128(_mm_cmpeq_epi8(p, full), rgb)));
+                                          twoAlike(_mm_and_si128(_mm_cmpeq_epi8(p, ones), rgb)));
         const __m128i product =
             _mm_or_si128(_mm_packus_epi16(multiplyHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(c, zero)),
                                           multiplyHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(c, zero))),

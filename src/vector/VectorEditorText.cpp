@@ -63,12 +63,12 @@ constexpr int kPositionBottom = 1268; // "basse"
 
 int number(const QLineEdit* edit) { return numbers::toIntOr(edit->text().trimmed(), 0); }
 
-
 // What the drawing's traces carry (no drawing: no text).
 textlayout::CarriedTexts carriedTextsOf(const VectorEditorState& s)
 {
     return s.DessinVtg.empty() ? textlayout::CarriedTexts::None : textlayout::carriedTexts(s.DessinVtg.front().Traces);
 }
+
 } // namespace
 
 TextController::TextController(VectorEditorArea& area, MainEnvironment& env, TextPanel& panel)

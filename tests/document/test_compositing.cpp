@@ -311,8 +311,8 @@ TEST(DisplayCompositing, RunsOfEveryKindFollowThePixelRules)
     }
     const Imfd before{display.Image.copy(), display.Masque};
     ComposerImage(layer, display, 100, 1.0f);
-    QImage background = pixels::newPicture(kWidth, 1, kB);
-    MelangerSurFond(display, background);
+    QImage background = pixels::newPicture(kWidth, 1);
+    layOverGround(display, pixels::newPicture(kWidth, 1, kB), background, 0, 1);
     for (int x = 0; x < kWidth; ++x) {
         const std::uint8_t m = mask[std::size_t(x)];
         const PixelRGB pixel = pictureart::pixelAt(layer.Image, x, 0);
@@ -602,7 +602,7 @@ Display displayOf(const Document& doc)
 // The display is the ground (the pattern tiled, or white in a macro) with the
 // display record laid over it, though the ground is painted as the record is
 // laid: pattern rows repeat down a picture whose height is no multiple of
-// theirs, under opaque, soft and clear places.
+// theirs, under opaque, soft and clear places (and bytes above 100).
 TEST(Rendering, TheGroundPaintedAsTheRecordIsLaidIsTheGroundTiledThenLaidOver)
 {
     DocumentFixture f;
@@ -615,10 +615,19 @@ TEST(Rendering, TheGroundPaintedAsTheRecordIsLaidIsTheGroundTiledThenLaidOver)
     for (const bool macro : {false, true}) {
         f.env.MacroEnCours = macro;
         doc->RecomposerImages(false);
+        // Each place: the ground, the record, or the record mixed over the ground.
         QImage expected = pixels::newPicture(doc->Fond.size(), CouleursCles::white);
         if (!macro)
             pixels::tileOnto(expected, pattern);
-        MelangerSurFond(doc->Affichage, expected);
+        for (int y = 0; y < expected.height(); ++y) {
+            auto* row = reinterpret_cast<PixelRGB*>(expected.scanLine(y));
+            for (int x = 0; x < expected.width(); ++x) {
+                const std::uint8_t m = doc->Affichage.Masque.at(y, x);
+                const PixelRGB laid = pictureart::pixelAt(doc->Affichage.Image, x, y);
+                if (m != 0)
+                    row[x] = m >= 100 ? laid : MelangerPourcent(m, row[x], laid);
+            }
+        }
         EXPECT_EQ(doc->Fond, expected) << (macro ? "macro" : "pattern");
     }
 }

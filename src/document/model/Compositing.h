@@ -60,18 +60,15 @@ void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSp
 // (x, y): in each row, from the first such column to the last.
 void addLayerPlaces(const Insv& layer, int x, int y, RowSpans& spans);
 
-// Lays a composed record onto a picture of the same size: places of opacity 100
-// are copied, other non-zero places are mixed in at their opacity percent.
-void MelangerSurFond(const Imfd& composed, QImage& background, int rowFrom = 0, int rowTo = INT_MAX);
-// One row of a composed record laid over a row of ground into `onto`, in one
-// pass (MelangerSurFond over a copy of the ground): places of opacity 0 show the
-// ground, 100 the record, the others both mixed.
+// One row of a composed record laid over a row of ground into `onto`: places
+// of opacity 0 show the ground, 100 the record, the others are mixed over the
+// ground at their opacity percent (above 100 counts as 100).
 void layRowOverGround(const PixelRGB* composed, const std::uint8_t* mask, const PixelRGB* ground, PixelRGB* onto,
                       int width);
 // The rows [rowFrom, rowTo) of `onto` painted with the rows of `ground` (as wide,
 // its rows repeated down the picture) and the composed record laid over them
-// as MelangerSurFond lays it; the ground alone when the record is not of the
-// picture's size.
+// as layRowOverGround lays a row; the ground alone when the record is not of
+// the picture's size.
 void layOverGround(const Imfd& composed, const QImage& ground, QImage& onto, int rowFrom, int rowTo);
 
 // --- Display compositing by view mode ----------------------------------------------

@@ -353,6 +353,9 @@ private:
     // pattern tiled across `width`, or one white row when `white` or there is
     // no pattern (PeindreFond paints the same).
     QImage groundRows(bool white, int width) const;
+    // Fond: the display record Affichage laid over the ground (white when
+    // `white`), in bands on the engine's threads.
+    void layDisplayOverGround(bool white);
     // A frame drawn over Fond: drawn again with the same values, it is gone.
     struct DrawnFrame {
         FramePoints points;

@@ -172,9 +172,7 @@ void Document::recomposePlaces(const RowSpans& changed, bool general, bool filte
                 DessinerImageDans(Images.front(), Affichage, QPoint(0, 0), shown, y0 + part.top(), y1 + part.top());
         });
     }
-    PeindreFond();
-    Fond.bits();
-    engine.runBands(Hauteur, [&](int y0, int y1) { MelangerSurFond(Affichage, Fond, y0, y1); });
+    layDisplayOverGround(false);
     drawFrames(true);
     m_shown = shownNow(general, filters3D);
     if (events.displayRebuilt)

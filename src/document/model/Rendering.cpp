@@ -71,11 +71,15 @@ QImage Document::groundRows(bool white, int width) const
 void Document::PeindreFond()
 {
     prepareWorkPictures();
-    const QImage& pattern = m_env.display.shieldPattern;
-    if (EstEcu && !pattern.isNull())
-        pixels::tileOnto(Fond, pattern);
-    else
-        Fond.fill(Qt::white);
+    pixels::tileOnto(Fond, groundRows(false, Fond.width()));
+}
+
+void Document::layDisplayOverGround(bool white)
+{
+    const QImage ground = groundRows(white, Fond.width());
+    Fond.bits(); // pixels of its own before the threads write through them
+    m_env.filterEngine->runBands(Fond.height(),
+                                 [&](int y0, int y1) { layOverGround(Affichage, ground, Fond, y0, y1); });
 }
 
 void Document::RendreComposite(int mode)
@@ -108,15 +112,11 @@ void Document::RecomposerImages(bool avecCadre)
         if (m_drag)
             m_drag->kept.reset();
     } else {
-        if (m_env.MacroEnCours)
-            Fond.fill(Qt::white);
-        else
-            PeindreFond();
         m_shown.reset();
         const ModuleWork& module = m_env.module;
         const Insv* work = module.ImageTravail ? module.ImageTravail : currentLayer();
         ComposerDocument(*this, work ? *work : Insv{}, display.view, module, display.canvas, Affichage);
-        MelangerSurFond(Affichage, Fond);
+        layDisplayOverGround(m_env.MacroEnCours);
     }
 
     drawFrames(avecCadre);

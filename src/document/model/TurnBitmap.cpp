@@ -23,6 +23,7 @@ using colourmix::RunCode;
 
 // Pixels are compared as words without their fourth byte.
 constexpr std::uint32_t kColour = 0x00FFFFFF;
+inline bool isKey(std::uint32_t pixel, std::uint32_t key) { return (pixel & kColour) == key; }
 
 // Round to nearest, halves to even, as std::nearbyint does in the default
 // rounding mode, without a call: adding and taking away 1.5 x 2^52 leaves the
@@ -51,7 +52,7 @@ void carryRow(const RowTurn& t, std::uint32_t* to)
     const auto unsignedSide = unsigned(t.side);
     for (int x = 0; x < t.width; ++x) {
         const std::uint32_t p = t.row[x];
-        if ((p & kColour) == t.key)
+        if (isKey(p, t.key))
             continue;
         const int tx = roundHalfEven(t.tx0 + x * t.c);
         const int ty = roundHalfEven(t.ty0 + x * t.s);
@@ -66,9 +67,8 @@ void carryRow(const RowTurn& t, std::uint32_t* to)
 // decided from the row as it was.
 void fillHoles(std::uint32_t* row, int from, int last, std::uint32_t key)
 {
-    const auto isKey = [key](std::uint32_t p) { return (p & kColour) == key; };
     for (int x = from; x <= last; ++x) {
-        if (!isKey(row[x]) || isKey(row[x - 1]) || isKey(row[x + 1]))
+        if (!isKey(row[x], key) || isKey(row[x - 1], key) || isKey(row[x + 1], key))
             continue;
         const auto left = std::bit_cast<PixelRGB>(row[x - 1]);
         const auto right = std::bit_cast<PixelRGB>(row[x + 1]);
