@@ -55,6 +55,22 @@ void mixScalar(PixelRGB* __restrict places, const PixelRGB* __restrict pixels, c
 
 #ifdef VORN_MIX_AVX2
 
+// Asks for the pixels and their bytes 1024 pixels ahead of pixel i. A display is
+// laid a band of rows at a time, a layer after another, so each layer's pixels
+// come from memory in stretches too short for the processor to foresee; asked
+// for ahead, they arrive while the pixels before them are worked out. A fetch
+// past the run's end is a hint, never a read: the addresses are worked out as
+// numbers, not as pointers into the run.
+[[gnu::always_inline]] inline void askAhead(const std::uint8_t* pixels, const std::uint8_t* bytes, int i)
+{
+    constexpr std::uintptr_t kAhead = 1024;
+    const auto at = [](const std::uint8_t* base, std::uintptr_t offset) {
+        return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + offset);
+    };
+    __builtin_prefetch(at(pixels, 4 * (std::uintptr_t(i) + kAhead)));
+    __builtin_prefetch(at(bytes, std::uintptr_t(i) + kAhead));
+}
+
 // Eight pixels a step on 256-bit integer vectors, one 32-bit lane per pixel.
 //
 // The numerator of a channel, w x (D - L) + 30000 x L, is one multiply-add of
@@ -165,8 +181,10 @@ VORN_AVX2 void mixFewer(std::uint8_t* to, std::uint8_t* toOpacity, const std::ui
     auto* to = reinterpret_cast<std::uint8_t*>(places);
     const auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
     int i = 0;
-    for (; i + 8 <= count; i += 8)
+    for (; i + 8 <= count; i += 8) {
+        askAhead(from, pixelOpacity, i);
         mixEight<true>(to + 4 * i, placeOpacity + i, from + 4 * i, pixelOpacity + i);
+    }
     if (i < count)
         mixFewer<true>(to + 4 * i, placeOpacity + i, from + 4 * i, pixelOpacity + i, count - i);
 }
@@ -177,8 +195,10 @@ VORN_AVX2 void mixFewer(std::uint8_t* to, std::uint8_t* toOpacity, const std::ui
     auto* to = reinterpret_cast<std::uint8_t*>(places);
     const auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
     int i = 0;
-    for (; i + 8 <= count; i += 8)
+    for (; i + 8 <= count; i += 8) {
+        askAhead(from, percents, i);
         mixEight<false>(to + 4 * i, nullptr, from + 4 * i, percents + i);
+    }
     if (i < count)
         mixFewer<false>(to + 4 * i, nullptr, from + 4 * i, percents + i, count - i);
 }
@@ -257,8 +277,10 @@ VORN_AVX512 void mixSixteen(std::uint8_t* to, std::uint8_t* toOpacity, const std
     auto* to = reinterpret_cast<std::uint8_t*>(places);
     const auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
     int i = 0;
-    for (; i + 16 <= count; i += 16)
+    for (; i + 16 <= count; i += 16) {
+        askAhead(from, pixelOpacity, i);
         mixSixteen<true>(to + 4 * i, placeOpacity + i, from + 4 * i, pixelOpacity + i);
+    }
     combineAvx2(places + i, placeOpacity + i, pixels + i, pixelOpacity + i, count - i);
 }
 
@@ -268,8 +290,10 @@ VORN_AVX512 void mixSixteen(std::uint8_t* to, std::uint8_t* toOpacity, const std
     auto* to = reinterpret_cast<std::uint8_t*>(places);
     const auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
     int i = 0;
-    for (; i + 16 <= count; i += 16)
+    for (; i + 16 <= count; i += 16) {
+        askAhead(from, percents, i);
         mixSixteen<false>(to + 4 * i, nullptr, from + 4 * i, percents + i);
+    }
     mixAvx2(places + i, pixels + i, percents + i, count - i);
 }
 
