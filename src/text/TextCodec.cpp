@@ -76,11 +76,18 @@ bool isValidUtf8(const QByteArray& bytes)
 
 QString fromWindows1252(const QByteArray& bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* dst = out.data();
+    // Windows-1252 is Latin-1 but for 0x80..0x9F: the whole text is widened at
+    // once, then those bytes are given their characters.
+    QString out = QString::fromLatin1(bytes);
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
+    QChar* dst = nullptr;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if ((src[i] & 0xE0) != 0x80)
+            continue;
+        if (!dst)
+            dst = out.data();
         dst[i] = QChar(windows1252Char(src[i]));
+    }
     return out;
 }
 

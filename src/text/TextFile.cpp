@@ -18,6 +18,7 @@ namespace textfile {
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
+    lines.reserve(text.count(u'\n') + 1);
     const qsizetype n = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {

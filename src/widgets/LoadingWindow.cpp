@@ -86,7 +86,14 @@ void LoadingWindow::TimMtsTimer()
 
 void LoadingWindow::avancer()
 {
+    // Drawn at the first call, then each time the animation steps: the events
+    // pending between two short pieces of work (every layout and repaint of the
+    // windows being built) are not run after each of them.
+    const qint64 lastStep = m_last;
     TimMtsTimer();
+    if (m_drawn && m_last == lastStep)
+        return;
+    m_drawn = true;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -22,8 +22,8 @@ public:
     QLabel* lb2 = nullptr;
     QProgressBar* pgB = nullptr;
 
-    // Runs one animation step when more than 50 ms passed since the last one,
-    // then lets pending events (painting) run.
+    // Runs one animation step when more than 50 ms passed since the last one;
+    // lets pending events (painting) run at the first call and after each step.
     void avancer();
 
 public slots:
@@ -36,4 +36,5 @@ private:
     QTimer* m_timer = nullptr;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    bool m_drawn = false;
 };

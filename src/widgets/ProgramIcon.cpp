@@ -1,8 +1,15 @@
 #include "ProgramIcon.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace programicon {
 
@@ -59,7 +66,7 @@ void paintBook(QPainter& p, int size)
     paintShield(p, QRectF(s * 0.56, s * 0.36, s * 0.32, s * 0.42), s / 48);
 }
 
-QPixmap paint(Program program, int size)
+QPixmap paintPicture(Program program, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -72,14 +79,55 @@ QPixmap paint(Program program, int size)
     return pixmap;
 }
 
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Paints each size when it is first asked for (a start shows one or two of
+// them, if any), then keeps it.
+class PaintedIcon final : public QIconEngine {
+public:
+    explicit PaintedIcon(Program program) : m_program(program) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override
+    {
+        const int side = std::clamp(std::min(size.width(), size.height()), 1, 1024);
+        auto kept = m_painted.find(side);
+        if (kept == m_painted.end())
+            kept = m_painted.insert(side, paintPicture(m_program, side));
+        if (mode == QIcon::Normal || mode == QIcon::Active || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return *kept;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, *kept, &option);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        QList<QSize> sizes;
+        for (int side : kSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QIconEngine* clone() const override { return new PaintedIcon(*this); }
+    QString key() const override { return QStringLiteral("painted"); }
+
+private:
+    Program m_program;
+    QHash<int, QPixmap> m_painted;
+};
+
 } // namespace
 
 QIcon icon(Program program)
 {
-    QIcon result;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        result.addPixmap(paint(program, size));
-    return result;
+    return QIcon(new PaintedIcon(program));
 }
 
 } // namespace programicon

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -27,6 +28,21 @@ TEST(LoadingWindow, EachStepMovesTheBarAndTheMarquee)
         EXPECT_EQ(window.lb_premt->text(), text.mid(step) + text.left(step)) << step;
     }
     EXPECT_EQ(window.pgB->value(), 0) << "back to 0 on reaching 20";
+}
+
+// Long work calls avancer() between its pieces: the window is drawn at the
+// first call and keeps being drawn as its animation steps.
+TEST(LoadingWindow, PendingEventsRunAtTheFirstStepAndAsTheAnimationMoves)
+{
+    LoadingWindow window;
+    int ran = 0;
+    QTimer::singleShot(0, &window, [&ran] { ++ran; });
+    window.avancer();
+    EXPECT_EQ(ran, 1);
+    QTimer::singleShot(0, &window, [&ran] { ++ran; });
+    QTest::qSleep(60);
+    window.avancer();
+    EXPECT_EQ(ran, 2);
 }
 
 } // namespace

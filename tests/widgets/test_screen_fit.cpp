@@ -37,6 +37,8 @@ TEST(ProgramIcon, BothProgramsHaveAnIconAtEverySize)
     for (auto program : {programicon::Program::Vorn, programicon::Program::Pellimar}) {
         const QIcon icon = programicon::icon(program);
         ASSERT_FALSE(icon.isNull());
+        // A window manager takes the sizes it is offered.
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
         for (int size : {16, 32, 256}) {
             const QImage picture = icon.pixmap(size).toImage();
             EXPECT_EQ(picture.width(), size);
