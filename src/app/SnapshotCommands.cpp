@@ -1,5 +1,6 @@
 #include "SnapshotCommands.h"
 #include "language/CommonTexts.h"
+#include "pictures/Pixels.h"
 
 #include "AppTexts.h"
 
@@ -305,7 +306,7 @@ void SnapshotCommands::AfficherVignettesCompositions()
             picture = doc.Composite;
         }
         if (picture.isNull())
-            picture = QImage(QStringLiteral(":/stock/imabs.png"));
+            picture = pixels::readStockPng(QStringLiteral(":/stock/imabs.png"));
         frame->imCOMP->setPicture(picture);
         frame->imCOMP->setProperty("frameName", frame->objectName());
         frame->lbCOMP->setText(m_env.context().textOr(kViewCaption, "Vue") + u' ' + folder.mid(4, 3));

@@ -5,6 +5,7 @@
 
 #include "common/HeapSettings.h"
 #include "widgets/ProgramIcon.h"
+#include "widgets/ProgramStyle.h"
 #include "widgets/ScreenFit.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     settleHeapThresholds();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MORVANEL"));
+    programstyle::install();
     QApplication::setWindowIcon(programicon::icon(programicon::Program::Vorn));
 
     StartOptions options;

@@ -1,5 +1,7 @@
 #include "Pixels.h"
 
+#include <QImageReader>
+
 #include <algorithm>
 #include <cstring>
 
@@ -150,6 +152,13 @@ void tileOnto(QImage& target, const QImage& source)
         for (int x = 0; x < tw; x += sw)
             std::memcpy(dstRow + x, srcRow, std::size_t(std::min(sw, tw - x)) * sizeof(PixelRGB));
     }
+}
+
+QImage readStockPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace pixels

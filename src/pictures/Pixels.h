@@ -94,6 +94,11 @@ QImage keyedOnAlpha(const QImage& picture, PixelRGB key);
 QImage scaledSmooth(const QImage& picture, QSize size);
 QImage scaledNearest(const QImage& picture, QSize size);
 
+// A PNG the program carries (a resource), read as PNG alone: the readers of
+// other formats are not asked whether they know it (Qt loads every picture
+// plug-in of the system to ask them).
+QImage readStockPng(const QString& path);
+
 // Draws the source over the target at (0, 0), clipped to the target.
 void drawOnto(QImage& target, const QImage& source);
 

@@ -62,7 +62,9 @@ LoadResult decodeWithQt(const QByteArray& data, PictureFormat format, const Size
     QByteArray bytes = data; // shared, not copied
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    // The format found from the bytes decodes them, no other reader.
     QImageReader reader(&buffer, qtFormat);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     const QSize full = reader.size();
     if (!full.isValid())
@@ -146,6 +148,7 @@ LoadResult decodeKeyedPng(const QByteArray& data, PixelRGB key)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull() || image.width() != declared.width || image.height() != declared.height)
         return LoadResult::failure(LoadError::Corrupt, QStringLiteral("PNG: %1").arg(reader.errorString()));

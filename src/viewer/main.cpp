@@ -7,6 +7,7 @@
 #include "language/LanguageTable.h"
 #include "language/QtTranslations.h"
 #include "widgets/ProgramIcon.h"
+#include "widgets/ProgramStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     settleHeapThresholds();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellimar"));
+    programstyle::install();
     QApplication::setWindowIcon(programicon::icon(programicon::Program::Pellimar));
 
     // Qt's own dialogs and buttons speak the language chosen in Vorn.

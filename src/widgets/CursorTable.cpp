@@ -2,6 +2,7 @@
 
 #include "CursorCatalogue.h"
 #include "WidgetResources.h"
+#include "pictures/Pixels.h"
 
 #include <QPixmap>
 #include <QVariant>
@@ -27,7 +28,8 @@ QCursor CursorTable::cursor(int number) const
     const CursorEntry* entry = m_entries.value(number);
     if (!entry)
         return QCursor();
-    const QPixmap picture(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(entry->name)));
+    const QPixmap picture =
+        QPixmap::fromImage(pixels::readStockPng(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(entry->name))));
     if (picture.isNull())
         return QCursor();
     const QPoint hot = cursorHotSpot(entry->shape);

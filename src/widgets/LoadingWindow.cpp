@@ -4,6 +4,7 @@
 
 #include "WidgetResources.h"
 #include "ReadableColours.h"
+#include "pictures/Pixels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ LoadingWindow::LoadingWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
 
     initWidgetResources();
     auto* emblem = new QLabel(this);
-    emblem->setPixmap(QPixmap(QStringLiteral(":/stock/chargement.png")).scaled(96, 96, Qt::KeepAspectRatio));
+    emblem->setPixmap(QPixmap::fromImage(pixels::readStockPng(QStringLiteral(":/stock/chargement.png"))).scaled(96, 96, Qt::KeepAspectRatio));
     emblem->setFixedSize(96, 96);
 
     lb_premt = new QLabel(QStringLiteral("Chargement en cours . . . . . . . . "), this);

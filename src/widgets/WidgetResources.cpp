@@ -16,5 +16,5 @@ void initWidgetResources()
 QImage absentPicture()
 {
     initWidgetResources();
-    return pixels::toSystemPicture(QImage(QStringLiteral(":/stock/imabs.png")));
+    return pixels::toSystemPicture(pixels::readStockPng(QStringLiteral(":/stock/imabs.png")));
 }

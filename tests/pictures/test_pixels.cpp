@@ -34,6 +34,27 @@ TEST(Pixels, SizesBeyondTheLimitsGiveNoPicture)
     EXPECT_FALSE(pixels::newPicture(pixels::kMaxSide, 2).isNull());
 }
 
+// A stock PNG is read as PNG only: bytes of another format under its name are
+// no picture (no other reader is asked for them).
+TEST(Pixels, StockPngsAreReadAsPngAlone)
+{
+    QTemporaryDir dir;
+    const QImage picture = pixels::newPicture(5, 4, FaireRGB(10, 20, 30));
+    struct Case {
+        const char* file;
+        const char* format;
+        bool read;
+    };
+    for (const Case& c : {Case{"png.png", "PNG", true}, Case{"bmp.png", "BMP", false}}) {
+        const QString path = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(picture.save(path, c.format)) << c.file;
+        const QImage read = pixels::readStockPng(path);
+        EXPECT_EQ(!read.isNull(), c.read) << c.file;
+        if (c.read)
+            EXPECT_EQ(read.pixel(2, 2), picture.pixel(2, 2));
+    }
+}
+
 TEST(Pixels, MaskIsIndexedByRowThenColumn)
 {
     Trans mask(3, 2);
