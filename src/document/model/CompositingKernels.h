@@ -159,16 +159,6 @@ inline int firstClearOrOpaque(const std::uint8_t* bytes, int from, int to)
     return c;
 }
 
-// Asks for the cache lines of `bytes` bytes from `at` ahead of their reading
-// (a mask row is read a band of rows at a time, a layer after another: in
-// stretches too short for the processor to foresee).
-inline void prefetchBytes(const void* at, std::size_t bytes)
-{
-    const auto* first = static_cast<const char*>(at);
-    for (std::size_t offset = 0; offset < bytes; offset += 64)
-        __builtin_prefetch(first + offset);
-}
-
 // Shapes change little from one row to the next, and the pixels where a row's
 // drawn part begins and ends follow a stretch that was skipped: they are the
 // ones that make the loop wait for memory. This remembers where the last row's

@@ -90,9 +90,6 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
         for (int r = band.row0; r < band.row1; ++r) {
             const int y = r + p.layer->Y;
             const std::uint8_t* mask = p.layer->Masque.row(r);
-            if (r + 1 < band.row1)
-                compositing::prefetchBytes(p.layer->Masque.row(r + 1) + p.clip.col0,
-                                           std::size_t(p.clip.col1 - p.clip.col0));
             Intervals& rowCovered = covered[std::size_t(y - y0)];
             added.clear();
             const auto walkGap = [&](int g0, int g1) {
