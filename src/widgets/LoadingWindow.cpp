@@ -25,7 +25,8 @@ LoadingWindow::LoadingWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
 
     initWidgetResources();
     auto* emblem = new QLabel(this);
-    emblem->setPixmap(QPixmap::fromImage(pixels::readStockPng(QStringLiteral(":/stock/chargement.png"))).scaled(96, 96, Qt::KeepAspectRatio));
+    const QImage emblemPicture = pixels::readStockPng(QStringLiteral(":/stock/chargement.png"));
+    emblem->setPixmap(QPixmap::fromImage(emblemPicture).scaled(96, 96, Qt::KeepAspectRatio));
     emblem->setFixedSize(96, 96);
 
     lb_premt = new QLabel(QStringLiteral("Chargement en cours . . . . . . . . "), this);

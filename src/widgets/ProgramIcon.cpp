@@ -93,7 +93,8 @@ public:
         auto kept = m_painted.find(side);
         if (kept == m_painted.end())
             kept = m_painted.insert(side, paintPicture(m_program, side));
-        if (mode == QIcon::Normal || mode == QIcon::Active || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+        if (mode == QIcon::Normal || mode == QIcon::Active || !widgets)
             return *kept;
         QStyleOption option;
         option.palette = QApplication::palette();
