@@ -1,5 +1,7 @@
 #include "OperationTable.h"
 
+#include "language/CommonTexts.h"
+
 #include <map>
 #include <utility>
 
@@ -42,7 +44,7 @@ Row newDocument(int code, bool arms)
         r.shown = {QStringLiteral("p30_GestNEWA1")};
     r.shown.append(QStringLiteral("tsxc_lb204"));
     r.sourceLabel = 952;
-    r.buttonText = 343;
+    r.buttonText = commontexts::kConfirm;
     r.button = QStringLiteral("BCOP_FichValiderNouv");
     r.returnValidates = r.doubleClickValidates = true;
     r.nameBox = NameBox::Open;

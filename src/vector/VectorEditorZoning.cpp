@@ -9,6 +9,7 @@
 
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
+#include "language/CommonTexts.h"
 #include "language/Translation.h"
 #include "widgets/CursorTable.h"
 #include "widgets/ShapeBox.h"
@@ -61,7 +62,7 @@ ZoningController::ZoningController(VectorEditorArea& area, MainEnvironment& env)
     };
     btInitZon = button("btInitZon", 1098); // "Initialiser"
     btConserver = button("btConserver", 1099); // "Conserver"
-    btAnnuler = button("btAnnuler", 195); // "Annuler"
+    btAnnuler = button("btAnnuler", commontexts::kCancel);
     btEnregistrer = button("btEnregistrer", 199); // "Enregistrer"
     layout->addStretch(1);
     page->placeVtgPage(kZoningPage, tsVtgZonage);
