@@ -79,15 +79,11 @@ QString fromWindows1252(const QByteArray& bytes)
     // Windows-1252 is Latin-1 but for 0x80..0x9F: the whole text is widened at
     // once, then those bytes are given their characters.
     QString out = QString::fromLatin1(bytes);
+    QChar* dst = out.data(); // its own: nothing shares it yet
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
-    QChar* dst = nullptr;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if ((src[i] & 0xE0) != 0x80)
-            continue;
-        if (!dst)
-            dst = out.data();
-        dst[i] = QChar(windows1252Char(src[i]));
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if ((src[i] & 0xE0) == 0x80)
+            dst[i] = QChar(windows1252Char(src[i]));
     return out;
 }
 

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 
-#include <memory>
-
 namespace programstyle {
 
 namespace {
