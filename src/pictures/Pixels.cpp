@@ -1,9 +1,12 @@
 #include "Pixels.h"
 
+#include "MaskRuns.h"
+
 #include <QImageReader>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 TRGB rowTable(QImage& picture)
 {
@@ -28,6 +31,68 @@ Trans::Trans(int width, int height, std::uint8_t fill)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
       m_bytes(std::size_t(m_width) * std::size_t(m_height), fill)
 {
+}
+
+Trans::Trans(const Trans& other)
+    : m_width(other.m_width), m_height(other.m_height), m_bytes(other.m_bytes), m_runs(other.runsKept()),
+      m_written(m_runs == nullptr)
+{
+}
+
+Trans::Trans(Trans&& other) noexcept
+    : m_width(other.m_width), m_height(other.m_height), m_bytes(std::move(other.m_bytes)),
+      m_runs(std::move(other.m_runs)), m_written(other.m_written.load(std::memory_order_relaxed))
+{
+    other.m_width = other.m_height = 0;
+    other.m_bytes.clear();
+    other.written();
+}
+
+Trans& Trans::operator=(const Trans& other)
+{
+    if (this != &other) {
+        Trans copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Trans& Trans::operator=(Trans&& other) noexcept
+{
+    if (this != &other) {
+        m_width = std::exchange(other.m_width, 0);
+        m_height = std::exchange(other.m_height, 0);
+        m_bytes = std::move(other.m_bytes);
+        other.m_bytes.clear();
+        m_runs = std::move(other.m_runs);
+        m_written.store(other.m_written.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        other.written();
+    }
+    return *this;
+}
+
+Trans::~Trans() = default;
+
+namespace {
+// Guards the runs kept by every mask: asked for by the threads of one
+// composition at once, made by the first.
+std::mutex runsLock;
+} // namespace
+
+std::shared_ptr<const MaskRuns> Trans::runs() const
+{
+    const std::lock_guard lock(runsLock);
+    if (m_written.load(std::memory_order_relaxed)) {
+        m_runs = MaskRuns::of(*this);
+        m_written.store(false, std::memory_order_relaxed);
+    }
+    return m_runs;
+}
+
+std::shared_ptr<const MaskRuns> Trans::runsKept() const
+{
+    const std::lock_guard lock(runsLock);
+    return m_written.load(std::memory_order_relaxed) ? nullptr : m_runs;
 }
 
 namespace pixels {

@@ -5,8 +5,12 @@
 #include <QImage>
 #include <QSize>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class MaskRuns;
 
 // Pictures in memory: every picture of the system is a QImage of Format_RGB32
 // (24-bit colour; the fourth byte of each pixel stays 255). Image code works on
@@ -25,16 +29,30 @@ ConstTRGB rowTable(const QImage& picture);
 
 // An opacity mask beside a picture, indexed by row and then column; each byte is an
 // opacity percent, 0 transparent to 100 fully opaque.
+//
+// The mask keeps its runs (MaskRuns) once asked for them, until it is written:
+// every access that may write (row, at and bytes on a mask that is not const)
+// drops them. Write through what such an access gave before the runs are next
+// asked for; a row address kept across a composition would leave them stale.
 class Trans {
 public:
     Trans() = default;
     Trans(int width, int height, std::uint8_t fill = 100);
+    Trans(const Trans& other);
+    Trans(Trans&& other) noexcept;
+    Trans& operator=(const Trans& other);
+    Trans& operator=(Trans&& other) noexcept;
+    ~Trans();
 
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool isEmpty() const { return m_bytes.empty(); }
 
-    std::uint8_t* row(int y) { return m_bytes.data() + std::size_t(y) * std::size_t(m_width); }
+    std::uint8_t* row(int y)
+    {
+        written();
+        return m_bytes.data() + std::size_t(y) * std::size_t(m_width);
+    }
     const std::uint8_t* row(int y) const
     {
         return m_bytes.data() + std::size_t(y) * std::size_t(m_width);
@@ -42,15 +60,35 @@ public:
     std::uint8_t& at(int y, int x) { return row(y)[x]; }
     std::uint8_t at(int y, int x) const { return row(y)[x]; }
 
-    std::vector<std::uint8_t>& bytes() { return m_bytes; }
+    std::vector<std::uint8_t>& bytes()
+    {
+        written();
+        return m_bytes;
+    }
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
 
-    friend bool operator==(const Trans&, const Trans&) = default;
+    // The mask's runs as they are now (made when first asked for after a
+    // write); null when the mask is walked byte by byte (see MaskRuns::of).
+    // Safe to ask from several threads while nothing writes the mask.
+    std::shared_ptr<const MaskRuns> runs() const;
+
+    friend bool operator==(const Trans& a, const Trans& b)
+    {
+        return a.m_width == b.m_width && a.m_height == b.m_height && a.m_bytes == b.m_bytes;
+    }
 
 private:
+    // The runs kept, when the mask was not written since they were made.
+    std::shared_ptr<const MaskRuns> runsKept() const;
+    // Threads may write different rows of one mask at once: the mark is atomic.
+    void written() { m_written.store(true, std::memory_order_relaxed); }
+
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_bytes;
+    // The runs made last, and whether the mask was written since.
+    mutable std::shared_ptr<const MaskRuns> m_runs;
+    mutable std::atomic<bool> m_written{true};
 };
 
 // A picture with its opacity mask of the same size: the record that layers are

@@ -360,15 +360,18 @@ TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
             : kind == 2  ? std::uint8_t(1 + rng.bounded(99))
                          : std::uint8_t(101 + rng.bounded(155));
     };
-    for (int trial = 0; trial < 40; ++trial) {
+    // The last trials' masks are runs long enough for the masks to keep them.
+    for (int trial = 0; trial < 60; ++trial) {
+        const bool longRuns = trial >= 40;
         std::vector<Insv> layers(1); // index 0 stands for the background, not laid
         const int count = 1 + int(rng.bounded(7));
         for (int i = 0; i < count; ++i) {
-            const int w = 1 + int(rng.bounded(120)), h = 1 + int(rng.bounded(50));
+            const int w = longRuns ? 200 + int(rng.bounded(400)) : 1 + int(rng.bounded(120));
+            const int h = 1 + int(rng.bounded(50));
             Insv layer;
             layer.Image = pixels::newPicture(w, h);
             layer.Masque = Trans(w, h, 0);
-            layer.X = int(rng.bounded(140)) - 40;
+            layer.X = longRuns ? int(rng.bounded(140)) - w / 2 : int(rng.bounded(140)) - 40;
             layer.Y = int(rng.bounded(70)) - 20;
             layer.Visible = rng.bounded(6) != 0;
             for (int y = 0; y < h; ++y) {
@@ -376,7 +379,7 @@ TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
                 // Mostly long runs (opaque ones cover the layers below), some alone.
                 for (int x = 0; x < w;) {
                     const int kind = rng.bounded(5) == 0 ? 1 : int(rng.bounded(4));
-                    const int length = 1 + int(rng.bounded(rng.bounded(3) == 0 ? 3 : 40));
+                    const int length = 1 + int(rng.bounded(longRuns ? 600 : rng.bounded(3) == 0 ? 3 : 40));
                     for (int n = 0; n < length && x < w; ++n, ++x) {
                         pixels[x] = FaireRGB(std::uint8_t(rng.bounded(256)), std::uint8_t(rng.bounded(256)),
                                              std::uint8_t(rng.bounded(256)));
@@ -397,6 +400,9 @@ TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
                 laid.push_back({&layers[i]});
             }
         }
+        keepRuns(laid);
+        if (longRuns)
+            ASSERT_TRUE(std::any_of(laid.begin(), laid.end(), [](const LaidLayer& l) { return l.runs != nullptr; }));
         for (const Ground ground : {Ground::Clear, Ground::Drawn}) {
             Imfd oneByOne{pixels::newPicture(kWidth, kHeight, kWhite), Trans(kWidth, kHeight, 0)};
             if (ground == Ground::Drawn)

@@ -2,10 +2,18 @@
 
 #include "pictures/FurRecolouring.h"
 #include "pictures/LuminanceMask.h"
+#include "pictures/MaskRuns.h"
+#include "pictures/MaskScan.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -62,6 +70,79 @@ TEST(Pixels, MaskIsIndexedByRowThenColumn)
     mask.at(1, 2) = 40;
     EXPECT_EQ(mask.bytes()[5], 40);
     EXPECT_EQ(mask.row(1)[2], 40);
+}
+
+// The runs a mask keeps, as "whole"/"partial" spans of each row read by
+// MaskRuns and by a scan of the bytes.
+std::vector<std::tuple<int, int, int, bool>> spansOf(const Trans& mask, const MaskRuns* runs, int from, int to)
+{
+    std::vector<std::tuple<int, int, int, bool>> spans;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto whole = [&](int s, int e) { spans.emplace_back(y, s, e, true); };
+        const auto partial = [&](int s, int e) { spans.emplace_back(y, s, e, false); };
+        if (runs)
+            runs->forEachSpan(y, from, to, whole, partial);
+        else
+            maskscan::forEachSpan(mask.row(y), from, to, whole, partial);
+    }
+    return spans;
+}
+
+TEST(Pixels, MaskRunsAreTheSpansOfItsBytesInAnyColumns)
+{
+    // Rows of long runs of each kind, one row empty, one byte beyond 100.
+    Trans mask(200, 4, 0);
+    std::fill(mask.row(0) + 10, mask.row(0) + 120, 100);
+    std::fill(mask.row(0) + 120, mask.row(0) + 130, 50);
+    std::fill(mask.row(2) + 0, mask.row(2) + 200, 100);
+    std::fill(mask.row(3) + 60, mask.row(3) + 150, 37);
+    mask.at(3, 199) = 180;
+    const std::shared_ptr<const MaskRuns> runs = mask.runs();
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(runs->height(), 4);
+    EXPECT_TRUE(runs->row(1).empty());
+    for (const auto& [from, to] : {std::pair{0, 200}, {0, 0}, {15, 125}, {120, 121}, {130, 200}, {61, 62}})
+        EXPECT_EQ(spansOf(mask, runs.get(), from, to), spansOf(std::as_const(mask), nullptr, from, to))
+            << from << ".." << to;
+    EXPECT_EQ(mask.runs(), runs) << "kept while nothing writes";
+}
+
+TEST(Pixels, EveryWriteOfAMaskDropsItsRuns)
+{
+    const auto spansNow = [](const Trans& mask) {
+        const std::shared_ptr<const MaskRuns> runs = mask.runs();
+        return spansOf(mask, runs.get(), 0, mask.width());
+    };
+    const auto scanned = [](const Trans& mask) { return spansOf(mask, nullptr, 0, mask.width()); };
+    const std::vector<std::pair<const char*, std::function<void(Trans&)>>> writes = {
+        {"row", [](Trans& m) { std::fill(m.row(1) + 5, m.row(1) + 90, 100); }},
+        {"at", [](Trans& m) { m.at(0, 3) = 0; }},
+        {"bytes", [](Trans& m) { std::fill(m.bytes().begin(), m.bytes().begin() + 64, 20); }},
+        {"assigned", [](Trans& m) { m = Trans(m.width(), m.height(), 40); }},
+        {"moved", [](Trans& m) {
+             Trans other(m.width(), m.height(), 0);
+             m = std::move(other);
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        Trans mask(128, 3, 100);
+        spansNow(mask);
+        write(mask);
+        EXPECT_EQ(spansNow(mask), scanned(mask)) << name;
+    }
+    // A copy keeps the runs of the same bytes; writing it leaves the first's.
+    Trans first(128, 3, 100);
+    const std::shared_ptr<const MaskRuns> runs = first.runs();
+    Trans copy = first;
+    EXPECT_EQ(copy.runs(), runs);
+    copy.at(2, 7) = 0;
+    EXPECT_EQ(spansNow(copy), scanned(copy));
+    EXPECT_EQ(first.runs(), runs);
+    // Scattered bytes are walked as they are.
+    Trans scattered(128, 3, 0);
+    for (int i = 0; i < 128 * 3; i += 2)
+        scattered.bytes()[std::size_t(i)] = 100;
+    EXPECT_FALSE(scattered.runs());
 }
 
 TEST(Pixels, AlphaIsFlattenedOntoWhite)

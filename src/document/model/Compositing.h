@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Document;
@@ -35,9 +36,16 @@ struct LaidLayer {
     const Insv* layer = nullptr;
     const QImage* pixels = nullptr;
     bool opaqueOnly = false;
+    // The runs of its mask, walked instead of the mask's bytes when given
+    // (see keepRuns).
+    std::shared_ptr<const MaskRuns> runs = nullptr;
 };
 
-// The visible layers [first, last] of `layers`, bottom to top.
+// Gives each layer the runs its mask keeps: asked once before the threads lay
+// their bands, which then share them.
+void keepRuns(std::vector<LaidLayer>& layers);
+
+// The visible layers [first, last] of `layers`, bottom to top, with their runs.
 std::vector<LaidLayer> visibleLayers(const std::vector<Insv>& layers, int first, int last);
 
 // Lays `layers` (bottom to top) over the target rows [rowFrom, rowTo) as

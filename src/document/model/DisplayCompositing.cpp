@@ -156,6 +156,7 @@ void ComposerDocument(const Document& document, const Insv& work, int vue, const
         }
         if (last >= 0 && layer(0).Visible)
             laid.push_back({&layer(0)});
+        keepRuns(laid);
         result.Image.bits(); // pixels of its own before the threads write through them
         document.environment().filterEngine->runBands(
             height, [&](int y0, int y1) { drawLayersOnto(laid, result, Ground::Clear, y0, y1); });

@@ -2,6 +2,7 @@
 #include "document/model/CompositingKernels.h"
 
 #include "pictures/ColourMixes.h"
+#include "pictures/MaskRuns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,7 +70,20 @@ struct Placed {
     compositing::Clip clip;
     compositing::ConstRows source;
     bool opaqueOnly;
+    const MaskRuns* runs; // the mask's, when it keeps them
 };
+
+// forEachSpan over the layer's row r, from its mask's runs when it was given
+// them, else from the mask's bytes.
+template <class Whole, class Partial>
+void forEachSpanOf(const Placed& p, int r, int from, int to, Whole whole, Partial partial)
+{
+    if (p.runs) {
+        p.runs->forEachSpan(r, from, to, whole, partial);
+        return;
+    }
+    compositing::forEachSpan(p.layer->Masque.row(r), from, to, whole, partial);
+}
 
 // The band of rows [y0, y1) (a few rows: they stay in the cache while every
 // layer is laid over them), `placed` from the top down.
@@ -89,12 +103,11 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
         const compositing::Clip band = p.clip.withinRows(p.layer->Y, y0, y1);
         for (int r = band.row0; r < band.row1; ++r) {
             const int y = r + p.layer->Y;
-            const std::uint8_t* mask = p.layer->Masque.row(r);
             Intervals& rowCovered = covered[std::size_t(y - y0)];
             added.clear();
             const auto walkGap = [&](int g0, int g1) {
-                compositing::forEachSpan(
-                    mask, g0 - dx, g1 - dx,
+                forEachSpanOf(
+                    p, r, g0 - dx, g1 - dx,
                     [&](int s, int e) {
                         layerRuns.push_back({y, s + dx, e + dx, true});
                         added.emplace_back(s + dx, e + dx);
@@ -123,8 +136,8 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
             std::uint8_t* toMask = target.Masque.row(y);
             // The layer's columns [s, e) land on the target's [s + dx, e + dx).
             const auto drawGap = [&](int g0, int g1) {
-                compositing::forEachSpan(
-                    mask, g0 - dx, g1 - dx,
+                forEachSpanOf(
+                    p, r, g0 - dx, g1 - dx,
                     [&](int s, int e) {
                         std::memcpy(to + (s + dx), from + s, std::size_t(e - s) * sizeof(PixelRGB));
                         std::memset(toMask + (s + dx), 100, std::size_t(e - s));
@@ -184,7 +197,7 @@ void drawLayersOnto(const std::vector<LaidLayer>& layers, Imfd& target, Ground g
         const compositing::Clip clip =
             compositing::clipTo(layer.X, layer.Y, w, h, target.width(), target.height()).withinRows(layer.Y, y0, y1);
         if (!clip.isEmpty())
-            placed.push_back({&layer, clip, compositing::ConstRows(pixels), laid->opaqueOnly});
+            placed.push_back({&layer, clip, compositing::ConstRows(pixels), laid->opaqueOnly, laid->runs.get()});
     }
     if (placed.empty())
         return;
@@ -194,12 +207,20 @@ void drawLayersOnto(const std::vector<LaidLayer>& layers, Imfd& target, Ground g
         drawBand(placed, rows, target, ground, b0, std::min(y1, b0 + kBandRows));
 }
 
+void keepRuns(std::vector<LaidLayer>& layers)
+{
+    for (LaidLayer& laid : layers)
+        if (laid.layer)
+            laid.runs = laid.layer->Masque.runs();
+}
+
 std::vector<LaidLayer> visibleLayers(const std::vector<Insv>& layers, int first, int last)
 {
     std::vector<LaidLayer> laid;
     for (int i = std::max(first, 0); i <= std::min(last, int(layers.size()) - 1); ++i)
         if (layers[std::size_t(i)].Visible)
             laid.push_back({&layers[std::size_t(i)]});
+    keepRuns(laid);
     return laid;
 }
 
