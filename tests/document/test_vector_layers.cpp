@@ -349,9 +349,11 @@ TEST(VectorLayers, ResizingALayerGivesItTheNewDrawing)
     fx.layers.RedimensionnerDessin(fx.doc.get(), d, 60, 80);
     EXPECT_EQ(fx.doc->currentLayer()->Dessin, d);
     ASSERT_TRUE(fx.layers.RendreImageVtg(fx.doc.get()));
-    EXPECT_EQ(fx.doc->currentLayer()->Image.size(), QSize(60, 80));
-    EXPECT_EQ(fx.doc->currentLayer()->Masque.at(2, 2), 0);
-    EXPECT_EQ(fx.doc->currentLayer()->Masque.at(40, 30), 100);
+    const Insv* current = fx.doc->currentLayer();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->Image.size(), QSize(60, 80));
+    EXPECT_EQ(current->Masque.at(2, 2), 0);
+    EXPECT_EQ(current->Masque.at(40, 30), 100);
 }
 
 } // namespace
