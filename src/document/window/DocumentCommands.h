@@ -164,13 +164,12 @@ public:
     int FacteurCtrl = 1;
     // The pointer and keys on the documents: the tool cursor shown over the
     // picture (its number is the tool); Ctrl and Shift held; the filter notice
-    // no longer shown; the layers moved together; the rotation being dragged
-    // (radians); the counter of new mark names.
+    // no longer shown; the rotation being dragged (radians); the counter of new
+    // mark names.
     int CurseurOutil = 0;
     bool CtrlEnfonce = false;
     bool MajEnfonce = false;
     bool AvisFiltresMasque = false;
-    QStringList ListeImagesDeplacees;
     float AngleRotation = 0;
     int CompteurReperes = 0;
     // The program's cursors, which the windows set on their pictures (the main

@@ -133,12 +133,15 @@ public:
     // The hit test at a point of the picture: ZonePoignee, CodePoignee and the
     // tool cursor.
     void TesterPoignees(QPoint canvasPoint);
-    // Moves the current layer with its associates: phase 0 press, 1 move, 2
-    // release, at a point of the picture; 22 a keyboard nudge by (x, y) screen
-    // steps.
-    void DeplacerImages(int phase, int x, bool keyboard, int y);
-    // The resize or rotation drag (ModeRotation), phases 0, 1 and 2.
-    void GlisserPoignee(int phase, int x, int y);
+    // The moments of a drag with the mouse button held.
+    enum class DragPhase { Press, Move, Release };
+    // Moves the current layer with its associates (code DeplacerImages) as the
+    // pointer drags it, at a point of the picture.
+    void moveLayers(DragPhase phase, QPoint canvasPoint);
+    // Moves them by (x, y) keyboard steps (the arrow keys).
+    void nudgeLayers(int x, int y);
+    // The resize or rotation drag (code GlisserPoignee; ModeRotation says which).
+    void dragHandle(DragPhase phase, QPoint canvasPoint);
     // The keys, seen before the window's children see them: true when the key
     // was taken.
     bool FormKeyDown(QKeyEvent* event);
@@ -180,7 +183,12 @@ public:
     int ModeRotation = 0;
     bool GlissementActif = false;
     bool DeplacementEnCours = false;
-    std::vector<QPoint> DecalagesDeplacement;
+    // A layer the move carries: its index and its offset from the pointer.
+    struct MovedLayer {
+        int index = 0;
+        QPoint offset;
+    };
+    std::vector<MovedLayer> m_movedLayers;
     QPoint DepartGlissement;
     bool DefilementEnCours = false;
     struct PanStart {
@@ -243,8 +251,8 @@ private:
     // continued to it.
     QPoint magnetise(QPoint canvasPoint, const QString& vertical, const QString& horizontal);
     void applyHandleDrag();
-    // The press (0), move (1) or release (2) of the drag the handle code names.
-    void dragPhase(int phase, QPoint canvasPoint);
+    // A moment of the drag the handle code names.
+    void dragPhase(DragPhase phase, QPoint canvasPoint);
     handles::ResizeDrag m_resize;
     bool m_handleDragStarted = false;
     float m_startAngle = 0;

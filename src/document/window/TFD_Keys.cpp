@@ -65,16 +65,16 @@ bool TFD::FormKeyDown(QKeyEvent* event)
         m_commands.CtrlEnfonce = true;
         return false;
     case Qt::Key_Left:
-        DeplacerImages(22, -step, true, 0);
+        nudgeLayers(-step, 0);
         return true;
     case Qt::Key_Up:
-        DeplacerImages(22, 0, true, -step);
+        nudgeLayers(0, -step);
         return true;
     case Qt::Key_Right:
-        DeplacerImages(22, step, true, 0);
+        nudgeLayers(step, 0);
         return true;
     case Qt::Key_Down:
-        DeplacerImages(22, 0, true, step);
+        nudgeLayers(0, step);
         return true;
     default:
         return false;

@@ -130,20 +130,20 @@ void TFD::FOND_MDown(QMouseEvent* event)
 
     TesterPoignees(p);
     GlissementActif = true;
-    dragPhase(0, p);
+    dragPhase(DragPhase::Press, p);
 }
 
-void TFD::dragPhase(int phase, QPoint p)
+void TFD::dragPhase(DragPhase phase, QPoint p)
 {
     // The handle code says which drag it is: a move, a rotation or a resize.
     if (CodePoignee == handles::kMove) {
-        DeplacerImages(phase, p.x(), false, p.y());
+        moveLayers(phase, p);
     } else if (handles::isRotation(CodePoignee)) {
         ModeRotation = 1;
-        GlisserPoignee(phase, p.x(), p.y());
+        dragHandle(phase, p);
     } else if (handles::isResize(CodePoignee)) {
         ModeRotation = 0;
-        GlisserPoignee(phase, p.x(), p.y());
+        dragHandle(phase, p);
     }
 }
 
@@ -171,7 +171,7 @@ void TFD::FOND_MMove(QMouseEvent* event)
         return;
     if (GlissementActif) {
         setToolCursor(m_commands.CurseurOutil);
-        dragPhase(1, p);
+        dragPhase(DragPhase::Move, p);
     } else {
         // The cursor follows what lies under the pointer.
         TesterPoignees(p);
@@ -203,7 +203,7 @@ void TFD::FOND_MUp(QMouseEvent* event)
         // nothing and its frame goes.
         GlissementActif = false;
         if (DeplacementEnCours)
-            DeplacerImages(2, p.x(), false, p.y());
+            moveLayers(DragPhase::Release, p);
         if (previewFrame) {
             previewFrame.reset();
             m_handleDragStarted = false;
@@ -220,7 +220,7 @@ void TFD::FOND_MUp(QMouseEvent* event)
                 end = magnetise(end, QStringLiteral("rv"), QStringLiteral("rh"));
             if (checked(c.ckMagnG))
                 end = magnetise(end, QStringLiteral("gv"), QStringLiteral("gh"));
-            dragPhase(2, end);
+            dragPhase(DragPhase::Release, end);
         }
     }
     m_commands.CtrlEnfonce = false;
@@ -253,20 +253,20 @@ QPoint TFD::magnetise(QPoint p, const QString& vertical, const QString& horizont
     const double scale = 1.0 / documentRatio();
     const QPoint end =
         handles::magnetised(p, handles::edgesOnScreen(layer->X, layer->Y, layer->width(), layer->height(), scale), snap);
-    DeplacerImages(1, end.x(), false, end.y());
+    moveLayers(DragPhase::Move, end);
     return end;
 }
 
 // ---- moving layers ------------------------------------------------------------------
 
-void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
+void TFD::moveLayers(DragPhase phase, QPoint canvasPoint)
 {
     Document& doc = *m_document;
     Insv* current = doc.currentLayer();
     if (!current)
         return;
     switch (phase) {
-    case 0: {
+    case DragPhase::Press: {
         if (!current->Visible) {
             m_commands.mainEnvironment().dialogs().showMessage(documenttexts::text(
                 doc.environment().language, documenttexts::kLayerNotVisible, u"Image sélectionnée non visible !"));
@@ -274,46 +274,42 @@ void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
         }
         // The background never moves with the mouse.
         DeplacementEnCours = doc.ImageCourante != 0;
-        const QPoint at = toDocument(QPoint(x, y));
-        m_commands.ListeImagesDeplacees.clear();
-        DecalagesDeplacement.clear();
+        const QPoint at = toDocument(canvasPoint);
+        m_movedLayers.clear();
         for (const std::int32_t link : current->Liens)
             if (link != -1 && doc.isLayerIndex(link)) {
                 const Insv& moved = doc.Images[std::size_t(link)];
-                m_commands.ListeImagesDeplacees.append(QString::number(link));
-                DecalagesDeplacement.push_back(QPoint(at.x() - moved.X, at.y() - moved.Y));
+                m_movedLayers.push_back({link, QPoint(at.x() - moved.X, at.y() - moved.Y)});
             }
         if (DeplacementEnCours) {
             std::vector<int> moving;
-            for (const QString& index : m_commands.ListeImagesDeplacees)
-                moving.push_back(index.toInt());
+            for (const MovedLayer& moved : m_movedLayers)
+                moving.push_back(moved.index);
             doc.beginLayerDrag(std::move(moving));
         }
         break;
     }
-    case 1: {
+    case DragPhase::Move: {
         if (!DeplacementEnCours)
             return;
-        const QPoint at = toDocument(QPoint(x, y));
-        const QStringList& list = m_commands.ListeImagesDeplacees;
-        for (qsizetype i = 0; i < list.size() && std::size_t(i) < DecalagesDeplacement.size(); ++i) {
-            const int index = list[i].toInt();
-            if (!doc.isLayerIndex(index))
+        const QPoint at = toDocument(canvasPoint);
+        for (const MovedLayer& moved : m_movedLayers) {
+            if (!doc.isLayerIndex(moved.index))
                 continue;
-            Insv& moved = doc.Images[std::size_t(index)];
-            moved.X = at.x() - DecalagesDeplacement[std::size_t(i)].x();
-            moved.Y = at.y() - DecalagesDeplacement[std::size_t(i)].y();
+            Insv& layer = doc.Images[std::size_t(moved.index)];
+            layer.X = at.x() - moved.offset.x();
+            layer.Y = at.y() - moved.offset.y();
         }
         // Only what moves is composed again while the button is held.
         doc.recomposeDragStep();
         ImFond->update();
         break;
     }
-    case 2:
+    case DragPhase::Release:
         if (DeplacementEnCours) {
             DeplacementEnCours = false;
             doc.Modifie = 1;
-            DecalagesDeplacement.clear();
+            m_movedLayers.clear();
             // The filters left out while moving are drawn once, where it ended,
             // over the places the layers left and took.
             if (doc.endLayerDrag()) {
@@ -322,36 +318,39 @@ void TFD::DeplacerImages(int phase, int x, bool keyboard, int y)
             }
         }
         break;
-    case 22: {
-        const double ratio = documentRatio();
-        const int dx = keyboard ? handles::keyboardStep(x, ratio) : x;
-        const int dy = keyboard ? handles::keyboardStep(y, ratio) : y;
-        // Copied first: the links name the layers, the current one among them.
-        const auto links = current->Liens;
-        for (const std::int32_t link : links)
-            if (link != -1 && doc.isLayerIndex(link)) {
-                doc.Images[std::size_t(link)].X += dx;
-                doc.Images[std::size_t(link)].Y += dy;
-            }
-        // Only the places the layers left and took are composed again.
-        doc.recomposeMoved();
-        ImFond->update();
-        doc.Modifie = 1;
-        break;
     }
-    default:
-        break;
-    }
+}
+
+void TFD::nudgeLayers(int x, int y)
+{
+    Document& doc = *m_document;
+    Insv* current = doc.currentLayer();
+    if (!current)
+        return;
+    const double ratio = documentRatio();
+    const int dx = handles::keyboardStep(x, ratio);
+    const int dy = handles::keyboardStep(y, ratio);
+    // Copied first: the links name the layers, the current one among them.
+    const auto links = current->Liens;
+    for (const std::int32_t link : links)
+        if (link != -1 && doc.isLayerIndex(link)) {
+            doc.Images[std::size_t(link)].X += dx;
+            doc.Images[std::size_t(link)].Y += dy;
+        }
+    // Only the places the layers left and took are composed again.
+    doc.recomposeMoved();
+    ImFond->update();
+    doc.Modifie = 1;
 }
 
 // ---- resize and rotation drags --------------------------------------------------------
 
-void TFD::GlisserPoignee(int phase, int x, int y)
+void TFD::dragHandle(DragPhase phase, QPoint canvasPoint)
 {
     Document& doc = *m_document;
-    const QPoint at = toDocument(QPoint(x, y));
+    const QPoint at = toDocument(canvasPoint);
     const bool shift = m_commands.FacteurMaj == kShiftFactor;
-    if (phase == 0) {
+    if (phase == DragPhase::Press) {
         DepartGlissement = at;
         m_handleDragStarted = true;
         m_dragStartFrame = doc.PointsCadre;
@@ -382,7 +381,7 @@ void TFD::GlisserPoignee(int phase, int x, int y)
         m_commands.AngleRotation = angle;
         previewFrame = handles::turnedFrame(m_dragStartFrame, m_dragStartFrame.centre, angle);
     }
-    if (phase == 1) {
+    if (phase == DragPhase::Move) {
         ImFond->update();
         return;
     }
