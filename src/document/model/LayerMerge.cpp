@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <future>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -121,15 +122,15 @@ QString mergedOutlineFileName()
     return QStringLiteral("ajoutvtg.bmp");
 }
 
-MergeResult FusionnerImages(Document& doc, int mode, QString* error)
-{
-    if (mode < mergemodes::kAll || mode > mergemodes::kAssociatedForDrawing)
-        return MergeResult::Nothing;
-    const std::vector<Participant> participants = participantsOf(doc, mode);
-    if (participants.empty())
-        return MergeResult::Nothing;
+namespace {
 
-    // The frame: the true extremes, however far a layer lies.
+// The frame the participants cover: the true extremes, however far a layer lies.
+struct Frame {
+    qint64 x = 0, y = 0, width = 0, height = 0;
+};
+
+Frame frameOf(const Document& doc, const std::vector<Participant>& participants)
+{
     qint64 minX = LLONG_MAX, minY = LLONG_MAX, maxX = LLONG_MIN, maxY = LLONG_MIN;
     for (const Participant& p : participants) {
         const Insv& layer = doc.Images[std::size_t(p.index)];
@@ -138,111 +139,120 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         maxX = std::max<qint64>(maxX, qint64(layer.X) + layer.width());
         maxY = std::max<qint64>(maxY, qint64(layer.Y) + layer.height());
     }
-    const qint64 width = maxX - minX;
-    const qint64 height = maxY - minY;
-    if (width <= 0 || height <= 0)
-        return MergeResult::Nothing;
-    if (!pixels::isAcceptableSize(width, height)) {
-        fail(error, QStringLiteral("a merged layer of %1 x %2 pixels cannot be made").arg(width).arg(height));
-        return MergeResult::Failed;
-    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
 
-    // The merged picture P, its mask M and the combined outline S, in memory.
+// The merged picture, its mask and the combined outline, in memory.
+struct MergedPictures {
+    QImage picture;
+    QImage outline;
+    Trans mask;
+};
+
+// The participants laid into the frame (of an acceptable size); nothing when
+// memory runs out.
+std::optional<MergedPictures> layParticipants(const Document& doc, const std::vector<Participant>& participants,
+                                              const Frame& frame)
+{
     const PixelRGB blank = doc.environment().TeinteTransparente;
-    QImage picture = pixels::newPicture(int(width), int(height), blank);
-    QImage outline = pixels::newPicture(int(width), int(height), blank);
-    Trans mask(int(width), int(height), 0);
-    if (picture.isNull() || outline.isNull()) {
-        fail(error, QStringLiteral("not enough memory for the merged layer"));
-        return MergeResult::Failed;
-    }
+    MergedPictures merged{pixels::newPicture(int(frame.width), int(frame.height), blank),
+                          pixels::newPicture(int(frame.width), int(frame.height), blank),
+                          Trans(int(frame.width), int(frame.height), 0)};
+    if (merged.picture.isNull() || merged.outline.isNull())
+        return std::nullopt;
     for (const Participant& p : participants) {
         if (!p.givesPixels)
             continue;
         const Insv& layer = doc.Images[std::size_t(p.index)];
         const QImage sv = pictureOrFile(layer.ImageSv, doc.DossierTravail, layer.FichierSv);
-        layParticipant(layer, sv.isNull() ? layer.Image : sv, int(layer.X - minX), int(layer.Y - minY), picture,
-                       outline, mask);
+        layParticipant(layer, sv.isNull() ? layer.Image : sv, int(layer.X - frame.x), int(layer.Y - frame.y),
+                       merged.picture, merged.outline, merged.mask);
     }
+    return merged;
+}
 
-    // The new layer, named while the participants still bear their names so
-    // that its files never fall on theirs.
-    DocumentEnvironment& env = doc.environment();
+// The new layer, named while the participants still bear their names so that
+// its files never fall on theirs (the layer counter moves on).
+Insv newMergedLayer(Document& doc, const Frame& frame, MergedPictures&& pictures)
+{
     Insv merged;
     merged.Genre = QStringLiteral("in");
-    const int keptCounter = env.CompteurImages;
     merged.Nom = doc.NomImageParDefaut();
     nameWorkFiles(merged, doc.NomDocument);
-    merged.X = std::int32_t(minX);
-    merged.Y = std::int32_t(minY);
+    merged.X = std::int32_t(frame.x);
+    merged.Y = std::int32_t(frame.y);
     merged.Visible = 1;
-    merged.Image = picture;
-    merged.ImageAt = picture;
-    merged.ImageSv = outline;
-    merged.Masque = std::move(mask);
+    merged.Image = pictures.picture;
+    merged.ImageAt = pictures.picture;
+    merged.ImageSv = pictures.outline;
+    merged.Masque = std::move(pictures.mask);
+    return merged;
+}
 
-    const bool forDrawing = mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing;
-    QByteArray pictureBytes, outlineBytes, maskBytes;
-    QString why;
-    // The three files are encoded side by side: each encoding reads its own
-    // picture only.
+// The bytes of the new layer's files.
+struct MergedFiles {
+    QByteArray picture, outline, mask;
+};
+
+// Encodes the new layer's picture, mask and (unless for the drawing module)
+// outline side by side: each encoding reads its own picture only.
+bool encodeMerged(const Insv& merged, bool forDrawing, MergedFiles& files, QString& why)
+{
     QString outlineWhy, maskWhy;
     auto outlineDone = std::async(std::launch::async, [&] {
-        return forDrawing || pictures::encodeBmp(outline, outlineBytes, &outlineWhy);
+        return forDrawing || pictures::encodeBmp(merged.ImageSv, files.outline, &outlineWhy);
     });
-    auto maskDone = std::async(std::launch::async, [&] {
-        return encodeMaskBmp(merged.Masque, maskBytes, &maskWhy);
-    });
-    const bool pictureEncoded = pictures::encodeBmp(picture, pictureBytes, &why);
+    auto maskDone = std::async(std::launch::async, [&] { return encodeMaskBmp(merged.Masque, files.mask, &maskWhy); });
+    const bool pictureEncoded = pictures::encodeBmp(merged.Image, files.picture, &why);
     const bool outlineEncoded = outlineDone.get();
     const bool maskEncoded = maskDone.get();
     if (why.isEmpty())
         why = !outlineWhy.isEmpty() ? outlineWhy : maskWhy;
-    if (!pictureEncoded || !outlineEncoded || !maskEncoded) {
-        env.CompteurImages = keptCounter;
-        fail(error, why);
-        return MergeResult::Failed;
-    }
+    return pictureEncoded && outlineEncoded && maskEncoded;
+}
 
-    if (forDrawing) {
-        // The drawing module starts from the combined outline; the merged
-        // picture and its mask go to the working folder under the new layer's
-        // names all the same, and the layer list stays as it is.
-        FileTransaction files(doc.DossierTravail);
-        files.stage(merged.FichierCl, pictureBytes);
-        files.stage(merged.FichierAt, pictureBytes);
-        files.stage(merged.FichierMasque, maskBytes);
-        if (!files.ok()) {
-            env.CompteurImages = keptCounter;
-            fail(error, files.error());
-            return MergeResult::Failed;
-        }
-        if (!pictures::writeBmp(joinPath(env.DossierTemporaire, mergedOutlineFileName()), outline, &why)) {
-            env.CompteurImages = keptCounter;
-            fail(error, why);
-            return MergeResult::Failed;
-        }
-        if (!files.commit()) {
-            env.CompteurImages = keptCounter;
-            fail(error, files.error());
-            return MergeResult::Failed;
-        }
-        return MergeResult::Merged;
+// For the drawing module, which starts from the combined outline: the merged
+// picture and its mask go to the working folder under the new layer's names
+// all the same, and the layer list stays as it is.
+bool keepForDrawing(Document& doc, const Insv& merged, const MergedFiles& bytes, QString& why)
+{
+    FileTransaction files(doc.DossierTravail);
+    files.stage(merged.FichierCl, bytes.picture);
+    files.stage(merged.FichierAt, bytes.picture);
+    files.stage(merged.FichierMasque, bytes.mask);
+    if (!files.ok()) {
+        why = files.error();
+        return false;
     }
+    if (!pictures::writeBmp(joinPath(doc.environment().DossierTemporaire, mergedOutlineFileName()), merged.ImageSv,
+                            &why))
+        return false;
+    if (!files.commit()) {
+        why = files.error();
+        return false;
+    }
+    return true;
+}
 
+// The participants give way to the merged layer, which becomes the current
+// one; the composite, the previews and the descriptor are written. On a failure
+// the document is as it was (the layer counter back at `keptCounter`).
+bool replaceParticipants(Document& doc, int mode, const std::vector<Participant>& participants, Insv&& merged,
+                         const MergedFiles& bytes, int keptCounter, QString& why)
+{
+    DocumentEnvironment& env = doc.environment();
     // The new layer's files are written while the layer list changes and the
     // composite is rendered; they go in place before anything else is written.
     FileTransaction files(doc.DossierTravail);
-    files.stage(merged.FichierCl, pictureBytes);
-    files.stageSameAs(merged.FichierAt, merged.FichierCl, pictureBytes);
-    files.stage(merged.FichierSv, outlineBytes);
-    files.stage(merged.FichierMasque, maskBytes);
+    files.stage(merged.FichierCl, bytes.picture);
+    files.stageSameAs(merged.FichierAt, merged.FichierCl, bytes.picture);
+    files.stage(merged.FichierSv, bytes.outline);
+    files.stage(merged.FichierMasque, bytes.mask);
     const QStringList newFiles = {merged.FichierCl, merged.FichierAt, merged.FichierSv, merged.FichierMasque};
     const auto removeNewFiles = [&] {
         for (const QString& file : newFiles)
             QFile::remove(joinPath(doc.DossierTravail, file));
     };
-
     // The participants' files, deleted once the new state is on disk.
     QStringList doomedFiles;
     QStringList removed;
@@ -309,13 +319,12 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     const QByteArray previewBytes = previewDone.get();
     if (!files.commit()) {
         restore(false);
-        fail(error, files.error());
-        return MergeResult::Failed;
+        why = files.error();
+        return false;
     }
     if (!compositeEncoded) {
         restore(true);
-        fail(error, why);
-        return MergeResult::Failed;
+        return false;
     }
     // The descriptor is written while the previews are.
     FileTransaction previews(doc.DossierTravail);
@@ -328,8 +337,8 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
         // The descriptor already describes the new state: the old one goes back.
         if (descriptorWritten)
             doc.EcrireDescripteur();
-        fail(error, reason);
-        return MergeResult::Failed;
+        why = reason;
+        return false;
     }
     for (const QString& file : doomedFiles)
         if (!file.isEmpty())
@@ -337,5 +346,44 @@ MergeResult FusionnerImages(Document& doc, int mode, QString* error)
     doc.Modifie = 1;
     if (doc.events.layersChanged)
         doc.events.layersChanged();
+    return true;
+}
+
+} // namespace
+
+MergeResult FusionnerImages(Document& doc, int mode, QString* error)
+{
+    if (mode < mergemodes::kAll || mode > mergemodes::kAssociatedForDrawing)
+        return MergeResult::Nothing;
+    const std::vector<Participant> participants = participantsOf(doc, mode);
+    if (participants.empty())
+        return MergeResult::Nothing;
+    const Frame frame = frameOf(doc, participants);
+    if (frame.width <= 0 || frame.height <= 0)
+        return MergeResult::Nothing;
+    if (!pixels::isAcceptableSize(frame.width, frame.height)) {
+        fail(error,
+             QStringLiteral("a merged layer of %1 x %2 pixels cannot be made").arg(frame.width).arg(frame.height));
+        return MergeResult::Failed;
+    }
+    std::optional<MergedPictures> pictures = layParticipants(doc, participants, frame);
+    if (!pictures) {
+        fail(error, QStringLiteral("not enough memory for the merged layer"));
+        return MergeResult::Failed;
+    }
+    DocumentEnvironment& env = doc.environment();
+    const int keptCounter = env.CompteurImages;
+    Insv merged = newMergedLayer(doc, frame, std::move(*pictures));
+    const bool forDrawing = mode == mergemodes::kVisibleForDrawing || mode == mergemodes::kAssociatedForDrawing;
+    MergedFiles bytes;
+    QString why;
+    const bool done = encodeMerged(merged, forDrawing, bytes, why)
+        && (forDrawing ? keepForDrawing(doc, merged, bytes, why)
+                       : replaceParticipants(doc, mode, participants, std::move(merged), bytes, keptCounter, why));
+    if (!done) {
+        env.CompteurImages = keptCounter;
+        fail(error, why);
+        return MergeResult::Failed;
+    }
     return MergeResult::Merged;
 }
