@@ -23,9 +23,10 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <new>
 #include <filesystem>
 #include <limits>
+#include <new>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -777,99 +778,93 @@ QString readFailure(zip_file_t* file, const QString& member)
 
 } // namespace
 
-ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, const ZipMemberCap& capOf)
-{
-    ZipExtraction result;
-    const auto stop = [&](ZipProblem problem, const QString& subject, const QString& why) {
-        result.ok = false;
-        result.problem = problem;
-        result.subject = subject;
-        result.error = why;
-        m_error = why;
-        return result;
-    };
-    if (!m_zip)
-        return stop(ZipProblem::Unreadable, {}, QStringLiteral("the archive is not open"));
-    if (!m_duplicates.isEmpty())
-        return stop(ZipProblem::Damaged, m_duplicates.first(),
-                    QStringLiteral("the archive is damaged: two members are named \"%1\"").arg(m_duplicates.first()));
+namespace {
 
-    struct Entry {
-        zip_uint64_t index;
-        QString stored;
-        QString relative;
-        bool refused;
-        qint64 size;
-        bool folder;
-    };
-    std::vector<Entry> entries;
+// What stopped an extraction: the problem, the member or file it names, the
+// words, and the system's error number when the system refused.
+struct Stop {
+    ZipProblem problem = ZipProblem::None;
+    QString subject;
+    QString why;
+    int systemError = 0;
+};
+
+// A member of the archive as listed.
+struct Entry {
+    zip_uint64_t index = 0;
+    QString stored;   // its name as stored
+    QString relative; // the path it lands on inside the folder
+    bool refused = false;
+    qint64 size = 0;
+    bool folder = false;
+};
+
+// The members to extract in archive order, their names and sizes checked
+// against each other and the limits; the members the cap leaves out are added
+// to `skipped`.
+std::optional<Stop> listMembers(zip_t* za, const ZipLimits& limits, const ZipMemberCap& capOf,
+                                std::vector<Entry>& entries, QStringList& skipped)
+{
     QSet<QString> relatives;
     qint64 total = 0;
-    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    const zip_int64_t count = zip_get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &st) != 0)
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0)
             continue;
-        Entry e{zip_uint64_t(i), decodedName(m_zip, zip_uint64_t(i)), {}, false, 0, false};
+        Entry e{zip_uint64_t(i), decodedName(za, zip_uint64_t(i)), {}, false, 0, false};
         if (!(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(std::numeric_limits<qint64>::max()))
-            return stop(ZipProblem::Damaged, e.stored,
-                        QStringLiteral("the member \"%1\" gives no usable size").arg(e.stored));
+            return Stop{ZipProblem::Damaged, e.stored,
+                        QStringLiteral("the member \"%1\" gives no usable size").arg(e.stored)};
         e.size = qint64(st.size);
         e.folder = e.stored.endsWith(u'/') || e.stored.endsWith(u'\\');
-        e.refused = isLink(m_zip, e.index) || !safeRelativePath(e.stored, e.relative);
+        e.refused = isLink(za, e.index) || !safeRelativePath(e.stored, e.relative);
         if (!e.refused && !e.folder && !e.relative.isEmpty()) {
             // "a/b" and "a\b" or "./a/b" land on one file: the archive is damaged.
             if (relatives.contains(e.relative))
-                return stop(ZipProblem::Damaged, e.stored,
-                            QStringLiteral("the archive is damaged: two members land on \"%1\"").arg(e.relative));
+                return Stop{ZipProblem::Damaged, e.stored,
+                            QStringLiteral("the archive is damaged: two members land on \"%1\"").arg(e.relative)};
             relatives.insert(e.relative);
         }
         if (capOf && !e.refused && !e.folder) {
             const qint64 cap = capOf(e.relative);
             if (cap < 0) {
-                result.skipped.append(e.stored);
+                skipped.append(e.stored);
                 continue;
             }
             if (e.size > cap)
-                return stop(ZipProblem::TooLarge, e.stored,
+                return Stop{ZipProblem::TooLarge, e.stored,
                             QStringLiteral("the member \"%1\" announces %2 bytes, more than the %3 it may hold")
                                 .arg(e.stored)
                                 .arg(e.size)
-                                .arg(cap));
+                                .arg(cap)};
         }
         if (e.size > limits.maxTotalBytes)
-            return stop(ZipProblem::TooLarge, e.stored,
+            return Stop{ZipProblem::TooLarge, e.stored,
                         QStringLiteral("the member \"%1\" announces %2 bytes, beyond the limit of %3")
                             .arg(e.stored)
                             .arg(e.size)
-                            .arg(limits.maxTotalBytes));
+                            .arg(limits.maxTotalBytes)};
         total += e.size;
         entries.push_back(e);
         if (qint64(entries.size()) > limits.maxMembers)
-            return stop(ZipProblem::TooManyMembers, {},
-                        QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers));
+            return Stop{ZipProblem::TooManyMembers, {},
+                        QStringLiteral("the archive holds more than %1 members").arg(limits.maxMembers)};
         if (total > limits.maxTotalBytes)
-            return stop(ZipProblem::TooLarge, {},
-                        QStringLiteral("the archive unpacks to more than %1 bytes").arg(limits.maxTotalBytes));
+            return Stop{ZipProblem::TooLarge, {},
+                        QStringLiteral("the archive unpacks to more than %1 bytes").arg(limits.maxTotalBytes)};
     }
+    return std::nullopt;
+}
 
-    QString outside;
-    if (!programfolder::mayWrite(folder, &outside))
-        return stop(ZipProblem::CannotWrite, {}, outside);
-    if (!QDir().mkpath(folder)) {
-        result.systemError = errno;
-        return stop(ZipProblem::CannotWrite, {}, QStringLiteral("cannot create %1").arg(folder));
-    }
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty())
-        return stop(ZipProblem::CannotWrite, {}, QStringLiteral("cannot reach %1").arg(folder));
-
-    // Folders are made and unsafe members refused in archive order first; the
-    // files are then written, on several threads when asked.
-    std::vector<const Entry*> files;
+// Makes the folders and refuses the unsafe members (added to `refused`) in
+// archive order; the file members left to write go to `files`.
+std::optional<Stop> makeFolders(const QString& root, const std::vector<Entry>& entries, QStringList& refused,
+                                std::vector<const Entry*>& files)
+{
     for (const Entry& e : entries) {
         if (e.refused) {
-            result.refused.append(e.stored);
+            refused.append(e.stored);
             continue;
         }
         if (e.relative.isEmpty())
@@ -881,191 +876,255 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
         if (!makeFoldersInside(root, folderPart, systemError)) {
             // The system could not make the folder (a name too long for the
             // file system, a full disk): the archive is not to blame for that.
-            if (systemError != 0) {
-                result.systemError = systemError;
-                return stop(ZipProblem::CannotWrite, folderPart,
-                            QStringLiteral("cannot create %1: %2").arg(folderPart, systemreason::text(systemError)));
-            }
-            result.refused.append(e.stored);
+            if (systemError != 0)
+                return Stop{ZipProblem::CannotWrite, folderPart,
+                            QStringLiteral("cannot create %1: %2").arg(folderPart, systemreason::text(systemError)),
+                            systemError};
+            refused.append(e.stored);
             continue;
         }
         if (e.folder)
             continue;
         if (QFileInfo(target).isSymLink() || QFileInfo(target).isDir()) {
-            result.refused.append(e.stored);
+            refused.append(e.stored);
             continue;
         }
         files.push_back(&e);
     }
+    return std::nullopt;
+}
 
-    struct FileOutcome {
-        bool done = false;
-        ZipProblem problem = ZipProblem::None;
-        QString subject;
-        QString failure;
-        int systemError = 0;
-    };
-    std::vector<FileOutcome> outcomes(files.size());
+// A file member's outcome, set by the thread that wrote it.
+struct FileOutcome {
+    bool done = false;
+    Stop stop; // its problem None when it was left unfinished for another's
+};
+
+// What the writers of one extraction share.
+struct Unpacking {
+    QString root;
+    ZipLimits limits;
+    bool readOnly = false;
     std::atomic<qint64> unpacked{0};
     std::atomic<bool> stopped{false};
-    const QByteArray archivePath = QFile::encodeName(m_path);
+};
 
-    const auto writeFile = [&](zip_t* za, const Entry& e, std::vector<char>& buffer, FileOutcome& outcome) {
-        const auto failed = [&](ZipProblem problem, const QString& subject, const QString& failure) {
-            outcome.problem = problem;
-            outcome.subject = subject;
-            outcome.failure = failure;
-            stopped.store(true);
-        };
-        const QString target = root + u'/' + e.relative;
-        const qsizetype slash = e.relative.lastIndexOf(u'/');
-        // A deflated member of an archive opened read-only is unpacked whole,
-        // then written as it would be read; any other comes through libzip's
-        // stream, a buffer at a time.
-        QByteArray packed;
-        QByteArray whole;
-        QString wholeFailure;
-        const WholeRead road = m_readOnly ? readWhole(za, e.index, e.stored, packed, whole, wholeFailure)
-                                          : WholeRead::Unhandled;
-        packed = QByteArray();
-        if (road == WholeRead::Failed)
-            return failed(ZipProblem::Damaged, e.stored, wholeFailure);
-        zip_file_t* file = nullptr;
-        if (road == WholeRead::Unhandled) {
-            file = zip_fopen_index(za, e.index, 0);
-            if (!file)
-                return failed(ZipProblem::Damaged, e.stored,
-                              QStringLiteral("the member \"%1\" cannot be opened: %2")
-                                  .arg(e.stored, QString::fromLocal8Bit(zip_strerror(za))));
+// Writes a file member to a scratch file beside its target, then renames it
+// onto the target: what it unpacks is checked against its announced size and
+// the limits as it comes.
+void writeMember(zip_t* za, Unpacking& job, const Entry& e, std::vector<char>& buffer, FileOutcome& outcome)
+{
+    const ZipLimits& limits = job.limits;
+    const auto failed = [&](ZipProblem problem, const QString& subject, const QString& failure) {
+        outcome.stop.problem = problem;
+        outcome.stop.subject = subject;
+        outcome.stop.why = failure;
+        job.stopped.store(true);
+    };
+    const QString target = job.root + u'/' + e.relative;
+    const qsizetype slash = e.relative.lastIndexOf(u'/');
+    // A deflated member of an archive opened read-only is unpacked whole,
+    // then written as it would be read; any other comes through libzip's
+    // stream, a buffer at a time.
+    QByteArray packed;
+    QByteArray whole;
+    QString wholeFailure;
+    const WholeRead road =
+        job.readOnly ? readWhole(za, e.index, e.stored, packed, whole, wholeFailure) : WholeRead::Unhandled;
+    packed = QByteArray();
+    if (road == WholeRead::Failed)
+        return failed(ZipProblem::Damaged, e.stored, wholeFailure);
+    zip_file_t* file = nullptr;
+    if (road == WholeRead::Unhandled) {
+        file = zip_fopen_index(za, e.index, 0);
+        if (!file)
+            return failed(ZipProblem::Damaged, e.stored,
+                          QStringLiteral("the member \"%1\" cannot be opened: %2")
+                              .arg(e.stored, QString::fromLocal8Bit(zip_strerror(za))));
+    }
+    qsizetype wholeAt = 0;
+    // The next bytes of the member at `data`: 0 at its end, negative on a
+    // read error of the stream.
+    const auto nextBytes = [&](const char*& data) -> zip_int64_t {
+        if (!file) {
+            const qsizetype n = std::min(qsizetype(buffer.size()), whole.size() - wholeAt);
+            data = whole.constData() + wholeAt;
+            wholeAt += n;
+            return zip_int64_t(n);
         }
-        qsizetype wholeAt = 0;
-        // The next bytes of the member at `data`: 0 at its end, negative on a
-        // read error of the stream.
-        const auto nextBytes = [&](const char*& data) -> zip_int64_t {
-            if (!file) {
-                const qsizetype n = std::min(qsizetype(buffer.size()), whole.size() - wholeAt);
-                data = whole.constData() + wholeAt;
-                wholeAt += n;
-                return zip_int64_t(n);
-            }
-            data = buffer.data();
-            return zip_fread(file, buffer.data(), buffer.size());
-        };
-        const auto closeMember = [&] {
-            if (file)
-                zip_fclose(file);
-            file = nullptr;
-        };
-        // The scratch file is made anew beside the target (O_EXCL): an existing
-        // file or link is never opened, whatever its name.
-        const QString targetFolder = slash < 0 ? root : root + u'/' + e.relative.left(slash);
-        QTemporaryFile out(targetFolder + QStringLiteral("/.unzip-XXXXXX.part~"));
-        if (!out.open()) {
-            outcome.systemError = errno;
-            closeMember();
-            return failed(ZipProblem::CannotWrite, e.relative,
-                          QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
-        }
-        qint64 written = 0;
-        QString failure;
-        ZipProblem problem = ZipProblem::Damaged;
-        while (true) {
-            const char* data = nullptr;
-            const zip_int64_t n = nextBytes(data);
-            if (n < 0) {
-                failure = readFailure(file, e.stored);
-                break;
-            }
-            if (n == 0)
-                break;
-            written += n;
-            const qint64 total = unpacked.fetch_add(n) + n;
-            if (written > e.size || total > limits.maxTotalBytes) {
-                failure = QStringLiteral("%1 unpacks to more than it announces").arg(e.stored);
-                break;
-            }
-            if (out.write(data, n) != n) {
-                outcome.systemError = systemreason::errorNumberOf(out, errno);
-                problem = ZipProblem::CannotWrite;
-                failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
-                break;
-            }
-            if (limits.keepGoing && !limits.keepGoing(total)) {
-                problem = ZipProblem::Cancelled;
-                failure = QStringLiteral("the extraction was stopped");
-                break;
-            }
-            if (stopped.load())
-                break; // another member failed: that one is reported
-        }
-        if (failure.isEmpty() && written < e.size && !stopped.load())
-            failure = QStringLiteral("%1 is damaged: it holds %2 of the %3 bytes it announces")
-                          .arg(e.stored)
-                          .arg(written)
-                          .arg(e.size);
+        data = buffer.data();
+        return zip_fread(file, buffer.data(), buffer.size());
+    };
+    const auto closeMember = [&] {
+        if (file)
+            zip_fclose(file);
+        file = nullptr;
+    };
+    // The scratch file is made anew beside the target (O_EXCL): an existing
+    // file or link is never opened, whatever its name.
+    const QString targetFolder = slash < 0 ? job.root : job.root + u'/' + e.relative.left(slash);
+    QTemporaryFile out(targetFolder + QStringLiteral("/.unzip-XXXXXX.part~"));
+    if (!out.open()) {
+        outcome.stop.systemError = errno;
         closeMember();
-        whole = QByteArray();
-        if (failure.isEmpty() && stopped.load())
-            return; // left unfinished, its scratch file removed
-        if (failure.isEmpty() && !out.flush()) {
-            outcome.systemError = systemreason::errorNumberOf(out, errno);
+        return failed(ZipProblem::CannotWrite, e.relative,
+                      QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString()));
+    }
+    qint64 written = 0;
+    QString failure;
+    ZipProblem problem = ZipProblem::Damaged;
+    while (true) {
+        const char* data = nullptr;
+        const zip_int64_t n = nextBytes(data);
+        if (n < 0) {
+            failure = readFailure(file, e.stored);
+            break;
+        }
+        if (n == 0)
+            break;
+        written += n;
+        const qint64 total = job.unpacked.fetch_add(n) + n;
+        if (written > e.size || total > limits.maxTotalBytes) {
+            failure = QStringLiteral("%1 unpacks to more than it announces").arg(e.stored);
+            break;
+        }
+        if (out.write(data, n) != n) {
+            outcome.stop.systemError = systemreason::errorNumberOf(out, errno);
             problem = ZipProblem::CannotWrite;
             failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
+            break;
         }
-        const QString partPath = out.fileName();
-        out.close();
-        // The permissions an ordinary new file gets (the scratch file is private).
-        out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        std::error_code ec;
-        if (failure.isEmpty()) {
-            std::filesystem::rename(QFile::encodeName(partPath).toStdString(),
-                                    QFile::encodeName(target).toStdString(), ec);
-            if (ec) {
-                outcome.systemError = ec.value();
-                problem = ZipProblem::CannotWrite;
-                failure = QStringLiteral("cannot write %1: %2").arg(e.relative, QString::fromStdString(ec.message()));
-            } else
-                out.setAutoRemove(false); // it has become the target
+        if (limits.keepGoing && !limits.keepGoing(total)) {
+            problem = ZipProblem::Cancelled;
+            failure = QStringLiteral("the extraction was stopped");
+            break;
         }
-        if (!failure.isEmpty())
-            return failed(problem, problem == ZipProblem::CannotWrite ? e.relative : e.stored, failure);
-        outcome.done = true;
-    };
+        if (job.stopped.load())
+            break; // another member failed: that one is reported
+    }
+    if (failure.isEmpty() && written < e.size && !job.stopped.load())
+        failure = QStringLiteral("%1 is damaged: it holds %2 of the %3 bytes it announces")
+                      .arg(e.stored)
+                      .arg(written)
+                      .arg(e.size);
+    closeMember();
+    whole = QByteArray();
+    if (failure.isEmpty() && job.stopped.load())
+        return; // left unfinished, its scratch file removed
+    if (failure.isEmpty() && !out.flush()) {
+        outcome.stop.systemError = systemreason::errorNumberOf(out, errno);
+        problem = ZipProblem::CannotWrite;
+        failure = QStringLiteral("cannot write %1: %2").arg(e.relative, out.errorString());
+    }
+    const QString partPath = out.fileName();
+    out.close();
+    // The permissions an ordinary new file gets (the scratch file is private).
+    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    std::error_code ec;
+    if (failure.isEmpty()) {
+        std::filesystem::rename(QFile::encodeName(partPath).toStdString(), QFile::encodeName(target).toStdString(),
+                                ec);
+        if (ec) {
+            outcome.stop.systemError = ec.value();
+            problem = ZipProblem::CannotWrite;
+            failure = QStringLiteral("cannot write %1: %2").arg(e.relative, QString::fromStdString(ec.message()));
+        } else
+            out.setAutoRemove(false); // it has become the target
+    }
+    if (!failure.isEmpty())
+        return failed(problem, problem == ZipProblem::CannotWrite ? e.relative : e.stored, failure);
+    outcome.done = true;
+}
 
-    const int threads = m_readOnly ? limits.threads : 1;
+// Writes the file members, on `threads` threads with one reading of the
+// archive each (libzip's handles are not shared between threads), else on this
+// one through `za`; a failure stops the others.
+std::vector<FileOutcome> writeMembers(zip_t* za, const QString& archivePath, Unpacking& job,
+                                      const std::vector<const Entry*>& files, int threads)
+{
+    std::vector<FileOutcome> outcomes(files.size());
     if (threads == 1 || files.size() < 2) {
         std::vector<char> buffer(std::size_t(256) * 1024);
-        for (std::size_t i = 0; i < files.size() && !stopped.load(); ++i)
-            writeFile(m_zip, *files[i], buffer, outcomes[i]);
-    } else {
-        // One reading of the archive per member: libzip's handles are not shared
-        // between threads.
-        forEachInParallel(int(files.size()), [&](int i) {
-            if (stopped.load())
-                return;
-            FileOutcome& outcome = outcomes[std::size_t(i)];
-            int code = 0;
-            zip_t* za = zip_open(archivePath.constData(), ZIP_RDONLY, &code);
-            if (!za) {
-                outcome.problem = ZipProblem::Unreadable;
-                outcome.failure = QStringLiteral("cannot open %1").arg(m_path);
-                stopped.store(true);
-                return;
-            }
-            std::vector<char> buffer(std::size_t(256) * 1024);
-            writeFile(za, *files[std::size_t(i)], buffer, outcome);
-            zip_discard(za);
-        }, threads);
+        for (std::size_t i = 0; i < files.size() && !job.stopped.load(); ++i)
+            writeMember(za, job, *files[i], buffer, outcomes[i]);
+        return outcomes;
     }
+    const QByteArray path = QFile::encodeName(archivePath);
+    forEachInParallel(int(files.size()), [&](int i) {
+        if (job.stopped.load())
+            return;
+        FileOutcome& outcome = outcomes[std::size_t(i)];
+        int code = 0;
+        zip_t* own = zip_open(path.constData(), ZIP_RDONLY, &code);
+        if (!own) {
+            outcome.stop.problem = ZipProblem::Unreadable;
+            outcome.stop.why = QStringLiteral("cannot open %1").arg(archivePath);
+            job.stopped.store(true);
+            return;
+        }
+        std::vector<char> buffer(std::size_t(256) * 1024);
+        writeMember(own, job, *files[std::size_t(i)], buffer, outcome);
+        zip_discard(own);
+    }, threads);
+    return outcomes;
+}
+
+} // namespace
+
+ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, const ZipMemberCap& capOf)
+{
+    ZipExtraction result;
+    const auto stop = [&](const Stop& s) {
+        result.ok = false;
+        result.problem = s.problem;
+        result.subject = s.subject;
+        result.error = s.why;
+        if (s.systemError != 0)
+            result.systemError = s.systemError;
+        m_error = s.why;
+        return result;
+    };
+    if (!m_zip)
+        return stop({ZipProblem::Unreadable, {}, QStringLiteral("the archive is not open")});
+    if (!m_duplicates.isEmpty())
+        return stop({ZipProblem::Damaged, m_duplicates.first(),
+                     QStringLiteral("the archive is damaged: two members are named \"%1\"").arg(m_duplicates.first())});
+
+    std::vector<Entry> entries;
+    if (const std::optional<Stop> s = listMembers(m_zip, limits, capOf, entries, result.skipped))
+        return stop(*s);
+
+    QString outside;
+    if (!programfolder::mayWrite(folder, &outside))
+        return stop({ZipProblem::CannotWrite, {}, outside});
+    if (!QDir().mkpath(folder)) {
+        const int systemError = errno;
+        return stop({ZipProblem::CannotWrite, {}, QStringLiteral("cannot create %1").arg(folder), systemError});
+    }
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return stop({ZipProblem::CannotWrite, {}, QStringLiteral("cannot reach %1").arg(folder)});
+
+    // Folders are made and unsafe members refused in archive order first; the
+    // files are then written, on several threads when asked.
+    std::vector<const Entry*> files;
+    if (const std::optional<Stop> s = makeFolders(root, entries, result.refused, files))
+        return stop(*s);
+    Unpacking job;
+    job.root = root;
+    job.limits = limits;
+    job.readOnly = m_readOnly;
+    const std::vector<FileOutcome> outcomes =
+        writeMembers(m_zip, m_path, job, files, m_readOnly ? limits.threads : 1);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const FileOutcome& outcome = outcomes[i];
         if (outcome.done) {
             result.written.append(files[i]->relative);
             continue;
         }
-        if (outcome.problem != ZipProblem::None) {
-            result.systemError = outcome.systemError;
-            return stop(outcome.problem, outcome.subject, outcome.failure);
+        if (outcome.stop.problem != ZipProblem::None) {
+            result.systemError = outcome.stop.systemError;
+            return stop(outcome.stop);
         }
     }
     result.ok = result.refused.isEmpty();
