@@ -166,8 +166,10 @@ void EditorBoards::V_AfficherVignettes(const QStringList& entries)
         const QString text = at < 0 ? QString() : DecoderTexte(entry.mid(at + kFieldSeparator.size()));
         vignettesDecodees.append(text);
         // "Chef 01.vtg" is the drawing "Chef", named in the user's language.
-        cells.append(BoardCell{text, drawingLabel(m_area.m_env.context().lists.categories, DrawingNameKind::Drawing,
-                                                     withoutLast(name, 7))});
+        BoardCell cell;
+        cell.path = text;
+        cell.hint = drawingLabel(m_area.m_env.context().lists.categories, DrawingNameKind::Drawing, withoutLast(name, 7));
+        cells.append(cell);
     }
     p->scbVTG->setCells(cells);
     if (unblock)

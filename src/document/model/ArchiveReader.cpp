@@ -569,8 +569,12 @@ void rememberArchive(Document& doc, const ReadArchive& read, const ArchiveStamp&
         const WorkFileNames names = workFileNames(doc.NomDocument, layer.Nom);
         const auto remember = [&](const QString& name, qint64 key) {
             const auto it = read.memberHashes.constFind(name);
-            if (it != read.memberHashes.constEnd())
-                record.members.insert(name, SavedMember{key, *it});
+            if (it == read.memberHashes.constEnd())
+                return;
+            SavedMember member;
+            member.pictureKey = key;
+            member.hash = *it;
+            record.members.insert(name, member);
         };
         if (layer.isVector())
             continue;
