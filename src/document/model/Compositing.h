@@ -60,9 +60,10 @@ void drawLayersOnto(const std::vector<LaidLayer>& layers, Imfd& target, Ground g
 // Draws the layer as DessinerImageSur does onto `part`, a record that holds the
 // document's places from `origin` on (its place (0, 0) is the document's
 // `origin`), only over the places of `spans` (document places, the document's
-// size) of the document rows [rowFrom, rowTo).
+// size) of the document rows [rowFrom, rowTo). `runs`, when given, are the
+// layer's mask's.
 void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSpans& spans, int rowFrom,
-                       int rowTo);
+                       int rowTo, const MaskRuns* runs = nullptr);
 
 // Adds to `spans` the places the layer covers (its mask not 0) when it lies at
 // (x, y): in each row, from the first such column to the last.

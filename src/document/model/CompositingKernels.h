@@ -5,6 +5,7 @@
 // document module.
 
 #include "pictures/ColourMixes.h"
+#include "pictures/MaskRuns.h"
 #include "pictures/MaskScan.h"
 #include "pictures/Pixels.h"
 
@@ -109,16 +110,30 @@ using maskscan::firstClearOrOpaque;
 using maskscan::firstDifferent;
 using maskscan::forEachSpan;
 
+// forEachSpan over row r of a mask: from its runs when they are given, else
+// from its bytes (`mask`, the row's).
+template <class Whole, class Partial>
+inline void forEachSpanOf(const MaskRuns* runs, int r, const std::uint8_t* mask, int from, int to, Whole whole,
+                          Partial partial)
+{
+    if (runs)
+        runs->forEachSpan(r, from, to, whole, partial);
+    else
+        forEachSpan(mask, from, to, whole, partial);
+}
+
 // Draws the columns [c0, c1) of a layer's row (its pixels and mask bytes) onto a
 // target row, the layer's column c on the target's c + dx: fully opaque runs are
 // copied and their places take the mask byte `copyByte`, partly opaque ones are
 // combined with the places (CombinerPixel for each), transparent ones skipped.
-// `edges`, when given, notes where the row's drawn part begins and ends.
+// `edges`, when given, notes where the row's drawn part begins and ends; `runs`,
+// when given, are the mask's, and the row is their row `row`.
 inline void drawLayerRow(const PixelRGB* from, const std::uint8_t* mask, int c0, int c1, PixelRGB* to,
-                         std::uint8_t* toMask, int dx, std::uint8_t copyByte, EdgePrefetch* edges = nullptr)
+                         std::uint8_t* toMask, int dx, std::uint8_t copyByte, EdgePrefetch* edges = nullptr,
+                         const MaskRuns* runs = nullptr, int row = 0)
 {
-    forEachSpan(
-        mask, c0, c1,
+    forEachSpanOf(
+        runs, row, mask, c0, c1,
         [&](int start, int end) {
             if (edges)
                 edges->note(start, end);

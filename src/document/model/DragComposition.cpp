@@ -172,7 +172,8 @@ bool DragComposition::fits(const Document& document) const
     return true;
 }
 
-void DragComposition::replayAbove(const Document& document, Imfd& display, int y, int x0, int x1) const
+void DragComposition::replayAbove(const Document& document, const LayerRuns& runs, Imfd& display, int y, int x0,
+                                  int x1) const
 {
     std::size_t from = m_partlyStart[std::size_t(y)];
     std::size_t until = m_partlyStart[std::size_t(y) + 1];
@@ -201,16 +202,18 @@ void DragComposition::replayAbove(const Document& document, Imfd& display, int y
             const qint64 c1 = std::min<qint64>(w, qint64(std::min(m_partlyRuns[k].end, x1)) - dx);
             if (c0 >= c1)
                 continue;
-            compositing::drawLayerRow(pixels, mask, int(c0), int(c1), to, toMask, dx, 100);
+            compositing::drawLayerRow(pixels, mask, int(c0), int(c1), to, toMask, dx, 100, nullptr,
+                                      runs[std::size_t(i)].get(), r);
         }
     }
 }
 
-void DragComposition::drawAbove(const Document& document, Imfd& display, const RowSpans& spans, int y0,
-                                int y1) const
+void DragComposition::drawAbove(const Document& document, const LayerRuns& runs, Imfd& display,
+                                const RowSpans& spans, int y0, int y1) const
 {
     for (const int i : m_above)
-        DessinerImageDans(document.Images[std::size_t(i)], display, QPoint(0, 0), spans, y0, y1);
+        DessinerImageDans(document.Images[std::size_t(i)], display, QPoint(0, 0), spans, y0, y1,
+                          runs[std::size_t(i)].get());
 }
 
 void DragComposition::compose(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine,
@@ -254,6 +257,13 @@ void DragComposition::composePlaces(const Document& document, Imfd& display, QIm
     const QRect bounds = spans.bounds();
     if (bounds.isEmpty())
         return;
+    // The masks' runs, asked for once here: the threads share them.
+    LayerRuns runs(document.Images.size());
+    for (int i = m_low; i <= m_high; ++i)
+        if (document.Images[std::size_t(i)].Visible)
+            runs[std::size_t(i)] = document.Images[std::size_t(i)].Masque.runs();
+    for (const int i : m_above)
+        runs[std::size_t(i)] = document.Images[std::size_t(i)].Masque.runs();
     // Pixels of their own, asked for once here, before the threads write bands.
     display.Image.bits();
     onto.bits();
@@ -275,13 +285,14 @@ void DragComposition::composePlaces(const Document& document, Imfd& display, QIm
             }
             for (int i = m_low; i <= m_high; ++i)
                 if (document.Images[std::size_t(i)].Visible)
-                    DessinerImageDans(document.Images[std::size_t(i)], display, QPoint(0, 0), spans, c0, c1);
+                    DessinerImageDans(document.Images[std::size_t(i)], display, QPoint(0, 0), spans, c0, c1,
+                                      runs[std::size_t(i)].get());
             for (int y = c0; y < c1;) {
                 if (m_aboveInFull[std::size_t(y)]) {
                     int end = y + 1;
                     while (end < c1 && m_aboveInFull[std::size_t(end)])
                         ++end;
-                    drawAbove(document, display, spans, y, end);
+                    drawAbove(document, runs, display, spans, y, end);
                     y = end;
                     continue;
                 }
@@ -294,7 +305,7 @@ void DragComposition::composePlaces(const Document& document, Imfd& display, QIm
                         std::memcpy(to + start, from + start, std::size_t(end - start) * sizeof(PixelRGB));
                         std::memset(toMask + start, 100, std::size_t(end - start));
                     });
-                    replayAbove(document, display, y, a, b);
+                    replayAbove(document, runs, display, y, a, b);
                 }
                 ++y;
             }

@@ -53,11 +53,15 @@ private:
     struct Run {
         int start = 0, end = 0;
     };
+    // The runs the layers' masks keep, by layer index (null where a mask keeps
+    // none or the layer is not drawn).
+    using LayerRuns = std::vector<std::shared_ptr<const MaskRuns>>;
     // Replays the layers above over the row's partly covered runs within the
     // columns [x0, x1).
-    void replayAbove(const Document& document, Imfd& display, int y, int x0, int x1) const;
+    void replayAbove(const Document& document, const LayerRuns& runs, Imfd& display, int y, int x0, int x1) const;
     // Draws the layers above over the places of `spans` in the rows [y0, y1).
-    void drawAbove(const Document& document, Imfd& display, const RowSpans& spans, int y0, int y1) const;
+    void drawAbove(const Document& document, const LayerRuns& runs, Imfd& display, const RowSpans& spans, int y0,
+                   int y1) const;
     // Composes the places of `spans` (document places) into the display and
     // lays them over the background into `onto`.
     void composePlaces(const Document& document, Imfd& display, QImage& onto, FilterEngine& engine,

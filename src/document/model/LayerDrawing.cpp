@@ -2,7 +2,6 @@
 #include "document/model/CompositingKernels.h"
 
 #include "pictures/ColourMixes.h"
-#include "pictures/MaskRuns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,17 +72,6 @@ struct Placed {
     const MaskRuns* runs; // the mask's, when it keeps them
 };
 
-// forEachSpan over the layer's row r, from its mask's runs when it was given
-// them, else from the mask's bytes.
-template <class Whole, class Partial>
-void forEachSpanOf(const Placed& p, int r, int from, int to, Whole whole, Partial partial)
-{
-    if (p.runs) {
-        p.runs->forEachSpan(r, from, to, whole, partial);
-        return;
-    }
-    compositing::forEachSpan(p.layer->Masque.row(r), from, to, whole, partial);
-}
 
 // The band of rows [y0, y1) (a few rows: they stay in the cache while every
 // layer is laid over them), `placed` from the top down.
@@ -106,8 +94,8 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
             Intervals& rowCovered = covered[std::size_t(y - y0)];
             added.clear();
             const auto walkGap = [&](int g0, int g1) {
-                forEachSpanOf(
-                    p, r, g0 - dx, g1 - dx,
+                compositing::forEachSpanOf(
+                    p.runs, r, p.layer->Masque.row(r), g0 - dx, g1 - dx,
                     [&](int s, int e) {
                         layerRuns.push_back({y, s + dx, e + dx, true});
                         added.emplace_back(s + dx, e + dx);
@@ -136,8 +124,8 @@ void drawBand(const std::vector<Placed>& placed, const compositing::Rows& rows, 
             std::uint8_t* toMask = target.Masque.row(y);
             // The layer's columns [s, e) land on the target's [s + dx, e + dx).
             const auto drawGap = [&](int g0, int g1) {
-                forEachSpanOf(
-                    p, r, g0 - dx, g1 - dx,
+                compositing::forEachSpanOf(
+                    p.runs, r, mask, g0 - dx, g1 - dx,
                     [&](int s, int e) {
                         std::memcpy(to + (s + dx), from + s, std::size_t(e - s) * sizeof(PixelRGB));
                         std::memset(toMask + (s + dx), 100, std::size_t(e - s));
@@ -224,7 +212,8 @@ std::vector<LaidLayer> visibleLayers(const std::vector<Insv>& layers, int first,
     return laid;
 }
 
-void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSpans& spans, int rowFrom, int rowTo)
+void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSpans& spans, int rowFrom, int rowTo,
+                       const MaskRuns* runs)
 {
     if (part.Image.isNull() || part.Image.format() != QImage::Format_RGB32 || part.Masque.width() != part.width()
         || part.Masque.height() != part.height())
@@ -247,7 +236,8 @@ void DessinerImageDans(const Insv& layer, Imfd& part, QPoint origin, const RowSp
             continue;
         const int row = int(r);
         compositing::drawLayerRow(source[row], layer.Masque.row(row), int(x0 - layer.X), int(x1 - layer.X),
-                                  rows[y - origin.y()], part.Masque.row(y - origin.y()), layer.X - origin.x(), 100);
+                                  rows[y - origin.y()], part.Masque.row(y - origin.y()), layer.X - origin.x(), 100,
+                                  nullptr, runs, row);
     }
 }
 
