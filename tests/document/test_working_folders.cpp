@@ -82,28 +82,6 @@ TEST(WorkingFolders, NamesThatAreNotPlainFileNamesRemoveNothing)
     EXPECT_TRUE(QFileInfo::exists(base + "x.bmp"));
 }
 
-TEST(WorkingFolders, LinksAreRemovedNeverFollowed)
-{
-    QTemporaryDir dir;
-    const QString base = dir.path() + "/temp/";
-    const QString outside = dir.path() + "/outside/";
-    ASSERT_TRUE(testsupport::writeFile(outside + "keep.bmp", "x"));
-    ASSERT_TRUE(testsupport::writeFile(outside + "sub/keep.bmp", "x"));
-    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv000/Lion.fil", "x"));
-    // Files of any type and hidden ones go too: the folder goes whole.
-    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv000/Lionnotes.txt", "x"));
-    ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv002/.hidden", "x"));
-    ASSERT_TRUE(QFile::link(outside, base + "Linked"));
-    ASSERT_TRUE(QFile::link(outside + "sub", base + "Lion/sauv001"));
-
-    EXPECT_TRUE(SupprimerDossierTravail(base, "Lion"));
-    EXPECT_TRUE(SupprimerDossierTravail(base, "Linked"));
-    EXPECT_FALSE(QFileInfo::exists(base + "Lion"));
-    EXPECT_FALSE(QFileInfo(base + "Linked").isSymLink());
-    EXPECT_TRUE(QFileInfo::exists(outside + "keep.bmp"));
-    EXPECT_TRUE(QFileInfo::exists(outside + "sub/keep.bmp"));
-}
-
 TEST(MaskFiles, RedHoldsTheMaskGreenAndBlueAre255)
 {
     QTemporaryDir dir;
@@ -209,12 +187,20 @@ TEST(WorkingFolders, EverythingGoesAtAnyDepthLinksRemovedNeverFollowed)
     ASSERT_TRUE(testsupport::writeFile(deep + "/deep.bmp", "x"));
     ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv000/a/b/c/d/four.txt", "x"));
     ASSERT_TRUE(testsupport::writeFile(base + "Lion/sauv001/.hidden", "x"));
+    ASSERT_TRUE(testsupport::writeFile(outside + "/sub/keep.bmp", "x"));
     ASSERT_TRUE(QFile::link(outside, base + "Lion/sauv000/a/b/link"));
     ASSERT_TRUE(QFile::link(outside + "/keep.txt", deep + "/file-link"));
+    // A save folder, and a working folder's own name, that are links.
+    ASSERT_TRUE(QFile::link(outside + "/sub", base + "Lion/sauv002"));
+    ASSERT_TRUE(QFile::link(outside, base + "Linked"));
 
     EXPECT_TRUE(SupprimerDossierTravail(base, "Lion"));
     EXPECT_FALSE(QFileInfo::exists(base + "Lion"));
     EXPECT_EQ(testsupport::readFile(outside + "/keep.txt"), "mine");
+    EXPECT_TRUE(QFileInfo::exists(outside + "/sub/keep.bmp"));
+    EXPECT_TRUE(SupprimerDossierTravail(base, "Linked"));
+    EXPECT_FALSE(QFileInfo(base + "Linked").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside + "/keep.txt"));
 
     // The purge of the working base does the same for every document.
     ASSERT_TRUE(testsupport::writeFile(base + "Aigle/sauv000/a/b/c/d/e/four.txt", "x"));
