@@ -1122,10 +1122,8 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
             result.written.append(files[i]->relative);
             continue;
         }
-        if (outcome.stop.problem != ZipProblem::None) {
-            result.systemError = outcome.stop.systemError;
+        if (outcome.stop.problem != ZipProblem::None)
             return stop(outcome.stop);
-        }
     }
     result.ok = result.refused.isEmpty();
     if (!result.ok) {

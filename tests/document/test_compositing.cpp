@@ -401,8 +401,9 @@ TEST(DisplayCompositing, LayersLaidTogetherGiveTheBytesOfLayersLaidOneByOne)
             }
         }
         keepRuns(laid);
-        if (longRuns)
+        if (longRuns) {
             ASSERT_TRUE(std::any_of(laid.begin(), laid.end(), [](const LaidLayer& l) { return l.runs != nullptr; }));
+        }
         for (const Ground ground : {Ground::Clear, Ground::Drawn}) {
             Imfd oneByOne{pixels::newPicture(kWidth, kHeight, kWhite), Trans(kWidth, kHeight, 0)};
             if (ground == Ground::Drawn)

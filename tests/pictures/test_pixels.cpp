@@ -58,8 +58,9 @@ TEST(Pixels, StockPngsAreReadAsPngAlone)
         ASSERT_TRUE(picture.save(path, c.format)) << c.file;
         const QImage read = pixels::readStockPng(path);
         EXPECT_EQ(!read.isNull(), c.read) << c.file;
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(read.pixel(2, 2), picture.pixel(2, 2));
+        }
     }
 }
 
@@ -102,7 +103,7 @@ TEST(Pixels, MaskRunsAreTheSpansOfItsBytesInAnyColumns)
     EXPECT_EQ(runs->height(), 4);
     EXPECT_TRUE(runs->row(1).empty());
     for (const auto& [from, to] : {std::pair{0, 200}, {0, 0}, {15, 125}, {120, 121}, {130, 200}, {61, 62}})
-        EXPECT_EQ(spansOf(mask, runs.get(), from, to), spansOf(std::as_const(mask), nullptr, from, to))
+        EXPECT_EQ(spansOf(mask, runs.get(), from, to), spansOf(mask, nullptr, from, to))
             << from << ".." << to;
     EXPECT_EQ(mask.runs(), runs) << "kept while nothing writes";
 }
