@@ -9,9 +9,9 @@
 // reference, which said nothing more.
 #include "BenchSupport.h"
 
-#include "vector/AutoWeld.h"
-#include "vector/DrawingOperations.h"
-#include "vector/EditorHistory.h"
+#include "vector/edits/AutoWeld.h"
+#include "vector/model/DrawingOperations.h"
+#include "vector/model/EditorHistory.h"
 
 #include <QRandomGenerator>
 

@@ -14,13 +14,13 @@
 // All against one QPainter draw of one trace's Béziers.
 #include "BenchSupport.h"
 
-#include "vector/BezierTables.h"
-#include "vector/EditorCanvas.h"
-#include "vector/EditorRendering.h"
-#include "vector/EditorTools.h"
-#include "vector/HoverTests.h"
-#include "vector/KeptPicture.h"
-#include "vector/TracePath.h"
+#include "vector/model/BezierTables.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/tools/EditorTools.h"
+#include "vector/look/HoverTests.h"
+#include "vector/look/KeptPicture.h"
+#include "vector/model/TracePath.h"
 
 #include "pictures/Pixels.h"
 
@@ -130,7 +130,7 @@ struct Fixture {
     void dragStep()
     {
         const float d = float(step++ % 8) * 3.0f;
-        editortools::glisserTraces(state, depart, PointS{d, d / 2});
+        editortools::dragTraces(state, depart, PointS{d, d / 2});
         show(kept.repaint(picture, state.BmpTravailVtg, {}, context(true), editorpaint::markerModeOf(10)));
     }
 
@@ -151,7 +151,7 @@ struct Fixture {
     void firstMove()
     {
         const float d = float(step++ % 8) * 3.0f;
-        editortools::glisserTraces(state, depart, PointS{d, -d / 2});
+        editortools::dragTraces(state, depart, PointS{d, -d / 2});
         // The commit, as the editor's when a drag's traces are put down: the
         // view and the hover index follow the traces the drag moved.
         kept.tracesChanged(moving);

@@ -6,8 +6,8 @@
 // per anchor.
 #include "BenchSupport.h"
 
-#include "vector/EditorRendering.h"
-#include "vector/TracePath.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/model/TracePath.h"
 
 #include "pictures/Pixels.h"
 

@@ -8,8 +8,8 @@
 // holds for the program: its heap's blocks and the blocks it maps apart.
 #include "BenchSupport.h"
 
-#include "vector/DrawingOperations.h"
-#include "vector/EditorHistory.h"
+#include "vector/model/DrawingOperations.h"
+#include "vector/model/EditorHistory.h"
 
 #include <QRandomGenerator>
 

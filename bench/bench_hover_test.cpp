@@ -5,8 +5,8 @@
 // segment's control-point box and tests the pointer against it.
 #include "BenchSupport.h"
 
-#include "vector/BezierTables.h"
-#include "vector/HoverTests.h"
+#include "vector/model/BezierTables.h"
+#include "vector/look/HoverTests.h"
 
 #include <QRandomGenerator>
 

@@ -8,7 +8,7 @@
 #include "document/model/PtgMembers.h"
 #include "document/model/VectorLayers.h"
 #include "pictures/Pixels.h"
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <QDir>
 #include <QFile>

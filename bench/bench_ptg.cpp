@@ -13,7 +13,7 @@
 #include "pictures/Pixels.h"
 #include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <QDir>
 #include <QStringList>

@@ -19,7 +19,7 @@
 #include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"
 #include "pictures/Pixels.h"
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <QDir>
 #include <QProcess>

@@ -4,8 +4,8 @@
 // plain loop.
 #include "BenchSupport.h"
 
-#include "vector/EditorRendering.h"
-#include "vector/TextLayout.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/text/TextLayout.h"
 
 #include "pictures/Pixels.h"
 

@@ -5,8 +5,8 @@
 // writing drawing and screen points.
 #include "BenchSupport.h"
 
-#include "vector/SelectionOps.h"
-#include "vector/TransformEngine.h"
+#include "vector/edits/SelectionOps.h"
+#include "vector/edits/TransformEngine.h"
 
 #include <cmath>
 

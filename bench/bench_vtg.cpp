@@ -3,7 +3,7 @@
 
 #include "BenchSupport.h"
 
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 #include "text/Scrambling.h"
 

@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a library's sources include a header of a library it may not use.
 # The shared libraries are layers, each using only those before it; the areas use
 # the layers and the areas they link; only app uses everything. Inside document,
-# each room uses only the rooms listed for it (its own included).
+# each room uses only the rooms listed for it (its own included); so does
+# each room of vector.
 #   cmake -DSOURCE_DIR=<checkout> -P cmake/CheckLayers.cmake
 set(_layers text archive language pictures records widgets common)
 
@@ -21,15 +22,27 @@ foreach(_layer ${_layers})
   set(_allowed_${_layer} ${_below})
 endforeach()
 
+# Rooms: document and vector are each in folders, a room using only the rooms
+# listed for it (its own included).
 # The rooms of document: the filter engine at the bottom, the model and archive on
 # it, the document window on the model, the layer panel and the output pages on
 # the window (neither on the other).
-set(_rooms filters model window layerpanel output)
-set(_rooms_filters "")
-set(_rooms_model filters)
-set(_rooms_window filters model)
-set(_rooms_layerpanel filters model window)
-set(_rooms_output filters model window)
+set(_rooms_of_document filters model window layerpanel output)
+set(_document_filters "")
+set(_document_model filters)
+set(_document_window filters model)
+set(_document_layerpanel filters model window)
+set(_document_output filters model window)
+# The rooms of vector, each on all those before it: the drawing model and its
+# file, its look (rendering and hit tests), text along traces, the edits of the
+# drawing (selection, transformations, anchors and traces), the tools, the
+# editor's page and its panels.
+set(_rooms_of_vector model look text edits tools page)
+set(_below "")
+foreach(_room ${_rooms_of_vector})
+  set(_vector_${_room} ${_below})
+  list(APPEND _below ${_room})
+endforeach()
 
 set(_faults "")
 foreach(_lib ${_layers} vector document colouring catalogues filepanel viewer decodehelper)
@@ -46,32 +59,34 @@ foreach(_lib ${_layers} vector document colouring catalogues filepanel viewer de
   endforeach()
 endforeach()
 
-# Every file of document lives in a room; a room includes only its own and those
-# below it; a header of document is named with its room.
-file(GLOB _flat ${SOURCE_DIR}/src/document/*.h ${SOURCE_DIR}/src/document/*.cpp)
-string(REPLACE ";" ", " _room_names "${_rooms}")
-foreach(_file ${_flat})
-  file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_file})
-  list(APPEND _faults "${_rel}: outside the rooms of document (${_room_names})")
-endforeach()
-foreach(_room ${_rooms})
-  file(GLOB_RECURSE _files ${SOURCE_DIR}/src/document/${_room}/*.h ${SOURCE_DIR}/src/document/${_room}/*.cpp)
-  foreach(_file ${_files})
-    file(STRINGS ${_file} _includes REGEX "^#include \"document/")
-    foreach(_line ${_includes})
-      if(_line MATCHES "^#include \"document/([a-z]+)/")
-        set(_used ${CMAKE_MATCH_1})
-        if(_used STREQUAL _room OR _used IN_LIST _rooms_${_room})
-          continue()
+# Every file of a library in rooms lives in a room; a room includes only its own
+# and those below it; a header of such a library is named with its room.
+foreach(_lib document vector)
+  file(GLOB _flat ${SOURCE_DIR}/src/${_lib}/*.h ${SOURCE_DIR}/src/${_lib}/*.cpp)
+  string(REPLACE ";" ", " _room_names "${_rooms_of_${_lib}}")
+  foreach(_file ${_flat})
+    file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_file})
+    list(APPEND _faults "${_rel}: outside the rooms of ${_lib} (${_room_names})")
+  endforeach()
+  foreach(_room ${_rooms_of_${_lib}})
+    file(GLOB_RECURSE _files ${SOURCE_DIR}/src/${_lib}/${_room}/*.h ${SOURCE_DIR}/src/${_lib}/${_room}/*.cpp)
+    foreach(_file ${_files})
+      file(STRINGS ${_file} _includes REGEX "^#include \"(${_lib}/|[A-Za-z]+\\.h\")")
+      foreach(_line ${_includes})
+        if(_line MATCHES "^#include \"${_lib}/([a-z]+)/")
+          set(_used ${CMAKE_MATCH_1})
+          if(_used STREQUAL _room OR _used IN_LIST _${_lib}_${_room})
+            continue()
+          endif()
         endif()
-      endif()
-      file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_file})
-      list(APPEND _faults "${_rel}: ${_line}")
+        file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_file})
+        list(APPEND _faults "${_rel}: ${_line}")
+      endforeach()
     endforeach()
   endforeach()
 endforeach()
 
 if(_faults)
   list(JOIN _faults "\n  " _text)
-  message(FATAL_ERROR "Includes that reach a library or a room of document above or beside their own:\n  ${_text}")
+  message(FATAL_ERROR "Includes that reach a library or a room above or beside their own:\n  ${_text}")
 endif()

@@ -19,7 +19,7 @@ set(_allowed
   # the file panel's own board scbOUV
   src/filepanel/FilePanelBoard.cpp
   # the editor area's own menu actions, twins of the align buttons
-  src/vector/VectorEditorAlign.cpp)
+  src/vector/page/VectorEditorAlign.cpp)
 
 set(_faults "")
 file(GLOB_RECURSE _files ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)

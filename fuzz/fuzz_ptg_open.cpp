@@ -22,7 +22,7 @@
 #include "pictures/Pixels.h"
 #include "pictures/PictureWriters.h"
 #include "text/ProgramPaths.h"
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <QDir>
 #include <QDirIterator>

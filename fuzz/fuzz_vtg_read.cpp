@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 #include "text/TextCodec.h"
 

@@ -20,10 +20,10 @@
 #include "document/model/VectorRendering.h"
 #include "pictures/DecodeBudget.h"
 #include "records/ElementList.h"
-#include "vector/DrawingFileLook.h"
-#include "vector/DrawingThumbnails.h"
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/model/DrawingFileLook.h"
+#include "vector/model/DrawingThumbnails.h"
+#include "vector/model/VtgFile.h"
+#include "vector/model/VtgText.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -11,8 +11,8 @@
 #include "records/ElementList.h"
 #include "text/Scrambling.h"
 #include "text/TextCodec.h"
-#include "vector/VectorEditorState.h"
-#include "vector/ZoomView.h"
+#include "vector/model/VectorEditorState.h"
+#include "vector/model/ZoomView.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -20,9 +20,9 @@
 #include "filepanel/FilePanel.h"
 #include "language/InterfaceLanguage.h"
 #include "language/Translation.h"
-#include "vector/TextPanel.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/text/TextPanel.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include <QAction>
 #include <QMenu>

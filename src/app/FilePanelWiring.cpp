@@ -23,9 +23,9 @@
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
 #include "text/Names.h"
-#include "vector/DrawingFiles.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/model/DrawingFiles.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -9,8 +9,8 @@
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringPage.h"
 #include "filepanel/FilePanel.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include "colouring/ColouringArea.h"
 #include "common/AppContext.h"

@@ -36,7 +36,7 @@
 #include "language/QtTranslations.h"
 #include "language/Translation.h"
 #include "pictures/WorkBitmaps.h"
-#include "vector/VectorEditorArea.h"
+#include "vector/page/VectorEditorArea.h"
 #include "widgets/LoadingWindow.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/RadioGroup.h"

@@ -13,8 +13,8 @@
 #include "document/window/DocumentCommands.h"
 #include "document/model/WorkingFolders.h"
 #include "language/CommonTexts.h"
-#include "vector/EditorFiles.h"
-#include "vector/VectorEditorArea.h"
+#include "vector/page/EditorFiles.h"
+#include "vector/page/VectorEditorArea.h"
 
 #include <QCloseEvent>
 

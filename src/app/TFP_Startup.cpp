@@ -36,7 +36,7 @@
 #include "filepanel/FilePanel.h"
 #include "filepanel/FolderBoard.h"
 #include "widgets/PreviewBoard.h"
-#include "vector/VectorEditorArea.h"
+#include "vector/page/VectorEditorArea.h"
 
 #include <QAction>
 #include <QApplication>

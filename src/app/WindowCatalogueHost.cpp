@@ -19,9 +19,9 @@
 #include "filepanel/FilePanel.h"
 #include "filepanel/PanelWidgets.h"
 #include "filepanel/ThumbnailArchiveSync.h"
-#include "vector/DrawingThumbnails.h"
-#include "vector/EditorBoards.h"
-#include "vector/VectorEditorArea.h"
+#include "vector/model/DrawingThumbnails.h"
+#include "vector/page/EditorBoards.h"
+#include "vector/page/VectorEditorArea.h"
 
 #include <QAction>
 #include <QComboBox>

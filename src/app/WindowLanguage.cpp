@@ -21,9 +21,9 @@
 #include "language/CategoryLists.h"
 #include "language/QtTranslations.h"
 #include "language/Translation.h"
-#include "vector/EditorBoards.h"
-#include "vector/EditorUndo.h"
-#include "vector/VectorEditorArea.h"
+#include "vector/page/EditorBoards.h"
+#include "vector/page/EditorUndo.h"
+#include "vector/page/VectorEditorArea.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
 

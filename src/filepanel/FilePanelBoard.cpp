@@ -8,7 +8,7 @@
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "pictures/Thumbnails.h"
-#include "vector/DrawingThumbnails.h"
+#include "vector/model/DrawingThumbnails.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "pictures/DecodeBudget.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
-#include "vector/DrawingFileLook.h"
-#include "vector/DrawingThumbnails.h"
+#include "vector/model/DrawingFileLook.h"
+#include "vector/model/DrawingThumbnails.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QFile>

@@ -6,9 +6,9 @@
 #include "JourneyFixture.h"
 
 #include "document/window/DocumentCommands.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include <QMenu>
 #include <QPushButton>

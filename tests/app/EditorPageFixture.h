@@ -2,9 +2,9 @@
 
 #include "DocumentWindowFixture.h"
 
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
 
 #include <QCoreApplication>

@@ -18,9 +18,9 @@
 #include "document/window/TFD.h"
 #include "filepanel/OutputPage.h"
 #include "support/TestSupport.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/PreviewBoard.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "language/LanguageTable.h"
 #include "support/TestSupport.h"
 #include "text/TextFile.h"
-#include "vector/EditorBoards.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorBoards.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/RadioGroup.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/model/VectorLayers.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VtgText.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/model/VtgText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "EditorPageFixture.h"
 
 #include "support/TestSupport.h"
-#include "vector/EditorCanvas.h"
-#include "vector/EditorTools.h"
-#include "vector/EditorToolbox.h"
-#include "vector/EditorTransforms.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/tools/EditorTools.h"
+#include "vector/page/EditorToolbox.h"
+#include "vector/page/EditorTransforms.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
 
 #include <QCheckBox>

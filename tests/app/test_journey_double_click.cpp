@@ -10,11 +10,11 @@
 #include "filepanel/PanelWidgets.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
+#include "vector/model/VtgFile.h"
+#include "vector/model/VtgText.h"
 #include "widgets/LayerRowFrame.h"
 
 #include <QLabel>

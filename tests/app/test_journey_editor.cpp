@@ -7,11 +7,11 @@
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
 #include "filepanel/PanelWidgets.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "vector/RoundTripFixture.h"
-#include "vector/VtgFile.h"
+#include "vector/model/VtgFile.h"
 #include "vector/VtgFixtures.h"
 
 #include <QApplication>

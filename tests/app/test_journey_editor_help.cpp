@@ -5,9 +5,9 @@
 
 #include "app/ExerciseHelpWindow.h"
 #include "document/window/DocumentCommands.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QComboBox>

@@ -9,9 +9,9 @@
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
 #include "filepanel/PanelWidgets.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/LayerRowFrame.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "EditorJourneyFixture.h"
 
 #include "pictures/QtColours.h"
-#include "vector/EditorRendering.h"
-#include "vector/TextPanel.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/text/TextPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -10,9 +10,9 @@
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 #include "text/Names.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "pictures/Pixels.h"
 #include "widgets/CompositionItemFrame.h"
 #include "widgets/PictureBox.h"
-#include "vector/TextPanel.h"
+#include "vector/text/TextPanel.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/UpDown.h"
 

@@ -5,7 +5,7 @@
 #include "records/MarkRecords.h"
 #include "text/TextFile.h"
 #include "support/TestSupport.h"
-#include "vector/VectorEditorArea.h"
+#include "vector/page/VectorEditorArea.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 #include "support/TestSupport.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include <gtest/gtest.h>
 

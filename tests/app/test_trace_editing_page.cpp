@@ -4,11 +4,11 @@
 #include "EditorPageFixture.h"
 
 #include "support/TestSupport.h"
-#include "vector/EditorCanvas.h"
-#include "vector/EditorTools.h"
-#include "vector/EditorTraceCommands.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/tools/EditorTools.h"
+#include "vector/page/EditorTraceCommands.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
 
 #include <QToolButton>

@@ -7,10 +7,10 @@
 #include "app/LanguagePage.h"
 #include "support/TestSupport.h"
 #include "support/TextFit.h"
-#include "vector/VectorEditorAlign.h"
-#include "vector/EditorBoards.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/VectorEditorAlign.h"
+#include "vector/page/EditorBoards.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include <QAction>
 #include <QCheckBox>

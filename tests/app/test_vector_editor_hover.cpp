@@ -4,13 +4,13 @@
 #include "DocumentWindowFixture.h"
 
 #include "support/TestSupport.h"
-#include "vector/BezierTables.h"
-#include "vector/EditorCanvas.h"
-#include "vector/EditorTools.h"
-#include "vector/HoverTests.h"
-#include "vector/SelectionOps.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/model/BezierTables.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/tools/EditorTools.h"
+#include "vector/look/HoverTests.h"
+#include "vector/edits/SelectionOps.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 #include "widgets/CursorTable.h"
 
 #include <QtTest/QTest>
@@ -77,7 +77,7 @@ struct EditorHoverTest : DocumentWindowFixture {
 TEST_F(EditorHoverTest, SelectedTracesAnchorsAndTheHoveredSegment)
 {
     openWithTwoTraces();
-    tool(editortools::kAjouter);
+    tool(editortools::kAddPoint);
     const QPoint pointer = onSegment();
     const QRgb green = 0x00FF00;
 
@@ -154,13 +154,13 @@ TEST_F(EditorHoverTest, ThePointerArmsTheWeldAndSplitTools)
         int cursor;
         const char* what;
     } cases[] = {
-        {editortools::kSouder, touching, editortools::kSouderIci, "weld over two touching ends"},
-        {editortools::kSouder, lonelyEnd, editortools::kSouder, "weld over an end alone"},
-        {editortools::kSouder, inner, editortools::kSouder, "weld over an inner anchor"},
-        {editortools::kScinder, inner, editortools::kScinderIci, "split over an inner anchor"},
-        {editortools::kScinder, lonelyEnd, editortools::kScinder, "split over an end"},
-        {editortools::kScinder, touching, editortools::kScinder, "split over touching ends"},
-        {editortools::kScinder, empty, editortools::kScinder, "split over nothing"},
+        {editortools::kWeld, touching, editortools::kWeldHere, "weld over two touching ends"},
+        {editortools::kWeld, lonelyEnd, editortools::kWeld, "weld over an end alone"},
+        {editortools::kWeld, inner, editortools::kWeld, "weld over an inner anchor"},
+        {editortools::kSplit, inner, editortools::kSplitHere, "split over an inner anchor"},
+        {editortools::kSplit, lonelyEnd, editortools::kSplit, "split over an end"},
+        {editortools::kSplit, touching, editortools::kSplit, "split over touching ends"},
+        {editortools::kSplit, empty, editortools::kSplit, "split over nothing"},
     };
     for (const auto& c : cases) {
         tool(c.tool);
@@ -181,7 +181,7 @@ TEST_F(EditorHoverTest, APressSelectsThePointOrTraceUnderThePointer)
         keys.FacteurMaj = 1;
     };
 
-    tool(editortools::kPoints);
+    tool(editortools::kPointTool);
     // The middle anchor of trace 1: both anchor arrays name it.
     press(traces[1].PointsEcran[4], false);
     ASSERT_EQ(state().AncresSelect.size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(EditorHoverTest, APressSelectsThePointOrTraceUnderThePointer)
     EXPECT_EQ(state().AncresSelectF[0].trace, 0);
 
     // The trace tool over trace 1's curve selects that trace with its working copy.
-    tool(editortools::kTraces);
+    tool(editortools::kTraceTool);
     press(onSegment(), false);
     EXPECT_EQ(state().TracesSelect, QStringList{"1"});
     ASSERT_EQ(state().TracesTravail.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(EditorHoverTest, APressOnASegmentOffersItsHandlesToTheInflexion)
         QTest::mouseMove(surface(), from + QPoint(10, 12));
         QTest::mouseRelease(surface(), Qt::LeftButton, {}, from + QPoint(10, 12));
     };
-    tool(editortools::kInflexionAsym);
+    tool(editortools::kAsymmetricInflexion);
     const int steps = int(state().Historique.size());
     // No segment picked yet: the handle is not offered and nothing moves.
     drag(handle);

@@ -4,8 +4,8 @@
 #include "EditorPageFixture.h"
 
 #include "support/TestSupport.h"
-#include "vector/EditorRendering.h"
-#include "vector/EditorTools.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/tools/EditorTools.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -56,7 +56,7 @@ TEST_F(KeptViewTest, HoverDragZoomAndUndoShowWhatAWholeRepaintShows)
     editor().survolManuel = false;
 
     // Hovering with a tool that waits for a curve: the highlight follows.
-    tool(editortools::kAjouter);
+    tool(editortools::kAddPoint);
     const Segm& probe = traces().back();
     for (const QPoint p : {QPoint(5, 5), probe.PointsEcran[4], QPoint(200, 110), QPoint(2, 300), probe.PointsEcran[1]}) {
         QTest::mouseMove(surface(), p);
@@ -65,7 +65,7 @@ TEST_F(KeptViewTest, HoverDragZoomAndUndoShowWhatAWholeRepaintShows)
     EXPECT_GE(editor().highlight.trace, 0);
 
     // Dragging the last trace with the traces tool.
-    tool(editortools::kTraces);
+    tool(editortools::kTraceTool);
     const QPoint grip = traces().back().PointsEcran[4];
     QTest::mouseMove(surface(), grip);
     QTest::mousePress(surface(), Qt::LeftButton, {}, grip);
@@ -78,7 +78,7 @@ TEST_F(KeptViewTest, HoverDragZoomAndUndoShowWhatAWholeRepaintShows)
     expectWhole("release");
     // The pointer finds the trace where it was put down, no more where it was.
     const int dragged = int(traces().size()) - 1;
-    tool(editortools::kAjouter);
+    tool(editortools::kAddPoint);
     QTest::mouseMove(surface(), grip + QPoint(54, 24));
     EXPECT_EQ(editor().highlight.trace, dragged);
     QTest::mouseMove(surface(), QPoint(3, 3));
@@ -87,7 +87,7 @@ TEST_F(KeptViewTest, HoverDragZoomAndUndoShowWhatAWholeRepaintShows)
     expectWhole("hover after the release");
 
     // A zoom, then hovering again.
-    tool(editortools::kAjouter);
+    tool(editortools::kAddPoint);
     editor().V_ZOOM_100(1);
     expectWhole("zoom");
     QTest::mouseMove(surface(), traces().back().PointsEcran[4]);

@@ -8,14 +8,14 @@
 #include "document/window/DocumentCommands.h"
 #include "document/model/VectorLayers.h"
 #include "support/TestSupport.h"
-#include "vector/EditorCanvas.h"
-#include "vector/EditorRendering.h"
-#include "vector/SelectionOps.h"
-#include "vector/TransformPanel.h"
-#include "vector/EditorToolbox.h"
-#include "vector/EditorTransforms.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/edits/SelectionOps.h"
+#include "vector/page/TransformPanel.h"
+#include "vector/page/EditorToolbox.h"
+#include "vector/page/EditorTransforms.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
 
 #include <QAction>
 #include <QApplication>

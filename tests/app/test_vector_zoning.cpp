@@ -6,11 +6,11 @@
 #include "document/model/VectorRendering.h"
 #include "pictures/FillPictures.h"
 #include "support/TestSupport.h"
-#include "vector/DrawingOperations.h"
-#include "vector/EditorCanvas.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
-#include "vector/VectorEditorZoning.h"
+#include "vector/model/DrawingOperations.h"
+#include "vector/page/EditorCanvas.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
+#include "vector/page/VectorEditorZoning.h"
 #include "widgets/UpDown.h"
 
 #include <QTabWidget>

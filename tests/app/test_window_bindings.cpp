@@ -23,8 +23,8 @@
 #include "filepanel/PanelWidgets.h"
 #include "language/Translation.h"
 #include "support/TestSupport.h"
-#include "vector/EditorHost.h"
-#include "vector/VectorEditorArea.h"
+#include "vector/page/EditorHost.h"
+#include "vector/page/VectorEditorArea.h"
 
 #include <gtest/gtest.h>
 

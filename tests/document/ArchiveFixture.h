@@ -6,7 +6,7 @@
 #include "document/model/ArchiveReader.h"
 #include "document/model/VectorLayers.h"
 #include "document/model/WorkingFolders.h"
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 #include "archive/SafeZip.h"
 #include "common/ScriptedDialogService.h"

@@ -4,7 +4,7 @@
 #include "records/DrawingRecords.h"
 #include "pictures/Colours.h"
 
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "document/model/VectorLayers.h"
 #include "document/model/VectorRendering.h"
 
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <gtest/gtest.h>
 

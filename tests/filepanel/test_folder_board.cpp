@@ -5,9 +5,9 @@
 #include "filepanel/ThumbnailArchiveSync.h"
 #include "pictures/DecodeBudget.h"
 #include "pictures/PictureWriters.h"
-#include "vector/DrawingFileLook.h"
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/model/DrawingFileLook.h"
+#include "vector/model/VtgFile.h"
+#include "vector/model/VtgText.h"
 #include "widgets/PreviewBoard.h"
 
 #include <gtest/gtest.h>

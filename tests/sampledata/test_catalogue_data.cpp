@@ -15,7 +15,7 @@
 #include "pictures/Pixels.h"
 #include "text/Names.h"
 #include "text/Scrambling.h"
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 #include "text/Names.h"
 #include "text/Scrambling.h"
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 #include <gtest/gtest.h>
 

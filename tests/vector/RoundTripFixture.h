@@ -1,9 +1,9 @@
 #pragma once
 
-#include "vector/DrawingFiles.h"
-#include "vector/DrawingOperations.h"
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/model/DrawingFiles.h"
+#include "vector/model/DrawingOperations.h"
+#include "vector/model/VtgFile.h"
+#include "vector/model/VtgText.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 #include "records/DrawingRecords.h"
 

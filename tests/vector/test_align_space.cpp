@@ -1,8 +1,8 @@
 // Lining up, spacing and placing anchors: the projections and spacings on
 // selected anchors and on selected traces, the refusals, a closed ring, a
 // trace of one anchor, the typed place of the anchors and its boxes.
-#include "vector/AlignSpace.h"
-#include "vector/VectorEditorState.h"
+#include "vector/edits/AlignSpace.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and closed, where gathered and snapped anchors land, the anchor bounds.
 #include "EditorFixtures.h"
 
-#include "vector/AnchorCommands.h"
-#include "vector/AutoWeld.h"
-#include "vector/VectorEditorState.h"
+#include "vector/edits/AnchorCommands.h"
+#include "vector/edits/AutoWeld.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vector/BitmapBounds.h"
+#include "vector/model/BitmapBounds.h"
 
 #include <QColor>
 #include <QImage>

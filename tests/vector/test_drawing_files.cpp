@@ -3,10 +3,10 @@
 #include "EditorFixtures.h"
 #include "RoundTripFixture.h"
 
-#include "vector/DrawingFiles.h"
-#include "vector/DrawingOperations.h"
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/model/DrawingFiles.h"
+#include "vector/model/DrawingOperations.h"
+#include "vector/model/VtgFile.h"
+#include "vector/model/VtgText.h"
 
 #include <QDir>
 #include <QFile>

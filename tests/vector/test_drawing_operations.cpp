@@ -2,7 +2,7 @@
 // imported drawing, the text of the current trace.
 #include "EditorFixtures.h"
 
-#include "vector/DrawingOperations.h"
+#include "vector/model/DrawingOperations.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "EditorFixtures.h"
 #include "VtgFixtures.h"
 
-#include "vector/BitmapBounds.h"
-#include "vector/DrawingThumbnails.h"
+#include "vector/model/BitmapBounds.h"
+#include "vector/model/DrawingThumbnails.h"
 
 #include <gtest/gtest.h>
 

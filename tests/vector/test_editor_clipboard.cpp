@@ -1,7 +1,7 @@
 // The editor's clipboard of traces on the system clipboard.
 #include "EditorFixtures.h"
 
-#include "vector/EditorClipboard.h"
+#include "vector/edits/EditorClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 #include "EditorFixtures.h"
 
 #include "language/LanguageState.h"
-#include "vector/DrawingOperations.h"
-#include "vector/EditorHistory.h"
+#include "vector/model/DrawingOperations.h"
+#include "vector/model/EditorHistory.h"
 
 #include <gtest/gtest.h>
 

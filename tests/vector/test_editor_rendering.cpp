@@ -2,14 +2,14 @@
 // controls, traces and markers, lengths, drawn extent and grid.
 #include "EditorFixtures.h"
 
-#include "vector/BezierTables.h"
-#include "vector/EditorGrid.h"
-#include "vector/EditorRendering.h"
-#include "vector/EditorZoom.h"
-#include "vector/InkExtent.h"
-#include "vector/MarkerStamps.h"
-#include "vector/TracePath.h"
-#include "vector/BitmapBounds.h"
+#include "vector/model/BezierTables.h"
+#include "vector/model/EditorGrid.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/model/EditorZoom.h"
+#include "vector/model/InkExtent.h"
+#include "vector/look/MarkerStamps.h"
+#include "vector/model/TracePath.h"
+#include "vector/model/BitmapBounds.h"
 
 #include "pictures/Pixels.h"
 #include "pictures/QtColours.h"

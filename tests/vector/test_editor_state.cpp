@@ -1,5 +1,5 @@
-#include "vector/VectorEditorState.h"
-#include "vector/ZoomView.h"
+#include "vector/model/VectorEditorState.h"
+#include "vector/model/ZoomView.h"
 
 #include <gtest/gtest.h>
 

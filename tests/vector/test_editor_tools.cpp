@@ -2,9 +2,9 @@
 // moving a selection, selecting by a press and forgetting stale indexes.
 #include "EditorFixtures.h"
 
-#include "vector/EditorTools.h"
-#include "vector/SelectionOps.h"
-#include "vector/VectorEditorState.h"
+#include "vector/tools/EditorTools.h"
+#include "vector/edits/SelectionOps.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(EditorTools, ShiftSnapsToTheAxesOrTheDiagonal)
     const PointS a{100, 200};
     for (const Snap& s : kSnaps) {
         const std::string what = std::to_string(s.dx) + "," + std::to_string(s.dy);
-        expectPoint(contraindre(a, PointS{a.x + s.dx, a.y + s.dy}), PointS{a.x + s.x, a.y + s.y}, what);
+        expectPoint(constrainToAxes(a, PointS{a.x + s.dx, a.y + s.dy}), PointS{a.x + s.x, a.y + s.y}, what);
     }
 }
 
@@ -50,8 +50,8 @@ TEST(EditorTools, AppendedAnchorsSnapFromThePreviousOneWithShift)
         state.DessinVtg.front().Traces.push_back(Segm{});
         state.SurvolVtg.Trace = 0;
         // The first anchor is never snapped.
-        ajouterSegment(state, PointS{100, 200}, true);
-        ajouterSegment(state, PointS{100 + s.dx, 200 + s.dy}, true);
+        appendSegment(state, PointS{100, 200}, true);
+        appendSegment(state, PointS{100 + s.dx, 200 + s.dy}, true);
         const Segm& t = state.DessinVtg.front().Traces.front();
         ASSERT_EQ(t.NbPoints, 6);
         EXPECT_EQ(t.NbSegments, 1);
@@ -71,7 +71,7 @@ TEST(EditorTools, AnAnchorForANameThatIsNoTraceChangesNothing)
     const Tracet before = state.DessinVtg.front().Traces;
     for (const int hovered : {-1, 1, 7}) {
         state.SurvolVtg.Trace = hovered;
-        ajouterSegment(state, PointS{50, 50}, false);
+        appendSegment(state, PointS{50, 50}, false);
         EXPECT_EQ(state.DessinVtg.front().Traces, before) << hovered;
     }
 }
@@ -92,7 +92,7 @@ TEST(EditorTools, TranslatingMovesEveryPointOnceWhenATraceAndItsAnchorAreSelecte
         state.AncresSelect.push_back(SelectedAnchorScreen{t, p, s.PointsEcran[std::size_t(p - 1)],
                                                           s.PointsEcran[std::size_t(p)], s.PointsEcran[std::size_t(p + 1)]});
     }
-    ASSERT_TRUE(translaterSelection(state, PointS{5, -2}));
+    ASSERT_TRUE(translateSelection(state, PointS{5, -2}));
     expectPoint(traces[0].Points[1], PointS{15, 8}, "trace 0, first anchor");
     expectPoint(traces[0].Points[4], PointS{55, 8}, "trace 0, second anchor");
     expectPoint(traces[1].Points[1], PointS{15, 78}, "trace 1, selected anchor");
@@ -104,7 +104,7 @@ TEST(EditorTools, TranslatingMovesEveryPointOnceWhenATraceAndItsAnchorAreSelecte
 
     VectorEditorState empty;
     empty.DessinVtg.front().Traces = traces;
-    EXPECT_FALSE(translaterSelection(empty, PointS{5, 5}));
+    EXPECT_FALSE(translateSelection(empty, PointS{5, 5}));
 }
 
 TEST(EditorTools, APressRecordThatNamesNoAnchorSelectsNothing)
@@ -134,20 +134,20 @@ TEST(EditorTools, APressRecordThatNamesNoAnchorSelectsNothing)
         {record(false, false, 0, 1), "a curve"},
     };
     for (const auto& c : cases) {
-        selectionnerPoint(state, c.hovered, false);
+        selectPoint(state, c.hovered, false);
         EXPECT_TRUE(state.AncresSelect.empty() && state.AncresSelectF.empty()) << c.what;
     }
     // The in-handle of the last anchor stands for it.
-    selectionnerPoint(state, record(false, true, 0, 3), false);
+    selectPoint(state, record(false, true, 0, 3), false);
     EXPECT_TRUE(V_PointSelectionne(state, 0, 4));
 
     for (const int t : {-1, 1}) {
-        selectionnerTrace(state, t);
+        selectTrace(state, t);
         EXPECT_TRUE(state.TracesSelect.isEmpty()) << t;
     }
     // Pressing a selected trace again keeps it once.
-    selectionnerTrace(state, 0);
-    selectionnerTrace(state, 0);
+    selectTrace(state, 0);
+    selectTrace(state, 0);
     EXPECT_EQ(state.TracesSelect, QStringList{"0"});
     EXPECT_EQ(state.TracesTravail.size(), 1u);
 }

@@ -2,8 +2,8 @@
 // the retained segment, the weld ends, the inflexion handles and the frame.
 #include "EditorFixtures.h"
 
-#include "vector/BezierTables.h"
-#include "vector/HoverTests.h"
+#include "vector/model/BezierTables.h"
+#include "vector/look/HoverTests.h"
 
 #include "text/Numbers.h"
 

@@ -1,7 +1,7 @@
 // The picture kept between pointer moves: after every move, zoom and undo of a
 // scripted sequence, what it shows is the picture a whole repaint paints.
-#include "vector/EditorRendering.h"
-#include "vector/KeptPicture.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/look/KeptPicture.h"
 
 #include "pictures/Pixels.h"
 

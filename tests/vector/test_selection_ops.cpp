@@ -3,7 +3,7 @@
 // transformation.
 #include "EditorFixtures.h"
 
-#include "vector/SelectionOps.h"
+#include "vector/edits/SelectionOps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // selection and the numbers the transformation panel shows for a frame.
 #include "VtgFixtures.h"
 
-#include "vector/SelectionInversion.h"
-#include "vector/SelectionOps.h"
-#include "vector/Symmetries.h"
-#include "vector/VectorEditorState.h"
+#include "vector/edits/SelectionInversion.h"
+#include "vector/edits/SelectionOps.h"
+#include "vector/edits/Symmetries.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <gtest/gtest.h>
 

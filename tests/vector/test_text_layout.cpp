@@ -3,8 +3,8 @@
 #include "EditorFixtures.h"
 
 #include "support/TestSupport.h"
-#include "vector/EditorRendering.h"
-#include "vector/TextLayout.h"
+#include "vector/look/EditorRendering.h"
+#include "vector/text/TextLayout.h"
 
 #include "pictures/Pixels.h"
 

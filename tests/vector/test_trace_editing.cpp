@@ -3,8 +3,8 @@
 // rings again, and the selection stays on the same traces.
 #include "EditorFixtures.h"
 
-#include "vector/TraceEditing.h"
-#include "vector/VectorEditorState.h"
+#include "vector/edits/TraceEditing.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <gtest/gtest.h>
 

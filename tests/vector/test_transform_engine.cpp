@@ -4,8 +4,8 @@
 // press falls in the frame.
 #include "EditorFixtures.h"
 
-#include "vector/SelectionOps.h"
-#include "vector/TransformEngine.h"
+#include "vector/edits/SelectionOps.h"
+#include "vector/edits/TransformEngine.h"
 
 #include <gtest/gtest.h>
 

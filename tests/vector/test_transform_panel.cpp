@@ -1,7 +1,7 @@
 // The transformation panel: its exclusive groups, the proportions of the
 // Dimensions and Echelle fields, the key filters, and the reading of the
 // ticked fields when it is applied.
-#include "vector/TransformPanel.h"
+#include "vector/page/TransformPanel.h"
 
 #include "common/AppContext.h"
 #include "widgets/UpDown.h"

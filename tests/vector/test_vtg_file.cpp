@@ -1,7 +1,7 @@
 #include "VtgFixtures.h"
 
-#include "vector/VtgFile.h"
-#include "vector/VtgText.h"
+#include "vector/model/VtgFile.h"
+#include "vector/model/VtgText.h"
 
 #include "text/Scrambling.h"
 

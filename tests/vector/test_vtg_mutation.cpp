@@ -1,6 +1,6 @@
 #include "VtgFixtures.h"
 
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "VtgFixtures.h"
 
-#include "vector/VectorEditorState.h"
-#include "vector/VtgText.h"
+#include "vector/model/VectorEditorState.h"
+#include "vector/model/VtgText.h"
 
 #include "text/Scrambling.h"
 

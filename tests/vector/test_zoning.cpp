@@ -3,7 +3,7 @@
 #include "EditorFixtures.h"
 
 #include "support/TestSupport.h"
-#include "vector/Zoning.h"
+#include "vector/model/Zoning.h"
 
 #include <QDir>
 

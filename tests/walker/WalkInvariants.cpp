@@ -11,13 +11,13 @@
 #include "colouring/SemeEditorPanel.h"
 #include "language/LanguageTable.h"
 #include "pictures/Pixels.h"
-#include "vector/AlignSpace.h"
-#include "vector/EditorHistory.h"
-#include "vector/InkExtent.h"
-#include "vector/SelectionOps.h"
-#include "vector/VectorEditorArea.h"
-#include "vector/VectorEditorPage.h"
-#include "vector/VectorEditorState.h"
+#include "vector/edits/AlignSpace.h"
+#include "vector/model/EditorHistory.h"
+#include "vector/model/InkExtent.h"
+#include "vector/edits/SelectionOps.h"
+#include "vector/page/VectorEditorArea.h"
+#include "vector/page/VectorEditorPage.h"
+#include "vector/model/VectorEditorState.h"
 
 #include <QActionGroup>
 #include <QClipboard>

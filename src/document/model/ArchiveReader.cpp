@@ -25,7 +25,7 @@
 #include "text/TextCodec.h"
 #include "text/SystemReason.h"
 #include "text/TextFile.h"
-#include "vector/DrawingReading.h"
+#include "vector/model/DrawingReading.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "document/model/FvtLines.h"
 
 #include "text/Scrambling.h"
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 namespace fvtlines {
 

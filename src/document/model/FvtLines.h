@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/DrawingRecords.h"
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 #include <QString>
 

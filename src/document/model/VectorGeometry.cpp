@@ -4,7 +4,7 @@
 
 #include "text/Numbers.h"
 #include "pictures/Pixels.h"
-#include "vector/BitmapBounds.h"
+#include "vector/model/BitmapBounds.h"
 
 #include <QPainter>
 #include <QPainterPath>

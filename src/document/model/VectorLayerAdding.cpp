@@ -6,7 +6,7 @@
 
 #include "text/Names.h"
 #include "text/NumbersInline.h"
-#include "vector/DrawingReading.h"
+#include "vector/model/DrawingReading.h"
 
 QString VectorLayers::nomCalqueDuDessin(const EqVTG& drawing, const QString& editorPath)
 {

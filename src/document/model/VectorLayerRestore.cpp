@@ -3,7 +3,7 @@
 #include "document/model/Document.h"
 #include "document/model/PtgDescriptor.h"
 
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 int VectorLayers::RestaurerImageVtg(Document& doc, const QString& text, const DescribedLayer& described,
                                     QString* error)

@@ -3,7 +3,7 @@
 #include "document/model/Document.h"
 #include "document/model/VectorGeometry.h"
 
-#include "vector/VectorEditorState.h"
+#include "vector/model/VectorEditorState.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "records/DrawingRecords.h"
 #include "records/ElementList.h"
-#include "vector/TracePath.h"
+#include "vector/model/TracePath.h"
 
 #include <QImage>
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "vector/tools/EditorToolHost.h"
+
+#include <QPoint>
+#include <Qt>
+
+#include <vector>
+
+// One tool of the editor: the mouse handlers of the canvas (V_IMDV_MouseDown,
+// V_IMDV_MouseMove, V_IMDV_MouseUp, V_IMDV_Clic) hand the press, the drag,
+// the release and the click to the tool whose cursor is armed; the waiting
+// tool (the one its command chose) arms the cursor as the pointer moves. A
+// tool overrides only what it does differently from doing nothing.
+class EditorTool {
+public:
+    // What a press started.
+    enum class Drag { None, Move, Band };
+    // What a release commits: the step (0 none), whether it is recorded, the
+    // redraw mode (-1: the mode as it stands), and whether the traces the drag
+    // moved are all it changed.
+    struct Release {
+        int step = 0;
+        bool record = false;
+        int mode = -1;
+        bool onlyMoved = false;
+    };
+    // The press as the handlers saw it.
+    struct Press {
+        QPoint at;           // the canvas pixel
+        PointS here;         // its drawing point
+        Qt::MouseButton button = Qt::LeftButton;
+        int cursor = 0;      // the armed cursor
+    };
+
+    explicit EditorTool(EditorToolHost& host) : m_host(host) {}
+    virtual ~EditorTool() = default;
+    EditorTool(const EditorTool&) = delete;
+    EditorTool& operator=(const EditorTool&) = delete;
+
+    // While waiting: whether the pointer's moves run the hit tests, and a
+    // cursor of the tool's own where the pointer stands (false: the common
+    // choice by the hover records).
+    virtual bool hoverTests() const { return false; }
+    // Whether the tool acts on the lit curve and takes no handle: a handle
+    // under the pointer then hides no curve from its hover tests.
+    virtual bool curveUnderHandles() const { return false; }
+    virtual bool ownCursor(QPoint /*at*/, bool /*ctrl*/, bool /*alt*/, int& /*cursor*/) { return false; }
+
+    virtual Drag press(const Press&) { return Drag::None; }
+    // A move with the button held: d is the move from the press (drawing units).
+    virtual void drag(QPoint /*at*/, PointS /*here*/, PointS /*d*/) {}
+    // The traces the drag moves (the others are kept painted).
+    virtual void movingTraces(std::vector<int>& /*traces*/) const {}
+    // `drag` is what this tool's press started (None when another took it);
+    // `moved` whether the pointer left the press point.
+    virtual Release release(const Press& /*pressed*/, QPoint /*at*/, int /*cursor*/, Drag /*drag*/, bool /*moved*/)
+    {
+        return {};
+    }
+    // The click, between the press and the release.
+    virtual void click(bool /*dragging*/) {}
+
+protected:
+    EditorToolHost& host() { return m_host; }
+    VectorEditorState& state() { return m_host.state(); }
+    const VectorEditorState& state() const { return m_host.state(); }
+
+private:
+    EditorToolHost& m_host;
+};
