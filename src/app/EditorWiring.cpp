@@ -111,10 +111,6 @@ public:
     }
     void BloquerInterface(bool enable) override { m.modules.BloquerInterface(enable); }
     void ActiverActionsAutor(bool enable) override { m.modules.ActiverActionsAutor(enable); }
-    int ToucheMaj() const override { return m.keyboard.FacteurMaj; }
-    int ToucheCtrl() const override { return m.keyboard.FacteurCtrl; }
-    int ToucheAlt() const override { return m.keyboard.FacteurAlt; }
-    void relacherTouches() override { m.keyboard.FacteurMaj = m.keyboard.FacteurCtrl = m.keyboard.FacteurAlt = 1; }
     bool modeElementsDocument() const override { return m.documents.vectorLayers().ModeElementsDocument; }
     void proposerNomFichier(const QString& name) override { m.filePanel.proposeName(name); }
     QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) override

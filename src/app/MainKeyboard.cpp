@@ -2,6 +2,9 @@
 
 #include "KeyTargets.h"
 
+#include "common/HeldKeys.h"
+#include "document/window/DocumentKeyCommands.h"
+
 #include <qnamespace.h>
 
 #include <cmath>
@@ -11,6 +14,17 @@ namespace {
 constexpr int kHeldFactor = 5;
 constexpr int kWheelStep = 10;
 constexpr int kWheelEdge = 100;
+
+// Document keys that act on nothing.
+class NoDocumentKeys final : public DocumentKeyCommands {
+public:
+    void TR05_TrsfParam() override {}
+    void OP02_Colorer() override {}
+    void OP01_Dessiner() override {}
+    void ED01_CouperInterne() override {}
+    void ED02_CopierInterne() override {}
+    void ED03_CollerInterne() override {}
+};
 
 // Keys that act on nothing: no page, no editor, no document.
 class NoTargets final : public KeyTargets {
@@ -32,54 +46,52 @@ public:
     void V_SauverCopieTraces() override {}
     void V_RecalculerTraces() override {}
     void handCursor(bool) override {}
-    void modifiersChanged() override {}
+    void modifierChanged(int, bool) override {}
     void moveDrawing(int, int) override {}
     QWidget* drawingSurface() const override { return nullptr; }
-    void TR05_TrsfParam() override {}
-    void OP02_Colorer() override {}
-    void OP01_Dessiner() override {}
-    void ED01_CouperInterne() override {}
-    void ED02_CopierInterne() override {}
-    void ED03_CollerInterne() override {}
-    void releaseFactor(int) override {}
+    DocumentKeyCommands& documentKeys() override { return m_documents; }
+
+private:
+    NoDocumentKeys m_documents;
 };
 
 bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
-using Command = void (KeyTargets::*)();
+using Command = void (EditorKeyCommands::*)();
+using DocumentCommand = void (DocumentKeyCommands::*)();
 
 // The editor's shortcut of Ctrl and that key, none for another key.
 Command editorShortcut(int key)
 {
     switch (key) {
-    case Qt::Key_T: return &KeyTargets::V_TF10_TransfParam;
-    case Qt::Key_A: return &KeyTargets::V_TR03_TtSelect;
-    case Qt::Key_Z: return &KeyTargets::V_ED01_Annuler;
-    case Qt::Key_Q: return &KeyTargets::V_ED02_Refaire;
-    case Qt::Key_X: return &KeyTargets::V_ED03_Couper;
-    case Qt::Key_C: return &KeyTargets::V_ED04_Copier;
-    case Qt::Key_V: return &KeyTargets::V_ED05_Coller;
+    case Qt::Key_T: return &EditorKeyCommands::V_TF10_TransfParam;
+    case Qt::Key_A: return &EditorKeyCommands::V_TR03_TtSelect;
+    case Qt::Key_Z: return &EditorKeyCommands::V_ED01_Annuler;
+    case Qt::Key_Q: return &EditorKeyCommands::V_ED02_Refaire;
+    case Qt::Key_X: return &EditorKeyCommands::V_ED03_Couper;
+    case Qt::Key_C: return &EditorKeyCommands::V_ED04_Copier;
+    case Qt::Key_V: return &EditorKeyCommands::V_ED05_Coller;
     default: return nullptr;
     }
 }
 
 // The documents' shortcut of Ctrl and that key, none for another key.
-Command documentShortcut(int key)
+DocumentCommand documentShortcut(int key)
 {
     switch (key) {
-    case Qt::Key_T: return &KeyTargets::TR05_TrsfParam;
-    case Qt::Key_M: return &KeyTargets::OP02_Colorer;
-    case Qt::Key_D: return &KeyTargets::OP01_Dessiner;
-    case Qt::Key_X: return &KeyTargets::ED01_CouperInterne;
-    case Qt::Key_C: return &KeyTargets::ED02_CopierInterne;
-    case Qt::Key_V: return &KeyTargets::ED03_CollerInterne;
+    case Qt::Key_T: return &DocumentKeyCommands::TR05_TrsfParam;
+    case Qt::Key_M: return &DocumentKeyCommands::OP02_Colorer;
+    case Qt::Key_D: return &DocumentKeyCommands::OP01_Dessiner;
+    case Qt::Key_X: return &DocumentKeyCommands::ED01_CouperInterne;
+    case Qt::Key_C: return &DocumentKeyCommands::ED02_CopierInterne;
+    case Qt::Key_V: return &DocumentKeyCommands::ED03_CollerInterne;
     default: return nullptr;
     }
 }
 
 } // namespace
 
-MainKeyboard::MainKeyboard() : m_targets(std::make_unique<NoTargets>()) {}
+MainKeyboard::MainKeyboard(HeldKeys& keys) : m_keys(keys), m_targets(std::make_unique<NoTargets>()) {}
 
 MainKeyboard::~MainKeyboard() = default;
 
@@ -101,7 +113,11 @@ double MainKeyboard::zoom() const
     return z > 0 ? z : 1.0;
 }
 
-double MainKeyboard::step() const { return double(FacteurMaj * FacteurCtrl) / zoom(); }
+int MainKeyboard::shiftFactor() const { return m_keys.shiftOrCapsLock() ? kHeldFactor : 1; }
+int MainKeyboard::ctrlFactor() const { return m_keys.ctrl() ? kHeldFactor : 1; }
+int MainKeyboard::altFactor() const { return m_keys.alt() ? kHeldFactor : 1; }
+
+double MainKeyboard::step() const { return double(shiftFactor() * ctrlFactor()) / zoom(); }
 
 bool MainKeyboard::FormKeyDown(const Key& k)
 {
@@ -122,14 +138,9 @@ bool MainKeyboard::FormKeyDown(const Key& k)
             }
         }
         if (isModifier(k.key)) {
-            if (k.key == Qt::Key_Shift || k.key == Qt::Key_CapsLock)
-                FacteurMaj = kHeldFactor;
-            else if (k.key == Qt::Key_Control)
-                FacteurCtrl = kHeldFactor;
-            else
-                FacteurAlt = kHeldFactor;
+            m_keys.press(k.key);
             if (!k.autoRepeat)
-                t.modifiersChanged();
+                t.modifierChanged(k.key, true);
         } else if (k.key == Qt::Key_Space && !k.focusInText) {
             if (!t.editorTransforming())
                 t.handCursor(true);
@@ -147,10 +158,10 @@ bool MainKeyboard::FormKeyDown(const Key& k)
     }
     if (!k.ctrl || textKey || k.autoRepeat)
         return false;
-    const Command shortcut = documentShortcut(k.key);
+    const DocumentCommand shortcut = documentShortcut(k.key);
     if (!shortcut)
         return false;
-    (t.*shortcut)();
+    (t.documentKeys().*shortcut)();
     return true;
 }
 
@@ -161,15 +172,8 @@ void MainKeyboard::FormKeyUp(const Key& k)
         // Auto-repeat sends releases while the key is still held.
         if (k.autoRepeat)
             return;
-        switch (k.key) {
-        case Qt::Key_Control: FacteurCtrl = 1; break;
-        case Qt::Key_Shift:
-        case Qt::Key_CapsLock: FacteurMaj = 1; break;
-        case Qt::Key_Alt: FacteurAlt = 1; break;
-        default: break;
-        }
-        if (isModifier(k.key))
-            t.modifiersChanged();
+        if (m_keys.release(k.key))
+            t.modifierChanged(k.key, false);
         switch (k.key) {
         case Qt::Key_Space: t.handCursor(false); break;
         case Qt::Key_Delete:
@@ -180,20 +184,19 @@ void MainKeyboard::FormKeyUp(const Key& k)
         }
         return;
     }
+    // Out of the editor the document windows read Shift and Ctrl from the same
+    // record: a release seen here is theirs too.
     if (k.key == Qt::Key_Shift || k.key == Qt::Key_Control || k.key == Qt::Key_Alt)
-        t.releaseFactor(k.key);
+        m_keys.release(k.key);
 }
 
 void MainKeyboard::releaseHeldKeys()
 {
-    // The factors only: the window may be closing, its targets gone.
-    FacteurMaj = FacteurCtrl = FacteurAlt = 1;
+    // The record only: the window may be closing, its targets gone.
+    m_keys.releaseAll();
 }
 
-bool MainKeyboard::isModifier(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_CapsLock || key == Qt::Key_Control || key == Qt::Key_Alt;
-}
+bool MainKeyboard::isModifier(int key) { return HeldKeys::isKept(key); }
 
 QWidget* MainKeyboard::wheelSurface() const { return m_targets->drawingSurface(); }
 
@@ -204,7 +207,7 @@ bool MainKeyboard::FormMouseWheel(int delta, QPoint pointer, int surfaceWidth)
         return false;
     wheelRunning = true;
     const int sign = delta > 0 ? 1 : -1;
-    const int s = int(std::nearbyint(sign * kWheelStep * FacteurMaj * FacteurAlt / zoom()));
+    const int s = int(std::nearbyint(sign * kWheelStep * shiftFactor() * altFactor() / zoom()));
     if (!t.editorTransforming()) {
         const bool nearEnds = pointer.x() < kWheelEdge || pointer.x() > surfaceWidth - kWheelEdge;
         if (nearEnds)

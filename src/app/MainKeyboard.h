@@ -5,13 +5,15 @@
 
 #include <memory>
 
+class HeldKeys;
 class KeyTargets;
 class QWidget;
 
 // The main window's keys, seen before the focused control: the global
-// shortcuts of the vector editor and of document mode, the step factors that
-// Shift (or Caps Lock), Ctrl and Alt give the editor's moves, and the wheel of
-// the editor. What the keys act on is given once the window is built.
+// shortcuts of the vector editor and of document mode, the modifiers held (kept
+// in the program's one record of them, HeldKeys) and the step factors they give
+// the editor's moves, and the wheel of the editor. What the keys act on is given
+// once the window is built.
 class MainKeyboard {
 public:
     struct Key {
@@ -25,7 +27,7 @@ public:
         bool focusInEditOrMemo = false;
     };
 
-    MainKeyboard();
+    explicit MainKeyboard(HeldKeys& keys);
     ~MainKeyboard();
 
     // What the keys act on (KeyTargets.h); until then they act on nothing.
@@ -49,12 +51,17 @@ public:
     // modifier released there is never seen, so the editor's steps hold none.
     void releaseHeldKeys();
 
-    int FacteurMaj = 1, FacteurCtrl = 1, FacteurAlt = 1;
+    // The factors of the editor's steps: 5 while Shift (or Caps Lock), Ctrl,
+    // Alt is held, else 1.
+    int shiftFactor() const;
+    int ctrlFactor() const;
+    int altFactor() const;
     bool wheelRunning = false;
 
 private:
     double step() const;
     double zoom() const;
 
+    HeldKeys& m_keys;
     std::unique_ptr<KeyTargets> m_targets;
 };

@@ -62,7 +62,8 @@
 #include <QVBoxLayout>
 
 TFP::TFP(const StartOptions& options, QWidget* parent)
-    : QMainWindow(parent), m_options(options), m_openers(options.openers ? *options.openers : DesktopOpeners::desktop())
+    : QMainWindow(parent), m_options(options), m_openers(options.openers ? *options.openers : DesktopOpeners::desktop()),
+      m_keyboard(m_ctx.keys)
 {
     setObjectName(QStringLiteral("FP"));
     // The program's icon once drawn for the application is the window's too.

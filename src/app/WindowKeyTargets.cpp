@@ -66,7 +66,10 @@ void WindowKeyTargets::V_RecalculerTraces() { ::V_RecalculerTraces(m_window.vect
 
 void WindowKeyTargets::handCursor(bool hand) { m_window.vectorEditor().tools().V_ToucheEspace(hand); }
 
-void WindowKeyTargets::modifiersChanged() { m_window.vectorEditor().tools().V_ToucheModificatrice(); }
+void WindowKeyTargets::modifierChanged(int key, bool down)
+{
+    m_window.vectorEditor().tools().V_ToucheModificatrice(key, down);
+}
 
 void WindowKeyTargets::moveDrawing(int dx, int dy) { m_window.vectorEditor().tools().V_DeplacerDessinRoulette(dx, dy); }
 
@@ -76,23 +79,4 @@ QWidget* WindowKeyTargets::drawingSurface() const
     return editor.hasPage() ? editor.editorPage()->imDV : nullptr;
 }
 
-void WindowKeyTargets::TR05_TrsfParam() { m_window.documents().host().TR05_TrsfParam(); }
-
-void WindowKeyTargets::OP02_Colorer() { m_window.documents().host().OP02_Colorer(); }
-
-void WindowKeyTargets::OP01_Dessiner() { m_window.documents().host().OP01_Dessiner(); }
-
-void WindowKeyTargets::ED01_CouperInterne() { m_window.documents().host().ED01_CouperInterne(); }
-
-void WindowKeyTargets::ED02_CopierInterne() { m_window.documents().host().ED02_CopierInterne(); }
-
-void WindowKeyTargets::ED03_CollerInterne() { m_window.documents().host().ED03_CollerInterne(); }
-
-void WindowKeyTargets::releaseFactor(int key)
-{
-    DocumentCommands& documents = m_window.documents();
-    if (key == Qt::Key_Shift)
-        documents.FacteurMaj = 1;
-    else if (key == Qt::Key_Control)
-        documents.FacteurCtrl = 1;
-}
+DocumentKeyCommands& WindowKeyTargets::documentKeys() { return m_window.documents().host(); }

@@ -30,17 +30,11 @@ public:
     void V_SauverCopieTraces() override;
     void V_RecalculerTraces() override;
     void handCursor(bool hand) override;
-    void modifiersChanged() override;
+    void modifierChanged(int key, bool down) override;
     void moveDrawing(int dx, int dy) override;
     QWidget* drawingSurface() const override;
 
-    void TR05_TrsfParam() override;
-    void OP02_Colorer() override;
-    void OP01_Dessiner() override;
-    void ED01_CouperInterne() override;
-    void ED02_CopierInterne() override;
-    void ED03_CollerInterne() override;
-    void releaseFactor(int key) override;
+    DocumentKeyCommands& documentKeys() override;
 
 private:
     TFP& m_window;

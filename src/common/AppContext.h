@@ -2,6 +2,7 @@
 
 #include "language/CategoryLists.h"
 #include "language/LanguageState.h"
+#include "HeldKeys.h"
 #include "Preferences.h"
 #include "text/ProgramPaths.h"
 #include "pictures/WorkBitmaps.h"
@@ -58,6 +59,8 @@ struct AppContext {
     // The work pictures of the layer under work by a module (ImageTravail).
     WorkBitmaps ImageTravail;
     DialogService* dialogs = nullptr;
+    // Shift, Caps Lock, Ctrl and Alt as the key handlers saw them.
+    HeldKeys keys;
 
     QString text(qsizetype n) const { return language.text(n); }
     // The text, or `fallback` (UTF-8) when the table has none for it.

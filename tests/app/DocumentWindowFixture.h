@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTest>
 
 // The calls counted by CountingDocumentHost.
 struct DocumentHostCounts {
@@ -64,6 +66,19 @@ struct DocumentWindowFixture : ::testing::Test {
     void useWindowHost() { commands().setHost(std::make_unique<WindowDocumentHost>(window())); }
 
     TFP& window() { return *started->window; }
+    // Shift, Ctrl and Alt pressed (true) or released as the user does: at the
+    // widget that has the focus, the window when none has it.
+    void holdKeys(bool shift, bool ctrl, bool alt)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
+        const std::pair<Qt::Key, bool> keys[] = {{Qt::Key_Shift, shift}, {Qt::Key_Control, ctrl}, {Qt::Key_Alt, alt}};
+        for (const auto& [key, down] : keys) {
+            if (down)
+                QTest::keyPress(target, key);
+            else
+                QTest::keyRelease(target, key);
+        }
+    }
     DocumentCommands& commands() { return window().documents(); }
     ZoomBar& zoom() { return *commands().zoomBar(); }
     ScriptedDialogService& dialogs() { return started->dialogs; }

@@ -60,8 +60,7 @@ struct DocumentMouse : DocumentWindowFixture {
     void TearDown() override
     {
         // Key states must not leak into the next test.
-        commands().FacteurMaj = commands().FacteurCtrl = 1;
-        commands().CtrlEnfonce = commands().MajEnfonce = false;
+        window().context().keys.releaseAll();
     }
 
     Document& doc() { return win->document(); }

@@ -25,19 +25,11 @@ using namespace editortools;
 namespace {
 
 struct EditorToolsTest : EditorPageFixture {
-    void keys(bool shift, bool ctrl, bool alt)
-    {
-        MainKeyboard& k = window().keyboard();
-        k.FacteurMaj = shift ? 5 : 1;
-        k.FacteurCtrl = ctrl ? 5 : 1;
-        k.FacteurAlt = alt ? 5 : 1;
-    }
+    void keys(bool shift, bool ctrl, bool alt) { holdKeys(shift, ctrl, alt); }
 
-    void tool(int number)
-    {
-        state().ModeOutil = std::int16_t(number);
-        editor().definirCurseur(number);
-    }
+    // The tool of that number waiting, through the toolbox's own choice (its
+    // cursor armed, the tool left ending and the tool chosen beginning).
+    void tool(int number) { editor().tools().chooseWaiting(number); }
 
     PointS drawing(QPoint p) { return state().EcranEntierVersImage(p); }
     int steps() { return int(state().Historique.size()); }
@@ -410,7 +402,8 @@ TEST_F(EditorToolsTest, OpeningAFreeTransformation)
         state().selectionChangee();
         keys(true, true, true);
         editor().transforms().V_DemarrerTransfLibre();
-        EXPECT_EQ(window().keyboard().FacteurMaj + window().keyboard().FacteurCtrl + window().keyboard().FacteurAlt, 3)
+        const MainKeyboard& k = window().keyboard();
+        EXPECT_EQ(k.shiftFactor() + k.ctrlFactor() + k.altFactor(), 3)
             << c.what;
         EXPECT_EQ(state().TransfLibreActive, c.opens) << c.what;
         EXPECT_EQ(cursor(), c.opens ? 16 : 15) << c.what;

@@ -30,7 +30,7 @@ struct GridMarks : DocumentWindowFixture {
         DocumentWindowFixture::SetUp();
         useWindowHost();
     }
-    void TearDown() override { commands().FacteurCtrl = 1; }
+    void TearDown() override { window().context().keys.releaseAll(); }
 
     GridMarksCommands& cmds() { return *window().gridMarksCommands(); }
     GridMarksPage& page() { return *window().gridMarksPage(); }

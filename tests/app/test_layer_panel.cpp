@@ -8,6 +8,7 @@
 #include "document/layerpanel/LayerPanel.h"
 #include "document/layerpanel/LayerPanelHost.h"
 #include "document/VectorFixtures.h"
+#include "colouring/ColouringArea.h"
 #include "document/model/VectorLayers.h"
 #include "support/TestSupport.h"
 #include "widgets/LayerRowFrame.h"
@@ -194,11 +195,15 @@ TEST_F(LayerPanelTest, RowsStandTopLayerFirstWithTheirHandlers)
     EXPECT_EQ(doc().Images[0].Nom, "Ecu");
 
     // With the colouring module open the background row is disabled.
-    window().context().flags.ModuleCourant = 7;
+    // The colouring module opened on a picture layer through its command
+    // (Operations > Colour).
+    QTest::mouseClick(row(2)->imCALQ, Qt::LeftButton);
+    window().colouring().OP02_Colorer();
+    ASSERT_EQ(window().context().flags.ModuleCourant, 7) << dialogs().lastText().toStdString();
     panel->AfficherImagesDocument();
     EXPECT_FALSE(row(0)->isEnabled());
     EXPECT_TRUE(row(1)->isEnabled());
-    window().context().flags.ModuleCourant = -1;
+    window().BANN_Modules();
 }
 
 TEST_F(LayerPanelTest, AClickMakesTheLayerCurrentAndShowsIt)

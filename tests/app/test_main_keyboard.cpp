@@ -1,6 +1,8 @@
 #include "app/KeyTargets.h"
 #include "app/MainKeyboard.h"
 #include "app/MainKeyPreview.h"
+#include "common/HeldKeys.h"
+#include "document/window/DocumentKeyCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,19 @@
 
 namespace {
 
+// Document key commands that record the calls they get.
+class RecordingDocumentKeys final : public DocumentKeyCommands {
+public:
+    explicit RecordingDocumentKeys(QStringList& calls) : calls(calls) {}
+    QStringList& calls;
+    void TR05_TrsfParam() override { calls << QStringLiteral("TR05"); }
+    void OP02_Colorer() override { calls << QStringLiteral("OP02"); }
+    void OP01_Dessiner() override { calls << QStringLiteral("OP01"); }
+    void ED01_CouperInterne() override { calls << QStringLiteral("ED01"); }
+    void ED02_CopierInterne() override { calls << QStringLiteral("ED02"); }
+    void ED03_CollerInterne() override { calls << QStringLiteral("ED03"); }
+};
+
 // Key targets that record the calls they get.
 class RecordingTargets final : public KeyTargets {
 public:
@@ -24,7 +39,7 @@ public:
     const double& zoom;
 
     RecordingTargets(QStringList& calls, const bool& vector, const bool& management, const double& zoom)
-        : calls(calls), vector(vector), management(management), zoom(zoom)
+        : calls(calls), vector(vector), management(management), zoom(zoom), documents(calls)
     {
     }
     bool vectorMode() const override { return vector; }
@@ -44,24 +59,20 @@ public:
     void V_SauverCopieTraces() override { record("V_Sauver"); }
     void V_RecalculerTraces() override { record("V_Recalculer"); }
     void handCursor(bool) override {}
-    void modifiersChanged() override {}
+    void modifierChanged(int, bool) override {}
     void moveDrawing(int dx, int dy) override { calls << QStringLiteral("drawing %1 %2").arg(dx).arg(dy); }
     QWidget* drawingSurface() const override { return nullptr; }
-    void TR05_TrsfParam() override { record("TR05"); }
-    void OP02_Colorer() override { record("OP02"); }
-    void OP01_Dessiner() override { record("OP01"); }
-    void ED01_CouperInterne() override { record("ED01"); }
-    void ED02_CopierInterne() override { record("ED02"); }
-    void ED03_CollerInterne() override { record("ED03"); }
-    void releaseFactor(int key) override { calls << QStringLiteral("release %1").arg(key); }
+    DocumentKeyCommands& documentKeys() override { return documents; }
 
 private:
     void record(const char* name) const { calls << QLatin1String(name); }
+    RecordingDocumentKeys documents;
 };
 
 // A keyboard whose targets record their calls.
 struct Recorded {
-    MainKeyboard keys;
+    HeldKeys held;
+    MainKeyboard keys{held};
     QStringList calls;
     bool vector = true;
     bool management = false;
@@ -132,9 +143,9 @@ TEST(MainKeyboard, ArrowStepsFollowTheHeldKeysAndTheZoom)
         modifier.key = key, r.keys.FormKeyUp(modifier);
     modifier.key = Qt::Key_CapsLock;
     r.keys.FormKeyDown(modifier);
-    EXPECT_EQ(r.keys.FacteurMaj, 5);
+    EXPECT_EQ(r.keys.shiftFactor(), 5);
     r.keys.FormKeyUp(modifier);
-    EXPECT_EQ(r.keys.FacteurMaj, 1);
+    EXPECT_EQ(r.keys.shiftFactor(), 1);
     right.focusInText = true;
     EXPECT_TRUE(r.press(right).isEmpty());
 }
@@ -159,16 +170,21 @@ TEST(MainKeyboard, DeleteReleasedDeletesOnlyOutsideTextsAndTheFilePanel)
 }
 
 // Out of the editor, Shift and Ctrl released set the document windows' step
-// back; other keys leave it.
+// back (they read the same record); other keys leave it.
 TEST(MainKeyboard, ModifiersReleasedOutsideTheEditorReachTheDocuments)
 {
     Recorded r;
     r.vector = false;
+    // As a document window's own keys hold them.
+    for (int key : {int(Qt::Key_Shift), int(Qt::Key_Control), int(Qt::Key_CapsLock)})
+        r.held.press(key);
     MainKeyboard::Key k;
     for (int key : {int(Qt::Key_Shift), int(Qt::Key_Control), int(Qt::Key_A)})
         k.key = key, r.keys.FormKeyUp(k);
-    EXPECT_EQ(r.calls, (QStringList{QStringLiteral("release %1").arg(int(Qt::Key_Shift)),
-                                    QStringLiteral("release %1").arg(int(Qt::Key_Control))}));
+    EXPECT_FALSE(r.held.shift());
+    EXPECT_FALSE(r.held.ctrl());
+    EXPECT_TRUE(r.held.capsLock());
+    EXPECT_TRUE(r.calls.isEmpty());
 }
 
 TEST(MainKeyboard, WheelMovesTheDrawingHorizontallyNearTheEnds)
@@ -203,11 +219,11 @@ TEST(MainKeyPreview, KeysHeldWhenTheWindowLosesTheKeysAreReleased)
     MainKeyboard::Key k;
     for (const int key : {Qt::Key_Shift, Qt::Key_Alt})
         k.key = key, r.keys.FormKeyDown(k);
-    ASSERT_EQ(r.keys.FacteurMaj * r.keys.FacteurAlt, 25);
+    ASSERT_EQ(r.keys.shiftFactor() * r.keys.altFactor(), 25);
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(&window, &deactivate);
-    EXPECT_EQ(r.keys.FacteurMaj, 1);
-    EXPECT_EQ(r.keys.FacteurAlt, 1);
+    EXPECT_EQ(r.keys.shiftFactor(), 1);
+    EXPECT_EQ(r.keys.altFactor(), 1);
     r.calls.clear();
     r.keys.FormMouseWheel(120, QPoint(400, 10), 800);
     EXPECT_EQ(r.calls, QStringList{"drawing 0 10"});

@@ -339,7 +339,9 @@ TEST_F(PreferencesPageTest, FolderChoice)
 TEST_F(PreferencesPageTest, InTheVectorEditorThePageGoesBackToTheEditor)
 {
     start("");
-    window().context().flags.ModeVectoriel = true;
+    // The editor opened (as Operations > Draw opens it): the window is in vector mode.
+    window().vectorEditor().V_OuvrirEditeur();
+    ASSERT_TRUE(window().context().flags.ModeVectoriel);
     // The steps of the editor's history counted since the page was opened.
     const VectorEditorState& editor = window().vectorEditor().state();
     const int first = editor.EtapeCourante;

@@ -174,11 +174,10 @@ TEST_F(EditorHoverTest, APressSelectsThePointOrTraceUnderThePointer)
 {
     openWithTwoTraces();
     const Tracet& traces = state().DessinVtg.front().Traces;
-    MainKeyboard& keys = window().keyboard();
     const auto press = [&](QPoint at, bool shift) {
-        keys.FacteurMaj = shift ? 5 : 1;
+        holdKeys(shift, false, false);
         QTest::mouseClick(surface(), Qt::LeftButton, {}, at);
-        keys.FacteurMaj = 1;
+        holdKeys(false, false, false);
     };
 
     tool(editortools::kPointTool);

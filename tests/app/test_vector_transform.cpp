@@ -51,15 +51,11 @@ struct VectorTransformTest : EditorPageFixture {
     }
     int steps() { return int(state().Historique.size()); }
     int lastStep() { return state().Historique.back().operation; }
-    void holdAllKeys()
-    {
-        MainKeyboard& k = window().keyboard();
-        k.FacteurMaj = k.FacteurCtrl = k.FacteurAlt = 5;
-    }
+    void holdAllKeys() { holdKeys(true, true, true); }
     int keyFactors()
     {
         const MainKeyboard& k = window().keyboard();
-        return k.FacteurMaj + k.FacteurCtrl + k.FacteurAlt;
+        return k.shiftFactor() + k.ctrlFactor() + k.altFactor();
     }
     QPoint screen(int record)
     {

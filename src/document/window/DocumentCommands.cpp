@@ -212,8 +212,8 @@ TFD* DocumentCommands::CreerDocument(std::unique_ptr<Document> document, const Q
     if (!macro) {
         mpop10->setText(context().text(kDrawText));
         mpop11->setText(context().text(kColourText));
-        FacteurMaj = 1;
-        FacteurCtrl = 1;
+        context().keys.release(Qt::Key_Shift);
+        context().keys.release(Qt::Key_Control);
         cascade(sub, doc);
     }
 

@@ -159,16 +159,11 @@ public:
     bool zoomOneShot = false;
     // A document archive is being read into a window: no default layer, no rows.
     bool LecturePtgEnCours = false;
-    // The factors of the arrow keys with Shift and with Control.
-    int FacteurMaj = 1;
-    int FacteurCtrl = 1;
-    // The pointer and keys on the documents: the tool cursor shown over the
-    // picture (its number is the tool); Ctrl and Shift held; the filter notice
-    // no longer shown; the rotation being dragged (radians); the counter of new
-    // mark names.
+    // The pointer on the documents: the tool cursor shown over the picture (its
+    // number is the tool); the filter notice no longer shown; the rotation being
+    // dragged (radians); the counter of new mark names. (Shift and Ctrl held are
+    // in the context's record of the keys.)
     int CurseurOutil = 0;
-    bool CtrlEnfonce = false;
-    bool MajEnfonce = false;
     bool AvisFiltresMasque = false;
     float AngleRotation = 0;
     int CompteurReperes = 0;

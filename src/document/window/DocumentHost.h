@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/filters/FilterList.h"
+#include "document/window/DocumentKeyCommands.h"
 
 #include "records/FilterSettings.h"
 #include "records/MarkRecords.h"
@@ -13,12 +14,11 @@
 
 // What the document windows ask of the areas that build on them: the layer
 // panel, the blazon box, the snapshots, the grid, the reference marks, the
-// reframing, the filters and the commands of the document keys. Given to the
-// document commands once the window is built (DocumentCommands::setHost).
-class DocumentHost {
+// reframing, the filters and the commands of the document keys
+// (DocumentKeyCommands). Given to the document commands once the window is
+// built (DocumentCommands::setHost).
+class DocumentHost : public DocumentKeyCommands {
 public:
-    virtual ~DocumentHost() = default;
-
     // The layer panel (Scbi): its rows rebuilt for the active document
     // (AfficherImagesDocument); the rows' looks after the current layer changed
     // (the current one selected, those associated with it marked); its rows freed.
@@ -66,15 +66,6 @@ public:
     // The display of the active document was recomposed: the transformation
     // page follows its current layer.
     virtual void RemplirTransformation() = 0;
-    // The commands of the document keys (Ctrl with T, M, D, X, C, V): the
-    // parametric transformation, colouring, drawing, and the internal cut, copy
-    // and paste.
-    virtual void TR05_TrsfParam() = 0;
-    virtual void OP02_Colorer() = 0;
-    virtual void OP01_Dessiner() = 0;
-    virtual void ED01_CouperInterne() = 0;
-    virtual void ED02_CopierInterne() = 0;
-    virtual void ED03_CollerInterne() = 0;
     // The reference marks: their rows rebuilt for the active document
     // (ReconstruireReperes); the row of one mark showing the record's position.
     // A mark dragged with Ctrl is the document window's own.

@@ -7,6 +7,7 @@
 #include "document/window/DocumentHost.h"
 #include "document/window/DocumentScrollBox.h"
 
+#include "common/AppContext.h"
 #include "common/MainEnvironment.h"
 
 #include <QEvent>
@@ -54,15 +55,12 @@ bool TFD::FormKeyDown(QKeyEvent* event)
             break;
         }
     }
-    const int step = m_commands.FacteurMaj * m_commands.FacteurCtrl;
+    HeldKeys& keys = m_commands.context().keys;
+    const int step = (keys.shift() ? kShiftFactor : 1) * (keys.ctrl() ? kCtrlFactor : 1);
     switch (event->key()) {
     case Qt::Key_Shift:
-        m_commands.FacteurMaj = kShiftFactor;
-        m_commands.MajEnfonce = true;
-        return false;
     case Qt::Key_Control:
-        m_commands.FacteurCtrl = kCtrlFactor;
-        m_commands.CtrlEnfonce = true;
+        keys.press(event->key());
         return false;
     case Qt::Key_Left:
         nudgeLayers(-step, 0);
@@ -86,14 +84,10 @@ bool TFD::FormKeyUp(QKeyEvent* event)
     bool taken = false;
     switch (event->key()) {
     case Qt::Key_Shift:
-        m_commands.FacteurMaj = 1;
-        m_commands.MajEnfonce = false;
-        break;
     case Qt::Key_Control:
-        m_commands.FacteurCtrl = 1;
-        // Released here as well as at the end of a mouse release: otherwise the
-        // first drag after a Ctrl shortcut would do nothing.
-        m_commands.CtrlEnfonce = false;
+        // Ctrl is released here as well as by a mouse release without it:
+        // otherwise the first drag after a Ctrl shortcut would do nothing.
+        m_commands.context().keys.release(event->key());
         break;
     case Qt::Key_Delete:
         // Once per press: a held key repeats its releases.

@@ -28,9 +28,6 @@ namespace {
 
 // The module that re-places the reframing borders of the layer as the pointer moves.
 constexpr int kLayerReframingModule = 2;
-// Factors of the modifier keys in a document window.
-constexpr int kShiftFactor = 10;
-constexpr int kCtrlFactor = 5;
 // A release this close to the press (document pixels, strictly, on both axes)
 // applies nothing.
 constexpr int kNoDragReach = 2;
@@ -95,7 +92,8 @@ void TFD::FOND_MDown(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     // Shift held: the press starts panning, and nothing else.
-    if (m_commands.FacteurMaj == kShiftFactor) {
+    const HeldKeys& keys = m_commands.context().keys;
+    if (keys.shift()) {
         DefilementEnCours = true;
         DepartDefilement = {p, ScriM->horizontalScrollBar()->value(), ScriM->verticalScrollBar()->value()};
         ImFond->setCursor(Qt::OpenHandCursor);
@@ -103,7 +101,7 @@ void TFD::FOND_MDown(QMouseEvent* event)
     }
     // Ctrl held: the picture takes no press; a press on a mark line or a grid
     // shape starts dragging it.
-    if (m_commands.FacteurCtrl == kCtrlFactor || (event->modifiers() & Qt::ControlModifier)) {
+    if (keys.ctrl() || (event->modifiers() & Qt::ControlModifier)) {
         if (event->button() == Qt::LeftButton)
             REPE_tsaDown(p, true);
         return;
@@ -167,7 +165,7 @@ void TFD::FOND_MMove(QMouseEvent* event)
             FormDragDrop(p);
         return;
     }
-    if (m_commands.CtrlEnfonce)
+    if (m_commands.context().keys.ctrl())
         return;
     if (GlissementActif) {
         setToolCursor(m_commands.CurseurOutil);
@@ -213,7 +211,7 @@ void TFD::FOND_MUp(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton) {
         GlissementActif = false;
-        if (!m_commands.CtrlEnfonce) {
+        if (!m_commands.context().keys.ctrl()) {
             QPoint end = p;
             const DocumentControls& c = m_commands.controls();
             if (checked(c.ckMagn))
@@ -223,7 +221,9 @@ void TFD::FOND_MUp(QMouseEvent* event)
             dragPhase(DragPhase::Release, end);
         }
     }
-    m_commands.CtrlEnfonce = false;
+    // A release without Ctrl: Ctrl is up, whatever missed its release (a
+    // shortcut's page took the keys).
+    m_commands.context().keys.release(Qt::Key_Control);
 }
 
 void TFD::pan(QPoint p)
@@ -349,7 +349,7 @@ void TFD::dragHandle(DragPhase phase, QPoint canvasPoint)
 {
     Document& doc = *m_document;
     const QPoint at = toDocument(canvasPoint);
-    const bool shift = m_commands.FacteurMaj == kShiftFactor;
+    const bool shift = m_commands.context().keys.shift();
     if (phase == DragPhase::Press) {
         DepartGlissement = at;
         m_handleDragStarted = true;

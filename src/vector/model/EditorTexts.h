@@ -3,6 +3,22 @@
 // Numbers of the language-table texts the vector editor shows.
 namespace editortexts {
 
+// The captions of the tools' commands (and of their buttons' hints).
+constexpr int kCreatePointsCaption = 1346;  // "Créer les points"
+constexpr int kAddPointCaption = 1347;      // "Ajouter un point"
+constexpr int kDeletePointCaption = 1348;   // "Supprimer un point"
+constexpr int kSelectPointsCaption = 1349;  // "Sélection de points"
+constexpr int kSelectTracesCaption = 1350;  // "Sélection de tracés"
+constexpr int kSymmetricInflexionCaption = 1351;  // "Inflexion symétrique"
+constexpr int kAsymmetricInflexionCaption = 1353; // "Inflexion dissymétrique"
+constexpr int kJoinCaption = 1354;          // "Réunion de deux tracés"
+constexpr int kSplitCaption = 1355;         // "Scinder le tracé"
+constexpr int kCutCaption = 1356;           // "Découper le tracé"
+constexpr int kWeldCaption = 1357;          // "Souder les deux tracés"
+constexpr int kResetPointCaption = 1397;    // "Initialiser un point"
+constexpr int kMoveDrawingCaption = 1209;   // "Déplacer tout le dessin"
+constexpr int kMoveBackgroundCaption = 1211; // "Déplacer l'image de fond"
+
 // What a click of the armed tool does next, in the status bar.
 constexpr int kAddPointHint = 180; // "Cliquez sur le segment en surbrillance pour y ajouter un point"
 constexpr int kCutHint = 183;      // "Cliquez sur le segment en surbrillance pour y découper le tracé"

@@ -9,6 +9,7 @@
 
 #include "vector/model/EditorTexts.h"
 #include "vector/page/EditorToolbox.h"
+#include "vector/tools/EditorTools.h"
 
 #include "vector/model/DrawingFiles.h"
 #include "vector/model/DrawingOperations.h"
@@ -261,8 +262,7 @@ void EditorFiles::V_OuvrirFichierVtg(const QString& path, const QString& name)
     p->btoeil->setChecked(false);
     m_area.V_RelacherOutils();
     p->btdept->setChecked(true);
-    m_area.m_state.ModeOutil = 16;
-    m_area.definirCurseur(16);
+    m_area.tools().chooseWaiting(editortools::kTraceTool);
     m_area.m_state.ModeRedessin = 7;
     m_area.V_EnregEtape(kOpenStep, true);
     m_area.V_EnregEtape(kInsertStep, true);

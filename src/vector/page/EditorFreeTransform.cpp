@@ -7,6 +7,7 @@
 #include "vector/page/EditorUndo.h"
 #include "vector/page/EditorHost.h"
 
+#include "vector/page/EditorToolbox.h"
 #include "vector/tools/EditorTools.h"
 #include "vector/edits/SelectionOps.h"
 #include "vector/edits/TransformEngine.h"
@@ -17,15 +18,14 @@
 void EditorTransforms::V_DemarrerTransfLibre()
 {
     VectorEditorState& s = m_area.m_state;
-    m_area.relacherTouches();
+    m_area.releaseHeldKeys();
     if (!transformable())
         return;
     m_area.undo().V_CopierTraces();
     V_PreparerTransf(s, false);
     if (s.PointsTransf.empty())
         return;
-    s.ModeOutil = editortools::kTraceTool;
-    m_area.definirCurseur(editortools::kTraceTool);
+    m_area.tools().chooseWaiting(editortools::kTraceTool);
     // On a document's vector layer only the screen points are recomputed; on
     // the editor page the zoom routine places the background as well.
     if (m_area.modeElementsDocument())
@@ -51,7 +51,7 @@ void EditorTransforms::V_TransfLibreSouris(PointS p, int phase)
     if (!m_area.m_state.TransfLibreActive)
         return;
     // The keys are read once per step.
-    const TouchesTransf keys{m_area.toucheMaj(), m_area.toucheAlt()};
+    const TouchesTransf keys{m_area.shiftHeld(), m_area.altHeld()};
     ::V_TransfLibreSouris(m_area.m_state, p, phase, keys);
     // The move handler repaints: the traces and the frame over the clean
     // work bitmap.

@@ -35,13 +35,6 @@ public:
     // Enables (true) or disables the actions of category 'Autor' and the flip
     // and rotate menu items.
     virtual void ActiverActionsAutor(bool enable) = 0;
-    // The step factors the main window's keys keep: 5 while Shift (or Caps
-    // Lock), Ctrl or Alt is held, else 1; all three put back to 1 (a
-    // transformation starts with no key taken as held).
-    virtual int ToucheMaj() const = 0;
-    virtual int ToucheCtrl() const = 0;
-    virtual int ToucheAlt() const = 0;
-    virtual void relacherTouches() = 0;
     // True while the vector tools work on a vector layer of the active
     // document rather than on the editor page.
     virtual bool modeElementsDocument() const = 0;

@@ -27,47 +27,57 @@ constexpr int kTracesMoved = 37;
 constexpr int kNeedsTwoTraces = 170; // "Cet outil agit sur deux tracés : le dessin en a moins de deux."
 constexpr int kNeedsTwoAnchors = 171; // "Cet outil découpe un tracé d'au moins deux points d'ancrage : le dessin n'en a aucun."
 
-// One tool command: its action, caption (a text of the language table, the
-// French one until the table is applied), button, handler and whether its
-// menu twin toggles the button first.
+// One command of the "Dessin" category: its action; the tool it chooses (its
+// caption is the tool's, its button the tool's) or, for a command that is no
+// tool, its caption (a text of the language table); the French caption until
+// the table is applied; its handler; whether its menu twin toggles the button
+// first.
 struct ToolCommand {
     const char* action;
+    int tool; // kNoTool for a command that is no tool
     int text;
     const char* caption;
-    QToolButton* VectorEditorPage::*button;
     void (*handler)(VectorEditorArea&);
     bool twinToggles = true;
 };
 
 const ToolCommand kToolCommands[] = {
-    {"unCR01_de", 1346, "Créer les points", &VectorEditorPage::btcrea,
-     [](VectorEditorArea& a) { a.tools().V_CR01_Debutrace(); }},
-    {"unCR02_aj", 1347, "Ajouter un point", &VectorEditorPage::btajou,
-     [](VectorEditorArea& a) { a.tools().V_CR02_Ajoutpoint(); }},
-    {"unCR03_su", 1348, "Supprimer un point", &VectorEditorPage::btsupp,
-     [](VectorEditorArea& a) { a.tools().V_CR03_Supprpoint(); }},
-    {"unDE01_se", 1349, "Sélection de points", &VectorEditorPage::btdepl,
-     [](VectorEditorArea& a) { a.tools().V_DE01_Selectpoint(); }},
-    {"unDE02_se", 1350, "Sélection de tracés", &VectorEditorPage::btdept,
-     [](VectorEditorArea& a) { a.tools().V_DE02_Selecttrace(); }},
-    {"unDE03_in", 1351, "Inflexion symétrique", &VectorEditorPage::btinfl,
+    {"unCR01_de", kCreate, 0, "Créer les points", [](VectorEditorArea& a) { a.tools().V_CR01_Debutrace(); }},
+    {"unCR02_aj", kAddPoint, 0, "Ajouter un point", [](VectorEditorArea& a) { a.tools().V_CR02_Ajoutpoint(); }},
+    {"unCR03_su", kDeletePoint, 0, "Supprimer un point", [](VectorEditorArea& a) { a.tools().V_CR03_Supprpoint(); }},
+    {"unDE01_se", kPointTool, 0, "Sélection de points", [](VectorEditorArea& a) { a.tools().V_DE01_Selectpoint(); }},
+    {"unDE02_se", kTraceTool, 0, "Sélection de tracés", [](VectorEditorArea& a) { a.tools().V_DE02_Selecttrace(); }},
+    {"unDE03_in", kSymmetricInflexion, 0, "Inflexion symétrique",
      [](VectorEditorArea& a) { a.tools().V_DE03_InflexionUnif(); }},
-    {"unDE04_in", 1353, "Inflexion dissymétrique", &VectorEditorPage::btinfc,
+    {"unDE04_in", kAsymmetricInflexion, 0, "Inflexion dissymétrique",
      [](VectorEditorArea& a) { a.tools().V_DE04_InflexionSelect(); }},
-    {"unDE05_re", 1354, "Réunion de deux tracés", &VectorEditorPage::btreun,
-     [](VectorEditorArea& a) { a.tools().V_DE05_ReunionT(); }},
-    {"unDE06_sc", 1355, "Scinder le tracé", &VectorEditorPage::btscis,
-     [](VectorEditorArea& a) { a.tools().V_DE06_Scission(); }},
-    {"unDE07_de", 1356, "Découper le tracé", &VectorEditorPage::btdeco,
-     [](VectorEditorArea& a) { a.tools().V_DE07_sciplus(); }},
-    {"unDE08_so", 1357, "Souder les deux tracés", &VectorEditorPage::btsoud,
-     [](VectorEditorArea& a) { a.tools().V_DE08_souder(); }},
-    {"unDE09_so", 1213, "Soudure automatique", nullptr, [](VectorEditorArea& a) { a.traceCommands().V_DE09_soudure(); }},
+    {"unDE05_re", kJoin, 0, "Réunion de deux tracés", [](VectorEditorArea& a) { a.tools().V_DE05_ReunionT(); }},
+    {"unDE06_sc", kSplit, 0, "Scinder le tracé", [](VectorEditorArea& a) { a.tools().V_DE06_Scission(); }},
+    {"unDE07_de", kCutTool, 0, "Découper le tracé", [](VectorEditorArea& a) { a.tools().V_DE07_sciplus(); }},
+    {"unDE08_so", kWeld, 0, "Souder les deux tracés", [](VectorEditorArea& a) { a.tools().V_DE08_souder(); }},
+    {"unDE09_so", kNoTool, 1213, "Soudure automatique", [](VectorEditorArea& a) { a.traceCommands().V_DE09_soudure(); }},
     // "Initialiser un point" only runs (with a selection it acts on it).
-    {"unDE10_in", 1397, "Initialiser un point", &VectorEditorPage::btinip,
-     [](VectorEditorArea& a) { a.traceCommands().V_DE10_InitPT(); }, false},
-    {"unDE11_co", 1398, "Coordonner des points", nullptr, [](VectorEditorArea& a) { a.traceCommands().V_DE11_Coord(); }},
-    {"unDE12_aj", 1399, "Ajuster le positionnement", nullptr, [](VectorEditorArea& a) { a.traceCommands().V_DE12_Ajust(); }},
+    {"unDE10_in", kReset, 0, "Initialiser un point", [](VectorEditorArea& a) { a.traceCommands().V_DE10_InitPT(); },
+     false},
+    {"unDE11_co", kNoTool, 1398, "Coordonner des points", [](VectorEditorArea& a) { a.traceCommands().V_DE11_Coord(); }},
+    {"unDE12_aj", kNoTool, 1399, "Ajuster le positionnement",
+     [](VectorEditorArea& a) { a.traceCommands().V_DE12_Ajust(); }},
+};
+
+// The button of each tool on the page (the group of the tool buttons).
+struct ToolButton {
+    int tool;
+    QToolButton* VectorEditorPage::*button;
+};
+
+const ToolButton kToolButtons[] = {
+    {kCreate, &VectorEditorPage::btcrea},   {kAddPoint, &VectorEditorPage::btajou},
+    {kDeletePoint, &VectorEditorPage::btsupp}, {kPointTool, &VectorEditorPage::btdepl},
+    {kTraceTool, &VectorEditorPage::btdept}, {kSymmetricInflexion, &VectorEditorPage::btinfl},
+    {kAsymmetricInflexion, &VectorEditorPage::btinfc}, {kJoin, &VectorEditorPage::btreun},
+    {kSplit, &VectorEditorPage::btscis},     {kCutTool, &VectorEditorPage::btdeco},
+    {kWeld, &VectorEditorPage::btsoud},      {kReset, &VectorEditorPage::btinip},
+    {kHand, &VectorEditorPage::budbfl},      {kBackgroundTool, &VectorEditorPage::btdepi},
 };
 
 // The view buttons beside the tools: each hint is a hint-only action of the
@@ -88,11 +98,34 @@ const ViewButton kViewButtons[] = {
 
 } // namespace
 
-// The waiting tool: its cursor on imDV and its number in the state.
-void EditorToolbox::poserOutil(int tool)
+void EditorToolbox::setWaitingTool(int id)
 {
-    m_area.definirCurseur(tool);
-    m_area.state().ModeOutil = std::int16_t(tool);
+    VectorEditorState& s = m_area.state();
+    EditorTool* left = waitingTool(s.ModeOutil);
+    s.ModeOutil = std::int16_t(id);
+    if (left)
+        left->end();
+    if (EditorTool* chosen = waitingTool(id))
+        chosen->begin();
+}
+
+void EditorToolbox::chooseWaiting(int id)
+{
+    m_area.definirCurseur(id);
+    setWaitingTool(id);
+}
+
+void EditorToolbox::placeMove(int cursor)
+{
+    m_area.definirCurseur(cursor);
+    m_area.state().ModeOutil = std::int16_t(cursor);
+}
+
+void EditorToolbox::putDownTool()
+{
+    if (QToolButton* button = boutonOutil(m_area.state().ModeOutil))
+        button->setChecked(false);
+    chooseWaiting(kNoTool);
 }
 
 // A repaint of the markers through the commit, recording no step.
@@ -105,7 +138,7 @@ void EditorToolbox::repeindreSansEtape()
 void EditorToolbox::refuserOutil(QToolButton* button, int why)
 {
     button->setChecked(false);
-    poserOutil(0);
+    chooseWaiting(kNoTool);
     // The program choosing a tool for itself (a drawing opened) needs no word.
     if (m_choixUtilisateur)
         m_area.signaler(why);
@@ -123,7 +156,7 @@ void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QT
             relacherAutresOutils(button);
             button->setChecked(false);
         }
-        poserOutil(0);
+        chooseWaiting(kNoTool);
         if (noTrace)
             m_area.signaler(editortexts::kNoTraceYet);
         return;
@@ -135,34 +168,28 @@ void EditorToolbox::choisirParUtilisateur(void (*handler)(VectorEditorArea&), QT
 
 QToolButton* EditorToolbox::boutonOutil(int tool) const
 {
-    const VectorEditorPage* p = m_page;
-    if (!p)
+    if (!m_page)
         return nullptr;
-    switch (tool) {
-    case kCreate: return p->btcrea;
-    case kAddPoint: return p->btajou;
-    case kDeletePoint: return p->btsupp;
-    case kPointTool: return p->btdepl;
-    case kTraceTool: return p->btdept;
-    case kSymmetricInflexion: return p->btinfl;
-    case kAsymmetricInflexion: return p->btinfc;
-    case kJoin: return p->btreun;
-    case kSplit: return p->btscis;
-    case kCutTool: return p->btdeco;
-    case kWeld: return p->btsoud;
-    case kReset: return p->btinip;
-    case kHand: return p->budbfl;
-    case kBackgroundTool: return p->btdepi;
-    default: return nullptr;
-    }
+    for (const ToolButton& b : kToolButtons)
+        if (b.tool == tool)
+            return m_page->*(b.button);
+    return nullptr;
+}
+
+QToolButton* EditorToolbox::toolButton(int tool)
+{
+    // The page is made for a command given from the menu first.
+    if (tool == kNoTool)
+        return nullptr;
+    m_area.editorPage();
+    return boutonOutil(tool);
 }
 
 QList<QToolButton*> EditorToolbox::boutonsOutils() const
 {
     QList<QToolButton*> group;
-    for (const int tool : {kCreate, kAddPoint, kDeletePoint, kPointTool, kTraceTool, kSymmetricInflexion, kAsymmetricInflexion, kJoin,
-                           kSplit, kCutTool, kWeld, kReset, kHand, kBackgroundTool})
-        if (QToolButton* button = boutonOutil(tool))
+    for (const ToolButton& b : kToolButtons)
+        if (QToolButton* button = boutonOutil(b.tool))
             group.append(button);
     return group;
 }
@@ -181,7 +208,7 @@ void EditorToolbox::prendreDeplacement(QToolButton* button, int cursor, bool pos
         // From the other move the tool kept aside stays the one to give back.
         if (s.ModeOutil != kHand && s.ModeOutil != kBackgroundTool)
             m_outilGarde = s.ModeOutil != 0 ? s.ModeOutil : m_area.curseur();
-        poserOutil(cursor);
+        placeMove(cursor);
         return;
     }
     const bool taken = s.ModeOutil == cursor;
@@ -194,7 +221,7 @@ void EditorToolbox::prendreDeplacement(QToolButton* button, int cursor, bool pos
     }
     const int kept = m_outilGarde;
     m_outilGarde = 0;
-    poserOutil(kept);
+    placeMove(kept);
     if (QToolButton* before = boutonOutil(kept))
         before->setChecked(true);
 }
@@ -205,7 +232,7 @@ void EditorToolbox::V_ChoixOutil(int tool, QToolButton* button)
     repeindreSansEtape();
     relacherAutresOutils(button);
     if (!button->isChecked()) {
-        poserOutil(0);
+        chooseWaiting(kNoTool);
         repeindreSansEtape();
         return;
     }
@@ -213,16 +240,15 @@ void EditorToolbox::V_ChoixOutil(int tool, QToolButton* button)
         refuserOutil(button, editortexts::kNoTraceYet);
         return;
     }
-    poserOutil(tool);
+    chooseWaiting(tool);
 }
 
 void EditorToolbox::V_CR01_Debutrace()
 {
     VectorEditorPage* p = m_area.editorPage();
-    m_area.state().EtatSegment = -1;
     repeindreSansEtape();
     relacherAutresOutils(p->btcrea);
-    poserOutil(p->btcrea->isChecked() ? kCreate : kNoTool);
+    chooseWaiting(p->btcrea->isChecked() ? kCreate : kNoTool);
     repeindreSansEtape();
 }
 
@@ -239,25 +265,21 @@ void EditorToolbox::V_DE05_ReunionT()
     VectorEditorState& s = m_area.state();
     relacherAutresOutils(p->btreun);
     const bool wasSet = s.ModeOutil == kJoin;
+    // The join tool lets its first pick go as it begins and ends (JoinTool).
     if (p->btreun->isChecked() && !m_area.aDesTraces(2)) {
         refuserOutil(p->btreun, kNeedsTwoTraces);
-        if (wasSet) {
-            s.PremierePrise = false;
+        if (wasSet)
             repeindreSansEtape();
-        }
         return;
     }
     if (!p->btreun->isChecked()) {
         p->btreun->setChecked(false);
-        poserOutil(0);
-        if (wasSet) {
-            s.PremierePrise = false;
+        chooseWaiting(kNoTool);
+        if (wasSet)
             repeindreSansEtape();
-        }
         return;
     }
-    s.PremierePrise = false;
-    poserOutil(kJoin);
+    chooseWaiting(kJoin);
     repeindreSansEtape();
 }
 
@@ -272,12 +294,12 @@ void EditorToolbox::V_DE06_Scission()
     if (!p->btscis->isChecked()) {
         const bool redraw = p->btscis->isChecked() || m_area.state().ModeOutil == kSplit;
         p->btscis->setChecked(false);
-        poserOutil(0);
+        chooseWaiting(kNoTool);
         if (redraw && m_area.aDesTraces())
             repeindreSansEtape();
         return;
     }
-    poserOutil(kSplit);
+    chooseWaiting(kSplit);
     repeindreSansEtape();
 }
 
@@ -298,12 +320,12 @@ void EditorToolbox::V_DE07_sciplus()
     if (!p->btdeco->isChecked()) {
         const bool switchedOff = !p->btdeco->isChecked();
         p->btdeco->setChecked(false);
-        poserOutil(0);
+        chooseWaiting(kNoTool);
         if (switchedOff)
             repeindreSansEtape();
         return;
     }
-    poserOutil(kCutTool);
+    chooseWaiting(kCutTool);
     repeindreSansEtape();
 }
 
@@ -319,38 +341,40 @@ void EditorToolbox::V_DE08_souder()
     if (!p->btsoud->isChecked()) {
         const bool switchedOff = !p->btsoud->isChecked();
         p->btsoud->setChecked(false);
-        poserOutil(0);
+        chooseWaiting(kNoTool);
         if (switchedOff)
             repeindreSansEtape();
         return;
     }
-    poserOutil(kWeld);
+    chooseWaiting(kWeld);
     repeindreSansEtape();
 }
 
 void EditorToolbox::creerActionsDessin()
 {
     for (const ToolCommand& c : kToolCommands) {
+        const int tool = c.tool;
+        const EditorTool* chosen = waitingTool(tool);
+        const int text = chosen ? chosen->identity().caption : c.text;
         auto* action = new QAction(QString::fromUtf8(c.caption), this);
-        translation::setNameAndTag(action, QLatin1String(c.action), c.text);
+        translation::setNameAndTag(action, QLatin1String(c.action), text);
         action->setProperty("category", QStringLiteral("Dessin"));
         const auto handler = c.handler;
-        const auto member = c.button;
-        const bool needsTraces = member != &VectorEditorPage::btcrea;
-        connect(action, &QAction::triggered, this, [this, handler, member, needsTraces] {
-            choisirParUtilisateur(handler, member ? m_area.editorPage()->*member : nullptr, needsTraces);
+        const bool needsTraces = tool != kCreate;
+        connect(action, &QAction::triggered, this, [this, handler, tool, needsTraces] {
+            choisirParUtilisateur(handler, toolButton(tool), needsTraces);
         });
         actionsDessin.append(action);
         // The menu twin toggles the button first; the page is made for it
         // when the menu comes first.
         auto* twin = new QAction(action->text(), this);
-        translation::setNameAndTag(twin, QLatin1String(c.action) + u'M', c.text);
+        translation::setNameAndTag(twin, QLatin1String(c.action) + u'M', text);
         twin->setProperty("category", QStringLiteral("Dessin"));
-        const bool toggles = member && c.twinToggles;
+        const bool toggles = chosen && c.twinToggles;
         // The twin of a tool is ticked while its tool is chosen (its button down).
-        twin->setCheckable(member != nullptr);
-        connect(twin, &QAction::triggered, this, [this, twin, member, toggles, handler, needsTraces] {
-            QToolButton* button = member ? m_area.editorPage()->*member : nullptr;
+        twin->setCheckable(chosen != nullptr);
+        connect(twin, &QAction::triggered, this, [this, twin, tool, toggles, handler, needsTraces] {
+            QToolButton* button = toolButton(tool);
             // With nothing selected "Initialiser un point" chooses its tool, so its twin toggles too.
             const VectorEditorState& s = m_area.state();
             const bool nothingSelected = s.AncresSelect.empty() && s.TracesSelect.isEmpty();
@@ -373,8 +397,7 @@ void EditorToolbox::creerActionsDessin()
 void EditorToolbox::lierBoutonsDessin()
 {
     for (std::size_t k = 0; k < std::size(kToolCommands); ++k) {
-        const ToolCommand& c = kToolCommands[k];
-        QToolButton* button = c.button ? m_page->*(c.button) : nullptr;
+        QToolButton* button = boutonOutil(kToolCommands[k].tool);
         if (!button)
             continue;
         QAction* action = actionsDessin.value(qsizetype(k));
@@ -417,8 +440,12 @@ void EditorToolbox::V_ToucheEspace(bool down)
     m_area.definirCurseur(m_area.state().ModeOutil);
 }
 
-void EditorToolbox::V_ToucheModificatrice()
+void EditorToolbox::V_ToucheModificatrice(int key, bool down)
 {
+    // The waiting tool hears the key first.
+    if (EditorTool* tool = waitingTool(m_area.state().ModeOutil))
+        if (down ? tool->keyPress(key) : tool->keyRelease(key))
+            return;
     if (!m_area.editorShown() || m_bouton || !m_dernierSurvol)
         return;
     V_IMDV_MouseMove(*m_dernierSurvol, Qt::NoButton);
@@ -429,7 +456,7 @@ void EditorToolbox::V_AjouterSegment(PointS p)
     VectorEditorState& s = m_area.state();
     if (!m_area.aDesTraces() || s.SurvolVtg.Trace < 0)
         return;
-    appendSegment(s, p, m_area.toucheMaj());
+    appendSegment(s, p, m_area.shiftHeld());
     V_ViderSelectionCopie(s);
 }
 

@@ -38,9 +38,9 @@ class EditorToolbox::Host final : public EditorToolHost {
 public:
     explicit Host(VectorEditorArea& area) : m_area(area) {}
     VectorEditorState& state() override { return m_area.state(); }
-    bool shift() const override { return m_area.toucheMaj(); }
-    bool ctrl() const override { return m_area.toucheCtrl(); }
-    bool alt() const override { return m_area.toucheAlt(); }
+    bool shift() const override { return m_area.shiftHeld(); }
+    bool ctrl() const override { return m_area.ctrlHeld(); }
+    bool alt() const override { return m_area.altHeld(); }
     bool manualHover() const override { return m_area.survolManuel; }
     int cursor() const override { return m_area.curseur(); }
     void setCursor(int number) override { m_area.definirCurseur(number); }
@@ -49,6 +49,7 @@ public:
     void redrawMoving() override { m_area.rafraichirAuMouvement(); }
     SurvolCadre frameHover(QPoint at) override { return m_area.V_CurseurSurvol(at.x(), at.y()); }
     void transformFrame(PointS p, int phase) override { m_area.transforms().V_TransfLibreSouris(p, phase); }
+    void endFreeTransform() override { m_area.transforms().V_TerminerTransfLibre(); }
     void splitTrace(int anchor) override { m_area.traceCommands().V_ScinderTrace(anchor); }
     void insertPoint(PointS p) override { m_area.traceCommands().V_InsererPointClic(p); }
     void deletePoint(int anchor) override { m_area.traceCommands().V_SupprimerPoint(anchor); }
@@ -77,12 +78,7 @@ public:
     {
         m_area.editorPage()->imDV->setRubberBand(from, to, m_area.state().CouleurTraceVtg);
     }
-    void releaseToolButton(int tool) override
-    {
-        VectorEditorPage* p = m_area.editorPage();
-        if (QToolButton* button = tool == kWeld ? p->btsoud : tool == kJoin ? p->btreun : nullptr)
-            button->setChecked(false);
-    }
+    void putDownTool() override { m_area.tools().putDownTool(); }
 
 private:
     VectorEditorArea& m_area;
@@ -91,29 +87,27 @@ private:
 EditorToolbox::EditorToolbox(VectorEditorArea& area)
     : QObject(&area), m_area(area), m_host(std::make_unique<Host>(area))
 {
-    const auto add = [this](std::unique_ptr<EditorTool> tool, std::initializer_list<int> cursors) {
-        for (const int c : cursors)
-            m_byCursor.emplace_back(c, tool.get());
+    const auto add = [this](std::unique_ptr<EditorTool> tool) {
         m_tools.push_back(std::move(tool));
         return m_tools.back().get();
     };
     auto points = std::make_unique<PointsTool>(*m_host);
     const PointsTool& pointsTool = *points;
-    add(std::move(points), {kPointTool});
-    add(std::make_unique<CreateTool>(*m_host), {kCreate, kContinue});
-    add(std::make_unique<TracesTool>(*m_host), {kTraceTool});
-    add(std::make_unique<InflexionTool>(*m_host, true, pointsTool), {kSymmetricInflexion});
-    add(std::make_unique<InflexionTool>(*m_host, false, pointsTool), {kAsymmetricInflexion});
-    add(std::make_unique<JoinTool>(*m_host), {kJoin, kJoinHere});
-    add(std::make_unique<SplitTool>(*m_host), {kSplit, kSplitHere});
-    add(std::make_unique<AddPointTool>(*m_host), {kAddPoint, kAddPointHere, kAddPointCtrl});
-    add(std::make_unique<DeletePointTool>(*m_host), {kDeletePoint, kDeletePointHere, kDeletePointCtrl});
-    add(std::make_unique<CutTool>(*m_host), {kCutTool, kCutHere, kCutCtrl});
-    add(std::make_unique<CornerTool>(*m_host), {kReset, kResetHere, kResetCtrl});
-    add(std::make_unique<WeldTool>(*m_host), {kWeld, kWeldHere});
-    add(std::make_unique<HandTool>(*m_host), {kHand});
-    add(std::make_unique<BackgroundTool>(*m_host), {kBackgroundTool});
-    m_frame = add(std::make_unique<FrameTool>(*m_host), {});
+    add(std::move(points));
+    add(std::make_unique<CreateTool>(*m_host));
+    add(std::make_unique<TracesTool>(*m_host));
+    add(std::make_unique<InflexionTool>(*m_host, true, pointsTool));
+    add(std::make_unique<InflexionTool>(*m_host, false, pointsTool));
+    add(std::make_unique<JoinTool>(*m_host));
+    add(std::make_unique<SplitTool>(*m_host));
+    add(std::make_unique<AddPointTool>(*m_host));
+    add(std::make_unique<DeletePointTool>(*m_host));
+    add(std::make_unique<CutTool>(*m_host));
+    add(std::make_unique<CornerTool>(*m_host));
+    add(std::make_unique<WeldTool>(*m_host));
+    add(std::make_unique<HandTool>(*m_host));
+    add(std::make_unique<BackgroundTool>(*m_host));
+    m_frame = add(std::make_unique<FrameTool>(*m_host));
     // The commands are in the menus from the start; their buttons come with the page.
     creerActionsDessin();
 }
@@ -122,21 +116,26 @@ EditorToolbox::~EditorToolbox() = default;
 
 EditorTool* EditorToolbox::toolAt(int cursor) const
 {
-    for (const auto& [c, tool] : m_byCursor)
-        if (c == cursor)
-            return tool;
+    for (const auto& tool : m_tools)
+        if (tool->identity().arms(cursor))
+            return tool.get();
     return nullptr;
 }
 
-EditorTool* EditorToolbox::waitingTool(int tool) const
+EditorTool* EditorToolbox::waitingTool(int id) const
 {
-    switch (tool) {
-    case kCreate: case kAddPoint: case kDeletePoint: case kSymmetricInflexion: case kAsymmetricInflexion: case kPointTool:
-    case kTraceTool: case kJoin: case kSplit: case kCutTool: case kWeld: case kReset:
-        return toolAt(tool);
-    default:
+    if (id == kNoTool)
         return nullptr;
-    }
+    for (const auto& tool : m_tools)
+        if (tool->identity().id == id)
+            return tool.get();
+    return nullptr;
+}
+
+int EditorToolbox::hintAt(int cursor) const
+{
+    const EditorTool* tool = toolAt(cursor);
+    return tool ? tool->identity().hint : 0;
 }
 
 void EditorToolbox::bind(VectorEditorPage* p)
@@ -155,7 +154,7 @@ void EditorToolbox::bind(VectorEditorPage* p)
         V_IMDV_MouseUp(at, button);
     });
     connect(p->imDV, &EditorCanvas::doubleClicked, this, [this](QPoint at) {
-        V_IMDV_DblClic();
+        V_IMDV_DblClic(at);
         m_apresDblClic = true;
         // The creation tool's first press put the anchor down: its second is no second anchor there.
         if (m_area.curseur() != kCreate)
@@ -170,6 +169,8 @@ Poignees EditorToolbox::poignees(const EditorTool* tool)
 
 void EditorToolbox::dropGesture()
 {
+    if (m_active && m_drag != EditorTool::Drag::None)
+        m_active->cancel();
     m_drag = EditorTool::Drag::None;
     m_active = nullptr;
     m_bouton = false;
@@ -202,8 +203,8 @@ void EditorToolbox::survoler(QPoint at)
     }
     if (m_espace)
         return;
-    const bool ctrl = m_area.toucheCtrl();
-    const bool alt = m_area.toucheAlt();
+    const bool ctrl = m_area.ctrlHeld();
+    const bool alt = m_area.altHeld();
     if (!m_area.aDesTraces()) {
         m_area.definirCurseur(s.ModeOutil);
         return;
@@ -289,7 +290,7 @@ void EditorToolbox::V_IMDV_MouseDown(QPoint at, Qt::MouseButton button)
         s.SurvolAncreClic = V_TestAncresTrace(s, at.x(), at.y());
     }
     if (c != kCreate && c != kSymmetricInflexion && c != kAsymmetricInflexion && c != kContinue) {
-        const bool onlyHighlight = s.ModeOutil == kCreate && ((c == kPointTool && m_area.toucheAlt()) || c == kTraceTool);
+        const bool onlyHighlight = s.ModeOutil == kCreate && ((c == kPointTool && m_area.altHeld()) || c == kTraceTool);
         if (onlyHighlight)
             m_area.highlight.trace = -1;
         else
@@ -314,10 +315,8 @@ void EditorToolbox::finirRelachement(int cursor, int step, bool record, int mode
     const bool joinWaiting = s.ModeOutil == kJoin;
     if (cursor != kNoTool || joinWaiting)
         m_area.V_EnregEtape(step, record);
-    if (joinWaiting && m_area.curseur() == kNoTool) {
-        m_host->releaseToolButton(kJoin);
-        s.ModeOutil = 0;
-    }
+    if (joinWaiting && m_area.curseur() == kNoTool)
+        putDownTool();
 }
 
 void EditorToolbox::V_IMDV_MouseUp(QPoint at, Qt::MouseButton)
@@ -358,7 +357,7 @@ void EditorToolbox::V_IMDV_Clic()
         tool->click(dragging);
 }
 
-void EditorToolbox::V_IMDV_DblClic()
+void EditorToolbox::V_IMDV_DblClic(QPoint at)
 {
     VectorEditorPage* p = m_area.editorPage();
     VectorEditorState& s = m_area.state();
@@ -366,8 +365,10 @@ void EditorToolbox::V_IMDV_DblClic()
     // Ending a free transformation unlocks the interface; a panel open
     // without one locked it too.
     const bool panelOnly = !active && s.PanneauTransfOuvert;
-    if (active)
-        m_area.transforms().V_TerminerTransfLibre();
+    // The frame takes the double click while a free transformation is under
+    // way (it ends it), else the tool of the armed cursor.
+    if (EditorTool* tool = active ? m_frame : toolAt(m_area.curseur()))
+        tool->doubleClick(at);
     m_area.definirCurseur(s.ModeOutil);
     if (s.ModeOutil == kPointTool)
         p->btdepl->setChecked(true);

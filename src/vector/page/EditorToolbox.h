@@ -37,12 +37,24 @@ public:
     void V_IMDV_MouseMove(QPoint at, Qt::MouseButtons buttons);
     void V_IMDV_MouseUp(QPoint at, Qt::MouseButton button);
     void V_IMDV_Clic();
-    void V_IMDV_DblClic();
+    void V_IMDV_DblClic(QPoint at = {});
+
+    // The waiting tool chosen by its identity's number (0: none): its cursor
+    // armed on imDV, its number in the state; the tool left ends and the tool
+    // chosen begins (EditorTool::end, begin). setWaitingTool leaves the cursor.
+    void chooseWaiting(int id);
+    void setWaitingTool(int id);
+    // The waiting tool put down: its button released, no tool waiting.
+    void putDownTool();
+    // The hint of what a click does next with the tool of that cursor (a text
+    // of the language table, 0 for none).
+    int hintAt(int cursor) const;
 
     // A gesture is under way (a press started a drag or a band); the traces it moves.
     bool dragging() const { return m_drag != EditorTool::Drag::None; }
     const std::vector<int>& movingTraces() const { return m_moving; }
-    // The gesture in progress is dropped (a new drawing, a save, released tools).
+    // The gesture in progress is dropped (a new drawing, a save, released tools):
+    // the tool that took it cancels it.
     void dropGesture();
 
     // The tool commands; each toggles nothing itself: its button's state
@@ -90,10 +102,11 @@ public:
     void V_DeplacerDessinRoulette(int dx, int dy);
     // The space bar held (the hand cursor 24) or released (the waiting tool).
     void V_ToucheEspace(bool down);
-    // Shift, Ctrl or Alt pressed or released: the tool under the pointer is
+    // Shift, Caps Lock, Ctrl or Alt pressed (true) or released: the waiting
+    // tool hears it first; unless it took it, the tool under the pointer is
     // chosen again where the pointer stands, as a move there would, so that a
     // click without moving acts with the keys as they are now.
-    void V_ToucheModificatrice();
+    void V_ToucheModificatrice(int key, bool down);
     // Appends an anchor at p to the trace being created.
     void V_AjouterSegment(PointS p);
 
@@ -105,26 +118,30 @@ private:
     class Host;
     // The button of a waiting tool (null for a tool without one); the group.
     QToolButton* boutonOutil(int tool) const;
+    // The same, the page made first when it is not yet (a command given from the menu).
+    QToolButton* toolButton(int tool);
     QList<QToolButton*> boutonsOutils() const;
     void creerActionsDessin();
     void lierBoutonsDessin();
+    // The tool of an armed cursor; the tool of a waiting tool's number.
     EditorTool* toolAt(int cursor) const;
     // How a handle under the pointer stands to the curves for that tool's hover tests.
     static Poignees poignees(const EditorTool* tool);
-    EditorTool* waitingTool(int tool) const;
+    EditorTool* waitingTool(int id) const;
     void take(EditorTool* tool);
     void survoler(QPoint at);
     void survolerAuMouvement(QPoint at);
     void finirRelachement(int cursor, int step, bool record, int mode);
-    void poserOutil(int tool);
+    // A move of toolBP arms its cursor in the waiting tool's place, which it
+    // keeps aside without leaving it.
+    void placeMove(int cursor);
     void repeindreSansEtape();
 
     VectorEditorArea& m_area;
     VectorEditorPage* m_page = nullptr;
     std::unique_ptr<Host> m_host;
     std::vector<std::unique_ptr<EditorTool>> m_tools;
-    std::vector<std::pair<int, EditorTool*>> m_byCursor; // the tool of each armed cursor
-    EditorTool* m_frame = nullptr;                       // the free transformation's
+    EditorTool* m_frame = nullptr; // the free transformation's
 
     EditorTool* m_active = nullptr; // the tool that took the press
     EditorTool::Drag m_drag = EditorTool::Drag::None;

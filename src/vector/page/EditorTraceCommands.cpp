@@ -135,16 +135,14 @@ void EditorTraceCommands::V_DE10_InitPT()
     if (!p->btinip->isChecked() || !m_area.aDesTraces()) {
         const bool redraw = p->btinip->isChecked() || m_area.m_state.ModeOutil == editortools::kReset;
         p->btinip->setChecked(false);
-        m_area.definirCurseur(0);
-        m_area.m_state.ModeOutil = 0;
+        m_area.tools().chooseWaiting(editortools::kNoTool);
         if (redraw && m_area.aDesTraces()) {
             m_area.m_state.ModeRedessin = 7;
             m_area.V_EnregEtape(0, false);
         }
         return;
     }
-    m_area.definirCurseur(editortools::kReset);
-    m_area.m_state.ModeOutil = editortools::kReset;
+    m_area.tools().chooseWaiting(editortools::kReset);
     m_area.m_state.ModeRedessin = 7;
     m_area.V_EnregEtape(0, false);
 }

@@ -237,7 +237,7 @@ void EditorTransforms::retournerPivoter(int kind)
     m_area.V_RelacherOutilsBA();
     if (!V_RetournerPivoter(m_area.m_state, kind))
         return;
-    m_area.relacherTouches();
+    m_area.releaseHeldKeys();
     V_RecalculerTraces(m_area.m_state);
     if (m_area.m_state.TransfLibreActive) {
         // The frame turned with the traces; the double click that closes it
@@ -330,7 +330,7 @@ void EditorTransforms::V_TF10_TransfParam()
 {
     if (!transformable())
         return;
-    m_area.relacherTouches();
+    m_area.releaseHeldKeys();
     V_PreparerTransf(m_area.m_state, true);
     if (m_area.m_state.TracesApercu.empty())
         return;

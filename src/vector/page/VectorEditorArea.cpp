@@ -42,7 +42,6 @@
 namespace {
 
 constexpr int kEpaisseurDepart = 3; // the trace width of a new drawing
-constexpr int kHeld = 5;            // a key factor while its key is held
 
 // The host before the window gives its own: every question answered as if
 // nothing were there.
@@ -58,10 +57,6 @@ public:
     void showToolHint(const QString&) override {}
     void BloquerInterface(bool) override {}
     void ActiverActionsAutor(bool) override {}
-    int ToucheMaj() const override { return 1; }
-    int ToucheCtrl() const override { return 1; }
-    int ToucheAlt() const override { return 1; }
-    void relacherTouches() override {}
     bool modeElementsDocument() const override { return false; }
     void proposerNomFichier(const QString&) override {}
     QString NomFichierLibre(const QString&, const QString& base, const QString&) override { return base; }
@@ -270,7 +265,7 @@ void VectorEditorArea::definirCurseur(int number)
     static const CursorTable none;
     (cursorTable ? *cursorTable : none).setToolMode(editorPage()->imDV, number);
     // The status bar says what a click does next with the tool of that cursor.
-    const int hint = editortools::hintFor(number);
+    const int hint = m_tools ? m_tools->hintAt(number) : 0;
     const QString text = hint != 0 ? m_env.context().text(hint) : QString();
     if (text != m_aideOutil) {
         m_aideOutil = text;
@@ -285,14 +280,11 @@ SurvolCadre VectorEditorArea::V_CurseurSurvol(int x, int y)
     return hover;
 }
 
-bool VectorEditorArea::toucheMaj() const { return host().ToucheMaj() == kHeld; }
-bool VectorEditorArea::toucheCtrl() const { return host().ToucheCtrl() == kHeld; }
-bool VectorEditorArea::toucheAlt() const { return host().ToucheAlt() == kHeld; }
+bool VectorEditorArea::shiftHeld() const { return m_env.context().keys.shiftOrCapsLock(); }
+bool VectorEditorArea::ctrlHeld() const { return m_env.context().keys.ctrl(); }
+bool VectorEditorArea::altHeld() const { return m_env.context().keys.alt(); }
 
-void VectorEditorArea::relacherTouches()
-{
-    host().relacherTouches();
-}
+void VectorEditorArea::releaseHeldKeys() { m_env.context().keys.releaseAll(); }
 
 bool VectorEditorArea::modeElementsDocument() const { return host().modeElementsDocument(); }
 

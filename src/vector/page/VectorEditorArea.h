@@ -196,10 +196,12 @@ private:
     void bindPage();
     void remplirPageFaite();
     void appliquerPreparation();
-    bool toucheMaj() const;
-    bool toucheCtrl() const;
-    bool toucheAlt() const;
-    void relacherTouches();
+    // Shift (or Caps Lock), Ctrl and Alt as the program's record of the keys
+    // holds them; all released (a transformation starts with none taken as held).
+    bool shiftHeld() const;
+    bool ctrlHeld() const;
+    bool altHeld() const;
+    void releaseHeldKeys();
     bool modeElementsDocument() const;
     void rafraichir(bool mouvement);
     void repaintView(bool mouvement);

@@ -8,6 +8,7 @@
 #include "vector/page/EditorTransforms.h"
 
 #include "vector/page/EditorToolbox.h"
+#include "vector/tools/EditorTools.h"
 
 #include "vector/model/DrawingOperations.h"
 #include "vector/page/EditorCanvas.h"
@@ -142,7 +143,7 @@ void VectorEditorArea::V_OuvrirEditeur()
     p->p00_VtgsG->show();
     V_RelacherOutils();
     p->btdept->setChecked(true);
-    m_state.ModeOutil = 16;
+    m_tools->setWaitingTool(editortools::kTraceTool);
     host().showEditorPage();
     m_editorShown = true;
     // Opened again, the editor is where a file panel's cancel returns, whatever
@@ -170,7 +171,7 @@ void VectorEditorArea::V_QuitterEditeur()
         m_page->p00_VtgsG->hide();
         definirCurseur(0);
     }
-    m_state.ModeOutil = 0;
+    m_tools->setWaitingTool(editortools::kNoTool);
     m_editorShown = false;
 }
 
@@ -182,8 +183,7 @@ void VectorEditorArea::V_RelacherOutils()
     // otherwise, and pressing it again would put the tool down.
     releaseButtons(m_page->toolBP, m_page->btoeil);
     releaseButtons(m_page->toolBA, nullptr);
-    m_state.ModeOutil = 0;
-    definirCurseur(0);
+    m_tools->chooseWaiting(editortools::kNoTool);
     m_tools->dropGesture();
 }
 

@@ -441,7 +441,6 @@ void TextController::V_InverserTrace(bool record)
 void TextController::V_TX01_InversSens()
 {
     m_area.V_RelacherOutils();
-    m_area.state().ModeOutil = 0;
     V_InverserTrace(true);
 }
 

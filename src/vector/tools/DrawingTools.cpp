@@ -2,6 +2,7 @@
 // two inflexions.
 #include "vector/tools/EditorToolSet.h"
 
+#include "vector/model/EditorTexts.h"
 #include "vector/tools/EditorTools.h"
 #include "vector/edits/SelectionOps.h"
 
@@ -26,6 +27,15 @@ const icVTG* drawing(const VectorEditorState& state)
 } // namespace
 
 // --- Creation ---
+
+CreateTool::CreateTool(EditorToolHost& host)
+    : EditorTool(host, {kCreate, editortexts::kCreatePointsCaption, 0, {kCreate, kContinue}})
+{
+}
+
+// The segment a Ctrl press retained is let go when the creation is taken up or left.
+void CreateTool::begin() { state().EtatSegment = -1; }
+void CreateTool::end() { state().EtatSegment = -1; }
 
 void CreateTool::startAnchor(PointS p)
 {
@@ -97,6 +107,13 @@ EditorTool::Release CreateTool::release(const Press&, QPoint, int cursor, Drag d
 }
 
 // --- Point selection ---
+
+PointsTool::PointsTool(EditorToolHost& host)
+    : EditorTool(host, {kPointTool, editortexts::kSelectPointsCaption, 0, {kPointTool}})
+{
+}
+
+void PointsTool::cancel() { m_start.clear(); }
 
 bool PointsTool::pickSelectedHandle(QPoint at)
 {
@@ -180,6 +197,13 @@ void PointsTool::click(bool)
 
 // --- Trace selection ---
 
+TracesTool::TracesTool(EditorToolHost& host)
+    : EditorTool(host, {kTraceTool, editortexts::kSelectTracesCaption, 0, {kTraceTool}})
+{
+}
+
+void TracesTool::cancel() { m_start.clear(); }
+
 EditorTool::Drag TracesTool::press(const Press&)
 {
     VectorEditorState& s = state();
@@ -227,6 +251,21 @@ void TracesTool::click(bool dragging)
 }
 
 // --- Inflexions ---
+
+InflexionTool::InflexionTool(EditorToolHost& host, bool symmetric, const PointsTool& points)
+    : EditorTool(host, symmetric ? ToolIdentity{kSymmetricInflexion, editortexts::kSymmetricInflexionCaption, 0,
+                                                {kSymmetricInflexion}}
+                                 : ToolIdentity{kAsymmetricInflexion, editortexts::kAsymmetricInflexionCaption, 0,
+                                                {kAsymmetricInflexion}}),
+      m_symmetric(symmetric), m_points(points)
+{
+}
+
+void InflexionTool::cancel()
+{
+    m_segment = false;
+    m_trace = m_handle = -1;
+}
 
 EditorTool::Drag InflexionTool::press(const Press& p)
 {

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "vector/tools/EditorToolHost.h"
+#include "vector/tools/ToolIdentity.h"
 
 #include <QPoint>
 #include <Qt>
 
+#include <utility>
 #include <vector>
 
-// One tool of the editor: the mouse handlers of the canvas (V_IMDV_MouseDown,
-// V_IMDV_MouseMove, V_IMDV_MouseUp, V_IMDV_Clic) hand the press, the drag,
-// the release and the click to the tool whose cursor is armed; the waiting
-// tool (the one its command chose) arms the cursor as the pointer moves. A
-// tool overrides only what it does differently from doing nothing.
+// One tool of the editor, named by its identity. Its life: chosen by its
+// command (begin) and left for another tool or none (end); while it waits it
+// arms its cursors as the pointer moves and hears the modifier keys; the mouse
+// handlers of the canvas (V_IMDV_MouseDown, V_IMDV_MouseMove, V_IMDV_MouseUp,
+// V_IMDV_Clic, V_IMDV_DblClic) hand the press, the drag, the release, the click
+// and the double click to the tool whose cursor is armed; a gesture dropped
+// without its release is cancelled. A tool overrides only what it does
+// differently from doing nothing.
 class EditorTool {
 public:
     // What a press started.
@@ -33,10 +38,24 @@ public:
         int cursor = 0;      // the armed cursor
     };
 
-    explicit EditorTool(EditorToolHost& host) : m_host(host) {}
+    EditorTool(EditorToolHost& host, ToolIdentity identity) : m_host(host), m_identity(std::move(identity)) {}
     virtual ~EditorTool() = default;
     EditorTool(const EditorTool&) = delete;
     EditorTool& operator=(const EditorTool&) = delete;
+
+    const ToolIdentity& identity() const { return m_identity; }
+
+    // Chosen by its command; left (another tool chosen, or none). A tool
+    // chosen again ends and begins again.
+    virtual void begin() {}
+    virtual void end() {}
+    // The gesture this tool took is dropped without its release (a new
+    // drawing, a save, the tools released).
+    virtual void cancel() {}
+    // A key pressed or released while the tool waits; true when the tool
+    // took it (the editor then does nothing more with it).
+    virtual bool keyPress(int /*key*/) { return false; }
+    virtual bool keyRelease(int /*key*/) { return false; }
 
     // While waiting: whether the pointer's moves run the hit tests, and a
     // cursor of the tool's own where the pointer stands (false: the common
@@ -60,6 +79,8 @@ public:
     }
     // The click, between the press and the release.
     virtual void click(bool /*dragging*/) {}
+    // A double click of the armed cursor's tool, before the press it brings.
+    virtual void doubleClick(QPoint /*at*/) {}
 
 protected:
     EditorToolHost& host() { return m_host; }
@@ -68,4 +89,5 @@ protected:
 
 private:
     EditorToolHost& m_host;
+    const ToolIdentity m_identity;
 };

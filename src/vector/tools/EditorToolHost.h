@@ -40,6 +40,8 @@ public:
     // sets the cursor) and the gesture step (phase 0 press, 1 move).
     virtual SurvolCadre frameHover(QPoint at) = 0;
     virtual void transformFrame(PointS p, int phase) = 0;
+    // The free transformation ended, as its double click ends it.
+    virtual void endFreeTransform() = 0;
 
     // The trace operations, each committing its own step.
     virtual void splitTrace(int anchor) = 0;
@@ -62,9 +64,10 @@ public:
     virtual void showTraceText(const QString& text) = 0;
 
     // The editor page: the background shown (ckarp), the background moving
-    // with the drawing (tsxw_fixe), the rubber band, a tool's button released.
+    // with the drawing (tsxw_fixe), the rubber band; the waiting tool put down
+    // (its button released, no tool waiting) once it has nothing left to act on.
     virtual bool backgroundShown() const = 0;
     virtual bool backgroundFollows() const = 0;
     virtual void showRubberBand(QPoint from, QPoint to) = 0;
-    virtual void releaseToolButton(int tool) = 0;
+    virtual void putDownTool() = 0;
 };

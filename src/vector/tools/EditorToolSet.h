@@ -12,7 +12,9 @@
 // another trace the creation continues it.
 class CreateTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit CreateTool(EditorToolHost& host);
+    void begin() override;
+    void end() override;
     bool hoverTests() const override { return true; }
     Drag press(const Press& p) override;
     void drag(QPoint at, PointS here, PointS d) override;
@@ -28,7 +30,8 @@ private:
 // and drags the selected anchors, elsewhere it draws a band that selects.
 class PointsTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit PointsTool(EditorToolHost& host);
+    void cancel() override;
     bool ownCursor(QPoint at, bool ctrl, bool alt, int& cursor) override;
     Drag press(const Press& p) override;
     void drag(QPoint at, PointS here, PointS d) override;
@@ -48,7 +51,8 @@ private:
 // and drags the selected traces, elsewhere it draws a band that selects.
 class TracesTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit TracesTool(EditorToolHost& host);
+    void cancel() override;
     Drag press(const Press& p) override;
     void drag(QPoint at, PointS here, PointS d) override;
     void movingTraces(std::vector<int>& traces) const override;
@@ -64,8 +68,8 @@ private:
 // symmetric one also drags a picked curve segment.
 class InflexionTool final : public EditorTool {
 public:
-    InflexionTool(EditorToolHost& host, bool symmetric, const PointsTool& points)
-        : EditorTool(host), m_symmetric(symmetric), m_points(points) {}
+    InflexionTool(EditorToolHost& host, bool symmetric, const PointsTool& points);
+    void cancel() override;
     Drag press(const Press& p) override;
     void drag(QPoint at, PointS here, PointS d) override;
     void movingTraces(std::vector<int>& traces) const override;
@@ -84,7 +88,9 @@ private:
 // "Réunion de deux tracés" (V_DE05_ReunionT): two end anchors picked, joined.
 class JoinTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit JoinTool(EditorToolHost& host);
+    void begin() override;
+    void end() override;
     bool hoverTests() const override { return true; }
     Drag press(const Press& p) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
@@ -93,7 +99,7 @@ public:
 // "Scinder le tracé" (V_DE06_Scission): the trace split at an inner anchor.
 class SplitTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit SplitTool(EditorToolHost& host);
     bool hoverTests() const override { return true; }
     Drag press(const Press& p) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
@@ -104,7 +110,7 @@ public:
 // the pointer instead.
 class AddPointTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit AddPointTool(EditorToolHost& host);
     bool hoverTests() const override { return true; }
     bool curveUnderHandles() const override { return true; }
     Drag press(const Press& p) override;
@@ -114,7 +120,7 @@ public:
 // "Supprimer un point" (V_CR03_Supprpoint): the retained anchor removed.
 class DeletePointTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit DeletePointTool(EditorToolHost& host);
     bool hoverTests() const override { return true; }
     Drag press(const Press& p) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
@@ -123,7 +129,7 @@ public:
 // "Découper le tracé" (V_DE07_sciplus): the trace cut at a point of its curve.
 class CutTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit CutTool(EditorToolHost& host);
     bool hoverTests() const override { return true; }
     bool curveUnderHandles() const override { return true; }
     Drag press(const Press& p) override;
@@ -133,7 +139,7 @@ public:
 // "Initialiser un point" (V_DE10_InitPT): the retained anchor made a corner.
 class CornerTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit CornerTool(EditorToolHost& host);
     bool hoverTests() const override { return true; }
     Drag press(const Press& p) override;
 };
@@ -141,7 +147,7 @@ public:
 // "Souder les deux tracés" (V_DE08_souder): two trace ends welded.
 class WeldTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit WeldTool(EditorToolHost& host);
     bool hoverTests() const override { return true; }
     Drag press(const Press& p) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
@@ -151,7 +157,8 @@ public:
 // dragged, the background with it when it is fixed to the drawing.
 class HandTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit HandTool(EditorToolHost& host);
+    void cancel() override;
     Drag press(const Press& p) override;
     void drag(QPoint at, PointS here, PointS d) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
@@ -163,7 +170,7 @@ private:
 // "Déplacer l'image de fond": the background picture dragged.
 class BackgroundTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit BackgroundTool(EditorToolHost& host);
     Drag press(const Press& p) override;
     void drag(QPoint at, PointS here, PointS d) override;
     Release release(const Press& pressed, QPoint at, int cursor, Drag drag, bool moved) override;
@@ -173,7 +180,8 @@ public:
 // outside it turns, on the centre it moves the pivot, inside it drags.
 class FrameTool final : public EditorTool {
 public:
-    using EditorTool::EditorTool;
+    explicit FrameTool(EditorToolHost& host);
+    void doubleClick(QPoint at) override;
     Drag press(const Press& p) override;
     void drag(QPoint at, PointS here, PointS d) override;
 };

@@ -1,6 +1,5 @@
 #include "vector/tools/EditorTools.h"
 
-#include "vector/model/EditorTexts.h"
 #include "vector/edits/SelectionOps.h"
 
 #include <algorithm>
@@ -103,15 +102,6 @@ int chooseCursor(int tool, bool ctrl, bool alt, const UnderPointer& s)
     case kSplit: return s.innerAnchor ? kSplitHere : c;
     case kJoin: return s.endAnchor ? kJoinHere : c;
     default: return c;
-    }
-}
-
-int hintFor(int cursor)
-{
-    switch (cursor) {
-    case kAddPoint: case kAddPointHere: case kAddPointCtrl: return editortexts::kAddPointHint;
-    case kCutTool: case kCutHere: case kCutCtrl: return editortexts::kCutHint;
-    default: return 0;
     }
 }
 

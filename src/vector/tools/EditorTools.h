@@ -63,10 +63,6 @@ UnderPointer readHover(const VectorEditorState& state);
 // under the pointer.
 int chooseCursor(int tool, bool ctrl, bool alt, const UnderPointer& s);
 
-// The language-table text that says what a click does next under the cursor
-// (the add-point and cut tools: a click on the lit segment); 0 for none.
-int hintFor(int cursor);
-
 // Shift snapping of a point dragged from `anchor`: to the horizontal or the
 // vertical through it when the move is mostly along one axis
 // (max(dx, dy) / 3 <= |dx - dy|), else to the 45° diagonal on the pointer's side.

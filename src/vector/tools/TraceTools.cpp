@@ -4,6 +4,7 @@
 #include "vector/tools/EditorToolSet.h"
 
 #include "vector/model/BackgroundPicture.h"
+#include "vector/model/EditorTexts.h"
 #include "vector/tools/EditorTools.h"
 #include "vector/edits/SelectionOps.h"
 
@@ -54,6 +55,12 @@ EditorTool::Release markersIf(bool waiting) { return {0, false, waiting ? kMarke
 
 } // namespace
 
+JoinTool::JoinTool(EditorToolHost& host) : EditorTool(host, {kJoin, editortexts::kJoinCaption, 0, {kJoin, kJoinHere}}) {}
+
+// The first end picked is let go when the tool is taken up or left.
+void JoinTool::begin() { state().PremierePrise = false; }
+void JoinTool::end() { state().PremierePrise = false; }
+
 EditorTool::Drag JoinTool::press(const Press& p)
 {
     if (p.cursor != kJoinHere)
@@ -85,6 +92,11 @@ EditorTool::Release JoinTool::release(const Press&, QPoint, int cursor, Drag, bo
     return {0, false, 6};
 }
 
+SplitTool::SplitTool(EditorToolHost& host)
+    : EditorTool(host, {kSplit, editortexts::kSplitCaption, 0, {kSplit, kSplitHere}})
+{
+}
+
 EditorTool::Drag SplitTool::press(const Press& p)
 {
     if (p.cursor == kSplitHere)
@@ -95,6 +107,12 @@ EditorTool::Drag SplitTool::press(const Press& p)
 EditorTool::Release SplitTool::release(const Press&, QPoint, int cursor, Drag, bool)
 {
     return markersIf(cursor == kSplit);
+}
+
+AddPointTool::AddPointTool(EditorToolHost& host)
+    : EditorTool(host, {kAddPoint, editortexts::kAddPointCaption, editortexts::kAddPointHint,
+                        {kAddPoint, kAddPointHere, kAddPointCtrl}})
+{
 }
 
 EditorTool::Drag AddPointTool::press(const Press& p)
@@ -111,6 +129,12 @@ EditorTool::Release AddPointTool::release(const Press&, QPoint, int cursor, Drag
     return markersIf(cursor == kAddPoint || cursor == kAddPointCtrl);
 }
 
+DeletePointTool::DeletePointTool(EditorToolHost& host)
+    : EditorTool(host, {kDeletePoint, editortexts::kDeletePointCaption, 0,
+                        {kDeletePoint, kDeletePointHere, kDeletePointCtrl}})
+{
+}
+
 EditorTool::Drag DeletePointTool::press(const Press& p)
 {
     if (p.cursor == kDeletePointHere)
@@ -123,6 +147,11 @@ EditorTool::Drag DeletePointTool::press(const Press& p)
 EditorTool::Release DeletePointTool::release(const Press&, QPoint, int cursor, Drag, bool)
 {
     return markersIf(cursor == kDeletePoint || cursor == kDeletePointCtrl);
+}
+
+CutTool::CutTool(EditorToolHost& host)
+    : EditorTool(host, {kCutTool, editortexts::kCutCaption, editortexts::kCutHint, {kCutTool, kCutHere, kCutCtrl}})
+{
 }
 
 EditorTool::Drag CutTool::press(const Press& p)
@@ -139,6 +168,11 @@ EditorTool::Release CutTool::release(const Press&, QPoint, int cursor, Drag, boo
     return markersIf(cursor == kCutCtrl);
 }
 
+CornerTool::CornerTool(EditorToolHost& host)
+    : EditorTool(host, {kReset, editortexts::kResetPointCaption, 0, {kReset, kResetHere, kResetCtrl}})
+{
+}
+
 EditorTool::Drag CornerTool::press(const Press& p)
 {
     if (p.cursor == kResetHere)
@@ -148,6 +182,10 @@ EditorTool::Drag CornerTool::press(const Press& p)
     return Drag::None;
 }
 
+WeldTool::WeldTool(EditorToolHost& host) : EditorTool(host, {kWeld, editortexts::kWeldCaption, 0, {kWeld, kWeldHere}})
+{
+}
+
 EditorTool::Drag WeldTool::press(const Press& p)
 {
     if (p.cursor != kWeldHere)
@@ -155,9 +193,7 @@ EditorTool::Drag WeldTool::press(const Press& p)
     VectorEditorState& s = state();
     host().weldTraces(s.SurvolExtremites);
     if (s.DessinVtg.empty() || s.DessinVtg.front().Traces.size() < 2) {
-        host().releaseToolButton(kWeld);
-        host().setCursor(0);
-        s.ModeOutil = 0;
+        host().putDownTool();
     }
     return Drag::None;
 }
@@ -166,6 +202,10 @@ EditorTool::Release WeldTool::release(const Press&, QPoint, int cursor, Drag, bo
 {
     return markersIf(cursor == kWeld);
 }
+
+HandTool::HandTool(EditorToolHost& host) : EditorTool(host, {kHand, editortexts::kMoveDrawingCaption, 0, {kHand}}) {}
+
+void HandTool::cancel() { m_start.clear(); }
 
 EditorTool::Drag HandTool::press(const Press&)
 {
@@ -201,6 +241,11 @@ EditorTool::Release HandTool::release(const Press&, QPoint, int, Drag drag, bool
     return {kTracesMoved, drag == Drag::Move && moved, -1};
 }
 
+BackgroundTool::BackgroundTool(EditorToolHost& host)
+    : EditorTool(host, {kBackgroundTool, editortexts::kMoveBackgroundCaption, 0, {kBackgroundTool}})
+{
+}
+
 EditorTool::Drag BackgroundTool::press(const Press&)
 {
     VectorEditorState& s = state();
@@ -220,6 +265,13 @@ EditorTool::Release BackgroundTool::release(const Press&, QPoint, int, Drag, boo
     V_ReporterPoints(state());
     return {};
 }
+
+// The frame is no tool a command chooses: it takes every press while a free
+// transformation is under way.
+FrameTool::FrameTool(EditorToolHost& host) : EditorTool(host, {kNoTool, 0, 0, {}}) {}
+
+// A double click ends the free transformation.
+void FrameTool::doubleClick(QPoint) { host().endFreeTransform(); }
 
 EditorTool::Drag FrameTool::press(const Press& p)
 {

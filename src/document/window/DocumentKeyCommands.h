@@ -1,0 +1,17 @@
+#pragma once
+
+// The commands of the document keys (Ctrl with T, M, D, X, C, V): the
+// parametric transformation, colouring, the drawing module, and the internal
+// cut, copy and paste. The document windows' own keys and the main window's
+// keys both reach them here.
+class DocumentKeyCommands {
+public:
+    virtual ~DocumentKeyCommands() = default;
+
+    virtual void TR05_TrsfParam() = 0;
+    virtual void OP02_Colorer() = 0;
+    virtual void OP01_Dessiner() = 0;
+    virtual void ED01_CouperInterne() = 0;
+    virtual void ED02_CopierInterne() = 0;
+    virtual void ED03_CollerInterne() = 0;
+};
