@@ -39,7 +39,7 @@ public:
     bool openModule(int, const std::function<QString()>&) override { return false; }
     bool CreerBitmapsTravail() override { return false; }
     void LibererBitmapsTravail() override {}
-    void ConfigurerGestion(int) override {}
+    void ConfigurerGestion(FileOperation) override {}
 };
 
 struct Fixture {

@@ -49,7 +49,7 @@
 
 namespace {
 
-constexpr int kImportDrawingOperation = 430;
+constexpr FileOperation kImportDrawingOperation = FileOperation::ImportDrawing;
 constexpr int kUnreadableFile = 1295;  // "Fichier vide ou format non reconnu"
 
 // The view's centre of a document, in document units.

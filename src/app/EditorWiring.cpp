@@ -119,10 +119,10 @@ public:
     }
     // The drawing image goes to the output page; the name box gets the
     // first free numbered name of the output folder.
-    void sortieDessin(int code, const QImage& picture, const QString& base) override
+    void sortieDessin(FileOperation operation, const QImage& picture, const QString& base) override
     {
         m.outputPage.PreparerApercuSortie(base, picture, Trans());
-        m.env.ConfigurerGestion(code);
+        m.env.ConfigurerGestion(operation);
         m.filePanel.proposeName(m.filePanel.NomFichierLibre(QString(), base, QString()));
     }
     bool documentActif() const override { return m.documents.DocumentActif() != nullptr; }
@@ -134,13 +134,13 @@ public:
     QString cheminMotif(int index) const override { return m.colouring.tinctureFiles.value(index); }
     // The text image goes to the output page and the file panel, named after
     // the drawing or "Texte extrait" numbered to a free name.
-    void sortieTexte(int code, const QImage& picture, const QString& name) override
+    void sortieTexte(FileOperation operation, const QImage& picture, const QString& name) override
     {
         const QString proposed = name.isEmpty()
                                      ? m.filePanel.NomFichierLibre(QString(), QStringLiteral("Texte extrait"), QString())
                                      : name;
         m.outputPage.PreparerApercuSortie(proposed, picture, Trans());
-        m.env.ConfigurerGestion(code);
+        m.env.ConfigurerGestion(operation);
         if (m.filePanel.edNF)
             m.filePanel.proposeName(proposed);
     }

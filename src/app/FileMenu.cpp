@@ -29,9 +29,9 @@
 namespace {
 
 constexpr int kPreviewsCopyHint = 1254; // "Copier les aperçus des fichiers PTG dans un dossier"
-constexpr int kOpenDocument = 140;
-constexpr int kSaveOtherFormat = 217;
-constexpr int kPrintDocument = 811;
+constexpr FileOperation kOpenDocument = FileOperation::OpenDocument;
+constexpr FileOperation kSaveOtherFormat = FileOperation::SaveInOtherFormat;
+constexpr FileOperation kPrintDocument = FileOperation::PrintDocument;
 constexpr int kDisplayedFilters = 2; // the composite with the filters the display shows
 
 // The copy of previews: a document's preview going out into a folder.
@@ -108,19 +108,18 @@ void FileMenu::FI09_EnregistrerAutresFormats() { prepareDocumentOutput(kSaveOthe
 
 void FileMenu::FI20_Impression() { prepareDocumentOutput(kPrintDocument, false); }
 
-void FileMenu::prepareDocumentOutput(int code, bool clearName)
+void FileMenu::prepareDocumentOutput(FileOperation operation, bool clearName)
 {
     TFD* window = m.documents.documentForCommand();
     if (!window)
         return;
-    m.env.context().flags.CodeOperationGestion = code;
     Document& doc = window->document();
     doc.RendreComposite(kDisplayedFilters);
     if (clearName && m.filePanel.edNF)
         m.filePanel.edNF->clear();
     // The composite is what is written: no colour stands in for transparency.
     m.outputPage.PreparerApercuSortie(QString(), doc.Composite, Trans());
-    m.env.ConfigurerGestion(code);
+    m.env.ConfigurerGestion(operation);
 }
 
 void FileMenu::FI04_Fermer()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileOperation.h"
+
 #include <QObject>
 
 class DocumentCommands;
@@ -46,7 +48,7 @@ public:
 
 private:
     void buildPreviewsCopyButton();
-    void prepareDocumentOutput(int code, bool clearName);
+    void prepareDocumentOutput(FileOperation operation, bool clearName);
 
     Parts m;
 };

@@ -63,10 +63,6 @@ constexpr int kGridModule = 3;
 // The module shown on the page of another one.
 constexpr int kPalettesModule = 5;
 constexpr int kPalettesModulePage = 2;
-// Operation of the file panel: the personal library.
-constexpr int kPersonalLibraryOperation = 303;
-// Operation of the file panel: save the drawing as.
-constexpr int kSaveDrawingAsOperation = 410;
 
 void disableForBusy(QAction* item)
 {
@@ -309,7 +305,7 @@ void ModuleSwitch::BANN_Modules()
     m.filePanel.hideNeighbours(false);
     showPanelPart("p20_DessD", true);
     ViderDossier(m.ctx.paths.tempcol);
-    if (m.ctx.flags.CodeOperationGestion == kPersonalLibraryOperation)
+    if (m.filePanel.currentOperation() == FileOperation::ManageLibraries)
         m.catalogues.BB01_Personnelle();
     BasculerModules(true, 0);
     // The image entries of an open document are given back once the module is
@@ -362,7 +358,7 @@ void ModuleSwitch::BANN_VAnnuler()
     // The panel's cancel returns to the document page when a command asked for it.
     const bool editorBusy = m.vector.files().retourDessin;
     if (!editorBusy) {
-        if (m.ctx.flags.CodeOperationGestion == kSaveDrawingAsOperation) {
+        if (m.filePanel.currentOperation() == FileOperation::SaveDrawingAs) {
             const QString pending = m.vector.files().cheminEnAttente;
             if (dessinSansNom(pending))
                 m.vector.state().NomDessinVtg = pending;

@@ -343,7 +343,7 @@ void PreferencesPage::FI15_Preferences()
         help->move(50, help->y());
     }
     RemplirPreferences();
-    m_window.context().flags.CodeOperationGestion = 325;
+    m_window.filePanel().beginOperation(FileOperation::Preferences);
     m_window.openModule(MainEnvironment::kFilePanelOpening, [this] {
         m_window.ActiverMenus(false);
         m_window.modules().showPanelPart("p00_MiniatG", false);
@@ -509,12 +509,12 @@ void PreferencesPage::PREF_oCHOI_Dossier(int key)
         rec.DossierPropre = keyDefault;
     if (!QFileInfo(rec.DossierDefaut).isDir())
         rec.DossierDefaut = keyDefault;
-    ctx.flags.CodeOperationGestion = 326;
+    m_window.filePanel().beginOperation(FileOperation::ChoosePreferenceFolder);
     ctx.flags.IndexPreferenceChoisie = key;
 
     if (!chooseFolder) {
         // The program's own file panel chooses the folder; its button validates.
-        m_window.ConfigurerGestion(326);
+        m_window.ConfigurerGestion(FileOperation::ChoosePreferenceFolder);
         return;
     }
     const QString title = ctx.text(apptexts::kFolderChoice) + QLatin1String(" ")

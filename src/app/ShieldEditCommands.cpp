@@ -34,7 +34,7 @@
 namespace {
 
 // Operation code of the file panel: load a shield into the document.
-constexpr int kLoadShield = 160;
+constexpr FileOperation kLoadShield = FileOperation::LoadShield;
 // Parameter pages.
 constexpr int kArrangementPage = 3;
 

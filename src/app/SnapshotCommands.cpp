@@ -52,7 +52,7 @@ constexpr int kNoneAfter = 178;       // "Il n'y a pas de composition après cel
 constexpr int kChooseFirst = 283;     // "Cliquez d'abord sur une composition de la liste, puis sur Utiliser."
 constexpr int kInUseAlready = 285;    // "Cette composition est déjà celle du document."
 constexpr int kColumnWidth = 132;
-constexpr int kSaveSnapshotOperation = 130; // the file panel saving the view as a document
+constexpr FileOperation kSaveSnapshotOperation = FileOperation::SaveViewAsDocument;
 constexpr int kRowHeight = 180;
 
 } // namespace

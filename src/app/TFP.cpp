@@ -213,7 +213,7 @@ bool TFP::CreerBitmapsTravail()
 
 void TFP::LibererBitmapsTravail() { ::LibererBitmapsTravail(m_ctx.ImageTravail); }
 
-void TFP::ConfigurerGestion(int code) { m_filePanel->ConfigurerGestion(code); }
+void TFP::ConfigurerGestion(FileOperation operation) { m_filePanel->ConfigurerGestion(operation); }
 
 void TFP::OuvrirDocumentBase(const QString& relativeName)
 {

@@ -54,7 +54,7 @@ public:
     bool openModule(int module, const std::function<QString()>& prepare) override;
     bool CreerBitmapsTravail() override;
     void LibererBitmapsTravail() override;
-    void ConfigurerGestion(int code) override;
+    void ConfigurerGestion(FileOperation operation) override;
     void setModuleTitle(const QString& text) override;
     void resetViewMode() override;
     void enableLayerRows(bool enabled) override;

@@ -12,6 +12,7 @@
 #include "common/DialogService.h"
 #include "document/window/DocumentCommands.h"
 #include "document/model/WorkingFolders.h"
+#include "filepanel/FilePanel.h"
 #include "language/CommonTexts.h"
 #include "vector/page/EditorFiles.h"
 #include "vector/page/VectorEditorArea.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr int kLineP = 15;
 constexpr int kLineQ = 16;
-constexpr int kSaveDrawingAs = 410;
 }
 
 void TFP::writePreferenceLine(int index, const QString& line)
@@ -77,7 +77,7 @@ void TFP::closeEvent(QCloseEvent* event)
             // that close asks again while the drawing is unsaved. A save that
             // failed (reported) leaves the window open.
             if (!m_vector->files().V_FH06_enregT()) {
-                const bool panelShown = m_ctx.flags.CodeOperationGestion == kSaveDrawingAs
+                const bool panelShown = m_filePanel->currentOperation() == FileOperation::SaveDrawingAs
                                         && m_pages->pgGESTION->currentIndex() == MainPages::kFilePanelPage;
                 if (!panelShown) {
                     m_ctx.flags.FermerApresEnregistrement = false;

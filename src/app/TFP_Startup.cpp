@@ -236,7 +236,6 @@ void TFP::showStarting()
         m_start->showLoadingWindow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    flags.CodeOperationGestion = 0;
     flags.GroupeMenus = QStringLiteral("d");
     flags.DemarrageEnCours = true;
 }

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kArmorialChoiceOperation = 908;
+constexpr FileOperation kArmorialChoiceOperation = FileOperation::ChooseArmorial;
 // A new shield document's size, as the file panel's new document makes it.
 constexpr int kNewShieldWidth = 840;
 constexpr int kNewShieldHeight = 1080;

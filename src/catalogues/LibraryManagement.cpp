@@ -53,9 +53,9 @@ constexpr int kMakeThumbnailsText = 1221;
 constexpr int kForbiddenNameText = 1222;
 constexpr int kNoLibraryText = 284; // "La liste des bibliothèques est vide : ajoutez d'abord une bibliothèque."
 // The file panel's operation of the library management.
-constexpr int kLibrariesOperation = 303;
+constexpr FileOperation kLibrariesOperation = FileOperation::ManageLibraries;
 // The file panel's operation that copies pictures into the personal library.
-constexpr int kPersonalCopyOperation = 204;
+constexpr FileOperation kPersonalCopyOperation = FileOperation::CopyToPersonalLibrary;
 
 } // namespace
 

@@ -38,7 +38,7 @@ constexpr int kAlreadyOpen = 606;     // "Ce fichier est déjà ouvert ou …"
 constexpr int kChooseShield = 1146;    // "Choisissez d'abord l'écu dans le panneau de fichiers"
 constexpr int kNoFilterSet = 980;      // "Aucun filtre à appliquer : choisissez et validez d'abord les filtres (Filtres et textures)."
 constexpr int kFiltersWritten = 983;    // "Filtres que la macro écrira dans chaque document du dossier :"
-constexpr int kMacroOperation = 190;
+constexpr FileOperation kMacroOperation = FileOperation::ChooseMacroDocument;
 
 void setChecked(QCheckBox* box, bool checked)
 {

@@ -463,7 +463,7 @@ void PalettePage::OP04_GestionPalettes()
     for (PaletteElementFrame* f : m_frames[0])
         if (f->found)
             f->found->setItemIndex(-1);
-    m_env.ConfigurerGestion(340);
+    m_env.ConfigurerGestion(FileOperation::Palettes);
 }
 
 // ---- add ------------------------------------------------------------------------------------
@@ -490,14 +490,14 @@ void PalettePage::PALE_AJChoixNom()
 
 void PalettePage::PALE_AJChargerImgs()
 {
-    m_env.ConfigurerGestion(222);
+    m_env.ConfigurerGestion(FileOperation::ChoosePaletteFolder);
 }
 
 void PalettePage::PALE_ElmChargerImage(Tab tab, int frame)
 {
     m_loadTab = tab;
     m_loadFrame = frame;
-    m_env.ConfigurerGestion(224);
+    m_env.ConfigurerGestion(FileOperation::LoadPalettePicture);
 }
 
 void PalettePage::PALE_ElmChangeColim(Tab tab, int n, QPoint at)

@@ -19,7 +19,6 @@ struct AppFlags {
     bool ArretDemarrage = false;            // start-up must stop
     bool FermetureEnCours = false;          // closing was asked for
     bool FermerApresEnregistrement = false; // close once the drawing's save ends
-    int CodeOperationGestion = 0;           // the file panel's operation
     QString GroupeMenus = QStringLiteral("d"); // menu groups shown: "d" documents, "u" vector editor
     int ModuleCourant = -1;                 // the module shown, -1 none
     int PageCourante = 0;                   // the catalogue page in use (5: the registers)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileOperation.h"
+
 #include <functional>
 
 class DialogService;
@@ -42,9 +44,9 @@ public:
     virtual bool CreerBitmapsTravail() = 0;
     virtual void LibererBitmapsTravail() = 0;
 
-    // Lays the file panel out for an operation code (open, save, import, ...).
+    // Lays the file panel out for an operation (open, save, import, ...).
     // The document and vector areas cannot link the file panel: they ask here.
-    virtual void ConfigurerGestion(int code) = 0;
+    virtual void ConfigurerGestion(FileOperation operation) = 0;
 
     // The module panel's title (tsxc_lbTM) while a module's page shows.
     virtual void setModuleTitle(const QString& /*text*/) {}

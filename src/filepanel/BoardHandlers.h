@@ -11,7 +11,7 @@ enum class BoardClick {
 };
 
 // What a double click on a cell validates: the panel runs the operation's own
-// validation (its row's button), which is the one named here.
+// validation (its row's, FilePanel::validate), which is the one named here.
 enum class BoardDoubleClick {
     None,
     LoadPalettePicture, // BCOP_PaletteChargerImage

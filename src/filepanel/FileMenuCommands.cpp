@@ -34,9 +34,6 @@ constexpr int kSaveBeforeCopy = 139; // "Enregistrer le fichier avant de créer 
 constexpr int kAlreadyOpen = 606;    // "Ce fichier est déjà ouvert ou …"
 constexpr int kNameInUse = 857;      // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kDocumentsKey = 0;
-// The operations of the file panel that save the document under a name.
-constexpr int kSaveAsOperation = 109;
-constexpr int kSaveCopyOperation = 120;
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
@@ -56,12 +53,12 @@ QString FileMenuCommands::documentsFolder() const
 
 void FileMenuCommands::FI02_NouvellesArmes(int tag)
 {
-    const int code = tag == 3 ? 103 : 104;
-    m_panel.NouvelEcu = code != 103;
+    const FileOperation operation = tag == 3 ? FileOperation::NewArms : FileOperation::NewShield;
+    m_panel.NouvelEcu = operation != FileOperation::NewArms;
     const QString folder = documentsFolder();
     if (!folder.isEmpty() && !QFileInfo(folder).isDir())
         QDir().mkpath(folder);
-    if (!m_panel.ConfigurerGestion(code))
+    if (!m_panel.ConfigurerGestion(operation))
         return;
     m_panel.edNF->setText(m_panel.NomFichierLibre(folder, QStringLiteral("DESSIN"), QStringLiteral("*.ptg")));
     m_panel.edNF->setFocus();
@@ -72,7 +69,7 @@ void FileMenuCommands::FI08_EnregistrerSousPTG()
 {
     if (!m_documents.documentForCommand())
         return;
-    NomParDefaut(kSaveAsOperation);
+    NomParDefaut(FileOperation::SaveDocumentAs);
 }
 
 void FileMenuCommands::FI10_EnregistrerCopiePTG()
@@ -102,18 +99,18 @@ void FileMenuCommands::FI10_EnregistrerCopiePTG()
         }
         doc.Modifie = 0;
     }
-    NomParDefaut(kSaveCopyOperation);
+    NomParDefaut(FileOperation::SaveDocumentCopy);
 }
 
-void FileMenuCommands::NomParDefaut(int code)
+void FileMenuCommands::NomParDefaut(FileOperation operation)
 {
     TFD* window = m_documents.DocumentActif();
     if (!window)
         return;
     const Document& doc = window->document();
     const QStringList files = foldermodel::listFiles(documentsFolder(), QStringLiteral("*.ptg"));
-    const QString name = panelrules::proposedDocumentName(doc.CheminPtg, code, doc.NumeroVue, files);
-    if (!m_panel.ConfigurerGestion(code))
+    const QString name = panelrules::proposedDocumentName(doc.CheminPtg, operationCode(operation), doc.NumeroVue, files);
+    if (!m_panel.ConfigurerGestion(operation))
         return;
     m_panel.proposeName(name);
 }
@@ -129,7 +126,7 @@ bool FileMenuCommands::FI00_OuverturePTGdepuisAnciens(const QString& path)
         message(text(commontexts::kFileAbsent) + path);
         return false;
     }
-    m_env.context().flags.CodeOperationGestion = 140;
+    m_panel.beginOperation(FileOperation::OpenDocument);
     if (m_documents.DocumentDejaOuvert(path)) {
         message(text(kAlreadyOpen) + QStringLiteral(" : ") + kCrLf + path);
         return false;

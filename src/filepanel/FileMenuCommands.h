@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileOperation.h"
+
 #include <QString>
 
 class DocumentCommands;
@@ -28,7 +30,7 @@ public:
     // The panel laid out for the operation (109 save as, 120 save a copy or 130
     // save a snapshot), its name box with the name proposed from the active
     // document's path.
-    void NomParDefaut(int code);
+    void NomParDefaut(FileOperation operation);
     // A recent file clicked: a missing file (text 148) or one open already (606)
     // stops; a refused open changes nothing, a failed one made no window and
     // closes none; an open one goes to the top of the recent files. True when

@@ -129,16 +129,11 @@ FilePanel::FilePanel(MainEnvironment& env, DocumentCommands& documents, QTabWidg
     build();
     buildBoard();
     m_fileMenu = std::make_unique<FileMenuCommands>(*this, env, documents);
-    registry.add(QStringLiteral("BCOP_GestionCopier"), [this] { cnGESTco->trigger(); });
     registry.add(QStringLiteral("PreparerDestination"), [this] { PreparerDestination(); });
     registry.add(QStringLiteral("PreparerBibliothequePersonnelle"), [this] { PreparerBibliothequePersonnelle(); });
     registry.add(QStringLiteral("GEST_Select"), [this] { GEST_Select(); });
     registry.add(QStringLiteral("GEST_Annuler"), [this] { GEST_Annuler(); });
     registry.add(QStringLiteral("AP00_SelImage"), [this] { AP00_SelImage(); });
-    registry.add(QStringLiteral("BCOP_EcuEnregSousCV"), [this] { BCOP_EcuEnregSousCV(); });
-    registry.add(QStringLiteral("BCOP_FichValiderNouv"), [this] { BCOP_FichValiderNouv(); });
-    registry.add(QStringLiteral("BCOP_EcuOuvrir"), [this] { BCOP_EcuOuvrir(); });
-    registry.add(QStringLiteral("BCOP_ImageInsertion"), [this] { BCOP_ImageInsertion(); });
 }
 
 FilePanel::~FilePanel() = default;
@@ -393,7 +388,7 @@ void FilePanel::wireLists()
 void FilePanel::wireButtonsAndNameBox()
 {
     m_page->installEventFilter(this);
-    connect(btCop, &QPushButton::clicked, this, [this] { validate(); });
+    connect(btCop, &QPushButton::clicked, this, [this] { validate(m_operation); });
     cnGESTan = new QAction(text(commontexts::kCancel), this);
     translation::setNameAndTag(cnGESTan, QStringLiteral("cnGESTan"), commontexts::kCancel);
     pagekeys::markWayOut(btAGe);
@@ -439,9 +434,36 @@ void FilePanel::runNamed(const QString& name)
     message(text(kCommandUnavailable));
 }
 
-void FilePanel::bindButton(const QString& name) { boundButton = name; }
+void FilePanel::validate(FileOperation operation)
+{
+    const operations::Row* row = operations::find(operation);
+    switch (row ? row->validation : operations::Validation::CopyFiles) {
+    case operations::Validation::CopyFiles:
+        cnGESTco->trigger();
+        break;
+    case operations::Validation::NewDocument:
+        BCOP_FichValiderNouv();
+        break;
+    case operations::Validation::SaveDocument:
+        BCOP_EcuEnregSousCV();
+        break;
+    case operations::Validation::OpenDocument:
+        BCOP_EcuOuvrir();
+        break;
+    case operations::Validation::InsertPicture:
+        BCOP_ImageInsertion();
+        break;
+    case operations::Validation::Named:
+        runNamed(row->button);
+        break;
+    }
+}
 
-void FilePanel::validate() { runNamed(boundButton); }
+QString FilePanel::boundButton() const
+{
+    const operations::Row* row = operations::find(m_operation);
+    return row ? operations::validationName(*row) : operations::validationName(operations::Validation::CopyFiles);
+}
 
 void FilePanel::setNameBox(bool open)
 {
@@ -459,7 +481,6 @@ void FilePanel::reset()
     translation::setCaptionTag(btAGe, commontexts::kCancel, ctx().language.TextesLangue);
     translation::setCaptionTag(btCop, kCopier, ctx().language.TextesLangue);
     boundCancel = QStringLiteral("BANN_Modules");
-    bindButton(QStringLiteral("BCOP_GestionCopier"));
     btCop->show();
     btCop->setEnabled(true);
     m_env.ActiverMenus(false);
@@ -496,21 +517,21 @@ void FilePanel::reset()
     setNameBox(false);
 }
 
-bool FilePanel::ConfigurerGestion(int code)
+bool FilePanel::ConfigurerGestion(FileOperation operation)
 {
-    ctx().flags.CodeOperationGestion = code;
-    return m_env.openModule(MainEnvironment::kFilePanelOpening, [this, code]() -> QString {
+    beginOperation(operation);
+    return m_env.openModule(MainEnvironment::kFilePanelOpening, [this, operation]() -> QString {
         reset();
-        const operations::Row* row = operations::find(code);
+        const operations::Row* row = operations::find(operation);
         if (!row)
-            return QStringLiteral("%1 ?").arg(code);
+            return QStringLiteral("%1 ?").arg(operationCode(operation));
         m_row = row;
         return layOut(*row);
     });
 }
 
-void FilePanel::AP03_CopierApercus() { ConfigurerGestion(150); }
-void FilePanel::AP05_CopierFichiers() { ConfigurerGestion(999); }
+void FilePanel::AP03_CopierApercus() { ConfigurerGestion(FileOperation::CopyPreviews); }
+void FilePanel::AP05_CopierFichiers() { ConfigurerGestion(FileOperation::ManageFiles); }
 
 bool FilePanel::setPreferenceFolder(const operations::Row& row, QString* problem)
 {
@@ -579,7 +600,7 @@ void FilePanel::showRowTexts(const operations::Row& row)
 
 void FilePanel::followLanguage()
 {
-    if (const operations::Row* row = operations::find(ctx().flags.CodeOperationGestion))
+    if (const operations::Row* row = operations::find(m_operation))
         showRowTexts(*row);
     showFileCount();
     fcbGC->relabel();
@@ -653,12 +674,10 @@ QString FilePanel::layOut(const operations::Row& row)
     if (row.clearSelection)
         flDO->clearSelection();
 
-    // The handlers.
-    if (!row.button.isEmpty())
-        bindButton(row.button);
+    // The handlers; the validation is the row's (validate).
     btCop->setEnabled(!row.buttonDisabled);
     btCop->setVisible(!row.buttonHidden);
-    flDO->onDoubleClick = row.doubleClickValidates ? std::function<void()>([this] { validate(); })
+    flDO->onDoubleClick = row.doubleClickValidates ? std::function<void()>([this] { validate(m_operation); })
                                                    : std::function<void()>();
     boundCancel = row.cancel;
     boundFileClick = row.fileClick;
@@ -805,8 +824,7 @@ void FilePanel::rebuildBoard()
 
 void FilePanel::ListerCheminsDossier()
 {
-    const int code = ctx().flags.CodeOperationGestion;
-    if (code == 222)
+    if (m_operation == FileOperation::ChoosePaletteFolder)
         DossierSortie = dlDO->directory() + u'/';
     CheminsDossier.clear();
     DossierCourant = dlDO->directory();
@@ -819,17 +837,18 @@ void FilePanel::ListerCheminsDossier()
 
 void FilePanel::AP00_ChangeDoss()
 {
-    const int code = ctx().flags.CodeOperationGestion;
+    using enum FileOperation;
+    const FileOperation operation = m_operation;
     tsxc_ckTs->setChecked(false);
     ListerCheminsDossier();
-    if (code != 908 && !ConfigurationEnCours)
+    if (operation != ChooseArmorial && !ConfigurationEnCours)
         rebuildBoard();
     doDO->setText(dlDO->directory());
-    if (code == 303)
+    if (operation == ManageLibraries)
         m_host->librariesFolderChosen(dlDO->directory());
-    if ((code == 140 || code == 160 || code == 202) && flDO->count() == 0)
+    if (isAmong(operation, {OpenDocument, LoadShield, InsertPicture}) && flDO->count() == 0)
         edNF->clear();
-    if (code == 140 || code == 190 || code == 400 || code == 420 || code == 908)
+    if (isAmong(operation, {OpenDocument, ChooseMacroDocument, OpenDrawing, AddDrawing, ChooseArmorial}))
         btCop->setEnabled(!flDO->selectedName().isEmpty());
     if (m_pgGESTION && m_pgGESTION->currentIndex() == 1)
         focusNameBox();
@@ -898,7 +917,7 @@ void FilePanel::FI00_edNFKeyUp() { btCop->setEnabled(!edNF->text().isEmpty()); }
 void FilePanel::FI00_edNFKeyDown()
 {
     if (m_row && m_row->returnValidates)
-        validate();
+        validate(m_operation);
 }
 
 // Typed names pass the file-name filter; an empty box stays empty (the typed

@@ -62,10 +62,16 @@ public:
     void setOutputPage(OutputPage* page);
 
     // ---- configuration ------------------------------------------------------
-    // Lays the panel out for the code (stored as CodeOperationGestion). A code the
-    // table does not know, or a step that fails, is reported and the window goes
-    // back to its normal state. True when the panel was laid out.
-    bool ConfigurerGestion(int code);
+    // Lays the panel out for the operation, which becomes its current one. An
+    // operation the table does not know, or a step that fails, is reported and
+    // the window goes back to its normal state. True when the panel was laid out.
+    bool ConfigurerGestion(FileOperation operation);
+    // The operation the panel is doing (None before the first).
+    FileOperation currentOperation() const { return m_operation; }
+    // The operation becomes the current one without the panel laid out: the
+    // preferences page lays itself out beside the panel (325), the system's
+    // dialog chooses a preference's folder (326), a recent file opens (140).
+    void beginOperation(FileOperation operation) { m_operation = operation; }
     void AP03_CopierApercus();
     void AP05_CopierFichiers();
     // The lists go to the folder during the configuration (no board is built
@@ -209,11 +215,14 @@ public:
     QComboBox* cbHNA = nullptr;
 
     // The handlers bound now, by name (empty: none).
-    QString boundButton, boundCancel, boundFileClick;
-    // Runs the operation's validation (boundButton): btCop, Return in the name
-    // box and a double click on the list or the board all come here.
-    void validate();
-    // The name of the operation row that laid the panel out last.
+    QString boundCancel, boundFileClick;
+    // Runs the operation's validation, its row's (the reset's for an operation
+    // the table does not know): btCop, Return in the name box and a double
+    // click on the list or the board all come here with the current operation.
+    void validate(FileOperation operation);
+    // The name of the validation btCop runs now (operations::validationName).
+    QString boundButton() const;
+    // The operation row that laid the panel out last.
     const operations::Row* currentRow() const { return m_row; }
     // A control of the panel by name.
     QWidget* control(const QString& name) const;
@@ -269,7 +278,6 @@ private:
     void buildBoard();
     void selectBoardCell(int n, bool toggle);
     void TraiterFichiersGestion(int mode, int second);
-    void bindButton(const QString& name);
     void runNamed(const QString& name);
     void setNameBox(bool open);
     void focusNameBox();
@@ -290,6 +298,7 @@ private:
     QWidget* m_page = nullptr;
     QWidget* m_gest2 = nullptr;
     const operations::Row* m_row = nullptr;
+    FileOperation m_operation = FileOperation::None;
     FolderBoard* m_folderBoard = nullptr;
     std::unique_ptr<FileMenuCommands> m_fileMenu;
     int m_gestionVisible = 0;

@@ -39,7 +39,7 @@ void FilePanel::buildBoard()
         if (n >= 0)
             selectBoardCell(n, false);
         if (kind != BoardDoubleClick::None)
-            validate();
+            validate(m_operation);
     };
     h.confirm = [this](const QString& question) {
         return m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
@@ -83,7 +83,7 @@ void FilePanel::AfficherPlancheDossier()
     m_folderBoard->board()->setSpacing(BoardSpacing{});
     m_folderBoard->board()->setFit(thumbnails::previewSize);
     m_folderBoard->board()->setCellSize(kPictureCell);
-    m_folderBoard->AfficherPlancheDossier(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
+    m_folderBoard->AfficherPlancheDossier(DossierCourant, CheminsDossier, operationCode(m_operation),
                                           documentMask(flDO->mask()), tsxc_ckAm->isChecked());
 }
 
@@ -96,7 +96,7 @@ void FilePanel::V_AfficherMiniatures()
     // never shrunk (a shrunk one-pixel stroke loses pixels and looks dotted).
     m_folderBoard->board()->setFit([](QSize picture) { return picture; });
     m_folderBoard->board()->setCellSize(kDrawingCell);
-    m_folderBoard->AfficherPlancheDessins(DossierCourant, CheminsDossier, ctx().flags.CodeOperationGestion,
+    m_folderBoard->AfficherPlancheDessins(DossierCourant, CheminsDossier, operationCode(m_operation),
                                           tsxc_ckAm->isChecked());
 }
 
@@ -106,7 +106,7 @@ void FilePanel::EncadrerMiniature()
         return;
     const QString chosen = flDO->selectedName();
     const int n = chosen.isEmpty() ? -1 : int(flDO->names().indexOf(chosen));
-    if (!boardFramesSelection(ctx().flags.CodeOperationGestion) || !tsxc_ckAm->isChecked()) {
+    if (!boardFramesSelection(operationCode(m_operation)) || !tsxc_ckAm->isChecked()) {
         m_folderBoard->EncadrerMiniature(-1, false);
         return;
     }

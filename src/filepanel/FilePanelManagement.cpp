@@ -38,7 +38,7 @@ void FilePanel::TraiterFichiersGestion(int mode, int second)
     FileManagementRequest request;
     request.mode = mode;
     request.second = second;
-    request.operation = ctx().flags.CodeOperationGestion;
+    request.operation = operationCode(m_operation);
     request.sourceFolder = dlDO->directory();
     request.selected = flDO->selectedNames();
     request.destination = tsxh_edGC->text();
@@ -78,7 +78,7 @@ QList<QAction*> FilePanel::actions() const { return {cnGESTco, cnGESTdp, cnGESTm
 
 void FilePanel::BCOP_GestionCopier()
 {
-    if (ctx().flags.CodeOperationGestion == 150)
+    if (m_operation == FileOperation::CopyPreviews)
         TraiterFichiersGestion(2, 0);
     else
         TraiterFichiersGestion(1, 2);
@@ -113,8 +113,7 @@ void FilePanel::GEST_DDchange()
 {
     tsxh_edGC->setText(QDir::toNativeSeparators(dlDD->directory()));
     // The personal library's own destination is not the user's choice.
-    const int code = ctx().flags.CodeOperationGestion;
-    if (code == 150 || code == 999)
+    if (isAmong(m_operation, {FileOperation::CopyPreviews, FileOperation::ManageFiles}))
         m_destinationChosen = dlDD->directory();
 }
 
@@ -129,9 +128,11 @@ void FilePanel::GEST_FLDOchange()
     showFileCount();
     // Framing the chosen thumbnail has no meaning where several files are chosen
     // or where the board shows an output.
-    static constexpr int kNoFrame[] = {150, 204, 212, 231, 233, 303, 326, 832, 834, 999};
-    const int code = ctx().flags.CodeOperationGestion;
-    if (std::find(std::begin(kNoFrame), std::end(kNoFrame), code) == std::end(kNoFrame) && flDO->count() > 0)
+    using enum FileOperation;
+    const bool noFrame = isAmong(m_operation, {CopyPreviews, CopyToPersonalLibrary, SaveLayer, SaveTextPicture,
+                                               SaveDrawingPicture, ManageLibraries, ChoosePreferenceFolder, PrintText,
+                                               PrintDrawing, ManageFiles});
+    if (!noFrame && flDO->count() > 0)
         EncadrerMiniature();
 }
 
@@ -188,7 +189,7 @@ void FilePanel::GEST_Annuler()
 
 void FilePanel::PreparerDestination()
 {
-    if (ctx().flags.CodeOperationGestion == 150)
+    if (m_operation == FileOperation::CopyPreviews)
         dlDD->setDirectory(m_destinationChosen.isEmpty() ? dlDO->directory() : m_destinationChosen);
     else if (dlDD->directory().isEmpty())
         dlDD->setDirectory(dlDO->directory());

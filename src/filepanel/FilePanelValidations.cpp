@@ -123,14 +123,14 @@ void FilePanel::BCOP_EcuEnregSousCV()
     bool done = false;
     {
         WaitCursor busy;
-        switch (ctx().flags.CodeOperationGestion) {
-        case 120:
+        switch (m_operation) {
+        case FileOperation::SaveDocumentCopy:
             done = doc.EnregistrerCopie(target, &error);
             break;
-        case 130:
+        case FileOperation::SaveViewAsDocument:
             done = doc.EnregistrerCopieVue(doc.CheminPtg, target, doc.NumeroVue, &error);
             break;
-        case 109:
+        case FileOperation::SaveDocumentAs:
             done = saveAs(target, &error);
             break;
         default:
@@ -280,9 +280,10 @@ OpenResult FilePanel::OuvrirPtg(const QString& path)
 void FilePanel::BCOP_EcuOuvrir()
 {
     try {
-        const int code = ctx().flags.CodeOperationGestion;
+        using enum FileOperation;
+        const FileOperation operation = m_operation;
         auto& records = ctx().preferences.DossiersPreferences;
-        if (code == 140 || code == 190) {
+        if (operation == OpenDocument || operation == ChooseMacroDocument) {
             const QString name = flDO->selectedName();
             if (name.isEmpty())
                 return;
@@ -295,7 +296,7 @@ void FilePanel::BCOP_EcuOuvrir()
                 flDO->setEnabled(true);
                 return;
             }
-            if (code == 190 && m_host->macroShapeChosen(path).has_value())
+            if (operation == ChooseMacroDocument && m_host->macroShapeChosen(path).has_value())
                 return;
             if (m_documents.DocumentDejaOuvert(path)) {
                 message(text(kAlreadyOpen) + QStringLiteral(" : ") + kCrLf + path);
@@ -314,7 +315,7 @@ void FilePanel::BCOP_EcuOuvrir()
                 m_env.BasculerModules(true, 0);
                 return;
             }
-        } else if (code == 160) {
+        } else if (operation == LoadShield) {
             if (m_documents.DocumentActif()) {
                 WaitCursor busy;
                 const QString folder = withSlash(DossierCourant);

@@ -5,9 +5,11 @@
 
 #include <functional>
 
-// The handlers the file panel binds by name: its own validations, the close
-// handlers of the main window and the steps other areas carry out. An area that
-// is not built has registered nothing under its names.
+// The handlers the file panel's operation table names as data: the close
+// handlers of the main window, the validations and steps other areas carry out,
+// and the panel's own steps and file click. (The panel runs its own validations
+// itself, by the operation.) An area that is not built has registered nothing
+// under its names.
 class HandlerRegistry {
 public:
     using Handler = std::function<void()>;

@@ -23,6 +23,13 @@ constexpr int kOpenFolder = 224;    // "Dossier du fichier à ouvrir"
 constexpr int kPaletteFolder = 223; // "Dossier des images de la palette"
 constexpr int kPalettesTitle = 803; // "GESTION DES PALETTES"
 
+// The row's validation is the handler of another area of that name.
+void named(Row& r, const char* handler)
+{
+    r.validation = Validation::Named;
+    r.button = QLatin1String(handler);
+}
+
 // The documents folder: folder of A, its PTG filter locked.
 Row ConfigurerDossierPtg(int code)
 {
@@ -45,7 +52,7 @@ Row newDocument(int code, bool arms)
     r.shown.append(QStringLiteral("tsxc_lb204"));
     r.sourceLabel = 952;
     r.buttonText = commontexts::kConfirm;
-    r.button = QStringLiteral("BCOP_FichValiderNouv");
+    r.validation = Validation::NewDocument;
     r.returnValidates = r.doubleClickValidates = true;
     r.nameBox = NameBox::Open;
     return r;
@@ -60,7 +67,7 @@ Row saveDocument(int code, int title)
     r.sourceLabel = 957;
     r.hidden = {QStringLiteral("p30_GestENRG2")};
     r.buttonText = 199;
-    r.button = QStringLiteral("BCOP_EcuEnregSousCV");
+    r.validation = Validation::SaveDocument;
     r.returnValidates = r.doubleClickValidates = true;
     r.nameBox = NameBox::Open;
     return r;
@@ -89,7 +96,7 @@ Row pictureSave(int code, bool secondOptions, const char* cancel)
     r.hidden = {QStringLiteral("p30_GestENIM1"), QStringLiteral("p30_GestENIM2"), QStringLiteral("p30_GestENIM3")};
     (secondOptions ? r.shown : r.hidden).append(QStringLiteral("p30_GestENRG2"));
     r.buttonText = 199;
-    r.button = QStringLiteral("ExporterImage");
+    named(r, "ExporterImage");
     r.cancel = QLatin1String(cancel);
     r.nameBox = NameBox::Open;
     r.ending = Ending::Output;
@@ -108,7 +115,7 @@ Row print(int code, bool withOutputLabel, bool secondOptions, const char* cancel
     if (secondOptions)
         r.shown.append(QStringLiteral("p30_GestENRG2"));
     r.buttonText = 11;
-    r.button = QStringLiteral("ExporterImage");
+    named(r, "ExporterImage");
     r.cancel = QLatin1String(cancel);
     r.nameBox = NameBox::AsReset;
     r.ending = Ending::HeightsOnly;
@@ -139,7 +146,7 @@ Row openDrawing(int code, const char* handler, bool doubleClick)
     r.sourceLabel = kOpenFolder;
     r.buttonText = 181;
     r.buttonDisabled = true;
-    r.button = QLatin1String(handler);
+    named(r, handler);
     r.doubleClickValidates = doubleClick;
     return r;
 }
@@ -161,7 +168,7 @@ void addDocumentOperations(std::map<int, Row>& t)
         r.clearSelection = true;
         r.buttonText = 181;
         r.buttonDisabled = true;
-        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.validation = Validation::OpenDocument;
         r.returnValidates = r.doubleClickValidates = true;
         add(t, r);
     }
@@ -173,7 +180,7 @@ void addDocumentOperations(std::map<int, Row>& t)
         r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("tsxc_ckTs"), QStringLiteral("btMm"),
                    QStringLiteral("tsxc_rgFTA")};
         r.buttonText = 282;
-        r.button = QStringLiteral("BCOP_GestionCopier");
+        r.validation = Validation::CopyFiles;
         r.special = QStringLiteral("PreparerDestination");
         add(t, r);
     }
@@ -185,7 +192,7 @@ void addDocumentOperations(std::map<int, Row>& t)
         r.createFolder = false;
         r.shown = {QStringLiteral("p30_Gest3")};
         r.buttonText = 371;
-        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.validation = Validation::OpenDocument;
         r.returnValidates = r.doubleClickValidates = true;
         r.special = QStringLiteral("DossierArmorialEcus");
         add(t, r);
@@ -198,7 +205,7 @@ void addDocumentOperations(std::map<int, Row>& t)
         r.buttonText = 181;
         // Open waits for a document chosen, as when a document is opened.
         r.buttonDisabled = true;
-        r.button = QStringLiteral("BCOP_EcuOuvrir");
+        r.validation = Validation::OpenDocument;
         r.doubleClickValidates = true;
         r.nameBox = NameBox::ClearedGrey;
         add(t, r);
@@ -214,7 +221,7 @@ void addPictureOperations(std::map<int, Row>& t)
         r.title = 961;
         r.sourceLabel = 141;
         r.buttonText = 523;
-        r.button = QStringLiteral("BCOP_ImageInsertion");
+        r.validation = Validation::InsertPicture;
         r.doubleClickValidates = true;
         add(t, r);
     }
@@ -226,7 +233,7 @@ void addPictureOperations(std::map<int, Row>& t)
         r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("btDep"), QStringLiteral("tsxc_ckTs")};
         r.instructions = 389;
         r.buttonText = 282;
-        r.button = QStringLiteral("BCOP_GestionCopier");
+        r.validation = Validation::CopyFiles;
         r.special = QStringLiteral("PreparerBibliothequePersonnelle");
         add(t, r);
     }
@@ -245,7 +252,7 @@ void addPictureOperations(std::map<int, Row>& t)
                     QStringLiteral("p30_GestENRG2")};
         r.shown = {QStringLiteral("p20_Minia2"), QStringLiteral("p30_GestENIM"), QStringLiteral("p30_GestENRG1")};
         r.buttonText = 199;
-        r.button = QStringLiteral("ExporterImage");
+        named(r, "ExporterImage");
         r.returnValidates = true;
         r.cancel = QStringLiteral("BANN_ModulesIE");
         r.nameBox = NameBox::Open;
@@ -258,7 +265,7 @@ void addPictureOperations(std::map<int, Row>& t)
         r.sourceLabel = kPaletteFolder;
         r.instructions = 815;
         r.buttonText = 523;
-        r.button = QLatin1String(code == 222 ? "BCOP_PaletteSelect" : "BCOP_PaletteChargerImage");
+        named(r, code == 222 ? "BCOP_PaletteSelect" : "BCOP_PaletteChargerImage");
         r.doubleClickValidates = code == 224;
         // The panel's own folder change lists the folder's paths and keeps it
         // as the palette pictures' folder (222).
@@ -273,7 +280,7 @@ void addPictureOperations(std::map<int, Row>& t)
         r.sourceLabel = 141;
         r.buttonText = 523;
         // The editor's command that lays this out has closed its open flag.
-        r.button = QStringLiteral("ImporterFondVtg");
+        named(r, "ImporterFondVtg");
         r.returnValidates = r.doubleClickValidates = true;
         // Cancelled, the panel returns to the editor as well.
         r.cancel = QStringLiteral("BANN_VFond");
@@ -310,7 +317,7 @@ void addPageOperations(std::map<int, Row>& t)
         r.filter = Filter::ChosenPreference;
         r.filterLocked = true;
         r.buttonText = 523;
-        r.button = QStringLiteral("BCOP_PreferSelect");
+        named(r, "BCOP_PreferSelect");
         r.cancel = QStringLiteral("BANN_Preferences");
         r.ending = Ending::HeightsOnly;
         add(t, r);
@@ -338,7 +345,7 @@ void addDrawingOperations(std::map<int, Row>& t)
         Row r = drawingFolder(410, 1017);
         r.sourceLabel = 957;
         r.buttonText = 199;
-        r.button = QStringLiteral("BCOP_VEnregSous");
+        named(r, "BCOP_VEnregSous");
         r.returnValidates = true;
         r.nameBox = NameBox::Open;
         add(t, r);
@@ -373,7 +380,7 @@ void addArmorialAndManagementOperations(std::map<int, Row>& t)
         r.sourceLabel = 681;
         r.buttonText = 523;
         r.buttonDisabled = true;
-        r.button = QStringLiteral("BCOP_ArmorValider");
+        named(r, "BCOP_ArmorValider");
         r.special = QStringLiteral("PreparerChoixArmorial");
         r.ending = Ending::HeightsOnly;
         add(t, r);
@@ -391,7 +398,7 @@ void addArmorialAndManagementOperations(std::map<int, Row>& t)
         r.shown = {QStringLiteral("p30_GestDEST"), QStringLiteral("tsxc_ckTs"), QStringLiteral("btMm"),
                    QStringLiteral("btSup"), QStringLiteral("btDep")};
         r.buttonText = 282;
-        r.button = QStringLiteral("BCOP_GestionCopier");
+        r.validation = Validation::CopyFiles;
         r.special = QStringLiteral("PreparerDestination");
         add(t, r);
     }
@@ -421,6 +428,30 @@ const Row* find(int code)
 {
     const auto it = table().find(code);
     return it == table().end() ? nullptr : &it->second;
+}
+
+QString validationName(Validation validation)
+{
+    switch (validation) {
+    case Validation::CopyFiles:
+        return QStringLiteral("BCOP_GestionCopier");
+    case Validation::NewDocument:
+        return QStringLiteral("BCOP_FichValiderNouv");
+    case Validation::SaveDocument:
+        return QStringLiteral("BCOP_EcuEnregSousCV");
+    case Validation::OpenDocument:
+        return QStringLiteral("BCOP_EcuOuvrir");
+    case Validation::InsertPicture:
+        return QStringLiteral("BCOP_ImageInsertion");
+    case Validation::Named:
+        break;
+    }
+    return QString();
+}
+
+QString validationName(const Row& row)
+{
+    return row.validation == Validation::Named ? row.button : validationName(row.validation);
 }
 
 QList<int> codes()

@@ -48,11 +48,6 @@ constexpr int kTransparency = 776;
 
 const int kPercentages[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160, 200, 250, 300, 350, 400};
 
-bool isOneOf(int code, std::initializer_list<int> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 QLayout* layoutOf(QWidget* block)
 {
     return block ? block->layout() : nullptr;
@@ -292,12 +287,14 @@ QSize OutputPage::sourceSize() const
 
 bool OutputPage::printing() const
 {
-    return isOneOf(m_env.context().flags.CodeOperationGestion, {811, 812, 832, 834});
+    using enum FileOperation;
+    return isAmong(m_panel.currentOperation(), {PrintDocument, PrintLayer, PrintText, PrintDrawing});
 }
 
 bool OutputPage::fromVectorEditor() const
 {
-    return isOneOf(m_env.context().flags.CodeOperationGestion, {231, 233, 832, 834});
+    using enum FileOperation;
+    return isAmong(m_panel.currentOperation(), {SaveTextPicture, SaveDrawingPicture, PrintText, PrintDrawing});
 }
 
 int OutputPage::format() const { return std::clamp(tsxc_EnrFo->itemIndex(), 0, 2); }

@@ -41,7 +41,7 @@ struct EditorCommandsTest : DocumentWindowFixture {
     VectorEditorState& state() { return editor().state(); }
     Tracet& traces() { return state().DessinVtg.front().Traces; }
     FilePanel& panel() { return window().filePanel(); }
-    int operation() const { return started->window->context().flags.CodeOperationGestion; }
+    int operation() const { return operationCode(started->window->filePanel().currentOperation()); }
     int pageShown() { return window().pages().pgGESTION->currentIndex(); }
     QString drawings() const { return dir.path() + "/dessins"; }
 
@@ -85,7 +85,7 @@ struct EditorCommandsTest : DocumentWindowFixture {
     // The panel on an operation of drawings, the file chosen in its list.
     void choose(int code, const QString& name)
     {
-        panel().ConfigurerGestion(code);
+        panel().ConfigurerGestion(FileOperation(code));
         panel().dlDO->setDirectory(drawings());
         panel().AP00_ChangeDoss();
         if (!name.isEmpty())
@@ -202,9 +202,13 @@ TEST_F(EditorCommandsTest, NewAndOpenGoOnOnlyWhenTheDrawingIsDiscardedOrSaved)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.open ? "open" : "new") + " answer " + std::to_string(int(c.answer)) +
                      (c.named ? " named" : " unnamed"));
+        // The panel on another operation of the editor, cancelled: neither the
+        // open (400) nor the save as (410) is the panel's operation.
+        panel().ConfigurerGestion(FileOperation::AddDrawing);
+        panel().btAGe->click();
+        ASSERT_EQ(operation(), 420);
         editor().V_OuvrirEditeur();
         editor().V_NouveauDessin();
-        window().context().flags.CodeOperationGestion = 0;
         draw(c.named ? QStringLiteral("Named.vtg") : QString());
         dialogs().clear();
         dialogs().answerNext(c.answer);

@@ -28,11 +28,14 @@ struct FileMenuTest : DocumentWindowFixture {
     QString docs() const { return dir.path() + "/docs"; }
     QString text(int n) { return context().text(n); }
     int page() { return window().pages().pgGESTION->currentIndex(); }
+    // The panel's operation when it was reset: a command that lays no panel
+    // out leaves it as it was.
+    FileOperation before = FileOperation::None;
     void resetPanel()
     {
         window().BANN_Modules(); // the panel's Cancel
         window().pages().pgGESTION->setCurrentIndex(MainPages::kDocumentsPage);
-        context().flags.CodeOperationGestion = 0;
+        before = panel().currentOperation();
         dialogs().clear();
     }
     QStringList recentItems()
@@ -59,18 +62,18 @@ TEST_F(FileMenuTest, NewDocumentsProposeFreeNames)
     QDir(docs()).removeRecursively();
     const struct {
         QAction* action;
-        int code;
+        FileOperation operation;
         bool shield;
         QString expected;
     } cases[] = {
-        {menus().mnFI02, 103, false, "DESSIN 1"},
-        {menus().mnFI03, 104, true, "DESSIN 2"}, // "DESSIN 1.ptg" made meanwhile
+        {menus().mnFI02, FileOperation::NewArms, false, "DESSIN 1"},
+        {menus().mnFI03, FileOperation::NewShield, true, "DESSIN 2"}, // "DESSIN 1.ptg" made meanwhile
     };
     for (const auto& c : cases) {
         resetPanel();
         c.action->trigger();
         EXPECT_TRUE(QFileInfo(docs()).isDir()) << "the documents folder is made";
-        EXPECT_EQ(context().flags.CodeOperationGestion, c.code);
+        EXPECT_EQ(panel().currentOperation(), c.operation);
         EXPECT_EQ(panel().NouvelEcu, c.shield);
         EXPECT_EQ(panel().edNF->text(), c.expected);
         EXPECT_EQ(panel().edNF->selectedText(), c.expected);
@@ -91,7 +94,7 @@ TEST_F(FileMenuTest, SaveCopyAnswers)
     resetPanel();
     dialogs().answerNext(DialogButton::Cancel);
     menus().mnFI10->trigger();
-    EXPECT_EQ(context().flags.CodeOperationGestion, 0);
+    EXPECT_EQ(panel().currentOperation(), before);
     EXPECT_EQ(page(), MainPages::kDocumentsPage);
     EXPECT_EQ(lion->document().Modifie, 1);
     EXPECT_TRUE(dialogs().lastText().startsWith(text(139))) << dialogs().lastText().toStdString();
@@ -104,7 +107,7 @@ TEST_F(FileMenuTest, SaveCopyAnswers)
     menus().mnFI10->trigger();
     archive.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(dialogs().shown().size(), 2);
-    EXPECT_EQ(context().flags.CodeOperationGestion, 0);
+    EXPECT_EQ(panel().currentOperation(), before);
     EXPECT_EQ(page(), MainPages::kDocumentsPage);
     EXPECT_EQ(lion->document().Modifie, 1);
 
@@ -113,14 +116,14 @@ TEST_F(FileMenuTest, SaveCopyAnswers)
     dialogs().answerNext(DialogButton::Yes);
     menus().mnFI10->trigger();
     EXPECT_EQ(lion->document().Modifie, 0);
-    EXPECT_EQ(context().flags.CodeOperationGestion, 120);
+    EXPECT_EQ(panel().currentOperation(), FileOperation::SaveDocumentCopy);
     EXPECT_EQ(panel().edNF->text(), "Lion copie 2");
     EXPECT_EQ(page(), MainPages::kFilePanelPage);
 
     // Save as proposes a version name.
     resetPanel();
     menus().mnFI08->trigger();
-    EXPECT_EQ(context().flags.CodeOperationGestion, 109);
+    EXPECT_EQ(panel().currentOperation(), FileOperation::SaveDocumentAs);
     EXPECT_EQ(panel().edNF->text(), "Lion version 1");
 }
 

@@ -49,7 +49,7 @@ struct FilePanelTest : DocumentWindowFixture {
     void configure(int code, const QString& name = {})
     {
         dialogs().clear();
-        panel().ConfigurerGestion(code);
+        panel().ConfigurerGestion(FileOperation(code));
         if (!name.isNull())
             panel().edNF->setText(name);
     }
@@ -136,16 +136,16 @@ TEST_F(FilePanelTest, LayoutOfEveryOperation)
         SCOPED_TRACE(c.code);
         configure(c.code);
         EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
-        EXPECT_EQ(context().flags.CodeOperationGestion, c.code);
+        EXPECT_EQ(panel().currentOperation(), FileOperation(c.code));
         EXPECT_FALSE(window().menus().mnFI15->isEnabled()) << "the menus wait for the panel";
         if (c.title) {
             const bool capitals = c.code == 109 || c.code == 120 || c.code == 130;
             EXPECT_EQ(panel().tsxc_lbTG->text(), capitals ? text(c.title).toUpper() : text(c.title));
         }
         EXPECT_EQ(panel().btCop->text(), text(c.button));
-        EXPECT_EQ(panel().boundButton, c.handler);
+        EXPECT_EQ(panel().boundButton(), c.handler);
         // A double click on a file runs the validation where the row says so.
-        EXPECT_EQ(panel().currentRow()->doubleClickValidates ? panel().boundButton : QString(), c.doubleClick);
+        EXPECT_EQ(panel().currentRow()->doubleClickValidates ? panel().boundButton() : QString(), c.doubleClick);
         EXPECT_EQ(panel().boundCancel, c.cancel);
         EXPECT_EQ(panel().edNF->isEnabled(), c.nameOpen);
         if (*c.panel) {
@@ -262,7 +262,7 @@ TEST_F(FilePanelTest, PreferenceFolderChoice)
     auto& record = context().preferences.DossiersPreferences[6];
     record.DossierPropre = dir.path() + "/arms/";
     window().preferencesPage()->PREF_oCHOI_Dossier(6);
-    EXPECT_EQ(context().flags.CodeOperationGestion, 326);
+    EXPECT_EQ(panel().currentOperation(), FileOperation::ChoosePreferenceFolder);
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kFilePanelPage);
     EXPECT_EQ(panel().dlDO->directory(), dir.path() + "/arms");
     EXPECT_FALSE(shown("tsxc_ckAm"));
@@ -288,7 +288,7 @@ TEST_F(FilePanelTest, PreferenceFolderChoice)
     context().preferences.DossiersPreferences[2].DossierPropre = dir.path() + "/blocker/sub/";
     context().flags.IndexPreferenceChoisie = 2;
     dialogs().clear();
-    panel().ConfigurerGestion(326);
+    panel().ConfigurerGestion(FileOperation::ChoosePreferenceFolder);
     EXPECT_EQ(dialogs().shown().size(), 1);
     EXPECT_EQ(panel().dlDO->directory(), dir.path() + "/shields");
 }

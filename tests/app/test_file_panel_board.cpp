@@ -55,10 +55,10 @@ struct FilePanelBoardTest : DocumentWindowFixture {
     }
 
     // Lays the panel out and waits until every thumbnail of the board is made.
-    void configureAndWait(int code)
+    void configureAndWait(FileOperation operation)
     {
         QSignalSpy done(panel().folderBoard(), &FolderBoard::boardComplete);
-        panel().ConfigurerGestion(code);
+        panel().ConfigurerGestion(operation);
         if (!board().isComplete() || done.isEmpty()) {
             ASSERT_TRUE(done.wait(20000));
         }
@@ -86,15 +86,53 @@ TEST_F(FilePanelBoardTest, CellDoubleClicksRunTheOperationsValidation)
         ASSERT_TRUE(row);
         // The cell's double click runs the operation's validation, its button's.
         const bool validates = boardHandlersFor(c.code, c.documents).doubleClick != BoardDoubleClick::None;
-        const QString name = validates ? row->button : QString();
+        const QString name = validates ? operations::validationName(*row) : QString();
         EXPECT_EQ(name, c.handler);
         if (row->doubleClickValidates) {
-            EXPECT_EQ(row->button, name);
+            EXPECT_EQ(operations::validationName(*row), name);
         }
     }
-    for (const char* own : {"BCOP_EcuOuvrir", "BCOP_EcuEnregSousCV", "BCOP_FichValiderNouv", "BCOP_ImageInsertion",
-                            "BCOP_GestionCopier"})
-        EXPECT_TRUE(panel().registry.has(own)) << own;
+    // The panel's own validations: it runs them itself (FilePanel::validate).
+    QStringList own;
+    using operations::Validation;
+    for (Validation v : {Validation::CopyFiles, Validation::NewDocument, Validation::SaveDocument,
+                         Validation::OpenDocument, Validation::InsertPicture})
+        own.append(operations::validationName(v));
+    for (const char* name : {"BCOP_EcuOuvrir", "BCOP_EcuEnregSousCV", "BCOP_FichValiderNouv", "BCOP_ImageInsertion",
+                             "BCOP_GestionCopier"})
+        EXPECT_TRUE(own.contains(QLatin1String(name))) << name;
+}
+
+// The button, Return in the name box and a double click on a cell of the board
+// run the one validation of the operation (212, the layer saved: its output
+// step), each with the name the box holds then.
+TEST_F(FilePanelBoardTest, ButtonReturnAndBoardDoubleClickRunOneValidation)
+{
+    const QString out = dir.path() + "/out";
+    QDir().mkpath(out);
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(pictures::writeBmp(out + "/Pre.bmp", picture));
+    QStringList runs;
+    panel().registry.add("ExporterImage", [&] { runs.append(panel().edNF->text()); });
+
+    panel().ConfigurerGestion(FileOperation::SaveLayer);
+    ASSERT_TRUE(panel().currentRow()->returnValidates);
+    QSignalSpy done(panel().folderBoard(), &FolderBoard::boardComplete);
+    panel().dlDO->setDirectory(out);
+    if (!board().isComplete() || done.isEmpty()) {
+        ASSERT_TRUE(done.wait(20000));
+    }
+    ASSERT_EQ(board().cellCount(), 1);
+
+    panel().edNF->setText("Lion");
+    QTest::mouseClick(panel().btCop, Qt::LeftButton);
+    EXPECT_EQ(runs, QStringList{"Lion"});
+    QTest::keyClick(panel().edNF, Qt::Key_Return);
+    EXPECT_EQ(runs, (QStringList{"Lion", "Lion"}));
+    emit board().cellDoubleClicked(0);
+    EXPECT_EQ(runs, (QStringList{"Lion", "Lion", "Pre.bmp"}));
+    EXPECT_EQ(panel().currentOperation(), FileOperation::SaveLayer);
 }
 
 // Operation 140 on a folder of documents: one cell per document with its
@@ -106,10 +144,9 @@ TEST_F(FilePanelBoardTest, BoardOfDocumentsFollowsTheList)
     writeDocument("Lion", Qt::darkRed, {400, 300});
     writeDocument("Ours", Qt::darkGreen, {300, 600});
     ASSERT_TRUE(testsupport::writeFile(docs() + "/Vide.ptg", "not an archive"));
-    QStringList opened;
-    panel().registry.add("BCOP_EcuOuvrir", [&] { opened.append(panel().edNF->text()); });
+    DocumentEnvironment& documents = commands().environment();
 
-    configureAndWait(140);
+    configureAndWait(FileOperation::OpenDocument);
     ASSERT_EQ(board().cellCount(), 4);
     EXPECT_EQ(board().cellSize(), QSize(140, 180));
     EXPECT_EQ(board().cellHint(1), "Lion.ptg");
@@ -122,7 +159,9 @@ TEST_F(FilePanelBoardTest, BoardOfDocumentsFollowsTheList)
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-file-panel-board-140.png"));
 
     emit board().cellDoubleClicked(2);
-    EXPECT_EQ(opened, QStringList{"Ours.ptg"});
+    // The open ran for the cell's document (the preview alone is no document:
+    // its read fails and the panel stays).
+    EXPECT_EQ(documents.CheminDocumentAOuvrir, docs() + "/Ours.ptg");
     EXPECT_EQ(panel().flDO->selectedName(), "Ours.ptg");
     EXPECT_EQ(board().framedCell(), 2);
 
@@ -142,7 +181,7 @@ TEST_F(FilePanelBoardTest, MoveThenSameFolderLeavesTheFilesAlone)
     QDir().mkpath(target);
     for (const char* name : {"a.ptg", "b.ptg", "c.ptg"})
         ASSERT_TRUE(testsupport::writeFile(docs() + "/" + name, name));
-    panel().ConfigurerGestion(999);
+    panel().ConfigurerGestion(FileOperation::ManageFiles);
     panel().dlDD->setDirectory(target);
     panel().tsxh_edGC->setText(target);
     const QString files = " " + window().context().text(891);
@@ -189,7 +228,7 @@ TEST_F(FilePanelBoardTest, MoveThenSameFolderLeavesTheFilesAlone)
 TEST_F(FilePanelBoardTest, ManagementButtonsRunTheirActions)
 {
     QDir().mkpath(docs());
-    panel().ConfigurerGestion(999);
+    panel().ConfigurerGestion(FileOperation::ManageFiles);
     const AppContext& ctx = window().context();
     const struct {
         const char* button;
@@ -243,7 +282,7 @@ TEST_F(FilePanelBoardTest, DestinationOfEveryCopyingOperation)
                  {150, elsewhere, false}, {204, library, true}, {150, elsewhere, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        panel().ConfigurerGestion(c.code);
+        panel().ConfigurerGestion(FileOperation(c.code));
         EXPECT_EQ(panel().tsxh_edGC->text(), c.destination);
         EXPECT_EQ(panel().dlDD->directory(), c.destination);
         EXPECT_EQ(panel().dlDD->isEnabled(), !c.listLocked);
@@ -257,7 +296,7 @@ TEST_F(FilePanelBoardTest, DestinationOfEveryCopyingOperation)
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
     ASSERT_TRUE(pictures::writeBmp(base + "/motif.bmp", picture));
-    panel().ConfigurerGestion(204);
+    panel().ConfigurerGestion(FileOperation::CopyToPersonalLibrary);
     ASSERT_TRUE(panel().flDO->selectName("motif.bmp"));
     dialogs().clear();
     dialogs().answerNext(DialogButton::Yes);
@@ -272,7 +311,7 @@ TEST_F(FilePanelBoardTest, FilterDrivesAndLeaving)
     QDir().mkpath(docs());
     for (const char* name : {"a.ptg", "b.bmp", "c.jpg", "d.vtg"})
         ASSERT_TRUE(testsupport::writeFile(docs() + "/" + name, name));
-    panel().ConfigurerGestion(999);
+    panel().ConfigurerGestion(FileOperation::ManageFiles);
     const QString files = " " + window().context().text(891);
     EXPECT_EQ(panel().lbnbDO->text(), "1 " + window().context().text(266)) << "one file, in the singular";
     panel().fcbGC->setCurrentIndex(2); // every picture type
@@ -301,7 +340,7 @@ TEST_F(FilePanelBoardTest, FilterDrivesAndLeaving)
 // appears before what is typed.
 TEST_F(FilePanelBoardTest, DestinationBoxFilter)
 {
-    panel().ConfigurerGestion(999);
+    panel().ConfigurerGestion(FileOperation::ManageFiles);
     panel().tsxh_edGC->clear();
     QTest::keyClicks(panel().tsxh_edGC, "ab-1/:");
     EXPECT_EQ(panel().tsxh_edGC->text(), "ab-1");
@@ -314,7 +353,7 @@ TEST_F(FilePanelBoardTest, DeleteKeyBelongsToThePanelWhileItShows)
 {
     TFD* shield = newDocument(QStringLiteral("Suppr"), 80, 60);
     ASSERT_TRUE(shield);
-    panel().ConfigurerGestion(999);
+    panel().ConfigurerGestion(FileOperation::ManageFiles);
     QCoreApplication::processEvents();
     EXPECT_EQ(panel().GestionVisible(), 1);
     dialogs().clear();

@@ -3,6 +3,7 @@
 // colour of a vector layer.
 
 #include "DocumentWindowFixture.h"
+#include "filepanel/FilePanel.h"
 
 #include "document/model/LayerGroups.h"
 #include "document/layerpanel/LayerPanel.h"
@@ -441,14 +442,14 @@ TEST_F(LayerPanelTest, OutputAndReframingCommandsHandOver)
 
     doc().setCurrentLayer(picture);
     panel->IM03_Enregistrer();
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 212);
+    EXPECT_EQ(window().filePanel().currentOperation(), FileOperation::SaveLayer);
     EXPECT_EQ(proposed, "Lion");
     EXPECT_EQ(prepared, QSize(20, 20));
     panel->IM10_ImpressionISel();
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 812);
+    EXPECT_EQ(window().filePanel().currentOperation(), FileOperation::PrintLayer);
     EXPECT_EQ(proposed, doc().NomDocument);
     panel->IM02_ImporterPlanche();
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 202);
+    EXPECT_EQ(window().filePanel().currentOperation(), FileOperation::InsertPicture);
 
     panel->IM08_RecadrageAuto();
     panel->IM09_RecadrageParametre();

@@ -396,9 +396,10 @@ TEST_F(ModulePages, CloseHandlersOfModulePanels)
     VectorEditorArea& editor = window().vectorEditor();
     const QSize canvas = editor.editorPage()->imDV->size();
     ASSERT_FALSE(canvas.isEmpty());
+    // The panel saving the drawing as (410), as the editor's Save as lays it out.
+    window().filePanel().ConfigurerGestion(FileOperation::SaveDrawingAs);
     editor.state().BmpTravailVtg = QImage(1, 1, QImage::Format_RGB32);
     editor.files().cheminEnAttente = QStringLiteral("/x/En attente (2).vtg");
-    window().context().flags.CodeOperationGestion = 410;
     window().modules().BloquerInterface(false);
     editorPanel->hide();
     window().modules().BANN_VAnnuler();
@@ -425,13 +426,14 @@ TEST_F(ModulePages, CloseHandlersOfModulePanels)
 
 TEST_F(ModulePages, ModuleCloseEmptiesTheColouringFolderAndShowsTheLibrary)
 {
+    // The panel managing the libraries (303), as Libraries > Manage lays it out.
+    window().filePanel().ConfigurerGestion(FileOperation::ManageLibraries);
     const QString leftOver = window().context().paths.tempcol + "zone.bmp";
     ASSERT_TRUE(testsupport::writeFile(leftOver, "x"));
     // The personal library's list shows again.
     CatalogueArea& catalogues = window().catalogues();
     catalogues.p30_D_List1->show();
     catalogues.p30_D_List2->hide();
-    window().context().flags.CodeOperationGestion = 303;
     window().BasculerModules(false, 0);
     window().BANN_Modules();
     EXPECT_FALSE(QFileInfo::exists(leftOver));

@@ -28,7 +28,7 @@ struct OutputPageTest : DocumentWindowFixture {
     QString out() const { return dir.path() + "/out"; }
 
     // A 400 x 300 picture whose left half is transparent, on the save page.
-    void prepare(int code)
+    void prepare(FileOperation operation)
     {
         QImage picture = pixels::newPicture(400, 300, FaireRGB(0, 0, 200));
         Trans mask(400, 300, 100);
@@ -39,9 +39,8 @@ struct OutputPageTest : DocumentWindowFixture {
         // Each format's own export folder, as the preferences give it.
         for (int k : {2, 3, 4})
             window().context().preferences.DossiersPreferences[std::size_t(k)].DossierPropre = out() + "/";
-        window().context().flags.CodeOperationGestion = code;
         page().PreparerApercuSortie(QStringLiteral("blason"), picture, mask);
-        panel().ConfigurerGestion(code);
+        panel().ConfigurerGestion(operation);
         panel().dlDO->setDirectory(out());
     }
     void chooseFormat(int item)
@@ -57,7 +56,7 @@ TEST_F(OutputPageTest, TheFileListFollowsTheFormatChosen)
     QDir().mkpath(out());
     for (const char* name : {"a.bmp", "b.bmp", "c.jpg"})
         ASSERT_TRUE(testsupport::writeFile(out() + "/" + name, "x"));
-    prepare(212);
+    prepare(FileOperation::SaveLayer);
     chooseFormat(0);
     EXPECT_EQ(panel().flDO->names(), (QStringList{"a.bmp", "b.bmp"}));
     chooseFormat(1);
@@ -68,7 +67,7 @@ TEST_F(OutputPageTest, TheFileListFollowsTheFormatChosen)
 
 TEST_F(OutputPageTest, HalfSizeJpegOfASelectedImage)
 {
-    prepare(212);
+    prepare(FileOperation::SaveLayer);
     chooseFormat(1);
     auto* percent = qobject_cast<QComboBox*>(panel().control("cbP92"));
     percent->setCurrentIndex(4); // 50
@@ -88,7 +87,7 @@ TEST_F(OutputPageTest, HalfSizeJpegOfASelectedImage)
 
 TEST_F(OutputPageTest, ColourShapeChoosesTheTransparencyColour)
 {
-    prepare(212);
+    prepare(FileOperation::SaveLayer);
     dialogs().chooseColourNext(RGBVersCouleur(FaireRGB(0, 255, 0)));
     QTest::mouseClick(page().tsxh_shCoE, Qt::LeftButton);
     EXPECT_EQ(page().ImageSortie.pixel(10, 10), qRgb(0, 255, 0));
@@ -99,7 +98,7 @@ TEST_F(OutputPageTest, ColourShapeChoosesTheTransparencyColour)
 
 TEST_F(OutputPageTest, RefusalsKeepThePageAndItsPicture)
 {
-    prepare(212);
+    prepare(FileOperation::SaveLayer);
     chooseFormat(0);
     const QString existing = out() + "/armes.bmp";
     ASSERT_TRUE(testsupport::writeFile(existing, "old"));
@@ -192,7 +191,7 @@ TEST_F(OutputPageTest, FileMenuSavesAndPrintsTheDocument)
     };
 
     window().menus().mnFI09->trigger();
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 217);
+    EXPECT_EQ(panel().currentOperation(), FileOperation::SaveInOtherFormat);
     EXPECT_EQ(panel().edNF->text(), "Armes vue000");
     EXPECT_TRUE(shown("p30_GestENRG1"));
     EXPECT_FALSE(shown("p30_GestENIM1") || shown("p30_GestENIM3") || shown("p30_GestENRG2"));
@@ -208,7 +207,7 @@ TEST_F(OutputPageTest, FileMenuSavesAndPrintsTheDocument)
     // Printing keeps the name box and shows the print settings only.
     panel().edNF->setText("kept");
     window().menus().mnFI20->trigger();
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 811);
+    EXPECT_EQ(panel().currentOperation(), FileOperation::PrintDocument);
     EXPECT_EQ(panel().edNF->text(), "kept");
     EXPECT_TRUE(shown("p30_GestENIM1") && shown("p30_GestENIM2") && shown("p30_GestENIM3"));
     EXPECT_FALSE(shown("p30_GestENRG1") || shown("p30_GestENRG2"));
@@ -219,7 +218,7 @@ TEST_F(OutputPageTest, FileMenuSavesAndPrintsTheDocument)
 
 TEST_F(OutputPageTest, PrintToPdfAndScreenshots)
 {
-    prepare(812);
+    prepare(FileOperation::PrintLayer);
     EXPECT_TRUE(panel().page()->grab().save(testsupport::outputDir() + "/output_page_print.png"));
     const QString pdf = dir.path() + "/print.pdf";
     page().choisirImprimante = [&](QPrinter& printer) {
@@ -234,7 +233,7 @@ TEST_F(OutputPageTest, PrintToPdfAndScreenshots)
     EXPECT_TRUE(bytes.contains("/Width 600"));
     EXPECT_TRUE(bytes.contains("/Height 450"));
 
-    prepare(212);
+    prepare(FileOperation::SaveLayer);
     EXPECT_TRUE(panel().page()->grab().save(testsupport::outputDir() + "/output_page_save.png"));
 }
 

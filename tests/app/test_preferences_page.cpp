@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "filepanel/FilePanel.h"
 
 #include "app/GridMarksPage.h"
 #include "app/MainPages.h"
@@ -100,7 +101,7 @@ TEST_F(PreferencesPageTest, OpeningAndCancellingRestoresEveryValueAndLeavesTheFi
     const QByteArray before = testsupport::readFile(prefsPath());
     page().FI15_Preferences();
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 325);
+    EXPECT_EQ(window().filePanel().currentOperation(), FileOperation::Preferences);
     EXPECT_FALSE(window().menus().mnFI15->isEnabled()) << "the menus are busy while the page is open";
     EXPECT_TRUE(window().menus().mnFI30->isEnabled());
 
@@ -321,7 +322,7 @@ TEST_F(PreferencesPageTest, FolderChoice)
     page().PREF_oCHOI_Dossier(1);
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts[0], dir.path() + "/imgptg/");
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 326);
+    EXPECT_EQ(window().filePanel().currentOperation(), FileOperation::ChoosePreferenceFolder);
     EXPECT_EQ(window().context().flags.IndexPreferenceChoisie, 1);
     // Cancelled: still on the preferences page.
     EXPECT_EQ(window().pages().pgGESTION->currentIndex(), MainPages::kPreferencesPage);

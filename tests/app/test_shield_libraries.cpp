@@ -114,7 +114,7 @@ TEST_F(ShieldLibrariesTest, AddingMakesThumbnailArchivesAndTheIndexFindsItsPictu
     ASSERT_NE(command, nullptr);
     command->trigger();
     EXPECT_EQ(area().Onglets->currentIndex(), 1);
-    EXPECT_EQ(window().context().flags.CodeOperationGestion, 303);
+    EXPECT_EQ(window().filePanel().currentOperation(), FileOperation::ManageLibraries);
     QWidget* panel = window().filePanel().control("p30_GestBIBL");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());

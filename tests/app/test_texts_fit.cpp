@@ -55,7 +55,7 @@ TEST_P(TextsFit, MainWindowAndPagesInEveryLanguage)
                 if (book == pages.pgGESTION && page == MainPages::kFilePanelPage) {
                     // The file panel shows what each operation lays out.
                     for (const int code : operations::codes()) {
-                        if (window.filePanel().ConfigurerGestion(code))
+                        if (window.filePanel().ConfigurerGestion(FileOperation(code)))
                             check(where + QStringLiteral(" operation %1").arg(code));
                         window.BANN_Modules();
                     }

@@ -3,6 +3,7 @@
 // reversal and the texts drawn over the editor's picture.
 #include "DocumentWindowFixture.h"
 
+#include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
 #include "support/TestSupport.h"
 #include "vector/text/TextFormat.h"
@@ -295,18 +296,18 @@ TEST_F(VectorTextsTest, TextImageIsCroppedWithAWhiteMargin)
     // The text image goes to the output page, the file panel laid out for its
     // operation.
     const QImage& shown = window().outputPage().ImageSortie;
-    const int& code = window().context().flags.CodeOperationGestion;
-    const int codeBefore = code;
+    const auto code = [this] { return window().filePanel().currentOperation(); };
+    const FileOperation codeBefore = code();
     dialogs().clear();
     texts().V_IE03_TextEnrg();
     EXPECT_EQ(dialogs().lastText(), window().context().text(1263));
     EXPECT_TRUE(shown.isNull());
-    EXPECT_EQ(code, codeBefore);
+    EXPECT_EQ(code(), codeBefore);
 
     traces()[0].Texte = QStringLiteral("Fortis");
     page().updZv->setPosition(150);
     texts().V_IE04_TextImpr();
-    EXPECT_EQ(code, TextController::kPrintTextImage);
+    EXPECT_EQ(code(), TextController::kPrintTextImage);
     EXPECT_FLOAT_EQ(state().ZoomVtg, 1.5f);
     ASSERT_FALSE(shown.isNull());
     auto whiteRow = [&](int y) {

@@ -60,9 +60,10 @@ TEST_F(Started, EveryNameTheFilePanelBindsIsRegistered)
         for (const auto& [what, name] : named)
             EXPECT_TRUE(name.isEmpty() || panel().registry.has(name)) << what << " " << name.toStdString();
 
-        panel().ConfigurerGestion(code);
-        for (const QString& bound :
-             {panel().boundButton, panel().boundCancel, panel().boundFileClick})
+        panel().ConfigurerGestion(FileOperation(code));
+        // The panel runs its own validations itself, the others by their name.
+        const QString button = row->validation == operations::Validation::Named ? panel().boundButton() : QString();
+        for (const QString& bound : {button, panel().boundCancel, panel().boundFileClick})
             EXPECT_TRUE(bound.isEmpty() || panel().registry.has(bound)) << bound.toStdString();
         EXPECT_TRUE(started->dialogs.shown().isEmpty()) << started->dialogs.lastText().toStdString();
         started->dialogs.clear();
@@ -75,14 +76,15 @@ TEST_F(Started, EveryNameTheFilePanelBindsIsRegistered)
 // command is not available, in his language, never the routine's name.
 TEST_F(Started, AnUnregisteredNameIsNeverShownToTheUser)
 {
-    QDir().mkpath(dir.path() + "/docs");
-    panel().ConfigurerGestion(140);
-    panel().boundButton = QStringLiteral("NoSuchRoutine");
+    // The palette folder's validation (operation 222) left without its handler.
+    panel().registry.add(QStringLiteral("BCOP_PaletteSelect"), nullptr);
+    panel().ConfigurerGestion(FileOperation::ChoosePaletteFolder);
+    started->dialogs.clear();
     panel().btCop->setEnabled(true);
     QTest::mouseClick(panel().btCop, Qt::LeftButton);
     ASSERT_EQ(started->dialogs.shown().size(), 1);
     EXPECT_EQ(started->dialogs.lastText(), window().context().text(1293));
-    EXPECT_FALSE(started->dialogs.lastText().contains("NoSuchRoutine"));
+    EXPECT_FALSE(started->dialogs.lastText().contains("BCOP_PaletteSelect"));
 }
 
 // The steps the table names for some operations do their work: the personal
@@ -94,11 +96,11 @@ TEST_F(Started, TheOperationsStepsAndDrawingChoice)
     window().resize(1280, 860);
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    panel().ConfigurerGestion(204);
+    panel().ConfigurerGestion(FileOperation::CopyToPersonalLibrary);
     EXPECT_EQ(panel().tsxh_edGC->text(), QDir::cleanPath(ctx.paths.bibliopers));
     EXPECT_EQ(panel().dlDD->directory(), QDir::cleanPath(ctx.paths.bibliopers));
     EXPECT_FALSE(panel().dlDD->isEnabled());
-    panel().ConfigurerGestion(999);
+    panel().ConfigurerGestion(FileOperation::ManageFiles);
     EXPECT_TRUE(panel().dlDD->isEnabled());
     EXPECT_EQ(panel().tsxh_edGC->text(), panel().dlDD->directory());
 
@@ -107,7 +109,7 @@ TEST_F(Started, TheOperationsStepsAndDrawingChoice)
     armorial.ARME_ValidNom();
     ASSERT_TRUE(armorial.ArmorialOuvert);
     ASSERT_TRUE(QDir(armorial.paths.shieldsFolder).removeRecursively());
-    panel().ConfigurerGestion(160);
+    panel().ConfigurerGestion(FileOperation::LoadShield);
     EXPECT_EQ(panel().dlDO->directory(), QDir::cleanPath(armorial.paths.shieldsFolder));
     EXPECT_TRUE(QFileInfo(armorial.paths.shieldsFolder).isDir()) << "made again";
 
@@ -115,7 +117,7 @@ TEST_F(Started, TheOperationsStepsAndDrawingChoice)
     ASSERT_TRUE(testsupport::writeFile(drawings + QStringLiteral("Lion.vtg"), "not read here"));
     ctx.preferences.DossiersPreferences[7].DossierEffectif = drawings;
     started->dialogs.clear();
-    panel().ConfigurerGestion(400);
+    panel().ConfigurerGestion(FileOperation::OpenDrawing);
     EXPECT_FALSE(panel().btCop->isEnabled());
     const QModelIndex lion = panel().flDO->model()->index(0, 0);
     QTest::mouseClick(panel().flDO->viewport(), Qt::LeftButton, {}, panel().flDO->visualRect(lion).center());

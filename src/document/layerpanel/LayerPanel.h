@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileOperation.h"
 #include "document/model/UniformColouring.h"
 
 #include "records/DrawingRecords.h"
@@ -127,7 +128,7 @@ private:
     void redisplay();
     void afterGroupChange();
     void planeMove(int step);
-    void prepareOutput(int code, const QString& baseName);
+    void prepareOutput(FileOperation operation, const QString& baseName);
     // The drawing of the current layer when the bound row shows it, else none;
     // its layer rendered again from it.
     icVTG* boundDrawing() const;

@@ -35,9 +35,9 @@ namespace {
 using namespace layerpaneltexts;
 
 // Operation codes of the file panel.
-constexpr int kImportPicture = 202;
-constexpr int kSaveLayer = 212;
-constexpr int kPrintLayer = 812;
+constexpr FileOperation kImportPicture = FileOperation::InsertPicture;
+constexpr FileOperation kSaveLayer = FileOperation::SaveLayer;
+constexpr FileOperation kPrintLayer = FileOperation::PrintLayer;
 constexpr ColorRef kWhite = 16777215;
 
 } // namespace
@@ -161,15 +161,14 @@ void LayerPanel::IM02_ImporterPlanche()
     m_commands.mainEnvironment().ConfigurerGestion(kImportPicture);
 }
 
-void LayerPanel::prepareOutput(int code, const QString& baseName)
+void LayerPanel::prepareOutput(FileOperation operation, const QString& baseName)
 {
     Document* doc = document();
     const Insv* layer = doc ? doc->currentLayer() : nullptr;
     if (!layer)
         return;
-    m_commands.context().flags.CodeOperationGestion = code;
     host().PreparerSortie(baseName, layer->Image, layer->Masque);
-    m_commands.mainEnvironment().ConfigurerGestion(code);
+    m_commands.mainEnvironment().ConfigurerGestion(operation);
 }
 
 void LayerPanel::IM03_Enregistrer()

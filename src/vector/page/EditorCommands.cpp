@@ -36,8 +36,8 @@
 
 namespace {
 
-constexpr int kSaveDrawingImage = 233;
-constexpr int kPrintDrawingImage = 834;
+constexpr FileOperation kSaveDrawingImage = FileOperation::SaveDrawingPicture;
+constexpr FileOperation kPrintDrawingImage = FileOperation::PrintDrawing;
 constexpr int kNoBackground = 176;    // "Le dessin n'a pas d'image de fond à déplacer."
 constexpr int kBackgroundHidden = 239; // "L'image de fond est masquée : affichez-la d'abord avec « %1 »."
 constexpr int kNoTrace = 1264;        // "Le fichier ne comporte aucun tracé. Traitement impossible."
@@ -187,8 +187,7 @@ void EditorCommands::V_ImageDuTrace(int mode)
     }
     Sablier busy;
     zoomUn();
-    const int code = mode == 4 ? kPrintDrawingImage : kSaveDrawingImage;
-    m_area.m_env.context().flags.CodeOperationGestion = code;
+    const FileOperation operation = mode == 4 ? kPrintDrawingImage : kSaveDrawingImage;
     // Rendered from a normalised copy: its text carries the box of the drawing
     // as it is now, whether or not it was saved.
     const EqVTG copy = copieNormalisee(m_area.m_state);
@@ -202,7 +201,7 @@ void EditorCommands::V_ImageDuTrace(int mode)
     m_area.editorPage()->p00_VtgsG->hide();
     const QString header = m_area.m_state.DessinVtg.front().Chaines[0];
     const QString base = header.isEmpty() ? QStringLiteral("Tracé") : NomFichierSansExt(header);
-    m_area.host().sortieDessin(code, picture, base);
+    m_area.host().sortieDessin(operation, picture, base);
 }
 
 // Both exports to the document: the menus go back to the document's group;

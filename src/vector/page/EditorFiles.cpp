@@ -36,10 +36,10 @@
 namespace {
 
 constexpr int kNoTraceToSave = 1183;  // "L'enregistrement n'est possible que s'il existe au moins un tracé."
-constexpr int kOpenDrawing = 400;
-constexpr int kSaveDrawingAs = 410;
-constexpr int kAddDrawing = 420;
-constexpr int kBackgroundPicture = 240;
+constexpr FileOperation kOpenDrawing = FileOperation::OpenDrawing;
+constexpr FileOperation kSaveDrawingAs = FileOperation::SaveDrawingAs;
+constexpr FileOperation kAddDrawing = FileOperation::AddDrawing;
+constexpr FileOperation kBackgroundPicture = FileOperation::ImportDrawingBackground;
 constexpr int kOpenStep = 1;
 constexpr int kInsertStep = 58;
 constexpr int kBackgroundStep = 52;
@@ -55,9 +55,9 @@ QString EditorFiles::dossierDessins() const
     return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-void EditorFiles::configurerPanneau(int code)
+void EditorFiles::configurerPanneau(FileOperation operation)
 {
-    m_area.m_env.ConfigurerGestion(code);
+    m_area.m_env.ConfigurerGestion(operation);
 }
 
 bool EditorFiles::V_QuestionDessinModifie()

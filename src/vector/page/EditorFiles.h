@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileOperation.h"
 #include "vector/model/VectorEditorState.h"
 
 #include <QObject>
@@ -61,7 +62,7 @@ private:
     QString dossierDessins() const;
     // The first free "VTG DESSIN" name of the drawings folder.
     QString nomLibre() const;
-    void configurerPanneau(int code);
+    void configurerPanneau(FileOperation operation);
     bool enregistrerVers(const QString& path);
     void reinitialiserApresEnregistrement(bool saved);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileOperation.h"
 #include "records/DrawingRecords.h"
 #include "records/Geometry.h"
 
@@ -44,7 +45,7 @@ public:
     virtual QString NomFichierLibre(const QString& folder, const QString& base, const QString& mask) = 0;
     // The drawing image goes to the output page and the file panel under the
     // operation (233 save, 834 print) with the proposed name.
-    virtual void sortieDessin(int operation, const QImage& picture, const QString& name) = 0;
+    virtual void sortieDessin(FileOperation operation, const QImage& picture, const QString& name) = 0;
     // The active document: whether there is one; a picture file added to it as
     // a new image. The drawing (read back from its text) used on the shield:
     // back into the layer it was taken from, or a new vector layer of the
@@ -62,7 +63,7 @@ public:
     // The text image goes to the output page and the file panel under the
     // operation (231 save, 832 print), named after the drawing (its name without
     // extension, empty when it has none).
-    virtual void sortieTexte(int operation, const QImage& picture, const QString& name) = 0;
+    virtual void sortieTexte(FileOperation operation, const QImage& picture, const QString& name) = 0;
     // Called once, when the editor page has just been made and filled.
     virtual void pageBuilt() = 0;
 };

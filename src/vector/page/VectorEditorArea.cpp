@@ -60,14 +60,14 @@ public:
     bool modeElementsDocument() const override { return false; }
     void proposerNomFichier(const QString&) override {}
     QString NomFichierLibre(const QString&, const QString& base, const QString&) override { return base; }
-    void sortieDessin(int, const QImage&, const QString&) override {}
+    void sortieDessin(FileOperation, const QImage&, const QString&) override {}
     bool documentActif() const override { return false; }
     bool destinationDessin() const override { return false; }
     bool ajouterImageDocument(const QString&) override { return false; }
     bool ajouterDessinDocument(const EqVTG&) override { return false; }
     void ChercherMotVtg(const QString&) override {}
     QString cheminMotif(int) const override { return {}; }
-    void sortieTexte(int, const QImage&, const QString&) override {}
+    void sortieTexte(FileOperation, const QImage&, const QString&) override {}
     void pageBuilt() override {}
 };
 

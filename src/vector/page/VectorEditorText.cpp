@@ -601,10 +601,9 @@ void TextController::V_ExporterImageTexte(int mode)
     s.ModeRedessin = 0;
     m_area.V_EnregEtape(0, false);
     if (!picture.isNull()) {
-        const int code = mode == 2 ? kPrintTextImage : kSaveTextImage;
-        m_env.context().flags.CodeOperationGestion = code;
+        const FileOperation operation = mode == 2 ? kPrintTextImage : kSaveTextImage;
         const QString name = s.DessinVtg.front().Chaines[0];
-        m_area.host().sortieTexte(code, picture, name.isEmpty() ? QString() : NomFichierSansExt(name));
+        m_area.host().sortieTexte(operation, picture, name.isEmpty() ? QString() : NomFichierSansExt(name));
     }
     QApplication::restoreOverrideCursor();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileOperation.h"
 #include "vector/text/TextFormat.h"
 #include "vector/text/TextLayout.h"
 
@@ -85,8 +86,8 @@ public:
     // Otherwise the image goes to the host's sortieTexte with the operation code
     // and the drawing's name (header string 0) without extension, empty when it
     // has none.
-    static constexpr int kSaveTextImage = 231;
-    static constexpr int kPrintTextImage = 832;
+    static constexpr FileOperation kSaveTextImage = FileOperation::SaveTextPicture;
+    static constexpr FileOperation kPrintTextImage = FileOperation::PrintText;
     void V_ExporterImageTexte(int mode);
     void V_IE03_TextEnrg() { V_ExporterImageTexte(1); }
     void V_IE04_TextImpr() { V_ExporterImageTexte(2); }
