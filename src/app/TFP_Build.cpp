@@ -28,6 +28,7 @@
 #include "VectorLayerCommands.h"
 #include "ViewSelector.h"
 #include "WindowDocumentHost.h"
+#include "WindowLayerPanelHost.h"
 #include "WindowLanguage.h"
 #include "WindowKeyTargets.h"
 #include "WindowsMenu.h"

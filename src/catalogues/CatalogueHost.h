@@ -8,13 +8,14 @@ class DocumentWindowInterface;
 class QKeyEvent;
 
 // What the catalogues area (its boards, libraries, blazon box, registers and
-// armorials) asks of the main window and of the areas beside it, given to the
-// area once the window is built (CatalogueArea::setHost).
-class CatalogueHost {
-public:
-    virtual ~CatalogueHost() = default;
+// armorials) asks of the main window and of the areas beside it, one seam per
+// service; CatalogueHost gathers them and is given to the area once the window
+// is built (CatalogueArea::setHost).
 
-    // ---- documents --------------------------------------------------------------
+// The active document: the window, pictures added to it, and its keys.
+class CatalogueDocumentsSeam {
+public:
+    virtual ~CatalogueDocumentsSeam() = default;
     // The active document window, none when no document is active.
     virtual DocumentWindowInterface* activeDocument() = 0;
     // Adds a picture file to the active document (InsererImageFichier).
@@ -29,8 +30,12 @@ public:
     // goes to the active document window as if typed there; nothing when no
     // document is open.
     virtual void keyToDocuments(const QKeyEvent& key) = 0;
+};
 
-    // ---- the vector editor --------------------------------------------------------
+// The vector editor: its thumbnail panel and index words, drawings drawn and added.
+class CatalogueEditorSeam {
+public:
+    virtual ~CatalogueEditorSeam() = default;
     // The vector editor's thumbnail panel, given the drawings of a word.
     virtual void V_AfficherVignettes(const QStringList& entries) = 0;
     // The vector editor's index word combo (cbVNDXn) takes the drawings index's
@@ -45,16 +50,24 @@ public:
     virtual void E_VtgIntAjout(const QString& vtgText, const QString& name) = 0;
     // Empties the editor's thumbnail board scbVTG (board 1).
     virtual void clearEditorBoard() = 0;
+};
 
-    // ---- the window's pages ---------------------------------------------------------
+// The window's pages.
+class CataloguePagesSeam {
+public:
+    virtual ~CataloguePagesSeam() = default;
     // True while pgGESTION shows its first page (the documents).
     virtual bool gestionShowsDocuments() const = 0;
     // Shows the panel: title text 921 and the first page of pgModules.
     virtual void showListsPage() = 0;
     // Closes the registers page (the module switch's MODU_FermerDHZ).
     virtual void MODU_FermerDHZ() = 0;
+};
 
-    // ---- the file panel ---------------------------------------------------------------
+// The file panel while the libraries are managed and an armorial is checked.
+class CatalogueFilePanelSeam {
+public:
+    virtual ~CatalogueFilePanelSeam() = default;
     // While the libraries are managed: the folder list moves to a folder; the
     // cancel button takes a text.
     virtual void moveFolderList(const QString& folder) = 0;
@@ -66,8 +79,12 @@ public:
     // found no error.
     virtual QString chosenArmorialFile() const = 0;
     virtual void enableArmorialCopy(bool enabled) = 0;
+};
 
-    // ---- the armorial panel -------------------------------------------------------------
+// The armorial panel: its file chosen, its page, the menus, the documents it draws.
+class ArmorialPanelSeam {
+public:
+    virtual ~ArmorialPanelSeam() = default;
     // The file panel laid out for operation 908 (choosing an armorial text).
     virtual void showFilePanel() = 0;
     // The armorial panel's module page shown or put away.
@@ -86,6 +103,13 @@ public:
     // Opens the document of that path as the file panel opens a document.
     virtual void openDocument(const QString& path, bool arms) = 0;
 };
+
+// Every seam of the catalogues area.
+class CatalogueHost : public CatalogueDocumentsSeam,
+                      public CatalogueEditorSeam,
+                      public CataloguePagesSeam,
+                      public CatalogueFilePanelSeam,
+                      public ArmorialPanelSeam {};
 
 // A host that answers nothing and does nothing: no document is active, nothing
 // is chosen, drawn or added. The area's own until the window gives its host;

@@ -8,11 +8,13 @@
 #include <QString>
 
 // What the vector editor asks of the main window and of the areas beside it,
-// given to the area once the window is built (VectorEditorArea::setHost).
-class EditorHost {
-public:
-    virtual ~EditorHost() = default;
+// one seam per service; EditorHost gathers them and is given to the area once
+// the window is built (VectorEditorArea::setHost).
 
+// The help window and the files of the program folder.
+class EditorHelpSeam {
+public:
+    virtual ~EditorHelpSeam() = default;
     // The help window: shows a local page and remembers which page (20 help
     // topics, 21 exercises) it shows; hides it; the page shown, -1 when hidden.
     virtual void showHelpPage(const QString& path, int page) = 0;
@@ -21,6 +23,12 @@ public:
     // Opens a file of the program folder with the desktop's opener; false when
     // it is missing or the opener could not open it.
     virtual bool OuvrirDocumentBase(const QString& relativeName) = 0;
+};
+
+// The main window around the editor's page: its pages, status bar, the interface blocked, the page built.
+class EditorWindowSeam {
+public:
+    virtual ~EditorWindowSeam() = default;
     // Shows the editor page in the main window (page 6 of pgGESTION) or the
     // document drawing page again.
     virtual void showEditorPage() = 0;
@@ -36,9 +44,14 @@ public:
     // Enables (true) or disables the actions of category 'Autor' and the flip
     // and rotate menu items.
     virtual void ActiverActionsAutor(bool enable) = 0;
-    // True while the vector tools work on a vector layer of the active
-    // document rather than on the editor page.
-    virtual bool modeElementsDocument() const = 0;
+    // Called once, when the editor page has just been made and filled.
+    virtual void pageBuilt() = 0;
+};
+
+// The file panel and the output page: names proposed, pictures given to save or print.
+class EditorFilePanelSeam {
+public:
+    virtual ~EditorFilePanelSeam() = default;
     // The file panel: the name box gets a name; the first free "base n" among
     // the folder's files of the mask.
     virtual void proposerNomFichier(const QString& name) = 0;
@@ -46,6 +59,19 @@ public:
     // The drawing image goes to the output page and the file panel under the
     // operation (233 save, 834 print) with the proposed name.
     virtual void sortieDessin(FileOperation operation, const QImage& picture, const QString& name) = 0;
+    // The text image goes to the output page and the file panel under the
+    // operation (231 save, 832 print), named after the drawing (its name without
+    // extension, empty when it has none).
+    virtual void sortieTexte(FileOperation operation, const QImage& picture, const QString& name) = 0;
+};
+
+// The active document: the editor working on its vector layer, pictures and drawings added to it.
+class EditorDocumentsSeam {
+public:
+    virtual ~EditorDocumentsSeam() = default;
+    // True while the vector tools work on a vector layer of the active
+    // document rather than on the editor page.
+    virtual bool modeElementsDocument() const = 0;
     // The active document: whether there is one; a picture file added to it as
     // a new image. The drawing (read back from its text) used on the shield:
     // back into the layer it was taken from, or a new vector layer of the
@@ -55,15 +81,22 @@ public:
     virtual bool destinationDessin() const = 0;
     virtual bool ajouterImageDocument(const QString& path) = 0;
     virtual bool ajouterDessinDocument(const EqVTG& drawing) = 0;
+};
+
+// The catalogues: the drawings index's words, the texts' patterns.
+class EditorCataloguesSeam {
+public:
+    virtual ~EditorCataloguesSeam() = default;
     // A word of the drawings index: its drawings are looked up by the
     // catalogues and reach the thumbnail panel.
     virtual void ChercherMotVtg(const QString& word) = 0;
     // The path of pattern n of the texts' pattern list (empty when there is none).
     virtual QString cheminMotif(int index) const = 0;
-    // The text image goes to the output page and the file panel under the
-    // operation (231 save, 832 print), named after the drawing (its name without
-    // extension, empty when it has none).
-    virtual void sortieTexte(FileOperation operation, const QImage& picture, const QString& name) = 0;
-    // Called once, when the editor page has just been made and filled.
-    virtual void pageBuilt() = 0;
 };
+
+// Every seam of the vector editor.
+class EditorHost : public EditorHelpSeam,
+                   public EditorWindowSeam,
+                   public EditorFilePanelSeam,
+                   public EditorDocumentsSeam,
+                   public EditorCataloguesSeam {};
