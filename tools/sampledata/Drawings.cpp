@@ -5,7 +5,7 @@
 
 #include "catalogues/DrawingsCatalogue.h"
 #include "text/Scrambling.h"
-#include "vector/VtgText.h"
+#include "vector/model/VtgText.h"
 
 namespace sample {
 
