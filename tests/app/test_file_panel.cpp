@@ -252,6 +252,45 @@ TEST_F(FilePanelTest, ListsAndBoards)
     EXPECT_FALSE(drawingBoard());
 }
 
+// Every layout connects the lists to the operation's handlers again: after two
+// layouts a click on a file, a double click on it and a folder opened each run
+// their handler once, and the next operation's layout leaves a double click
+// that validates nothing without one.
+TEST_F(FilePanelTest, ListsRunTheirHandlersOnceAfterTwoLayouts)
+{
+    QDir().mkpath(docs() + "/sub");
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/a.ptg", "x"));
+    configure(140);
+    configure(140);
+    ASSERT_EQ(panel().boundFileClick, "AP00_SelImage");
+    ASSERT_EQ(panel().boundButton, "BCOP_EcuOuvrir");
+    int clicks = 0;
+    int opens = 0;
+    int copies = 0;
+    panel().registry.add(QStringLiteral("AP00_SelImage"), [&] { ++clicks; });
+    panel().registry.add(QStringLiteral("BCOP_EcuOuvrir"), [&] { ++opens; });
+    panel().registry.add(QStringLiteral("BCOP_GestionCopier"), [&] { ++copies; });
+
+    ASSERT_TRUE(panel().flDO->selectName("a.ptg"));
+    emit panel().flDO->clicked(panel().flDO->currentIndex());
+    emit panel().flDO->doubleClicked(panel().flDO->currentIndex());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(opens, 1);
+    const int before = boardLayouts();
+    panel().dlDO->setDirectory(docs() + "/sub");
+    EXPECT_EQ(boardLayouts(), before + 1) << "the folder's change handler ran once";
+
+    configure(150);
+    configure(150);
+    ASSERT_EQ(panel().boundButton, "BCOP_GestionCopier");
+    ASSERT_TRUE(panel().flDO->selectName("a.ptg"));
+    emit panel().flDO->clicked(panel().flDO->currentIndex());
+    emit panel().flDO->doubleClicked(panel().flDO->currentIndex());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(copies, 0) << "operation 150's double click validates nothing";
+}
+
 // The preferences' folder choice: for the armorials (k = 6) a folder change does
 // not rebuild the board and the previews box is hidden; the button stores the
 // folder in the preference and goes back to the preferences page.
