@@ -57,11 +57,11 @@ void wireLibrariesTabs(const Parts& p)
     // list); a double click opens the folder, where an armorial made here keeps
     // its text, shows its path and empties the check, which starts empty.
     p.filePanel.registry.add(QStringLiteral("PreparerChoixArmorial"), [p] {
-        p.filePanel.dlDO->onChange = nullptr;
-        p.filePanel.dlDO->onDoubleClick = [p] {
+        p.filePanel.folderChangeListener.drop();
+        p.filePanel.folderOpenedListener.connect(p.filePanel.dlDO, &FolderList::lineOpened, &p.filePanel, [p] {
             p.filePanel.doDO->setText(p.filePanel.dlDO->directory());
             p.catalogues.armorials().AR00_razTEST();
-        };
+        });
         p.filePanel.lbnbDO->clear();
         p.catalogues.armorials().AR00_razTEST();
         p.pages.tsxc_lbTM->setText(p.env.context().text(apptexts::kArmorialTitle));

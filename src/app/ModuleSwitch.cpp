@@ -336,7 +336,8 @@ void ModuleSwitch::BANN_Palettes()
     // take their heights back.
     FilePanel* panel = &m.filePanel;
     panel->boundCancel = QStringLiteral("BANN_Modules");
-    panel->dlDO->onChange = [panel] { panel->GEST_DOchange(); };
+    panel->folderChangeListener.connect(panel->dlDO, &FolderList::folderChanged, panel,
+                                        [panel] { panel->GEST_DOchange(); });
     panel->AjusterHauteursPanneaux();
     m.pages.pgGESTION->setCurrentIndex(MainPages::kPalettesPage);
 }

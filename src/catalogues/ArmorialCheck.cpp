@@ -164,13 +164,13 @@ ArmorialPanel* ArmorialCheck::armorialPanel()
     m_armorialPanel->armorialsFolder = [&ctx] {
         return ctx.preferences.DossiersPreferences[kArmorialsFolderRecord].DossierEffectif;
     };
-    m_armorialPanel->showCatalogueBoard = [this](bool arms) {
+    connect(m_armorialPanel, &ArmorialPanel::catalogueBoardAsked, this, [this](bool arms) {
         if (arms)
             m_catalogues.LI07_Ornements();
         else
             m_catalogues.LI01_Ecus();
-    };
-    m_armorialPanel->analyseBlazon = [this](const QString& blazon) {
+    });
+    connect(m_armorialPanel, &ArmorialPanel::blazonAnalysisAsked, this, [this](const QString& blazon) {
         BlazonBox* blazonBox = m_catalogues.blazonBox();
         if (!blazonBox || !blazonBox->memText)
             return;
@@ -178,7 +178,7 @@ ArmorialPanel* ArmorialCheck::armorialPanel()
         blazonBox->memText->setPlainText(blazon);
         if (blazonBox->TimMts)
             blazonBox->TimMts->start();
-    };
+    });
     return m_armorialPanel;
 }
 

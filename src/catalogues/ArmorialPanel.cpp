@@ -524,16 +524,14 @@ void ArmorialPanel::AR04_Fermer()
         if (!armorials::holdsNothing(paths) && !askDeleteArmorial())
             return;
         deleteArmorial();
-        if (showCatalogueBoard)
-            showCatalogueBoard(false);
+        emit catalogueBoardAsked(false);
         return;
     }
     if ((ArmorialModifie || boxes() != m_shown) && !MemoriserArmorial())
         return;
     freeLists();
     host().showPanel(false);
-    if (showCatalogueBoard)
-        showCatalogueBoard(false);
+    emit catalogueBoardAsked(false);
 }
 
 // ---- entries -------------------------------------------------------------------
@@ -708,10 +706,8 @@ void ArmorialPanel::draw(bool arms)
         host().showPanel(true);
         return;
     }
-    if (showCatalogueBoard)
-        showCatalogueBoard(arms);
-    if (analyseBlazon)
-        analyseBlazon(ColonnesArmorial.blazons.at(EntreeCourante));
+    emit catalogueBoardAsked(arms);
+    emit blazonAnalysisAsked(ColonnesArmorial.blazons.at(EntreeCourante));
     host().enableMenus(true);
 }
 

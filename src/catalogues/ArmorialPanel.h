@@ -23,6 +23,7 @@ class QPushButton;
 // folder on disk go through ArmorialText and ArmorialFolder; the window, the
 // file panel and the documents are reached through the catalogues area's host.
 class ArmorialPanel : public QWidget {
+    Q_OBJECT
 public:
     ArmorialPanel(DialogService& dialogs, std::function<QString(int)> text, CatalogueArea& catalogues,
                   QWidget* parent = nullptr);
@@ -83,9 +84,14 @@ public:
 
     // ---- set by the armorial check of the area ------------------------------
     std::function<QString()> armorialsFolder;          // preference record 6
-    std::function<void(bool arms)> showCatalogueBoard; // shields or ornaments
-    // The blazon box takes the entry's blazon and analyses it.
-    std::function<void(const QString& blazon)> analyseBlazon;
+
+signals:
+    // The armorial closed, or an entry's document drawn: the catalogue board of
+    // the shields or of the ornaments (arms) is to be shown.
+    void catalogueBoardAsked(bool arms);
+    // An entry's document drawn: the blazon box is to take the entry's blazon
+    // and analyse it.
+    void blazonAnalysisAsked(const QString& blazon);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -190,7 +190,7 @@ RegistersPage* CatalogueArea::registersPage()
             m_env.context().lists.registerWords = ChargerIndexRegistres();
         m_registersPage = new RegistersPage(*m_registers);
         m_registersPage->setWords(m_registers->lists().words);
-        m_registersPage->closePanel = [this] { m_host->MODU_FermerDHZ(); };
+        connect(m_registersPage, &RegistersPage::closeAsked, this, [this] { m_host->MODU_FermerDHZ(); });
     }
     return m_registersPage;
 }

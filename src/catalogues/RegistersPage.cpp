@@ -290,8 +290,7 @@ void RegistersPage::QELV_Initialiser()
 void RegistersPage::QELV_Fermer()
 {
     QELV_Initialiser();
-    if (closePanel)
-        closePanel();
+    emit closeAsked();
 }
 
 std::vector<int> RegistersPage::shownEntries() const

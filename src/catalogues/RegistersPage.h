@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -64,8 +63,9 @@ public:
     // The entries whose pictures the display zone shows, in order.
     std::vector<int> shownEntries() const;
 
-    // Closes the page (the module panel's close).
-    std::function<void()> closePanel;
+signals:
+    // The page was closed (QELV_Fermer): the module panel is to close.
+    void closeAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

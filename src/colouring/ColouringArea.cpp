@@ -396,10 +396,10 @@ void ColouringArea::OP03_CreerSemes()
 {
     constexpr int kSemesTitle = 142; // "CRÉATION SEMÉS ET AUTRES"
     ColouringPage* page = colouringPage();
-    page->semePanel->closed = [this, page] {
+    m_semeEditorClosed.connect(page->semePanel, &SemeEditorPanel::closed, this, [this, page] {
         page->showSemeEditor(false);
         m_env.BasculerModules(true, 0);
-    };
+    });
     m_env.openModule(ColouringTool::kModule, [this, page] {
         const AppContext& ctx = m_env.context();
         m_env.setModuleTitle(ctx.text(kSemesTitle));

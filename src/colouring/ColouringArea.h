@@ -4,6 +4,7 @@
 #include "FilterPictures.h"
 
 #include "records/FilterSettings.h"
+#include "widgets/SoleConnection.h"
 
 #include <QObject>
 #include <QStringList>
@@ -155,6 +156,9 @@ private:
     FiltersPanel* m_filtersPanel = nullptr;
     ColouringTool* m_tool = nullptr;
     ColouringPage* m_page = nullptr;
+    // What the semé editor's close does, connected by OP03_CreerSemes each time
+    // it opens the editor.
+    SoleConnection m_semeEditorClosed;
     PalettePage* m_palettes = nullptr;
     // The palette shown, by name: kept when the palettes are listed again.
     QString m_paletteShownName;

@@ -178,7 +178,7 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     work->addWidget(semeScroll, 1);
     layout->addWidget(semePanel->actionsBar);
     semePanel->actionsBar->hide();
-    semePanel->semesChanged = [this] { AfficherSemes(); };
+    connect(semePanel, &SemeEditorPanel::semesChanged, this, [this] { AfficherSemes(); });
     m_toolOnly += {tsxh_imTr, tsxh_imOp, C_edTrsp, C_edOpac, tsxh_glTr, tsxh_glOp,
                    ckDen,     tsxw_ckDgr, btC04,   btFG,     btFD,     btCOULok, tsxc_btCOULan};
     connect(btFG, &QToolButton::clicked, &m_tool, &ColouringTool::C_ImagePrec);
@@ -191,13 +191,13 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
 
     m_tool.plainColour = [this] { return C_colors->couleurRGB(); };
     m_tool.currentPalette = [this] { return tsxh_cbPalet->currentText(); };
-    m_tool.colourPicked = [this](PixelRGB c) {
+    connect(&m_tool, &ColouringTool::colourPicked, this, [this](PixelRGB c) {
         C_colors->DefinirCouleur(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
-    };
-    m_tool.releasePipette = [this] {
+    });
+    connect(&m_tool, &ColouringTool::pipetteReleased, this, [this] {
         const QSignalBlocker quiet(btC04);
         btC04->setChecked(false);
-    };
+    });
 }
 
 QString ColouringPage::text(int entry, const char* fallback) const

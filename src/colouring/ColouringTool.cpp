@@ -120,8 +120,7 @@ void ColouringTool::C_MouseDown(Qt::MouseButton button, QPointF documentPoint)
     const WaitCursor hourglass;
     if (state.ModeCouleur == colourmodes::kPipette) {
         const QPoint at(int(documentPoint.x()), int(documentPoint.y()));
-        if (colourPicked)
-            colourPicked(doc->displayColourAt(at));
+        emit colourPicked(doc->displayColourAt(at));
         return;
     }
     WorkBitmaps& work = m_env.context().ImageTravail;
@@ -229,8 +228,7 @@ void ColouringTool::abandonWork()
     if (!isOpen())
         return;
     DocumentWindowInterface* doc = m_env.DocumentActif();
-    if (releasePipette)
-        releasePipette();
+    emit pipetteReleased();
     history.clear();
     state.ImageColoree = -1;
     if (doc) {
@@ -261,8 +259,7 @@ void ColouringTool::C_Valider()
             report(ctx.text(kFileText) + why);
     }
     m_env.LibererBitmapsTravail();
-    if (releasePipette)
-        releasePipette();
+    emit pipetteReleased();
     history.clear();
     state.ImageColoree = -1;
     if (doc)

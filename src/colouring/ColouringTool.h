@@ -18,8 +18,8 @@ class DocumentWindowInterface;
 // current layer, the clicks on the display, undo and redo, the commit when
 // another layer becomes current and the validation. It reaches the document
 // only through DocumentWindowInterface and the rest of the program through its
-// area's host; the page's controls give it the plain colour, the palette and
-// the pipette through the hooks below.
+// area's host; the page's controls give it the plain colour and the palette
+// through the hooks below, and follow the pipette by its signals.
 class ColouringTool : public QObject {
     Q_OBJECT
 public:
@@ -31,12 +31,9 @@ public:
     ColouringState state;
     ColouringHistory history;
 
-    // Set by the page: the picker's colour, the palette chosen (a folder name),
-    // the pipette's colour taken, the pipette button released.
+    // Set by the page: the picker's colour, the palette chosen (a folder name).
     std::function<PixelRGB()> plainColour;
     std::function<QString()> currentPalette;
-    std::function<void(PixelRGB)> colourPicked;
-    std::function<void()> releasePipette;
 
     bool isOpen() const;
     MainEnvironment& environment() { return m_env; }
@@ -70,6 +67,12 @@ public:
     // The tool mode and its cursor on the display.
     void setMode(int mode);
     static int cursorOfMode(int mode);
+
+signals:
+    // The pipette took the colour of the display under a click.
+    void colourPicked(PixelRGB colour);
+    // The work ended (validated or abandoned): the pipette is put down.
+    void pipetteReleased();
 
 private:
     bool prepare(DocumentWindowInterface& document, QString& problem);

@@ -75,8 +75,8 @@ void MacroCommands::OP00_Macros(int tag)
     if (!m_window) {
         m_window = new MacroWindow(m_env.window());
         TraduireFiche(m_env.context().language.TextesLangue, m_window);
-        m_window->startRun = [this] { MA00_LancerTrait(); };
-        m_window->abandon = [this] { abandon(); };
+        connect(m_window, &MacroWindow::runAsked, this, [this] { MA00_LancerTrait(); });
+        connect(m_window, &MacroWindow::abandonAsked, this, [this] { abandon(); });
     }
     // In the language chosen now.
     m_window->setWindowTitle(text(kMacrosTitle, "Macro-commandes").toUpper());

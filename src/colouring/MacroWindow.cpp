@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,14 +54,15 @@ MacroWindow::MacroWindow(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
 void MacroWindow::closeEvent(QCloseEvent* event)
 {
-    if (!abandon) {
+    // Without an owner listening, the window simply closes.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&MacroWindow::abandonAsked))) {
         QWidget::closeEvent(event);
         return;
     }
     // The owner hides the window once nothing runs; a run is asked to stop
     // and the window stays in view until it has.
     event->ignore();
-    abandon();
+    emit abandonAsked();
 }
 
 void MacroWindow::tsxc_btTMACClick()
@@ -69,14 +71,12 @@ void MacroWindow::tsxc_btTMACClick()
         tsxc_btAbanClick();
         return;
     }
-    if (startRun)
-        startRun();
+    emit runAsked();
 }
 
 void MacroWindow::tsxc_btAbanClick()
 {
-    if (abandon)
-        abandon();
+    emit abandonAsked();
 }
 
 void MacroWindow::showProgress(const QString& line, int done, int total)

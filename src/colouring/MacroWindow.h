@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -12,7 +10,8 @@ class QPushButton;
 // The macro window: the procedure of the chosen macro in its memo, the
 // progress of a run (the document worked on, "n of N", and a bar), the start
 // button (which, once the run ended, reads "Fermer" and closes the window)
-// and the abandon button. Its owner gives the two buttons their work. The
+// and the abandon button. Its owner does the two buttons' work on their
+// signals. The
 // close of its title bar and Escape are the abandon button: during a run they
 // ask to stop it, and the window never goes out of sight while it runs.
 // Its code name: TFMAC.
@@ -30,9 +29,6 @@ public:
     void showProgress(const QString& line, int done, int total);
     void hideProgress();
 
-    std::function<void()> startRun;
-    // The abandon button's work; it hides the window when it leaves.
-    std::function<void()> abandon;
     // True once a run ended: the start button closes the window.
     bool closes = false;
 
@@ -42,6 +38,13 @@ public:
     QProgressBar* pgProgress = nullptr;
     QPushButton* tsxc_btTMAC = nullptr;
     QPushButton* tsxc_btAban = nullptr;
+
+signals:
+    // The start button asks for a run.
+    void runAsked();
+    // The abandon button, Escape or the title bar's close: the owner's
+    // abandon hides the window when it leaves.
+    void abandonAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -341,8 +341,7 @@ void SemeEditorPanel::S_Enregistrer()
     }
     showTakenName(false);
     m_area.context().lists.semesPersFiles = ListerDossier(ctx.paths.semesPers, QStringLiteral("Fichiers"));
-    if (semesChanged)
-        semesChanged();
+    emit semesChanged();
     dialogs.showMessage(text(kSaved, "Motif enregistré et classé."), DialogKind::Information);
 }
 
@@ -368,8 +367,7 @@ void SemeEditorPanel::S_Supprimer()
         dialogs.showMessage(why, DialogKind::Warning);
     chosenSeme.clear();
     m_area.context().lists.semesPersFiles = ListerDossier(ctx.paths.semesPers, QStringLiteral("Fichiers"));
-    if (semesChanged)
-        semesChanged();
+    emit semesChanged();
 }
 
 void SemeEditorPanel::S_AnnulerCreat()
@@ -379,8 +377,7 @@ void SemeEditorPanel::S_AnnulerCreat()
     m_fills.clear();
     S_imTrv->setPicture(m_work);
     showTakenName(false);
-    if (closed)
-        closed();
+    emit closed();
 }
 
 void SemeEditorPanel::S_MouseDown(QPoint shown, Qt::MouseButton button)

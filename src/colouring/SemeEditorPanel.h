@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class ColouringArea;
 class ColouringTool;
 class PreviewBoard;
@@ -58,9 +56,6 @@ public:
 
     // The user semé chosen for deletion (a file name of the semés folder).
     QString chosenSeme;
-    // Set by the page: the editor closed, the semé board to rebuild.
-    std::function<void()> closed;
-    std::function<void()> semesChanged;
 
     const QImage& workPicture() const { return m_work; }
     const semeedit::ClassBounds& bounds() const { return m_bounds; }
@@ -76,6 +71,12 @@ public:
     QPushButton *cnSEMEnouv = nullptr, *cnSEMEenrg = nullptr, *cnSEMEsupp = nullptr, *cnSEMEferm = nullptr;
     // The four commands above, placed by the page below the scrolling editor.
     QWidget* actionsBar = nullptr;
+
+signals:
+    // The editor closed (its cancel).
+    void closed();
+    // A user semé saved or deleted: the semé board is to be rebuilt.
+    void semesChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

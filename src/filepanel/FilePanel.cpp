@@ -366,23 +366,23 @@ QWidget* FilePanel::buildBoardPanel()
 void FilePanel::wireLists()
 {
     // Drives open in their folder list, a folder list leads its file list.
-    dcDO->onClick = [this] { GEST_dcDOclic(); };
-    dcDD->onClick = [this] { GEST_dcDDclic(); };
-    dcDO->chosen = [this](const QString& root) { dlDO->setDirectory(root); };
-    dcDD->chosen = [this](const QString& root) { dlDD->setDirectory(root); };
+    connect(dcDO, &DriveBox::driveClicked, this, [this] { GEST_dcDOclic(); });
+    connect(dcDD, &DriveBox::driveClicked, this, [this] { GEST_dcDDclic(); });
+    connect(dcDO, &DriveBox::driveChosen, this, [this](const QString& root) { dlDO->setDirectory(root); });
+    connect(dcDD, &DriveBox::driveChosen, this, [this](const QString& root) { dlDD->setDirectory(root); });
     // The drive box shows the drive of the folder its list shows.
-    dlDO->follow = [this](const QString& folder) {
+    connect(dlDO, &FolderList::folderFollowed, this, [this](const QString& folder) {
         flDO->setDirectory(folder);
         dcDO->showDriveOf(folder);
-    };
-    dlDD->follow = [this](const QString& folder) {
+    });
+    connect(dlDD, &FolderList::folderFollowed, this, [this](const QString& folder) {
         flDD->setDirectory(folder);
         dcDD->showDriveOf(folder);
-    };
-    dlDD->onChange = [this] { GEST_DDchange(); };
-    flDO->onChange = [this] { GEST_FLDOchange(); };
-    flDD->onChange = [this] { GEST_FLDDchange(); };
-    fcbGC->onChange = [this](const QString&) { GEST_FiltresChange(); };
+    });
+    connect(dlDD, &FolderList::folderChanged, this, [this] { GEST_DDchange(); });
+    connect(flDO, &FileList::filesRead, this, [this] { GEST_FLDOchange(); });
+    connect(flDD, &FileList::filesRead, this, [this] { GEST_FLDDchange(); });
+    connect(fcbGC, &FilterBox::maskChanged, this, [this] { GEST_FiltresChange(); });
 }
 
 void FilePanel::wireButtonsAndNameBox()
@@ -499,7 +499,7 @@ void FilePanel::reset()
         box->setEnabled(true);
         setWhite(box, true);
     }
-    flDO->onDoubleClick = nullptr;
+    fileDoubleClickListener.drop();
     if (auto* percent = m_page->findChild<QComboBox*>(QStringLiteral("cbP92")))
         percent->setCurrentIndex(9);
     if (auto* box = m_page->findChild<QLineEdit*>(QStringLiteral("edP92")))
@@ -510,8 +510,8 @@ void FilePanel::reset()
         if (to && from)
             to->setText(from->text());
     }
-    dlDO->onChange = [this] { AP00_ChangeDoss(); };
-    dlDO->onDoubleClick = nullptr;
+    folderChangeListener.connect(dlDO, &FolderList::folderChanged, this, [this] { AP00_ChangeDoss(); });
+    folderOpenedListener.drop();
     dlDD->setEnabled(true);
     dcDD->setEnabled(true);
     setNameBox(false);
@@ -677,11 +677,13 @@ QString FilePanel::layOut(const operations::Row& row)
     // The handlers; the validation is the row's (validate).
     btCop->setEnabled(!row.buttonDisabled);
     btCop->setVisible(!row.buttonHidden);
-    flDO->onDoubleClick = row.doubleClickValidates ? std::function<void()>([this] { validate(m_operation); })
-                                                   : std::function<void()>();
+    if (row.doubleClickValidates)
+        fileDoubleClickListener.connect(flDO, &FileList::fileDoubleClicked, this, [this] { validate(m_operation); });
+    else
+        fileDoubleClickListener.drop();
     boundCancel = row.cancel;
     boundFileClick = row.fileClick;
-    flDO->onClick = [this] { runNamed(boundFileClick); };
+    fileClickListener.connect(flDO, &FileList::fileClicked, this, [this] { runNamed(boundFileClick); });
     switch (row.nameBox) {
     case NameBox::Open:
         setNameBox(true);
@@ -705,7 +707,7 @@ QString FilePanel::layOut(const operations::Row& row)
         tsxc_lb204->setText(text(commontexts::kFolderChoice) + u' '
                             + ctx().preferences.DossiersPreferences[std::size_t(k)].Libelle);
         if (k == kArmorialsKey) {
-            dlDO->onChange = nullptr;
+            folderChangeListener.drop();
             tsxc_ckAm->hide();
         }
         if (k == kDrawingsKey)

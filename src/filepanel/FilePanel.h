@@ -2,6 +2,7 @@
 
 #include "HandlerRegistry.h"
 #include "OperationTable.h"
+#include "widgets/SoleConnection.h"
 
 #include <QObject>
 #include <QPointer>
@@ -213,6 +214,13 @@ public:
     QLineEdit* edHNA = nullptr;
     QComboBox* cbLNA = nullptr;
     QComboBox* cbHNA = nullptr;
+    // The listeners that change with the operation laid out, one connection
+    // each, replaced or dropped: the folder list's change and opened line
+    // (dlDO), the file list's click and double click (flDO).
+    SoleConnection folderChangeListener;
+    SoleConnection folderOpenedListener;
+    SoleConnection fileClickListener;
+    SoleConnection fileDoubleClickListener;
 
     // The handlers bound now, by name (empty: none).
     QString boundCancel, boundFileClick;

@@ -30,27 +30,28 @@ void FilePanel::buildBoard()
 {
     auto* board = m_page->findChild<PreviewBoard*>(QStringLiteral("scbOUV"));
     m_folderBoard = new FolderBoard(board, this);
-    FolderBoard::Hooks h;
-    h.select = [this](int n) { selectBoardCell(n, false); };
-    h.toggleSelect = [this](int n) { selectBoardCell(n, true); };
-    h.doubleClick = [this](BoardDoubleClick kind, const QString& path) {
+    connect(m_folderBoard, &FolderBoard::cellSelected, this, [this](int n) { selectBoardCell(n, false); });
+    connect(m_folderBoard, &FolderBoard::cellToggled, this, [this](int n) { selectBoardCell(n, true); });
+    connect(m_folderBoard, &FolderBoard::cellDoubleClicked, this, [this](BoardDoubleClick kind, const QString& path) {
         // The validation reads the list's selection and the name box.
         const int n = int(CheminsDossier.indexOf(path));
         if (n >= 0)
             selectBoardCell(n, false);
         if (kind != BoardDoubleClick::None)
             validate(m_operation);
-    };
+    });
+    connect(m_folderBoard, &FolderBoard::fileDeleted, this, [this] {
+        ListerCheminsDossier();
+        rebuildBoard();
+    });
+    connect(m_folderBoard, &FolderBoard::imageCountChanged, this,
+            [this](const QString& count) { m_host->imageCount(count); });
+    FolderBoard::Hooks h;
     h.confirm = [this](const QString& question) {
         return m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No) ==
                DialogButton::Yes;
     };
-    h.fileDeleted = [this] {
-        ListerCheminsDossier();
-        rebuildBoard();
-    };
     h.text = [this](int n) { return text(n); };
-    h.imageCount = [this](const QString& count) { m_host->imageCount(count); };
     m_folderBoard->setHooks(std::move(h));
     tsxc_ckAm->setChecked(true);
     connect(tsxc_ckAm, &QCheckBox::clicked, this, [this] { GEST_AffMiniatures(); });

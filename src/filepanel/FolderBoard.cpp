@@ -43,14 +43,14 @@ FolderBoard::FolderBoard(PreviewBoard* board, QObject* parent)
         m_pressedPath = m_board->cellPath(n);
     });
     connect(board, &PreviewBoard::cellClicked, this, [this](int n) {
-        if (m_handlers.click == BoardClick::Select && m_hooks.select)
-            m_hooks.select(n);
-        else if (m_handlers.click == BoardClick::ToggleSelect && m_hooks.toggleSelect)
-            m_hooks.toggleSelect(n);
+        if (m_handlers.click == BoardClick::Select)
+            emit cellSelected(n);
+        else if (m_handlers.click == BoardClick::ToggleSelect)
+            emit cellToggled(n);
     });
     connect(board, &PreviewBoard::cellDoubleClicked, this, [this](int n) {
-        if (m_handlers.doubleClick != BoardDoubleClick::None && m_hooks.doubleClick)
-            m_hooks.doubleClick(m_handlers.doubleClick, m_board->cellPath(n));
+        if (m_handlers.doubleClick != BoardDoubleClick::None)
+            emit cellDoubleClicked(m_handlers.doubleClick, m_board->cellPath(n));
     });
     connect(board, &PreviewBoard::cellContextMenu, this, [this](int n, QPoint globalPos) {
         if (!m_handlers.popupMenu)
@@ -99,8 +99,7 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
     if (!restart(folder, operation, documents, show))
         return;
 
-    if (m_hooks.imageCount)
-        m_hooks.imageCount(text(439, "Images:") + QLatin1Char(' ') + QString::number(paths.size()));
+    emit imageCountChanged(text(439, "Images:") + QLatin1Char(' ') + QString::number(paths.size()));
 
     QVector<BoardCell> cells;
     cells.reserve(paths.size());
@@ -194,8 +193,7 @@ void FolderBoard::AP00_SuppImage()
     if (!m_hooks.confirm || !m_hooks.confirm(question))
         return;
     QFile::remove(m_pressedPath);
-    if (m_hooks.fileDeleted)
-        m_hooks.fileDeleted();
+    emit fileDeleted();
 }
 
 PreviewBoard* FolderBoard::board() const

@@ -23,18 +23,11 @@ class ThumbnailArchive;
 class FolderBoard : public QObject {
     Q_OBJECT
 public:
-    // What the cells ask of the file panel; an unset hook is skipped.
+    // What the board asks of the file panel; an unset hook is skipped.
     struct Hooks {
-        std::function<void(int n)> select;        // AP00_SelImagePlanche
-        std::function<void(int n)> toggleSelect;  // AP99_SelImagePlanche
-        std::function<void(BoardDoubleClick, const QString& path)> doubleClick;
         // Yes/No question; true for Yes.
         std::function<bool(const QString& text)> confirm;
-        // After the popup's deletion: rebuild the path list and the board.
-        std::function<void()> fileDeleted;
         std::function<QString(int entry)> text;  // language-table texts
-        // The fourth panel of the status bar: text 439 "Images:" and the count.
-        std::function<void(const QString& text)> imageCount;
     };
 
     explicit FolderBoard(PreviewBoard* board, QObject* parent = nullptr);
@@ -76,6 +69,17 @@ public:
     void AP00_SuppImage();
 
 signals:
+    // A cell clicked in an operation whose click selects its file
+    // (AP00_SelImagePlanche), or adds it to the selection or takes it out
+    // (AP99_SelImagePlanche).
+    void cellSelected(int n);
+    void cellToggled(int n);
+    // A cell double-clicked in an operation whose double click validates.
+    void cellDoubleClicked(BoardDoubleClick kind, const QString& path);
+    // The popup deleted the file of the cell last pressed.
+    void fileDeleted();
+    // The fourth panel of the status bar: text 439 "Images:" and the count.
+    void imageCountChanged(const QString& text);
     // The board is complete and the folder's .ptb was brought in line.
     void boardComplete();
 

@@ -8,10 +8,9 @@
 DriveBox::DriveBox(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, [this] {
-        if (onClick)
-            onClick();
-        if (chosen && currentIndex() >= 0)
-            chosen(itemData(currentIndex()).toString());
+        emit driveClicked();
+        if (currentIndex() >= 0)
+            emit driveChosen(itemData(currentIndex()).toString());
     });
 }
 
@@ -51,18 +50,15 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent)
         if (!item)
             return;
         setDirectory(item->data(Qt::UserRole).toString());
-        if (onDoubleClick)
-            onDoubleClick();
+        emit lineOpened();
     });
     // The open folder clicked again: its files are read again (a file added
     // meanwhile shows), its lines kept.
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (!item || item->data(Qt::UserRole).toString() != m_folder)
             return;
-        if (follow)
-            follow(m_folder);
-        if (onChange)
-            onChange();
+        emit folderFollowed(m_folder);
+        emit folderChanged();
     });
 }
 
@@ -70,10 +66,8 @@ void FolderList::setDirectory(const QString& folder)
 {
     m_folder = foldermodel::normalFolder(folder);
     fill();
-    if (follow)
-        follow(m_folder);
-    if (onChange)
-        onChange();
+    emit folderFollowed(m_folder);
+    emit folderChanged();
 }
 
 void FolderList::fill()
@@ -92,14 +86,8 @@ FileList::FileList(QWidget* parent) : QListView(parent), m_model(new QStringList
     setModel(m_model);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QListView::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
-    connect(this, &QListView::doubleClicked, this, [this] {
-        if (onDoubleClick)
-            onDoubleClick();
-    });
+    connect(this, &QListView::clicked, this, [this] { emit fileClicked(); });
+    connect(this, &QListView::doubleClicked, this, [this] { emit fileDoubleClicked(); });
 }
 
 void FileList::setMask(const QString& mask)
@@ -119,8 +107,7 @@ void FileList::reread()
     m_names = m_folder.isEmpty() ? QStringList() : foldermodel::listFiles(m_folder, m_mask);
     m_model->setStringList(m_names);
     clearSelection();
-    if (onChange)
-        onChange();
+    emit filesRead();
 }
 
 void FileList::clearSelection()
@@ -157,10 +144,7 @@ bool FileList::selectName(const QString& name)
 
 FilterBox::FilterBox(QWidget* parent) : QComboBox(parent)
 {
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (onChange)
-            onChange(mask());
-    });
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) { emit maskChanged(mask()); });
 }
 
 void FilterBox::setFilter(const QString& filter)

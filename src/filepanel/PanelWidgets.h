@@ -10,11 +10,11 @@
 #include <functional>
 
 // The panel's drive box, folder list, file list and filter box: thin widgets over
-// the folder model, synchronous, each change handler a function the panel's
-// configuration binds (or clears).
+// the folder model, synchronous, each telling what happened by a signal the
+// panel's configuration connects to (or disconnects from).
 
-// Lists the home folder and the mounted file systems; choosing one runs the
-// click handler, then opens the drive it leaves chosen in the folder list.
+// Lists the home folder and the mounted file systems; choosing one emits
+// driveClicked, then driveChosen with the drive it leaves chosen.
 class DriveBox : public QComboBox {
     Q_OBJECT
 public:
@@ -27,26 +27,31 @@ public:
     void backToFirstDrive();
     // Shows the drive that holds the folder, choosing nothing.
     void showDriveOf(const QString& folder);
-    std::function<void()> onClick;
-    std::function<void(const QString& root)> chosen;
+
+signals:
+    void driveClicked();
+    void driveChosen(const QString& root);
 };
 
 // The open folder with its ancestors, then its sub-folders. Opening a line
-// (double click, Enter) opens that folder, runs the change handler, then the
-// double-click handler. A click on the open folder's line reads its files again.
+// (double click, Enter) opens that folder, emits folderFollowed and
+// folderChanged, then lineOpened. A click on the open folder's line reads its
+// files again.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:
     explicit FolderList(QWidget* parent = nullptr);
-    // Opens the folder: the lines follow, then the change handler runs (when set).
+    // Opens the folder: the lines follow, then folderFollowed and folderChanged.
     void setDirectory(const QString& folder);
     const QString& directory() const { return m_folder; }
-    // The file list that follows the folder (always), then the change handler
-    // the configuration binds (none when it removed it).
-    std::function<void(const QString& folder)> follow;
-    std::function<void()> onChange;
-    // Runs after a line was opened by a double click or Enter, when set.
-    std::function<void()> onDoubleClick;
+
+signals:
+    // The folder shown (the file list follows it), then the folder changed
+    // (what the configuration of the moment does then).
+    void folderFollowed(const QString& folder);
+    void folderChanged();
+    // After a line was opened by a double click or Enter.
+    void lineOpened();
 
 private:
     void fill();
@@ -54,7 +59,7 @@ private:
 };
 
 // The files of a folder matching a mask, one model reset per reading (a folder
-// of many thousand files stays quick); click and double click handlers.
+// of many thousand files stays quick); it tells a click and a double click.
 class FileList : public QListView {
     Q_OBJECT
 public:
@@ -73,10 +78,12 @@ public:
     // Selects the file (made current); false when the list does not hold it.
     bool selectName(const QString& name);
     void clearSelection();
-    std::function<void()> onClick;
-    std::function<void()> onDoubleClick;
-    // Runs after every reading of the folder.
-    std::function<void()> onChange;
+
+signals:
+    void fileClicked();
+    void fileDoubleClicked();
+    // After every reading of the folder.
+    void filesRead();
 
 private:
     QStringListModel* m_model;
@@ -93,11 +100,14 @@ public:
     void setFilter(const QString& filter);
     // The mask of the chosen entry.
     QString mask() const;
-    std::function<void(const QString& mask)> onChange;
     // The descriptions are shown in these words; relabel() shows the entries
     // again in the words of the moment.
     std::function<filefilters::Words()> words;
     void relabel();
+
+signals:
+    // Another entry was chosen (not while setFilter fills the box).
+    void maskChanged(const QString& mask);
 
 private:
     QList<filefilters::Entry> m_entries;

@@ -252,6 +252,47 @@ TEST_F(FilePanelTest, ListsAndBoards)
     EXPECT_FALSE(drawingBoard());
 }
 
+// Every layout connects the lists to the operation's handlers again: after two
+// layouts a click on a file, a double click on it and a folder opened each run
+// their handler once, and the next operation's layout leaves a double click
+// that validates nothing without one.
+TEST_F(FilePanelTest, ListsRunTheirHandlersOnceAfterTwoLayouts)
+{
+    QDir().mkpath(docs() + "/sub");
+    ASSERT_TRUE(testsupport::writeFile(docs() + "/a.ptg", "x"));
+    configure(140);
+    configure(140);
+    ASSERT_EQ(panel().boundFileClick, "AP00_SelImage");
+    ASSERT_EQ(panel().boundButton(), "BCOP_EcuOuvrir");
+    int clicks = 0;
+    panel().registry.add(QStringLiteral("AP00_SelImage"), [&] { ++clicks; });
+    // The open is the panel's own validation: "a.ptg" is no document, so each
+    // run says so once.
+    const auto said = [this] { return dialogs().shown().size(); };
+    const auto before = said();
+
+    ASSERT_TRUE(panel().flDO->selectName("a.ptg"));
+    emit panel().flDO->clicked(panel().flDO->currentIndex());
+    emit panel().flDO->doubleClicked(panel().flDO->currentIndex());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(said(), before + 1) << "the open ran once";
+    const int layouts = boardLayouts();
+    panel().dlDO->setDirectory(docs() + "/sub");
+    EXPECT_EQ(boardLayouts(), layouts + 1) << "the folder's change handler ran once";
+
+    configure(150);
+    configure(150);
+    ASSERT_EQ(panel().boundButton(), "BCOP_GestionCopier");
+    const auto shown = said();
+    const QStringList files = QDir(docs()).entryList(QDir::Files);
+    ASSERT_TRUE(panel().flDO->selectName("a.ptg"));
+    emit panel().flDO->clicked(panel().flDO->currentIndex());
+    emit panel().flDO->doubleClicked(panel().flDO->currentIndex());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(said(), shown) << "operation 150's double click validates nothing";
+    EXPECT_EQ(QDir(docs()).entryList(QDir::Files), files) << "nothing copied";
+}
+
 // The preferences' folder choice: for the armorials (k = 6) a folder change does
 // not rebuild the board and the previews box is hidden; the button stores the
 // folder in the preference and goes back to the preferences page.

@@ -144,7 +144,7 @@ TEST(RegistersPage, TousChosenBeforeAnySearchShowsEveryResultOfEachSearch)
     EXPECT_FALSE(page.h_DEXS->isEnabled());
 
     bool closed = false;
-    page.closePanel = [&] { closed = true; };
+    QObject::connect(&page, &RegistersPage::closeAsked, &page, [&] { closed = true; });
     page.QELV_Fermer();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(page.memDhz->toPlainText().isEmpty());

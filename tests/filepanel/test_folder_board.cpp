@@ -328,8 +328,8 @@ TEST(FolderBoard, PopupDeletionAsksWithThePathAndUncheckedBoxEmptiesTheBoard)
     bool deleted = false;
     bool answer = false;
     run.folderBoard.setHooks({.confirm = [&](const QString& q) { asked.append(q); return answer; },
-                              .fileDeleted = [&] { deleted = true; },
                               .text = [](int n) { return n == 263 ? QString("Supprimer l'image sélectionnée ?") : QString(); }});
+    QObject::connect(&run.folderBoard, &FolderBoard::fileDeleted, [&] { deleted = true; });
     ASSERT_TRUE(run.show(folder, {folder + "/a.jpg"}));
     emit run.board.cellPressed(0, Qt::RightButton);
     EXPECT_EQ(run.folderBoard.CheminImageCliquee(), folder + "/a.jpg");

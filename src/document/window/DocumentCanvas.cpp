@@ -39,20 +39,17 @@ void DocumentCanvas::paintEvent(QPaintEvent* event)
 void DocumentCanvas::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    if (mouseDown)
-        mouseDown(event);
+    emit mousePressed(event);
 }
 
 void DocumentCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    if (mouseMove)
-        mouseMove(event);
+    emit mouseMoved(event);
 }
 
 void DocumentCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (mouseUp)
-        mouseUp(event);
+    emit mouseReleased(event);
 }
 
 void DocumentCanvas::contextMenuEvent(QContextMenuEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -29,10 +30,12 @@ public:
     // drawings (drag frames, grid, marks).
     std::function<void(QPainter& painter, const QRect& exposed)> overlay;
 
-    // The mouse on the picture; unset while the mouse is detached.
-    std::function<void(QMouseEvent*)> mouseDown;
-    std::function<void(QMouseEvent*)> mouseMove;
-    std::function<void(QMouseEvent*)> mouseUp;
+signals:
+    // The mouse on the picture: pressed (once the canvas took the focus), moved,
+    // released.
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

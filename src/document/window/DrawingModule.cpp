@@ -248,9 +248,12 @@ bool DrawingModule::PreparerDessin(TFD* w)
         m_overlays.drawingName = text(kDrawingOverlay, u"calque dessin");
         m_overlays.cutName = text(kCutOverlay, u"calque de suppression");
         m_overlays.begin(w->document());
-        w->ImFond->mouseDown = [this](QMouseEvent* e) { DESS_MouseDown(e); };
-        w->ImFond->mouseMove = [this](QMouseEvent* e) { DESS_MouseMove(e); };
-        w->ImFond->mouseUp = [this](QMouseEvent* e) { DESS_MouseUp(e); };
+        w->canvasPress.connect(w->ImFond, &DocumentCanvas::mousePressed, this,
+                               [this](QMouseEvent* e) { DESS_MouseDown(e); });
+        w->canvasMove.connect(w->ImFond, &DocumentCanvas::mouseMoved, this,
+                              [this](QMouseEvent* e) { DESS_MouseMove(e); });
+        w->canvasRelease.connect(w->ImFond, &DocumentCanvas::mouseReleased, this,
+                                 [this](QMouseEvent* e) { DESS_MouseUp(e); });
         w->moduleOverlay = [this](QPainter& painter) { paintGuides(painter); };
         DESS_TraiterOuts(overlays::kPencil);
         m_commands.ZOOM_TailleEcran();

@@ -117,19 +117,23 @@ void TFD::setMouseAttached(bool attached)
     m_mouseAttached = attached;
     ImFond->setPopup(attached ? ImPP : nullptr);
     if (attached) {
-        ImFond->mouseDown = [this](QMouseEvent* event) { FOND_MDown(event); };
-        ImFond->mouseMove = [this](QMouseEvent* event) { FOND_MMove(event); };
-        ImFond->mouseUp = [this](QMouseEvent* event) { FOND_MUp(event); };
+        canvasPress.connect(ImFond, &DocumentCanvas::mousePressed, this,
+                            [this](QMouseEvent* event) { FOND_MDown(event); });
+        canvasMove.connect(ImFond, &DocumentCanvas::mouseMoved, this,
+                           [this](QMouseEvent* event) { FOND_MMove(event); });
+        canvasRelease.connect(ImFond, &DocumentCanvas::mouseReleased, this,
+                              [this](QMouseEvent* event) { FOND_MUp(event); });
         ImFond->unsetCursor();
         // The cursor follows what lies under the pointer, button or not.
         ImFond->setMouseTracking(true);
     } else {
         // A module painting on the layer takes the press and the release.
-        ImFond->mouseDown = [this](QMouseEvent* event) {
+        canvasPress.connect(ImFond, &DocumentCanvas::mousePressed, this, [this](QMouseEvent* event) {
             m_commands.host().C_MouseDown(event->button(), event->position() * documentRatio());
-        };
-        ImFond->mouseMove = nullptr;
-        ImFond->mouseUp = [this](QMouseEvent*) { m_commands.host().C_MouseUp(); };
+        });
+        canvasMove.drop();
+        canvasRelease.connect(ImFond, &DocumentCanvas::mouseReleased, this,
+                              [this](QMouseEvent*) { m_commands.host().C_MouseUp(); });
         ImFond->setMouseTracking(false);
     }
 }

@@ -5,6 +5,7 @@
 #include "document/window/OverlayLines.h"
 
 #include "common/DocumentWindowInterface.h"
+#include "widgets/SoleConnection.h"
 
 #include <QImage>
 #include <QWidget>
@@ -204,6 +205,12 @@ public:
     // What a module working on the document draws over the picture (rubber
     // lines, an open polygon), on screen; none when unset.
     std::function<void(QPainter& painter)> moduleOverlay;
+    // Who takes the mouse on the picture (ImFond's press, move and release):
+    // the window's own tools while the mouse is attached, else a module. One
+    // listener each, replaced as the mouse goes from one to another.
+    SoleConnection canvasPress;
+    SoleConnection canvasMove;
+    SoleConnection canvasRelease;
 
     // Parts of the window.
     QWidget* pnav;
