@@ -32,6 +32,7 @@ public:
     bool ctrl() const override { return false; }
     bool alt() const override { return false; }
     bool manualHover() const override { return true; }
+    int waitingTool() const override { return drawing.ModeOutil; }
     int cursor() const override { return armed; }
     void setCursor(int number) override { armed = number; }
     void commit(int step, bool record) override { calls << QStringLiteral("commit %1 %2").arg(step).arg(record); }

@@ -249,7 +249,7 @@ void EditorCommands::V_IE07_ExportTXT()
     m_area.m_state.ZoomVtg = zoom;
     m_area.m_state.PointsTracesVersEcran();
     p->p00_VtgsG->show();
-    m_area.definirCurseur(m_area.m_state.ModeOutil);
+    m_area.definirCurseur(m_area.tools().waiting());
     m_area.host().showDocumentPage();
 }
 

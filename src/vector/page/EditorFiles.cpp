@@ -109,7 +109,7 @@ void EditorFiles::reinitialiserApresEnregistrement(bool saved)
 {
     m_area.m_tools->dropGesture();
     if (m_area.m_page)
-        m_area.definirCurseur(m_area.m_state.ModeOutil);
+        m_area.definirCurseur(m_area.tools().waiting());
     m_area.m_state.TransfLibreActive = false;
     m_area.m_state.InsertionEnCours = false;
     m_area.m_state.PointsTransf.clear();

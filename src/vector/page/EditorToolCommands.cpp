@@ -109,6 +109,8 @@ void EditorToolbox::setWaitingTool(int id)
         chosen->begin();
 }
 
+int EditorToolbox::waiting() const { return m_area.state().ModeOutil; }
+
 void EditorToolbox::chooseWaiting(int id)
 {
     m_area.definirCurseur(id);

@@ -42,6 +42,7 @@ public:
     bool ctrl() const override { return m_area.ctrlHeld(); }
     bool alt() const override { return m_area.altHeld(); }
     bool manualHover() const override { return m_area.survolManuel; }
+    int waitingTool() const override { return m_area.tools().waiting(); }
     int cursor() const override { return m_area.curseur(); }
     void setCursor(int number) override { m_area.definirCurseur(number); }
     void commit(int step, bool record) override { m_area.V_EnregEtape(step, record); }

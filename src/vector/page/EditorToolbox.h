@@ -44,6 +44,8 @@ public:
     // chosen begins (EditorTool::end, begin). setWaitingTool leaves the cursor.
     void chooseWaiting(int id);
     void setWaitingTool(int id);
+    // The waiting tool's number (0: none). The toolbox alone writes it.
+    int waiting() const;
     // The waiting tool put down: its button released, no tool waiting.
     void putDownTool();
     // The hint of what a click does next with the tool of that cursor (a text

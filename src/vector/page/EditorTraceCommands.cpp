@@ -46,7 +46,7 @@ void EditorTraceCommands::V_ReunirTraces()
 {
     traceediting::V_ReunirTraces(m_area.m_state);
     // The join tool ends when nothing is left to join; continuing a trace keeps its tool.
-    if (m_area.m_state.ModeOutil == editortools::kJoin && !m_area.aDesTraces(2)) {
+    if (m_area.tools().waiting() == editortools::kJoin && !m_area.aDesTraces(2)) {
         m_area.editorPage()->btreun->setChecked(false);
         m_area.definirCurseur(0);
     }
@@ -133,7 +133,7 @@ void EditorTraceCommands::V_DE10_InitPT()
     // Nothing selected: the button chooses the initialise-point tool like the other tools.
     m_area.m_tools->relacherAutresOutils(p->btinip);
     if (!p->btinip->isChecked() || !m_area.aDesTraces()) {
-        const bool redraw = p->btinip->isChecked() || m_area.m_state.ModeOutil == editortools::kReset;
+        const bool redraw = p->btinip->isChecked() || m_area.tools().waiting() == editortools::kReset;
         p->btinip->setChecked(false);
         m_area.tools().chooseWaiting(editortools::kNoTool);
         if (redraw && m_area.aDesTraces()) {

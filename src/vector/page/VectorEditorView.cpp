@@ -52,7 +52,7 @@ editorpaint::PaintContext VectorEditorArea::paintContext() const
     };
     // Under the points tool the selected anchors show their handles already.
     const bool inflexion =
-        isInflexion(m_state.ModeOutil) || (isInflexion(c) && m_state.ModeOutil != editortools::kPointTool);
+        isInflexion(m_tools->waiting()) || (isInflexion(c) && m_tools->waiting() != editortools::kPointTool);
     if (inflexion) {
         ctx.inflexionTrace = m_state.TraceInflexion;
         ctx.activeHandles[0] = m_state.PoigneeActive1;

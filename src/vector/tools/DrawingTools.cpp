@@ -149,7 +149,7 @@ EditorTool::Drag PointsTool::press(const Press&)
     V_ViderSelectionTraces(s);
     const HoverRecord& hover = s.SurvolVtg;
     const bool onPoint = hover.SurAncre || hover.SurPoignee;
-    if (host().ctrl() && !host().alt() && onPoint && s.ModeOutil == kPointTool) {
+    if (host().ctrl() && !host().alt() && onPoint && isWaiting()) {
         s.NouveauTraceEnAttente = true;
         return Drag::None;
     }
@@ -273,14 +273,14 @@ EditorTool::Drag InflexionTool::press(const Press& p)
     const HoverRecord& hover = s.SurvolVtg;
     const icVTG* record = drawing(s);
     if (!host().manualHover()) {
-        const int trace = s.ModeOutil == kCreate       ? s.TraceEnCreation
-                          : m_points.handleHovered() ? s.TraceInflexion
-                                                      : hover.Trace;
+        const int trace = host().waitingTool() == kCreate ? s.TraceEnCreation
+                          : m_points.handleHovered()      ? s.TraceInflexion
+                                                          : hover.Trace;
         s.SurvolPoignee = m_symmetric ? V_TestPoigneesInflexionSym(s, p.at.x(), p.at.y(), trace)
                                       : V_TestPoigneesInflexion(s, p.at.x(), p.at.y(), trace);
     }
     HoverRecord picked = s.SurvolPoignee;
-    if (!picked.Touche && s.ModeOutil == kCreate && s.designe(s.TraceEnCreation)) {
+    if (!picked.Touche && host().waitingTool() == kCreate && s.designe(s.TraceEnCreation)) {
         // The handles of the anchor just created.
         const Segm& t = record->Traces[std::size_t(s.TraceEnCreation)];
         if (t.NbPoints >= 3) {
@@ -338,7 +338,7 @@ void InflexionTool::drag(QPoint, PointS here, PointS d)
     if (!m_segment) {
         const bool symmetric = host().cursor() == kSymmetricInflexion;
         pullInflexionHandle(s, m_trace, m_handle, here, shift, symmetric, m_oppositeLength);
-        s.ModeRedessin = s.ModeOutil == kPointTool ? 7 : s.SurvolVtg.Touche ? (symmetric ? 4 : 3) : 1;
+        s.ModeRedessin = host().waitingTool() == kPointTool ? 7 : s.SurvolVtg.Touche ? (symmetric ? 4 : 3) : 1;
         return;
     }
     const int seg = s.SurvolVtg.Segment;
@@ -356,7 +356,7 @@ EditorTool::Release InflexionTool::release(const Press&, QPoint, int cursor, Dra
 {
     const bool record = drag == Drag::Move;
     Release r{cursor == kSymmetricInflexion ? kInflexion : kHandleMoved, record, record ? 3 : 6};
-    if (state().ModeOutil == kPointTool) {
+    if (host().waitingTool() == kPointTool) {
         // A handle of a selected anchor: the selection follows its points.
         if (record)
             V_RecalculerTraces(state());

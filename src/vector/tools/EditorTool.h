@@ -44,6 +44,8 @@ public:
     EditorTool& operator=(const EditorTool&) = delete;
 
     const ToolIdentity& identity() const { return m_identity; }
+    // Whether this tool is the waiting one (not reached by a cursor Ctrl or Alt armed).
+    bool isWaiting() const { return m_host.waitingTool() == m_identity.id; }
 
     // Chosen by its command; left (another tool chosen, or none). A tool
     // chosen again ends and begins again.

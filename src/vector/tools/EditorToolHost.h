@@ -26,6 +26,9 @@ public:
     virtual bool alt() const = 0;
     // Set when the hover records are given from outside: no hit test runs.
     virtual bool manualHover() const = 0;
+    // The number of the waiting tool (the one its command chose); the tool of a
+    // cursor Ctrl or Alt armed is another.
+    virtual int waitingTool() const = 0;
     // The cursor number of the canvas (the armed operation).
     virtual int cursor() const = 0;
     virtual void setCursor(int number) = 0;
