@@ -1,7 +1,6 @@
 #include "WindowFilePanelHost.h"
 
-#include "LibraryWiring.h"
-#include "ModuleSwitch.h"
+#include "MainPages.h"
 #include "OperationsMenu.h"
 #include "PreferencesPage.h"
 #include "TFP.h"
@@ -11,17 +10,11 @@
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/CatalogueHost.h"
 #include "catalogues/LibrariesLists.h"
-#include "colouring/ColouringArea.h"
 #include "colouring/MacroCommands.h"
 #include "colouring/MacroWindow.h"
-#include "colouring/PalettePage.h"
+#include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
-#include "filepanel/FilePanel.h"
-#include "filepanel/FilePanelHost.h"
-#include "filepanel/OutputPage.h"
-#include "filepanel/PanelWidgets.h"
-#include "language/Translation.h"
 #include "text/Names.h"
 #include "vector/model/DrawingFiles.h"
 #include "vector/page/VectorEditorArea.h"
@@ -29,10 +22,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
-
-#include <memory>
 
 namespace {
 
@@ -120,4 +110,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<FilePanelHost> makeWindowFilePanelHost(TFP& window) { return std::make_unique<WindowFilePanelHost>(window); }
+std::unique_ptr<FilePanelHost> makeWindowFilePanelHost(TFP& window)
+{
+    return std::make_unique<WindowFilePanelHost>(window);
+}

@@ -1,34 +1,20 @@
 #include "WindowLayerPanelHost.h"
 
 #include "AppTexts.h"
-#include "FileMenu.h"
-#include "GridMarksCommands.h"
-#include "GridMarksPage.h"
-#include "OperationsMenu.h"
-#include "ShieldEditCommands.h"
-#include "SnapshotCommands.h"
 #include "TFP.h"
-#include "TransformMenu.h"
-#include "TransformationPage.h"
 #include "ViewSelector.h"
-#include "catalogues/BlazonBox.h"
-#include "catalogues/CatalogueArea.h"
+
 #include "colouring/ColouringArea.h"
 #include "colouring/ColouringTool.h"
 #include "common/DialogService.h"
-#include "document/layerpanel/LayerPanel.h"
 #include "document/model/Document.h"
 #include "document/output/ReframingPage.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DrawingModule.h"
 #include "document/window/TFD.h"
-#include "filepanel/FileMenuCommands.h"
-#include "filepanel/FilePanel.h"
 #include "filepanel/OutputPage.h"
-#include "widgets/MarkFrame.h"
-#include "widgets/UpDown.h"
 #include "widgets/ViewSelectorFrame.h"
-#include <QMenu>
+
 #include <QRadioButton>
 
 void WindowLayerPanelHost::AfficherCalquesDessin()
