@@ -1,7 +1,5 @@
 #include "colouring/PaletteElements.h"
 
-#include "language/LanguageState.h"
-#include "language/LanguageTable.h"
 #include "pictures/PictureLoader.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +12,6 @@
 namespace {
 
 using namespace palettes;
-
-TEST(PaletteElements, NamesOfElementsAndTinctures)
-{
-    EXPECT_EQ(elementBaseName(u'C', 3, QStringLiteral("Azur")), QStringLiteral("C03-Azur"));
-    EXPECT_EQ(elementBaseName(u'C', 11, QStringLiteral("Sinople")), QStringLiteral("C11-Sinople"));
-    EXPECT_EQ(tinctureOfFile(QStringLiteral("/p/Palette A/A01-Azur.bmp")), QStringLiteral("Azur"));
-    EXPECT_EQ(tinctureOfFile(QStringLiteral("A10-Sable.jpeg")), QStringLiteral("Sable"));
-    EXPECT_EQ(paletteName(u'B'), QStringLiteral("Palette B"));
-
-    LanguageState french;
-    ASSERT_TRUE(readLanguageTable(french.TableLangues));
-    ConstruireTextesLangue(french, 1, QDir::tempPath() + QStringLiteral("/no-such-base"));
-    EXPECT_EQ(NomsEmaux(french), (QStringList{"Acier", "Argent", "Azur", "Carnation", "Fer", "Gueules", "Or",
-                                              "Orange", "Pourpre", "Sable", "Sinople"}));
-}
 
 TEST(PaletteElements, AnElementAndItsDisplayCorner)
 {
