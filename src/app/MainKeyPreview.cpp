@@ -1,5 +1,6 @@
 #include "MainKeyPreview.h"
 
+#include "common/HeldKeys.h"
 #include "document/window/TFD.h"
 
 #include <QAbstractSpinBox>
@@ -65,7 +66,7 @@ bool MainKeyPreview::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* focus = QApplication::focusWidget();
     const int code = static_cast<QKeyEvent*>(event)->key();
-    const bool modifier = MainKeyboard::isModifier(code);
+    const bool modifier = HeldKeys::isKept(code);
     const bool heldHere = type == QEvent::KeyRelease && modifier && widget && widget == m_modifierHeldIn;
     if (!widget || (widget != (focus ? focus : &m_window) && !heldHere) || widget->window() != &m_window)
         return false;

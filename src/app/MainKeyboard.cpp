@@ -137,8 +137,7 @@ bool MainKeyboard::FormKeyDown(const Key& k)
                 return true;
             }
         }
-        if (isModifier(k.key)) {
-            m_keys.press(k.key);
+        if (m_keys.press(k.key)) {
             if (!k.autoRepeat)
                 t.modifierChanged(k.key, true);
         } else if (k.key == Qt::Key_Space && !k.focusInText) {
@@ -196,7 +195,6 @@ void MainKeyboard::releaseHeldKeys()
     m_keys.releaseAll();
 }
 
-bool MainKeyboard::isModifier(int key) { return HeldKeys::isKept(key); }
 
 QWidget* MainKeyboard::wheelSurface() const { return m_targets->drawingSurface(); }
 

@@ -45,8 +45,6 @@ public:
     // The surface the wheel moves the drawing over (the editor's canvas), null
     // while there is none.
     QWidget* wheelSurface() const;
-    // Shift, Caps Lock, Ctrl or Alt: the keys whose hold sets a step factor.
-    static bool isModifier(int key);
     // The window lost the keys (another window or the desktop took them): a
     // modifier released there is never seen, so the editor's steps hold none.
     void releaseHeldKeys();

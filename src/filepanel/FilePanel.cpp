@@ -383,6 +383,8 @@ void FilePanel::wireLists()
     connect(flDO, &FileList::filesRead, this, [this] { GEST_FLDOchange(); });
     connect(flDD, &FileList::filesRead, this, [this] { GEST_FLDDchange(); });
     connect(fcbGC, &FilterBox::maskChanged, this, [this] { GEST_FiltresChange(); });
+    // A click on a file runs the click handler the operation laid out names.
+    connect(flDO, &FileList::fileClicked, this, [this] { runNamed(boundFileClick); });
 }
 
 void FilePanel::wireButtonsAndNameBox()
@@ -683,7 +685,6 @@ QString FilePanel::layOut(const operations::Row& row)
         fileDoubleClickListener.drop();
     boundCancel = row.cancel;
     boundFileClick = row.fileClick;
-    fileClickListener.connect(flDO, &FileList::fileClicked, this, [this] { runNamed(boundFileClick); });
     switch (row.nameBox) {
     case NameBox::Open:
         setNameBox(true);

@@ -216,10 +216,9 @@ public:
     QComboBox* cbHNA = nullptr;
     // The listeners that change with the operation laid out, one connection
     // each, replaced or dropped: the folder list's change and opened line
-    // (dlDO), the file list's click and double click (flDO).
+    // (dlDO), the file list's double click (flDO).
     SoleConnection folderChangeListener;
     SoleConnection folderOpenedListener;
-    SoleConnection fileClickListener;
     SoleConnection fileDoubleClickListener;
 
     // The handlers bound now, by name (empty: none).
