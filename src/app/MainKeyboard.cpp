@@ -24,6 +24,7 @@ public:
     void ED01_CouperInterne() override {}
     void ED02_CopierInterne() override {}
     void ED03_CollerInterne() override {}
+    void HS02_VuePrecedente() override {}
 };
 
 // Keys that act on nothing: no page, no editor, no document.
@@ -58,7 +59,6 @@ private:
 bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
 using Command = void (EditorKeyCommands::*)();
-using DocumentCommand = void (DocumentKeyCommands::*)();
 
 // The editor's shortcut of Ctrl and that key, none for another key.
 Command editorShortcut(int key)
@@ -71,20 +71,6 @@ Command editorShortcut(int key)
     case Qt::Key_X: return &EditorKeyCommands::V_ED03_Couper;
     case Qt::Key_C: return &EditorKeyCommands::V_ED04_Copier;
     case Qt::Key_V: return &EditorKeyCommands::V_ED05_Coller;
-    default: return nullptr;
-    }
-}
-
-// The documents' shortcut of Ctrl and that key, none for another key.
-DocumentCommand documentShortcut(int key)
-{
-    switch (key) {
-    case Qt::Key_T: return &DocumentKeyCommands::TR05_TrsfParam;
-    case Qt::Key_M: return &DocumentKeyCommands::OP02_Colorer;
-    case Qt::Key_D: return &DocumentKeyCommands::OP01_Dessiner;
-    case Qt::Key_X: return &DocumentKeyCommands::ED01_CouperInterne;
-    case Qt::Key_C: return &DocumentKeyCommands::ED02_CopierInterne;
-    case Qt::Key_V: return &DocumentKeyCommands::ED03_CollerInterne;
     default: return nullptr;
     }
 }
@@ -157,7 +143,7 @@ bool MainKeyboard::FormKeyDown(const Key& k)
     }
     if (!k.ctrl || textKey || k.autoRepeat)
         return false;
-    const DocumentCommand shortcut = documentShortcut(k.key);
+    const DocumentKeyCommands::Command shortcut = DocumentKeyCommands::ofKey(k.key);
     if (!shortcut)
         return false;
     (t.documentKeys().*shortcut)();

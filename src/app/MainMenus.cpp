@@ -84,7 +84,7 @@ void MainMenus::showKeyboardKeys()
     const std::pair<const char*, Qt::Key> shown[] = {
         {"mnED01", Qt::Key_X}, {"mnED02", Qt::Key_C}, {"mnED03", Qt::Key_V},  {"mnTR05", Qt::Key_T},
         {"mnOP02", Qt::Key_M}, {"mnOP01", Qt::Key_D}, {"mnVED03", Qt::Key_X}, {"mnVED04", Qt::Key_C},
-        {"mnVED05", Qt::Key_V},
+        {"mnVED05", Qt::Key_V}, {"mnHT02", Qt::Key_Z},
     };
     const QList<QAction*> all = items();
     for (const auto& [name, key] : shown)

@@ -139,6 +139,11 @@ void WindowDocumentHost::ED03_CollerInterne()
     asItem("mnED03", [this] { m_window.shieldEdit().ED03_CollerInterne(); });
 }
 
+void WindowDocumentHost::HS02_VuePrecedente()
+{
+    asItem("mnHT02", [this] { m_window.snapshots().HS02_VuePrecedente(); });
+}
+
 // The rows of the marks follow the marks drawn out of the rulers.
 void WindowDocumentHost::ReconstruireReperes() { m_window.gridMarksCommands()->ReconstruireReperes(); }
 

@@ -44,6 +44,7 @@ public:
     void ED01_CouperInterne() override;
     void ED02_CopierInterne() override;
     void ED03_CollerInterne() override;
+    void HS02_VuePrecedente() override;
     void ReconstruireReperes() override;
     void showMarkEntry(const ElemREP& mark) override;
     void C_MouseDown(Qt::MouseButton button, QPointF documentPoint) override;

@@ -386,16 +386,17 @@ TEST_F(DocumentMouse, ControlLettersReachTheirCommands)
         void ED01_CouperInterne() override { called += 'X'; }
         void ED02_CopierInterne() override { called += 'C'; }
         void ED03_CollerInterne() override { called += 'V'; }
+        void HS02_VuePrecedente() override { called += 'Z'; }
         QString called;
     };
     auto host = std::make_unique<KeyCommands>(window(), counts);
     const QString& called = host->called;
     commands().setHost(std::move(host));
-    for (const Qt::Key k : {Qt::Key_T, Qt::Key_M, Qt::Key_D, Qt::Key_X, Qt::Key_C, Qt::Key_V})
+    for (const Qt::Key k : {Qt::Key_T, Qt::Key_M, Qt::Key_D, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z})
         QTest::keyClick(win->ImFond, k, Qt::ControlModifier);
     QTest::keyClick(win->ImFond, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(win->ImFond, Qt::Key_T);
-    EXPECT_EQ(called, QStringLiteral("TMDXCVT"));
+    EXPECT_EQ(called, QStringLiteral("TMDXCVZT"));
 }
 
 TEST_F(DocumentMouse, DeleteCopiesThePictureThenAsks)

@@ -64,14 +64,14 @@ TEST_F(DesktopJourney, TheMenusShowTheKeysThatActAndNoneIsAmbiguous)
     const std::pair<const char*, const char*> shown[] = {
         {"mnFI05", "Ctrl+O"}, {"mnFI07", "Ctrl+S"}, {"mnFI20", "Ctrl+P"}, {"mnFI30", "Ctrl+Q"},
         {"mnED01", "Ctrl+X"}, {"mnED02", "Ctrl+C"}, {"mnED03", "Ctrl+V"}, {"mnTR05", "Ctrl+T"},
-        {"mnOP02", "Ctrl+M"}, {"mnOP01", "Ctrl+D"},
+        {"mnOP02", "Ctrl+M"}, {"mnOP01", "Ctrl+D"}, {"mnHT02", "Ctrl+Z"},
     };
     for (const auto& [name, key] : shown)
         EXPECT_EQ(keyShown(name), QLatin1String(key)) << name;
 
     // The document keys act through the window's keyboard, never as a second
     // binding of the same key.
-    for (const Qt::Key k : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_T, Qt::Key_Escape})
+    for (const Qt::Key k : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_T, Qt::Key_Z, Qt::Key_Escape})
         key(k, k == Qt::Key_Escape ? Qt::NoModifier : Qt::ControlModifier);
     EXPECT_FALSE(qtMessages.join(u'\n').contains(QLatin1String("Ambiguous"))) << qtMessages.join(u'\n').toStdString();
 

@@ -606,6 +606,43 @@ TEST_F(WindowJourney, ALayerIsColouredWithATinctureOfTheLayerPage)
         << shown.name().toStdString() << " against the sample's " << tincture.name().toStdString();
 }
 
+// A layer coloured evenly is taken back as the other changes of a layer's
+// pictures are: Ctrl+Z where the focus is, or Compositions > Previous
+// composition, gives the field its white again, in the layer and on screen.
+TEST_F(WindowJourney, AnEvenColouringIsTakenBack)
+{
+    const struct {
+        const char* name;
+        std::function<void()> back;
+    } roads[] = {
+        {"Ctrl+Z", [this] { key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"Compositions > Previous composition", [this] { ASSERT_TRUE(choose({"d_HT", "mnHT02"})); }},
+    };
+    start(2);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        newShield();
+        newOpaqueField();
+        const QImage white = active()->document().Images.at(1).Image.copy();
+        QComboBox* tinctures = layers().tsxh_cbMotif;
+        QTest::mouseClick(tinctures, Qt::LeftButton);
+        settle();
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        dialogs().clear();
+        dialogs().answerNext(DialogButton::Ok);
+        ASSERT_TRUE(click(layers().tsxc_btOK));
+        ASSERT_NE(active()->document().Images.at(1).Image, white) << "the field was not coloured";
+        ASSERT_NE(shownColour(), QColor(Qt::white));
+
+        road.back();
+        ASSERT_EQ(active()->document().DerniereImage(), 1);
+        EXPECT_EQ(active()->document().Images.at(1).Image, white);
+        EXPECT_EQ(shownColour(), QColor(Qt::white));
+        EXPECT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    }
+}
+
 // An imported picture keeps its colours under a tincture: the layer page says
 // so, naming the layer, before asking anything, and the picture is unchanged.
 TEST_F(WindowJourney, AnImportedPictureIsNotColouredEvenlyAndTheMessageSaysWhy)

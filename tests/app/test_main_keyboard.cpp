@@ -28,6 +28,7 @@ public:
     void ED01_CouperInterne() override { calls << QStringLiteral("ED01"); }
     void ED02_CopierInterne() override { calls << QStringLiteral("ED02"); }
     void ED03_CollerInterne() override { calls << QStringLiteral("ED03"); }
+    void HS02_VuePrecedente() override { calls << QStringLiteral("HS02"); }
 };
 
 // Key targets that record the calls they get.
@@ -117,6 +118,8 @@ TEST(MainKeyboard, ShortcutsReachTheirEntryPointsOnce)
         {false, ctrl(Qt::Key_X, true), {}},    // cutting in the blazon box leaves the layer
         {false, ctrl(Qt::Key_V, true), {}},
         {false, ctrl(Qt::Key_D, true), {"OP01"}},
+        {false, ctrl(Qt::Key_Z), {"HS02"}},    // the composition before
+        {false, ctrl(Qt::Key_Z, true), {}},    // undo of the blazon's text
     };
     for (const Case& c : cases) {
         Recorded r;

@@ -5,6 +5,7 @@
 #include "document/layerpanel/LayerPanel.h"
 
 #include "document/layerpanel/ColouringGroup.h"
+#include "document/model/CompositionSnapshots.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCanvas.h"
 #include "document/window/DocumentCommands.h"
@@ -139,6 +140,11 @@ void LayerPanel::IM00_PaletteOK()
     {
         WaitCursor wait;
         QString why;
+        // The document as it was stays a composition to go back to.
+        if (!snapshots::memoriseUnsaved(doc, &why)) {
+            dialogs.showMessage(why, DialogKind::Warning);
+            return;
+        }
         for (const int i : group.pictures)
             if (!PaverImage(doc, i, loaded.image, colouringColours, &why))
                 dialogs.showMessage(text(kCannotWriteFile) + why, DialogKind::Warning);

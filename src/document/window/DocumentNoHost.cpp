@@ -35,6 +35,7 @@ public:
     void ED01_CouperInterne() override {}
     void ED02_CopierInterne() override {}
     void ED03_CollerInterne() override {}
+    void HS02_VuePrecedente() override {}
     void ReconstruireReperes() override {}
     void showMarkEntry(const ElemREP&) override {}
     void C_MouseDown(Qt::MouseButton, QPointF) override {}

@@ -31,28 +31,9 @@ bool TFD::FormKeyDown(QKeyEvent* event)
 {
     DocumentHost& host = m_commands.host();
     if (event->modifiers() & Qt::ControlModifier) {
-        // The letters in either case: the key code is the same.
-        switch (event->key()) {
-        case Qt::Key_T:
-            host.TR05_TrsfParam();
+        if (const DocumentKeyCommands::Command command = DocumentKeyCommands::ofKey(event->key())) {
+            (host.*command)();
             return true;
-        case Qt::Key_M:
-            host.OP02_Colorer();
-            return true;
-        case Qt::Key_D:
-            host.OP01_Dessiner();
-            return true;
-        case Qt::Key_X:
-            host.ED01_CouperInterne();
-            return true;
-        case Qt::Key_C:
-            host.ED02_CopierInterne();
-            return true;
-        case Qt::Key_V:
-            host.ED03_CollerInterne();
-            return true;
-        default:
-            break;
         }
     }
     HeldKeys& keys = m_commands.context().keys;
