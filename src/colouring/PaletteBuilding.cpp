@@ -125,6 +125,11 @@ bool writeElement(const ElementSource& frame, int number, QChar letter, const QS
            && removeOthers(folders.display, prefix, base + QStringLiteral(".jpg"), error);
 }
 
+bool paletteFoldersExist(const PaletteFolders& folders)
+{
+    return QFileInfo::exists(folders.palette) || QFileInfo::exists(folders.display);
+}
+
 bool writePalette(const ElementSources& frames, QChar letter, const QStringList& tinctures,
                   const PaletteFolders& folders, int adaptation, ElementFormat format, QString* error)
 {

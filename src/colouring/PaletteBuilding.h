@@ -46,6 +46,9 @@ struct PaletteFolders {
     QString palette; // <palettes>/Palette X
     QString display; // <display palettes>/Palette X
 };
+// True when either folder of the palette is on disk (a palette there would be
+// replaced by a new one of that letter).
+bool paletteFoldersExist(const PaletteFolders& folders);
 
 // Writes element `number` (1..11) of palette `letter` from its frame: files and
 // pictures adapted, colours plain. Once written, the other files of that number

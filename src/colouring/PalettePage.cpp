@@ -52,6 +52,7 @@ constexpr int kNotConformal = 817;     // "non conforme"
 constexpr int kThePalette = 818;       // "La palette"
 constexpr int kExistsContinue = 819;   // "existe. Continuer ?"
 constexpr int kCreatePalette = 820;    // "Création de la Palette"
+constexpr int kReplacePalette = 846;   // "%1 existe déjà : ses images seraient remplacées par celles des cadres. Remplacer la palette ?"
 constexpr int kAbsent = 821;           // "fichier absent."
 constexpr int kModify = 1135;          // "Modifier"
 constexpr int kLoadPictures = 1136;    // "Charger les images"
@@ -211,10 +212,9 @@ QWidget* PalettePage::buildTab(Tab tab)
         return c;
     };
     if (tab == Add) {
+        // Only the letters no palette uses (offerFreeLetters).
         cbPALG = new QComboBox(page);
         cbPALG->setObjectName(QStringLiteral("cbPALG"));
-        for (char c = 'A'; c <= 'Z'; ++c)
-            cbPALG->addItem(QString(QChar(c)));
         top->addWidget(cbPALG);
         connect(cbPALG, &QComboBox::activated, this, [this] { PALE_AJChoixNom(); });
         cnPALEaj = button("cnPALEaj", kLoadPictures, "Charger les images");
@@ -344,7 +344,28 @@ void PalettePage::clearFrames(Tab tab)
         updateAddButton();
 }
 
-void PalettePage::updateAddButton() { cnPALEajou->setEnabled(canAdd(m_sources[0])); }
+void PalettePage::updateAddButton() { cnPALEajou->setEnabled(canAdd(m_sources[0]) && cbPALG->count() > 0); }
+
+bool PalettePage::letterInUse(QChar letter) const
+{
+    return m_area.paletteLetters.contains(QString(letter)) || paletteFoldersExist(foldersOf(paletteName(letter)));
+}
+
+void PalettePage::offerFreeLetters()
+{
+    const QString kept = cbPALG->currentText();
+    {
+        const QSignalBlocker quiet(cbPALG);
+        cbPALG->clear();
+        for (char c = 'A'; c <= 'Z'; ++c)
+            if (!letterInUse(QChar(c)))
+                cbPALG->addItem(QString(QChar(c)));
+        const int again = cbPALG->findText(kept);
+        cbPALG->setCurrentIndex(again >= 0 ? again : 0);
+    }
+    m_letter = cbPALG->currentText();
+    updateAddButton();
+}
 
 // ---- start-up ------------------------------------------------------------------------------
 
@@ -424,6 +445,7 @@ void PalettePage::InitialiserFenetrePalettes()
     }
     cbPALM->addItems(m_area.paletteNames);
     cbPALS->addItems(m_area.paletteNames);
+    offerFreeLetters();
     const QString furs = ctx.paths.fourrures;
     if (!QDir(furs).exists()) {
         m_env.dialogs().showMessage(QDir::toNativeSeparators(furs) + ctx.text(kFolderMissing), DialogKind::Warning);
@@ -443,16 +465,12 @@ void PalettePage::InitialiserFenetrePalettes()
 
 void PalettePage::chooseFreeLetter()
 {
-    for (int i = 0; i < cbPALG->count(); ++i) {
-        if (!m_area.paletteLetters.contains(cbPALG->itemText(i))) {
-            {
-                const QSignalBlocker quiet(cbPALG);
-                cbPALG->setCurrentIndex(i);
-            }
-            PALE_AJChoixNom();
-            return;
-        }
+    offerFreeLetters();
+    {
+        const QSignalBlocker quiet(cbPALG);
+        cbPALG->setCurrentIndex(cbPALG->count() > 0 ? 0 : -1);
     }
+    PALE_AJChoixNom();
 }
 
 void PalettePage::OP04_GestionPalettes()
@@ -582,7 +600,11 @@ void PalettePage::PALE_AJAjouter()
     const QString letter = cbPALG->currentText();
     if (letter.size() != 1 || !canAdd(m_sources[0]))
         return;
-    const QString question = text(kCreatePalette, "Création de la Palette") + u' ' + letter;
+    // A palette of that letter made meanwhile (on disk, or by another road) is
+    // replaced only on the user's word.
+    const QString question = letterInUse(letter[0])
+        ? m_env.context().text(kReplacePalette).arg(paletteName(letter[0]))
+        : text(kCreatePalette, "Création de la Palette") + u' ' + letter;
     if (m_env.dialogs().ask(question, DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
         return;
@@ -691,8 +713,6 @@ void PalettePage::PALE_SUSupprimer()
     m_shownForDeletion.clear();
     if (cbPALM->currentText() == name)
         clearFrames(Modify);
-    if (cbPALG->currentText().size() == 1 && paletteName(cbPALG->currentText()[0]) == name)
-        clearFrames(Add);
     palettesChanged(QString());
 }
 
@@ -733,9 +753,6 @@ void PalettePage::palettesChanged(const QString& shown)
             const QSignalBlocker quiet(cbChxPal);
             cbChxPal->setCurrentIndex(i);
             AfficherPalette(shown);
-            const QSignalBlocker quietLetter(cbPALG);
-            cbPALG->setCurrentText(shown.right(1));
-            m_letter = cbPALG->currentText();
         }
     } else if (cbChxPal->count() == 0) {
         viewer->clear();

@@ -59,6 +59,9 @@ public:
 
     // cbPALG chooses the first letter no palette uses, and its change runs.
     void chooseFreeLetter();
+    // cbPALG offers only the letters no palette uses (nor a palette's folder
+    // of either kind); the letter shown stays when it is still free.
+    void offerFreeLetters();
 
     // ---- handlers -------------------------------------------------------------
     void PALE_AJChoixNom();
@@ -113,6 +116,8 @@ private:
     QString text(int entry, const char* fallback) const;
     QWidget* buildTab(Tab tab);
     void updateAddButton();
+    // A palette of that letter is listed, or one of its folders is on disk.
+    bool letterInUse(QChar letter) const;
     void setFrame(Tab tab, int n, const palettes::ElementSource& source, const QImage& picture);
     void clearFrames(Tab tab);
     palettes::PaletteFolders foldersOf(const QString& paletteName) const;

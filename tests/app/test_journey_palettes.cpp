@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -55,6 +57,61 @@ struct PalettesJourney : Journey {
             return {};
         EXPECT_TRUE(QTest::qWaitFor([viewer, n] { return viewer->cellCount() > n && viewer->isComplete(); }));
         return viewer->cellPicture(n);
+    }
+
+    // Eleven pictures in the program folder's "travail/teintes", named after
+    // the tinctures in English, numbered in an order of the user's own (Tenné
+    // last, Purpure before Sable); the colour of each tincture's picture.
+    void layTinctures(QHash<QString, QRgb>& colourOf)
+    {
+        const QStringList names = {"01-Steel", "02-Argent", "03-Azure", "04-Carnation", "05-Iron", "06-Gules",
+                                   "07-Or",    "08-Purpure", "09-Sable", "10-Vert",     "11-Tenne"};
+        // The English tincture each picture is of, as the frames' lists name them.
+        const QStringList tinctures = {"Steel", "Argent", "Azure", "Carnation", "Iron", "Gules",
+                                       "Or",    "Purpure", "Sable", "Vert",     "Tenné"};
+        const QString folder = programFolder() + QStringLiteral("/travail/teintes/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (int i = 0; i < names.size(); ++i) {
+            const PixelRGB colour =
+                FaireRGB(std::uint8_t(20 + 20 * i), std::uint8_t(200 - 15 * i), std::uint8_t(60 + 9 * i));
+            ASSERT_TRUE(
+                pictures::writeBmp(folder + names[i] + QStringLiteral(".bmp"), pixels::newPicture(70, 105, colour)));
+            colourOf.insert(tinctures[i], qRgb(colour.r, colour.g, colour.b));
+        }
+    }
+    // The tinctures laid, the program started in English and its palettes page
+    // opened on the Add tab.
+    void openAddTab(QHash<QString, QRgb>& colourOf)
+    {
+        ASSERT_NO_FATAL_FAILURE(layTinctures(colourOf));
+        start(2);
+        ASSERT_TRUE(choose({"d_OP", "mnOP07"}));
+        showTab(PalettePage::Add);
+    }
+    // "Load the pictures" of the Add tab, from "travail/teintes".
+    void loadTinctures()
+    {
+        ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("cnPALEaj"))));
+        openFolder({"travail", "teintes"});
+        ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("btCop"))));
+    }
+    // The items of a drop-down list.
+    static QStringList items(const QComboBox* list)
+    {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all.append(list->itemText(i));
+        return all;
+    }
+    // The bytes of every file of a folder, by name.
+    static QHash<QString, QByteArray> filesOf(const QString& folder)
+    {
+        QHash<QString, QByteArray> all;
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(folder + u'/' + name);
+            all.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return all;
     }
 
     // Opens a folder of the file panel's folder list by double clicking its
@@ -148,26 +205,9 @@ TEST_F(PalettesJourney, DeletingAfterAModifyAsksOnce)
 // that names its tincture, and the page says how each was given.
 TEST_F(PalettesJourney, LoadedPicturesGoToTheTincturesTheirNamesHold)
 {
-    // The user's numbering: Tenné last, Purpure before Sable.
-    const QStringList names = {"01-Steel", "02-Argent", "03-Azure", "04-Carnation", "05-Iron", "06-Gules",
-                               "07-Or",    "08-Purpure", "09-Sable", "10-Vert",     "11-Tenne"};
-    // The English tincture each picture is of, as the frames' lists name them.
-    const QStringList tinctures = {"Steel", "Argent", "Azure", "Carnation", "Iron", "Gules",
-                                   "Or",    "Purpure", "Sable", "Vert",     "Tenné"};
-    const QString folder = programFolder() + QStringLiteral("/travail/teintes/");
-    ASSERT_TRUE(QDir().mkpath(folder));
     QHash<QString, QRgb> colourOf;
-    for (int i = 0; i < names.size(); ++i) {
-        const PixelRGB colour = FaireRGB(std::uint8_t(20 + 20 * i), std::uint8_t(200 - 15 * i), std::uint8_t(60 + 9 * i));
-        ASSERT_TRUE(pictures::writeBmp(folder + names[i] + QStringLiteral(".bmp"), pixels::newPicture(70, 105, colour)));
-        colourOf.insert(tinctures[i], qRgb(colour.r, colour.g, colour.b));
-    }
-    start(2);
-    ASSERT_TRUE(choose({"d_OP", "mnOP07"}));
-    showTab(PalettePage::Add);
-    ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("cnPALEaj"))));
-    openFolder({"travail", "teintes"});
-    ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("btCop"))));
+    ASSERT_NO_FATAL_FAILURE(openAddTab(colourOf));
+    ASSERT_NO_FATAL_FAILURE(loadTinctures());
 
     for (int n = 1; n <= 11; ++n) {
         auto* frame = window().findChild<PaletteElementFrame*>(QStringLiteral("ga%1").arg(n));
@@ -184,6 +224,45 @@ TEST_F(PalettesJourney, LoadedPicturesGoToTheTincturesTheirNamesHold)
         << report->toPlainText().toStdString();
     ASSERT_TRUE(shown<QPushButton>(QStringLiteral("cnPALEajou")));
     EXPECT_TRUE(shown<QPushButton>(QStringLiteral("cnPALEajou"))->isEnabled());
+}
+
+// Add offers only the letters no palette uses: the palette added takes the
+// first, which is then offered no more; Add again makes another palette and
+// replaces none. A palette laid on disk meanwhile under the letter offered is
+// replaced only after a question that names it: No leaves its pictures.
+TEST_F(PalettesJourney, AddingAPaletteNeverReplacesOne)
+{
+    QHash<QString, QRgb> colourOf;
+    ASSERT_NO_FATAL_FAILURE(openAddTab(colourOf));
+    auto* letters = shown<QComboBox>(QStringLiteral("cbPALG"));
+    ASSERT_TRUE(letters);
+    EXPECT_FALSE(items(letters).contains(QStringLiteral("A"))) << "the sample's Palette A is offered";
+    ASSERT_EQ(letters->currentText(), QStringLiteral("B"));
+    ASSERT_NO_FATAL_FAILURE(loadTinctures());
+
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("cnPALEajou"))));
+    EXPECT_EQ(dialogs().lastText(), QStringLiteral("Create the Palette B"));
+    const QString palettes = programFolder() + QStringLiteral("/sources/plus/palettes/");
+    const QHash<QString, QByteArray> paletteB = filesOf(palettes + QStringLiteral("Palette B"));
+    ASSERT_EQ(paletteB.size(), 11);
+    EXPECT_FALSE(items(letters).contains(QStringLiteral("B"))) << "the letter just used is offered again";
+    EXPECT_EQ(letters->currentText(), QStringLiteral("C"));
+
+    // Another program lays a Palette C while the page shows.
+    const QString paletteC = palettes + QStringLiteral("Palette C");
+    ASSERT_TRUE(QDir().mkpath(paletteC));
+    ASSERT_TRUE(testsupport::writeFile(paletteC + QStringLiteral("/C01-Acier.bmp"), "the user's own"));
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("cnPALEajou"))));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), QStringLiteral("Palette C already exists: its pictures would be replaced by "
+                                                   "those of the frames. Replace the palette?"));
+    EXPECT_EQ(filesOf(paletteC).size(), 1);
+    EXPECT_EQ(filesOf(paletteC).value(QStringLiteral("C01-Acier.bmp")), QByteArray("the user's own"));
+    EXPECT_EQ(filesOf(palettes + QStringLiteral("Palette B")), paletteB);
 }
 
 // The semé editor's Name box is in view, and Save without a name asks for one,

@@ -176,12 +176,18 @@ TEST_F(PalettePageTest, TheModifyAndDeleteTabsOpenOnThePaletteTheyName)
 
 TEST_F(PalettePageTest, QuestionsRefusedChangeNothing)
 {
-    // A letter in use: No keeps the former letter.
+    // A letter in use is not offered. A palette made meanwhile under the
+    // letter chosen: No to its replacement leaves it as it was.
+    EXPECT_EQ(page().cbPALG->findText(QStringLiteral("A")), -1);
     chooseLetter("B");
+    for (int n = 0; n < 11; ++n)
+        colourFrame(n, 0x00404040 + n);
+    ASSERT_TRUE(QDir().mkpath(paletteFolder("B")));
+    ASSERT_TRUE(testsupport::writeFile(paletteFolder("B") + QStringLiteral("/B01-Acier.bmp"), "own"));
     dialogs().answerNext(DialogButton::No);
-    chooseLetter("A");
-    EXPECT_EQ(page().cbPALG->currentText(), QStringLiteral("B"));
-    EXPECT_TRUE(dialogs().lastText().startsWith(window().context().text(818)));
+    page().PALE_AJAjouter();
+    EXPECT_EQ(dialogs().lastText(), window().context().text(846).arg(QStringLiteral("Palette B")));
+    EXPECT_EQ(sortedEntryNames(paletteFolder("B"), false), QStringList{"B01-Acier.bmp"});
 
     page().cbPALS->setCurrentText(QStringLiteral("Palette A"));
     dialogs().answerNext(DialogButton::No);
