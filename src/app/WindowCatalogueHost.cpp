@@ -12,6 +12,7 @@
 #include "catalogues/ThumbnailBoard.h"
 #include "common/AppContext.h"
 #include "common/MainEnvironment.h"
+#include "document/model/ArchiveCopy.h"
 #include "document/model/Document.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/TFD.h"
@@ -204,4 +205,11 @@ void WindowCatalogueHost::openDocument(const QString& path, bool arms)
 {
     m.documents.environment().CheminDocumentAOuvrir = path;
     m.filePanel.fileMenu().OuvrirPtgDepuisImage(arms);
+}
+
+bool WindowCatalogueHost::documentOpen(const QString& path) const { return m.documents.DocumentDejaOuvert(path); }
+
+bool WindowCatalogueHost::moveDocument(const QString& from, const QString& to, QString* error)
+{
+    return archivecopy::moveDocument(from, to, error);
 }

@@ -42,6 +42,8 @@ public:
     void reactivateDocument() override;
     bool drawDocument(const QString& path, bool arms, QString* error) override;
     void openDocument(const QString& path, bool arms) override;
+    bool documentOpen(const QString& path) const override;
+    bool moveDocument(const QString& from, const QString& to, QString* error) override;
 
 private:
     librarywiring::Parts m;

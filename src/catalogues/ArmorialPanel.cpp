@@ -42,6 +42,10 @@ constexpr int kOpenExistingText = 866;
 constexpr int kReplaceFileText = 309;
 constexpr int kRefusedNameText = 1223;
 constexpr int kHideArmorialText = 1241; // "Masquer l'armorial"
+// The documents of an entry renamed.
+constexpr int kRenameReplaceText = 847; // "Un document est déjà dessiné sous le nom « %1 » : %2. Le remplacer par celui de « %3 » ?"
+constexpr int kRenameOpenText = 848;    // "Le document %1 est ouvert : fermez-le avant de renommer l'entrée « %2 », qui garde son nom."
+constexpr int kRenameFailedText = 849;  // "Les documents de l'entrée « %1 » n'ont pas pu prendre le nom « %2 » : l'entrée garde son nom. %3"
 // Captions of the panel.
 constexpr int kNameText = 362;          // "Nom"
 constexpr int kSortByRankText = 1012;   // "Trier par rang"
@@ -246,7 +250,11 @@ QString ArmorialPanel::entryDocument(bool arms, int n) const
 {
     if (n < 0 || n >= ColonnesArmorial.size())
         return {};
-    const QString& name = ColonnesArmorial.names.at(n);
+    return entryDocumentNamed(arms, ColonnesArmorial.names.at(n));
+}
+
+QString ArmorialPanel::entryDocumentNamed(bool arms, const QString& name) const
+{
     return arms ? armorials::armsDocument(paths.folder, text(kArmsFolderText), name)
                 : armorials::shieldDocument(paths.folder, text(kShieldsFolderText), name);
 }
@@ -302,8 +310,10 @@ bool ArmorialPanel::writeText()
 {
     QString error;
     if (textfile::writeLines(paths.textFile, armorials::ArmorialVersTexte(ColonnesArmorial, SeparateurArmorial),
-                             &error))
+                             &error)) {
+        fileHolds();
         return true;
+    }
     m_dialogs.showMessage(error, DialogKind::Error);
     return false;
 }
@@ -311,6 +321,7 @@ bool ArmorialPanel::writeText()
 void ArmorialPanel::resplit(const QStringList& lines)
 {
     ColonnesArmorial = armorials::TexteVersArmorial(lines, SeparateurArmorial);
+    fileHolds();
     refillList();
 }
 
@@ -323,7 +334,7 @@ bool ArmorialPanel::MemoriserArmorial()
     const QStringList b = boxes();
     if (b != m_shown) {
         const bool nameChanged = storeBoxes(b);
-        m_shown = b;
+        m_shown = boxes(); // the old name again when the entry kept it
         if (nameChanged)
             refillList();
     }
@@ -408,8 +419,8 @@ void ArmorialPanel::ARME_ValidNom()
     ColonnesArmorial = {};
     lst_AR->clear();
     ArmorialOuvert = true;
-    ArmorialModifie = false;
     SeparateurArmorial = armorials::kOwnSeparator;
+    fileHolds();
     EntreeCourante = 0;
     p30_NomArmo->hide();
     host().enableMenus(false);
@@ -435,7 +446,6 @@ bool ArmorialPanel::chargerTexte(const QString& textFile, QChar separator)
     resplit(lines);
     EntreeCourante = 0;
     ArmorialOuvert = true;
-    ArmorialModifie = false;
     closeAddPanel();
     host().showPanel(true);
     if (ColonnesArmorial.size() > 0)
@@ -485,7 +495,7 @@ void ArmorialPanel::freeLists()
     setBoxes({}, {}, {}, {}, {});
     clearImages();
     ArmorialOuvert = false;
-    ArmorialModifie = false;
+    fileHolds();
     EntreeCourante = 0;
     NomArmorial.clear();
     p30_D_Armo1->hide();
@@ -611,7 +621,6 @@ void ArmorialPanel::AR22_Supprimer()
         return;
     }
     resplit(lines);
-    ArmorialModifie = true;
     EntreeCourante = 0;
     if (ColonnesArmorial.size() == 0) {
         ProchainNumero = 1;
@@ -622,18 +631,86 @@ void ArmorialPanel::AR22_Supprimer()
     }
 }
 
-// The five boxes written into the current entry, the armorial then modified;
-// whether the name changed (the list shows names).
+// The five boxes written into the current entry; whether the name changed
+// (the list shows names). A new name takes the entry's documents with it, or
+// the entry keeps its name (the box shows it again). The armorial is modified
+// when its entries differ from its file's.
 bool ArmorialPanel::storeBoxes(const QStringList& b)
 {
-    const bool nameChanged = b.at(1) != ColonnesArmorial.names.at(EntreeCourante);
+    const QString oldName = ColonnesArmorial.names.at(EntreeCourante);
+    QString name = b.at(1);
+    if (name != oldName && !carryDocuments(oldName, name)) {
+        name = oldName;
+        tsxh_ARno->setText(oldName);
+    }
     ColonnesArmorial.numbers[EntreeCourante] = b.at(0);
-    ColonnesArmorial.names[EntreeCourante] = b.at(1);
+    ColonnesArmorial.names[EntreeCourante] = name;
     ColonnesArmorial.comments1[EntreeCourante] = b.at(2);
     ColonnesArmorial.comments2[EntreeCourante] = b.at(3);
     ColonnesArmorial.blazons[EntreeCourante] = b.at(4);
-    ArmorialModifie = true;
-    return nameChanged;
+    ArmorialModifie = differsFromFile();
+    return name != oldName;
+}
+
+bool ArmorialPanel::carryDocuments(const QString& oldName, const QString& newName)
+{
+    // Another entry of the old name keeps the documents.
+    for (int i = 0; i < ColonnesArmorial.size(); ++i)
+        if (i != EntreeCourante && ColonnesArmorial.names.at(i) == oldName)
+            return true;
+    struct Move {
+        QString from, to;
+    };
+    QList<Move> moves;
+    for (const bool arms : {false, true}) {
+        const QString from = entryDocumentNamed(arms, oldName);
+        if (from.isEmpty() || !QFileInfo::exists(from))
+            continue;
+        const QString to = entryDocumentNamed(arms, newName);
+        if (to.isEmpty()) {
+            // No document can bear that name: the entry keeps its own.
+            m_dialogs.showMessage(newName.isEmpty() ? text(kFamilyNameText) : text(kRefusedNameText),
+                                  DialogKind::Warning);
+            return false;
+        }
+        for (const QString& document : {from, to})
+            if (host().documentOpen(document)) {
+                m_dialogs.showMessage(text(kRenameOpenText).arg(QDir::toNativeSeparators(document), oldName),
+                                      DialogKind::Warning);
+                return false;
+            }
+        if (QFileInfo::exists(to)
+            && m_dialogs.ask(text(kRenameReplaceText).arg(newName, QDir::toNativeSeparators(to), oldName),
+                             DialogKind::Confirmation, DialogButton::Yes | DialogButton::No)
+                   != DialogButton::Yes)
+            return false;
+        moves.append({from, to});
+    }
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        QString error;
+        if (host().moveDocument(moves[i].from, moves[i].to, &error))
+            continue;
+        // The ones moved go back: the entry keeps its name and its documents.
+        for (qsizetype back = i - 1; back >= 0; --back)
+            host().moveDocument(moves[back].to, moves[back].from, nullptr);
+        m_dialogs.showMessage(text(kRenameFailedText).arg(oldName, newName, error), DialogKind::Error);
+        return false;
+    }
+    return true;
+}
+
+bool ArmorialPanel::differsFromFile() const
+{
+    QStringList lines = armorials::ArmorialVersTexte(ColonnesArmorial, SeparateurArmorial);
+    lines.sort();
+    return lines != m_fileLines;
+}
+
+void ArmorialPanel::fileHolds()
+{
+    m_fileLines = armorials::ArmorialVersTexte(ColonnesArmorial, SeparateurArmorial);
+    m_fileLines.sort();
+    ArmorialModifie = false;
 }
 
 void ArmorialPanel::AR00_SelectionListe(int index)

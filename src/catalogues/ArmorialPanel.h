@@ -105,6 +105,14 @@ private:
                   const QString& blazon);
     QStringList boxes() const;
     bool storeBoxes(const QStringList& boxes);
+    // The documents drawn for the entry's old name take its new one, after a
+    // question when a document of the new name is there; false (said why)
+    // when the entry keeps its old name.
+    bool carryDocuments(const QString& oldName, const QString& newName);
+    // The entries differ from those the armorial's file holds (in any order).
+    bool differsFromFile() const;
+    // The file holds the entries as they are now.
+    void fileHolds();
     void clearImages();
     void refillList();
     void openAddPanel(const QString& number);
@@ -117,6 +125,7 @@ private:
     void sortBy(int by);
     void draw(bool arms);
     QString entryDocument(bool arms, int n) const;
+    QString entryDocumentNamed(bool arms, const QString& name) const;
 
     CatalogueHost& host() const;
 
@@ -124,4 +133,5 @@ private:
     std::function<QString(int)> m_text;
     CatalogueArea& m_catalogues;
     QStringList m_shown; // the five boxes as last shown
+    QStringList m_fileLines; // the lines of the armorial's file as last read or written, sorted
 };

@@ -102,6 +102,11 @@ public:
     virtual bool drawDocument(const QString& path, bool arms, QString* error) = 0;
     // Opens the document of that path as the file panel opens a document.
     virtual void openDocument(const QString& path, bool arms) = 0;
+    // True when a document of that file's name is open in a window.
+    virtual bool documentOpen(const QString& path) const = 0;
+    // Moves the document `from` to `to` (a file there is replaced), its members
+    // renamed after its new name; false with the reason, both files as they were.
+    virtual bool moveDocument(const QString& from, const QString& to, QString* error) = 0;
 };
 
 // Every seam of the catalogues area.
@@ -140,4 +145,6 @@ public:
     void reactivateDocument() override {}
     bool drawDocument(const QString&, bool, QString*) override { return false; }
     void openDocument(const QString&, bool) override {}
+    bool documentOpen(const QString&) const override { return false; }
+    bool moveDocument(const QString&, const QString&, QString*) override { return false; }
 };

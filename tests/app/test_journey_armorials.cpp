@@ -77,6 +77,20 @@ struct ArmorialJourney : EditorJourney {
         ASSERT_TRUE(click(shown<QPushButton>("btARva")));
     }
 
+    // Armorials > Show the armorial, the entry `from` chosen in its list and
+    // its name typed over with `to`, then the entry `next` chosen (the
+    // dialogs cleared before).
+    void renameThenChoose(QListWidget* entries, const QString& from, const QString& to, const QString& next)
+    {
+        ASSERT_TRUE(choose({"d_AR", "mnAR_Afficher"}));
+        ASSERT_TRUE(clickRow(entries, from));
+        typeInto("tsxh_ARno", {});
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(to);
+        dialogs().clear();
+        ASSERT_TRUE(clickRow(entries, next));
+    }
+
     QStringList names(const QListWidget* list)
     {
         QStringList out;
@@ -325,6 +339,63 @@ TEST_F(ArmorialJourney, CancellingTheFirstEntryNamesTheArmorialBeforeDeletingIt)
         EXPECT_EQ(dialogs().lastText(), question);
         EXPECT_EQ(QFileInfo::exists(bretagneText()), answer == DialogButton::No);
     }
+}
+
+} // namespace
+
+namespace {
+
+// An entry renamed carries the shield drawn for it: the document takes the new
+// name on disk (nothing is left under the old one), the entry's picture shows
+// it, and Draw the shield asks before replacing it instead of making an empty
+// one, with no question about a text that has not changed since it was saved.
+// While the shield is open in a window, the entry keeps its name and the
+// message names the document.
+TEST_F(ArmorialJourney, RenamingAnEntryCarriesItsDrawnShield)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(makeBretagne());
+    QListWidget* entries = shown<QListWidget>("lst_AR");
+    ASSERT_TRUE(entries);
+    ASSERT_TRUE(clickRow(entries, "Arvelle"));
+    ASSERT_TRUE(click(shown<QPushButton>("btARde")));
+    const QString shields = bretagneFolder() + "Ecus/";
+    ASSERT_TRUE(QFileInfo::exists(shields + "Arvelle.ptg"));
+    // Closed, saved on the question (the entry's blazon went into it).
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
+    ASSERT_TRUE(window().documents().documentWindows().isEmpty()) << dialogs().lastText().toStdString();
+
+    // Renamed, then another entry chosen; the armorial saved.
+    ASSERT_NO_FATAL_FAILURE(renameThenChoose(entries, "Arvelle", "Arvor", "Brenadec"));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    EXPECT_EQ(names(entries), (QStringList{"Arvor", "Brenadec"}));
+    EXPECT_TRUE(QFileInfo::exists(shields + "Arvor.ptg"));
+    EXPECT_FALSE(QFileInfo::exists(shields + "Arvelle.ptg"));
+    ASSERT_TRUE(choose({"d_AR", "mnAR_Enregistrer"}));
+    EXPECT_TRUE(bytesOf(bretagneText()).contains("Arvor"));
+
+    ASSERT_TRUE(clickRow(entries, "Arvor"));
+    QLabel* shield = shown<QLabel>("im_ECU");
+    ASSERT_TRUE(shield);
+    EXPECT_FALSE(shield->pixmap().isNull()) << "the entry shows no shield";
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(shown<QPushButton>("btARde")));
+    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(dialogs().lastText(), "To open an existing drawing, double-click the drawing.\nReplace the file: Arvor.ptg");
+    EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+
+    // The shield opened by a double click on it; the entry renamed again.
+    doubleClick(shield);
+    ASSERT_EQ(window().documents().documentWindows().size(), 1);
+    ASSERT_NO_FATAL_FAILURE(renameThenChoose(entries, "Arvor", "Arzon", "Brenadec"));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_EQ(dialogs().lastText(), "The document " + QDir::toNativeSeparators(shields + "Arvor.ptg")
+                                        + " is open: close it before renaming the entry \u201cArvor\u201d, which keeps "
+                                          "its name.");
+    EXPECT_EQ(names(entries), (QStringList{"Arvor", "Brenadec"}));
+    EXPECT_TRUE(QFileInfo::exists(shields + "Arvor.ptg"));
 }
 
 } // namespace

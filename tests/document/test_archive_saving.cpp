@@ -1,4 +1,5 @@
 #include "ArchiveFixture.h"
+#include "document/model/ArchiveCopy.h"
 
 #include "pictures/PictureArt.h"
 #include "pictures/PictureWriters.h"
@@ -185,6 +186,37 @@ TEST(ArchiveSaving, CopiesFollowTheirOwnNames)
     f.env.archive.oldFormat = true;
     ASSERT_TRUE(doc->EnregistrerCopieVue(doc->CheminPtg, f.docs() + "Vue.ptg", 3, &error)) << error.toStdString();
     EXPECT_EQ(readMembers(f.docs() + "Vue.ptg").size(), 4u);
+}
+
+// A document moved under another name (the entry of an armorial renamed): its
+// members follow the new name, those of an archive renamed outside the program
+// (still named after its former name) too; a file of the new name is replaced
+// and the old file goes. A file that is no archive moves nothing.
+TEST(ArchiveSaving, AMovedDocumentFollowsItsNewName)
+{
+    ArchiveFixture f;
+    auto doc = f.savedTwoLayers();
+    const Members saved = readMembers(doc->CheminPtg);
+    ASSERT_TRUE(QFile::rename(doc->CheminPtg, f.docs() + "Loup.ptg"));
+    ASSERT_TRUE(testsupport::writeFile(f.docs() + "Ours.ptg", "an older bear"));
+    QString error;
+    ASSERT_TRUE(archivecopy::moveDocument(f.docs() + "Loup.ptg", f.docs() + "Ours.ptg", &error))
+        << error.toStdString();
+    EXPECT_EQ(QDir(f.docs()).entryList(QDir::Files | QDir::Hidden), QStringList{"Ours.ptg"});
+    const Members moved = readMembers(f.docs() + "Ours.ptg");
+    ASSERT_EQ(moved.size(), saved.size());
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        EXPECT_EQ(moved[i].first, "Ours" + saved[i].first.mid(4));
+        EXPECT_EQ(moved[i].second, saved[i].second);
+    }
+    auto read = f.read(f.docs() + "Ours.ptg");
+    ASSERT_TRUE(read) << f.dialogs.lastText().toStdString();
+    EXPECT_EQ(read->Images[1].Nom, "Aigle");
+
+    ASSERT_TRUE(testsupport::writeFile(f.docs() + "Faux.ptg", "no archive"));
+    EXPECT_FALSE(archivecopy::moveDocument(f.docs() + "Faux.ptg", f.docs() + "Cerf.ptg", &error));
+    EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(f.docs() + "Faux.ptg"))) << error.toStdString();
+    EXPECT_EQ(QDir(f.docs()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Faux.ptg", "Ours.ptg"}));
 }
 
 TEST(ArchiveSaving, FiltersOnlyUpdateAndWorkingFolderRefresh)

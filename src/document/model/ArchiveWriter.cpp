@@ -1,6 +1,7 @@
 // Saving a document: its working folder written, then packed into its archive.
 #include "document/model/Document.h"
 
+#include "document/model/ArchiveCopy.h"
 #include "document/model/ArchivePacking.h"
 #include "document/model/DocumentTexts.h"
 #include "document/model/FvtLines.h"
@@ -464,31 +465,14 @@ try {
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(CheminPtg).absoluteFilePath())
         return true; // the archive is its own copy
 
-    // The copy is made beside the target, its members renamed, and only then
-    // put in the target's place.
-    const QString part = joinPath(folderPart(QFileInfo(target).absoluteFilePath()),
-                                  QStringLiteral(".") + fileNamePart(target) + QStringLiteral(".part~"));
-    bool done = CopierFichier(CheminPtg, part, &why);
-    if (!done) {
-        QFile::remove(part);
-        run.wrote(false, target, why);
-        return report(error, run.error());
-    }
-    if (done) {
-        SafeZip zip;
-        done = zip.open(part, SafeZip::OpenMode::Update)
-            && ptgmembers::renameAfter(zip, NomSansExtension(CheminPtg).size(), newName, &why) && zip.commit();
-        if (!done && why.isEmpty())
-            why = zip.errorString();
-    }
-    if (done)
-        done = moveIntoPlace(part, target, &why);
-    if (!done) {
-        QFile::remove(part);
-        run.failPacking(why);
-        return report(error, run.error());
-    }
-    return true;
+    archivecopy::Failure failed;
+    if (archivecopy::copyRenamed(CheminPtg, target, NomSansExtension(CheminPtg).size(), &failed))
+        return true;
+    if (failed.copying)
+        run.wrote(false, target, failed.reason);
+    else
+        run.failPacking(failed.reason);
+    return report(error, run.error());
 } catch (const std::bad_alloc&) {
     return outOfMemory(m_env.language, error);
 }
