@@ -930,6 +930,45 @@ TEST_F(WindowJourney, TheDrawingPageAsksToKeepOnlyWhatWasDrawn)
     EXPECT_TRUE(pictures() == before);
 }
 
+// A fast stroke of the pencil on the drawing page, its mouse positions far
+// apart, is a line: each position is joined to the last, and the layer keeps
+// the line once the page is confirmed (it kept a dot per position).
+TEST_F(WindowJourney, ThePencilDrawsALine)
+{
+    start(2);
+    newShield();
+    newOpaqueField();
+    const QImage before = active()->document().Images.at(1).Image.copy();
+    ASSERT_TRUE(choose({"d_OP", "mnOP01"}));
+    QWidget* canvas = documentCanvas();
+    ASSERT_TRUE(canvas);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(60, 80));
+    for (const int x : {110, 160, 210})
+        QTest::mouseMove(canvas, QPoint(x, 80));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(210, 80));
+    settle();
+    dialogs().answerNext(DialogButton::Yes);
+    ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QStringLiteral("cnDESSok_bt"))));
+
+    // The painted places of the layer, and the row through their middle.
+    const QImage after = active()->document().Images.at(1).Image;
+    ASSERT_EQ(after.size(), before.size());
+    const auto painted = [&](int x, int y) { return after.pixel(x, y) != before.pixel(x, y); };
+    QRect drawn;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (painted(x, y))
+                drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty()) << "nothing was drawn";
+    EXPECT_GT(drawn.width(), 4 * drawn.height()) << "the stroke is not a horizontal line";
+    const int middle = drawn.center().y();
+    int gaps = 0;
+    for (int x = drawn.left(); x <= drawn.right(); ++x)
+        gaps += !painted(x, middle);
+    EXPECT_EQ(gaps, 0) << "the stroke is broken along its row " << middle << " from " << drawn.left() << " to "
+                       << drawn.right();
+}
+
 // Copy (group) and Cut (group) on a picture that belongs to no group say that
 // a group needs associated pictures, and the layers stay as they were (copy
 // said nothing; cut asked to delete the associated pictures, then did nothing).

@@ -91,6 +91,28 @@ TEST_F(Overlays, TheList)
     EXPECT_TRUE(o.CalquesDessin.empty());
 }
 
+// The pencil joins each point of a stroke to the last, on the overlay and on
+// the display, however far apart the mouse gave them; a new stroke starts
+// where it is pressed, joined to nothing before.
+TEST_F(Overlays, ThePencilJoinsEachPointToTheLast)
+{
+    o.AjouterCalqueDessin(QStringLiteral("d"));
+    o.DESS_TraiterOuts(kPencil);
+    down({10, 50});
+    move({40, 50});
+    move({40, 80});
+    EXPECT_TRUE(up({40, 80}));
+    down({70, 10});
+    EXPECT_TRUE(up({70, 10}));
+    const Ensv& overlay = o.CalquesDessin[0];
+    for (const QPoint p : {QPoint(10, 50), QPoint(25, 50), QPoint(40, 50), QPoint(40, 65), QPoint(40, 80)}) {
+        EXPECT_EQ(overlay.mask.at(p.y(), p.x()), 100) << p.x() << "," << p.y();
+        EXPECT_TRUE(CouleursEgales(pixel(display, p), kGold)) << p.x() << "," << p.y();
+    }
+    for (const QPoint p : {QPoint(55, 45), QPoint(70, 30), QPoint(55, 25)})
+        EXPECT_EQ(overlay.mask.at(p.y(), p.x()), 0) << p.x() << "," << p.y() << ": the strokes are joined";
+}
+
 TEST_F(Overlays, PencilLineAndEraser)
 {
     o.AjouterCalqueDessin(QStringLiteral("d"));

@@ -204,12 +204,20 @@ void DrawingOverlays::paintLine(QImage& picture, QPoint from, QPoint to, const P
     touched |= strokeBounds(from, to, pen.width) & QRect(QPoint(0, 0), picture.size());
 }
 
-QRect DrawingOverlays::pencil(Ensv& overlay, QImage& display, QPoint at, const Pen& pen) const
+QRect DrawingOverlays::pencil(Ensv& overlay, QImage& display, QPoint at, const Pen& pen)
 {
-    // No line joins successive points: the pen's width makes the stroke.
+    // Each point is joined to the last of the stroke, however fast the mouse
+    // went: the stroke is a line, never a row of dots.
     QRect touched;
-    paintDot(overlay.picture, at, pen, touched);
-    paintDot(display, at, pen, touched);
+    if (!m_pencilDown || at == m_pencilLast) {
+        paintDot(overlay.picture, at, pen, touched);
+        paintDot(display, at, pen, touched);
+    } else {
+        paintLine(overlay.picture, m_pencilLast, at, pen, touched);
+        paintLine(display, m_pencilLast, at, pen, touched);
+    }
+    m_pencilDown = true;
+    m_pencilLast = at;
     return touched;
 }
 
@@ -287,6 +295,7 @@ QRect DrawingOverlays::DESS_MouseDown(const Document& doc, QPoint at, const Pen&
     if (!overlay || !overlay->active)
         return {};
     drawing = true;
+    m_pencilDown = false;
     QRect touched;
     switch (tool) {
     case kPencil: touched = pencil(*overlay, display, at, pen); break;

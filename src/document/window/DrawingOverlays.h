@@ -132,7 +132,7 @@ public:
 private:
     void paintDot(QImage& picture, QPoint at, const Pen& pen, QRect& touched) const;
     void paintLine(QImage& picture, QPoint from, QPoint to, const Pen& pen, QRect& touched) const;
-    QRect pencil(Ensv& overlay, QImage& display, QPoint at, const Pen& pen) const;
+    QRect pencil(Ensv& overlay, QImage& display, QPoint at, const Pen& pen);
     QRect erase(QPoint at, double scale);
     void markPainted(Ensv& overlay) const;
     void pick(const QImage& display, QPoint at);
@@ -142,6 +142,9 @@ private:
     const Document* m_owner = nullptr;
     QSize m_size;
     QPoint m_pointer;
+    // The last point of the pencil's stroke, once the stroke has one.
+    bool m_pencilDown = false;
+    QPoint m_pencilLast;
 };
 
 // Composes the display of the drawing module: the layer under work with the
