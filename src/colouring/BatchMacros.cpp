@@ -351,15 +351,16 @@ Outcome MacroFiltresForme(int kind, const QString& path, RenderingRun& run)
     CollectedMessages messages;
     const bool wasRunning = run.env.MacroEnCours;
     run.env.MacroEnCours = true;
-    HeardWork heard(run.env.background);
     BackgroundWork* const runner = run.env.background;
+    BackgroundWork* const own = run.background ? run.background : runner;
+    HeardWork heard(own);
     run.env.background = &heard;
     std::unique_ptr<Document> doc;
     bool done = false;
     bool leftAsItIs = false;
     try {
         doc = LirePtg(run.env, path, run.settings, run.vectors, messages);
-        run.env.background = runner;
+        run.env.background = own;
         if (heard.stopped()) {
             // Stopped by its user, even once read: nothing is written.
         } else if (!doc) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class BackgroundWork;
 class DialogService;
 class VectorLayers;
 struct DocumentEnvironment;
@@ -77,6 +78,9 @@ struct RenderingRun {
     EnsFIL filters;     // kind 1: FiltresValides
     QImage shape;       // kind 4: ImageFormeMacro
     QString shapeName;  // kind 4: NomFormeMacro
+    // How the documents' reading and writing run: the run's own way (no
+    // window of their own over the run's), else the environment's.
+    BackgroundWork* background = nullptr;
 };
 
 // Kinds 1 and 4 on one archive (MacroFiltresForme): a document of the standard

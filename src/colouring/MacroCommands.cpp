@@ -12,6 +12,7 @@
 #include "common/MainEnvironment.h"
 #include "document/window/DocumentCommands.h"
 #include "document/window/DocumentHost.h"
+#include "document/window/WindowedWork.h"
 #include "document/filters/FilterList.h"
 #include "language/Translation.h"
 #include "text/FolderListing.h"
@@ -185,18 +186,12 @@ void MacroCommands::MA00_LancerTrait()
             DialogKind::Warning);
         return;
     }
-    // The question names the buttons that stop the run by their captions: the
-    // abandon button, and the Cancel of the progress window of a document's
-    // opening for the macros that open documents.
+    // The question names the button that stops the run by its caption: the
+    // abandon button, in view for the whole run.
     const QString abandonCaption =
         m_window ? m_window->tsxc_btAban->text().remove(u'&') : text(kAbandon, "Abandon du traitement");
     QString question =
         text(macrotexts::kToStop, "Pour interrompre le traitement : cliquez sur « %1 ».").arg(abandonCaption);
-    if (TypeMacro == macros::kFilters || TypeMacro == macros::kShape)
-        question += u'\n'
-            + text(macrotexts::kToStopOpening,
-                   "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement.")
-                  .arg(text(commontexts::kCancel, "Annuler"));
     // The folder the run rewrites, as the file panel shows it; then one
     // sentence on two entries of the table.
     const QString folder = m_area.host().folder();
@@ -231,8 +226,10 @@ void MacroCommands::MA00_LancerTrait()
 
     PtgReadSettings settings;
     settings.filterPictures = m_documents.host().filterPictures();
+    if (!m_unshown)
+        m_unshown = std::make_unique<UnshownWork>();
     m_rendering.reset(new macros::RenderingRun{m_documents.environment(), m_documents.vectorLayers(), settings,
-                                                m_filtresValides, ImageFormeMacro, NomFormeMacro});
+                                                m_filtresValides, ImageFormeMacro, NomFormeMacro, m_unshown.get()});
     const int kind = TypeMacro;
     MacroRunner::Process process = [this, kind](const QString& path) {
         switch (kind) {

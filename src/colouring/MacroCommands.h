@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class BackgroundWork;
+
 class ColouringArea;
 class DocumentCommands;
 class MacroRunner;
@@ -74,5 +76,8 @@ private:
     QPointer<MacroWindow> m_window;
     std::unique_ptr<MacroRunner> m_runner;
     std::unique_ptr<macros::RenderingRun> m_rendering;
+    // The documents of a run are read and written with no window of their
+    // own: the macro window's abandon button is the run's one stop button.
+    std::unique_ptr<BackgroundWork> m_unshown;
     bool m_hourglass = false;
 };

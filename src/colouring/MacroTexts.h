@@ -4,7 +4,6 @@
 namespace macrotexts {
 
 constexpr int kToStop = 30;        // "Pour interrompre le traitement : cliquez sur « %1 »."
-constexpr int kToStopOpening = 31; // "Pendant l'ouverture d'un document, « %1 » dans sa fenêtre interrompt aussi le traitement."
 constexpr int kDocumentOf = 32;    // "Document %1 sur %2 : %3"
 constexpr int kDoneOf = 33;        // "Documents traités : %1 sur %2"
 // The reasons a document was left aside or failed.

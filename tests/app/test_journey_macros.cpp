@@ -1,8 +1,8 @@
 // A batch macro as a user runs it from the Operations menu over a folder of
-// documents, and stops it while it runs: with the Cancel of the window a
-// document opens behind, or with the macro window's abandon button. The
-// documents not reached stay as they were, and the macro window says which
-// documents were done and which were not.
+// documents, and stops it while it runs with the macro window's abandon
+// button, the one stop button in view for the whole run. The documents not
+// reached stay as they were, and the macro window says which documents were
+// done and which were not.
 #include "JourneyFixture.h"
 
 #include "document/model/Document.h"
@@ -164,19 +164,36 @@ struct MacroJourney : Journey {
         ASSERT_TRUE(button(close)) << "the run ended";
     }
     // The shape macro run over the folder: the user answers the questions
-    // (the run's first) with `answers`, and does `act` once the second
-    // document was opened.
-    void runActingAtTheSecondDocument(const std::function<void()>& act, const QList<DialogButton>& answers)
+    // (the run's first) with `answers`, and does `act` once, as soon as the
+    // macro window says document `n` is worked on; `seen` gets each progress
+    // line the window showed while its abandon button could be clicked.
+    void runActingAt(int n, const std::function<void()>& act, const QList<DialogButton>& answers,
+                     QStringList* seen = nullptr)
     {
-        OpeningWindows openings;
-        openings.hidden = [&](QDialog*, int n) {
-            if (n == 2)
-                QTimer::singleShot(0, &window(), act);
-        };
+        QAbstractButton* abandon = button(QStringLiteral("Abandon the processing"));
+        ASSERT_TRUE(abandon);
+        const QString document = QStringLiteral("Document %1 of ").arg(n);
+        bool acted = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &window(), [&] {
+            const QString line = progressLine();
+            if (seen && !line.isEmpty() && !seen->contains(line) && abandon->isVisible() && abandon->isEnabled())
+                seen->append(line);
+            if (!acted && line.startsWith(document)) {
+                acted = true;
+                act();
+            }
+        });
+        watch.start(0);
         for (const DialogButton answer : answers)
             dialogs().answerNext(answer);
         ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
         waitForTheEnd();
+        EXPECT_TRUE(acted) << "the run never reached document " << n;
+    }
+    void runActingAtTheSecondDocument(const std::function<void()>& act, const QList<DialogButton>& answers)
+    {
+        runActingAt(2, act, answers);
     }
     // The menus are usable again once the run ended.
     void menusAreBack()
@@ -188,51 +205,40 @@ struct MacroJourney : Journey {
 
 } // namespace
 
-// The Cancel of the window the second document opens behind stops the run:
-// that document and the ones after it stay as they were, the first is
-// rewritten, and the macro window names both. The question before the run
-// named the buttons that stop it, by the captions the user sees.
-TEST_F(MacroJourney, TheCancelOfADocumentsOpeningStopsTheRun)
+// The run keeps one stop button in view from its first document to its last:
+// no window of a document's own comes over the macro window (one came for each
+// document, its Cancel in view a tenth of a second), the abandon button is
+// shown and usable at every document, and the question before the run names
+// it alone. Clicked while the third document is worked on, it stops the run
+// before the fourth once the user confirms.
+TEST_F(MacroJourney, OneStopButtonStaysInViewForTheWholeRun)
 {
     start(2);
     makeFolder();
     chooseShapeMacro();
-    ASSERT_TRUE(button(QStringLiteral("Abandon the processing")));
+    QAbstractButton* abandon = button(QStringLiteral("Abandon the processing"));
+    ASSERT_TRUE(abandon);
 
-    QString opening, progress;
     OpeningWindows openings;
-    openings.shown = [&](QDialog* shown, int n) {
-        if (n != 2)
-            return;
-        opening = shown->windowTitle();
-        progress = progressLine();
-        // The user presses its Cancel once it shows.
-        QTimer::singleShot(0, shown, [shown] {
-            for (QPushButton* cancel : shown->findChildren<QPushButton*>())
-                if (cancel->text() == QStringLiteral("Cancel") && cancel->isVisible() && cancel->isEnabled())
-                    QTest::mouseClick(cancel, Qt::LeftButton);
-        });
-    };
-    dialogs().answerNext(DialogButton::Yes);
-    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
-    waitForTheEnd();
+    QStringList seen;
+    runActingAt(
+        3, [abandon] { QTest::mouseClick(abandon, Qt::LeftButton); }, {DialogButton::Yes, DialogButton::Yes}, &seen);
 
-    ASSERT_EQ(dialogs().shown().size(), 1) << dialogs().lastText().toStdString();
+    EXPECT_EQ(openings.count, 0) << "a window of a document's own came over the run";
+    EXPECT_EQ(seen, (QStringList{"Document 1 of 4: Alpha.ptg", "Document 2 of 4: Beta.ptg",
+                                 "Document 3 of 4: Gamma.ptg"}));
+    ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
     const QString question = dialogs().shown().front().text;
-    EXPECT_TRUE(question.startsWith(QStringLiteral("To stop the processing, click “Abandon the processing”.\n"
-                                                   "While a document is opening, “Cancel” in its window stops "
-                                                   "the processing as well.")))
+    EXPECT_TRUE(question.startsWith(QStringLiteral("To stop the processing, click “Abandon the processing”.\n\n")))
         << question.toStdString();
-    EXPECT_EQ(opening, QStringLiteral("Opening… Beta.ptg"));
-    EXPECT_EQ(progress, QStringLiteral("Document 2 of 4: Beta.ptg"));
-
-    EXPECT_EQ(rewritten(), QStringList{"Alpha.ptg"}) << "Beta, Gamma and Shape are left as they were";
-    EXPECT_FALSE(QFileInfo::exists(programFolder() + QStringLiteral("/temp/Beta"))) << "nothing of the opening stays";
+    EXPECT_TRUE(dialogs().shown().back().text.contains(QStringLiteral("Shape.ptg")))
+        << "the stop question names the next document";
+    EXPECT_EQ(rewritten(), (QStringList{"Alpha.ptg", "Beta.ptg", "Gamma.ptg"}));
     const QString said = memo();
-    EXPECT_TRUE(said.contains(QStringLiteral("Documents done: 1 of 4 (Alpha.ptg)"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("Processing stopped; documents left untouched: Beta.ptg, Gamma.ptg, Shape.ptg")))
+    EXPECT_TRUE(said.contains(QStringLiteral("Documents done: 3 of 4 (Alpha.ptg, Beta.ptg, Gamma.ptg)")))
         << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("Failed"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Processing stopped; documents left untouched: Shape.ptg")))
+        << said.toStdString();
     menusAreBack();
 }
 
@@ -247,18 +253,9 @@ TEST_F(MacroJourney, TheAbandonButtonStopsTheRunBeforeTheNextDocument)
 
     QAbstractButton* abandon = button(QStringLiteral("Abandon the processing"));
     ASSERT_TRUE(abandon);
-    OpeningWindows openings;
-    openings.hidden = [&](QDialog*, int n) {
-        if (n != 2)
-            return;
-        // The second document is opened and being written: the user presses
-        // the abandon button.
-        QTimer::singleShot(0, abandon, [abandon] { QTest::mouseClick(abandon, Qt::LeftButton); });
-    };
-    dialogs().answerNext(DialogButton::Yes); // the run
-    dialogs().answerNext(DialogButton::Yes); // its stop
-    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
-    waitForTheEnd();
+    // Yes to the run, Yes to its stop.
+    runActingAtTheSecondDocument([abandon] { QTest::mouseClick(abandon, Qt::LeftButton); },
+                                 {DialogButton::Yes, DialogButton::Yes});
 
     ASSERT_EQ(dialogs().shown().size(), 2) << dialogs().lastText().toStdString();
     const QString stop = dialogs().shown().back().text;

@@ -15,7 +15,27 @@
 #include <memory>
 
 namespace {
+
+// Runs the work on a thread of its own, the calling thread's events going on
+// meanwhile (`tick` every 50 ms), until the work has ended.
+void runOnThread(const std::function<void(WorkProgress&)>& work, WorkProgress& progress,
+                 const std::function<void()>& tick)
+{
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([&work, &progress] { work(progress); }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer timer;
+    timer.setInterval(50);
+    if (tick)
+        QObject::connect(&timer, &QTimer::timeout, &loop, tick);
+    thread->start();
+    timer.start();
+    loop.exec();
+    thread->wait();
+    timer.stop();
 }
+
+} // namespace
 
 bool WindowedWork::run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work)
 {
@@ -35,23 +55,12 @@ bool WindowedWork::run(const QString& caption, bool cancellable, const std::func
     QObject::connect(&window, &WorkProgressWindow::cancelClicked, &window, [&progress] { progress.cancel(); });
     window.show();
 
-    QEventLoop loop;
-    std::unique_ptr<QThread> thread(QThread::create([&work, &progress] { work(progress); }));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    QTimer timer;
-    timer.setInterval(50);
-    const auto show = [&] {
+    // User input reaches only the progress window meanwhile (it is modal).
+    runOnThread(work, progress, [&] {
         window.setPermille(progress.permille());
         if (progress.countsItems())
             window.setCount(progress.done(), progress.total());
-    };
-    QObject::connect(&timer, &QTimer::timeout, &window, show);
-    thread->start();
-    timer.start();
-    // User input reaches only the progress window meanwhile (it is modal).
-    loop.exec();
-    thread->wait();
-    timer.stop();
+    });
     window.setPermille(1000);
     window.hide();
     if (active) {
@@ -62,4 +71,11 @@ bool WindowedWork::run(const QString& caption, bool cancellable, const std::func
         focus->setFocus(Qt::OtherFocusReason);
     // A Cancel pressed after the work's last look counts all the same.
     return progress.cancelled();
+}
+
+bool UnshownWork::run(const QString&, bool, const std::function<void(WorkProgress&)>& work)
+{
+    WorkProgress progress;
+    runOnThread(work, progress, {});
+    return false;
 }

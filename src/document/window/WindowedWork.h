@@ -20,3 +20,13 @@ private:
     QPointer<QWidget> m_parent;
     const LanguageState* m_language;
 };
+
+// Long work run on a thread of its own with no window of its own: the calling
+// thread keeps painting windows and hearing clicks meanwhile. For work whose
+// progress and stop button another window shows for its whole length (a batch
+// run's macro window): no window comes and goes over it, and no click is lost.
+// The work is never cancelled from here.
+class UnshownWork : public BackgroundWork {
+public:
+    bool run(const QString& caption, bool cancellable, const std::function<void(WorkProgress&)>& work) override;
+};
