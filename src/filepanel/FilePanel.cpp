@@ -524,6 +524,8 @@ bool FilePanel::ConfigurerGestion(FileOperation operation)
     beginOperation(operation);
     return m_env.openModule(MainEnvironment::kFilePanelOpening, [this, operation]() -> QString {
         reset();
+        // The macros run over the folder shown: a click on a folder chooses it.
+        dlDO->setOpensOnClick(operation == FileOperation::ChooseMacroDocument);
         const operations::Row* row = operations::find(operation);
         if (!row)
             return QStringLiteral("%1 ?").arg(operationCode(operation));

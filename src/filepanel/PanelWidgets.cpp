@@ -53,10 +53,19 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent)
         emit lineOpened();
     });
     // The open folder clicked again: its files are read again (a file added
-    // meanwhile shows), its lines kept.
+    // meanwhile shows), its lines kept. Another folder clicked opens where a
+    // click chooses. (The second click of a double click then lands on the
+    // lines of the folder opened: a press, which opens nothing more.)
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (!item || item->data(Qt::UserRole).toString() != m_folder)
+        if (!item)
             return;
+        const QString folder = item->data(Qt::UserRole).toString();
+        if (folder != m_folder) {
+            // Once the click is over: the lines it landed on are replaced.
+            if (m_opensOnClick)
+                QMetaObject::invokeMethod(this, [this, folder] { setDirectory(folder); }, Qt::QueuedConnection);
+            return;
+        }
         emit folderFollowed(m_folder);
         emit folderChanged();
     });

@@ -44,6 +44,9 @@ public:
     // Opens the folder: the lines follow, then folderFollowed and folderChanged.
     void setDirectory(const QString& folder);
     const QString& directory() const { return m_folder; }
+    // A single click on a line opens its folder too (where the folder chosen
+    // is the one the work will run on).
+    void setOpensOnClick(bool opens) { m_opensOnClick = opens; }
 
 signals:
     // The folder shown (the file list follows it), then the folder changed
@@ -56,6 +59,7 @@ signals:
 private:
     void fill();
     QString m_folder;
+    bool m_opensOnClick = false;
 };
 
 // The files of a folder matching a mask, one model reset per reading (a folder

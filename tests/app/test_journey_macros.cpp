@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -443,3 +444,38 @@ TEST_F(MacroJourney, TheCloseAfterARunStillClosesInAnotherLanguage)
     EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
     EXPECT_FALSE(macros->isVisible());
 }
+
+namespace {
+
+// In the macro page one click on a folder chooses it: the folder opens, its
+// documents are listed, and the run's question names it (the run took the
+// folder open before, which only a double click changed).
+TEST_F(MacroJourney, OneClickOnAFolderChoosesIt)
+{
+    start(2);
+    makeFolder();
+    ASSERT_TRUE(QDir().mkpath(documents() + QStringLiteral("Autres")));
+    makeDocument(QStringLiteral("Autres/Delta.ptg"), 840, 1080);
+    chooseShapeMacro();
+    auto* folders = window().findChild<QListWidget*>(QStringLiteral("dlDO"));
+    ASSERT_TRUE(folders && folders->isVisible());
+    QListWidgetItem* line = nullptr;
+    for (int row = 0; row < folders->count() && !line; ++row)
+        if (folders->item(row)->text().trimmed() == QStringLiteral("Autres"))
+            line = folders->item(row);
+    ASSERT_TRUE(line) << "no line of the folder";
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(line).center());
+    settle();
+    EXPECT_EQ(panelFiles()->names(), QStringList{"Delta.ptg"});
+
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(click(button(QStringLiteral("Start processing"))));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_TRUE(dialogs().lastText().contains(QStringLiteral("The PTG documents of this folder will be rewritten: ")
+                                              + QDir::toNativeSeparators(documents() + QStringLiteral("Autres"))
+                                              + u'\n'))
+        << dialogs().lastText().toStdString();
+}
+
+} // namespace
