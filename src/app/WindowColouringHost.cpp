@@ -47,6 +47,7 @@ public:
         if (QWidget* panel = m.filePanel.page())
             panel->setEnabled(enabled);
     }
+    void layerListAside(bool aside) override { m.layers.setVisible(!aside); }
     TinctureChoice layerPanelChoice() const override { return {m.layers.tsxh_cbMotif, m.layers.imgbtOK}; }
     TinctureChoice textPanelChoice() const override
     {

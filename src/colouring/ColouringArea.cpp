@@ -50,6 +50,7 @@ public:
     QString folder() const override { return {}; }
     void refreshFolder() override {}
     void setFolderPanelEnabled(bool) override {}
+    void layerListAside(bool) override {}
     TinctureChoice layerPanelChoice() const override { return {}; }
     TinctureChoice textPanelChoice() const override { return {}; }
 };

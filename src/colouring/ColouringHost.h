@@ -42,6 +42,10 @@ public:
     // The motif combos of the other areas' pages that colouring fills with the
     // plain tinctures of the palette shown. A choice whose page is not built
     // yet has no combo.
+    // The layer list below the module page steps aside (true) while the semé
+    // editor shows, which works on no layer: the editor's work picture takes
+    // the column's height; false brings it back.
+    virtual void layerListAside(bool aside) = 0;
     // The layer panel's tsxh_cbMotif and its sample imgbtOK.
     virtual TinctureChoice layerPanelChoice() const = 0;
     // The editor's text panel's tsxh_cbMotifV and its sample imgVtgMotif.

@@ -175,6 +175,9 @@ ColouringPage::ColouringPage(ColouringArea& area, ColouringTool& tool, QWidget* 
     semeScroll->setWidget(semePanel);
     contentwidth::follow(semeScroll);
     semeScroll->hide();
+    // While the editor shows, however it comes and goes, the layer list steps
+    // aside for its work picture.
+    semeScroll->installEventFilter(this);
     work->addWidget(semeScroll, 1);
     layout->addWidget(semePanel->actionsBar);
     semePanel->actionsBar->hide();
@@ -524,6 +527,8 @@ void ColouringPage::editReturn(bool semes, bool light)
 
 bool ColouringPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == semeScroll && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_area.host().layerListAside(event->type() == QEvent::Show);
     if (event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kCopySource = 400;
 constexpr int kCopySide = 120;
-constexpr int kMargin = 20;
 
 // The class test on raw channels: no branch on the switch inside the loop.
 struct ClassTest {
@@ -213,8 +212,8 @@ qint64 colourClass(QImage& picture, ClassBounds& bounds, QPoint at, PixelRGB col
 
 QRect DimensionnerSeme(QSize container, int width, int height)
 {
-    const int boxWidth = container.width() - kMargin;
-    const int boxHeight = container.height() - kMargin;
+    const int boxWidth = container.width() - kWorkMargin;
+    const int boxHeight = container.height() - kWorkMargin;
     if (width <= 0 || height <= 0 || boxWidth <= 0 || boxHeight <= 0)
         return {};
     const float ratio = float(height) / float(width);

@@ -53,9 +53,13 @@ qint64 paintClass(QImage& picture, const ClassBounds& bounds, const QImage& fill
 qint64 colourClass(QImage& picture, ClassBounds& bounds, QPoint at, PixelRGB colour, const QImage* fill);
 
 // Where the work picture of width x height shows inside a container: the box is
-// the container less 20 pixels each way; the picture keeps its ratio inside it
-// and is centred in the container.
+// the container less kWorkMargin pixels each way; the picture keeps its ratio
+// inside it and is centred in the container.
+inline constexpr int kWorkMargin = 20;
 QRect DimensionnerSeme(QSize container, int width, int height);
+// The least container in which a picture shows `side` pixels at least each way
+// (when the room the other way lets its ratio have them).
+inline QSize workRoomFor(int side) { return QSize(side + kWorkMargin, side + kWorkMargin); }
 
 // The picture pixel under a point of the shown picture (its displayed size),
 // mapped through the picture's own size; nothing outside it.

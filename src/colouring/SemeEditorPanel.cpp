@@ -105,8 +105,9 @@ SemeEditorPanel::SemeEditorPanel(ColouringArea& area, ColouringTool& tool, QWidg
     connect(motifBoard, &PreviewBoard::cellClicked, this, &SemeEditorPanel::S_Ajout_Model);
     workBox = new QWidget(this);
     workBox->setObjectName(QStringLiteral("pnTrv"));
-    // Room to click the zones of a motif in.
-    workBox->setMinimumSize(300, 300);
+    // Room to click the zones of a motif in: the work picture shows 300
+    // pixels at least each way.
+    workBox->setMinimumSize(semeedit::workRoomFor(300));
     workBox->setAutoFillBackground(true);
     S_imTrv = new SemeWorkView(workBox);
     S_imTrv->setObjectName(QStringLiteral("S_imTrv"));
@@ -216,8 +217,10 @@ void SemeEditorPanel::S_ListePrChange()
         cells.append(cell);
     }
     {
+        // It names the motif taken into the work picture: none of these yet.
         const QSignalBlocker quiet(S_cbM3);
         S_cbM3->addItems(m_entries);
+        S_cbM3->setCurrentIndex(-1);
     }
     // AfficherMotifsSeme: each motif tiled over four times its frame, then
     // brought down to the frame.
@@ -376,6 +379,12 @@ void SemeEditorPanel::S_AnnulerCreat()
     m_bounds = {};
     m_fills.clear();
     S_imTrv->setPicture(m_work);
+    // No motif is in work any more: none stays framed or named for the next opening.
+    motifBoard->frameCell(-1, false);
+    {
+        const QSignalBlocker quiet(S_cbM3);
+        S_cbM3->setCurrentIndex(-1);
+    }
     showTakenName(false);
     emit closed();
 }

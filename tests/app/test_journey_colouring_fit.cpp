@@ -3,7 +3,8 @@
 // tool, the filters panel and the models page, each opened from its menu on a
 // new arms, show their controls whole on each of their tabs: no caption or
 // list cut or covered, no tab behind the arrows, no page of controls that
-// scrolls sideways or down. The semé editor's work picture has room to work in.
+// scrolls sideways or down. The semé editor's work picture has room to work in:
+// the layer list, which it does not use, steps aside for it.
 #include "ColouringPageRoads.h"
 #include "JourneyFixture.h"
 
@@ -41,8 +42,9 @@ TEST_P(ColouringPagesFit, AtEachScreenSize)
                         problems.append(where + problem);
             };
             look();
-            // The semé editor's work area, as it opens.
-            if (const QWidget* work = root->findChild<QWidget*>(QStringLiteral("pnTrv")); work && work->isVisible()) {
+            // The semé editor's work picture, where the user clicks, as it
+            // opens on a semé of the usual size: 300 pixels at least each way.
+            if (const QWidget* work = root->findChild<QWidget*>(QStringLiteral("S_imTrv")); work && work->isVisible()) {
                 const QSize room = work->size();
                 if (room.width() < 300 || room.height() < 300)
                     problems.append(where + QStringLiteral("the semé work area is %1x%2").arg(room.width()).arg(room.height()));

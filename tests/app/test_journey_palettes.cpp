@@ -5,6 +5,7 @@
 
 #include "colouring/ColouringTexts.h"
 #include "colouring/PalettePage.h"
+#include "colouring/SemeEditorPanel.h"
 #include "pictures/PictureWriters.h"
 #include "pictures/Pixels.h"
 #include "widgets/PictureBox.h"
@@ -282,6 +283,39 @@ TEST_F(PalettesJourney, SavingASemeWithoutANameAsksForOne)
     EXPECT_EQ(dialogs().lastText(), text(kSemeNameFirst));
     EXPECT_EQ(QDir(semes).entryList(QDir::Files), before);
     EXPECT_EQ(QApplication::focusWidget(), name) << "the Name box waits for the name";
+}
+
+// The semé editor closed after a motif was taken opens again with no motif
+// framed or named over its empty work area: the motif taken is in the work
+// area, or none is shown as taken. The layer list steps aside while the
+// editor shows, and comes back when it is closed.
+TEST_F(PalettesJourney, TheSemeEditorReopensWithNoMotifFramedOverAnEmptyWorkArea)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_OP", "mnOP03"}));
+    auto* motifs = shown<PreviewBoard>(QStringLiteral("scbMotifs"));
+    ASSERT_TRUE(motifs);
+    ASSERT_TRUE(QTest::qWaitFor([motifs] { return motifs->cellCount() > 0 && motifs->isComplete(); }));
+    ASSERT_TRUE(clickCell(QStringLiteral("scbMotifs"), 0));
+    auto* named = shown<QComboBox>(QStringLiteral("S_cbM3"));
+    ASSERT_TRUE(named);
+    ASSERT_EQ(motifs->framedCell(), 0);
+    ASSERT_EQ(named->currentIndex(), 0);
+    const SemeEditorPanel* editor = window().findChild<SemeEditorPanel*>(QStringLiteral("p70_Semes"));
+    ASSERT_TRUE(editor);
+    ASSERT_FALSE(editor->workPicture().isNull()) << "the motif taken is not in the work area";
+
+    // The layer list stepped aside for the work picture; it is back once the editor is closed.
+    auto* layers = window().findChild<QWidget*>(QStringLiteral("Scbi"));
+    ASSERT_TRUE(layers);
+    EXPECT_FALSE(layers->isVisible());
+    ASSERT_TRUE(click(shown<QPushButton>(QStringLiteral("cnSEMEferm"))));
+    EXPECT_TRUE(layers->isVisible());
+    ASSERT_TRUE(choose({"d_OP", "mnOP03"}));
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_TRUE(editor->workPicture().isNull());
+    EXPECT_EQ(motifs->framedCell(), -1) << "a motif is framed over an empty work area";
+    EXPECT_EQ(named->currentIndex(), -1) << "a motif is named over an empty work area";
 }
 
 } // namespace
