@@ -78,9 +78,13 @@ void FileMenuCommands::FI10_EnregistrerCopiePTG()
     if (!window)
         return;
     Document& doc = window->document();
+    // The copy is of the archive as last saved: the question comes only when
+    // the document shown differs from it, or has none yet.
+    const bool saved = !doc.Modifie && !doc.ModifieVue && QFileInfo(doc.CheminPtg).isFile();
     const QString question = text(kSaveBeforeCopy) + kCrLf + QStringLiteral(" %1 ?").arg(doc.NomDocument);
-    const DialogButton answer = m_env.dialogs().ask(question, DialogKind::Confirmation,
-                                                    DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+    const DialogButton answer = saved ? DialogButton::No
+                                      : m_env.dialogs().ask(question, DialogKind::Confirmation,
+                                                            DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
     if (answer == DialogButton::Cancel)
         return;
     if (answer == DialogButton::Yes) {

@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -986,6 +987,30 @@ TEST_F(WindowJourney, GroupCommandsOnAPictureInNoGroupSaySo)
         EXPECT_EQ(dialogs().lastText(), window().context().text(627));
     }
     EXPECT_TRUE(pictures() == before);
+}
+
+// File > Save a copy right after File > Save asks nothing: the copy is made
+// from the file panel at once. Once the document has changed since, it asks
+// whether to save first.
+TEST_F(WindowJourney, SaveACopyAsksToSaveOnlyADocumentThatDiffersFromItsFile)
+{
+    start(2);
+    newShield();
+    ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
+    const QDir folder = QFileInfo(active()->document().CheminPtg).absoluteDir();
+    const QStringList saved = folder.entryList({QStringLiteral("*.ptg")}, QDir::Files);
+    dialogs().clear();
+    ASSERT_TRUE(choose({"d_FI", "mnFI10"}));
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.ptg")}, QDir::Files).size(), saved.size() + 1) << "no copy was made";
+
+    newOpaqueField();
+    dialogs().clear();
+    dialogs().answerNext(DialogButton::Cancel);
+    ASSERT_TRUE(choose({"d_FI", "mnFI10"}));
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    EXPECT_TRUE(dialogs().lastText().startsWith(window().context().text(139))) << dialogs().lastText().toStdString();
 }
 
 // File > Quit closes the program.
