@@ -194,4 +194,55 @@ TEST_F(Wheel, NoBoxOfAnyPageChangesUnderARestingPointer)
     EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
 }
 
+// The wheel over the parameter pages' tabs, a notch down then a notch up, with
+// and without a document (whose transformation tab is then hidden too): the
+// next tab shown is selected and its page shown, then the description page
+// again, whole.
+struct WheelOverTabs : Wheel, ::testing::WithParamInterface<bool> {};
+
+TEST_P(WheelOverTabs, ShowThePageSelected)
+{
+    start(2);
+    if (GetParam()) {
+        ASSERT_NO_FATAL_FAILURE(newShield());
+    }
+    QTabWidget* pages = window().pages().pgParams;
+    QTabBar* tabs = pages->tabBar();
+    ASSERT_EQ(pages->currentIndex(), 0);
+    int next = 1;
+    while (next < pages->count() && !tabs->isTabVisible(next))
+        ++next;
+    ASSERT_LT(next, pages->count());
+
+    ASSERT_NO_FATAL_FAILURE(turn(tabs, 1));
+    EXPECT_EQ(pages->currentIndex(), next) << "the wheel selected a hidden tab";
+    EXPECT_TRUE(pages->currentWidget()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(turn(tabs, -1));
+    ASSERT_EQ(pages->currentIndex(), 0);
+    QWidget* description = pages->currentWidget();
+    EXPECT_GE(description->height(), description->minimumSizeHint().height()) << "the page is squeezed";
+    ASSERT_TRUE(blazonBox());
+    EXPECT_GE(blazonBox()->height(), blazonBox()->minimumHeight());
+    EXPECT_TRUE(shownWidget(QStringLiteral("cbNPHG")));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutADocument, WheelOverTabs, ::testing::Bool());
+
+// Closing the last document selects a page without a tab: the description page
+// shows in its place, whole, from whatever page was shown.
+TEST_F(Wheel, ClosingTheLastDocumentShowsTheDescriptionPageWhole)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(newShield());
+    ASSERT_NO_FATAL_FAILURE(showParameterPage(MainPages::kTransformationPage));
+    ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
+    ASSERT_EQ(window().documents().DocumentActif(), nullptr);
+    QTabWidget* pages = window().pages().pgParams;
+    ASSERT_EQ(pages->currentIndex(), 0);
+    QWidget* description = pages->currentWidget();
+    EXPECT_GE(description->height(), description->minimumSizeHint().height()) << "the page is squeezed";
+    ASSERT_TRUE(blazonBox());
+    EXPECT_GE(blazonBox()->height(), blazonBox()->minimumHeight());
+}
+
 } // namespace
