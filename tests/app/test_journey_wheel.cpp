@@ -245,4 +245,63 @@ TEST_F(Wheel, ClosingTheLastDocumentShowsTheDescriptionPageWhole)
     EXPECT_GE(blazonBox()->height(), blazonBox()->minimumHeight());
 }
 
+// Whatever the board above shows (an index chosen, a list of the Lists menu,
+// the personal library), the rows below it stay where the user saw them.
+TEST_F(Wheel, TheRowsBelowTheBoardStayWhereTheyAre)
+{
+    start(2);
+    ASSERT_NO_FATAL_FAILURE(newShield());
+    const QStringList rows = {QStringLiteral("memText"), QStringLiteral("tsxw_rgTx"), QStringLiteral("cbINDX"),
+                              QStringLiteral("cbAPHG"), QStringLiteral("cbNPHG"), QStringLiteral("tsxc_ckFGN")};
+    const auto tops = [&] {
+        QStringList where;
+        for (const QString& row : rows)
+            where.append(row + u'@' + QString::number(shownTop(row)));
+        return where;
+    };
+    const QStringList seen = tops();
+    auto* index = shownWidget<RadioGroup>(QStringLiteral("tsxw_rgTx"));
+    ASSERT_TRUE(index);
+    const std::vector<std::pair<const char*, std::function<bool()>>> changes = {
+        {"Ext.", [&] { return click(index->button(0)); }},
+        {"Vtg", [&] { return click(index->button(2)); }},
+        {"Int.", [&] { return click(index->button(1)); }},
+        {"Lists > Charges", [&] { return choose({"d_LI", "mnLI06"}); }},
+        {"Lists > Shields", [&] { return choose({"d_LI", "mnLI01"}); }},
+        {"Lists > Partitions", [&] { return choose({"d_LI", "mnLI03"}); }},
+        {"Lists > Vtg charges", [&] { return choose({"d_LI", "mnLI99"}); }},
+        {"Libraries > personal library", [&] { return choose({"d_BB", "mnBB01"}); }},
+        {"Ext. again", [&] { return click(index->button(0)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        ASSERT_TRUE(change()) << name;
+        EXPECT_EQ(tops(), seen) << "after " << name;
+    }
+}
+
+// The size of a charge added has its caption, and each size its hint, in the
+// language chosen.
+struct ChargeSizeRow : Wheel, ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(ChargeSizeRow, SaysWhatItIs)
+{
+    start(GetParam().first);
+    ASSERT_TRUE(choose({"d_LI", "mnLI06"}));
+    auto* label = shownWidget<QLabel>(QStringLiteral("tsxw_lbTay"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), QString::fromUtf8(GetParam().second));
+    EXPECT_FALSE(label->toolTip().isEmpty());
+    auto* sizes = shownWidget<RadioGroup>(QStringLiteral("tsxw_Tay"));
+    ASSERT_TRUE(sizes);
+    QStringList hints;
+    for (QRadioButton* size : sizes->itemButtons())
+        hints.append(size->toolTip());
+    EXPECT_EQ(hints.size(), 4);
+    EXPECT_FALSE(hints.contains(QString()));
+    EXPECT_EQ(QSet<QString>(hints.begin(), hints.end()).size(), 4) << hints.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, ChargeSizeRow,
+                         ::testing::Values(std::pair{2, "Size:"}, std::pair{4, "Größe:"}));
+
 } // namespace
