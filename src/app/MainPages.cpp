@@ -3,6 +3,7 @@
 #include "language/Translation.h"
 #include "widgets/ReadingOrder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -118,6 +119,32 @@ private:
     int m_turned = 0; // the part of a notch turned so far (a fine wheel's steps)
 };
 
+// A page left while a control of it has the focus hands the focus to the tab
+// row first, as the next page shows: Qt would otherwise pass it on to the next
+// control of the side column, scrolling the column to it, and the tabs would
+// leave the pointer that turned them.
+class FocusStaysOnTheTabs final : public QObject {
+public:
+    explicit FocusStaysOnTheTabs(QTabWidget* pages) : QObject(pages), m_pages(pages)
+    {
+        for (int i = 0; i < pages->count(); ++i)
+            pages->widget(i)->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* page = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && page && m_pages->isVisible()
+            && page->isAncestorOf(QApplication::focusWidget()))
+            m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    QTabWidget* m_pages;
+};
+
 // Shows the tab bar of the parameter pages, without the tabs of the pages that
 // have no content.
 void showParamTabs(QTabWidget* pages)
@@ -128,6 +155,7 @@ void showParamTabs(QTabWidget* pages)
         pages->setTabVisible(page, false);
     pages->tabBar()->show();
     new ShownTabsWheel(pages);
+    new FocusStaysOnTheTabs(pages);
 }
 
 // Whatever selects a page (a tab clicked, the wheel, a key, a command), the

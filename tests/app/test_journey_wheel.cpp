@@ -197,7 +197,8 @@ TEST_F(Wheel, NoBoxOfAnyPageChangesUnderARestingPointer)
 // The wheel over the parameter pages' tabs, a notch down then a notch up, with
 // and without a document (whose transformation tab is then hidden too): the
 // next tab shown is selected and its page shown, then the description page
-// again, whole.
+// again, whole. The light profile was clicked before and the side column
+// scrolled down to the tabs: the column stays, the tabs under the pointer.
 struct WheelOverTabs : Wheel, ::testing::WithParamInterface<bool> {};
 
 TEST_P(WheelOverTabs, ShowThePageSelected)
@@ -213,12 +214,25 @@ TEST_P(WheelOverTabs, ShowThePageSelected)
     while (next < pages->count() && !tabs->isTabVisible(next))
         ++next;
     ASSERT_LT(next, pages->count());
+    auto* profile = shownWidget<QComboBox>(QStringLiteral("cbNPHG"));
+    ASSERT_TRUE(profile);
+    QTest::mouseClick(profile, Qt::LeftButton);
+    settle();
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(profile->hasFocus());
+    QScrollBar* column = window().findChild<QScrollArea*>(QStringLiteral("scSide"))->verticalScrollBar();
+    column->setValue(tabs->mapTo(window().pages().sidePanel, QPoint(0, 0)).y() - 40);
+    settle();
+    const int scrolled = column->value();
+    ASSERT_GT(scrolled, 0);
 
     ASSERT_NO_FATAL_FAILURE(turn(tabs, 1));
     EXPECT_EQ(pages->currentIndex(), next) << "the wheel selected a hidden tab";
     EXPECT_TRUE(pages->currentWidget()->isVisible());
+    EXPECT_EQ(column->value(), scrolled) << "the side column moved the tabs from under the pointer";
     ASSERT_NO_FATAL_FAILURE(turn(tabs, -1));
     ASSERT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(column->value(), scrolled);
     QWidget* description = pages->currentWidget();
     EXPECT_GE(description->height(), description->minimumSizeHint().height()) << "the page is squeezed";
     ASSERT_TRUE(blazonBox());
