@@ -3,6 +3,7 @@
 #include "language/Translation.h"
 #include "widgets/ReadingOrder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,9 +12,9 @@
 #include <QTabWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
-#include <algorithm>
-#include <iterator>
+#include <cstdlib>
 
 namespace {
 
@@ -80,11 +81,72 @@ constexpr ParamTab kParamTabs[] = {
     {7, "tsxc_7GRI", 290},  // "Grille"
 };
 
+// The wheel over a tab row turns to the next tab shown (towards the last for
+// a turn down, the first for a turn up), past the hidden ones, a tab a turn as
+// the row's own wheel does. At either end the turn goes on to the side column.
+class ShownTabsWheel final : public QObject {
+public:
+    explicit ShownTabsWheel(QTabWidget* pages) : QObject(pages), m_pages(pages)
+    {
+        pages->tabBar()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint angle = wheel->angleDelta();
+        m_turned += std::abs(angle.y()) >= std::abs(angle.x()) ? angle.y() : angle.x();
+        const int notches = m_turned / QWheelEvent::DefaultDeltasPerStep;
+        wheel->ignore();
+        if (notches == 0)
+            return true;
+        m_turned = 0;
+        const int step = notches > 0 ? -1 : 1;
+        for (int i = m_pages->currentIndex() + step; i >= 0 && i < m_pages->count(); i += step)
+            if (m_pages->isTabVisible(i) && m_pages->isTabEnabled(i)) {
+                m_pages->setCurrentIndex(i);
+                wheel->accept();
+                break;
+            }
+        return true;
+    }
+
+private:
+    QTabWidget* m_pages;
+    int m_turned = 0; // the part of a notch turned so far (a fine wheel's steps)
+};
+
+// A page left while a control of it has the focus hands the focus to the tab
+// row first, as the next page shows: Qt would otherwise pass it on to the next
+// control of the side column, scrolling the column to it, and the tabs would
+// leave the pointer that turned them.
+class FocusStaysOnTheTabs final : public QObject {
+public:
+    explicit FocusStaysOnTheTabs(QTabWidget* pages) : QObject(pages), m_pages(pages)
+    {
+        for (int i = 0; i < pages->count(); ++i)
+            pages->widget(i)->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* page = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && page && m_pages->isVisible()
+            && page->isAncestorOf(QApplication::focusWidget()))
+            m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    QTabWidget* m_pages;
+};
+
 // Shows the tab bar of the parameter pages, without the tabs of the pages that
-// have no content. Commands still select such a page (page 1 when a document
-// is opened or the last one closed): the description page is shown instead,
-// its tab selected. A page without a tab is never current: the bar would show
-// no tab selected, and would paint the hidden tab's caption at its corner.
+// have no content.
 void showParamTabs(QTabWidget* pages)
 {
     for (const ParamTab& tab : kParamTabs)
@@ -92,26 +154,35 @@ void showParamTabs(QTabWidget* pages)
     for (int page : MainPages::kParamsEmptyPages)
         pages->setTabVisible(page, false);
     pages->tabBar()->show();
-    QObject::connect(pages, &QTabWidget::currentChanged, pages, [pages](int index) {
-        const auto& empty = MainPages::kParamsEmptyPages;
-        if (std::find(std::begin(empty), std::end(empty), index) != std::end(empty))
-            pages->setCurrentIndex(0);
-    });
+    new ShownTabsWheel(pages);
+    new FocusStaysOnTheTabs(pages);
 }
 
-// The pages take the height of the one shown, not of the tallest: the short
-// description page leaves the board and the layer list their room, and a taller
-// page scrolls the side column while it shows.
-void sizeByShownPage(QTabWidget* pages)
+// Whatever selects a page (a tab clicked, the wheel, a key, a command), the
+// page shown is the page selected, and the pages take its height, not the
+// tallest's: the short description page leaves the board and the layer list
+// their room, and a taller page scrolls the side column while it shows.
+// A page whose tab is hidden is never current: commands still select such a
+// page (page 1 when a document is opened or the last one closed, the
+// transformation page without a document), and the description page is shown
+// instead, its tab selected; the bar would show no tab selected, and would
+// paint the hidden tab's caption at its corner. The sizes follow the page
+// current when the change is done, never the one a signal named on its way.
+void followSelectedPage(QTabWidget* pages)
 {
-    const auto follow = [pages](int shown) {
+    const auto follow = [pages] {
+        const int shown = pages->currentIndex();
+        if (shown > 0 && !pages->isTabVisible(shown)) {
+            pages->setCurrentIndex(0);
+            return;
+        }
         for (int i = 0; i < pages->count(); ++i)
             pages->widget(i)->setSizePolicy(i == shown ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
                                                        : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
         pages->updateGeometry();
     };
     QObject::connect(pages, &QTabWidget::currentChanged, pages, follow);
-    follow(pages->currentIndex());
+    follow();
 }
 
 } // namespace
@@ -162,7 +233,7 @@ MainPages::MainPages()
     for (QTabWidget* pages : {pgGESTION, pgModules, pgVTG})
         MasquerOnglets(pages);
     showParamTabs(pgParams);
-    sizeByShownPage(pgParams);
+    followSelectedPage(pgParams);
     pgParams->setCurrentIndex(kParamTabs[0].page); // the description page, tsxc_2BLA
 }
 

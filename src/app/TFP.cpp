@@ -40,6 +40,7 @@
 #include "widgets/LoadingWindow.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/RestingWheel.h"
 #include "widgets/ViewSelectorFrame.h"
 
 #include <algorithm>
@@ -89,6 +90,9 @@ TFP::~TFP() = default;
 
 void TFP::buildFrame()
 {
+    // The wheel over a box the user has not clicked scrolls its page and
+    // changes nothing, in every page and panel made from here on.
+    restingwheel::install();
     resize(1280, 860);
     m_menus = std::make_unique<MainMenus>(menuBar());
     connect(m_menus->mnFI30, &QAction::triggered, this, &QWidget::close);

@@ -20,7 +20,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -44,6 +46,12 @@ constexpr int kPiecesHint = 66;
 constexpr int kBordersHint = 67;
 constexpr int kChargesHint = 68;
 constexpr int kOrnamentsHint = 69;
+// The caption and hint of the size of a charge added, the hints of its sizes.
+constexpr int kSizeCaption = 843; // "Taille :"
+constexpr int kLargeSize = 844;   // "Grande taille"
+constexpr int kMediumSize = 845;  // "Taille moyenne"
+constexpr int kSmallSize = 841;   // "Petite taille"
+constexpr int kTinySize = 842;    // "Très petite taille"
 
 // What the board shows (ModeVignettes).
 constexpr int kModeLibrary = 0;
@@ -145,7 +153,7 @@ void CatalogueArea::buildPanel()
 
     bo_Modules = new QWidget(m_page);
     bo_Modules->setObjectName(QStringLiteral("bo_Modules"));
-    auto* bar = new QVBoxLayout(bo_Modules);
+    auto* bar = new QGridLayout(bo_Modules);
     bar->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(bo_Modules);
 
@@ -163,14 +171,32 @@ void CatalogueArea::buildPanel()
     tsxh_cbVR2 = comboIn(p30_D_List4, "tsxh_cbVR2");
     tsxh_cbVS2 = comboIn(p30_D_List4, "tsxh_cbVS2");
     p30_D_List5 = smallPanel(bo_Modules, "p30_D_List5");
+    auto* sizeCaption = new QLabel(p30_D_List5);
+    translation::setNameAndTag(sizeCaption, QStringLiteral("tsxw_lbTay"), kSizeCaption);
+    p30_D_List5->layout()->addWidget(sizeCaption);
     tsxw_Tay = new RadioGroup(p30_D_List5);
     tsxw_Tay->setObjectName(QStringLiteral("tsxw_Tay"));
     tsxw_Tay->setInRow();
     tsxw_Tay->setItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     tsxw_Tay->setItemIndex(kStartSize);
+    const int sizeHints[] = {kLargeSize, kMediumSize, kSmallSize, kTinySize};
+    for (int i = 0; i < tsxw_Tay->count(); ++i)
+        translation::setHintTag(tsxw_Tay->button(i), sizeHints[i]);
     p30_D_List5->layout()->addWidget(tsxw_Tay);
+    static_cast<QBoxLayout*>(p30_D_List5->layout())->addStretch(1);
+    // The small panels take turns in two rows above the board: a list in the
+    // first (categories, the charges' groups, the drawings' folders) and the
+    // size of a charge added in the second, or a library and its folder in
+    // both. Each keeps its place while hidden, so that the board and the pages
+    // below stay where they are whatever the board shows.
+    for (QWidget* panel : {p30_D_List1, p30_D_List3, p30_D_List4})
+        bar->addWidget(panel, 0, 0);
+    bar->addWidget(p30_D_List2, 0, 0, 2, 1);
+    bar->addWidget(p30_D_List5, 1, 0);
     for (QWidget* panel : {p30_D_List1, p30_D_List2, p30_D_List3, p30_D_List4, p30_D_List5}) {
-        bar->addWidget(panel);
+        QSizePolicy kept = panel->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        panel->setSizePolicy(kept);
         panel->hide();
     }
 

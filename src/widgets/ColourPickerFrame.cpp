@@ -134,10 +134,6 @@ ColourPickerFrame::ColourPickerFrame(QWidget* parent) : QFrame(parent)
         slider->setInvertedAppearance(true);
         slider->setInvertedControls(true);
         slider->setGeometry(left + kGradientWidth, 12, 18, kGradientHeight + 12);
-        // The wheel moves a slider the user has clicked; over the others it
-        // scrolls the page that holds the picker.
-        slider->setFocusPolicy(Qt::StrongFocus);
-        slider->installEventFilter(this);
         *sliders[c] = slider;
 
         auto* edit = new QLineEdit(QString::fromLatin1(editTexts[c]), this);
@@ -226,13 +222,6 @@ void ColourPickerFrame::editKeyUp(int c, int key)
 
 bool ColourPickerFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Taken from a slider without the focus and left unaccepted, the wheel goes
-    // on to the widgets around the picker.
-    if (event->type() == QEvent::Wheel && (watched == tkbR || watched == tkbV || watched == tkbB)
-        && !static_cast<QWidget*>(watched)->hasFocus()) {
-        event->ignore();
-        return true;
-    }
     if (event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (watched == edR)

@@ -4,8 +4,14 @@
 // arms: the palettes page, the semé editor, the colouring tool, the filters
 // panel and the models page, each with the widget that holds it and its way out.
 
+#include <QString>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
 
+#include <functional>
 #include <vector>
 
 struct ColouringPageRoad {
@@ -22,4 +28,25 @@ inline const std::vector<ColouringPageRoad>& colouringPageRoads()
         {{"d_OP", "mnOP06"}, "tsh_Modeles", "cnMODEfe"},
     };
     return pages;
+}
+
+// Each tab of the tab books shown under a page's root, chosen with a click on
+// its tab bar (`settle` run after it), and the page looked at, named by its
+// book and tab; the first tab chosen again after.
+inline void visitTabs(QWidget* root, const std::function<void()>& settle,
+                      const std::function<void(const QString&)>& look)
+{
+    for (QTabWidget* book : root->findChildren<QTabWidget*>()) {
+        if (!book->isVisible() || !book->tabBar()->isVisible())
+            continue;
+        for (int tab = 0; tab < book->count(); ++tab) {
+            if (!book->isTabVisible(tab) || !book->isTabEnabled(tab))
+                continue;
+            QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(tab).center());
+            settle();
+            look(book->objectName() + u'/' + QString::number(tab));
+        }
+        QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(0).center());
+        settle();
+    }
 }

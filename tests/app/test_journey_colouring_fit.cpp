@@ -33,7 +33,7 @@ TEST_P(ColouringPagesFit, AtEachScreenSize)
         for (const ColouringPageRoad& page : colouringPageRoads()) {
             ASSERT_TRUE(choose(page.road)) << page.road.join(u'>').toStdString();
             const QString where = QStringLiteral("%1x%2 %3: ").arg(screen.width()).arg(screen.height()).arg(page.road.last());
-            const QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
+            QWidget* root = window().findChild<QWidget*>(QLatin1String(page.root));
             ASSERT_TRUE(root && root->isVisible()) << page.root;
             const auto look = [&] {
                 for (const QString& problem :
@@ -50,19 +50,7 @@ TEST_P(ColouringPagesFit, AtEachScreenSize)
                     problems.append(where + QStringLiteral("the semé work area is %1x%2").arg(room.width()).arg(room.height()));
             }
             // Each tab of the page's tab books, chosen on its tab bar.
-            for (QTabWidget* book : root->findChildren<QTabWidget*>()) {
-                if (!book->isVisible() || !book->tabBar()->isVisible())
-                    continue;
-                for (int tab = 0; tab < book->count(); ++tab) {
-                    if (!book->isTabVisible(tab) || !book->isTabEnabled(tab))
-                        continue;
-                    QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(tab).center());
-                    settle();
-                    look();
-                }
-                QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(0).center());
-                settle();
-            }
+            visitTabs(root, settle, [&](const QString&) { look(); });
             ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut)))) << page.wayOut;
         }
     }

@@ -5,6 +5,7 @@
 #include "widgets/MarkFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/PreviewItemFrame.h"
+#include "widgets/RestingWheel.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/TextItemFrame.h"
 #include "language/Translation.h"
@@ -67,9 +68,10 @@ TEST(ColourPickerFrame, ReturnBoundsTheTypedValue)
 
 // The wheel over a slider the user has not clicked leaves the colour and is
 // left to the page that holds the picker (which scrolls); over the slider
-// clicked, it moves that slider.
+// clicked, it moves that slider. The rule is the application's, as Vorn sets it.
 TEST(ColourPickerFrame, TheWheelMovesOnlyTheSliderThatHasTheFocus)
 {
+    restingwheel::install();
     QScrollArea page;
     auto* frame = new ColourPickerFrame;
     page.setWidget(frame);
