@@ -117,6 +117,10 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
     }
     systemreason::setTexts(state.text(language::kNoSpaceText), state.text(language::kReadOnlyText),
                            state.text(language::kNoPermissionText));
+    QStringList failures;
+    for (int t = language::kFirstFailureText; t <= language::kLastFailureText; ++t)
+        failures.append(state.text(t));
+    systemreason::setFailureTexts(failures);
     programfolder::setText(state.text(language::kLinkOutsideText));
 }
 
