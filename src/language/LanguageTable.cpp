@@ -136,6 +136,20 @@ QString shieldShapeName(const LanguageState& state, const QString& frenchName)
     return frenchName;
 }
 
+QString filterPictureName(const LanguageState& state, const QString& fileName)
+{
+    const qsizetype dash = fileName.lastIndexOf(u'-');
+    const QString word = fileName.mid(dash + 1);
+    for (int t = language::kFirstFilterWordLine; t <= language::kLastFilterWordLine; ++t) {
+        const QString line = state.TableLangues.value(t);
+        if (!word.isEmpty() && languageVariant(line, 1) == word) {
+            const QString shown = languageVariant(line, state.LangueCourante);
+            return shown.isEmpty() ? fileName : fileName.left(dash + 1) + shown;
+        }
+    }
+    return fileName;
+}
+
 QString languageNumberPath(const QString& dossierBase)
 {
     return dossierBase + QStringLiteral("/sources/QORLangues.txt");
