@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -206,4 +207,36 @@ TEST_F(EditorHelpJourney, TheLibraryNamesFollowTheLanguage)
     EXPECT_EQ(categories->currentText(), "Charges") << "the category chosen stays chosen";
     EXPECT_EQ(page().tsxh_cbVS->currentText(), "Celestial");
     EXPECT_EQ(hints(page().scbVTG), (QStringList{"Star", "Crescent"}));
+}
+
+// The library's index words that name a drawing read in the language, in the
+// editor's word list as beside the blazon; chosen, they find the drawing, and
+// the blazon takes the word the index knows.
+TEST_F(EditorHelpJourney, TheIndexWordsOfTheDrawingsReadInTheLanguage)
+{
+    start(4);
+    openEditor();
+    QComboBox* words = page().cbVNDXn;
+    ASSERT_TRUE(words->isVisible());
+    EXPECT_EQ(items(words).first(), "Ring") << items(words).join(" | ").toStdString();
+    EXPECT_TRUE(items(words).contains("Stern")) << items(words).join(" | ").toStdString();
+    pick(words, 0);
+    EXPECT_EQ(hints(page().scbVTG), QStringList{"Ring"});
+
+    // Beside the blazon, the drawings index chosen: the same words.
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
+    auto* index = shownWidget<QWidget>(QStringLiteral("tsxw_rgTx"));
+    ASSERT_TRUE(index);
+    QAbstractButton* vtg = nullptr;
+    for (QAbstractButton* item : index->findChildren<QAbstractButton*>())
+        if (item->text() == "Vtg")
+            vtg = item;
+    ASSERT_TRUE(click(vtg));
+    auto* blazonWords = shownWidget<QComboBox>(QStringLiteral("cbINDX"));
+    ASSERT_TRUE(blazonWords);
+    EXPECT_EQ(items(blazonWords).first(), "Ring");
+    pick(blazonWords, 0);
+    auto* blazon = shownWidget<QPlainTextEdit>(QStringLiteral("memText"));
+    ASSERT_TRUE(blazon);
+    EXPECT_EQ(blazon->toPlainText().trimmed(), "annelet");
 }
