@@ -325,7 +325,6 @@ void EditorBoards::V_AF07_Raccourcis()
     const AppContext& ctx = m_area.m_env.context();
     // Written each time: in the language of the moment.
     p->lbRaccourcis->setText(editorShortcutsPage([&ctx](int n) { return ctx.text(n); }));
-    p->btDossiers->setText(ctx.text(editortexts::kShowFolders));
     p->pgVTG->setCurrentIndex(VectorEditorPage::kShortcutsPage);
 }
 
