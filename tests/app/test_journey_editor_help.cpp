@@ -150,16 +150,32 @@ TEST_F(EditorHelpJourney, TheShortcutsItemIsInTheHelpMenuByItsWords)
     }
 }
 
-// Help > Detailed help without its help file says so, naming the file.
-TEST_F(EditorHelpJourney, DetailedHelpWithoutItsFileSaysSo)
+// Help > Detailed help is in the menu while its help file stands in the
+// program folder, as the companion programs' items are; chosen, it hands the
+// file to the desktop's opener.
+TEST_F(EditorHelpJourney, DetailedHelpIsShownWhileItsFileIsThere)
 {
     start(2);
     openEditor();
+    const auto helpItems = [this] {
+        QStringList shown;
+        if (const QAction* help = menuItem({"Help"}))
+            for (const QAction* item : help->menu()->actions())
+                if (item->isVisible() && !item->isSeparator())
+                    shown.append(caption(item));
+        return shown;
+    };
+    EXPECT_FALSE(helpItems().contains("Detailed help")) << helpItems().join(" | ").toStdString();
+    EXPECT_TRUE(helpItems().contains("Help topics")) << helpItems().join(" | ").toStdString();
+
+    const QString file = QDir(programFolder()).filePath("DUDEZIZER.chm");
+    ASSERT_TRUE(testsupport::writeFile(file, "help"));
     ASSERT_TRUE(choose({"Help", "Detailed help"}));
-    ASSERT_EQ(dialogs().shown().size(), 1);
-    const QString told = dialogs().lastText();
-    EXPECT_TRUE(told.startsWith(QLatin1String("Help file not found: "))) << told.toStdString();
-    EXPECT_TRUE(told.endsWith(QDir(programFolder()).filePath("DUDEZIZER.chm"))) << told.toStdString();
+    EXPECT_EQ(desktop().opened, QStringList{file});
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(helpItems().contains("Detailed help")) << helpItems().join(" | ").toStdString();
 }
 
 // The help pages open in the user's language.

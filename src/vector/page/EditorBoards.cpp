@@ -308,7 +308,7 @@ void EditorBoards::afficherAide(const QString& folder, int page)
 void EditorBoards::V_AD04_Details()
 {
     const AppContext& ctx = m_area.m_env.context();
-    const QString name = QStringLiteral("DUDEZIZER.chm");
+    const QString name = QLatin1String(kDetailedHelpFile);
     const QString path = ctx.paths.under(name);
     if (!QFileInfo(path).isFile()) {
         m_area.m_env.dialogs().showMessage(ctx.text(editortexts::kHelpNotFound) + path, DialogKind::Warning);
