@@ -19,10 +19,13 @@ function(vorn_module name)
 endfunction()
 
 # One test executable per module: tests/<module>/*.cpp plus the shared test main.
-# Its tests are named "<module>.<suite>.<test>" and run in the environment
-# tests/CMakeLists.txt gives every test.
+# Its tests are named "<module>.<suite>.<test>", or "<PREFIX>.…" when given, and
+# run in the environment tests/CMakeLists.txt gives every test.
 function(vorn_test_module module)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "DEPENDS" ${ARGN})
+  if(NOT ARG_PREFIX)
+    set(ARG_PREFIX ${module})
+  endif()
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${module}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${module}/*.h)
   if(NOT _sources)
@@ -34,7 +37,7 @@ function(vorn_test_module module)
   gtest_discover_tests(${_target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    TEST_PREFIX "${module}.")
+    TEST_PREFIX "${ARG_PREFIX}.")
   # The environment is given to the tests once ctest has listed them (in the
   # variable <target>_TESTS): gtest_discover_tests's PROPERTIES would keep only
   # the first entry of a list.
