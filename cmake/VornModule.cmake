@@ -19,8 +19,13 @@ function(vorn_module name)
 endfunction()
 
 # One test executable per module: tests/<module>/*.cpp plus the shared test main.
+# Its tests are named "<module>.<suite>.<test>", or "<PREFIX>.…" when given, and
+# run in the environment tests/CMakeLists.txt gives every test.
 function(vorn_test_module module)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "DEPENDS" ${ARGN})
+  if(NOT ARG_PREFIX)
+    set(ARG_PREFIX ${module})
+  endif()
   file(GLOB _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${module}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${module}/*.h)
   if(NOT _sources)
@@ -32,6 +37,16 @@ function(vorn_test_module module)
   gtest_discover_tests(${_target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORN_TEST_OUTPUT=${VORN_TEST_OUTPUT_DIR}"
-    TEST_PREFIX "${module}.")
+    TEST_PREFIX "${ARG_PREFIX}.")
+  # The environment is given to the tests once ctest has listed them (in the
+  # variable <target>_TESTS): gtest_discover_tests's PROPERTIES would keep only
+  # the first entry of a list.
+  set(_environment ${CMAKE_CURRENT_BINARY_DIR}/${_target}_environment.cmake)
+  file(WRITE ${_environment}
+    "if(${_target}_TESTS)\n"
+    "  set_tests_properties(\${${_target}_TESTS} PROPERTIES\n"
+    "    ENVIRONMENT [==[${VORN_TEST_ENVIRONMENT}]==]\n"
+    "    ENVIRONMENT_MODIFICATION [==[${VORN_TEST_ENVIRONMENT_MODIFICATION}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_environment})
 endfunction()

@@ -20,7 +20,7 @@ sanitize="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=unde
 VORN_BUILD_TARGETS="$(cd "$root/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//' | tr '\n' ' ') make_ptg_open_seeds" \
   "$root/scripts/setup.sh" "$build" \
   -DVORN_BUILD_FUZZ=ON -DVORN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
 export QT_QPA_PLATFORM=offscreen

@@ -6,7 +6,8 @@
 #   scripts/sanitize.sh --ci [ctest options...] only the tests that reach the file
 #       readers and the pixel code (what .ci/run checks on a small machine): the test
 #       programs of those areas, and of the application's tests those of start-up,
-#       the first-run packs and the opening of files.
+#       the first-run packs and the opening of files (test_appstart: the other
+#       journeys, test_app, are not built).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
@@ -14,13 +15,13 @@ selection=()
 if [ "${1:-}" = "--ci" ]; then
   shift
   areas="text archive language pictures records common widgets vector document colouring catalogues filepanel viewer sampledata"
-  targets="test_app"
+  targets="test_appstart"
   for a in $areas; do targets="$targets test_$a"; done
   export VORN_BUILD_TARGETS="$targets"
   selection=(-R "^((${areas// /|})\\.|app\\.(Startup|StartupFiles|ResourceStore|HostileStart|FilesJourney)\\.)")
 fi
 "$root/scripts/setup.sh" "$build" -DVORN_BUILD_TESTS=ON -DVORN_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are errors; what the system libraries keep for the whole process (fonts,

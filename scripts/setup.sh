@@ -16,12 +16,14 @@ packages=(
   qt6-translations-l10n
   xvfb xauth zip unzip
   locales-all
+  ccache
 )
 
 # Only the fuzz build (fuzz/run.sh) and the sanitized build (scripts/sanitize.sh)
-# need clang and its sanitizer runtimes (LeakSanitizer among them).
+# need clang and its sanitizer runtimes (LeakSanitizer among them), of one
+# version: those scripts name clang-14.
 if [[ " $* " == *" -DVORN_BUILD_FUZZ=ON "* || " $* " == *" -DVORN_SANITIZE=ON "* ]]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 # The benchmarks compare saving documents with pigz.
 if [[ " $* " == *" -DVORN_BUILD_BENCH=ON "* ]]; then
@@ -49,7 +51,14 @@ fi
 jobs="${VORN_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 targets=()
 for t in ${VORN_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
-cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
+# Every build goes through ccache (unless the caller chose a launcher): a build
+# after `rm -rf build`, and CI keeping ccache's folder (~/.cache/ccache) between
+# runs, compile again only what changed.
+launchers=()
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null 2>&1; then
+  launchers=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build_dir" -G Ninja "${launchers[@]}" "$@" >/dev/null
 
 # Sources are found by glob; when a file was added or removed since the last
 # build, Qt's meta-object step must look at every header again (an incremental

@@ -15,9 +15,11 @@
 #include "common/DialogService.h"
 #include "common/MemoryStatus.h"
 #include "filepanel/FilePanel.h"
+#include "vector/page/EditorBoards.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -53,6 +55,10 @@ HelpMenu::HelpMenu(const Parts& parts, QObject* parent) : QObject(parent), m(par
     help->addSeparator();
     item("mnAD06", kAbout, &HelpMenu::AD06_Apropos);
     showCompanionEntries();
+    // What stands in the program folder is looked at again as a help menu opens.
+    connect(help, &QMenu::aboutToShow, this, &HelpMenu::showCompanionEntries);
+    if (QMenu* editorHelp = m.menus.group(QStringLiteral("u_ADv")))
+        connect(editorHelp, &QMenu::aboutToShow, this, &HelpMenu::showCompanionEntries);
 }
 
 void HelpMenu::showCompanionEntries()
@@ -65,6 +71,11 @@ void HelpMenu::showCompanionEntries()
         for (const auto& [name, program] : entries)
             if (action->objectName() == QLatin1String(name))
                 action->setVisible(companionInstalled(QLatin1String(program)));
+    // The editor's detailed help, while its file stands in the program folder.
+    if (QMenu* editorHelp = m.menus.group(QStringLiteral("u_ADv")))
+        for (QAction* action : editorHelp->actions())
+            if (action->objectName() == QLatin1String("mnVAD04"))
+                action->setVisible(QFileInfo(m.ctx.paths.under(QLatin1String(kDetailedHelpFile))).isFile());
 }
 
 bool HelpMenu::companionInstalled(const QString& name) const

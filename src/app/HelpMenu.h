@@ -42,8 +42,8 @@ public:
     void AD06_Apropos();
     // The version and the memory figures on the about page.
     void fillAboutPage();
-    // The help and database entries show only while their program is in the
-    // program folder.
+    // The help and database entries, and the editor's detailed help, show only
+    // while their program or file is in the program folder.
     void showCompanionEntries();
     bool companionInstalled(const QString& name) const;
 

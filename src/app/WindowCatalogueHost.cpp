@@ -8,6 +8,7 @@
 
 #include "catalogues/ArmorialCheck.h"
 #include "catalogues/ArmorialPanel.h"
+#include "catalogues/BlazonBox.h"
 #include "catalogues/CatalogueArea.h"
 #include "catalogues/ThumbnailBoard.h"
 #include "common/AppContext.h"
@@ -82,8 +83,7 @@ void WindowCatalogueHost::remplirMotsVtg(const QStringList& keys)
 {
     if (!m.editor.cbVNDXn)
         return;
-    m.editor.cbVNDXn->clear();
-    m.editor.cbVNDXn->addItems(keys);
+    BlazonBox::fillWordList(m.editor.cbVNDXn, keys, m.env.context().lists.categories);
 }
 
 // The libraries panel's drawings board draws its thumbnails with the editor's

@@ -105,7 +105,8 @@ public:
     void sortieTexte(FileOperation operation, const QImage& picture, const QString& name) override
     {
         const QString proposed = name.isEmpty()
-                                     ? m.filePanel.NomFichierLibre(QString(), QStringLiteral("Texte extrait"), QString())
+                                     ? m.filePanel.NomFichierLibre(
+                                           QString(), m.ctx.textOr(commontexts::kExtractedText, "Texte extrait"), QString())
                                      : name;
         m.outputPage.PreparerApercuSortie(proposed, picture, Trans());
         m.env.ConfigurerGestion(operation);

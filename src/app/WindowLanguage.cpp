@@ -107,6 +107,9 @@ void WindowLanguage::fillInterfaceLists()
     RemplirListesInterface(m_window.context().language, m_interfaceLists);
     // The library combo's first item is language text; the libraries follow it.
     catalogues.RemplirComboBibliotheques();
+    // The index words that name a drawing read in the language.
+    catalogues.RemplirListeMotsIndex();
+    catalogues.remplirMotsVtg();
     // The editor's charge library names its categories and drawings in it.
     m_window.vectorEditor().boards().suivreLangue();
     // The view selector takes the width its labels need in this language.

@@ -400,14 +400,14 @@ bool SafeZip::addSource(const QString& name, zip_source_t* source, bool deflateI
     if (existing >= 0) {
         if (zip_file_replace(m_zip, zip_uint64_t(existing), source, 0) != 0) {
             zip_source_free(source);
-            return failFromZip(QStringLiteral("cannot replace %1").arg(name));
+            return failFromZip(systemreason::couldNot(systemreason::Failed::Replace, name));
         }
         index = zip_uint64_t(existing);
     } else {
         const zip_int64_t added = zip_file_add(m_zip, utf8.constData(), source, ZIP_FL_ENC_UTF_8);
         if (added < 0) {
             zip_source_free(source);
-            return failFromZip(QStringLiteral("cannot add %1").arg(name));
+            return failFromZip(systemreason::couldNot(systemreason::Failed::Add, name));
         }
         index = zip_uint64_t(added);
         m_index.insert(name, index);
@@ -430,7 +430,7 @@ bool SafeZip::addFile(const QString& filePath)
         return fail(QStringLiteral("unsafe member name: %1").arg(name));
     zip_source_t* source = zip_source_file(m_zip, QFile::encodeName(filePath).constData(), 0, 0);
     if (!source)
-        return failFromZip(QStringLiteral("cannot read %1").arg(filePath));
+        return failFromZip(systemreason::couldNot(systemreason::Failed::Read, filePath));
     return addSource(name, source);
 }
 
@@ -452,7 +452,7 @@ bool SafeZip::addData(const QString& name, const QByteArray& data)
     const QByteArray& kept = m_buffers.back();
     zip_source_t* source = zip_source_buffer(m_zip, kept.constData(), zip_uint64_t(kept.size()), 0);
     if (!source)
-        return failFromZip(QStringLiteral("cannot add %1").arg(name));
+        return failFromZip(systemreason::couldNot(systemreason::Failed::Add, name));
     return addSource(name, source);
 }
 
@@ -468,7 +468,7 @@ bool SafeZip::addDeflated(const QString& name, const DeflatedMember& member)
     zip_source_t* source = zip_source_function(m_zip, &DeflatedSource::callback, state);
     if (!source) {
         delete state;
-        return failFromZip(QStringLiteral("cannot add %1").arg(name));
+        return failFromZip(systemreason::couldNot(systemreason::Failed::Add, name));
     }
     // Deflated already: the member keeps the method its source announces.
     return addSource(name, source, false);
@@ -659,7 +659,7 @@ bool SafeZip::read(const QString& name, QByteArray& out, qint64 maxBytes)
         return fail(QStringLiteral("no member %1").arg(name));
     zip_stat_t st;
     if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-        return failFromZip(QStringLiteral("cannot read %1").arg(name));
+        return failFromZip(systemreason::couldNot(systemreason::Failed::Read, name));
     if (qint64(st.size) > maxBytes)
         return fail(QStringLiteral("member %1 is too large").arg(name));
     if (m_readOnly) {
@@ -878,7 +878,7 @@ std::optional<Stop> makeFolders(const QString& root, const std::vector<Entry>& e
             // file system, a full disk): the archive is not to blame for that.
             if (systemError != 0)
                 return Stop{ZipProblem::CannotWrite, folderPart,
-                            QStringLiteral("cannot create %1: %2").arg(folderPart, systemreason::text(systemError)),
+                            systemreason::couldNot(systemreason::Failed::Create, folderPart) + QStringLiteral(": ") + systemreason::text(systemError),
                             systemError};
             refused.append(e.stored);
             continue;
@@ -1099,7 +1099,7 @@ ZipExtraction SafeZip::extract(const QString& folder, const ZipLimits& limits, c
         return stop({ZipProblem::CannotWrite, {}, outside});
     if (!QDir().mkpath(folder)) {
         const int systemError = errno;
-        return stop({ZipProblem::CannotWrite, {}, QStringLiteral("cannot create %1").arg(folder), systemError});
+        return stop({ZipProblem::CannotWrite, {}, systemreason::couldNot(systemreason::Failed::Create, folder), systemError});
     }
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty())

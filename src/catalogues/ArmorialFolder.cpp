@@ -4,6 +4,7 @@
 #include "pictures/PictureLoader.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
+#include "text/SystemReason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +48,7 @@ bool createArmorial(const ArmorialPaths& paths, QString* error)
     for (const QString& folder : {paths.shieldsFolder, paths.armsFolder})
         if (!QDir().mkpath(folder)) {
             if (error)
-                *error = QStringLiteral("cannot create ") + QDir::toNativeSeparators(folder);
+                *error = systemreason::couldNot(systemreason::Failed::Create, QDir::toNativeSeparators(folder));
             return false;
         }
     return textfile::writeBytes(paths.textFile, QByteArray(), error);

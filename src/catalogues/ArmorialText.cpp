@@ -123,7 +123,7 @@ QString formatVerdict(const FormatCheck& check, const std::function<QString(int)
 {
     QString verdict;
     if (check.lines > 0)
-        verdict = text(kTextHas) + QString::number(check.lines) + text(kLines);
+        verdict = text(kTextHas) + QString::number(check.lines) + text(check.lines == 1 ? kOneLine : kLines);
     if (check.ok())
         return verdict + text(kFormatMatches);
     return verdict + text(kNoFormat) + u' ' + QString::number(check.errors) + text(kErrorsCounted);

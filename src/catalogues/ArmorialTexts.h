@@ -8,6 +8,7 @@ namespace armorialtexts {
 constexpr int kSeparatorCaption = 245;  // "Caractère séparant les cinq colonnes"
 constexpr int kTextHas = 372;           // "Le texte comporte "
 constexpr int kLines = 373;             // " lignes."
+constexpr int kOneLine = 662;           // " ligne."
 constexpr int kNoFormat = 374;          // " Ne correspond pas au format VORN."
 constexpr int kFormatMatches = 375;     // " Correspond au format VORN."
 constexpr int kErrorsCounted = 376;     // " erreurs comptabilisées."

@@ -6,12 +6,14 @@
 
 #include "common/AppContext.h"
 #include "common/DocumentWindowInterface.h"
+#include "language/CategoryLists.h"
 #include "language/LanguageTable.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ReadableColours.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,8 +116,36 @@ int BlazonBox::indexChoice() const
 
 void BlazonBox::setWords(const QStringList& words)
 {
-    cbINDX->clear();
-    cbINDX->addItems(words);
+    fillWordList(cbINDX, words, m_ctx.lists.categories);
+}
+
+namespace {
+
+// The word without letter case and accents, as the index writes its words.
+QString plainWord(const QString& text)
+{
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
+    return out.toCaseFolded();
+}
+
+} // namespace
+
+void BlazonBox::fillWordList(QComboBox* list, const QStringList& words, const CategoryLists& lists)
+{
+    // The drawings' labels by their French names made plain.
+    QHash<QString, QString> labels;
+    const QChar drawing(char16_t(DrawingNameKind::Drawing));
+    for (auto it = lists.drawingLabels.cbegin(); it != lists.drawingLabels.cend(); ++it)
+        if (it.key().startsWith(drawing))
+            labels.insert(plainWord(it.key().mid(1)), it.value());
+    list->clear();
+    for (const QString& word : words) {
+        const QString label = labels.value(plainWord(word));
+        list->addItem(label.isEmpty() || plainWord(label) == plainWord(word) ? word : label, word);
+    }
 }
 
 QList<QLabel*> BlazonBox::wordLabels() const
@@ -204,7 +234,9 @@ void BlazonBox::TEXT_OuvreListe(int index)
         InviteBlason = false;
         memText->clear();
     }
-    memText->setPlainText(memText->toPlainText() + u' ' + cbINDX->itemText(index));
+    // The word the index knows, whatever the language shows of it.
+    const QVariant word = cbINDX->itemData(index);
+    memText->setPlainText(memText->toPlainText() + u' ' + (word.isValid() ? word.toString() : cbINDX->itemText(index)));
     memText->moveCursor(QTextCursor::End);
     arm();
 }

@@ -13,6 +13,7 @@ class QTimer;
 class QWidget;
 class RadioGroup;
 struct AppContext;
+struct CategoryLists;
 
 // The Description tab: the blazon box memText, the word labels scbMots beside
 // it, the index choice tsxw_rgTx ("Ext.", "Int.", "Vtg") and the word combo
@@ -44,6 +45,11 @@ public:
     int indexChoice() const;
     // cbINDX takes these words as items.
     void setWords(const QStringList& words);
+    // A list of index words: each item keeps the word as its data and shows it
+    // as the user reads it: a word that is a drawing's name of the catalogue (as
+    // the index keeps it, "annelet", or "étoile" for "Etoile") as that drawing's
+    // label in the current language ("Annulet"), any other word as it is.
+    static void fillWordList(QComboBox* list, const QStringList& words, const CategoryLists& lists);
     // The word labels shown, top to bottom.
     QList<QLabel*> wordLabels() const;
 

@@ -356,6 +356,11 @@ void ColouringArea::followLanguage()
         m_page->showTinctureHints(tinctureHints());
     if (m_palettes)
         m_palettes->followLanguage();
+    // The filters panel's shield shapes and pictures are named in the language.
+    if (m_filtersPanel) {
+        m_filtersPanel->fillShieldShapes(m_env.context().language.NomsFormesEcu);
+        m_filtersPanel->followLanguage();
+    }
 }
 
 void ColouringArea::PALE_BtOK(int n) { showTinctureSample(host().layerPanelChoice().sample, n); }

@@ -12,6 +12,7 @@
 #include "document/window/DocumentCommands.h"
 #include "document/filters/FilterList.h"
 #include "document/window/TFD.h"
+#include "language/LanguageTable.h"
 #include "language/Translation.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/Pixels.h"
@@ -388,6 +389,11 @@ void FiltersPanel::clearFrames(QScrollArea* box)
         old->deleteLater();
 }
 
+QString FiltersPanel::pictureCaption(const QString& path) const
+{
+    return filterPictureName(m_env.context().language, QFileInfo(path).completeBaseName());
+}
+
 QStringList FiltersPanel::makeFrames(const QString& prefix)
 {
     QScrollArea* box = boxOf(prefix);
@@ -402,7 +408,7 @@ QStringList FiltersPanel::makeFrames(const QString& prefix)
         frame->setObjectName(prefix + QString::number(i));
         frame->setProperty("Tag", i);
         frame->move(0, i * kFieldPitch + 2);
-        frame->tsxh_ckCHAM->setText(QFileInfo(thumbnails[i]).completeBaseName());
+        frame->tsxh_ckCHAM->setText(pictureCaption(thumbnails[i]));
         frame->tsxh_ckCHAM->resize(168, 20);
         frame->imCHAM->setPicture(thumbnailOf(thumbnails[i], unreadable));
         frame->tsxh_tkCHAMN->setEnabled(false);
@@ -430,7 +436,7 @@ QStringList FiltersPanel::makeTextureFrames()
         frame->setObjectName(QStringLiteral("TE") + QString::number(i));
         frame->setProperty("Tag", i);
         frame->move(0, i * kTexturePitch + 2);
-        frame->ckTEXT->setText(QFileInfo(thumbnails[i]).completeBaseName());
+        frame->ckTEXT->setText(pictureCaption(thumbnails[i]));
         frame->ckTEXT->resize(108, 20);
         frame->imTEXT->setPicture(thumbnailOf(thumbnails[i], unreadable));
         frame->tkTEXTN->setEnabled(false);
@@ -483,6 +489,17 @@ QStringList FiltersPanel::buildFrames()
     if (!m_pictures.apercu.isEmpty())
         im_CO->setPicture(thumbnailOf(m_pictures.apercu, unreadable));
     return unreadable;
+}
+
+void FiltersPanel::followLanguage()
+{
+    for (const QString& prefix : {QStringLiteral("CO"), QStringLiteral("LE"), QStringLiteral("LA")}) {
+        const QStringList& thumbnails = thumbnailsOf(prefix);
+        for (FieldItemFrame* frame : frames(prefix))
+            frame->tsxh_ckCHAM->setText(pictureCaption(thumbnails.value(frame->property("Tag").toInt())));
+    }
+    for (TextItemFrame* frame : textureFrames())
+        frame->ckTEXT->setText(pictureCaption(m_pictures.VignettesTextures.value(frame->property("Tag").toInt())));
 }
 
 void FiltersPanel::fillShieldShapes(const QStringList& names)

@@ -54,6 +54,8 @@ public:
     void framesOutdated();
     // The shield-shape combos filled from the shape names (one per identifier).
     void fillShieldShapes(const QStringList& names);
+    // The frames' captions in the language chosen (the frames and their choice kept).
+    void followLanguage();
 
     // The shield shape of tsxh_cbECH (light fields) or tsxh_cbECO (contours)
     // changed: the catalogue lists that shape, its frames are made anew. The set
@@ -154,6 +156,8 @@ private:
     void buildLightTab();
     void buildFunctionsTab();
     QScrollArea* scrollList(QWidget* tab, const QString& name);
+    // A filter picture's caption, in the user's language (filterPictureName).
+    QString pictureCaption(const QString& path) const;
     // Makes the frames of one list; returns the thumbnails that did not read.
     QStringList makeFrames(const QString& prefix);
     QStringList makeTextureFrames();

@@ -60,7 +60,8 @@ void FileMenuCommands::FI02_NouvellesArmes(int tag)
         QDir().mkpath(folder);
     if (!m_panel.ConfigurerGestion(operation))
         return;
-    m_panel.edNF->setText(m_panel.NomFichierLibre(folder, QStringLiteral("DESSIN"), QStringLiteral("*.ptg")));
+    m_panel.edNF->setText(m_panel.NomFichierLibre(folder, m_env.context().textOr(commontexts::kNewDocumentName, "DESSIN"),
+                                                   QStringLiteral("*.ptg")));
     m_panel.edNF->setFocus();
     m_panel.edNF->selectAll();
 }
@@ -113,7 +114,12 @@ void FileMenuCommands::NomParDefaut(FileOperation operation)
         return;
     const Document& doc = window->document();
     const QStringList files = foldermodel::listFiles(documentsFolder(), QStringLiteral("*.ptg"));
-    const QString name = panelrules::proposedDocumentName(doc.CheminPtg, operationCode(operation), doc.NumeroVue, files);
+    const AppContext& ctx = m_env.context();
+    const panelrules::NameWords words{ctx.textOr(commontexts::kVersionWord, "version"),
+                                      ctx.textOr(commontexts::kCopyWord, "copie"),
+                                      ctx.textOr(commontexts::kViewWord, "vue")};
+    const QString name =
+        panelrules::proposedDocumentName(doc.CheminPtg, operationCode(operation), doc.NumeroVue, files, words);
     if (!m_panel.ConfigurerGestion(operation))
         return;
     m_panel.proposeName(name);

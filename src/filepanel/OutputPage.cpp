@@ -361,7 +361,8 @@ void OutputPage::IMPR_ChoixFormat()
         m_panel.edNF->setText(sortie::nameWithoutExtension(name));
     else if (!fromVectorEditor())
         m_panel.edNF->setText(
-            sortie::defaultDocumentOutputName(m_panel.host().cheminDocument(), m_panel.host().vueDocument()));
+            sortie::defaultDocumentOutputName(m_panel.host().cheminDocument(), m_panel.host().vueDocument(),
+                                              m_env.context().textOr(commontexts::kViewWord, "vue")));
 }
 
 void OutputPage::IMPR_Compression() { lbvJPG->setText(QString::number(tkbJPG->value())); }

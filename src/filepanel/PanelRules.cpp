@@ -1,5 +1,6 @@
 #include "PanelRules.h"
 
+#include "document/output/OutputSizes.h"
 #include "pictures/Pixels.h"
 #include "text/Names.h"
 #include "text/Numbers.h"
@@ -23,16 +24,18 @@ QString NomFichierLibre(const QStringList& fileNames, const QString& base)
     }
 }
 
-QString proposedDocumentName(const QString& storedPath, int code, int view, const QStringList& fileNames)
+QString proposedDocumentName(const QString& storedPath, int code, int view, const QStringList& fileNames,
+                             const NameWords& words)
 {
+    if (code == 130)
+        return sortie::defaultDocumentOutputName(storedPath, view, words.view);
     QString name = fileNamePart(storedPath);
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".ptg");
     name.chop(std::min<qsizetype>(4, name.size()));
     switch (code) {
-    case 109: return NomFichierLibre(fileNames, name + QStringLiteral(" version"));
-    case 120: return NomFichierLibre(fileNames, name + QStringLiteral(" copie"));
-    case 130: return name + QStringLiteral(" vue") + NombreAvecZeros(view, 3);
+    case 109: return NomFichierLibre(fileNames, name + u' ' + words.version);
+    case 120: return NomFichierLibre(fileNames, name + u' ' + words.copy);
     default: return name;
     }
 }

@@ -52,12 +52,21 @@ QStringList updatedRecentFiles(QStringList list, const QString& path, int keep);
 bool newArmsSize(const QString& width, int widthUnit, const QString& height, int heightUnit,
                  int& outWidth, int& outHeight);
 
+// The words the names proposed below are made of, in the user's language.
+struct NameWords {
+    QString version; // "version"
+    QString copy;    // "copie"
+    QString view;    // "vue"
+};
+
 // The name proposed for a document being saved under another name: the file
 // name of its stored path less its four-character extension (a stored path
 // without extension is a name), then for 109 (save as) the first free
 // "<name> version n", for 120 (a copy) the first free "<name> copie n" among the
 // files, for 130 (a memorised composition) "<name> vue" + the view on three
-// digits. Other codes give the name alone.
-QString proposedDocumentName(const QString& storedPath, int code, int view, const QStringList& fileNames);
+// digits (sortie::defaultDocumentOutputName), each word the user's. Other codes
+// give the name alone.
+QString proposedDocumentName(const QString& storedPath, int code, int view, const QStringList& fileNames,
+                             const NameWords& words);
 
 } // namespace panelrules

@@ -36,4 +36,14 @@ constexpr int kFileUnreadable = 969; // "Le fichier "%1" est illisible : "
 constexpr int kDelete = 1133; // "Supprimer"
 constexpr int kCannotWriteFile = 1330; // "Impossible d'écrire le fichier : "
 constexpr int kOpeningFailed = 1395; // "L'ouverture n'a pas pu aboutir : "
+// The words of the names the program proposes for what the user makes (a new
+// document or drawing, a copy, a version, a memorised view, a layer, a text),
+// in the user's language; what was made keeps its name.
+constexpr int kNewDocumentName = 657; // "DESSIN"
+constexpr int kNewDrawingName = 658;  // "VTG DESSIN"
+constexpr int kCopyWord = 659;        // "copie"
+constexpr int kViewWord = 660;        // "vue"
+constexpr int kLayerWord = 661;       // "imag"
+constexpr int kVersionWord = 663;     // "version"
+constexpr int kExtractedText = 664;   // "Texte extrait"
 } // namespace commontexts

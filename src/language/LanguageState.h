@@ -56,6 +56,13 @@ constexpr int kBlazonPromptText = 125;
 constexpr int kNoSpaceText = 1341;      // "plus de place sur le disque"
 constexpr int kReadOnlyText = 1342;     // "le fichier, le dossier ou le disque est en lecture seule"
 constexpr int kNoPermissionText = 1343; // "permission refusée"
+// The words of the filter pictures' file names, in French as the files bear them
+// (see filterPictureName).
+constexpr int kFirstFilterWordLine = 684; // "haut"
+constexpr int kLastFilterWordLine = 692;  // "toile"
+// What a file operation could not do, in the order of systemreason::Failed.
+constexpr int kFirstFailureText = 823; // "impossible de créer %1"
+constexpr int kLastFailureText = 827;  // "impossible de mettre %1 en place"
 // Why a file of the program folder is not written (see text/ProgramFolderGuard.h).
 constexpr int kLinkOutsideText = 134; // "c'est un lien qui mène hors du dossier du programme : "
 

@@ -117,6 +117,10 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
     }
     systemreason::setTexts(state.text(language::kNoSpaceText), state.text(language::kReadOnlyText),
                            state.text(language::kNoPermissionText));
+    QStringList failures;
+    for (int t = language::kFirstFailureText; t <= language::kLastFailureText; ++t)
+        failures.append(state.text(t));
+    systemreason::setFailureTexts(failures);
     programfolder::setText(state.text(language::kLinkOutsideText));
 }
 
@@ -130,6 +134,20 @@ QString shieldShapeName(const LanguageState& state, const QString& frenchName)
             return nameOfTitle(shapeTitle(line, code, state.LangueCourante));
     }
     return frenchName;
+}
+
+QString filterPictureName(const LanguageState& state, const QString& fileName)
+{
+    const qsizetype dash = fileName.lastIndexOf(u'-');
+    const QString word = fileName.mid(dash + 1);
+    for (int t = language::kFirstFilterWordLine; t <= language::kLastFilterWordLine; ++t) {
+        const QString line = state.TableLangues.value(t);
+        if (!word.isEmpty() && languageVariant(line, 1) == word) {
+            const QString shown = languageVariant(line, state.LangueCourante);
+            return shown.isEmpty() ? fileName : fileName.left(dash + 1) + shown;
+        }
+    }
+    return fileName;
 }
 
 QString languageNumberPath(const QString& dossierBase)

@@ -26,6 +26,13 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
 // current language; any other name as it is.
 QString shieldShapeName(const LanguageState& state, const QString& frenchName);
 
+// The caption of a filter picture (a light field, a contour, a texture) from its
+// file's name without extension: the word after its last "-" (or the whole name)
+// in the current language when the table's words of the filter pictures name it
+// in French ("chsec01-haut" reads "chsec01-top" in English); any other name as
+// it is. The file keeps its name.
+QString filterPictureName(const LanguageState& state, const QString& fileName);
+
 // <dossierBase>/sources/QORLangues.txt: line 0 holds the language number.
 QString languageNumberPath(const QString& dossierBase);
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "Names.h"
+#include "text/SystemReason.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -57,7 +58,7 @@ bool moveIntoPlace(const QString& from, const QString& to, QString* error)
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
     if (ec && error)
-        *error = QStringLiteral("cannot put %1 in place: %2").arg(to, QString::fromStdString(ec.message()));
+        *error = systemreason::couldNot(systemreason::Failed::PutInPlace, to) + QStringLiteral(": ") + systemreason::text(ec.value());
     return !ec;
 }
 

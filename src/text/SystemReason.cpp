@@ -15,6 +15,7 @@ struct Texts {
     QString noSpace;
     QString readOnly;
     QString noPermission;
+    QStringList failures;
 };
 
 Texts& texts()
@@ -76,6 +77,29 @@ void setTexts(const QString& noSpace, const QString& readOnly, const QString& no
     t.noSpace = noSpace;
     t.readOnly = readOnly;
     t.noPermission = noPermission;
+}
+
+QString couldNot(Failed what, const QString& path)
+{
+    static const char* const english[] = {"cannot create %1", "cannot add %1", "cannot replace %1", "cannot read %1",
+                                          "cannot put %1 in place"};
+    const auto index = qsizetype(what);
+    QString words;
+    {
+        Texts& t = texts();
+        QMutexLocker lock(&t.mutex);
+        words = t.failures.value(index);
+    }
+    if (!words.contains(QLatin1String("%1")))
+        words = QString::fromLatin1(english[index]);
+    return words.arg(path);
+}
+
+void setFailureTexts(const QStringList& failures)
+{
+    Texts& t = texts();
+    QMutexLocker lock(&t.mutex);
+    t.failures = failures;
 }
 
 } // namespace systemreason

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFileDevice;
 
@@ -24,5 +25,14 @@ QString text(int errorNumber);
 
 // The interface language's words for the three kinds above.
 void setTexts(const QString& noSpace, const QString& readOnly, const QString& noPermission);
+
+// What could not be done to a file or folder, which a message may show before
+// the reason: "cannot create <path>". In the interface language's words, set
+// with the texts above; until then, and where that language has none, English.
+enum class Failed { Create, Add, Replace, Read, PutInPlace };
+QString couldNot(Failed what, const QString& path);
+// The interface language's words, in the order of Failed, each with "%1" where
+// the path goes.
+void setFailureTexts(const QStringList& texts);
 
 } // namespace systemreason

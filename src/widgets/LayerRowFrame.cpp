@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -125,10 +126,7 @@ void LayerRowFrame::setLook(bool selected)
     imCALQ->update();
     iaCALQ->setPicture(associationIcon(true, fill));
     ipCALQ->setPicture(associationIcon(false, fill));
-    QFont font = lbCALQ->font();
-    font.setBold(selected);
-    font.setItalic(!selected);
-    lbCALQ->setFont(font);
+    lbCALQ->setFont(nameFont());
     // Blue for the selected name, the palette's text for the others, each kept
     // readable on the row's fill.
     const QColor wanted = selected ? QColor(0, 0, 255) : palette().color(QPalette::Text);
@@ -137,10 +135,23 @@ void LayerRowFrame::setLook(bool selected)
     lbCALQ->setPalette(colours);
 }
 
+QFont LayerRowFrame::nameFont() const
+{
+    QFont font = this->font();
+    font.setBold(m_selected);
+    font.setItalic(!m_selected);
+    const qreal size = font.pointSizeF();
+    const int room = lbCALQ->contentsRect().width();
+    while (size > 0 && QFontMetrics(font).horizontalAdvance(lbCALQ->text()) > room
+           && font.pointSizeF() - 0.5 >= size * 0.75)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
 void LayerRowFrame::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         setLook(m_selected);
 }
 
@@ -151,12 +162,18 @@ void LayerRowFrame::Remplir(int identifier, const QString& name, ColorRef penCol
     lbCALQ->setText(name);
     lbCALQ->setToolTip(literalToolTip(name));
     cxCALQ->setChecked(visible);
-    setLook(selected);
     if (hasDrawing) {
         pvCALQ->show();
         upCALQ->setPosition(penWidth);
         svCALQ->setBrushColour(penColour);
     }
+    // The name takes the row's width up to the drawing's pen box, or to its end
+    // when the layer has no drawing: a shape's name in a language of long
+    // words ("Moderner französischer Schild") is read whole.
+    const int end = pvCALQ->isVisibleTo(this) ? pvCALQ->x() - 2 : kWidth - 4;
+    lbCALQ->setGeometry(44, 1, end - 44, 21);
+    edCALQ->setGeometry(42, 1, end - 42, 21);
+    setLook(selected);
 }
 
 void LayerRowFrame::Traduire(const QStringList& textes) { TraduireCadre(textes, this); }

@@ -72,6 +72,9 @@ protected:
 
 private:
     void setLook(bool selected);
+    // The row's font, bold for the selected name and italic for the others,
+    // made smaller (to three quarters at most) while the name would not fit.
+    QFont nameFont() const;
 
     int m_identifier = -1;
     bool m_associated = false;

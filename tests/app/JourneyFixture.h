@@ -21,6 +21,7 @@
 #include "vector/page/EditorCanvas.h"
 #include "vector/page/VectorEditorArea.h"
 #include "vector/page/VectorEditorPage.h"
+#include "widgets/LayerRowFrame.h"
 #include "widgets/PreviewBoard.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -44,6 +46,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -316,6 +319,22 @@ struct Journey : ::testing::Test {
             QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, at);
         settle();
         return true;
+    }
+
+    // The names the layer list shows, top to bottom.
+    QStringList layersListed()
+    {
+        QList<LayerRowFrame*> rows;
+        for (LayerRowFrame* row : window().findChildren<LayerRowFrame*>())
+            if (row->isVisible())
+                rows.append(row);
+        std::sort(rows.begin(), rows.end(), [](const LayerRowFrame* a, const LayerRowFrame* b) {
+            return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+        });
+        QStringList names;
+        for (const LayerRowFrame* row : rows)
+            names.append(row->lbCALQ->text());
+        return names;
     }
 
     // The picture of the active document, and the drawing surface of the

@@ -100,6 +100,23 @@ struct ArmorialJourney : EditorJourney {
     }
 };
 
+// An armorial whose folder cannot be made (a file stands where it would go)
+// is refused with a message in the user's language, naming the folder.
+TEST_F(ArmorialJourney, AnArmorialThatCannotBeMadeIsRefusedInTheUsersLanguage)
+{
+    start(4);
+    const QString folder = bretagneFolder();
+    ASSERT_TRUE(testsupport::writeFile(folder.chopped(1), "not a folder"));
+    ASSERT_TRUE(choose({"Wappenbücher", "Neues Wappenbuch"}));
+    type("Bretagne");
+    key(Qt::Key_Return);
+    ASSERT_EQ(dialogs().shown().size(), 1);
+    const QString told = dialogs().lastText();
+    EXPECT_TRUE(told.startsWith(QDir::toNativeSeparators(folder))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" kann nicht erstellt werden"))) << told.toStdString();
+    EXPECT_EQ(testsupport::readFile(folder.chopped(1)), "not a folder");
+}
+
 TEST_F(ArmorialJourney, AnArmorialMadeAndClosedIsReopenedFromTheArmorialsMenuWithItsOwnSeparator)
 {
     start(2);

@@ -210,4 +210,35 @@ TEST_F(CaptionsJourney, ColouringPagesFollowALiveSwitch)
     }
 }
 
+// The filters panel of a shield: its shield shapes and the captions of its
+// light fields, contours and textures read in the language the program started
+// in, and in the one it is switched to (the pictures' files keep their names).
+TEST_F(CaptionsJourney, TheFiltersPanelOfAShieldNamesItsShapesAndPicturesInTheLanguage)
+{
+    start(2);
+    ASSERT_TRUE(choose({"d_FI", "mnFI03"}));
+    ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+    const auto problems = [&](int n) {
+        QStringList found;
+        if (!choose({"d_OP", "mnOP05"}))
+            return QStringList{QStringLiteral("the filters panel is not reached")};
+        const QWidget* panel = window().findChild<QWidget*>(QStringLiteral("FiltersPanel"));
+        const auto* shapes = window().findChild<QComboBox*>(QStringLiteral("tsxh_cbECH"));
+        if (!panel || !shapes || !shapes->isVisible() || shapes->count() == 0)
+            found.append(QStringLiteral("no shield shape is listed"));
+        else
+            found = captionaudit::widgetProblems(panel, tableTexts(n), tableTexts(1), {}, /*lists=*/true);
+        if (!click(window().findChild<QAbstractButton*>(QStringLiteral("tsxc_btFILTan"))))
+            found.append(QStringLiteral("the filters panel is not left"));
+        return found;
+    };
+    QStringList found = problems(2);
+    EXPECT_TRUE(found.isEmpty()) << "started in English, " << found.size() << " texts:\n"
+                                 << found.join(u'\n').toStdString();
+    switchTo(4);
+    found = problems(4);
+    EXPECT_TRUE(found.isEmpty()) << "switched to German, " << found.size() << " texts:\n"
+                                 << found.join(u'\n').toStdString();
+}
+
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(DesktopJourney, TheTitleNamesTheProgramOnce)
     EXPECT_EQ(titleShown(), QStringLiteral("MORVANEL"));
     newShield();
     const QString title = titleShown();
-    EXPECT_TRUE(title.contains(QLatin1String("DESSIN 1.ptg"))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QLatin1String("DRAWING 1.ptg"))) << title.toStdString();
     EXPECT_EQ(title.count(QLatin1String("MORVANEL")), 1) << title.toStdString();
 }
 

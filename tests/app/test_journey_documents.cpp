@@ -56,22 +56,6 @@ struct DocumentJourney : Journey {
         return bar->tabText(bar->currentIndex());
     }
 
-    // The layers as the layer list shows them, top to bottom.
-    QStringList layersListed()
-    {
-        QList<LayerRowFrame*> rows;
-        for (LayerRowFrame* row : window().findChildren<LayerRowFrame*>())
-            if (row->isVisible())
-                rows.append(row);
-        std::sort(rows.begin(), rows.end(), [](const LayerRowFrame* a, const LayerRowFrame* b) {
-            return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
-        });
-        QStringList names;
-        for (const LayerRowFrame* row : rows)
-            names.append(row->lbCALQ->text());
-        return names;
-    }
-
     // What the user sees of the active document: its title, its layers and
     // where they stand, its picture.
     struct Seen {

@@ -30,15 +30,6 @@ constexpr QRgb kTowerRed = qRgb(200, 30, 40);
 struct DoubleClickJourney : Journey {
     FileList* panelFiles() { return window().findChild<FileList*>(QStringLiteral("flDO")); }
 
-    QStringList layersListed()
-    {
-        QStringList names;
-        for (LayerRowFrame* row : window().findChildren<LayerRowFrame*>())
-            if (row->isVisible())
-                names.append(row->lbCALQ->text());
-        return names;
-    }
-
     // Pixels of the colour the widget shows.
     static int pixelsOf(QWidget* widget, QRgb colour)
     {

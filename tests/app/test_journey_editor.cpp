@@ -136,7 +136,7 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
     ASSERT_TRUE(choose({"u_IEv", "mnVIE08"}));
     EXPECT_EQ(shield->document().DerniereImage(), layers + 1);
     // A drawing never saved names its layer as its first save would.
-    EXPECT_EQ(shield->document().Images.at(std::size_t(layers + 1)).Nom, "VTG DESSIN 1");
+    EXPECT_EQ(shield->document().Images.at(std::size_t(layers + 1)).Nom, "VTG DRAWING 1");
     EXPECT_TRUE(groupShown("d_EC"));
     EXPECT_FALSE(groupShown("u_FHv"));
     ASSERT_TRUE(choose({"d_EC", "mnEC03"})) << "the document's commands are reachable again";

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -149,16 +150,32 @@ TEST_F(EditorHelpJourney, TheShortcutsItemIsInTheHelpMenuByItsWords)
     }
 }
 
-// Help > Detailed help without its help file says so, naming the file.
-TEST_F(EditorHelpJourney, DetailedHelpWithoutItsFileSaysSo)
+// Help > Detailed help is in the menu while its help file stands in the
+// program folder, as the companion programs' items are; chosen, it hands the
+// file to the desktop's opener.
+TEST_F(EditorHelpJourney, DetailedHelpIsShownWhileItsFileIsThere)
 {
     start(2);
     openEditor();
+    const auto helpItems = [this] {
+        QStringList shown;
+        if (const QAction* help = menuItem({"Help"}))
+            for (const QAction* item : help->menu()->actions())
+                if (item->isVisible() && !item->isSeparator())
+                    shown.append(caption(item));
+        return shown;
+    };
+    EXPECT_FALSE(helpItems().contains("Detailed help")) << helpItems().join(" | ").toStdString();
+    EXPECT_TRUE(helpItems().contains("Help topics")) << helpItems().join(" | ").toStdString();
+
+    const QString file = QDir(programFolder()).filePath("DUDEZIZER.chm");
+    ASSERT_TRUE(testsupport::writeFile(file, "help"));
     ASSERT_TRUE(choose({"Help", "Detailed help"}));
-    ASSERT_EQ(dialogs().shown().size(), 1);
-    const QString told = dialogs().lastText();
-    EXPECT_TRUE(told.startsWith(QLatin1String("Help file not found: "))) << told.toStdString();
-    EXPECT_TRUE(told.endsWith(QDir(programFolder()).filePath("DUDEZIZER.chm"))) << told.toStdString();
+    EXPECT_EQ(desktop().opened, QStringList{file});
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(helpItems().contains("Detailed help")) << helpItems().join(" | ").toStdString();
 }
 
 // The help pages open in the user's language.
@@ -206,4 +223,36 @@ TEST_F(EditorHelpJourney, TheLibraryNamesFollowTheLanguage)
     EXPECT_EQ(categories->currentText(), "Charges") << "the category chosen stays chosen";
     EXPECT_EQ(page().tsxh_cbVS->currentText(), "Celestial");
     EXPECT_EQ(hints(page().scbVTG), (QStringList{"Star", "Crescent"}));
+}
+
+// The library's index words that name a drawing read in the language, in the
+// editor's word list as beside the blazon; chosen, they find the drawing, and
+// the blazon takes the word the index knows.
+TEST_F(EditorHelpJourney, TheIndexWordsOfTheDrawingsReadInTheLanguage)
+{
+    start(4);
+    openEditor();
+    QComboBox* words = page().cbVNDXn;
+    ASSERT_TRUE(words->isVisible());
+    EXPECT_EQ(items(words).first(), "Ring") << items(words).join(" | ").toStdString();
+    EXPECT_TRUE(items(words).contains("Stern")) << items(words).join(" | ").toStdString();
+    pick(words, 0);
+    EXPECT_EQ(hints(page().scbVTG), QStringList{"Ring"});
+
+    // Beside the blazon, the drawings index chosen: the same words.
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH99"}));
+    auto* index = shownWidget<QWidget>(QStringLiteral("tsxw_rgTx"));
+    ASSERT_TRUE(index);
+    QAbstractButton* vtg = nullptr;
+    for (QAbstractButton* item : index->findChildren<QAbstractButton*>())
+        if (item->text() == "Vtg")
+            vtg = item;
+    ASSERT_TRUE(click(vtg));
+    auto* blazonWords = shownWidget<QComboBox>(QStringLiteral("cbINDX"));
+    ASSERT_TRUE(blazonWords);
+    EXPECT_EQ(items(blazonWords).first(), "Ring");
+    pick(blazonWords, 0);
+    auto* blazon = shownWidget<QPlainTextEdit>(QStringLiteral("memText"));
+    ASSERT_TRUE(blazon);
+    EXPECT_EQ(blazon->toPlainText().trimmed(), "annelet");
 }

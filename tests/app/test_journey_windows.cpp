@@ -266,25 +266,25 @@ TEST_F(WindowJourney, TheWindowsMenuAndCtrlTabGoFromDocumentToDocument)
     newShield();
     newShield();
     ASSERT_EQ(window().documents().documentWindows().size(), 2);
-    EXPECT_EQ(windowItems(), QStringList({"DESSIN 1", "DESSIN 2"}));
-    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 2.ptg"))) << window().windowTitle().toStdString();
-    QAction* second = menuItem({"d_FE", "DESSIN 2"});
+    EXPECT_EQ(windowItems(), QStringList({"DRAWING 1", "DRAWING 2"}));
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DRAWING 2.ptg"))) << window().windowTitle().toStdString();
+    QAction* second = menuItem({"d_FE", "DRAWING 2"});
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->isChecked()) << "the active document is ticked";
 
-    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
-    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 1.ptg"))) << window().windowTitle().toStdString();
-    EXPECT_TRUE(menuItem({"d_FE", "DESSIN 1"})->isChecked());
-    EXPECT_FALSE(menuItem({"d_FE", "DESSIN 2"})->isChecked());
+    ASSERT_TRUE(choose({"d_FE", "DRAWING 1"}));
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DRAWING 1.ptg"))) << window().windowTitle().toStdString();
+    EXPECT_TRUE(menuItem({"d_FE", "DRAWING 1"})->isChecked());
+    EXPECT_FALSE(menuItem({"d_FE", "DRAWING 2"})->isChecked());
 
     key(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 2.ptg"))) << window().windowTitle().toStdString();
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DRAWING 2.ptg"))) << window().windowTitle().toStdString();
     key(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DESSIN 1.ptg"))) << window().windowTitle().toStdString();
+    EXPECT_TRUE(window().windowTitle().contains(QLatin1String("DRAWING 1.ptg"))) << window().windowTitle().toStdString();
 
     // A document closed leaves the menu.
     ASSERT_TRUE(choose({"d_FI", "mnFI04"}));
-    EXPECT_EQ(windowItems(), QStringList({"DESSIN 2"}));
+    EXPECT_EQ(windowItems(), QStringList({"DRAWING 2"}));
 }
 
 // Three shields, two with a blazon typed in the description box: whatever road
@@ -317,17 +317,17 @@ TEST_F(WindowJourney, TheBlazonBoxShowsTheActiveDocumentsOwnBlazonWhateverTheRoa
         QStringList words;
     };
     const Road roads[] = {
-        {"Windows > DESSIN 1", [&] { ASSERT_TRUE(choose({"d_FE", "DESSIN 1"})); }, "DESSIN 1", bend, bendWords},
-        {"Windows > DESSIN 3, without a blazon", [&] { ASSERT_TRUE(choose({"d_FE", "DESSIN 3"})); }, "DESSIN 3", {},
+        {"Windows > DRAWING 1", [&] { ASSERT_TRUE(choose({"d_FE", "DRAWING 1"})); }, "DRAWING 1", bend, bendWords},
+        {"Windows > DRAWING 3, without a blazon", [&] { ASSERT_TRUE(choose({"d_FE", "DRAWING 3"})); }, "DRAWING 3", {},
          {}},
-        {"Windows > DESSIN 2", [&] { ASSERT_TRUE(choose({"d_FE", "DESSIN 2"})); }, "DESSIN 2", cross, crossWords},
-        {"Ctrl+Tab in the document", ctrlTab, "DESSIN 3", {}, {}},
-        {"Ctrl+Tab again, back to the one before", ctrlTab, "DESSIN 2", cross, crossWords},
-        {"View > Language, English to German", [&] { changeLanguage(2, "Confirm", "Datei"); }, "DESSIN 2", cross,
+        {"Windows > DRAWING 2", [&] { ASSERT_TRUE(choose({"d_FE", "DRAWING 2"})); }, "DRAWING 2", cross, crossWords},
+        {"Ctrl+Tab in the document", ctrlTab, "DRAWING 3", {}, {}},
+        {"Ctrl+Tab again, back to the one before", ctrlTab, "DRAWING 2", cross, crossWords},
+        {"View > Language, English to German", [&] { changeLanguage(2, "Confirm", "Datei"); }, "DRAWING 2", cross,
          crossWords},
-        {"View > Language, German to Spanish", [&] { changeLanguage(1, "Bestätigen", "Archivo"); }, "DESSIN 2",
+        {"View > Language, German to Spanish", [&] { changeLanguage(1, "Bestätigen", "Archivo"); }, "DRAWING 2",
          cross, crossWords},
-        {"File > Close of DESSIN 2", [&] { ASSERT_TRUE(choose({"d_FI", "mnFI04"})); }, "DESSIN 3", {}, {}},
+        {"File > Close of DRAWING 2", [&] { ASSERT_TRUE(choose({"d_FI", "mnFI04"})); }, "DRAWING 3", {}, {}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -354,16 +354,16 @@ TEST_F(WindowJourney, ABlazonTypedJustBeforeASwitchStaysWithItsDocument)
     EXPECT_EQ(blazonShown(), prompt()) << "a new shield shows the prompt";
     clickInTheBlazonBox();
     type(cross);
-    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
+    ASSERT_TRUE(choose({"d_FE", "DRAWING 1"}));
     EXPECT_EQ(blazonShown(), bend);
     waitForTheWords();
     ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
-    EXPECT_EQ(savedBlazon("DESSIN 1"), bend);
+    EXPECT_EQ(savedBlazon("DRAWING 1"), bend);
 
-    ASSERT_TRUE(choose({"d_FE", "DESSIN 2"}));
+    ASSERT_TRUE(choose({"d_FE", "DRAWING 2"}));
     EXPECT_EQ(blazonShown(), cross);
     ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
-    EXPECT_EQ(savedBlazon("DESSIN 2"), cross);
+    EXPECT_EQ(savedBlazon("DRAWING 2"), cross);
 }
 
 // A blazon typed, and the document saved at once, before its words are
@@ -438,7 +438,7 @@ TEST_F(WindowJourney, ABlazonTypedJustBeforeALanguageChangeStaysInTheBox)
     changeLanguage(2, "Confirm", "Datei");
     EXPECT_EQ(blazonShown(), cross);
     ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
-    EXPECT_EQ(savedBlazon("DESSIN 1"), cross);
+    EXPECT_EQ(savedBlazon("DRAWING 1"), cross);
 }
 
 // The whole blazon deleted: the document keeps no blazon, shows the prompt
@@ -448,21 +448,21 @@ TEST_F(WindowJourney, ABlazonDeletedLeavesTheDocumentWithoutOne)
     start(2);
     newShieldWithBlazon(bend);
     ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
-    ASSERT_EQ(savedBlazon("DESSIN 1"), bend);
+    ASSERT_EQ(savedBlazon("DRAWING 1"), bend);
     newShield();
-    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
+    ASSERT_TRUE(choose({"d_FE", "DRAWING 1"}));
     clickInTheBlazonBox();
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
     waitForTheWords();
     EXPECT_TRUE(wordLabels().isEmpty());
 
-    ASSERT_TRUE(choose({"d_FE", "DESSIN 2"}));
-    ASSERT_TRUE(choose({"d_FE", "DESSIN 1"}));
+    ASSERT_TRUE(choose({"d_FE", "DRAWING 2"}));
+    ASSERT_TRUE(choose({"d_FE", "DRAWING 1"}));
     EXPECT_EQ(blazonShown(), prompt());
     EXPECT_TRUE(wordLabels().isEmpty());
     ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
-    EXPECT_EQ(savedBlazon("DESSIN 1"), QString());
+    EXPECT_EQ(savedBlazon("DRAWING 1"), QString());
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab typed in the description box go from document
@@ -473,23 +473,23 @@ TEST_F(WindowJourney, CtrlTabInTheBlazonBoxGoesToTheOtherDocument)
     start(2);
     newShieldWithBlazon(bend);
     newShield();
-    ASSERT_EQ(activeName(), QStringLiteral("DESSIN 2"));
+    ASSERT_EQ(activeName(), QStringLiteral("DRAWING 2"));
     clickInTheBlazonBox();
     type(cross);
     key(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(activeName(), QStringLiteral("DESSIN 1"));
+    EXPECT_EQ(activeName(), QStringLiteral("DRAWING 1"));
     EXPECT_EQ(blazonShown(), bend);
 
     clickInTheBlazonBox();
     key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(activeName(), QStringLiteral("DESSIN 2"));
+    EXPECT_EQ(activeName(), QStringLiteral("DRAWING 2"));
     EXPECT_EQ(blazonShown(), cross);
-    for (const char* name : {"DESSIN 1", "DESSIN 2"}) {
+    for (const char* name : {"DRAWING 1", "DRAWING 2"}) {
         ASSERT_TRUE(choose({"d_FE", name}));
         ASSERT_TRUE(choose({"d_FI", "mnFI07"}));
     }
-    EXPECT_EQ(savedBlazon("DESSIN 1"), bend);
-    EXPECT_EQ(savedBlazon("DESSIN 2"), cross);
+    EXPECT_EQ(savedBlazon("DRAWING 1"), bend);
+    EXPECT_EQ(savedBlazon("DRAWING 2"), cross);
 }
 
 // The last document closed, the description box shows the prompt and no words;
@@ -506,7 +506,7 @@ TEST_F(WindowJourney, TheLastDocumentClosedLeavesThePromptAndNoWords)
     EXPECT_TRUE(wordLabels().isEmpty());
 
     ASSERT_TRUE(choose({"d_FI", "mnFI05"}));
-    ASSERT_TRUE(clickRow(window().findChild<QAbstractItemView*>(QStringLiteral("flDO")), "DESSIN 1.ptg"));
+    ASSERT_TRUE(clickRow(window().findChild<QAbstractItemView*>(QStringLiteral("flDO")), "DRAWING 1.ptg"));
     ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
     ASSERT_EQ(window().documents().documentWindows().size(), 1);
     EXPECT_EQ(blazonShown(), bend);

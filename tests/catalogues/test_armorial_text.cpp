@@ -85,6 +85,12 @@ TEST(ArmorialText, TheVerdictOfTheFormatCheck)
               QStringLiteral("Le texte comporte 2 lignes. Ne correspond pas au format VORN. 2 erreurs comptabilisées."));
     EXPECT_EQ(checkFormat({}, u'$').errors, 1); // an empty file
     EXPECT_FALSE(checkFormat(good, u'#').ok());
+    // One line is one, in each language.
+    EXPECT_EQ(formatVerdict(checkFormat({"1$a$$$b"}, u'$'), text), "Le texte comporte 1 ligne. Correspond au format VORN.");
+    ConstruireTextesLangue(state, 4, QDir::tempPath() + QStringLiteral("/no-such-base"));
+    EXPECT_EQ(formatVerdict(checkFormat({"1$a$$$b"}, u'$'), text),
+              QStringLiteral("Der Text enthält 1 Zeile. Entspricht dem VORN-Format."));
+    EXPECT_TRUE(formatVerdict(checkFormat(good, u'$'), text).startsWith(QStringLiteral("Der Text enthält 3 Zeilen.")));
 }
 
 // The page starts on the separator a file uses: the first of the known ones

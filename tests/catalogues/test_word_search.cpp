@@ -1,6 +1,11 @@
+#include "catalogues/BlazonBox.h"
 #include "catalogues/WordSearch.h"
+#include "language/CategoryLists.h"
+#include "language/LanguageTable.h"
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
 
 namespace {
 
@@ -117,6 +122,38 @@ TEST(WordSearch, AWordGivesTheDrawingsWhoseThreeFieldsMatch)
     EXPECT_EQ(drawingsOfWord(vtg, lines, QStringLiteral("lion")),
               (QStringList{"Lion 02.vtg$!!$T2", "Lion 01.vtg$!!$T1$!!$x"}));
     EXPECT_TRUE(drawingsOfWord(vtg, lines, QStringLiteral("aigle")).isEmpty());
+}
+
+// A list of index words shows a word that names a drawing of the catalogue as
+// the drawing's label in the language (letter case and accents as the index
+// writes them), any other word and French as they are; each item keeps the word
+// the index knows.
+TEST(IndexWordList, WordsOfTheDrawingsReadInTheLanguageAndKeepTheirWord)
+{
+    QStringList table;
+    ASSERT_TRUE(readLanguageTable(table));
+    const QStringList words = {"annelet", "lion", "étoile", "etoile"};
+    const struct {
+        int language;
+        QStringList shown;
+    } cases[] = {
+        {2, {"Annulet", "lion", "Star", "Star"}},
+        {4, {"Ring", "lion", "Stern", "Stern"}},
+        {1, {"annelet", "lion", "étoile", "etoile"}},
+    };
+    for (const auto& c : cases) {
+        CategoryLists lists;
+        ConstruireListesCategories(table, c.language, QString(), {}, lists);
+        QComboBox list;
+        BlazonBox::fillWordList(&list, words, lists);
+        QStringList shown, kept;
+        for (int i = 0; i < list.count(); ++i) {
+            shown.append(list.itemText(i));
+            kept.append(list.itemData(i).toString());
+        }
+        EXPECT_EQ(shown, c.shown) << c.language;
+        EXPECT_EQ(kept, words) << c.language;
+    }
 }
 
 } // namespace

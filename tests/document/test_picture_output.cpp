@@ -89,8 +89,8 @@ TEST(OutputSizes, OutputNames)
     EXPECT_EQ(outputPath(folder, "", OutputFormat::Bmp), QString());
     EXPECT_EQ(outputPath(folder, "   ", OutputFormat::Bmp), QString());
     EXPECT_EQ(nameWithoutExtension("dir.x/name"), "dir.x/name");
-    EXPECT_EQ(defaultDocumentOutputName("C:\\Armes\\Lion.hrl", 7), "Lion vue007");
-    EXPECT_EQ(defaultDocumentOutputName("/home/a/Lion.hrl", 12), "Lion vue012");
+    EXPECT_EQ(defaultDocumentOutputName("C:\\Armes\\Lion.hrl", 7, "vue"), "Lion vue007");
+    EXPECT_EQ(defaultDocumentOutputName("/home/a/Lion.hrl", 12, "view"), "Lion view012");
 }
 
 TEST(PictureOutput, EachFormatReadsBackAtTheOutputSize)

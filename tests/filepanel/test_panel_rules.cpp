@@ -182,21 +182,28 @@ TEST(PanelRules, NewArmsSizes)
 namespace {
 TEST(PanelRules, ProposedDocumentNames)
 {
-    const QStringList files = {"Lion version 1.ptg", "Lion copie 1.ptg", "Lion copie 2.PTG"};
+    const QStringList files = {"Lion version 1.ptg", "Lion copie 1.ptg", "Lion copie 2.PTG", "Lion Kopie 1.ptg"};
+    const panelrules::NameWords french{"version", "copie", "vue"};
+    const panelrules::NameWords german{"Version", "Kopie", "Ansicht"};
     const struct {
         QString stored;
         int code, view;
+        const panelrules::NameWords& words;
         QString expected;
     } cases[] = {
-        {"/d/Lion.ptg", 109, 0, "Lion version 2"},
-        {"/d/Lion.ptg", 120, 0, "Lion copie 3"},
-        {"/d/Lion.ptg", 130, 7, "Lion vue007"},
-        {"/d/Aigle.ptg", 109, 0, "Aigle version 1"},
-        {"Lion", 130, 12, "Lion vue012"},      // a stored path without extension is a name
-        {"/d/Lion.ptg", 140, 0, "Lion"},
+        {"/d/Lion.ptg", 109, 0, french, "Lion version 2"},
+        {"/d/Lion.ptg", 120, 0, french, "Lion copie 3"},
+        {"/d/Lion.ptg", 130, 7, french, "Lion vue007"},
+        {"/d/Aigle.ptg", 109, 0, french, "Aigle version 1"},
+        {"Lion", 130, 12, french, "Lion vue012"}, // a stored path without extension is a name
+        {"/d/Lion.ptg", 140, 0, french, "Lion"},
+        // The user's words; the files of other words are no obstacle.
+        {"/d/Lion.ptg", 109, 0, german, "Lion Version 2"},
+        {"/d/Lion.ptg", 120, 0, german, "Lion Kopie 2"},
+        {"/d/Lion.ptg", 130, 3, german, "Lion Ansicht003"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(panelrules::proposedDocumentName(c.stored, c.code, c.view, files), c.expected)
+        EXPECT_EQ(panelrules::proposedDocumentName(c.stored, c.code, c.view, files, c.words), c.expected)
             << c.stored.toStdString() << " " << c.code;
 }
 } // namespace

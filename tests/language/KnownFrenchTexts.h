@@ -118,7 +118,7 @@ inline constexpr std::pair<int, const char16_t*> kKnownFrenchTexts[] = {
     {389, u"Sélectionner les images à copier dans la Bibliothèque Personnelle:"},
     {390, u"Cette fonction ne s'applique pas aux images VTG."},
     {398, u"*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif;*.emf;*.wmf"},
-    {408, u"GESTION DES BIBLIOTHEQUES"},
+    {408, u"GESTION DES BIBLIOTHÈQUES"},
     {417, u"Ajouter"},
     {429, u"Effectuer l'opération ?"},
     {430, u"Bibliothèque personnelle"},

@@ -110,6 +110,34 @@ TEST(LanguageTexts, ShieldShapeNamesFollowTheLanguage)
     }
 }
 
+// A filter picture of the sample data is captioned with its word in the
+// language; the user's own pictures keep their names.
+TEST(LanguageTable, FilterPicturesAreCaptionedWithTheirWordInTheLanguage)
+{
+    LanguageState state;
+    ASSERT_TRUE(readLanguageTable(state.TableLangues));
+    const struct {
+        int language;
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {2, "chsec01-haut", "chsec01-top"},
+        {4, "chsec03-bombe", "chsec03-gewölbt"},
+        {4, "ecfrm02-ombre", "ecfrm02-Schatten"},
+        {2, "parchemin", "parchment"},
+        {1, "chsec01-haut", "chsec01-haut"},
+        {2, "marbre", "marbre"},          // a picture of the user's
+        {2, "haut-marbre", "haut-marbre"}, // the word is the last one
+        {2, "chsec01-", "chsec01-"},
+        {0, "chsec01-haut", "chsec01-haut"},
+    };
+    for (const auto& c : cases) {
+        state.LangueCourante = c.language;
+        EXPECT_EQ(filterPictureName(state, QString::fromUtf8(c.file)), QString::fromUtf8(c.shown))
+            << c.language << " " << c.file;
+    }
+}
+
 TEST(LanguageNumberFile, MissingFileIsCreatedAndTheChoiceRequested)
 {
     QTemporaryDir base;

@@ -3,6 +3,7 @@
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
 #include "language/NameRefusal.h"
+#include "text/FileCopy.h"
 #include "text/SystemReason.h"
 #include "text/TextCodec.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cerrno>
 
@@ -269,6 +271,41 @@ TEST(LanguageTableFile, SystemReasonsSpeakTheLanguageOfTheTexts)
     ConstruireTextesLangue(state, 2, QString());
     EXPECT_EQ(systemreason::text(EROFS), QString::fromUtf8("the file, folder or disk is read-only"));
     EXPECT_FALSE(systemreason::text(EIO).isEmpty());
+}
+
+// What a file operation could not do is said in the language of the texts, as
+// the lower layers give it (a file put in place, here), with the path in it;
+// English before any texts are built.
+TEST(LanguageTableFile, WhatCouldNotBeDoneIsSaidInTheLanguageOfTheTexts)
+{
+    using systemreason::Failed;
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing")), target = dir.filePath(QStringLiteral("target"));
+    LanguageState state;
+    ASSERT_TRUE(readLanguageTable(state.TableLangues));
+    ConstruireTextesLangue(state, 4, QString());
+    QString error;
+    EXPECT_FALSE(moveIntoPlace(missing, target, &error));
+    EXPECT_TRUE(error.startsWith(target + QStringLiteral(" kann nicht an seinen Platz gebracht werden: ")))
+        << error.toStdString();
+    EXPECT_EQ(systemreason::couldNot(Failed::Create, QStringLiteral("/a/b")),
+              QStringLiteral("/a/b kann nicht erstellt werden"));
+    ConstruireTextesLangue(state, 1, QString());
+    EXPECT_EQ(systemreason::couldNot(Failed::Replace, QStringLiteral("/a/b")),
+              QStringLiteral("impossible de remplacer /a/b"));
+    // Every language has its words for each, the path in them.
+    for (int n = 1; n <= language::kLanguageCount; ++n) {
+        ConstruireTextesLangue(state, n, QString());
+        QSet<QString> said;
+        for (const Failed what : {Failed::Create, Failed::Add, Failed::Replace, Failed::Read, Failed::PutInPlace}) {
+            const QString text = systemreason::couldNot(what, QStringLiteral("/a/b"));
+            EXPECT_TRUE(text.contains(QStringLiteral("/a/b"))) << n << ": " << text.toStdString();
+            said.insert(text);
+        }
+        EXPECT_EQ(said.size(), 5) << "language " << n;
+    }
+    systemreason::setFailureTexts({});
+    EXPECT_EQ(systemreason::couldNot(Failed::Read, QStringLiteral("/a/b")), QStringLiteral("cannot read /a/b"));
 }
 
 // A name refused for a file says which and why, in the language of the texts.

@@ -271,6 +271,29 @@ FilterPictureLists filterLists(const Unpacked& u, const QStringList& shapes, con
     return lists;
 }
 
+// Every filter picture the panel lists is captioned in each language: the word
+// its file's name ends with is one of the table's words of the filter pictures.
+TEST(SampleFilters, EveryFilterPictureIsCaptionedInEachLanguage)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    LanguageState state;
+    ASSERT_TRUE(readLanguageTable(state.TableLangues));
+    QStringList words;
+    for (int t = language::kFirstFilterWordLine; t <= language::kLastFilterWordLine; ++t)
+        words.append(languageVariant(state.TableLangues.at(t), 1));
+    int pictures = 0;
+    for (const char* folder : {"champsec", "champsar", "champsecp", "formes", "textures"})
+        for (const QString& file : fileNames(u.path(kFilters + QLatin1String(folder)))) {
+            const QString name = QFileInfo(file).completeBaseName();
+            EXPECT_TRUE(words.contains(name.section(u'-', -1))) << folder << "/" << file.toStdString();
+            state.LangueCourante = 4;
+            EXPECT_NE(filterPictureName(state, name), name) << folder << "/" << file.toStdString();
+            ++pictures;
+        }
+    EXPECT_GT(pictures, 30);
+}
+
 TEST(SampleFilters, TheFilterListFindsEveryFilterPictureAndItsThumbnail)
 {
     const Unpacked& u = unpacked();

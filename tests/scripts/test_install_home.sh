@@ -23,7 +23,7 @@ expect_file() { # path, content
   fi
 }
 
-work="$(mktemp -d)"
+work="$(realpath -- "$(mktemp -d)")"
 trap 'rm -rf "$work"' EXIT
 
 # A fake build's program folder: executables, glossary library, first-run packs;
@@ -40,6 +40,51 @@ fake_build() { # folder, build name
   echo "picture $n" >"$b/sourcecus/images/Argent.hqm"
   echo "sources pack $n" >"$b/sources/sources.zip"
   echo "examples pack $n" >"$b/rozexemples.zip"
+}
+
+# The folder fingerprint of <folder>: every path with its type, size, mode and
+# time, and every file's checksum ("none" when the folder does not stand).
+fingerprint() {
+  [ -e "$1" ] || { echo none; return; }
+  (cd "$1" && find . -printf '%p %y %s %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+}
+
+# --- The user's folders are left as they stand ---
+# The test run again as from a shell where VORN_HOME and XDG_DATA_HOME name a
+# program folder of the user's (as the README tells users to set them): every
+# laying goes into this test's own folder, none into the user's.
+if [ -z "${VORN_INSTALL_TEST_AS_USER:-}" ]; then
+  user="$work/user"
+  fake_build "$user/xdg/vorn" installed
+  fake_build "$user/vorn-home" installed
+  mkdir -p "$user/home"
+  before="$(fingerprint "$user")"
+  out="$(VORN_INSTALL_TEST_AS_USER=1 VORN_HOME="$user/vorn-home" XDG_DATA_HOME="$user/xdg" HOME="$user/home" \
+    bash "${BASH_SOURCE[0]}" "$script" 2>&1)" || fail "the run with the user's folders named: $out"
+  expect_eq "the user's folders after the test" "$before" "$(fingerprint "$user")"
+  rm -rf "$user"
+fi
+
+# From here the test names no folder of the user's: the laying goes where this
+# test says, into its own folder alone.
+unset VORN_HOME XDG_DATA_HOME
+export HOME="$work/home"
+
+# Lays the build <from> of the source tree <tree> into the program folder the
+# environment given after them chooses, and prints what the laying said. Refuses,
+# laying nothing, a program folder outside this test's folder.
+lay() { # build, tree, then VAR=value...
+  local from="$1" tree="$2" to
+  shift 2
+  to="$(env "$@" bash -c "source '$script' && vorn_home" 2>&1)" || {
+    echo "no program folder: $to"
+    return 1
+  }
+  if [[ "$to/" != "$work/"* ]]; then
+    echo "the program folder $to lies outside the test's folder $work"
+    return 1
+  fi
+  env "$@" bash -c "source '$script' && install_program '$from' '$to' '$tree'" 2>&1
 }
 
 # --- Where the program folder is ---
@@ -68,8 +113,7 @@ build="$tree/build/Vorn"
 home="$work/home/.local/share/vorn"
 mkdir -p "$tree"
 fake_build "$build" one
-out="$(HOME="$work/home" XDG_DATA_HOME= VORN_HOME= bash -c "source '$script' && install_program '$build' \"\$(vorn_home)\" '$tree'" 2>&1)" ||
-  fail "first install: $out"
+out="$(lay "$build" "$tree")" || fail "first install: $out"
 for f in Vorn Pellimar vorn-decode; do
   expect_file "$home/$f" "$(cat "$build/$f")"
   [ -x "$home/$f" ] || fail "$home/$f is not executable"
@@ -98,8 +142,7 @@ before="$(user_files)"
 # `rm -rf build`, then a new build whose files all differ.
 rm -rf "$tree/build"
 fake_build "$build" two
-out="$(HOME="$work/home" bash -c "source '$script' && install_program '$build' \"\$(vorn_home)\" '$tree'" 2>&1)" ||
-  fail "second install: $out"
+out="$(lay "$build" "$tree")" || fail "second install: $out"
 expect_eq "the user's files after a new build" "$before" "$(user_files)"
 for f in Vorn Pellimar vorn-decode; do expect_file "$home/$f" "$(cat "$build/$f")"; done
 expect_file "$home/sourcecus/ecus.txt" "shields two"
@@ -110,11 +153,11 @@ expect_file "$home/sourcecus/images/Argent.hqm" "picture two"
 [[ "$out" == *"Laid into the program folder $home: Vorn Pellimar vorn-decode sourcecus/ecus.txt sourcecus/images/Argent.hqm"* ]] ||
   fail "what was laid is not said: $out"
 # Said once: the same build laid again changes and says nothing.
-out="$(HOME="$work/home" bash -c "source '$script' && install_program '$build' \"\$(vorn_home)\" '$tree'" 2>&1)"
+out="$(lay "$build" "$tree")"
 expect_eq "a second laying of the same build" "" "$out"
 
 # --- A program folder in the source tree is refused ---
-out="$(VORN_HOME="$tree/build/mine" bash -c "source '$script' && install_program '$build' \"\$(vorn_home)\" '$tree'" 2>&1)" &&
+out="$(lay "$build" "$tree" VORN_HOME="$tree/build/mine")" &&
   fail "a program folder in the build was accepted"
 [[ "$out" == *"lies in the source tree"* ]] || fail "the refusal does not say why: $out"
 [ -e "$tree/build/mine" ] && fail "the refused folder was made"
@@ -129,7 +172,7 @@ echo "drawings catalogue" >"$old/sources/vtg/Dessins.txt"
 echo "register marker" >"$old/dessins/V1/ver.ver"
 echo "old document" >"$old/arms.ptg"
 touch "$old/.vorn.lock"
-out="$(VORN_HOME="$work/moved" bash -c "source '$script' && install_program '$old' \"\$(vorn_home)\" '$work/old'" 2>&1)" ||
+out="$(lay "$old" "$work/old" VORN_HOME="$work/moved")" ||
   fail "install from a used build: $out"
 expect_file "$work/moved/arms.ptg" "old document"
 expect_file "$work/moved/sources/QORLangues.txt" "4"

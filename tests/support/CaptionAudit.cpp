@@ -42,6 +42,14 @@ QSet<QString> tableTexts(const QStringList& tableLines, int n)
 {
     QSet<QString> texts;
     for (const QString& line : tableLines) {
+        // A shield shape's line: its code, then its number and name ("ecfrm01
+        // Modern French shield"), shown with the number and without.
+        if (!line.isEmpty() && line.front() == u'E') {
+            const QString title = variant(line, n).mid(5).trimmed();
+            texts.insert(title);
+            texts.insert(title.section(u' ', 1));
+            continue;
+        }
         if (line.isEmpty() || (line.front() != u'C' && line.front() != u'D'))
             continue;
         const QString text = variant(line, n).remove(u'&');
@@ -85,13 +93,14 @@ QList<std::pair<QString, QString>> widgetTexts(const QWidget* root, bool lists)
             add(w, QStringLiteral("caption"), l->text().remove(u'&'));
         else if (const auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty())
             add(w, QStringLiteral("title"), g->title().remove(u'&'));
-        else if (const auto* t = qobject_cast<const QTabWidget*>(w); t && !t->tabBar()->isHidden())
+        else if (const auto* t = qobject_cast<const QTabWidget*>(w); t && !t->tabBar()->isHidden()) {
             for (int i = 0; i < t->count(); ++i)
                 if (t->isTabVisible(i))
                     add(w, QStringLiteral("tab %1").arg(i), t->tabText(i).remove(u'&'));
-        else if (const auto* c = qobject_cast<const QComboBox*>(w); c && lists)
+        } else if (const auto* c = qobject_cast<const QComboBox*>(w); c && lists) {
             for (int i = 0; i < c->count(); ++i)
                 add(w, QStringLiteral("item %1").arg(i), c->itemText(i));
+        }
     }
     return found;
 }
@@ -99,8 +108,7 @@ QList<std::pair<QString, QString>> widgetTexts(const QWidget* root, bool lists)
 bool neutralText(const QString& where, const QString& text)
 {
     // No letter at all, a file extension, one letter ("x" between two sizes),
-    // the short names of the drawing formats and "OK"; the names of the filter
-    // pictures and textures (their files' names), the
+    // the short names of the drawing formats and "OK"; the
     // program's version and memory figures, the language page's title (written
     // in each language by the program itself), the folder shown, the layers' and
     // the fonts' names and the font sample.
@@ -112,10 +120,9 @@ bool neutralText(const QString& where, const QString& text)
     static const QRegularExpression userLists(
         QStringLiteral("^(cbChxPal|cbPALM|cbPALS|cbPALP|S_cbM3|tsxh_cbPalet) item \\d+$"));
     static const QStringList userData{
-        QStringLiteral("tsxh_ckCHAM caption"), QStringLiteral("ckTEXT caption"),   QStringLiteral("lb36 caption"),
-        QStringLiteral("iPhysMem caption"),    QStringLiteral("iFreeRes caption"), QStringLiteral("tsxc_Lang caption"),
-        QStringLiteral("doDO caption"),        QStringLiteral("lbCALQ caption"),   QStringLiteral("lbCALQ tooltip"),
-        QStringLiteral("lbNP caption"),        QStringLiteral("labFonte caption")};
+        QStringLiteral("lb36 caption"),     QStringLiteral("iPhysMem caption"), QStringLiteral("iFreeRes caption"),
+        QStringLiteral("tsxc_Lang caption"), QStringLiteral("doDO caption"),    QStringLiteral("lbCALQ caption"),
+        QStringLiteral("lbCALQ tooltip"),   QStringLiteral("lbNP caption"),     QStringLiteral("labFonte caption")};
     // A window's title that names the document's file.
     const bool documentTitle = where.endsWith(QStringLiteral(" title")) && text.contains(u'/');
     return noWords.match(text).hasMatch() || extension.match(text).hasMatch() || text.size() == 1
@@ -150,7 +157,11 @@ QStringList widgetProblems(const QWidget* root, const QSet<QString>& own, const 
 {
     QStringList problems;
     for (const auto& [where, text] : widgetTexts(root, lists)) {
-        const QString shown = text.trimmed();
+        QString shown = text.trimmed();
+        // A filter picture's caption is its file's name with its word in the
+        // language ("chsec01-top"): the word is what reads in a language.
+        if (where == QLatin1String("tsxh_ckCHAM caption") || where == QLatin1String("ckTEXT caption"))
+            shown = shown.section(u'-', -1);
         if (shown.isEmpty()) {
             problems.append(QStringLiteral("%1: blank").arg(where));
             continue;

@@ -16,7 +16,8 @@ namespace captionaudit {
 
 // Every "C" and "D" text of the table's lines in language n (1 French … 8),
 // whole and split at its "!" (caption and hint), trimmed, without the "&" of a
-// shortcut letter.
+// shortcut letter; and the shield shapes' names of its "E" lines, with their
+// number ("01 Modern French shield") and without.
 QSet<QString> tableTexts(const QStringList& tableLines, int n);
 
 // "widget caption|tooltip|title|tab k" and its text for the captions, tooltips,
@@ -33,7 +34,8 @@ bool neutralText(const QString& where, const QString& text);
 bool ownTextWithFigures(const QSet<QString>& own, const QString& text);
 
 // One line per text of `root` that is blank, French where `own` has other
-// words, or no text of `own` (the texts of the user's files, `data`, aside).
+// words, or no text of `own` (the texts of the user's files, `data`, aside). Of
+// a filter picture's caption ("chsec01-haut"), the word after its last "-".
 QStringList widgetProblems(const QWidget* root, const QSet<QString>& own, const QSet<QString>& french,
                            const QSet<QString>& data = {}, bool lists = false);
 

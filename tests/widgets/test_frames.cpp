@@ -8,6 +8,7 @@
 #include "widgets/RestingWheel.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/TextItemFrame.h"
+#include "language/LanguageTable.h"
 #include "language/Translation.h"
 #include "widgets/UpDown.h"
 #include "widgets/ViewSelectorFrame.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,6 +339,35 @@ TEST(LayerRowFrame, SelectedAndDeselectedLooks)
     picture.Remplir(0, QStringLiteral("Ecu"), 0, 3, false, true, false);
     EXPECT_TRUE(picture.pvCALQ->isHidden());
     EXPECT_TRUE(picture.cxCALQ->isChecked());
+}
+
+// A shield shape's name, in every language of the table, is read whole in a
+// row of a layer without drawing, selected or not, at the fonts users have.
+TEST(LayerRowFrame, ShapeNamesAreShownWholeInEveryLanguage)
+{
+    QStringList lines;
+    ASSERT_TRUE(readLanguageTable(lines));
+    QStringList names;
+    for (const QString& line : lines)
+        if (line.startsWith(u'E'))
+            for (const QString& variant : line.mid(1).split(QChar(0xA4)))
+                if (variant.size() > 8)
+                    names.append(variant.mid(8)); // "ecfrm01 Ecu français moderne"
+    ASSERT_GE(names.size(), 80);
+    for (const int points : {0, 10, 11, 12}) {
+        LayerRowFrame row;
+        if (points > 0)
+            row.setFont(QFont(QApplication::font().family(), points));
+        row.show();
+        for (const QString& name : names)
+            for (const bool selected : {true, false}) {
+                row.Remplir(0, name, 0, 3, false, true, selected);
+                const int width = QFontMetrics(row.lbCALQ->font()).horizontalAdvance(name);
+                EXPECT_LE(width, row.lbCALQ->contentsRect().width())
+                    << name.toStdString() << " at " << points << " points, selected " << selected;
+                EXPECT_GE(row.lbCALQ->font().pointSizeF(), row.font().pointSizeF() * 0.75);
+            }
+    }
 }
 
 TEST(LayerRowFrame, DoubleClickRenamesInPlaceUntilTheFocusLeaves)

@@ -2,6 +2,7 @@
 
 #include "text/Names.h"
 #include "text/TextFile.h"
+#include "text/SystemReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -144,7 +145,7 @@ bool FileTransaction::commit()
         m_entries.clear();
         return true;
     }
-    fail(QStringLiteral("cannot replace %1").arg(m_entries[done].target));
+    fail(systemreason::couldNot(systemreason::Failed::Replace, m_entries[done].target));
     // Back out what was already moved, newest first.
     for (std::size_t i = done; i-- > 0;) {
         const Entry& entry = m_entries[i];

@@ -1,5 +1,6 @@
 #include "document/model/Document.h"
 
+#include "document/model/DocumentTexts.h"
 #include "document/model/LayerMasks.h"
 #include "document/model/MaskFiles.h"
 
@@ -76,7 +77,8 @@ QString Document::layerName(const QString& given, int slot)
 
 QString Document::NomImageParDefaut()
 {
-    const auto candidate = [this] { return QStringLiteral("imag") + QString::number(m_env.CompteurImages); };
+    const QString stem = documenttexts::text(m_env.language, commontexts::kLayerWord, u"imag");
+    const auto candidate = [this, &stem] { return stem + QString::number(m_env.CompteurImages); };
     QString name = candidate();
     while (!NomImageLibre(name)) {
         ++m_env.CompteurImages;

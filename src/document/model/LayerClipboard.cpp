@@ -1,4 +1,5 @@
 #include "document/model/Document.h"
+#include "document/model/DocumentTexts.h"
 #include "document/model/StoredPictures.h"
 
 #include "text/Names.h"
@@ -44,7 +45,7 @@ int Document::CollerImage(int k, QString* error)
     QString first;
     try {
         Insv& layer = Images[std::size_t(slot)];
-        layer.Nom = NomCalqueUnique(Images, source.Nom + QStringLiteral(" copie"), slot);
+        layer.Nom = NomCalqueUnique(Images, source.Nom + u' ' + documenttexts::text(m_env.language, commontexts::kCopyWord, u"copie"), slot);
         nameWorkFiles(layer, NomDocument);
         layer.Genre = source.Genre;
         layer.X = source.X;

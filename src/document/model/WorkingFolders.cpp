@@ -3,6 +3,7 @@
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "text/ProgramPaths.h"
+#include "text/SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ bool copyCompositionFiles(const QString& source, const QString& target, const QS
         return false;
     };
     if (!QDir().mkpath(target))
-        return fail(QStringLiteral("cannot create %1").arg(target));
+        return fail(systemreason::couldNot(systemreason::Failed::Create, target));
     // Target name -> source name; a renamed file goes in after a kept one of the
     // same name and so takes its place.
     std::map<QString, QString> copies;

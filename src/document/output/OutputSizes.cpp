@@ -133,13 +133,12 @@ QString nameWithoutExtension(const QString& name)
     return name.left(dot);
 }
 
-QString defaultDocumentOutputName(const QString& storedPath, int view)
+QString defaultDocumentOutputName(const QString& storedPath, int view, const QString& viewWord)
 {
     QString file = storedPath;
     file.replace(QLatin1Char('\\'), QLatin1Char('/'));
     file = QFileInfo(file).fileName();
-    return nameWithoutExtension(file) + QStringLiteral(" vue")
-        + QStringLiteral("%1").arg(view, 3, 10, QLatin1Char('0'));
+    return nameWithoutExtension(file) + u' ' + viewWord + QStringLiteral("%1").arg(view, 3, 10, QLatin1Char('0'));
 }
 
 QString outputPath(const QString& folder, const QString& name, OutputFormat format)

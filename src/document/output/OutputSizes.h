@@ -46,8 +46,9 @@ QString ExtensionSortie(OutputFormat format);
 // The name box's text without its extension (a name without one stays whole).
 QString nameWithoutExtension(const QString& name);
 // The name a document's output starts with: its stored file name without folder
-// and extension, " vue" and the memorised view on three digits.
-QString defaultDocumentOutputName(const QString& storedPath, int view);
+// and extension, a space, `viewWord` (the user's word for a view: "vue") and the
+// memorised view on three digits.
+QString defaultDocumentOutputName(const QString& storedPath, int view, const QString& viewWord);
 // The file the output goes to: folder + name, the name's extension replaced by
 // (or, without one, completed with) the format's. Empty when the name is empty or
 // names a folder rather than a file.

@@ -308,7 +308,7 @@ void EditorBoards::afficherAide(const QString& folder, int page)
 void EditorBoards::V_AD04_Details()
 {
     const AppContext& ctx = m_area.m_env.context();
-    const QString name = QStringLiteral("DUDEZIZER.chm");
+    const QString name = QLatin1String(kDetailedHelpFile);
     const QString path = ctx.paths.under(name);
     if (!QFileInfo(path).isFile()) {
         m_area.m_env.dialogs().showMessage(ctx.text(editortexts::kHelpNotFound) + path, DialogKind::Warning);
@@ -325,7 +325,6 @@ void EditorBoards::V_AF07_Raccourcis()
     const AppContext& ctx = m_area.m_env.context();
     // Written each time: in the language of the moment.
     p->lbRaccourcis->setText(editorShortcutsPage([&ctx](int n) { return ctx.text(n); }));
-    p->btDossiers->setText(ctx.text(editortexts::kShowFolders));
     p->pgVTG->setCurrentIndex(VectorEditorPage::kShortcutsPage);
 }
 

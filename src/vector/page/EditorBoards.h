@@ -11,6 +11,10 @@
 class QComboBox;
 class VectorEditorArea;
 
+// The editor's detailed help (Help > Detailed help), a file of the program folder
+// handed to the desktop's opener; the item shows while the file stands there.
+inline constexpr char kDetailedHelpFile[] = "DUDEZIZER.chm";
+
 // The editor page's boards and displays: the charge board of the drawings
 // library, the thumbnail panel, the background picture, the editor opened
 // over a picture, and the help and display commands.

@@ -194,7 +194,9 @@ void EditorFiles::V_FH07_enregsousT()
 
 QString EditorFiles::nomLibre() const
 {
-    return m_area.host().NomFichierLibre(dossierDessins(), QStringLiteral("VTG DESSIN"), QStringLiteral("*.vtg"));
+    return m_area.host().NomFichierLibre(
+        dossierDessins(), m_area.m_env.context().textOr(commontexts::kNewDrawingName, "VTG DESSIN"),
+        QStringLiteral("*.vtg"));
 }
 
 QString EditorFiles::nomPropose() const

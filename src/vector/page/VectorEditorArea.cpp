@@ -254,8 +254,10 @@ void VectorEditorArea::setDrawingCategories(const QStringList& categories)
 void VectorEditorArea::V_ANEX_Index()
 {
     editorPage();
+    // The word the index knows, whatever the language shows of it.
+    const QVariant word = cbVNDXn->currentData();
     if (cbVNDXn->currentIndex() >= 0)
-        host().ChercherMotVtg(cbVNDXn->currentText());
+        host().ChercherMotVtg(word.isValid() ? word.toString() : cbVNDXn->currentText());
 }
 
 int VectorEditorArea::curseur() const { return m_page ? CursorTable::toolMode(m_page->imDV) : 0; }

@@ -1,10 +1,12 @@
 #include "vector/page/VectorEditorPage.h"
 
 #include "vector/model/DrawingThumbnails.h"
+#include "vector/model/EditorTexts.h"
 #include "vector/page/EditorCanvas.h"
 #include "vector/model/EditorZoom.h"
 #include "vector/text/TextPanel.h"
 
+#include "language/Translation.h"
 #include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
@@ -230,6 +232,7 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     // The way back to the library, which Escape takes too.
     btDossiers = new QPushButton(shortcuts);
     btDossiers->setObjectName(QStringLiteral("btDossiers"));
+    translation::setCaptionTag(btDossiers, editortexts::kShowFolders);
     pagekeys::markWayOut(btDossiers);
     shortcutLayout->addWidget(btDossiers);
     pgVTG->addTab(shortcuts, QString());
