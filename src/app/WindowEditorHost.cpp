@@ -96,7 +96,10 @@ public:
     bool documentActif() const override { return m.documents.DocumentActif() != nullptr; }
     bool destinationDessin() const override { return m.vectorCommands.destinationDessin(); }
     bool ajouterImageDocument(const QString& path) override { return m.documents.InsererImageFichier(path); }
-    bool ajouterDessinDocument(const EqVTG& drawing) override { return m.vectorCommands.UtiliserDessin(drawing); }
+    bool ajouterDessinDocument(const EqVTG& drawing, PointS centre) override
+    {
+        return m.vectorCommands.UtiliserDessin(drawing, centre);
+    }
     void ChercherMotVtg(const QString& word) override { m.catalogues.ChercherMotVtg(word); }
     // The patterns of the texts are the plain tinctures of the colouring page's palette.
     QString cheminMotif(int index) const override { return m.colouring.tinctureFiles.value(index); }

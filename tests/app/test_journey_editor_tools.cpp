@@ -45,24 +45,6 @@ struct EditorToolsJourney : EditorJourney {
         type(QString::number(percent));
         ASSERT_FLOAT_EQ(window().vectorEditor().state().ZoomVtg, float(percent) / 100.0f);
     }
-    // Traces drawn with the creation tool, a click at each anchor; a Ctrl+click
-    // away from them starts the next trace.
-    void draw(const QList<QList<QPoint>>& drawn)
-    {
-        if (!page().btcrea->isChecked()) {
-            ASSERT_TRUE(click(page().btcrea));
-        }
-        for (qsizetype t = 0; t < drawn.size(); ++t) {
-            if (t > 0) {
-                canvas()->setFocus();
-                QTest::keyPress(canvas(), Qt::Key_Control);
-                pressAt(QPoint(40, 40), Qt::ControlModifier);
-                QTest::keyRelease(canvas(), Qt::Key_Control);
-            }
-            for (const QPoint at : drawn[t])
-                pressAt(at);
-        }
-    }
 };
 
 int farthest(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }

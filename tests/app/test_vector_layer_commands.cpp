@@ -244,9 +244,10 @@ TEST_F(VectorLayerCommandsTest, ALayersDrawingOpensInTheEditor)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-layer-drawing-in-editor.png"));
 
-    // Every trace comes selected: the first arrow typed on the canvas moves
-    // them all by one step.
-    EXPECT_EQ(editor().TracesSelect.size(), qsizetype(drawing.front().Traces.size()));
+    // Nothing comes selected (a selection the canvas did not show went whole
+    // with the first Delete): the arrow typed on the canvas moves no trace;
+    // all selected, it moves them all by one step.
+    EXPECT_TRUE(editor().TracesSelect.isEmpty());
     const auto firstPoints = [this] {
         QList<PointS> points;
         for (const Segm& trace : editor().DessinVtg.front().Traces)
@@ -257,6 +258,9 @@ TEST_F(VectorLayerCommandsTest, ALayersDrawingOpensInTheEditor)
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     page->imDV->setFocus();
+    QTest::keyClick(page->imDV, Qt::Key_Right);
+    EXPECT_EQ(firstPoints(), before);
+    QTest::keyClick(page->imDV, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(page->imDV, Qt::Key_Right);
     const QList<PointS> after = firstPoints();
     ASSERT_EQ(after.size(), before.size());

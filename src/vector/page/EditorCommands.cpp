@@ -11,6 +11,7 @@
 #include "vector/page/EditorFiles.h"
 
 #include "vector/model/DrawingFiles.h"
+#include "vector/model/DrawingOperations.h"
 #include "vector/page/EditorCanvas.h"
 #include "vector/edits/EditorClipboard.h"
 #include "vector/page/EditorToolbox.h"
@@ -260,6 +261,7 @@ void EditorCommands::V_IE08_ExportDES()
     const float zoom = m_area.m_state.ZoomVtg;
     zoomUn();
     EqVTG copy = copieNormalisee(m_area.m_state);
+    const PointS centre = normalisationCentre(m_area.m_state);
     QString text;
     QString why;
     icVTG& record = copy.front();
@@ -273,7 +275,7 @@ void EditorCommands::V_IE08_ExportDES()
         reading.maxRecords = 1;
         m_area.m_state.DessinImporte = vtgtext::readDrawing(text, reading);
         // Refused (the user told why, or said no), the editor stays.
-        if (m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte)) {
+        if (m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte, centre)) {
             m_area.m_files->retourDessin = true;
             m_area.host().showDocumentPage();
         } else {
