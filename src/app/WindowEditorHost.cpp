@@ -1,6 +1,5 @@
 #include "WindowEditorHost.h"
 
-#include "AppTexts.h"
 #include "DesktopOpeners.h"
 #include "ExerciseHelpWindow.h"
 #include "MainPages.h"
@@ -118,11 +117,13 @@ public:
     void pageBuilt() override { m_wiring.wireBuiltEditorPage(); }
 
 private:
-    // The hint in its panel, or the panel's own caption when there is none.
+    // The hint in its panel, shown while there is one.
     void showHint(const QString& text)
     {
-        if (m.toolHintPanel)
-            m.toolHintPanel->setText(text.isEmpty() ? m.ctx.text(apptexts::kStatusPosition) : text);
+        if (!m.toolHintPanel)
+            return;
+        m.toolHintPanel->setText(text);
+        m.toolHintPanel->setVisible(!text.isEmpty());
     }
 
     EditorWiring::Parts m;

@@ -27,7 +27,13 @@ struct EditorToolsJourney : EditorJourney {
         ASSERT_TRUE(canvas()->isVisible());
     }
     const Tracet& traces() { return window().vectorEditor().state().DessinVtg.front().Traces; }
-    QString statusHint() { return window().findChild<QLabel*>(QStringLiteral("stBAR1"))->text(); }
+    // A field of the status bar as the user sees it.
+    QString statusField(int i)
+    {
+        const auto* field = window().findChild<QLabel*>(QStringLiteral("stBAR%1").arg(i));
+        return field && field->isVisible() ? field->text() : QStringLiteral("(not shown)");
+    }
+    QString statusHint() { return statusField(4); }
     // True when a label of the text panel shows the words.
     bool panelSays(const QString& words)
     {
@@ -52,7 +58,8 @@ int farthest(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std:
 // One and three pixels beside a point of the segment the pointer lights it, and
 // the click acts on the lit segment there: the add-point tool puts an anchor on
 // the curve under the pointer, the cut tool cuts the trace there, whatever the
-// zoom. The status bar says what the click will do.
+// zoom. The status bar says what the click will do, in a field the pointer's
+// position never writes over.
 TEST_F(EditorToolsJourney, AClickOnTheLitSegmentAddsAPointOrCutsTheTraceThereAtEveryZoom)
 {
     start(2);
@@ -90,6 +97,10 @@ TEST_F(EditorToolsJourney, AClickOnTheLitSegmentAddsAPointOrCutsTheTraceThereAtE
         const QPoint at = onCurve + QPoint(c.offset, 0);
         QTest::mouseMove(canvas(), at + QPoint(0, 40));
         QTest::mouseMove(canvas(), at);
+        // The pointer's place in its own field, the hint left where it is.
+        EXPECT_TRUE(statusField(1).startsWith("Position: X: ")) << statusField(1).toStdString();
+        EXPECT_EQ(statusHint().toStdString(), c.cut ? "Click the lit segment to cut the trace there"
+                                                    : "Click the lit segment to add a point there");
         const ColorRef lit = editorpaint::highlightColour(window().vectorEditor().state().CouleurTraceVtg);
         EXPECT_EQ(QColor(page().imDV->composed().pixel(onCurve)), toQColor(lit)) << "the segment is lit";
         pressAt(at);
