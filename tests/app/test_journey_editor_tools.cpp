@@ -293,6 +293,61 @@ TEST_F(EditorToolsJourney, TheNumericTransformationsFrameShowsNoHandleAndItsPane
     EXPECT_EQ(p.pgVTG->currentIndex(), VectorEditorPage::kFoldersPage) << "the greyed panel stays in the column";
 }
 
+// The handles Select points shows, those of the anchor it selected, are the
+// ones the Symmetric inflection takes once chosen: one pulled, the other
+// turns with it about the anchor.
+TEST_F(EditorToolsJourney, TheSymmetricInflectionTakesTheHandlesSelectPointsShows)
+{
+    start(2);
+    openEditor();
+    // A trace whose middle anchor has its handles pulled out 40 pixels across.
+    ASSERT_TRUE(click(page().btcrea));
+    pressAt(QPoint(250, 300));
+    QTest::mouseMove(canvas(), QPoint(350, 300));
+    drag(canvas(), QPoint(350, 300), QPoint(390, 300));
+    pressAt(QPoint(450, 300));
+    ASSERT_TRUE(click(page().btcrea));
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    ASSERT_EQ(traces()[0].PointsEcran[5], QPoint(390, 300));
+    ASSERT_EQ(traces()[0].PointsEcran[3], QPoint(310, 300));
+
+    // Select points: the middle anchor clicked shows its handles.
+    ASSERT_TRUE(click(page().btdepl));
+    pressAt(QPoint(350, 300));
+    ASSERT_TRUE(click(page().btinfl));
+    ASSERT_TRUE(page().btinfl->isChecked());
+    QTest::mouseMove(canvas(), QPoint(390, 305));
+    QTest::mouseMove(canvas(), QPoint(390, 300));
+    drag(canvas(), QPoint(390, 300), QPoint(390, 340));
+    EXPECT_EQ(traces()[0].PointsEcran[5], QPoint(390, 340)) << "the handle shown was not taken";
+    // The other keeps its length, 40, on the line through the anchor.
+    EXPECT_EQ(traces()[0].PointsEcran[3], QPoint(322, 272)) << "its opposite does not mirror it";
+    EXPECT_EQ(traces()[0].PointsEcran[4], QPoint(350, 300)) << "the anchor moved";
+}
+
+// A trace given a text, copied, then File > New: Ctrl+V right after pastes it
+// into the new drawing (the keys went to the text box, which the new drawing
+// left the focus in).
+TEST_F(EditorToolsJourney, CtrlVRightAfterFileNewPastesTheTracesCopied)
+{
+    start(2);
+    openEditor();
+    draw({{QPoint(250, 300), QPoint(390, 300)}});
+    ASSERT_TRUE(click(page().btdept));
+    pressAt(QPoint(320, 300));
+    // A word written along it in the text box, then the trace copied.
+    QTest::mouseClick(page().edTexte->viewport(), Qt::LeftButton);
+    settle();
+    type("FIDES");
+    ASSERT_EQ(traces()[0].Texte, "FIDES");
+    ASSERT_TRUE(choose({"u_Edv", "mnVED04"}));
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH01"}));
+    ASSERT_TRUE(traces().empty());
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(anchorsPerTrace(), QList<int>{2}) << "Ctrl+V pasted nothing";
+}
+
 // A text longer than its trace is cut at both ends on the canvas: the text
 // panel says so, in the user's language, and stops saying it once the text fits.
 void textLongerThanItsTrace(EditorToolsJourney& j, const char* words)
