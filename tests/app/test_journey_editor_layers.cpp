@@ -350,7 +350,8 @@ TEST_F(EditorLayersJourney, ALayerEditedKeepsItsTracesInPlaceOnTheShield)
 }
 
 // A full field taken into the editor shows whole on its canvas (at 100 % most
-// of it lay off the canvas); used again unchanged, the layer is as it was.
+// of it lay off the canvas), and still after its picture was offered for
+// saving; used again unchanged, the layer is as it was.
 TEST_F(EditorLayersJourney, ALayerDrawingOpensFittedToTheCanvas)
 {
     start(2);
@@ -360,11 +361,22 @@ TEST_F(EditorLayersJourney, ALayerDrawingOpensFittedToTheCanvas)
     ASSERT_TRUE(choose({"d_TC", "mnTC08"}));
     ASSERT_TRUE(page().imDV->isVisible());
     EXPECT_LT(page().edVoom->text().toInt(), 100) << "the zoom box";
-    const QRect canvas = page().imDV->rect();
-    for (const Segm& trace : window().vectorEditor().state().DessinVtg.front().Traces)
-        for (std::size_t a = 1; a < trace.PointsEcran.size(); a += 3)
-            EXPECT_TRUE(canvas.contains(trace.PointsEcran[a]))
-                << "an anchor off the canvas at " << trace.PointsEcran[a].x() << "," << trace.PointsEcran[a].y();
+    const QString zoom = page().edVoom->text();
+    const auto allOnTheCanvas = [this] {
+        const QRect canvas = page().imDV->rect();
+        for (const Segm& trace : window().vectorEditor().state().DessinVtg.front().Traces)
+            for (std::size_t a = 1; a < trace.PointsEcran.size(); a += 3)
+                EXPECT_TRUE(canvas.contains(trace.PointsEcran[a]))
+                    << "an anchor off the canvas at " << trace.PointsEcran[a].x() << "," << trace.PointsEcran[a].y();
+    };
+    allOnTheCanvas();
+    // The traces' picture offered for saving, then cancelled: the view is at
+    // the zoom its box shows.
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE05"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btAGe"))));
+    ASSERT_TRUE(page().imDV->isVisible());
+    EXPECT_EQ(page().edVoom->text(), zoom);
+    allOnTheCanvas();
     ASSERT_TRUE(choose({"u_IEv", "mnVIE08"}));
     EXPECT_EQ(seen(active()->document(), 1), before);
 }

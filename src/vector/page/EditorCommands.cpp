@@ -187,16 +187,20 @@ void EditorCommands::V_ImageDuTrace(int mode)
         return;
     }
     Sablier busy;
+    const float zoom = m_area.m_state.ZoomVtg;
     zoomUn();
     const FileOperation operation = mode == 4 ? kPrintDrawingImage : kSaveDrawingImage;
     // Rendered from a normalised copy: its text carries the box of the drawing
     // as it is now, whether or not it was saved.
     const EqVTG copy = copieNormalisee(m_area.m_state);
-    if (!hasExtent(LireCadreVtg(copy))) {
+    const bool extent = hasExtent(LireCadreVtg(copy));
+    const QImage picture = extent ? imageDuDessin(m_area.m_state, copy) : QImage();
+    // The picture made, the view is at the zoom its box shows again.
+    m_area.m_state.ZoomVtg = zoom;
+    m_area.m_state.PointsTracesVersEcran();
+    m_area.V_EnregEtape(0, false);
+    if (!extent)
         m_area.signaler(kNoExtent);
-        return;
-    }
-    const QImage picture = imageDuDessin(m_area.m_state, copy);
     if (picture.isNull())
         return;
     m_area.editorPage()->p00_VtgsG->hide();
