@@ -247,43 +247,43 @@ bool writeEditorHelp(const PackTree& roz, QString* error)
                      u"depuis cette ancre. Pour fermer un tracé, posez sa dernière ancre tout près de la première, sans "
                      u"la toucher (zoomez pour vous en approcher), puis choisissez Dessin > Soudure automatique : la "
                      u"dernière ancre vient sur la première et le tracé est fermé. La distance admise est la précision "
-                     u"de la soudure, dans les préférences.",
+                     u"de la soudure des préférences : augmentez-la si la soudure ne trouve rien.",
                      u"A click on the first or the last anchor of a trace does not close it: the trace goes on from "
                      u"that anchor. To close a trace, put its last anchor just beside the first without touching it "
                      u"(zoom in to get close), then choose Drawing > Automatic weld: the last anchor moves onto the "
-                     u"first and the trace is closed. How close is close enough is the weld precision, in the "
-                     u"preferences.",
+                     u"first and the trace is closed. How close is close enough is the weld precision of the "
+                     u"preferences: raise it when the weld finds nothing.",
                      u"Un clic sulla prima o sull'ultima ancora di un tracciato non lo chiude: il tracciato prosegue da "
                      u"quell'ancora. Per chiudere un tracciato, posate l'ultima ancora accanto alla prima senza "
                      u"toccarla (ingrandite per avvicinarvi), poi scegliete Disegno > Saldatura automatica: l'ultima "
                      u"ancora si posa sulla prima e il tracciato è chiuso. La distanza ammessa è la precisione della "
-                     u"saldatura, nelle preferenze.",
+                     u"saldatura delle preferenze: aumentatela se la saldatura non trova nulla.",
                      u"Ein Klick auf den ersten oder letzten Ankerpunkt eines Linienzugs schließt ihn nicht: der "
                      u"Linienzug wird von diesem Ankerpunkt aus fortgesetzt. Um einen Linienzug zu schließen, setzen "
                      u"Sie seinen letzten Ankerpunkt dicht neben den ersten, ohne ihn zu berühren (zum Annähern "
                      u"vergrößern), und wählen Sie dann Zeichnen > Automatisch verschweißen: der letzte Ankerpunkt "
                      u"rückt auf den ersten und der Linienzug ist geschlossen. Wie nah genug ist, bestimmt die "
-                     u"Schweißgenauigkeit in den Einstellungen.",
+                     u"Schweißgenauigkeit in den Einstellungen: erhöhen Sie sie, wenn das Verschweißen nichts findet.",
                      u"Un clic sobre la primera o la última ancla de un trazado no lo cierra: el trazado continúa desde "
                      u"esa ancla. Para cerrar un trazado, coloque su última ancla junto a la primera sin tocarla "
                      u"(amplíe para acercarse), y elija Dibujo > Soldadura automática: la última ancla se coloca sobre "
-                     u"la primera y el trazado queda cerrado. La distancia admitida es la precisión de la soldadura, en "
-                     u"las preferencias.",
+                     u"la primera y el trazado queda cerrado. La distancia admitida es la precisión de la soldadura de "
+                     u"las preferencias: auméntela si la soldadura no encuentra nada.",
                      u"Een klik op het eerste of het laatste ankerpunt van een lijn sluit haar niet: de lijn gaat vanaf "
                      u"dat ankerpunt verder. Om een lijn te sluiten zet u haar laatste ankerpunt vlak naast het eerste "
                      u"zonder het te raken (zoom in om dichtbij te komen) en kiest u Tekenen > Automatisch lassen: het "
                      u"laatste ankerpunt komt op het eerste en de lijn is gesloten. Hoe dichtbij genoeg is, bepaalt de "
-                     u"lasprecisie in de voorkeuren.",
+                     u"lasprecisie in de voorkeuren: verhoog die als het lassen niets vindt.",
                      u"Um clique na primeira ou na última âncora de um traçado não o fecha: o traçado continua a partir "
                      u"dessa âncora. Para fechar um traçado, coloque a sua última âncora junto da primeira sem lhe "
                      u"tocar (amplie para se aproximar) e escolha Desenho > Soldadura automática: a última âncora passa "
-                     u"para cima da primeira e o traçado fica fechado. A distância admitida é a precisão da soldadura, "
-                     u"nas preferências.",
+                     u"para cima da primeira e o traçado fica fechado. A distância admitida é a precisão da soldadura "
+                     u"das preferências: aumente-a se a soldadura não encontrar nada.",
                      u"Um clique na primeira ou na última âncora de um traçado não o fecha: o traçado continua a partir "
                      u"dessa âncora. Para fechar um traçado, coloque sua última âncora ao lado da primeira sem tocá-la "
                      u"(amplie para chegar perto) e escolha Desenho > Solda automática: a última âncora vai para cima "
                      u"da primeira e o traçado fica fechado. A distância admitida é a precisão da soldagem, nas "
-                     u"preferências."}),
+                     u"preferências: aumente-a se a solda não encontrar nada."}),
           picture("etoile-traces.gif",
                   {u"Une étoile et ses ancres", u"A star and its anchors", u"Una stella e le sue ancore",
                    u"Ein Stern und seine Ankerpunkte", u"Una estrella y sus anclas", u"Een ster en haar ankerpunten",
