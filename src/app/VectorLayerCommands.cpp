@@ -28,6 +28,7 @@
 #include "vector/page/EditorHost.h"
 #include "vector/page/EditorToolbox.h"
 #include "vector/page/VectorEditorArea.h"
+#include "vector/page/EditorCanvas.h"
 #include "vector/page/VectorEditorPage.h"
 #include "vector/model/VtgText.h"
 #include "widgets/UpDown.h"
@@ -301,6 +302,8 @@ void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
         m_editor.showHeaderSettings(state.DessinImporte.front(), true);
     m_editor.host().showEditorPage();
     fitDrawingToCanvas();
+    // The keys go to the canvas, where the editor's shortcuts act.
+    m_editor.editorPage()->imDV->setFocus();
     state.ModeRedessin = 0;
     m_editor.V_DemarrerHistorique();
     m_editor.V_EnregEtape(0, false);

@@ -51,8 +51,9 @@ public:
     // Opens the editor in document mode on a copy of the drawing: the layer's
     // own drawing is never touched by the editor. The editor starts a new
     // drawing, merges the copy into it (nothing selected, its colours and
-    // background taken), shows the header's settings and zooms out until the
-    // whole drawing shows; that drawing is the history's one start step.
+    // background taken), shows the header's settings, zooms out until the
+    // whole drawing shows and gives the canvas the keys; that drawing is the
+    // history's one start step.
     void EditerDessinCalque(const EqVTG& drawing);
     // The editor's drawing (read back from its text, centred on the origin)
     // used on the shield; `centre` is the point of the editor's drawing it was
