@@ -54,6 +54,8 @@ constexpr int kWorkingBaseNotPurged = 1344; // "Dossier de travail non vidé : c
 // A layer's drawing used on the shield once its layer or document is gone.
 constexpr int kLayerGone = 212;     // "L'image "%1" du document "%2" n'est plus là"
 constexpr int kAddAsNewLayer = 213; // "Ajouter le dessin comme nouvelle image du document "%1" ?"
+// A drawing of the side board clicked while the file panel covers the drawing editor.
+constexpr int kFilePanelOverEditor = 665; // "Le panneau de fichiers est ouvert sur l'éditeur de dessins : …"
 
 constexpr int kUnknownModule = 1394;  // "Module inconnu : "
 using commontexts::kOpeningFailed; // "L'ouverture n'a pas pu aboutir : "

@@ -60,13 +60,14 @@ bool isArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || ke
 
 using Command = void (EditorKeyCommands::*)();
 
-// The editor's shortcut of Ctrl and that key, none for another key.
-Command editorShortcut(int key)
+// The editor's shortcut of Ctrl and that key, none for another key. With
+// Shift, Z redoes as Q does.
+Command editorShortcut(int key, bool shift)
 {
     switch (key) {
     case Qt::Key_T: return &EditorKeyCommands::V_TF10_TransfParam;
     case Qt::Key_A: return &EditorKeyCommands::V_TR03_TtSelect;
-    case Qt::Key_Z: return &EditorKeyCommands::V_ED01_Annuler;
+    case Qt::Key_Z: return shift ? &EditorKeyCommands::V_ED02_Refaire : &EditorKeyCommands::V_ED01_Annuler;
     case Qt::Key_Q: return &EditorKeyCommands::V_ED02_Refaire;
     case Qt::Key_X: return &EditorKeyCommands::V_ED03_Couper;
     case Qt::Key_C: return &EditorKeyCommands::V_ED04_Copier;
@@ -117,7 +118,7 @@ bool MainKeyboard::FormKeyDown(const Key& k)
                                            isArrow(k.key));
     if (t.vectorMode()) {
         if (k.ctrl && !textKey) {
-            if (const Command shortcut = editorShortcut(k.key)) {
+            if (const Command shortcut = editorShortcut(k.key, k.shift)) {
                 if (!k.autoRepeat)
                     (t.*shortcut)();
                 return true;

@@ -130,6 +130,13 @@ void TFP::buildFrame()
         bar->addWidget(panel, i == 3 ? 1 : 0);
         m_status.append(panel);
     }
+    // What the editor's tool does next has a field of its own, which the
+    // pointer's position never writes over; it shows while there is a hint.
+    auto* hint = new QLabel(bar);
+    hint->setObjectName(QStringLiteral("stBAR4"));
+    bar->addWidget(hint, 2);
+    hint->hide();
+    m_status.append(hint);
 }
 
 void TFP::fitSidePanelWidth()

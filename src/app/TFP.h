@@ -79,6 +79,8 @@ public:
     // Parts of the window, for the areas and for tests.
     MainMenus& menus() { return *m_menus; }
     MainPages& pages() { return *m_pages; }
+    // The status bar's fields: 0 the document, 1 the pointer's position, 2 the
+    // memory used, 3 the images of the file panel, 4 the editor tool's hint.
     QLabel* statusPanel(int i) const { return m_status.value(i); }
     const QList<QLabel*>& statusPanels() const { return m_status; }
     LanguagePage* languagePage() const { return m_languagePage; }

@@ -141,7 +141,7 @@ void TFP::buildAreas()
     m_editorWiring = new EditorWiring({*this, m_ctx, *m_menus, *m_pages, *m_lazyPages, m_keyboard, m_cursors,
                                        m_openers, m_faidex, *m_modules, *m_vector, *m_documents, *m_filePanel,
                                        *m_outputPage, *m_catalogues, *m_colouring, *m_vectorCommands,
-                                       statusPanel(1)},
+                                       statusPanel(4)},
                                       this);
     m_drawingFiles = new DrawingFileCommands(
         {*this, *m_menus, *m_modules, *m_vector, *m_documents, *m_filePanel, *m_transform}, this);

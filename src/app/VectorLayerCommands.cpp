@@ -21,11 +21,14 @@
 #include "text/Scrambling.h"
 #include "text/TextFile.h"
 #include "vector/model/DrawingFiles.h"
+#include "vector/model/EditorZoom.h"
+#include "vector/model/InkExtent.h"
 #include "vector/page/EditorFiles.h"
 #include "vector/page/EditorBoards.h"
 #include "vector/page/EditorHost.h"
 #include "vector/page/EditorToolbox.h"
 #include "vector/page/VectorEditorArea.h"
+#include "vector/page/EditorCanvas.h"
 #include "vector/page/VectorEditorPage.h"
 #include "vector/model/VtgText.h"
 #include "widgets/UpDown.h"
@@ -38,6 +41,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,6 +51,8 @@ constexpr int kPixeliseMenu = 1066;
 constexpr int kFullFieldMenu = 1067;
 constexpr int kEditCurvesMenu = 1068;
 constexpr int kFullFieldName = 1214; // "Champ plein": the full field's layer
+// The pixels left free about a layer's drawing fitted to the editor's canvas.
+constexpr int kFitMargin = 10;
 
 const QString kFullField = QStringLiteral(":/tables/ChampPlein");
 const QString kSeparator = QString::fromUtf16(kDrawingsFieldSeparator);
@@ -109,7 +115,19 @@ void VectorLayerCommands::E_ChampVTG()
 
 void VectorLayerCommands::E_VtgIntAjout(const QString& plainText, const QString& name)
 {
-    if (plainText.isEmpty() || !m_documents.DocumentActif())
+    if (plainText.isEmpty())
+        return;
+    // The drawing editor in front takes the drawing into its own; the
+    // document behind it is not what the user works on. Under the file panel
+    // it cannot yet.
+    if (m_env.context().flags.ModeVectoriel) {
+        if (m_env.filePanelShown())
+            m_env.dialogs().showMessage(m_env.context().text(apptexts::kFilePanelOverEditor), DialogKind::Information);
+        else
+            m_editor.boards().ajouterDessin(plainText, name, name);
+        return;
+    }
+    if (!m_documents.DocumentActif())
         return;
     addBuiltIn(plainText, name);
 }
@@ -214,8 +232,10 @@ void VectorLayerCommands::E_TC08_ModifierVtg()
     m_env.context().flags.GroupeMenus = QStringLiteral("u");
     m_edited.reset();
     EditerDessinCalque(layer->Dessin);
-    if (!m_editor.state().DessinVtg.empty() && !m_editor.state().DessinVtg.front().Traces.empty())
-        m_edited = EditedLayer{window, doc.NomDocument, layer->Nom, m_editor.numeroDessin()};
+    const VectorEditorState& state = m_editor.state();
+    if (!state.DessinVtg.empty() && !state.DessinVtg.front().Traces.empty())
+        m_edited = EditedLayer{window, doc.NomDocument, layer->Nom, m_editor.numeroDessin(),
+                               PointS{state.CentreImageX, state.CentreImageY}};
 }
 
 void VectorLayerCommands::openEditorForDocument()
@@ -239,6 +259,21 @@ void VectorLayerCommands::showEditorMenusAndZoom()
     m_editor.editorPage()->updZv->setPosition(numbers::roundToInt(m_editor.state().ZoomVtg * 100.0));
 }
 
+void VectorLayerCommands::fitDrawingToCanvas()
+{
+    const VectorEditorState& state = m_editor.state();
+    if (state.DessinVtg.empty())
+        return;
+    const DrawnExtent extent = drawnExtent(state.DessinVtg.front().Traces);
+    if (extent.empty)
+        return;
+    // The zoom keeps the view's centre in place, where the drawing's origin was read.
+    const double halfWidth = std::max(std::abs(extent.left - state.CentreVtgX), std::abs(extent.right - state.CentreVtgX));
+    const double halfHeight = std::max(std::abs(extent.top - state.CentreVtgY), std::abs(extent.bottom - state.CentreVtgY));
+    const int percent = editorzoom::zoomQuiContient(halfWidth, halfHeight, state.BmpTravailVtg.size(), kFitMargin);
+    m_editor.editorPage()->updZv->setPosition(percent);
+}
+
 void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
 {
     if (drawing.empty())
@@ -260,11 +295,15 @@ void VectorLayerCommands::EditerDessinCalque(const EqVTG& drawing)
     showEditorMenusAndZoom();
     state.V_LireVtg(text, true);
     state.DessinImporte = CopierVtg(state.EqVtgLu);
-    m_editor.V_FusionnerDessin(true, true, true);
+    // Nothing is selected: a click on a trace selects that trace alone.
+    m_editor.V_FusionnerDessin(false, true, true);
     m_editor.V_EffacerTravail();
     if (!state.DessinImporte.empty())
         m_editor.showHeaderSettings(state.DessinImporte.front(), true);
     m_editor.host().showEditorPage();
+    fitDrawingToCanvas();
+    // The keys go to the canvas, where the editor's shortcuts act.
+    m_editor.editorPage()->imDV->setFocus();
     state.ModeRedessin = 0;
     m_editor.V_DemarrerHistorique();
     m_editor.V_EnregEtape(0, false);
@@ -301,7 +340,7 @@ int vectorLayerNamed(const Document& doc, const QString& name)
 
 } // namespace
 
-bool VectorLayerCommands::UtiliserDessin(const EqVTG& drawing)
+bool VectorLayerCommands::UtiliserDessin(const EqVTG& drawing, PointS centre)
 {
     if (drawing.empty())
         return false;
@@ -310,7 +349,8 @@ bool VectorLayerCommands::UtiliserDessin(const EqVTG& drawing)
         TFD* source = edited->window;
         const int plane = source ? vectorLayerNamed(source->document(), edited->layerName) : -1;
         if (plane >= 1)
-            return retournerDansCalque(source, plane, drawing);
+            return retournerDansCalque(source, plane, drawing,
+                                       PointS{centre.x - edited->origin.x, centre.y - edited->origin.y});
         const AppContext& ctx = m_env.context();
         const QString gone = ctx.text(apptexts::kLayerGone).arg(edited->layerName, edited->documentName);
         if (!active) {
@@ -326,7 +366,7 @@ bool VectorLayerCommands::UtiliserDessin(const EqVTG& drawing)
     return active && ajouterDessin(active, drawing);
 }
 
-bool VectorLayerCommands::retournerDansCalque(TFD* window, int plane, const EqVTG& drawing)
+bool VectorLayerCommands::retournerDansCalque(TFD* window, int plane, const EqVTG& drawing, PointS moved)
 {
     Document& doc = window->document();
     QString error;
@@ -335,7 +375,7 @@ bool VectorLayerCommands::retournerDansCalque(TFD* window, int plane, const EqVT
         WaitCursor busy;
         // The document as it was stays a composition to go back to.
         replaced = snapshots::memoriseUnsaved(doc, &error)
-                && m_documents.vectorLayers().RemplacerDessinCalque(doc, plane, drawing, &error);
+                && m_documents.vectorLayers().RemplacerDessinCalque(doc, plane, drawing, moved, &error);
     }
     if (!replaced) {
         message(error);

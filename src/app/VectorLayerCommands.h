@@ -33,7 +33,9 @@ public:
     // Adds the built-in full-field drawing as a new vector layer.
     void E_ChampVTG();
     // Adds a built-in drawing (its plain .vtg text, as the libraries panel's
-    // drawings board hands it) as a new vector layer; an empty text does nothing.
+    // drawings board hands it) as a new vector layer; an empty text does
+    // nothing. While the drawing editor is in front, the editor takes its
+    // traces into its drawing instead (or says why it cannot).
     void E_VtgIntAjout(const QString& plainText, const QString& name = QString());
     // Adds the layer commands' drawing (DessinCalque, rendered in Rendu) as a new
     // layer centred on the active document's view; the panel is rebuilt. False
@@ -48,18 +50,22 @@ public:
     void E_TC08_ModifierVtg();
     // Opens the editor in document mode on a copy of the drawing: the layer's
     // own drawing is never touched by the editor. The editor starts a new
-    // drawing, merges the copy into it (its traces selected, its colours and
-    // background taken) and shows the header's settings; that drawing is the
+    // drawing, merges the copy into it (nothing selected, its colours and
+    // background taken), shows the header's settings, zooms out until the
+    // whole drawing shows and gives the canvas the keys; that drawing is the
     // history's one start step.
     void EditerDessinCalque(const EqVTG& drawing);
-    // The editor's drawing (read back from its text) used on the shield. Taken
-    // from a layer and still that drawing, it goes back into that layer of its
-    // own document, whichever document is active, after a composition step
-    // (Compositions > Previous gives the layer its drawing back). When that
-    // layer or document is gone the user is told and may add it as a new layer
-    // of the active document. A drawing from elsewhere is a new layer of the
-    // active document. False when nothing took it.
-    bool UtiliserDessin(const EqVTG& drawing);
+    // The editor's drawing (read back from its text, centred on the origin)
+    // used on the shield; `centre` is the point of the editor's drawing it was
+    // centred on. Taken from a layer and still that drawing, it goes back into
+    // that layer of its own document, whichever document is active, after a
+    // composition step (Compositions > Previous gives the layer its drawing
+    // back): its traces keep their size and place on the shield, the layer's
+    // frame follows them. When that layer or document is gone the user is told
+    // and may add it as a new layer of the active document. A drawing from
+    // elsewhere is a new layer of the active document. False when nothing took
+    // it.
+    bool UtiliserDessin(const EqVTG& drawing, PointS centre);
     // True when a drawing used now has a document to go to: the active one, or
     // the one its layer came from.
     bool destinationDessin() const;
@@ -77,16 +83,18 @@ public:
 
 private:
     // The layer the editor's drawing was taken from: its document's window and
-    // name, the layer's name, and the number of the drawing the editor started
-    // for it (a drawing started since is not the layer's).
+    // name, the layer's name, the number of the drawing the editor started
+    // for it (a drawing started since is not the layer's) and the point of the
+    // editor's drawing the layer's origin was read to.
     struct EditedLayer {
         QPointer<TFD> window;
         QString documentName;
         QString layerName;
         int drawing = -1;
+        PointS origin;
     };
     std::optional<EditedLayer> editedLayer() const;
-    bool retournerDansCalque(TFD* window, int plane, const EqVTG& drawing);
+    bool retournerDansCalque(TFD* window, int plane, const EqVTG& drawing, PointS moved);
     bool ajouterDessin(TFD* window, const EqVTG& drawing);
     void addBuiltIn(const QString& plainText, const QString& name);
     // After a layer was added (index) or refused (-1, the reason reported): the
@@ -97,6 +105,9 @@ private:
     void openEditorForDocument();
     // The editor's menu group ("u") shown, its zoom up-down at its zoom.
     void showEditorMenusAndZoom();
+    // The editor's drawing shown whole: its zoom box lowered until the drawn
+    // extent fits the canvas (100 % when it fits there).
+    void fitDrawingToCanvas();
     void message(const QString& text) const;
 
     MainEnvironment& m_env;

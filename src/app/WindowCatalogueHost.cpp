@@ -93,7 +93,7 @@ QImage WindowCatalogueHost::V_DessinerVignette(const QString& vtgText) const
     return ::V_DessinerVignette(vtgText, thumbnailboard::cellSize().width(), thumbnailboard::cellSize().height());
 }
 
-// A clicked drawing is added as a vector layer.
+// A clicked drawing is added as a vector layer, or to the drawing editor in front.
 void WindowCatalogueHost::E_VtgIntAjout(const QString& vtgText, const QString& name)
 {
     m.vectorCommands.E_VtgIntAjout(vtgText, name);

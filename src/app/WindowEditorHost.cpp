@@ -1,6 +1,5 @@
 #include "WindowEditorHost.h"
 
-#include "AppTexts.h"
 #include "DesktopOpeners.h"
 #include "ExerciseHelpWindow.h"
 #include "MainPages.h"
@@ -96,7 +95,10 @@ public:
     bool documentActif() const override { return m.documents.DocumentActif() != nullptr; }
     bool destinationDessin() const override { return m.vectorCommands.destinationDessin(); }
     bool ajouterImageDocument(const QString& path) override { return m.documents.InsererImageFichier(path); }
-    bool ajouterDessinDocument(const EqVTG& drawing) override { return m.vectorCommands.UtiliserDessin(drawing); }
+    bool ajouterDessinDocument(const EqVTG& drawing, PointS centre) override
+    {
+        return m.vectorCommands.UtiliserDessin(drawing, centre);
+    }
     void ChercherMotVtg(const QString& word) override { m.catalogues.ChercherMotVtg(word); }
     // The patterns of the texts are the plain tinctures of the colouring page's palette.
     QString cheminMotif(int index) const override { return m.colouring.tinctureFiles.value(index); }
@@ -116,11 +118,13 @@ public:
     void pageBuilt() override { m_wiring.wireBuiltEditorPage(); }
 
 private:
-    // The hint in its panel, or the panel's own caption when there is none.
+    // The hint in its panel, shown while there is one.
     void showHint(const QString& text)
     {
-        if (m.toolHintPanel)
-            m.toolHintPanel->setText(text.isEmpty() ? m.ctx.text(apptexts::kStatusPosition) : text);
+        if (!m.toolHintPanel)
+            return;
+        m.toolHintPanel->setText(text);
+        m.toolHintPanel->setVisible(!text.isEmpty());
     }
 
     EditorWiring::Parts m;

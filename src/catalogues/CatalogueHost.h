@@ -46,7 +46,8 @@ public:
     // widget and no state of the window.
     virtual QImage V_DessinerVignette(const QString& vtgText) const = 0;
     // Adds a drawing (plain .vtg text) to the active document (E_VtgIntAjout),
-    // under the name its cell shows.
+    // under the name its cell shows; while the drawing editor is in front, to
+    // the editor's drawing.
     virtual void E_VtgIntAjout(const QString& vtgText, const QString& name) = 0;
     // Empties the editor's thumbnail board scbVTG (board 1).
     virtual void clearEditorBoard() = 0;

@@ -55,6 +55,24 @@ struct EditorJourney : Journey {
         QTest::mouseRelease(canvas(), Qt::LeftButton, modifiers, at);
         settle();
     }
+    // Traces drawn with the creation tool, a click at each anchor; a Ctrl+click
+    // away from them starts the next trace.
+    void draw(const QList<QList<QPoint>>& drawn)
+    {
+        if (!page().btcrea->isChecked()) {
+            ASSERT_TRUE(click(page().btcrea));
+        }
+        for (qsizetype t = 0; t < drawn.size(); ++t) {
+            if (t > 0) {
+                canvas()->setFocus();
+                QTest::keyPress(canvas(), Qt::Key_Control);
+                pressAt(QPoint(40, 40), Qt::ControlModifier);
+                QTest::keyRelease(canvas(), Qt::Key_Control);
+            }
+            for (const QPoint at : drawn[t])
+                pressAt(at);
+        }
+    }
     // A turn of the wheel over the canvas at that point, with the keys held.
     void wheel(QPoint at, int delta, Qt::KeyboardModifiers held = Qt::NoModifier)
     {

@@ -71,13 +71,18 @@ TEST_F(EditorJourney, ATraceDrawnUndoneRedoneAndUsedOnTheShield)
         EXPECT_FLOAT_EQ(third.y - second.y, third.x - second.x) << "the Shift-held segment is diagonal";
     }
 
-    // Ctrl+Z three times, then Ctrl+Q three times: the same drawing back.
-    for (int n = 0; n < 3; ++n)
-        key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(anchorsPerTrace().isEmpty()) << anchorsPerTrace().size() << " traces left";
-    for (int n = 0; n < 3; ++n)
-        key(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(anchorsPerTrace(), QList<int>{3});
+    // Ctrl+Z three times, then Ctrl+Q three times: the same drawing back; and
+    // again with Ctrl+Shift+Z, which redoes too.
+    for (const Qt::KeyboardModifiers redo : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::ControlModifier | Qt::ShiftModifier}) {
+        SCOPED_TRACE(redo == Qt::ControlModifier ? "Ctrl+Q" : "Ctrl+Shift+Z");
+        for (int n = 0; n < 3; ++n)
+            key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(anchorsPerTrace().isEmpty()) << anchorsPerTrace().size() << " traces left";
+        for (int n = 0; n < 3; ++n)
+            key(redo == Qt::ControlModifier ? Qt::Key_Q : Qt::Key_Z, redo);
+        EXPECT_EQ(anchorsPerTrace(), QList<int>{3});
+    }
 
     // The numeric transformation panel, then the alignment page, take the
     // library's place; the Help menu brings the library back.

@@ -2,7 +2,7 @@
 // used on the shield again: it goes back into its own layer, as a composition
 // the user can step back from; a drawing from elsewhere is a new layer, and a
 // drawing whose document or layer went away is offered to the active document.
-#include "JourneyFixture.h"
+#include "EditorJourneyFixture.h"
 
 #include "document/layerpanel/LayerPanel.h"
 #include "document/model/Document.h"
@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
 
@@ -38,8 +39,7 @@ std::ostream& operator<<(std::ostream& out, const LayerSeen& l)
                << l.frame.width() << "x" << l.frame.height() << ", " << l.traces << " traces";
 }
 
-struct EditorLayersJourney : Journey {
-    VectorEditorPage& page() { return *window().vectorEditor().editorPage(); }
+struct EditorLayersJourney : EditorJourney {
     TFD* active() { return window().documents().DocumentActif(); }
 
     void newShield(const QString& name)
@@ -87,6 +87,20 @@ struct EditorLayersJourney : Journey {
         doubleClick(canvas, middle + QPoint(10, 35));
     }
 };
+
+// Where the layer's traces lie on the shield (document pixels), within the
+// rectangle: its picture's pixels that are not white.
+QRect inkOnShield(const Insv& layer, QRect within)
+{
+    QRect ink;
+    for (int y = 0; y < layer.Image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(layer.Image.constScanLine(y));
+        for (int x = 0; x < layer.Image.width(); ++x)
+            if ((row[x] & 0xFFFFFF) != 0xFFFFFF && within.contains(layer.X + x, layer.Y + y))
+                ink |= QRect(layer.X + x, layer.Y + y, 1, 1);
+    }
+    return ink;
+}
 
 } // namespace
 
@@ -246,4 +260,159 @@ TEST_F(EditorLayersJourney, TheEditorOfALayerTakesItsFileCommands)
     dialogs().answerNext(DialogButton::No);
     ASSERT_TRUE(choose({"u_FHv", "mnVFH01"}));
     EXPECT_TRUE(window().vectorEditor().state().DessinVtg.front().Traces.empty()) << "New drawing did nothing";
+}
+
+// A layer of two traces side by side taken into the editor: one trace clicked
+// and deleted, one added beyond them, or one dragged down, then used on the
+// shield again. The traces left alone keep their size and place on the
+// shield, the one dragged moved by the drag, and the layer's frame follows
+// the drawing. The click and Delete removed the trace clicked alone.
+TEST_F(EditorLayersJourney, ALayerEditedKeepsItsTracesInPlaceOnTheShield)
+{
+    enum class Edit { Delete, Add, Move };
+    for (const Edit edit : {Edit::Delete, Edit::Add, Edit::Move}) {
+        SCOPED_TRACE(edit == Edit::Delete ? "a trace deleted" : edit == Edit::Add ? "a trace added" : "a trace moved");
+        start(2);
+        newShield(edit == Edit::Delete ? "Moins" : edit == Edit::Add ? "Plus" : "Ailleurs");
+        ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+        const QPoint middle = page().imDV->rect().center();
+        draw({{middle + QPoint(-120, -30), middle + QPoint(-80, 10), middle + QPoint(-110, 40)},
+              {middle + QPoint(80, -30), middle + QPoint(120, 10), middle + QPoint(90, 40)}});
+        ASSERT_EQ(window().vectorEditor().state().DessinVtg.front().Traces.size(), 2u);
+        ASSERT_TRUE(choose({"u_IEv", "mnVIE08"}));
+        Document& doc = active()->document();
+        ASSERT_EQ(doc.DerniereImage(), 1);
+        const Insv before = doc.Images.at(1);
+        const QRect frame(before.X, before.Y, before.width(), before.height());
+        const QRect leftHalf(frame.left(), frame.top() - 200, frame.width() / 2, frame.height() + 400);
+        const QRect rightHalf = leftHalf.translated(frame.width() / 2, 0);
+        const QRect left = inkOnShield(before, leftHalf);
+        const QRect right = inkOnShield(before, rightHalf);
+        ASSERT_FALSE(left.isEmpty());
+        ASSERT_FALSE(right.isEmpty());
+
+        ASSERT_TRUE(choose({"d_TC", "mnTC08"}));
+        ASSERT_TRUE(page().imDV->isVisible());
+        const Segm second = window().vectorEditor().state().DessinVtg.front().Traces.at(1);
+        const QPoint onSecond = second.PointsEcran.at(4);
+        QRect added;
+        QPoint moved;
+        switch (edit) {
+        case Edit::Delete:
+            ASSERT_TRUE(click(page().btdept));
+            QTest::mouseMove(page().imDV, onSecond);
+            QTest::mouseClick(page().imDV, Qt::LeftButton, {}, onSecond);
+            settle();
+            pressKey(Qt::Key_Delete);
+            ASSERT_EQ(window().vectorEditor().state().DessinVtg.front().Traces.size(), 1u)
+                << "Delete removed more than the trace clicked";
+            break;
+        case Edit::Add:
+            draw({{onSecond + QPoint(60, 50), onSecond + QPoint(90, 80)}});
+            // On the shield the second trace's middle anchor is its ink's
+            // right end, 40 below its top.
+            added = QRect(QPoint(right.right() + 60, right.top() + 40 + 50), QPoint(right.right() + 90, right.top() + 40 + 80));
+            break;
+        case Edit::Move:
+            ASSERT_TRUE(click(page().btdept));
+            QTest::mouseMove(page().imDV, onSecond);
+            drag(page().imDV, onSecond, onSecond + QPoint(0, 30));
+            moved = QPoint(0, 30);
+            break;
+        }
+        ASSERT_TRUE(choose({"u_IEv", "mnVIE08"}));
+
+        ASSERT_EQ(doc.DerniereImage(), 1) << "the edit went to a layer of its own";
+        const Insv& after = doc.Images.at(1);
+        const QRect everywhere = frame.adjusted(-400, -400, 400, 400);
+        EXPECT_EQ(inkOnShield(after, leftHalf), left) << "the trace left alone moved on the shield";
+        const QRect shownRight = inkOnShield(after, rightHalf.adjusted(0, 0, 200, 200));
+        QRect expectedRight = edit == Edit::Delete ? QRect() : right.translated(moved);
+        if (edit == Edit::Add) {
+            // The trace added lies where it was drawn, beside the second.
+            const QRect third = inkOnShield(after, added.adjusted(-3, -3, 3, 3));
+            EXPECT_NEAR(third.left(), added.left(), 2);
+            EXPECT_NEAR(third.bottom(), added.bottom(), 2);
+            expectedRight |= third;
+        }
+        EXPECT_EQ(shownRight, expectedRight);
+        // The frame follows the drawing: its margins about what it shows are
+        // what they were.
+        const QRect shown = inkOnShield(after, everywhere);
+        const QRect afterFrame(after.X, after.Y, after.width(), after.height());
+        const QRect shownBefore = left | right;
+        EXPECT_NEAR(shown.left() - afterFrame.left(), shownBefore.left() - frame.left(), 1);
+        EXPECT_NEAR(shown.top() - afterFrame.top(), shownBefore.top() - frame.top(), 1);
+        EXPECT_NEAR(afterFrame.right() - shown.right(), frame.right() - shownBefore.right(), 1);
+        EXPECT_NEAR(afterFrame.bottom() - shown.bottom(), frame.bottom() - shownBefore.bottom(), 1);
+        started.reset();
+    }
+}
+
+// A full field taken into the editor shows whole on its canvas (at 100 % most
+// of it lay off the canvas), and still after its picture was offered for
+// saving; used again unchanged, the layer is as it was.
+TEST_F(EditorLayersJourney, ALayerDrawingOpensFittedToTheCanvas)
+{
+    start(2);
+    newShield("Entier");
+    addVectorField();
+    const LayerSeen before = seen(active()->document(), 1);
+    ASSERT_TRUE(choose({"d_TC", "mnTC08"}));
+    ASSERT_TRUE(page().imDV->isVisible());
+    EXPECT_LT(page().edVoom->text().toInt(), 100) << "the zoom box";
+    const QString zoom = page().edVoom->text();
+    const auto allOnTheCanvas = [this] {
+        const QRect canvas = page().imDV->rect();
+        for (const Segm& trace : window().vectorEditor().state().DessinVtg.front().Traces)
+            for (std::size_t a = 1; a < trace.PointsEcran.size(); a += 3)
+                EXPECT_TRUE(canvas.contains(trace.PointsEcran[a]))
+                    << "an anchor off the canvas at " << trace.PointsEcran[a].x() << "," << trace.PointsEcran[a].y();
+    };
+    allOnTheCanvas();
+    // The traces' picture offered for saving, then cancelled: the view is at
+    // the zoom its box shows.
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE05"}));
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btAGe"))));
+    ASSERT_TRUE(page().imDV->isVisible());
+    EXPECT_EQ(page().edVoom->text(), zoom);
+    allOnTheCanvas();
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE08"}));
+    EXPECT_EQ(seen(active()->document(), 1), before);
+}
+
+// With the drawing editor in front, a drawing clicked on the libraries
+// panel's board goes into the editor's drawing, never into the document behind
+// it; under the editor's file panel the user is told to close the panel first.
+TEST_F(EditorLayersJourney, TheBoardGivesItsDrawingToTheEditorInFront)
+{
+    start(2);
+    newShield("Devant");
+    ASSERT_TRUE(choose({"d_LI", "mnLI99"}));
+    ASSERT_TRUE(choose({"d_TC", "mnTC01"}));
+    ASSERT_TRUE(page().imDV->isVisible());
+    Document& doc = active()->document();
+    const int layers = doc.DerniereImage();
+    const Tracet& traces = window().vectorEditor().state().DessinVtg.front().Traces;
+    ASSERT_TRUE(traces.empty());
+
+    ASSERT_TRUE(clickCell(QStringLiteral("scbIMG"), 0));
+    EXPECT_EQ(doc.DerniereImage(), layers) << "the drawing went to the document behind the editor";
+    EXPECT_TRUE(page().imDV->isVisible()) << "the editor left the front";
+    EXPECT_FALSE(traces.empty()) << "the editor did not take the drawing";
+    EXPECT_TRUE(dialogs().shown().isEmpty()) << dialogs().lastText().toStdString();
+    const std::size_t taken = traces.size();
+
+    // The drawing placed (its frame closed by a double click), then under the
+    // file panel of its trace picture: told, nothing added anywhere.
+    doubleClick(page().imDV, QPoint(10, 10));
+    ASSERT_TRUE(choose({"u_IEv", "mnVIE05"}));
+    ASSERT_TRUE(shownButton(QStringLiteral("btAGe")));
+    ASSERT_TRUE(clickCell(QStringLiteral("scbIMG"), 0));
+    EXPECT_EQ(dialogs().lastText().toStdString(),
+              "The file panel is open over the drawing editor: close it first to add this drawing to the traces.");
+    EXPECT_EQ(doc.DerniereImage(), layers);
+    EXPECT_EQ(traces.size(), taken);
+    ASSERT_TRUE(click(shownButton(QStringLiteral("btAGe"))));
+    EXPECT_TRUE(page().imDV->isVisible());
 }

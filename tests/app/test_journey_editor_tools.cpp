@@ -27,7 +27,13 @@ struct EditorToolsJourney : EditorJourney {
         ASSERT_TRUE(canvas()->isVisible());
     }
     const Tracet& traces() { return window().vectorEditor().state().DessinVtg.front().Traces; }
-    QString statusHint() { return window().findChild<QLabel*>(QStringLiteral("stBAR1"))->text(); }
+    // A field of the status bar as the user sees it.
+    QString statusField(int i)
+    {
+        const auto* field = window().findChild<QLabel*>(QStringLiteral("stBAR%1").arg(i));
+        return field && field->isVisible() ? field->text() : QStringLiteral("(not shown)");
+    }
+    QString statusHint() { return statusField(4); }
     // True when a label of the text panel shows the words.
     bool panelSays(const QString& words)
     {
@@ -45,24 +51,6 @@ struct EditorToolsJourney : EditorJourney {
         type(QString::number(percent));
         ASSERT_FLOAT_EQ(window().vectorEditor().state().ZoomVtg, float(percent) / 100.0f);
     }
-    // Traces drawn with the creation tool, a click at each anchor; a Ctrl+click
-    // away from them starts the next trace.
-    void draw(const QList<QList<QPoint>>& drawn)
-    {
-        if (!page().btcrea->isChecked()) {
-            ASSERT_TRUE(click(page().btcrea));
-        }
-        for (qsizetype t = 0; t < drawn.size(); ++t) {
-            if (t > 0) {
-                canvas()->setFocus();
-                QTest::keyPress(canvas(), Qt::Key_Control);
-                pressAt(QPoint(40, 40), Qt::ControlModifier);
-                QTest::keyRelease(canvas(), Qt::Key_Control);
-            }
-            for (const QPoint at : drawn[t])
-                pressAt(at);
-        }
-    }
 };
 
 int farthest(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }
@@ -70,7 +58,8 @@ int farthest(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std:
 // One and three pixels beside a point of the segment the pointer lights it, and
 // the click acts on the lit segment there: the add-point tool puts an anchor on
 // the curve under the pointer, the cut tool cuts the trace there, whatever the
-// zoom. The status bar says what the click will do.
+// zoom. The status bar says what the click will do, in a field the pointer's
+// position never writes over.
 TEST_F(EditorToolsJourney, AClickOnTheLitSegmentAddsAPointOrCutsTheTraceThereAtEveryZoom)
 {
     start(2);
@@ -108,6 +97,10 @@ TEST_F(EditorToolsJourney, AClickOnTheLitSegmentAddsAPointOrCutsTheTraceThereAtE
         const QPoint at = onCurve + QPoint(c.offset, 0);
         QTest::mouseMove(canvas(), at + QPoint(0, 40));
         QTest::mouseMove(canvas(), at);
+        // The pointer's place in its own field, the hint left where it is.
+        EXPECT_TRUE(statusField(1).startsWith("Position: X: ")) << statusField(1).toStdString();
+        EXPECT_EQ(statusHint().toStdString(), c.cut ? "Click the lit segment to cut the trace there"
+                                                    : "Click the lit segment to add a point there");
         const ColorRef lit = editorpaint::highlightColour(window().vectorEditor().state().CouleurTraceVtg);
         EXPECT_EQ(QColor(page().imDV->composed().pixel(onCurve)), toQColor(lit)) << "the segment is lit";
         pressAt(at);
@@ -298,6 +291,61 @@ TEST_F(EditorToolsJourney, TheNumericTransformationsFrameShowsNoHandleAndItsPane
 
     doubleClick(canvas(), QPoint(600, 150));
     EXPECT_EQ(p.pgVTG->currentIndex(), VectorEditorPage::kFoldersPage) << "the greyed panel stays in the column";
+}
+
+// The handles Select points shows, those of the anchor it selected, are the
+// ones the Symmetric inflection takes once chosen: one pulled, the other
+// turns with it about the anchor.
+TEST_F(EditorToolsJourney, TheSymmetricInflectionTakesTheHandlesSelectPointsShows)
+{
+    start(2);
+    openEditor();
+    // A trace whose middle anchor has its handles pulled out 40 pixels across.
+    ASSERT_TRUE(click(page().btcrea));
+    pressAt(QPoint(250, 300));
+    QTest::mouseMove(canvas(), QPoint(350, 300));
+    drag(canvas(), QPoint(350, 300), QPoint(390, 300));
+    pressAt(QPoint(450, 300));
+    ASSERT_TRUE(click(page().btcrea));
+    ASSERT_EQ(anchorsPerTrace(), QList<int>{3});
+    ASSERT_EQ(traces()[0].PointsEcran[5], QPoint(390, 300));
+    ASSERT_EQ(traces()[0].PointsEcran[3], QPoint(310, 300));
+
+    // Select points: the middle anchor clicked shows its handles.
+    ASSERT_TRUE(click(page().btdepl));
+    pressAt(QPoint(350, 300));
+    ASSERT_TRUE(click(page().btinfl));
+    ASSERT_TRUE(page().btinfl->isChecked());
+    QTest::mouseMove(canvas(), QPoint(390, 305));
+    QTest::mouseMove(canvas(), QPoint(390, 300));
+    drag(canvas(), QPoint(390, 300), QPoint(390, 340));
+    EXPECT_EQ(traces()[0].PointsEcran[5], QPoint(390, 340)) << "the handle shown was not taken";
+    // The other keeps its length, 40, on the line through the anchor.
+    EXPECT_EQ(traces()[0].PointsEcran[3], QPoint(322, 272)) << "its opposite does not mirror it";
+    EXPECT_EQ(traces()[0].PointsEcran[4], QPoint(350, 300)) << "the anchor moved";
+}
+
+// A trace given a text, copied, then File > New: Ctrl+V right after pastes it
+// into the new drawing (the keys went to the text box, which the new drawing
+// left the focus in).
+TEST_F(EditorToolsJourney, CtrlVRightAfterFileNewPastesTheTracesCopied)
+{
+    start(2);
+    openEditor();
+    draw({{QPoint(250, 300), QPoint(390, 300)}});
+    ASSERT_TRUE(click(page().btdept));
+    pressAt(QPoint(320, 300));
+    // A word written along it in the text box, then the trace copied.
+    QTest::mouseClick(page().edTexte->viewport(), Qt::LeftButton);
+    settle();
+    type("FIDES");
+    ASSERT_EQ(traces()[0].Texte, "FIDES");
+    ASSERT_TRUE(choose({"u_Edv", "mnVED04"}));
+    dialogs().answerNext(DialogButton::No);
+    ASSERT_TRUE(choose({"u_FHv", "mnVFH01"}));
+    ASSERT_TRUE(traces().empty());
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(anchorsPerTrace(), QList<int>{2}) << "Ctrl+V pasted nothing";
 }
 
 // A text longer than its trace is cut at both ends on the canvas: the text

@@ -19,6 +19,7 @@
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -244,9 +245,11 @@ TEST_F(VectorLayerCommandsTest, ALayersDrawingOpensInTheEditor)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window().grab().save(testsupport::outputDir() + "/vorn-layer-drawing-in-editor.png"));
 
-    // Every trace comes selected: the first arrow typed on the canvas moves
-    // them all by one step.
-    EXPECT_EQ(editor().TracesSelect.size(), qsizetype(drawing.front().Traces.size()));
+    // Nothing comes selected (a selection the canvas did not show went whole
+    // with the first Delete), and the keys go to the canvas: the arrow typed
+    // moves no trace; Ctrl+A selects them all, and the arrow moves them all by
+    // one step.
+    EXPECT_TRUE(editor().TracesSelect.isEmpty());
     const auto firstPoints = [this] {
         QList<PointS> points;
         for (const Segm& trace : editor().DessinVtg.front().Traces)
@@ -256,8 +259,12 @@ TEST_F(VectorLayerCommandsTest, ALayersDrawingOpensInTheEditor)
     const QList<PointS> before = firstPoints();
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    page->imDV->setFocus();
-    QTest::keyClick(page->imDV, Qt::Key_Right);
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_EQ(keys, page->imDV) << "the keys go to " << (keys ? keys->objectName().toStdString() : "nothing");
+    QTest::keyClick(keys, Qt::Key_Right);
+    EXPECT_EQ(firstPoints(), before);
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_Right);
     const QList<PointS> after = firstPoints();
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 0; i < after.size(); ++i)

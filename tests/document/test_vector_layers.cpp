@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -354,6 +355,102 @@ TEST(VectorLayers, ResizingALayerGivesItTheNewDrawing)
     EXPECT_EQ(current->Image.size(), QSize(60, 80));
     EXPECT_EQ(current->Masque.at(2, 2), 0);
     EXPECT_EQ(current->Masque.at(40, 30), 100);
+}
+
+// A lozenge 20 units wide and high about (cx, cy), as a closed trace: the
+// corners of its box lie outside it.
+Segm lozenge(float cx, float cy)
+{
+    return polyline({{cx, cy - 10}, {cx + 10, cy}, {cx, cy + 10}, {cx - 10, cy}}, true);
+}
+
+// The traces as the editor gives them back: centred on the origin within
+// half a unit, their box the extent of their points, and the point of the
+// layer's drawing that origin stood at.
+struct Returned {
+    EqVTG drawing;
+    PointS moved;
+};
+Returned asReturned(std::vector<Segm> traces, const LesClics& clicks)
+{
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const Segm& t : traces)
+        for (const PointS& p : t.Points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    // Whole units, as the editor moves a drawing to centre it.
+    const PointS centre{std::floor((left + right) / 2), std::floor((top + bottom) / 2)};
+    for (Segm& t : traces)
+        for (PointS& p : t.Points)
+            p = PointS{p.x - centre.x, p.y - centre.y};
+    return {drawing(int(right - left), int(bottom - top), std::move(traces), clicks), centre};
+}
+
+// Where the layer's picture shows the trace colour inside the rectangle of
+// the document (document pixels).
+QRect inkOnShield(const Insv& layer, QRect within)
+{
+    QRect ink;
+    for (int y = 0; y < layer.Image.height(); ++y)
+        for (int x = 0; x < layer.Image.width(); ++x)
+            if (within.contains(layer.X + x, layer.Y + y) && CouleursEgales(pixelAt(layer.Image, x, y), kTrace))
+                ink |= QRect(layer.X + x, layer.Y + y, 1, 1);
+    return ink;
+}
+
+// A drawing of two lozenges taken into the editor and returned with one
+// deleted, with one added beyond them, or with one moved: every lozenge keeps
+// its size and place on the shield but the one moved, which moved by as much;
+// the layer's frame follows the extent; a fill click stays in its lozenge and
+// the outside stays transparent.
+TEST(VectorLayers, ADrawingReturnedKeepsItsTracesInPlaceAndTheFrameFollows)
+{
+    const UnClic fill = plainColour(-30, 0, 0x00FF00);
+    const struct {
+        const char* name;
+        std::vector<Segm> traces; // in the layer's drawing as it was
+        QPoint shift;              // of the right lozenge on the shield
+        int width;                 // of the layer's picture
+    } cases[] = {
+        {"the right lozenge deleted", {lozenge(-30, 0)}, {}, 20 + 20},
+        {"a lozenge added on the right", {lozenge(-30, 0), lozenge(30, 0), lozenge(90, 0)}, {}, 140 + 20},
+        {"the right lozenge moved down", {lozenge(-30, 0), lozenge(30, 17)}, {0, 17}, 80 + 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VectorLayerFixture fx;
+        Insv& layer = fx.addLayer(drawing(80, 20, {lozenge(-30, 0), lozenge(30, 0)},
+                                          {at(clickkinds::kTransparent, -37, -7), fill}));
+        layer.X = 100;
+        layer.Y = 50;
+        ASSERT_EQ(layer.Image.size(), QSize(100, 40));
+        const QRect leftHalf(100, 0, 50, 200);
+        const QRect rightHalf(150, 0, 50, 200);
+        const QRect leftLozenge = inkOnShield(layer, leftHalf);
+        const QRect rightLozenge = inkOnShield(layer, rightHalf);
+        ASSERT_EQ(leftLozenge.size(), QSize(21, 21));
+        const int plane = fx.doc->ImageCourante;
+
+        const Returned back = asReturned(c.traces, {at(clickkinds::kTransparent, -37, -7), fill});
+        QString error;
+        ASSERT_TRUE(fx.layers.RemplacerDessinCalque(*fx.doc, plane, back.drawing, back.moved, &error))
+            << error.toStdString();
+        const Insv& after = fx.doc->Images.at(std::size_t(plane));
+        EXPECT_EQ(after.width(), c.width);
+        EXPECT_EQ(after.height(), 20 + (c.shift.y() ? 37 : 20));
+        EXPECT_EQ(inkOnShield(after, leftHalf), leftLozenge) << "the lozenge kept moved on the shield";
+        if (c.traces.size() > 1)
+            EXPECT_EQ(inkOnShield(after, rightHalf.translated(c.shift)), rightLozenge.translated(c.shift));
+        else
+            EXPECT_TRUE(inkOnShield(after, rightHalf).isEmpty());
+        // The fill stays in the left lozenge; the outside stays transparent.
+        const QPoint inside = leftLozenge.center() - QPoint(after.X, after.Y);
+        EXPECT_TRUE(CouleursEgales(pixelAt(after.Image, inside.x(), inside.y()), CouleurVersRGB(0x00FF00)));
+        EXPECT_EQ(after.Masque.at(2, 2), 0);
+    }
 }
 
 } // namespace

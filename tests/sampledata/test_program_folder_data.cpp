@@ -4,6 +4,7 @@
 
 #include "app/StartupFiles.h"
 #include "archive/SafeZip.h"
+#include "language/LanguageTable.h"
 #include "support/TestSupport.h"
 #include "text/Scrambling.h"
 
@@ -74,6 +75,28 @@ TEST(SampleRegisters, CodesAgreeAndEveryPageDecodes)
         QImage page;
         EXPECT_TRUE(page.loadFromData(QByteArray("GIF89a") + stream, "GIF")) << pages.at(i).toStdString();
         EXPECT_FALSE(page.isNull());
+    }
+}
+
+// The page on drawing a trace tells how this editor closes one, in each
+// language with the captions the program shows: the Drawing menu's Automatic
+// weld.
+TEST(SampleHelp, TheTracePageClosesATraceWithTheEditorsOwnCommand)
+{
+    const Unpacked& u = unpacked();
+    ASSERT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    QStringList table;
+    ASSERT_TRUE(readLanguageTable(table));
+    constexpr int kDrawingMenu = 1319;  // "&Dessin"
+    constexpr int kAutomaticWeld = 1213; // "Soudure automatique"
+    const QStringList languages = {"fr", "en", "it", "de", "es", "nl", "pt_PT", "pt_BR"};
+    for (int n = 1; n <= 8; ++n) {
+        const QString language = languages.at(n - 1);
+        const QString page =
+            QString::fromUtf8(testsupport::readFile(u.path(QStringLiteral("aides/aidev/")) + language + "/traces.html"));
+        const QString command = languageVariant(table.at(kDrawingMenu), n).remove(u'&') + QStringLiteral(" &gt; ")
+                              + languageVariant(table.at(kAutomaticWeld), n);
+        EXPECT_TRUE(page.contains(command)) << language.toStdString() << " does not name " << command.toStdString();
     }
 }
 

@@ -171,6 +171,25 @@ TEST(TextLayout, CutsPlacesAndShiftsAsTheFormatSays)
         EXPECT_EQ(g.escapement, 350);
 }
 
+// A text longer than its trace, centred or right-aligned: the characters that
+// would start before the trace's start fall off it as those past its end do;
+// the ones drawn stand one advance apart, none over another.
+TEST(TextLayout, ATextLongerThanItsTraceLosesWhatFallsOffEitherEnd)
+{
+    const Segm line = straight({20, 200}, {420, 200});
+    const int wM = advanceOf(QStringLiteral("Liberation Sans"), 30, u'M');
+    for (const int alignment : {0, 1}) {
+        Segm s = textTrace(line, QString(50, u'M'));
+        setField(s, 18, alignment);
+        const TexteTrace laid = disposerTexte(s, 1.0, false, V_MesurerTexte(s, 1.0, false));
+        ASSERT_GE(laid.glyphes.size(), 2u) << alignment;
+        EXPECT_GE(laid.glyphes.front().x, 20) << alignment;
+        EXPECT_LE(laid.glyphes.back().x + wM, 420) << alignment;
+        for (std::size_t i = 1; i < laid.glyphes.size(); ++i)
+            EXPECT_NEAR(laid.glyphes[i].x - laid.glyphes[i - 1].x, wM, 1) << alignment << " glyph " << i;
+    }
+}
+
 TEST(TextLayout, ScreenWidthExceedsTheExportWidthByOnePixelPerCharacter)
 {
     const Segm s = textTrace(straight({0, 0}, {500, 0}), "Vorn texts");

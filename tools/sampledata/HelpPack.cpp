@@ -134,32 +134,32 @@ QImage blazonPicture(const QString& fieldTincture, const QString& figureKey, con
     return picture;
 }
 
-// A figure's traces with their anchors (squares) and handles (dots on lines),
-// as the editor shows them.
+// A figure's traces with their anchors and handles as the editor shows them:
+// circles in the colour of the traces, the handles at the ends of lines from
+// their anchor.
 QImage tracesPicture(const QString& figureKey)
 {
     QImage picture(240, 240, QImage::Format_RGB32);
     picture.fill(Qt::white);
     const Figure figure = catalogueFigure(figureKey);
     const QTransform fit = fitTransform(figure.box, QRectF(20, 20, 200, 200));
+    const QColor ink(30, 30, 30);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(30, 30, 30), 2));
+    painter.setPen(QPen(ink, 2));
     painter.drawPath(fit.map(figure.outline));
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(Qt::white);
     for (const Segm& trace : tracesOf(fit.map(figure.outline)))
         for (int i = 0; i + 2 < trace.NbPoints; i += 3) {
             const QPointF in(trace.Points[i].x, trace.Points[i].y);
             const QPointF anchor(trace.Points[i + 1].x, trace.Points[i + 1].y);
             const QPointF out(trace.Points[i + 2].x, trace.Points[i + 2].y);
-            painter.setPen(QPen(QColor(40, 110, 200), 1));
             painter.drawLine(in, anchor);
             painter.drawLine(anchor, out);
-            painter.setBrush(QColor(40, 110, 200));
-            painter.drawEllipse(in, 2.5, 2.5);
-            painter.drawEllipse(out, 2.5, 2.5);
-            painter.setBrush(Qt::white);
-            painter.setPen(QPen(QColor(200, 40, 40), 1.5));
-            painter.drawRect(QRectF(anchor - QPointF(4, 4), QSizeF(8, 8)));
+            painter.drawEllipse(in, 3, 3);
+            painter.drawEllipse(out, 3, 3);
+            painter.drawEllipse(anchor, 4, 4);
         }
     return picture;
 }
@@ -211,30 +211,79 @@ bool writeEditorHelp(const PackTree& roz, QString* error)
          {u"Tracer et modifier un tracé", u"Drawing and editing a trace", u"Disegnare e modificare un tracciato",
           u"Einen Linienzug zeichnen und ändern", u"Dibujar y modificar un trazado", u"Een lijn tekenen en wijzigen",
           u"Desenhar e modificar um traçado", u"Desenhar e modificar um traçado"},
-         {paragraph({u"Chaque clic pose une ancre (carré rouge) ; en glissant avant de relâcher, on tire ses deux "
-                     u"poignées (points bleus) qui donnent à la courbe sa rondeur. Un tracé se ferme en reposant la "
-                     u"dernière ancre sur la première.",
-                     u"Each click puts down an anchor (red square); dragging before releasing pulls out its two "
-                     u"handles (blue dots), which give the curve its roundness. A trace is closed by putting the last "
-                     u"anchor down on the first.",
-                     u"Ogni clic posa un'ancora (quadrato rosso); trascinando prima di rilasciare si tirano le sue due "
-                     u"maniglie (punti blu), che danno alla curva la sua rotondità. Un tracciato si chiude posando "
-                     u"l'ultima ancora sulla prima.",
-                     u"Jeder Klick setzt einen Ankerpunkt (rotes Quadrat); wer vor dem Loslassen zieht, zieht seine "
-                     u"zwei Anfasser (blaue Punkte) heraus, die der Kurve ihre Rundung geben. Ein Linienzug wird "
-                     u"geschlossen, indem der letzte Ankerpunkt auf den ersten gesetzt wird.",
-                     u"Cada clic coloca un ancla (cuadrado rojo); arrastrando antes de soltar se sacan sus dos "
-                     u"tiradores (puntos azules), que dan a la curva su redondez. Un trazado se cierra colocando la "
-                     u"última ancla sobre la primera.",
-                     u"Elke klik zet een ankerpunt (rood vierkantje); wie sleept voor het loslaten, trekt de twee "
-                     u"handvatten (blauwe punten) uit die de curve haar ronding geven. Een lijn wordt gesloten door "
-                     u"het laatste ankerpunt op het eerste te zetten.",
-                     u"Cada clique coloca uma âncora (quadrado vermelho); arrastando antes de soltar puxam-se as suas "
-                     u"duas alças (pontos azuis), que dão à curva a sua curvatura. Um traçado fecha-se pousando a "
-                     u"última âncora sobre a primeira.",
-                     u"Cada clique coloca uma âncora (quadrado vermelho); arrastando antes de soltar, puxam-se suas "
-                     u"duas alças (pontos azuis), que dão à curva sua curvatura. Um traçado é fechado colocando a "
-                     u"última âncora sobre a primeira."}),
+         {paragraph({u"Chaque clic pose une ancre, un petit cercle de la couleur des tracés ; en glissant avant de "
+                     u"relâcher, on tire ses deux poignées, des cercles au bout de deux traits, qui donnent à la courbe "
+                     u"sa rondeur. Une ancre sélectionnée est pleine. Un Ctrl+clic hors des tracés termine le tracé : "
+                     u"le clic suivant en commence un autre.",
+                     u"Each click puts down an anchor, a small circle in the colour of the traces; dragging before "
+                     u"releasing pulls out its two handles, circles at the ends of two lines, which give the curve its "
+                     u"roundness. A selected anchor is filled. A Ctrl+click away from the traces ends the trace: the "
+                     u"next click starts another.",
+                     u"Ogni clic posa un'ancora, un piccolo cerchio del colore dei tracciati; trascinando prima di "
+                     u"rilasciare si tirano le sue due maniglie, cerchi all'estremità di due segmenti, che danno alla "
+                     u"curva la sua rotondità. Un'ancora selezionata è piena. Un Ctrl+clic fuori dai tracciati termina "
+                     u"il tracciato: il clic seguente ne comincia un altro.",
+                     u"Jeder Klick setzt einen Ankerpunkt, einen kleinen Kreis in der Farbe der Linienzüge; wer vor dem "
+                     u"Loslassen zieht, zieht seine zwei Anfasser heraus, Kreise am Ende zweier Linien, die der Kurve "
+                     u"ihre Rundung geben. Ein ausgewählter Ankerpunkt ist ausgefüllt. Strg+Klick neben die Linienzüge "
+                     u"beendet den Linienzug: der nächste Klick beginnt einen neuen.",
+                     u"Cada clic coloca un ancla, un pequeño círculo del color de los trazados; arrastrando antes de "
+                     u"soltar se sacan sus dos tiradores, círculos al final de dos líneas, que dan a la curva su "
+                     u"redondez. Un ancla seleccionada está rellena. Un Ctrl+clic fuera de los trazados termina el "
+                     u"trazado: el clic siguiente empieza otro.",
+                     u"Elke klik zet een ankerpunt, een cirkeltje in de kleur van de lijnen; wie sleept voor het "
+                     u"loslaten, trekt de twee handvatten uit, cirkels aan het eind van twee lijntjes, die de curve haar "
+                     u"ronding geven. Een geselecteerd ankerpunt is gevuld. Een Ctrl+klik naast de lijnen beëindigt de "
+                     u"lijn: de volgende klik begint een nieuwe.",
+                     u"Cada clique coloca uma âncora, um pequeno círculo da cor dos traçados; arrastando antes de "
+                     u"soltar puxam-se as suas duas alças, círculos na ponta de dois traços, que dão à curva a sua "
+                     u"curvatura. Uma âncora selecionada está cheia. Um Ctrl+clique fora dos traçados termina o "
+                     u"traçado: o clique seguinte começa outro.",
+                     u"Cada clique coloca uma âncora, um pequeno círculo da cor dos traçados; arrastando antes de "
+                     u"soltar, puxam-se suas duas alças, círculos na ponta de dois traços, que dão à curva sua "
+                     u"curvatura. Uma âncora selecionada fica preenchida. Um Ctrl+clique fora dos traçados termina o "
+                     u"traçado: o clique seguinte começa outro."}),
+          paragraph({u"Un clic sur la première ou la dernière ancre d'un tracé ne le ferme pas : le tracé reprend "
+                     u"depuis cette ancre. Pour fermer un tracé, posez sa dernière ancre tout près de la première, sans "
+                     u"la toucher (zoomez pour vous en approcher), puis choisissez Dessin > Soudure automatique : la "
+                     u"dernière ancre vient sur la première et le tracé est fermé. La distance admise est la précision "
+                     u"de la soudure des préférences : augmentez-la si la soudure ne trouve rien.",
+                     u"A click on the first or the last anchor of a trace does not close it: the trace goes on from "
+                     u"that anchor. To close a trace, put its last anchor just beside the first without touching it "
+                     u"(zoom in to get close), then choose Drawing > Automatic weld: the last anchor moves onto the "
+                     u"first and the trace is closed. How close is close enough is the weld precision of the "
+                     u"preferences: raise it when the weld finds nothing.",
+                     u"Un clic sulla prima o sull'ultima ancora di un tracciato non lo chiude: il tracciato prosegue da "
+                     u"quell'ancora. Per chiudere un tracciato, posate l'ultima ancora accanto alla prima senza "
+                     u"toccarla (ingrandite per avvicinarvi), poi scegliete Disegno > Saldatura automatica: l'ultima "
+                     u"ancora si posa sulla prima e il tracciato è chiuso. La distanza ammessa è la precisione della "
+                     u"saldatura delle preferenze: aumentatela se la saldatura non trova nulla.",
+                     u"Ein Klick auf den ersten oder letzten Ankerpunkt eines Linienzugs schließt ihn nicht: der "
+                     u"Linienzug wird von diesem Ankerpunkt aus fortgesetzt. Um einen Linienzug zu schließen, setzen "
+                     u"Sie seinen letzten Ankerpunkt dicht neben den ersten, ohne ihn zu berühren (zum Annähern "
+                     u"vergrößern), und wählen Sie dann Zeichnen > Automatisch verschweißen: der letzte Ankerpunkt "
+                     u"rückt auf den ersten und der Linienzug ist geschlossen. Wie nah genug ist, bestimmt die "
+                     u"Schweißgenauigkeit in den Einstellungen: erhöhen Sie sie, wenn das Verschweißen nichts findet.",
+                     u"Un clic sobre la primera o la última ancla de un trazado no lo cierra: el trazado continúa desde "
+                     u"esa ancla. Para cerrar un trazado, coloque su última ancla junto a la primera sin tocarla "
+                     u"(amplíe para acercarse), y elija Dibujo > Soldadura automática: la última ancla se coloca sobre "
+                     u"la primera y el trazado queda cerrado. La distancia admitida es la precisión de la soldadura de "
+                     u"las preferencias: auméntela si la soldadura no encuentra nada.",
+                     u"Een klik op het eerste of het laatste ankerpunt van een lijn sluit haar niet: de lijn gaat vanaf "
+                     u"dat ankerpunt verder. Om een lijn te sluiten zet u haar laatste ankerpunt vlak naast het eerste "
+                     u"zonder het te raken (zoom in om dichtbij te komen) en kiest u Tekenen > Automatisch lassen: het "
+                     u"laatste ankerpunt komt op het eerste en de lijn is gesloten. Hoe dichtbij genoeg is, bepaalt de "
+                     u"lasprecisie in de voorkeuren: verhoog die als het lassen niets vindt.",
+                     u"Um clique na primeira ou na última âncora de um traçado não o fecha: o traçado continua a partir "
+                     u"dessa âncora. Para fechar um traçado, coloque a sua última âncora junto da primeira sem lhe "
+                     u"tocar (amplie para se aproximar) e escolha Desenho > Soldadura automática: a última âncora passa "
+                     u"para cima da primeira e o traçado fica fechado. A distância admitida é a precisão da soldadura "
+                     u"das preferências: aumente-a se a soldadura não encontrar nada.",
+                     u"Um clique na primeira ou na última âncora de um traçado não o fecha: o traçado continua a partir "
+                     u"dessa âncora. Para fechar um traçado, coloque sua última âncora ao lado da primeira sem tocá-la "
+                     u"(amplie para chegar perto) e escolha Desenho > Solda automática: a última âncora vai para cima "
+                     u"da primeira e o traçado fica fechado. A distância admitida é a precisão da soldagem, nas "
+                     u"preferências: aumente-a se a solda não encontrar nada."}),
           picture("etoile-traces.gif",
                   {u"Une étoile et ses ancres", u"A star and its anchors", u"Una stella e le sue ancore",
                    u"Ein Stern und seine Ankerpunkte", u"Una estrella y sus anclas", u"Een ster en haar ankerpunten",
@@ -432,34 +481,42 @@ bool writeExercises(const PackTree& roz, QString* error)
           u"Esercizio 3: d'argento alla losanga d'azzurro", u"Übung 3: In Silber eine blaue Raute",
           u"Ejercicio 3: de plata, un losange de azur", u"Oefening 3: in zilver een azuren ruit",
           u"Exercício 3: de prata, um losango de azul", u"Exercício 3: de prata, um losango de blau"},
-         {steps({u"Ouvrez l'éditeur de dessins et posez quatre ancres : en haut, à droite, en bas, à gauche.|Fermez "
-                 u"le tracé sur la première ancre et enregistrez le dessin.|Utilisez le dessin dans l'écu, "
-                 u"coloriez-le d'azur et le champ d'argent.|Comparez avec le losange du catalogue (« Meubles », "
+         {steps({u"Ouvrez l'éditeur de dessins et posez quatre ancres : en haut, à droite, en bas, à gauche.|Posez une "
+                 u"dernière ancre tout près de la première, sans la toucher, fermez le tracé par Dessin > Soudure "
+                 u"automatique et enregistrez le dessin.|Utilisez le dessin dans l'écu, coloriez-le d'azur et le champ "
+                 u"d'argent.|Comparez avec le losange du catalogue (« Meubles », "
                  u"« Figures »).",
                  u"Open the drawing editor and put down four anchors: at the top, on the right, at the bottom, on "
-                 u"the left.|Close the trace on the first anchor and save the drawing.|Use the drawing in the "
-                 u"shield, colour it azure and the field argent.|Compare it with the lozenge of the catalogue "
+                 u"the left.|Put down a last anchor just beside the first, without touching it, close the trace with "
+                 u"Drawing > Automatic weld and save the drawing.|Use the drawing in the shield, colour it azure and "
+                 u"the field argent.|Compare it with the lozenge of the catalogue "
                  u"(“Charges”, “Figures”).",
                  u"Aprite l'editor di disegni e posate quattro ancore: in alto, a destra, in basso, a sinistra.|"
-                 u"Chiudete il tracciato sulla prima ancora e salvate il disegno.|Usate il disegno nello scudo, "
+                 u"Posate un'ultima ancora accanto alla prima, senza toccarla, e chiudete il tracciato con Disegno > "
+                 u"Saldatura automatica; salvate il disegno.|Usate il disegno nello scudo, "
                  u"coloratelo d'azzurro e il campo d'argento.|Confrontatelo con la losanga del catalogo («Figure "
                  u"araldiche», «Figure»).",
                  u"Öffnen Sie den Zeichnungseditor und setzen Sie vier Ankerpunkte: oben, rechts, unten, links.|"
-                 u"Schließen Sie den Linienzug auf dem ersten Ankerpunkt und speichern Sie die Zeichnung.|Verwenden "
+                 u"Setzen Sie einen letzten Ankerpunkt dicht neben den ersten, ohne ihn zu berühren, schließen Sie den "
+                 u"Linienzug mit Zeichnen > Automatisch verschweißen und speichern Sie die Zeichnung.|Verwenden "
                  u"Sie die Zeichnung im Schild, färben Sie sie blau und das Feld silbern.|Vergleichen Sie sie mit "
                  u"der Raute des Katalogs („Gemeine Figuren“, „Figuren“).",
                  u"Abra el editor de dibujos y coloque cuatro anclas: arriba, a la derecha, abajo, a la izquierda.|"
-                 u"Cierre el trazado sobre la primera ancla y guarde el dibujo.|Utilice el dibujo en el escudo, "
+                 u"Coloque una última ancla junto a la primera, sin tocarla, cierre el trazado con Dibujo > Soldadura "
+                 u"automática y guarde el dibujo.|Utilice el dibujo en el escudo, "
                  u"coloréelo de azur y el campo de plata.|Compárelo con el losange del catálogo («Muebles», "
                  u"«Figuras»).",
-                 u"Open de tekeningeditor en zet vier ankerpunten: boven, rechts, onder, links.|Sluit de lijn op "
-                 u"het eerste ankerpunt en sla de tekening op.|Gebruik de tekening in het schild, kleur haar azuur "
+                 u"Open de tekeningeditor en zet vier ankerpunten: boven, rechts, onder, links.|Zet een laatste "
+                 u"ankerpunt vlak naast het eerste zonder het te raken, sluit de lijn met Tekenen > Automatisch lassen "
+                 u"en sla de tekening op.|Gebruik de tekening in het schild, kleur haar azuur "
                  u"en het veld zilver.|Vergelijk haar met de ruit van de catalogus („Wapenfiguren”, „Figuren”).",
                  u"Abra o editor de desenhos e coloque quatro âncoras: em cima, à direita, em baixo, à esquerda.|"
-                 u"Feche o traçado na primeira âncora e grave o desenho.|Use o desenho no escudo, colora-o de azul e "
+                 u"Coloque uma última âncora junto da primeira, sem lhe tocar, feche o traçado com Desenho > Soldadura "
+                 u"automática e grave o desenho.|Use o desenho no escudo, colora-o de azul e "
                  u"o campo de prata.|Compare-o com o losango do catálogo («Móveis», «Figuras»).",
                  u"Abra o editor de desenhos e coloque quatro âncoras: em cima, à direita, embaixo, à esquerda.|"
-                 u"Feche o traçado na primeira âncora e salve o desenho.|Use o desenho no escudo, pinte-o de blau e "
+                 u"Coloque uma última âncora ao lado da primeira, sem tocá-la, feche o traçado com Desenho > Solda "
+                 u"automática e salve o desenho.|Use o desenho no escudo, pinte-o de blau e "
                  u"o campo de prata.|Compare-o com o losango do catálogo (“Móveis”, “Figuras”)."}),
           picture("exercice3.gif", result)}},
     };

@@ -45,16 +45,22 @@ void writeBox(icVTG& record, int width, int height, int left, int top)
                             .join(u'!');
 }
 
+// A transparent-zone first click goes 3 units inside the box's top-left corner.
+void placeOutsideClick(LesClics& clicks, int left, int top)
+{
+    if (!clicks.empty() && clicks.front().kind == clickkinds::kTransparent) {
+        clicks.front().x = float(left + 3);
+        clicks.front().y = float(top + 3);
+    }
+}
+
 // The box of width x height centred on the origin, and the first click 3 units
 // inside its top-left corner when it is a transparent-zone click.
 void writeCentredBox(icVTG& record, LesClics& clicks, int width, int height)
 {
     const int left = -(width / 2);
     const int top = -(height / 2);
-    if (!clicks.empty() && clicks.front().kind == clickkinds::kTransparent) {
-        clicks.front().x = float(left + 3);
-        clicks.front().y = float(top + 3);
-    }
+    placeOutsideClick(clicks, left, top);
     writeBox(record, width, height, left, top);
 }
 
@@ -189,6 +195,18 @@ void flip(EqVTG& drawing, int mode)
     if (mode >= 3)
         writeBox(record, box.hauteur, box.largeur, box.x + (box.largeur - box.hauteur) / 2,
                  box.y + (box.hauteur - box.largeur) / 2);
+}
+
+void moveClicks(EqVTG& drawing, PointS offset)
+{
+    if (drawing.empty())
+        return;
+    icVTG& record = drawing.front();
+    LesClics clicks = TexteVersElements(record.Chaines[3]);
+    mapClicks(clicks, [offset](PointS p) { return PointS{p.x + offset.x, p.y + offset.y}; });
+    const CadreVtg box = LireCadreVtg(drawing);
+    placeOutsideClick(clicks, box.x, box.y);
+    writeClicks(record, clicks);
 }
 
 } // namespace vectorgeometry

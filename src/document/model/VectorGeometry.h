@@ -35,4 +35,10 @@ void rotate(EqVTG& drawing, float angle);
 // same centre. Other modes change nothing.
 void flip(EqVTG& drawing, int mode);
 
+// The clicks of a drawing whose traces were moved by the offset (drawing
+// units) and whose box header string 4 already holds: each click moves by the
+// offset, so that it stays on the zone it was made on, and a transparent-zone
+// first click goes 3 units inside the box's top-left corner.
+void moveClicks(EqVTG& drawing, PointS offset);
+
 } // namespace vectorgeometry

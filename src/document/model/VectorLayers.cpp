@@ -3,6 +3,7 @@
 #include "document/model/Document.h"
 #include "document/model/VectorGeometry.h"
 
+#include "text/Numbers.h"
 #include "vector/model/VectorEditorState.h"
 
 namespace {
@@ -70,7 +71,8 @@ bool VectorLayers::RendreImageVtg(Document* doc, QString* error)
     return written;
 }
 
-bool VectorLayers::RemplacerDessinCalque(Document& doc, int index, const EqVTG& drawing, QString* error)
+bool VectorLayers::RemplacerDessinCalque(Document& doc, int index, const EqVTG& drawing, PointS moved,
+                                         QString* error)
 {
     if (index < 1 || index > doc.DerniereImage() || drawing.empty()) {
         if (error)
@@ -78,20 +80,34 @@ bool VectorLayers::RemplacerDessinCalque(Document& doc, int index, const EqVTG& 
         return false;
     }
     const Insv& layer = doc.Images[std::size_t(index)];
-    const int width = layer.width();
-    const int height = layer.height();
+    const CadreVtg before = LireCadreVtg(layer.Dessin);
+    // The scale the layer shows its drawing at: 1 unless its picture was
+    // sized apart from its drawing.
+    const double sx = before.largeur > 0 ? double(layer.width() - 20) / before.largeur : 1.0;
+    const double sy = before.hauteur > 0 ? double(layer.height() - 20) / before.hauteur : 1.0;
     DessinCalque = CopierVtg(drawing);
     ClicsTravail = TexteVersElements(DessinCalque.front().Chaines[3]);
     giveFirstElements();
-    // The rendered picture is the box plus its margins: the layer's own size.
-    // A drawing of that size already keeps its colour places as they are (a
-    // resize puts the transparent one inside the box's corner).
     const CadreVtg box = LireCadreVtg(DessinCalque);
-    if (box.largeur != width - 20 || box.hauteur != height - 20)
-        vectorgeometry::resize(DessinCalque, width, height);
+    // The clicks stay on the zones they were made on, offsets from the centre
+    // of the new box.
+    if (moved.x != 0 || moved.y != 0 || box != before)
+        vectorgeometry::moveClicks(DessinCalque, PointS{-moved.x, -moved.y});
+    // The traces keep their place on the shield: the layer's corner moves by
+    // the drawing's move and the change of its box's corner.
+    const int left = layer.X + numbers::roundToInt(sx * (double(moved.x) + box.x - before.x));
+    const int top = layer.Y + numbers::roundToInt(sy * (double(moved.y) + box.y - before.y));
+    if (sx != 1.0 || sy != 1.0)
+        vectorgeometry::resize(DessinCalque, numbers::roundToInt(box.largeur * sx) + 20,
+                               numbers::roundToInt(box.hauteur * sy) + 20);
     doc.setCurrentLayer(index);
     installDrawing(&doc, DessinCalque);
-    return RendreImageVtg(&doc, error);
+    if (!RendreImageVtg(&doc, error))
+        return false;
+    Insv& placed = doc.Images[std::size_t(index)];
+    placed.X = left;
+    placed.Y = top;
+    return true;
 }
 
 void VectorLayers::InitialiserElementsVtg(const Document* doc)

@@ -96,12 +96,16 @@ public:
     // the reason (nothing added).
     int AjouterImageVtg(Document& doc, QPointF viewCentre, const QString& editorPath, QString* error = nullptr);
     // Gives layer `index` (1 and above) the drawing (read back from its text,
-    // centred on the origin) in place of its own: given its first element list,
-    // scaled to the layer's size and rendered with the document's fill
-    // pictures; the layer keeps its name, place, size and plane and becomes the
+    // centred on the origin) in place of its own, the drawing's origin lying
+    // at `moved` in the layer's drawing as it was (drawing units): given its
+    // first element list, its clicks moved with its traces, shown at the
+    // layer's scale and rendered with the document's fill pictures. The traces
+    // keep their size and place on the shield: the layer's frame follows the
+    // drawing's extent. The layer keeps its name and plane and becomes the
     // current one; the document is recomposed and modified. False with the
     // reason when there is no such layer or the render cannot be made.
-    bool RemplacerDessinCalque(Document& doc, int index, const EqVTG& drawing, QString* error = nullptr);
+    bool RemplacerDessinCalque(Document& doc, int index, const EqVTG& drawing, PointS moved = {},
+                               QString* error = nullptr);
     // Adds a built-in drawing from its plain .vtg text: read with the pen width
     // of 3, given its first element list, rendered with the document's fill
     // pictures, then AjouterImageVtg. -1 with the reason when the text holds no

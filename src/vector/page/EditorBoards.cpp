@@ -180,17 +180,22 @@ void EditorBoards::V_AjoutImageListe(int n)
 {
     if (n < 0 || n >= vignettesDecodees.size())
         return;
+    const QString entry = vignettes.value(n);
+    const qsizetype at = entry.indexOf(kFieldSeparator);
+    const QString file = at < 0 ? entry : entry.left(at);
+    ajouterDessin(vignettesDecodees.at(n), withoutLast(file, 4), withoutLast(file, 7));
+}
+
+bool EditorBoards::ajouterDessin(const QString& text, const QString& name, const QString& shownName)
+{
     VectorEditorPage* p = m_area.editorPage();
     m_area.m_state.CalculerCentreImage(p->imDV->size(), true);
-    // A listed drawing that does not read whole is refused, the drawing untouched.
-    const DrawingReading read = readWholeDrawing(vignettesDecodees.at(n), m_area.m_state.readingSettings(true));
+    // A drawing that does not read whole is refused, the drawing untouched.
+    const DrawingReading read = readWholeDrawing(text, m_area.m_state.readingSettings(true));
     if (!read.ok()) {
-        const QString entry = vignettes.value(n);
-        const qsizetype at = entry.indexOf(kFieldSeparator);
-        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language,
-                                                          withoutLast(at < 0 ? entry : entry.left(at), 7), read),
+        m_area.m_env.dialogs().showMessage(drawingRefusal(&m_area.m_env.context().language, shownName, read),
                                            DialogKind::Warning);
-        return;
+        return false;
     }
     p->btoeil->setChecked(false);
     if (!m_area.m_state.TracesSelect.isEmpty()) {
@@ -204,16 +209,14 @@ void EditorBoards::V_AjoutImageListe(int n)
     if (m_area.m_state.DessinVtg.empty())
         m_area.m_state.DessinVtg.resize(1);
     icVTG& record = m_area.m_state.DessinVtg.front();
-    if (record.Chaines[0].isEmpty()) {
-        const QString entry = vignettes.value(n);
-        const qsizetype at = entry.indexOf(kFieldSeparator);
-        record.Chaines[0] = withoutLast(at < 0 ? entry : entry.left(at), 4);
-    }
+    if (record.Chaines[0].isEmpty())
+        record.Chaines[0] = name;
     m_area.m_state.ModeRedessin = 10;
     m_area.V_EnregEtape(58, true);
     // The added traces are placed through the frame opened over them.
     m_area.m_state.InsertionEnCours = true;
     m_area.transforms().V_TF09_Transformer();
+    return true;
 }
 
 bool EditorBoards::V_ChargerFond(const QString& path, bool keepOffset)

@@ -40,6 +40,11 @@ public:
     QStringList vignettesDecodees;
     // A click on thumbnail n: its traces are appended to the drawing.
     void V_AjoutImageListe(int n);
+    // The traces of a drawing given by its plain .vtg text appended to the
+    // drawing, selected, in a free transformation's frame; the drawing takes
+    // `name` when it has none. A text that does not read whole is refused
+    // with the reason, naming `shownName`, and changes nothing (false).
+    bool ajouterDessin(const QString& text, const QString& name, const QString& shownName);
     // Loads the background picture; a file that exists but does not load is
     // reported with the loader's message and treated as missing.
     bool V_ChargerFond(const QString& path, bool keepOffset);

@@ -11,6 +11,7 @@
 #include "vector/page/EditorFiles.h"
 
 #include "vector/model/DrawingFiles.h"
+#include "vector/model/DrawingOperations.h"
 #include "vector/page/EditorCanvas.h"
 #include "vector/edits/EditorClipboard.h"
 #include "vector/page/EditorToolbox.h"
@@ -186,16 +187,20 @@ void EditorCommands::V_ImageDuTrace(int mode)
         return;
     }
     Sablier busy;
+    const float zoom = m_area.m_state.ZoomVtg;
     zoomUn();
     const FileOperation operation = mode == 4 ? kPrintDrawingImage : kSaveDrawingImage;
     // Rendered from a normalised copy: its text carries the box of the drawing
     // as it is now, whether or not it was saved.
     const EqVTG copy = copieNormalisee(m_area.m_state);
-    if (!hasExtent(LireCadreVtg(copy))) {
+    const bool extent = hasExtent(LireCadreVtg(copy));
+    const QImage picture = extent ? imageDuDessin(m_area.m_state, copy) : QImage();
+    // The picture made, the view is at the zoom its box shows again.
+    m_area.m_state.ZoomVtg = zoom;
+    m_area.m_state.PointsTracesVersEcran();
+    m_area.V_EnregEtape(0, false);
+    if (!extent)
         m_area.signaler(kNoExtent);
-        return;
-    }
-    const QImage picture = imageDuDessin(m_area.m_state, copy);
     if (picture.isNull())
         return;
     m_area.editorPage()->p00_VtgsG->hide();
@@ -260,6 +265,7 @@ void EditorCommands::V_IE08_ExportDES()
     const float zoom = m_area.m_state.ZoomVtg;
     zoomUn();
     EqVTG copy = copieNormalisee(m_area.m_state);
+    const PointS centre = normalisationCentre(m_area.m_state);
     QString text;
     QString why;
     icVTG& record = copy.front();
@@ -273,7 +279,7 @@ void EditorCommands::V_IE08_ExportDES()
         reading.maxRecords = 1;
         m_area.m_state.DessinImporte = vtgtext::readDrawing(text, reading);
         // Refused (the user told why, or said no), the editor stays.
-        if (m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte)) {
+        if (m_area.host().ajouterDessinDocument(m_area.m_state.DessinImporte, centre)) {
             m_area.m_files->retourDessin = true;
             m_area.host().showDocumentPage();
         } else {

@@ -84,6 +84,10 @@ void EditorFiles::V_FH01_nouveauT()
         return;
     m_area.m_state.ImageFondVtg = QImage();
     m_area.V_NouveauDessin();
+    // The new drawing has no trace for a text: the keys go to the canvas,
+    // where the editor's shortcuts act (Ctrl+V pastes the traces copied).
+    if (m_area.m_page)
+        m_area.m_page->imDV->setFocus();
 }
 
 void EditorFiles::V_FH09_FermerT()

@@ -73,14 +73,15 @@ public:
     // document rather than on the editor page.
     virtual bool modeElementsDocument() const = 0;
     // The active document: whether there is one; a picture file added to it as
-    // a new image. The drawing (read back from its text) used on the shield:
-    // back into the layer it was taken from, or a new vector layer of the
-    // active document; whether it has a document to go to. The adders say
-    // whether a document took it.
+    // a new image. The drawing (read back from its text, centred on the
+    // origin; `centre` the point of the editor's drawing it was centred on)
+    // used on the shield: back into the layer it was taken from, in its place,
+    // or a new vector layer of the active document; whether it has a document
+    // to go to. The adders say whether a document took it.
     virtual bool documentActif() const = 0;
     virtual bool destinationDessin() const = 0;
     virtual bool ajouterImageDocument(const QString& path) = 0;
-    virtual bool ajouterDessinDocument(const EqVTG& drawing) = 0;
+    virtual bool ajouterDessinDocument(const EqVTG& drawing, PointS centre) = 0;
 };
 
 // The catalogues: the drawings index's words, the texts' patterns.

@@ -64,7 +64,7 @@ public:
     bool documentActif() const override { return false; }
     bool destinationDessin() const override { return false; }
     bool ajouterImageDocument(const QString&) override { return false; }
-    bool ajouterDessinDocument(const EqVTG&) override { return false; }
+    bool ajouterDessinDocument(const EqVTG&, PointS) override { return false; }
     void ChercherMotVtg(const QString&) override {}
     QString cheminMotif(int) const override { return {}; }
     void sortieTexte(FileOperation, const QImage&, const QString&) override {}

@@ -246,7 +246,10 @@ TexteTrace disposerTexte(const Segm& trace, double zoom, bool impression, int la
         const int centre = before + divFloor(a, 2) + offset;
         if (end > length || centre > length)
             break;
-        if (end > 0) {
+        // A character is drawn where it starts on the trace: one that would
+        // start before the trace's start falls off it, as one past its end
+        // does, rather than being drawn at the start over the next.
+        if (before + offset >= 0) {
             double angle = fixedAngle;
             if (!f.angleFixeActif) {
                 const Emplacement mid = locator.V_AplatirTrace(centre);

@@ -264,6 +264,7 @@ InflexionTool::InflexionTool(EditorToolHost& host, bool symmetric, const PointsT
 void InflexionTool::cancel()
 {
     m_segment = false;
+    m_ofSelection = false;
     m_trace = m_handle = -1;
 }
 
@@ -272,10 +273,22 @@ EditorTool::Drag InflexionTool::press(const Press& p)
     VectorEditorState& s = state();
     const HoverRecord& hover = s.SurvolVtg;
     const icVTG* record = drawing(s);
+    m_ofSelection = false;
     if (!host().manualHover()) {
-        const int trace = host().waitingTool() == kCreate ? s.TraceEnCreation
-                          : m_points.handleHovered()      ? s.TraceInflexion
-                                                          : hover.Trace;
+        int trace = host().waitingTool() == kCreate ? s.TraceEnCreation
+                    : m_points.handleHovered()      ? s.TraceInflexion
+                                                    : hover.Trace;
+        // The tool itself takes the handles the points tool shows, those of
+        // the selected anchors.
+        if (host().waitingTool() == identity().id) {
+            const HoverRecord shown = V_TestPoigneesSelection(s, p.at.x(), p.at.y());
+            if (shown.Touche) {
+                s.TraceInflexion = trace = shown.Trace;
+                s.PoigneeActive1 = shown.Point;
+                s.PoigneeActive2 = -1;
+                m_ofSelection = true;
+            }
+        }
         s.SurvolPoignee = m_symmetric ? V_TestPoigneesInflexionSym(s, p.at.x(), p.at.y(), trace)
                                       : V_TestPoigneesInflexion(s, p.at.x(), p.at.y(), trace);
     }
@@ -356,8 +369,9 @@ EditorTool::Release InflexionTool::release(const Press&, QPoint, int cursor, Dra
 {
     const bool record = drag == Drag::Move;
     Release r{cursor == kSymmetricInflexion ? kInflexion : kHandleMoved, record, record ? 3 : 6};
-    if (host().waitingTool() == kPointTool) {
-        // A handle of a selected anchor: the selection follows its points.
+    if (host().waitingTool() == kPointTool || m_ofSelection) {
+        // A handle of a selected anchor: the selection follows its points
+        // and its anchors' handles stay shown.
         if (record)
             V_RecalculerTraces(state());
         r.mode = 7;

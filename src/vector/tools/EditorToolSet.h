@@ -65,7 +65,9 @@ private:
 
 // "Inflexion symétrique" and "Inflexion dissymétrique" (V_DE03_InflexionUnif,
 // V_DE04_InflexionSelect): a handle pulled, its opposite mirrored or kept; the
-// symmetric one also drags a picked curve segment.
+// symmetric one also drags a picked curve segment. The handles they take are
+// those of the segment last pressed and, the tool chosen, those the points
+// tool shows (of the selected anchors).
 class InflexionTool final : public EditorTool {
 public:
     InflexionTool(EditorToolHost& host, bool symmetric, const PointsTool& points);
@@ -79,6 +81,7 @@ private:
     const bool m_symmetric;
     const PointsTool& m_points;
     bool m_segment = false;          // a segment is dragged rather than a handle
+    bool m_ofSelection = false;      // the handle taken is a selected anchor's
     int m_trace = -1;                // the trace and handle taken
     int m_handle = -1;
     float m_oppositeLength = 0;
