@@ -56,6 +56,10 @@ constexpr int kBlazonPromptText = 125;
 constexpr int kNoSpaceText = 1341;      // "plus de place sur le disque"
 constexpr int kReadOnlyText = 1342;     // "le fichier, le dossier ou le disque est en lecture seule"
 constexpr int kNoPermissionText = 1343; // "permission refusée"
+// Why a file is not read, beyond the system's reasons (see text/TextFile.h).
+constexpr int kNotAFileText = 872;     // "Ce n'est pas un fichier ordinaire : un dossier, un périphérique ou un tube en tient la place."
+constexpr int kTooLargeText = 873;     // "Il est plus grand que permis, en octets au plus : "
+constexpr int kTooManyLinesText = 874; // "Il compte plus de lignes que permis, au plus : "
 // Why a file of the program folder is not written (see text/ProgramFolderGuard.h).
 constexpr int kLinkOutsideText = 134; // "c'est un lien qui mène hors du dossier du programme : "
 

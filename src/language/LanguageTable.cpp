@@ -118,6 +118,8 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
     systemreason::setTexts(state.text(language::kNoSpaceText), state.text(language::kReadOnlyText),
                            state.text(language::kNoPermissionText));
     programfolder::setText(state.text(language::kLinkOutsideText));
+    textfile::setTexts(state.text(language::kNotAFileText), state.text(language::kTooLargeText),
+                       state.text(language::kTooManyLinesText));
 }
 
 QString shieldShapeName(const LanguageState& state, const QString& frenchName)
