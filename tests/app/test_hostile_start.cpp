@@ -3,18 +3,27 @@
 #include "AppFixture.h"
 
 #include "app/AddOnPacks.h"
+#include "app/MainMenus.h"
 #include "support/TestSupport.h"
+#include "text/Names.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -207,6 +216,102 @@ TEST(HostileStart, APackNeverRemovesWhatStandsInTheProgramFolder)
         expected.remove("prog/roz1.zip");
         EXPECT_EQ(after, expected) << "nothing removed, changed or added";
     }
+}
+
+// A pack never replaces the program: a member that would land on an executable,
+// on the data each install lays (the glossary library's shields and pictures)
+// or on the program's state (the lock, the record of the packs laid, an
+// install's scratch folder or its mark) refuses the whole pack, whichever pack it
+// is and wherever that pack unpacks; nothing of the program folder changes, and
+// the pack is set aside. Names beside these are a pack's to lay.
+TEST(HostileStart, APackNeverReplacesTheProgramsOwnFiles)
+{
+    using testsupport::storedZip;
+    struct Case {
+        const char* what;
+        const char* pack;    // where the pack lies in the program folder
+        QByteArray bytes;
+        const char* member;  // the member the refusal names; none when installed
+    };
+    const Case cases[] = {
+        {"the program", "roz1.zip", storedZip({{"readme.txt", "fine"}, {"Vorn", "#!/bin/sh\n"}}), "Vorn"},
+        {"the glossary viewer", "roz1.zip", storedZip({{"Pellimar", "x"}}), "Pellimar"},
+        {"the decoder helper", "roz1.zip", storedZip({{"vorn-decode", "x"}}), "vorn-decode"},
+        {"a companion program", "roz1.zip", storedZip({{"Tessavel", "x"}}), "Tessavel"},
+        {"a folder where the program stands", "roz1.zip", storedZip({{"Vorn/inside.txt", "x"}}), "Vorn"},
+        {"the running copy's lock", "roz1.zip", storedZip({{".vorn.lock", ""}}), ".vorn.lock"},
+        {"the record of the packs laid", "roz1.zip", storedZip({{".vorn-packs-laid", "x"}}), ".vorn-packs-laid"},
+        {"an install's scratch folder", "roz1.zip", storedZip({{".pack-Ab12Cd/.vorn-unpacking", "x"}}),
+         ".pack-Ab12Cd"},
+        {"a scratch folder deep in", "roz1.zip", storedZip({{"dessins/.pack-x/a.txt", "x"}}), "dessins/.pack-x"},
+        {"the glossary's shields", "roz1.zip", storedZip({{"sourcecus/ecus.txt", "x"}}), "sourcecus/ecus.txt"},
+        {"a glossary picture", "roz1.zip", storedZip({{"sourcecus/images/a.bmp", "x"}}), "sourcecus/images"},
+        {"a first-run pack's scratch folder", "sources/sources.zip",
+         storedZip({{"plus/a.txt", "x"}, {".pack-Qq11qq/a.txt", "x"}}), ".pack-Qq11qq"},
+        {"an install's mark in a sources pack", "sources/extra.zip", storedZip({{".vorn-unpacking", "x"}}),
+         ".vorn-unpacking"},
+        {"names beside the program's", "roz1.zip",
+         storedZip({{"Vorn.txt", "x"}, {"dessins/Vorn", "x"}, {"sourcecus/index.txt", "x"}, {"vorn.lock", "x"}}),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString base = dir.path();
+        const QString program = base + "/Vorn";
+        ASSERT_TRUE(testsupport::writeFile(program, "the program"));
+        const auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(program, executable));
+        ASSERT_TRUE(testsupport::writeFile(base + "/sourcecus/ecus.txt", "the glossary's shields"));
+        ASSERT_TRUE(testsupport::writeFile(base + "/" + c.pack, c.bytes));
+        const QMap<QString, QByteArray> before = snapshot(base);
+
+        PackReport report;
+        installProgramPacks(base, report);
+        installFirstRunPack(base + "/sources", report);
+        installSourcePacks(base + "/sources", report);
+
+        EXPECT_EQ(QFileInfo(program).permissions() & executable, executable);
+        if (!c.member) {
+            EXPECT_TRUE(report.failures.isEmpty());
+            EXPECT_EQ(testsupport::readFile(program), "the program");
+            EXPECT_EQ(testsupport::readFile(base + "/sourcecus/index.txt"), "x");
+            continue;
+        }
+        ASSERT_EQ(report.failures.size(), 1);
+        EXPECT_EQ(report.failures[0].problem, PackProblem::ProgramFile);
+        EXPECT_EQ(report.failures[0].subject, QString::fromLatin1(c.member));
+        EXPECT_EQ(report.failures[0].name, fileNamePart(QString::fromLatin1(c.pack)) + ".bad");
+        QMap<QString, QByteArray> after = snapshot(base);
+        EXPECT_EQ(after.take(QString::fromLatin1(c.pack) + ".bad"), c.bytes);
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QString::fromLatin1(c.pack));
+        EXPECT_EQ(after, expected) << "nothing removed, changed or added";
+    }
+}
+
+// At start the refusal is said once, in the user's language, naming the pack
+// and the member; the running copy keeps its lock (a second copy is refused)
+// and the program stays as it was.
+TEST(HostileStart, APackHoldingTheProgramOrItsLockIsRefusedAtStart)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", "2\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(base + "/Pellimar", "the viewer"));
+    ASSERT_TRUE(testsupport::writeFile(base + "/roz1.zip", testsupport::storedZip({{"Pellimar", "#!"}})));
+    ASSERT_TRUE(testsupport::writeFile(base + "/roz2.zip", testsupport::storedZip({{".vorn.lock", ""}})));
+    StartedWindow started(base);
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_EQ(started.window->startupProblems().join("\n---\n").toStdString(),
+              "Package refused, set aside as: roz1.zip.bad\n"
+              "A member would replace one of the program's own files: Pellimar\n"
+              "Package refused, set aside as: roz2.zip.bad\n"
+              "A member would replace one of the program's own files: .vorn.lock");
+    EXPECT_EQ(testsupport::readFile(base + "/Pellimar"), "the viewer");
+    StartedWindow second(base);
+    EXPECT_EQ(second.result, TFP::StartResult::AlreadyRunning);
 }
 
 // Packs are capped: members, and unpacked bytes against the pack's own size.
