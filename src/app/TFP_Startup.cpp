@@ -120,7 +120,8 @@ QString TFP::InitialiserVariables()
 
 void TFP::ChargerAnciens()
 {
-    const StartupFileProblem problem = loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.lists.ListeAnciens);
+    const StartupFileProblem problem =
+        loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.preferences.NombreAnciens(), m_ctx.lists.ListeAnciens);
     if (problem.failed)
         m_start->report(fileProblemText(m_ctx, m_ctx.paths.recentFiles, problem));
     QMenu* menu = m_menus->tsxc_mn_FI16;

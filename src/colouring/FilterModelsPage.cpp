@@ -138,8 +138,10 @@ bool FilterModelsPage::readList()
     const QString path = listPath();
     if (!QFileInfo::exists(path))
         return writeList();
+    constexpr qint64 kMaxBytes = 256 * 1024;
+    constexpr qsizetype kMaxLines = 4096;
     QString why;
-    if (textfile::readLines(path, ListeModeles, &why))
+    if (textfile::readLines(path, ListeModeles, &why, kMaxBytes, kMaxLines))
         return true;
     ListeModeles.clear();
     m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why, DialogKind::Warning);

@@ -139,15 +139,21 @@ QString languageNumberPath(const QString& dossierBase)
     return dossierBase + QStringLiteral("/sources/QORLangues.txt");
 }
 
+bool readLanguageNumberLines(const QString& path, QStringList& lines, QString* error)
+{
+    return textfile::readLines(path, lines, error, kMaxLanguageNumberBytes, kMaxLanguageNumberLines);
+}
+
 LanguageNumberReading readLanguageNumber(const QString& path, int current)
 {
     LanguageNumberReading result;
     QStringList lines;
-    if (!textfile::readLines(path, lines, &result.error)) {
+    if (!readLanguageNumberLines(path, lines, &result.error)) {
         lines.clear();
         if (QFileInfo::exists(path)) {
             // Its lines cannot be kept if they cannot be read: it is not replaced.
             result.language = isLanguageNumber(current) ? current : 1;
+            result.unreadable = true;
             return result;
         }
         result.error.clear();
@@ -175,7 +181,7 @@ LanguageNumberReading readLanguageNumber(const QString& path, int current)
 bool writeLanguageNumber(const QString& path, int language, QString* error)
 {
     QStringList lines;
-    if (!textfile::readLines(path, lines))
+    if (!readLanguageNumberLines(path, lines))
         lines.clear();
     if (lines.isEmpty())
         lines.append(QString());

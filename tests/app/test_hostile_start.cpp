@@ -692,3 +692,156 @@ TEST(HostileStart, AReadOnlyProgramFolderIsRefusedForWhatItIs)
         EXPECT_FALSE(QFileInfo::exists(base + "/.vorn.lock"));
     }
 }
+
+namespace {
+
+// What may stand where a list of the program folder is read.
+struct Standing {
+    const char* what;
+    std::function<bool(const QString& path)> make;
+    const char* reason; // the French reason the message gives; the cap follows a "too large"
+};
+
+bool makePipe(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && ::mkfifo(QFile::encodeName(path), 0644) == 0;
+}
+
+bool makeDeviceLink(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && QFile::link(QStringLiteral("/dev/zero"), path);
+}
+
+// Sparse: no disk is used.
+bool makeHugeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("T10\r\n") == 5 && file.resize(qint64(1) << 36);
+}
+
+// What stands at the path, to see that it was left as it stood.
+QString kindOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "link to " + info.symLinkTarget();
+    if (info.isFile())
+        return "file of " + QString::number(info.size());
+    return info.exists() ? "other" : "none";
+}
+
+} // namespace
+
+// Every list of the program folder is read only as a plain file, within its
+// caps: a pipe, a link to a device or a file of 64 GB where one stands never
+// holds the start nor fills the memory. The start goes on, says which file and
+// why in the user's language, and leaves what stands there as it stood.
+TEST(HostileStart, EveryListIsReadAsAPlainFileWithinItsCaps)
+{
+    struct List {
+        const char* file;
+        const char* sentence; // the French sentence before the file's path
+        qint64 maxBytes;
+    };
+    const List lists[] = {
+        {"sources/preferences.txt", "Impossible de lire les préférences : ", 256 * 1024},
+        {"sources/QORLangues.txt", "Ouverture impossible : ", 64 * 1024},
+        {"sources/Anciens.txt", "Ouverture impossible : ", -1}, // read from its end only
+        {"sources/Bibliotheques.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sources/Formats.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sourcesv/vextexts.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sourcesv/vexdevis.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sources/uinf0006.txt", nullptr, 0}, // an index: made again
+    };
+    const QString notAFile =
+        QString::fromUtf8("Ce n'est pas un fichier ordinaire : un dossier, un périphérique ou un tube en tient la place.");
+    const Standing standings[] = {
+        {"a pipe", makePipe, nullptr},
+        {"a link to a device", makeDeviceLink, nullptr},
+        {"a file of 64 GB", makeHugeFile, "Il est plus grand que permis, en octets au plus : "},
+    };
+    for (const List& list : lists) {
+        for (const Standing& standing : standings) {
+            SCOPED_TRACE(std::string(list.file) + ": " + standing.what);
+            QTemporaryDir dir;
+            const QString path = dir.path() + "/" + list.file;
+            ASSERT_TRUE(standing.make(path));
+            const QString before = kindOf(path);
+            QStringList told;
+            {
+                StartedWindow started(dir.path());
+                ASSERT_EQ(started.result, TFP::StartResult::Started);
+                for (const auto& shown : started.dialogs.shown())
+                    if (shown.text.contains(path))
+                        told.append(shown.text);
+            }
+            if (!list.sentence) // an index: made again, where it can be written
+                continue;
+            EXPECT_EQ(kindOf(path), before);
+            if (standing.reason && list.maxBytes < 0) {
+                EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+                continue;
+            }
+            const QString reason = standing.reason
+                                       ? QString::fromUtf8(standing.reason) + QString::number(list.maxBytes)
+                                       : notAFile;
+            // Said once, ending with the file and the reason (a step of the
+            // start may say first which step it is).
+            ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+            EXPECT_TRUE(told[0].endsWith(QString::fromUtf8(list.sentence) + path + "\n" + reason))
+                << told[0].toStdString();
+        }
+    }
+}
+
+// The reason is said in the user's language.
+TEST(HostileStart, AListThatIsNoFileIsSaidInTheUsersLanguage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/sources/Formats.txt";
+    ASSERT_TRUE(testsupport::writeFile(dir.path() + "/sources/QORLangues.txt", "4\r\n"));
+    ASSERT_TRUE(makePipe(path));
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_EQ(started.dialogs.lastText(),
+              QString::fromUtf8("Öffnen nicht möglich: ") + path
+                  + QString::fromUtf8("\nEs ist keine gewöhnliche Datei: An ihrer Stelle steht ein Ordner, ein Gerät "
+                                      "oder eine Pipe."));
+}
+
+// A recent-files list of a hundred thousand lines costs what the menu shows of
+// it: the menu lists the newest, the scratch file an interrupted save left is
+// removed beside those only, and the list is not rewritten by the start.
+TEST(HostileStart, ALongRecentFilesListCostsWhatTheMenuShows)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/prog";
+    const QString arms = dir.path() + "/arms";
+    QByteArray list;
+    for (int i = 0; i < 100000; ++i)
+        list += arms.toUtf8() + "/old" + QByteArray::number(i % 7) + ".ptg\r\n";
+    for (int i = 1; i <= 6; ++i)
+        list += arms.toUtf8() + "/new" + QByteArray::number(i) + ".ptg\r\n";
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/Anciens.txt", list));
+    // What interrupted saves left beside a document the menu shows, and beside
+    // one it does not.
+    const QByteArray whole = [&] {
+        testsupport::writeZip(arms + "/new6.ptg", {{"new6.tmp", QByteArray(3000, 'd')}});
+        return testsupport::readFile(arms + "/new6.ptg");
+    }();
+    ASSERT_TRUE(testsupport::writeFile(arms + "/new6.ptg.k9Zt2q", whole.left(whole.size() / 2)));
+    ASSERT_TRUE(testsupport::writeFile(arms + "/old3.ptg", whole));
+    ASSERT_TRUE(testsupport::writeFile(arms + "/old3.ptg.a1B2c3", whole.left(whole.size() / 2)));
+
+    StartedWindow started(base);
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_TRUE(started.window->startupProblems().isEmpty()) << started.window->startupProblems().join("\n").toStdString();
+    QStringList shown;
+    for (QAction* item : started.window->menus().tsxc_mn_FI16->actions())
+        shown.append(item->text());
+    EXPECT_EQ(shown, QStringList({"new6.ptg", "new5.ptg", "new4.ptg", "new3.ptg", "new2.ptg"}));
+    EXPECT_FALSE(QFileInfo::exists(arms + "/new6.ptg.k9Zt2q"));
+    EXPECT_TRUE(QFileInfo::exists(arms + "/old3.ptg.a1B2c3")) << "not one of the entries shown";
+    EXPECT_EQ(testsupport::readFile(base + "/sources/Anciens.txt"), list);
+}

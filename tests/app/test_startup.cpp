@@ -222,7 +222,9 @@ TEST(Startup, UnusableDrawingsCatalogueIsReportedAndStartGoesOn)
 }
 
 // Files that exist but cannot be read (here: beyond the size any text file of
-// the program may have) keep what they hold; the others are made as usual.
+// the program may have) keep what they hold; the others are made as usual. The
+// recent files are read from their end, as far as the menu shows them: a file
+// of any size is read, and left as it stands too.
 TEST(Startup, FilesThatCannotBeReadAreLeftAsTheyStand)
 {
     QTemporaryDir dir;
@@ -240,8 +242,7 @@ TEST(Startup, FilesThatCannotBeReadAreLeftAsTheyStand)
     for (const QString& name : names)
         EXPECT_EQ(QFileInfo(dir.path() + "/sources/" + name).size(), beyondReadLimit) << name.toStdString();
     const QStringList problems = started.window->startupProblems();
-    ASSERT_EQ(problems.size(), 3) << problems.join("\n").toStdString();
-    EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Anciens.txt").size() == 1);
+    ASSERT_EQ(problems.size(), 2) << problems.join("\n").toStdString();
     EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Bibliotheques.txt").size() == 1);
     // A file that cannot be read is reported as such, not as one that cannot be saved.
     EXPECT_TRUE(problems.filter("Impossible de lire les préférences").size() == 1);
