@@ -1,8 +1,8 @@
 #include "SystemReason.h"
 
+#include "InterfaceWords.h"
+
 #include <QFileDevice>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <cerrno>
 #include <cstring>
@@ -10,17 +10,11 @@
 namespace systemreason {
 namespace {
 
-struct Texts {
-    QMutex mutex;
-    QString noSpace;
-    QString readOnly;
-    QString noPermission;
-};
-
-Texts& texts()
+// The words of Kind::NoSpace, Kind::ReadOnly and Kind::NoPermission.
+InterfaceWords<3>& words()
 {
-    static Texts t;
-    return t;
+    static InterfaceWords<3> w;
+    return w;
 }
 
 } // namespace
@@ -50,18 +44,11 @@ int errorNumberOf(const QFileDevice& file, int errnoAfterFailure)
 
 QString text(int errorNumber)
 {
-    {
-        Texts& t = texts();
-        QMutexLocker lock(&t.mutex);
-        const QString* chosen = nullptr;
-        switch (classify(errorNumber)) {
-        case Kind::NoSpace: chosen = &t.noSpace; break;
-        case Kind::ReadOnly: chosen = &t.readOnly; break;
-        case Kind::NoPermission: chosen = &t.noPermission; break;
-        case Kind::Other: break;
-        }
-        if (chosen && !chosen->isEmpty())
-            return *chosen;
+    const Kind kind = classify(errorNumber);
+    if (kind != Kind::Other) {
+        const QString word = words().get(std::size_t(kind) - 1);
+        if (!word.isEmpty())
+            return word;
     }
     if (errorNumber == 0)
         return {};
@@ -71,11 +58,7 @@ QString text(int errorNumber)
 
 void setTexts(const QString& noSpace, const QString& readOnly, const QString& noPermission)
 {
-    Texts& t = texts();
-    QMutexLocker lock(&t.mutex);
-    t.noSpace = noSpace;
-    t.readOnly = readOnly;
-    t.noPermission = noPermission;
+    words().set({noSpace, readOnly, noPermission});
 }
 
 } // namespace systemreason

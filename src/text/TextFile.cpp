@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "InterfaceWords.h"
 #include "ProgramFolderGuard.h"
 #include "SaveFileWrite.h"
 #include "SystemReason.h"
@@ -7,8 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -58,17 +57,12 @@ QString joinLines(const QStringList& lines)
 
 namespace {
 
-struct Texts {
-    QMutex mutex;
-    QString notAFile;
-    QString tooLarge;
-    QString tooManyLines;
-};
-
-Texts& texts()
+// The words of the reasons that are no system error: not a plain file, too
+// large, too many lines.
+InterfaceWords<3>& words()
 {
-    static Texts t;
-    return t;
+    static InterfaceWords<3> w;
+    return w;
 }
 
 // Reads on at the descriptor's place, appending to `bytes` until it holds
@@ -201,20 +195,16 @@ ReadProblem readFile(const QString& path, QByteArray& bytes, qint64 maxBytes, QS
 
 QString problemText(ReadProblem problem, qint64 cap, int errorNumber)
 {
-    Texts& t = texts();
-    QMutexLocker lock(&t.mutex);
-    const auto chosen = [](const QString& text, const char* english) {
-        return text.isEmpty() ? QString::fromLatin1(english) : text;
-    };
     switch (problem) {
     case ReadProblem::None: return {};
     case ReadProblem::Missing: return systemreason::text(errorNumber != 0 ? errorNumber : ENOENT);
     case ReadProblem::NotAFile:
-        return chosen(t.notAFile, "It is not an ordinary file: a folder, a device or a pipe stands in its place.");
+        return words().get(0, QStringLiteral("It is not an ordinary file: a folder, a device or a pipe stands in its "
+                                             "place."));
     case ReadProblem::TooLarge:
-        return chosen(t.tooLarge, "It is larger than allowed, in bytes at most: ") + QString::number(cap);
+        return words().get(1, QStringLiteral("It is larger than allowed, in bytes at most: ")) + QString::number(cap);
     case ReadProblem::TooManyLines:
-        return chosen(t.tooManyLines, "It holds more lines than allowed, at most: ") + QString::number(cap);
+        return words().get(2, QStringLiteral("It holds more lines than allowed, at most: ")) + QString::number(cap);
     case ReadProblem::Unreadable: return systemreason::text(errorNumber != 0 ? errorNumber : EIO);
     }
     return {};
@@ -222,11 +212,7 @@ QString problemText(ReadProblem problem, qint64 cap, int errorNumber)
 
 void setTexts(const QString& notAFile, const QString& tooLarge, const QString& tooManyLines)
 {
-    Texts& t = texts();
-    QMutexLocker lock(&t.mutex);
-    t.notAFile = notAFile;
-    t.tooLarge = tooLarge;
-    t.tooManyLines = tooManyLines;
+    words().set({notAFile, tooLarge, tooManyLines});
 }
 
 bool readBytes(const QString& path, QByteArray& bytes, QString* error, qint64 maxBytes, qsizetype maxLines)
