@@ -3,7 +3,8 @@
 // files, the libraries list and the formats presets of a scratch program folder,
 // and read as start-up (the formats page for the presets) reads it. No input may
 // crash; a file beyond its reader's caps (bytes or lines) is refused and left as
-// it stands, and of any other nothing the file holds is lost:
+// it stands, so is one whose rewrite would be beyond them (what is written
+// always reads), and of any other nothing the file holds is lost:
 //   - preferences: a file that does not parse is set aside with its bytes whole
 //     and the defaults take its place; any other is written as the 36 lines,
 //     each key A to Z's line the first the file gave, then every line of no key
@@ -86,6 +87,11 @@ void preferences(const QByteArray& input)
         return;
     }
     require(!reading.unreadable, "a file within the caps is read");
+    if (!reading.written && reading.fault == PreferencesFault::None) {
+        require(!reading.error.isEmpty(), "a refused write says why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     require(reading.written, "the preferences are written");
     const QStringList written = textfile::splitLinesEachDecoded(bytesOf(path));
     require(written.size() >= prefs::kLineCount, "the 36 lines are written");
@@ -134,7 +140,11 @@ void languageNumber(const QByteArray& input)
         require(bytesOf(path) == input, "a file refused stays as it is");
         return;
     }
-    require(reading.saved, "the language number is written");
+    if (!reading.saved) {
+        require(!reading.error.isEmpty(), "a refused write says why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     const QStringList before = inputLines(input);
     QStringList after;
     require(textfile::readLines(path, after), "the language number file reads");
@@ -173,12 +183,17 @@ void libraries(const QByteArray& input)
         require(bytesOf(path) == input, "a file refused stays as it is");
         return;
     }
-    require(!loadLibraryList(path, list).failed, "the libraries are read and written");
+    const StartupFileProblem problem = loadLibraryList(path, list);
     QStringList kept;
     for (const QString& line : inputLines(input))
         if (line.size() >= 3)
             kept.append(line);
     require(list == kept, "the libraries of 3 characters or more are kept, in order");
+    if (problem.failed) {
+        require(!problem.reading && !problem.reason.isEmpty(), "only the rewrite may be refused, saying why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     const QByteArray once = bytesOf(path);
     QStringList again;
     require(!loadLibraryList(path, again).failed && again == list, "read again, the same libraries");
@@ -193,7 +208,12 @@ void formats(const QByteArray& input)
     const std::vector<Forma> presets = ChargerFormats(path, &error);
     require(error.isEmpty() == !beyond(input, kMaxFormatsBytes, kMaxFormatsLines),
             "a file is refused when beyond its caps only");
-    require(EnregistrerFormats(path, presets), "the presets are written");
+    QString refused;
+    if (!EnregistrerFormats(path, presets, &refused)) {
+        require(!refused.isEmpty(), "a refused write says why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     require(ChargerFormats(path) == presets, "the presets written read back the same");
 }
 

@@ -43,7 +43,7 @@ StartupFileProblem loadLibraryList(const QString& path, QStringList& libraries)
         if (libraries[i].size() < 3)
             libraries.removeAt(i);
     QString error;
-    return textfile::writeLines(path, libraries, &error) ? StartupFileProblem{} : writeProblem(error);
+    return catalogueindexes::writeLibraryList(path, libraries, &error) ? StartupFileProblem{} : writeProblem(error);
 }
 
 StartupFileProblem loadRecentFiles(const QString& path, int count, QStringList& recent)

@@ -35,6 +35,11 @@ bool readLibraryList(const QString& libraryListPath, QStringList& lines, QString
     return textfile::readLines(libraryListPath, lines, error, kMaxLibraryListBytes, kMaxLibraryListLines);
 }
 
+bool writeLibraryList(const QString& libraryListPath, const QStringList& lines, QString* error)
+{
+    return textfile::writeLines(libraryListPath, lines, error, kMaxLibraryListBytes, kMaxLibraryListLines);
+}
+
 QStringList libraryFolders(const QString& libraryListPath)
 {
     QStringList lines;

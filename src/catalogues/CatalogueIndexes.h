@@ -37,6 +37,8 @@ indexwords::WordIndex drawingsIndex(const QStringList& keys, const QStringList& 
 inline constexpr qint64 kMaxLibraryListBytes = 256 * 1024;
 inline constexpr qsizetype kMaxLibraryListLines = 4096;
 bool readLibraryList(const QString& libraryListPath, QStringList& lines, QString* error = nullptr);
+// Writes it, refused with the reason beyond the same caps.
+bool writeLibraryList(const QString& libraryListPath, const QStringList& lines, QString* error = nullptr);
 
 // The library folders of the library list file, in list order: the text after
 // each line's first "¤" (lines without one hold no folder). A missing list has

@@ -301,7 +301,8 @@ bool validerPreferences(Preferences& p, const QString& path, QString* error)
 
 bool EcrirePreferences(const Preferences& p, const QString& path, QString* error)
 {
-    return textfile::writeLines(path, p.LignesPreferences + p.otherLines, error);
+    return textfile::writeLines(path, p.LignesPreferences + p.otherLines, error, prefs::kMaxFileBytes,
+                                prefs::kMaxFileLines);
 }
 
 PreferencesFault preferencesFault(const QByteArray& bytes)

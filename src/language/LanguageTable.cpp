@@ -174,7 +174,7 @@ LanguageNumberReading readLanguageNumber(const QString& path, int current)
         lines.append(QString());
     lines[0] = QString::number(language);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    result.saved = textfile::writeLines(path, lines, &result.error);
+    result.saved = textfile::writeLines(path, lines, &result.error, kMaxLanguageNumberBytes, kMaxLanguageNumberLines);
     return result;
 }
 
@@ -187,7 +187,7 @@ bool writeLanguageNumber(const QString& path, int language, QString* error)
         lines.append(QString());
     lines[0] = QString::number(language);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return textfile::writeLines(path, lines, error);
+    return textfile::writeLines(path, lines, error, kMaxLanguageNumberBytes, kMaxLanguageNumberLines);
 }
 
 bool equalsEntryInAnyLanguage(const QStringList& table, int entry, const QString& text)

@@ -31,7 +31,8 @@ QString languageNumberPath(const QString& dossierBase);
 
 // Reads the language number file's lines: a file of at most
 // kMaxLanguageNumberBytes and kMaxLanguageNumberLines (the number is on the
-// first line; the others are kept as they are).
+// first line; the others are kept as they are). It is never written beyond
+// them either.
 inline constexpr qint64 kMaxLanguageNumberBytes = 64 * 1024;
 inline constexpr qsizetype kMaxLanguageNumberLines = 1024;
 bool readLanguageNumberLines(const QString& path, QStringList& lines, QString* error = nullptr);

@@ -352,9 +352,13 @@ bool writeWorkingBytes(const QString& path, const QByteArray& bytes, QString* er
     return true;
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* error)
+bool writeLines(const QString& path, const QStringList& lines, QString* error, qint64 maxBytes, qsizetype maxLines)
 {
+    if (maxLines >= 0 && lines.size() > maxLines)
+        return failed(ReadProblem::TooManyLines, maxLines, 0, error);
     const QByteArray bytes = textcodec::encode(joinLines(lines));
+    if (maxBytes >= 0 && bytes.size() > maxBytes)
+        return failed(ReadProblem::TooLarge, maxBytes, 0, error);
     // A file that already holds these bytes is left as it is (no rewrite, no sync).
     QByteArray current;
     if (readFile(path, current, bytes.size()) == ReadProblem::None && current == bytes)

@@ -81,8 +81,11 @@ void setTexts(const QString& notAFile, const QString& tooLarge, const QString& t
 
 // Writes the lines atomically. Returns false with the reason when anything failed;
 // the previous file is then untouched. A file that already holds exactly these
-// lines is not rewritten.
-bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// lines is not rewritten. Lines that would make a file beyond maxBytes or
+// maxLines (the caps of the file's reader; none when negative) are refused
+// before anything is written, with the reason: what is written always reads.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr, qint64 maxBytes = -1,
+                qsizetype maxLines = -1);
 // Writes raw bytes atomically (QSaveFile), same failure rule.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The same for a working file, which the program can always make again from

@@ -271,6 +271,42 @@ TEST(TextFile, TheReasonsAreWordedInTheLanguageSet)
     textfile::setTexts({}, {}, {});
 }
 
+// A writer refuses what the file's reader would refuse (more bytes or lines
+// than its caps), before anything is written: the file keeps its bytes.
+TEST(TextFile, WhatIsWrittenIsWithinTheReadersCaps)
+{
+    struct Case {
+        const char* what;
+        QStringList lines;
+        qint64 maxBytes;
+        qsizetype maxLines;
+        bool written;
+    };
+    const Case cases[] = {
+        {"at both caps", {"ab", "cd"}, 8, 2, true},
+        {"one line over", {"a", "b", "c"}, 100, 2, false},
+        {"one byte over (each line ends with CR LF)", {"ab", "cde"}, 8, 2, false},
+        {"no caps", {"a", "b", "c"}, -1, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("list.txt");
+        ASSERT_TRUE(testsupport::writeFile(path, "old\r\n"));
+        QString error;
+        EXPECT_EQ(textfile::writeLines(path, c.lines, &error, c.maxBytes, c.maxLines), c.written);
+        if (c.written) {
+            QStringList back;
+            ASSERT_TRUE(textfile::readLines(path, back, nullptr, c.maxBytes < 0 ? textfile::kMaxTextBytes : c.maxBytes,
+                                            c.maxLines));
+            EXPECT_EQ(back, c.lines);
+            continue;
+        }
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(testsupport::readFile(path), "old\r\n");
+    }
+}
+
 // A list rewritten where a pipe stands does not wait on it: the pipe is replaced.
 TEST(TextFile, WritingOverAPipeDoesNotWaitOnIt)
 {

@@ -48,7 +48,7 @@ bool EnregistrerFormats(const QString& path, const std::vector<Forma>& presets, 
     QStringList lines;
     for (const Forma& f : presets)
         lines << ligneFormat(f);
-    return textfile::writeLines(path, lines, error);
+    return textfile::writeLines(path, lines, error, kMaxFormatsBytes, kMaxFormatsLines);
 }
 
 Forma formatDuCalque(const Insv& layer)

@@ -40,7 +40,8 @@ bool nomFormatAcceptable(const QString& name);
 inline constexpr qint64 kMaxFormatsBytes = 256 * 1024;
 inline constexpr qsizetype kMaxFormatsLines = 1024;
 std::vector<Forma> ChargerFormats(const QString& path, QString* error = nullptr);
-// Writes the presets, one line each (Windows-1252 when every character fits).
+// Writes the presets, one line each (Windows-1252 when every character fits);
+// presets beyond the caps above are refused with the reason, nothing written.
 bool EnregistrerFormats(const QString& path, const std::vector<Forma>& presets, QString* error = nullptr);
 
 // The preset of a layer: its name, position and picture size.

@@ -186,10 +186,8 @@ void VectorEditorArea::V_ANEX_PrepaVTG()
     // The personal texts and the mottos, lists of a combo each: a file that
     // stands there but cannot be read (not a file, too large) is said, named.
     const auto readList = [this, &ctx](const QString& path, QStringList& lines) {
-        constexpr qint64 kMaxBytes = 256 * 1024;
-        constexpr qsizetype kMaxLines = 4096;
         QString why;
-        if (textfile::readLines(path, lines, &why, kMaxBytes, kMaxLines))
+        if (textfile::readLines(path, lines, &why, kMaxTextListBytes, kMaxTextListLines))
             return true;
         if (QFileInfo::exists(path))
             m_env.dialogs().showMessage(ctx.text(commontexts::kCannotOpen) + path + u'\n' + why,
