@@ -11,7 +11,9 @@
 //     nothing else of the program folder is added, removed or changed;
 //   - a pack left for the next start (its target could not be written) stands
 //     as it was, and nothing else changed;
-//   - no scratch folder or scratch file is left behind.
+//   - no scratch folder or scratch file is left behind;
+//   - the program's own files (its executable, its lock…) stay as they were,
+//     and none is added.
 // The mutator works on the archive's members half of the time (ZipMutator.h).
 
 #include "FuzzSupport.h"
@@ -82,6 +84,8 @@ struct Scratch {
     {
         QDir(program).removeRecursively(); // links removed, never followed
         require(writeFile(program + QStringLiteral("/imgptg/Lion.ptg"), "the user's arms"), "a document");
+        require(writeFile(program + QStringLiteral("/Vorn"), "the program"), "the program");
+        require(writeFile(program + QStringLiteral("/.vorn.lock"), ""), "the lock");
         require(writeFile(program + QStringLiteral("/sources/preferences.txt"), "T10\r\n"), "the preferences");
         require(writeFile(program + QStringLiteral("/sources/vtg/Dessins.txt"), "drawings"), "a catalogue");
         require(QDir().mkpath(program + QStringLiteral("/sources/plus/palettes")), "an empty folder");
@@ -135,6 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& name : after.keys())
         require(!isScratchEntry(name) || before.contains(name) || named.contains(QFileInfo(name).fileName()),
                 "no scratch folder or file is left behind");
+
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        require(!isProgramsOwn(it.key()) || before.value(it.key()) == it.value(),
+                "the program's own files stay as they were");
 
     if (!report.extracted.isEmpty()) {
         require(report.failures.isEmpty() && report.extracted.size() == 1, "one pack, installed");

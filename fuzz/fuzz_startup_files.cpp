@@ -2,14 +2,17 @@
 // is written in turn as the preferences, the language number file, the recent
 // files, the libraries list and the formats presets of a scratch program folder,
 // and read as start-up (the formats page for the presets) reads it. No input may
-// crash, and nothing the file holds is lost:
+// crash; a file beyond its reader's caps (bytes or lines) is refused and left as
+// it stands, so is one whose rewrite would be beyond them (what is written
+// always reads), and of any other nothing the file holds is lost:
 //   - preferences: a file that does not parse is set aside with its bytes whole
 //     and the defaults take its place; any other is written as the 36 lines,
 //     each key A to Z's line the first the file gave, then every line of no key
 //     in order; read again, it is written the same;
 //   - language number: a language from 1 to 8 on the first line, every other
 //     line kept; read again, the file stays as it is;
-//   - recent files: read, never written;
+//   - recent files: only the newest lines the menu shows are read (all of
+//     them when the file is short enough), never written;
 //   - libraries: the lines of 3 characters or more kept in order; read again,
 //     the file stays as it is;
 //   - formats: the presets read are written and read back the same.
@@ -17,8 +20,10 @@
 #include "FuzzSupport.h"
 
 #include "app/StartupFiles.h"
+#include "catalogues/CatalogueIndexes.h"
 #include "common/Preferences.h"
 #include "document/output/FormatPresets.h"
+#include "filepanel/PanelRules.h"
 #include "language/LanguageTable.h"
 #include "text/ProgramFolderGuard.h"
 #include "text/ProgramPaths.h"
@@ -27,6 +32,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -62,6 +68,12 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// True when the input is beyond a reader's caps.
+bool beyond(const QByteArray& input, qint64 maxBytes, qsizetype maxLines)
+{
+    return input.size() > maxBytes || inputLines(input).size() > maxLines;
+}
+
 void preferences(const QByteArray& input)
 {
     const ProgramPaths& paths = scratch->paths;
@@ -69,7 +81,17 @@ void preferences(const QByteArray& input)
     writeInput(path, input);
     Preferences prefs;
     const PreferencesReading reading = LirePreferences(prefs, path, paths.DossierBase);
-    require(!reading.unreadable, "a file of a few kilobytes is read");
+    if (beyond(input, prefs::kMaxFileBytes, prefs::kMaxFileLines)) {
+        require(reading.unreadable && !reading.written, "a file beyond the caps is refused");
+        require(bytesOf(path) == input, "a file refused stays as it is");
+        return;
+    }
+    require(!reading.unreadable, "a file within the caps is read");
+    if (!reading.written && reading.fault == PreferencesFault::None) {
+        require(!reading.error.isEmpty(), "a refused write says why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     require(reading.written, "the preferences are written");
     const QStringList written = textfile::splitLinesEachDecoded(bytesOf(path));
     require(written.size() >= prefs::kLineCount, "the 36 lines are written");
@@ -113,7 +135,16 @@ void languageNumber(const QByteArray& input)
     writeInput(path, input);
     const LanguageNumberReading reading = readLanguageNumber(path, 1);
     require(reading.language >= 1 && reading.language <= 8, "a language number");
-    require(reading.saved, "the language number is written");
+    if (beyond(input, kMaxLanguageNumberBytes, kMaxLanguageNumberLines)) {
+        require(reading.unreadable && !reading.saved, "a file beyond the caps is refused");
+        require(bytesOf(path) == input, "a file refused stays as it is");
+        return;
+    }
+    if (!reading.saved) {
+        require(!reading.error.isEmpty(), "a refused write says why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     const QStringList before = inputLines(input);
     QStringList after;
     require(textfile::readLines(path, after), "the language number file reads");
@@ -128,9 +159,16 @@ void recentFiles(const QByteArray& input)
 {
     const QString path = scratch->paths.recentFiles;
     writeInput(path, input);
-    QStringList recent;
-    require(!loadRecentFiles(path, recent).failed, "the recent files are read");
-    require(recent == inputLines(input), "the recent files are the file's lines");
+    const QStringList all = inputLines(input);
+    // The longest menu, and a short one whose lines are read from the file's end.
+    for (const int count : {50, 3}) {
+        QStringList recent;
+        require(!loadRecentFiles(path, count, recent).failed, "the recent files are read");
+        require(recent.size() <= count, "no more than the menu shows");
+        if (input.size() < count * (panelrules::kMaxRecentFileBytes + 2))
+            require(recent == all.mid(std::max<qsizetype>(0, all.size() - count)),
+                    "the recent files are the file's newest lines");
+    }
     require(bytesOf(path) == input, "the recent files are never written");
 }
 
@@ -139,12 +177,23 @@ void libraries(const QByteArray& input)
     const QString path = scratch->paths.libraries;
     writeInput(path, input);
     QStringList list;
-    require(!loadLibraryList(path, list).failed, "the libraries are read and written");
+    if (beyond(input, catalogueindexes::kMaxLibraryListBytes, catalogueindexes::kMaxLibraryListLines)) {
+        const StartupFileProblem problem = loadLibraryList(path, list);
+        require(problem.failed && problem.reading && list.isEmpty(), "a file beyond the caps is refused");
+        require(bytesOf(path) == input, "a file refused stays as it is");
+        return;
+    }
+    const StartupFileProblem problem = loadLibraryList(path, list);
     QStringList kept;
     for (const QString& line : inputLines(input))
         if (line.size() >= 3)
             kept.append(line);
     require(list == kept, "the libraries of 3 characters or more are kept, in order");
+    if (problem.failed) {
+        require(!problem.reading && !problem.reason.isEmpty(), "only the rewrite may be refused, saying why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     const QByteArray once = bytesOf(path);
     QStringList again;
     require(!loadLibraryList(path, again).failed && again == list, "read again, the same libraries");
@@ -155,8 +204,16 @@ void formats(const QByteArray& input)
 {
     const QString path = scratch->paths.formats;
     writeInput(path, input);
-    const std::vector<Forma> presets = ChargerFormats(path);
-    require(EnregistrerFormats(path, presets), "the presets are written");
+    QString error;
+    const std::vector<Forma> presets = ChargerFormats(path, &error);
+    require(error.isEmpty() == !beyond(input, kMaxFormatsBytes, kMaxFormatsLines),
+            "a file is refused when beyond its caps only");
+    QString refused;
+    if (!EnregistrerFormats(path, presets, &refused)) {
+        require(!refused.isEmpty(), "a refused write says why");
+        require(bytesOf(path) == input, "a file whose rewrite is refused stays as it is");
+        return;
+    }
     require(ChargerFormats(path) == presets, "the presets written read back the same");
 }
 
@@ -170,7 +227,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > 64 * 1024)
+    // Up to the largest of the readers' caps, and a little more.
+    if (size > 256 * 1024 + 16)
         return 0;
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     preferences(input);

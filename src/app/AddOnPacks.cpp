@@ -129,6 +129,26 @@ QString firstClash(const QString& from, const QString& to, const QString& relati
     return {};
 }
 
+// The first entry of `from` (the unpacked pack) that would land on one of the
+// program's own files, its target lying at `place` in the program folder;
+// `relative` names `from` in the pack. Empty when there is none.
+QString firstProgramsOwn(const QString& from, const QString& place, const QString& relative)
+{
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString name = relative.isEmpty() ? entry.fileName() : relative + u'/' + entry.fileName();
+        if (isProgramsOwn(place.isEmpty() ? name : place + u'/' + name))
+            return name;
+        if (entry.isDir() && !entry.isSymLink()) {
+            const QString own = firstProgramsOwn(entry.filePath(), place, name);
+            if (!own.isEmpty())
+                return own;
+        }
+    }
+    return {};
+}
+
 // Moves every entry of `from` into `to`: a folder missing there moves whole,
 // folders met are merged, files replace plain files of the same name. Nothing of
 // `to` is removed: an entry that is no longer of the kind firstClash() found
@@ -179,7 +199,29 @@ ZipLimits packLimits(const QString& packPath)
 
 } // namespace
 
-bool installPack(const QString& packPath, const QString& folder, PackReport& report)
+bool isProgramsOwn(const QString& inProgramFolder)
+{
+    // Laid by each install beside the program (the glossary library's data
+    // under sourcecus/), and the program's state at the top of its folder.
+    static const QStringList topLevel = {QStringLiteral("Vorn"),        QStringLiteral("Pellimar"),
+                                         QStringLiteral("vorn-decode"), QStringLiteral("Tessavel"),
+                                         QStringLiteral("Brunovel"),    QStringLiteral(".vorn.lock"),
+                                         QStringLiteral(".vorn-packs-laid")};
+    static const QStringList glossaryData = {QStringLiteral("ecus.txt"), QStringLiteral("images")};
+    const QStringList parts = inProgramFolder.split(u'/', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return false;
+    if (topLevel.contains(parts[0]))
+        return true;
+    if (parts[0] == QLatin1String("sourcecus") && parts.size() > 1 && glossaryData.contains(parts[1]))
+        return true;
+    for (const QString& part : parts)
+        if (part.startsWith(QLatin1String(kScratchPrefix)) || part == QLatin1String(kScratchMark))
+            return true;
+    return false;
+}
+
+bool installPack(const QString& packPath, const QString& folder, const QString& place, PackReport& report)
 {
     const QString packName = fileNamePart(packPath);
     // The pack is unpacked into a scratch folder beside its target (inside the
@@ -232,6 +274,12 @@ bool installPack(const QString& packPath, const QString& folder, PackReport& rep
         return false;
     }
     // Everything is checked before anything moves.
+    const QString own = firstProgramsOwn(unpacked, place, QString());
+    if (!own.isEmpty()) {
+        scratch.remove();
+        setAside(packPath, PackProblem::ProgramFile, own, report);
+        return false;
+    }
     const QString clash = firstClash(unpacked, target, QString());
     if (!clash.isEmpty()) {
         scratch.remove();
@@ -305,14 +353,14 @@ void installProgramPacks(const QString& programFolder, PackReport& report)
     const QString folder = programFolder + u'/';
     for (const QString& name : ListerNomsFichiersPrefixe(folder, QStringLiteral("roz")))
         if (matchesMask(name, QStringLiteral("roz*.zip")))
-            installPack(folder + name, programFolder, report);
+            installPack(folder + name, programFolder, QString(), report);
 }
 
 void installFirstRunPack(const QString& sourcesFolder, PackReport& report)
 {
     const QString pack = joinPath(sourcesFolder, QStringLiteral("sources.zip"));
     if (QFileInfo::exists(pack))
-        installPack(pack, sourcesFolder, report);
+        installPack(pack, sourcesFolder, QStringLiteral("sources"), report);
 }
 
 void installSourcePacks(const QString& sourcesFolder, PackReport& report)
@@ -320,7 +368,7 @@ void installSourcePacks(const QString& sourcesFolder, PackReport& report)
     for (const QString& name : sortedEntryNames(sourcesFolder, false))
         if (matchesMask(name, QStringLiteral("*.zip")))
             installPack(joinPath(sourcesFolder, name), joinPath(sourcesFolder, NomSansExtension(name)),
-                        report);
+                        QStringLiteral("sources/") + NomSansExtension(name), report);
 }
 
 QString packFailuresText(const PackReport& report, const std::function<QString(int, const QString&)>& text)
@@ -349,6 +397,11 @@ QString packFailuresText(const PackReport& report, const std::function<QString(i
         case PackProblem::TooLarge:
             reason = text(apptexts::kPackTooLarge,
                                QStringLiteral("Il occuperait trop de place une fois décompressé."));
+            break;
+        case PackProblem::ProgramFile:
+            reason = text(apptexts::kPackProgramFile,
+                          QStringLiteral("Un élément remplacerait un fichier du programme lui-même : "))
+                   + failure.subject;
             break;
         case PackProblem::Clash:
             reason = text(apptexts::kPackClash, QStringLiteral("Il prendrait la place d'un dossier, d'un "

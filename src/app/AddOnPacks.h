@@ -15,7 +15,9 @@
 // files; it never removes anything of the target: a pack whose entry would take
 // the place of an entry of another kind (a file where a folder stands, a folder
 // where a file stands, anything where a link stands) is refused whole before
-// anything moves. A pack that fails (unsafe member, corrupt archive, too large,
+// anything moves. A pack installs only into the folders packs are for, never
+// over the program's own files (isProgramsOwn): a member landing on one refuses
+// the whole pack. A pack that fails (unsafe member, corrupt archive, too large,
 // a clash, a member the file system cannot take) is renamed aside as
 // "<name>.zip.bad", never deleted, and reported once; the others go on. A
 // failure that is not the pack's (a full disk, a folder that cannot be
@@ -44,6 +46,8 @@ enum class PackProblem {
     CannotWrite,    // the target cannot be written (see systemError): tried again
     CannotStore,    // a member the file system refuses for good (a name too
                     // long for it…, see systemError): set aside
+    ProgramFile,    // a member that would land on one of the program's own
+                    // files (isProgramsOwn)
 };
 
 struct PackReport {
@@ -58,9 +62,18 @@ struct PackReport {
     QList<Failure> failures;
 };
 
-// Extracts one pack into the folder; false on failure (reported; the pack is
-// set aside unless the failure is the target's own, such as a full disk).
-bool installPack(const QString& packPath, const QString& folder, PackReport& report);
+// Extracts one pack into the folder, which lies at `place` in the program
+// folder ("" for the program folder itself, "sources", "sources/<name>"); false
+// on failure (reported; the pack is set aside unless the failure is the
+// target's own, such as a full disk).
+bool installPack(const QString& packPath, const QString& folder, const QString& place, PackReport& report);
+
+// True for a path of the program folder (relative to it, "/"-separated) that is
+// the program's own and never a pack's: the executables, the data each install
+// lays there (the glossary library's shields and pictures), and the program's
+// state (the lock, the record of the packs laid, an install's scratch folder and
+// its mark), or anything inside one of them.
+bool isProgramsOwn(const QString& inProgramFolder);
 
 // The start of the name of an install's scratch folder, and its mark.
 inline constexpr char kScratchPrefix[] = ".pack-";

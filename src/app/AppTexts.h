@@ -42,6 +42,7 @@ constexpr int kPackTooLarge = 1339;      // "Il occuperait trop de place une foi
 constexpr int kPackClash = 1340;         // "Il prendrait la place d'un dossier, d'un fichier ou d'un lien déjà présent : "
 constexpr int kPackNameTooLong = 136;       // "Un nom d'élément est trop long pour ce système de fichiers : "
 constexpr int kPackMemberNotStorable = 137; // "Un élément ne peut pas être écrit sur ce système de fichiers : "
+constexpr int kPackProgramFile = 875;       // "Un élément remplacerait un fichier du programme lui-même : "
 constexpr int kPreferencesUnreadable = 126; // "Fichier de préférences illisible : "
 constexpr int kSetAsideAs = 127;            // "Il a été mis de côté sous le nom : "
 constexpr int kPreferencesNotText = 128;    // "Il contient des caractères qui ne sont pas du texte."

@@ -2,27 +2,29 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
-// One running Vorn per program folder: the lock file is held for the whole run.
-// A lock left by a copy that crashed is taken over, and so is one that names no
-// owner once it is older than a few seconds (a copy ended while it was taking the
-// lock); a fresher one is left to the copy that is taking it.
+// One running Vorn per program folder: the system's lock on the lock file
+// (flock), held on an open descriptor for the whole run. The system releases it
+// when its owner ends, however it ends; what the file holds and its times
+// decide nothing (an empty file, one dated in the future, an old one).
 class InstanceLock {
 public:
     explicit InstanceLock(const QString& path);
     ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
     enum class Result {
-        Acquired,     // this process now holds the lock
+        Acquired,      // this object now holds the lock
         HeldByAnother, // another running copy holds it
-        Unavailable,  // the lock file cannot be made (rights, a folder in its place)
+        Unavailable,   // the lock file cannot be made or opened (rights, a folder or a link in its place)
     };
     Result acquire();
+    // The system's error number when acquire() gave Unavailable (0 when the
+    // lock file is no plain file).
+    int systemError() const { return m_error; }
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
+    int m_error = 0;
 };

@@ -74,7 +74,7 @@ void LanguagePage::ChargerLangue()
     tsxc_Lang->setText(languageChoiceTitle(std::max(state_.LangueCourante, 1)));
     ConstruireTextesLangue(state_, state_.LangueCourante, dossierBase_);
     if (!reading.saved)
-        host_.languageFileNotWritten(languageNumberPath(dossierBase_), reading.error);
+        host_.languageFileProblem(languageNumberPath(dossierBase_), reading.error, reading.unreadable);
 }
 
 void LanguagePage::AF11_Langage()
@@ -102,7 +102,7 @@ void LanguagePage::ANEX_ValidLang()
     host_.rebuildCategoryLists();
     QString error;
     if (!writeLanguageNumber(languageNumberPath(dossierBase_), state_.LangueCourante, &error))
-        host_.languageFileNotWritten(languageNumberPath(dossierBase_), error);
+        host_.languageFileProblem(languageNumberPath(dossierBase_), error, false);
     host_.applyLanguage();
     host_.checkVersionMarkers();
     host_.fillInterfaceLists();

@@ -18,8 +18,9 @@ public:
     virtual void setMenusActive(bool active) = 0;
     virtual void rebuildCategoryLists() = 0;    // for LangueCourante
     virtual void applyLanguage() = 0;           // AppliquerLangue
-    // The language number file could not be written (the reason may be empty).
-    virtual void languageFileNotWritten(const QString& /*path*/, const QString& /*reason*/) {}
+    // The language number file could not be read (`reading`) or written (the
+    // reason may be empty).
+    virtual void languageFileProblem(const QString& /*path*/, const QString& /*reason*/, bool /*reading*/) {}
     virtual void checkVersionMarkers() = 0;
     virtual void fillInterfaceLists() = 0;      // RemplirListesInterface
     // The active document shows its own blazon again in the box the language's

@@ -1,22 +1,28 @@
 #include "StartupFiles.h"
 
+#include "catalogues/CatalogueIndexes.h"
+#include "filepanel/PanelRules.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
 #include "text/TextFile.h"
 
-#include <algorithm>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 StartupFileProblem writeProblem(const QString& reason) { return {true, false, reason}; }
 
-// Reads the lines, or makes an empty file when there is none. A file that exists
-// but cannot be read is never replaced: the user's lines would be lost.
-StartupFileProblem readOrCreate(const QString& path, QStringList& lines)
+// Reads the lines (`read`), or makes an empty file when there is none. A file
+// that exists but cannot be read is never replaced: the user's lines would be
+// lost.
+StartupFileProblem readOrCreate(const QString& path, QStringList& lines,
+                                const std::function<bool(QStringList&, QString*)>& read)
 {
     QString error;
-    if (textfile::readLines(path, lines, &error))
+    if (read(lines, &error))
         return {};
     lines.clear();
     if (QFileInfo::exists(path))
@@ -28,17 +34,24 @@ StartupFileProblem readOrCreate(const QString& path, QStringList& lines)
 
 StartupFileProblem loadLibraryList(const QString& path, QStringList& libraries)
 {
-    const StartupFileProblem read = readOrCreate(path, libraries);
+    const StartupFileProblem read = readOrCreate(path, libraries, [&](QStringList& lines, QString* error) {
+        return catalogueindexes::readLibraryList(path, lines, error);
+    });
     if (read.failed)
         return read;
     for (qsizetype i = libraries.size() - 1; i >= 0; --i)
         if (libraries[i].size() < 3)
             libraries.removeAt(i);
     QString error;
-    return textfile::writeLines(path, libraries, &error) ? StartupFileProblem{} : writeProblem(error);
+    return catalogueindexes::writeLibraryList(path, libraries, &error) ? StartupFileProblem{} : writeProblem(error);
 }
 
-StartupFileProblem loadRecentFiles(const QString& path, QStringList& recent) { return readOrCreate(path, recent); }
+StartupFileProblem loadRecentFiles(const QString& path, int count, QStringList& recent)
+{
+    return readOrCreate(path, recent, [&](QStringList& lines, QString* error) {
+        return panelrules::readRecentFiles(path, count, lines, error);
+    });
+}
 
 void loadWordForms(const QString& resource, QStringList& bases, QStringList& inflected)
 {

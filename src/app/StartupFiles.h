@@ -15,12 +15,12 @@ struct StartupFileProblem {
     QString reason;
 };
 
-// sources/Bibliotheques.txt: lines shorter than 3 characters are dropped and the
-// list is written back.
+// sources/Bibliotheques.txt (catalogueindexes::readLibraryList): lines shorter
+// than 3 characters are dropped and the list is written back.
 StartupFileProblem loadLibraryList(const QString& path, QStringList& libraries);
 
-// sources/Anciens.txt: the recent files, one path per line.
-StartupFileProblem loadRecentFiles(const QString& path, QStringList& recent);
+// sources/Anciens.txt: the newest `count` recent files (panelrules::readRecentFiles).
+StartupFileProblem loadRecentFiles(const QString& path, int count, QStringList& recent);
 
 // The word forms table: each line cut at its first "¤", the text before it to
 // `bases` and the text after it to `inflected`. A missing table leaves both empty.

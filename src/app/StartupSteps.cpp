@@ -6,7 +6,6 @@
 #include "common/DialogService.h"
 #include "language/LanguageState.h"
 #include "language/LanguageTable.h"
-#include "text/TextFile.h"
 #include "widgets/LoadingWindow.h"
 
 #include <exception>
@@ -61,7 +60,7 @@ QString StartupSteps::earlyText(int textNumber, const QString& fallback, int lan
         m_earlyTexts = std::make_unique<LanguageState>();
         m_earlyTextsWhenNoneChosen = languageWhenNoneChosen;
         QStringList number;
-        textfile::readLines(m_ctx.paths.languageNumber, number);
+        readLanguageNumberLines(m_ctx.paths.languageNumber, number);
         if (m_readTable(m_earlyTexts->TableLangues, nullptr))
             ConstruireTextesLangue(*m_earlyTexts, number.isEmpty() ? languageWhenNoneChosen : number[0].toInt(),
                                    m_ctx.paths.DossierBase);

@@ -120,7 +120,8 @@ QString TFP::InitialiserVariables()
 
 void TFP::ChargerAnciens()
 {
-    const StartupFileProblem problem = loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.lists.ListeAnciens);
+    const StartupFileProblem problem =
+        loadRecentFiles(m_ctx.paths.recentFiles, m_ctx.preferences.NombreAnciens(), m_ctx.lists.ListeAnciens);
     if (problem.failed)
         m_start->report(fileProblemText(m_ctx, m_ctx.paths.recentFiles, problem));
     QMenu* menu = m_menus->tsxc_mn_FI16;
@@ -219,10 +220,16 @@ TFP::StartResult TFP::holdProgramFolder()
         return StartResult::AlreadyRunning;
     case InstanceLock::Result::Unavailable:
         // Without the lock, this copy could purge the working folders of another.
+        const int error = m_lock->systemError();
         m_lock.reset();
-        m_dialogs->showMessage(m_start->earlyText(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : "))
-                                   + m_ctx.paths.instanceLock,
-                               DialogKind::Warning);
+        // The sentence first: it sets the language last chosen, the reasons'
+        // words with it. The reason is the system's, or that no plain file
+        // stands there.
+        const QString sentence =
+            m_start->earlyText(apptexts::kCannotCreate, QStringLiteral("Impossible de créer : "));
+        const QString reason = error != 0 ? systemreason::text(error)
+                                          : textfile::problemText(textfile::ReadProblem::NotAFile, 0);
+        m_dialogs->showMessage(sentence + m_ctx.paths.instanceLock + u'\n' + reason, DialogKind::Warning);
         return StartResult::LockUnavailable;
     }
     return StartResult::Started;

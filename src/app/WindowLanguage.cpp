@@ -81,9 +81,9 @@ void WindowLanguage::applyLanguage()
     m_window.AfficherMemoire();
 }
 
-void WindowLanguage::languageFileNotWritten(const QString& path, const QString& reason)
+void WindowLanguage::languageFileProblem(const QString& path, const QString& reason, bool reading)
 {
-    QString text = m_window.context().text(apptexts::kCannotWriteFile) + path;
+    QString text = m_window.context().text(reading ? apptexts::kCannotOpen : apptexts::kCannotWriteFile) + path;
     if (!reason.isEmpty())
         text += u'\n' + reason;
     m_window.dialogs().showMessage(text, DialogKind::Warning);

@@ -18,7 +18,7 @@ public:
     void setMenusActive(bool active) override;
     void rebuildCategoryLists() override;
     void applyLanguage() override;
-    void languageFileNotWritten(const QString& path, const QString& reason) override;
+    void languageFileProblem(const QString& path, const QString& reason, bool reading) override;
     void checkVersionMarkers() override {}
     void fillInterfaceLists() override;
     bool refreshActiveDocument() override;

@@ -30,10 +30,20 @@ WordIndex drawingsIndex(const QStringList& keys, const QStringList& records)
     return {keys, records};
 }
 
+bool readLibraryList(const QString& libraryListPath, QStringList& lines, QString* error)
+{
+    return textfile::readLines(libraryListPath, lines, error, kMaxLibraryListBytes, kMaxLibraryListLines);
+}
+
+bool writeLibraryList(const QString& libraryListPath, const QStringList& lines, QString* error)
+{
+    return textfile::writeLines(libraryListPath, lines, error, kMaxLibraryListBytes, kMaxLibraryListLines);
+}
+
 QStringList libraryFolders(const QString& libraryListPath)
 {
     QStringList lines;
-    textfile::readLines(libraryListPath, lines);
+    readLibraryList(libraryListPath, lines);
     QStringList folders;
     for (const QString& line : lines) {
         const qsizetype mark = line.indexOf(QChar(0x00A4));

@@ -32,6 +32,14 @@ struct Sources {
 // differ or keys out of order).
 indexwords::WordIndex drawingsIndex(const QStringList& keys, const QStringList& records);
 
+// Reads the library list file (sources/Bibliotheques.txt, one "name¤folder" a
+// line): a file of at most kMaxLibraryListBytes and kMaxLibraryListLines.
+inline constexpr qint64 kMaxLibraryListBytes = 256 * 1024;
+inline constexpr qsizetype kMaxLibraryListLines = 4096;
+bool readLibraryList(const QString& libraryListPath, QStringList& lines, QString* error = nullptr);
+// Writes it, refused with the reason beyond the same caps.
+bool writeLibraryList(const QString& libraryListPath, const QStringList& lines, QString* error = nullptr);
+
 // The library folders of the library list file, in list order: the text after
 // each line's first "¤" (lines without one hold no folder). A missing list has
 // no library.

@@ -3,6 +3,7 @@
 // library added.
 #include "CatalogueArea.h"
 #include "CatalogueHost.h"
+#include "CatalogueIndexes.h"
 
 #include "LibrariesLists.h"
 
@@ -15,7 +16,6 @@
 #include "pictures/Thumbnails.h"
 #include "text/FolderListing.h"
 #include "text/Names.h"
-#include "text/TextFile.h"
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
@@ -148,7 +148,7 @@ bool CatalogueArea::saveLibraryList()
     AppContext& ctx = m_env.context();
     librarieslists::tidyLibraries(ctx.lists.ListeBibliotheques);
     QString error;
-    if (textfile::writeLines(ctx.paths.libraries, ctx.lists.ListeBibliotheques, &error))
+    if (catalogueindexes::writeLibraryList(ctx.paths.libraries, ctx.lists.ListeBibliotheques, &error))
         return true;
     m_env.dialogs().showMessage(QDir::toNativeSeparators(ctx.paths.libraries) + QStringLiteral(" : ") + error,
                                 DialogKind::Warning);

@@ -31,6 +31,9 @@ constexpr int kNarrowCodes = 256 * 256;
 
 // The most bytes one page picture may take in its volume.
 constexpr qint64 kMaxPageBytes = qint64(64) * 1024 * 1024;
+// A list file larger than this is no list the program was given (its lines
+// are capped as every list's, textfile::kMaxTextLines).
+constexpr qint64 kMaxListBytes = qint64(64) * 1024 * 1024;
 
 } // namespace
 
@@ -65,7 +68,7 @@ bool RegisterIndex::load(const QString& folder, QString* error)
     RegisterLists lists;
     QStringList missing;
     const auto read = [&](const char* name, QStringList& lines, bool scrambled) {
-        if (!textfile::readLines(base + QLatin1String(name), lines)) {
+        if (!textfile::readLines(base + QLatin1String(name), lines, nullptr, kMaxListBytes)) {
             missing.append(QLatin1String(name));
             return;
         }

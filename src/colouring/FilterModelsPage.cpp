@@ -48,6 +48,9 @@ constexpr int kModelsPage = 5;      // their page of pgModules
 constexpr int kFrameWidth = 130;
 constexpr int kFrameHeight = 182;
 const QString kListName = QStringLiteral("Models.txt");
+// The list is read whole, a frame made for each line, and written back.
+constexpr qint64 kMaxListBytes = 256 * 1024;
+constexpr qsizetype kMaxListLines = 4096;
 
 // A button showing text `entry` as its caption and its hint (the caption may be
 // cut at the panel's width), in every language.
@@ -126,7 +129,7 @@ QList<PreviewItemFrame*> FilterModelsPage::frames() const
 bool FilterModelsPage::writeList()
 {
     QString why;
-    if (textfile::writeLines(listPath(), ListeModeles, &why))
+    if (textfile::writeLines(listPath(), ListeModeles, &why, kMaxListBytes, kMaxListLines))
         return true;
     m_env.dialogs().showMessage(listPath() + QStringLiteral(" : ") + why, DialogKind::Warning);
     return false;
@@ -139,7 +142,7 @@ bool FilterModelsPage::readList()
     if (!QFileInfo::exists(path))
         return writeList();
     QString why;
-    if (textfile::readLines(path, ListeModeles, &why))
+    if (textfile::readLines(path, ListeModeles, &why, kMaxListBytes, kMaxListLines))
         return true;
     ListeModeles.clear();
     m_env.dialogs().showMessage(path + QStringLiteral(" : ") + why, DialogKind::Warning);

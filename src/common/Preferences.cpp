@@ -284,7 +284,7 @@ bool validerPreferences(Preferences& p, const QString& path, QString* error)
         p.LignesPreferences.append(QString(prefs::keyAt(int(p.LignesPreferences.size()))));
     // The grid and the marks lines are kept as the file holds them.
     QStringList stored;
-    if (textfile::readLinesEachDecoded(path, stored)) {
+    if (textfile::readLinesEachDecoded(path, stored, nullptr, prefs::kMaxFileBytes, prefs::kMaxFileLines)) {
         for (const QChar key : {QChar(u'P'), QChar(u'Q')}) {
             for (const QString& line : stored) {
                 if (line.startsWith(key)) {
@@ -301,7 +301,8 @@ bool validerPreferences(Preferences& p, const QString& path, QString* error)
 
 bool EcrirePreferences(const Preferences& p, const QString& path, QString* error)
 {
-    return textfile::writeLines(path, p.LignesPreferences + p.otherLines, error);
+    return textfile::writeLines(path, p.LignesPreferences + p.otherLines, error, prefs::kMaxFileBytes,
+                                prefs::kMaxFileLines);
 }
 
 PreferencesFault preferencesFault(const QByteArray& bytes)
@@ -344,7 +345,7 @@ PreferencesReading LirePreferences(Preferences& p, const QString& path, const QS
     QStringList lines = defaultPreferenceLines(folders);
     QByteArray bytes;
     QString readError;
-    const bool read = textfile::readBytes(path, bytes, &readError);
+    const bool read = textfile::readBytes(path, bytes, &readError, prefs::kMaxFileBytes, prefs::kMaxFileLines);
     if (read)
         reading.fault = preferencesFault(bytes);
     if (read && reading.fault == PreferencesFault::None) {

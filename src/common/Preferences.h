@@ -16,6 +16,10 @@ namespace prefs {
 inline constexpr char16_t kKeyOrder[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 inline constexpr int kLineCount = 36;
 inline constexpr int kFolderKeys = 12; // A to L: the default folders of the file operations
+// What the preferences file may hold: it is read whole, its lines of no key
+// kept in memory and written back (never beyond these either).
+inline constexpr qint64 kMaxFileBytes = 256 * 1024;
+inline constexpr qsizetype kMaxFileLines = 4096;
 
 // Line index of a key (A = 0 … Z = 25, "0" = 26 … "9" = 35), -1 for another character.
 int indexOfKey(QChar key);

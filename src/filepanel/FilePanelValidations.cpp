@@ -361,7 +361,7 @@ void FilePanel::ActualiserMenuAnciens(const QString& path)
 {
     AppContext& c = ctx();
     QStringList list;
-    textfile::readLines(c.paths.recentFiles, list);
+    panelrules::readRecentFiles(c.paths.recentFiles, c.preferences.NombreAnciens(), list);
     list = panelrules::updatedRecentFiles(list, path, c.preferences.NombreAnciens());
     QString error;
     if (!textfile::writeLines(c.paths.recentFiles, list, &error))

@@ -4,6 +4,7 @@
 #include "pictures/Pixels.h"
 #include "text/Names.h"
 #include "text/Numbers.h"
+#include "text/TextFile.h"
 
 #include <QFileInfo>
 
@@ -93,6 +94,11 @@ PanelHeights AjusterHauteursPanneaux(const PanelHeightsInput& in)
         out.source = H - 100;
     }
     return out;
+}
+
+bool readRecentFiles(const QString& path, int count, QStringList& recent, QString* error)
+{
+    return textfile::readLastLines(path, std::max(count, 0), recent, error, kMaxRecentFileBytes);
 }
 
 QStringList updatedRecentFiles(QStringList list, const QString& path, int keep)

@@ -44,6 +44,13 @@ PanelHeights AjusterHauteursPanneaux(const PanelHeightsInput& in);
 // `keep` lines.
 QStringList updatedRecentFiles(QStringList list, const QString& path, int keep);
 
+// The recent files (sources/Anciens.txt, one path a line, the newest last):
+// only the newest `count` (the menu's length) are read, from the file's end,
+// each of at most kMaxRecentFileBytes, so that the file costs what the menu
+// shows of it, whatever its size. False (error set) when it cannot be read.
+inline constexpr qint64 kMaxRecentFileBytes = 4096;
+bool readRecentFiles(const QString& path, int count, QStringList& recent, QString* error = nullptr);
+
 // The size of new arms from the dimension boxes: each an integer of pixels, or of
 // millimetres (x 3.7795, rounded) when its unit box shows entry 1. False when a
 // box does not hold a whole number of at least 1 once converted, or the size is

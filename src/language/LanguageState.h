@@ -63,6 +63,10 @@ constexpr int kLastFilterWordLine = 692;  // "toile"
 // What a file operation could not do, in the order of systemreason::Failed.
 constexpr int kFirstFailureText = 823; // "impossible de créer %1"
 constexpr int kLastFailureText = 827;  // "impossible de mettre %1 en place"
+// Why a file is not read, beyond the system's reasons (see text/TextFile.h).
+constexpr int kNotAFileText = 872;     // "Ce n'est pas un fichier ordinaire : un dossier, un périphérique ou un tube en tient la place."
+constexpr int kTooLargeText = 873;     // "Il est plus grand que permis, en octets au plus : "
+constexpr int kTooManyLinesText = 874; // "Il compte plus de lignes que permis, au plus : "
 // Why a file of the program folder is not written (see text/ProgramFolderGuard.h).
 constexpr int kLinkOutsideText = 134; // "c'est un lien qui mène hors du dossier du programme : "
 

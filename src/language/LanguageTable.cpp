@@ -122,6 +122,8 @@ void ConstruireTextesLangue(LanguageState& state, int n, const QString& dossierB
         failures.append(state.text(t));
     systemreason::setFailureTexts(failures);
     programfolder::setText(state.text(language::kLinkOutsideText));
+    textfile::setTexts(state.text(language::kNotAFileText), state.text(language::kTooLargeText),
+                       state.text(language::kTooManyLinesText));
 }
 
 QString shieldShapeName(const LanguageState& state, const QString& frenchName)
@@ -155,15 +157,21 @@ QString languageNumberPath(const QString& dossierBase)
     return dossierBase + QStringLiteral("/sources/QORLangues.txt");
 }
 
+bool readLanguageNumberLines(const QString& path, QStringList& lines, QString* error)
+{
+    return textfile::readLines(path, lines, error, kMaxLanguageNumberBytes, kMaxLanguageNumberLines);
+}
+
 LanguageNumberReading readLanguageNumber(const QString& path, int current)
 {
     LanguageNumberReading result;
     QStringList lines;
-    if (!textfile::readLines(path, lines, &result.error)) {
+    if (!readLanguageNumberLines(path, lines, &result.error)) {
         lines.clear();
         if (QFileInfo::exists(path)) {
             // Its lines cannot be kept if they cannot be read: it is not replaced.
             result.language = isLanguageNumber(current) ? current : 1;
+            result.unreadable = true;
             return result;
         }
         result.error.clear();
@@ -184,20 +192,20 @@ LanguageNumberReading readLanguageNumber(const QString& path, int current)
         lines.append(QString());
     lines[0] = QString::number(language);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    result.saved = textfile::writeLines(path, lines, &result.error);
+    result.saved = textfile::writeLines(path, lines, &result.error, kMaxLanguageNumberBytes, kMaxLanguageNumberLines);
     return result;
 }
 
 bool writeLanguageNumber(const QString& path, int language, QString* error)
 {
     QStringList lines;
-    if (!textfile::readLines(path, lines))
+    if (!readLanguageNumberLines(path, lines))
         lines.clear();
     if (lines.isEmpty())
         lines.append(QString());
     lines[0] = QString::number(language);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return textfile::writeLines(path, lines, error);
+    return textfile::writeLines(path, lines, error, kMaxLanguageNumberBytes, kMaxLanguageNumberLines);
 }
 
 bool equalsEntryInAnyLanguage(const QStringList& table, int entry, const QString& text)

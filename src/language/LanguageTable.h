@@ -36,10 +36,19 @@ QString filterPictureName(const LanguageState& state, const QString& fileName);
 // <dossierBase>/sources/QORLangues.txt: line 0 holds the language number.
 QString languageNumberPath(const QString& dossierBase);
 
+// Reads the language number file's lines: a file of at most
+// kMaxLanguageNumberBytes and kMaxLanguageNumberLines (the number is on the
+// first line; the others are kept as they are). It is never written beyond
+// them either.
+inline constexpr qint64 kMaxLanguageNumberBytes = 64 * 1024;
+inline constexpr qsizetype kMaxLanguageNumberLines = 1024;
+bool readLanguageNumberLines(const QString& path, QStringList& lines, QString* error = nullptr);
+
 struct LanguageNumberReading {
     int language = 1;              // always 1 to 8
     bool choiceRequested = false;  // the file was missing or empty: ask the user
     bool saved = false;            // the file now holds the number
+    bool unreadable = false;       // it exists but could not be read (error says why)
     QString error;                 // why it does not
 };
 

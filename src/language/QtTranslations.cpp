@@ -1,6 +1,6 @@
 #include "QtTranslations.h"
 
-#include "text/TextFile.h"
+#include "LanguageTable.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -59,7 +59,7 @@ bool install(int language)
 int storedLanguage(const QString& languageNumberPath, int fallback)
 {
     QStringList lines;
-    if (!textfile::readLines(languageNumberPath, lines) || lines.isEmpty())
+    if (!readLanguageNumberLines(languageNumberPath, lines) || lines.isEmpty())
         return fallback;
     bool ok = false;
     const int n = lines.first().trimmed().toInt(&ok);

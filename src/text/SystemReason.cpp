@@ -1,8 +1,8 @@
 #include "SystemReason.h"
 
+#include "InterfaceWords.h"
+
 #include <QFileDevice>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <cerrno>
 #include <cstring>
@@ -10,18 +10,19 @@
 namespace systemreason {
 namespace {
 
-struct Texts {
-    QMutex mutex;
-    QString noSpace;
-    QString readOnly;
-    QString noPermission;
-    QStringList failures;
-};
-
-Texts& texts()
+// The words of Kind::NoSpace, Kind::ReadOnly and Kind::NoPermission.
+InterfaceWords<3>& words()
 {
-    static Texts t;
-    return t;
+    static InterfaceWords<3> w;
+    return w;
+}
+
+// What a file operation could not do, in the order of Failed.
+constexpr std::size_t kFailureKinds = 5;
+InterfaceWords<kFailureKinds>& failureWords()
+{
+    static InterfaceWords<kFailureKinds> w;
+    return w;
 }
 
 } // namespace
@@ -51,18 +52,11 @@ int errorNumberOf(const QFileDevice& file, int errnoAfterFailure)
 
 QString text(int errorNumber)
 {
-    {
-        Texts& t = texts();
-        QMutexLocker lock(&t.mutex);
-        const QString* chosen = nullptr;
-        switch (classify(errorNumber)) {
-        case Kind::NoSpace: chosen = &t.noSpace; break;
-        case Kind::ReadOnly: chosen = &t.readOnly; break;
-        case Kind::NoPermission: chosen = &t.noPermission; break;
-        case Kind::Other: break;
-        }
-        if (chosen && !chosen->isEmpty())
-            return *chosen;
+    const Kind kind = classify(errorNumber);
+    if (kind != Kind::Other) {
+        const QString word = words().get(std::size_t(kind) - 1);
+        if (!word.isEmpty())
+            return word;
     }
     if (errorNumber == 0)
         return {};
@@ -72,11 +66,7 @@ QString text(int errorNumber)
 
 void setTexts(const QString& noSpace, const QString& readOnly, const QString& noPermission)
 {
-    Texts& t = texts();
-    QMutexLocker lock(&t.mutex);
-    t.noSpace = noSpace;
-    t.readOnly = readOnly;
-    t.noPermission = noPermission;
+    words().set({noSpace, readOnly, noPermission});
 }
 
 QString couldNot(Failed what, const QString& path)
@@ -84,12 +74,7 @@ QString couldNot(Failed what, const QString& path)
     static const char* const english[] = {"cannot create %1", "cannot add %1", "cannot replace %1", "cannot read %1",
                                           "cannot put %1 in place"};
     const auto index = qsizetype(what);
-    QString words;
-    {
-        Texts& t = texts();
-        QMutexLocker lock(&t.mutex);
-        words = t.failures.value(index);
-    }
+    QString words = failureWords().get(std::size_t(index));
     if (!words.contains(QLatin1String("%1")))
         words = QString::fromLatin1(english[index]);
     return words.arg(path);
@@ -97,9 +82,10 @@ QString couldNot(Failed what, const QString& path)
 
 void setFailureTexts(const QStringList& failures)
 {
-    Texts& t = texts();
-    QMutexLocker lock(&t.mutex);
-    t.failures = failures;
+    std::array<QString, kFailureKinds> words;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = failures.value(qsizetype(i));
+    failureWords().set(std::move(words));
 }
 
 } // namespace systemreason

@@ -3,18 +3,27 @@
 #include "AppFixture.h"
 
 #include "app/AddOnPacks.h"
+#include "app/MainMenus.h"
 #include "support/TestSupport.h"
+#include "text/Names.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -207,6 +216,102 @@ TEST(HostileStart, APackNeverRemovesWhatStandsInTheProgramFolder)
         expected.remove("prog/roz1.zip");
         EXPECT_EQ(after, expected) << "nothing removed, changed or added";
     }
+}
+
+// A pack never replaces the program: a member that would land on an executable,
+// on the data each install lays (the glossary library's shields and pictures)
+// or on the program's state (the lock, the record of the packs laid, an
+// install's scratch folder or its mark) refuses the whole pack, whichever pack it
+// is and wherever that pack unpacks; nothing of the program folder changes, and
+// the pack is set aside. Names beside these are a pack's to lay.
+TEST(HostileStart, APackNeverReplacesTheProgramsOwnFiles)
+{
+    using testsupport::storedZip;
+    struct Case {
+        const char* what;
+        const char* pack;    // where the pack lies in the program folder
+        QByteArray bytes;
+        const char* member;  // the member the refusal names; none when installed
+    };
+    const Case cases[] = {
+        {"the program", "roz1.zip", storedZip({{"readme.txt", "fine"}, {"Vorn", "#!/bin/sh\n"}}), "Vorn"},
+        {"the glossary viewer", "roz1.zip", storedZip({{"Pellimar", "x"}}), "Pellimar"},
+        {"the decoder helper", "roz1.zip", storedZip({{"vorn-decode", "x"}}), "vorn-decode"},
+        {"a companion program", "roz1.zip", storedZip({{"Tessavel", "x"}}), "Tessavel"},
+        {"a folder where the program stands", "roz1.zip", storedZip({{"Vorn/inside.txt", "x"}}), "Vorn"},
+        {"the running copy's lock", "roz1.zip", storedZip({{".vorn.lock", ""}}), ".vorn.lock"},
+        {"the record of the packs laid", "roz1.zip", storedZip({{".vorn-packs-laid", "x"}}), ".vorn-packs-laid"},
+        {"an install's scratch folder", "roz1.zip", storedZip({{".pack-Ab12Cd/.vorn-unpacking", "x"}}),
+         ".pack-Ab12Cd"},
+        {"a scratch folder deep in", "roz1.zip", storedZip({{"dessins/.pack-x/a.txt", "x"}}), "dessins/.pack-x"},
+        {"the glossary's shields", "roz1.zip", storedZip({{"sourcecus/ecus.txt", "x"}}), "sourcecus/ecus.txt"},
+        {"a glossary picture", "roz1.zip", storedZip({{"sourcecus/images/a.bmp", "x"}}), "sourcecus/images"},
+        {"a first-run pack's scratch folder", "sources/sources.zip",
+         storedZip({{"plus/a.txt", "x"}, {".pack-Qq11qq/a.txt", "x"}}), ".pack-Qq11qq"},
+        {"an install's mark in a sources pack", "sources/extra.zip", storedZip({{".vorn-unpacking", "x"}}),
+         ".vorn-unpacking"},
+        {"names beside the program's", "roz1.zip",
+         storedZip({{"Vorn.txt", "x"}, {"dessins/Vorn", "x"}, {"sourcecus/index.txt", "x"}, {"vorn.lock", "x"}}),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString base = dir.path();
+        const QString program = base + "/Vorn";
+        ASSERT_TRUE(testsupport::writeFile(program, "the program"));
+        const auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(program, executable));
+        ASSERT_TRUE(testsupport::writeFile(base + "/sourcecus/ecus.txt", "the glossary's shields"));
+        ASSERT_TRUE(testsupport::writeFile(base + "/" + c.pack, c.bytes));
+        const QMap<QString, QByteArray> before = snapshot(base);
+
+        PackReport report;
+        installProgramPacks(base, report);
+        installFirstRunPack(base + "/sources", report);
+        installSourcePacks(base + "/sources", report);
+
+        EXPECT_EQ(QFileInfo(program).permissions() & executable, executable);
+        if (!c.member) {
+            EXPECT_TRUE(report.failures.isEmpty());
+            EXPECT_EQ(testsupport::readFile(program), "the program");
+            EXPECT_EQ(testsupport::readFile(base + "/sourcecus/index.txt"), "x");
+            continue;
+        }
+        ASSERT_EQ(report.failures.size(), 1);
+        EXPECT_EQ(report.failures[0].problem, PackProblem::ProgramFile);
+        EXPECT_EQ(report.failures[0].subject, QString::fromLatin1(c.member));
+        EXPECT_EQ(report.failures[0].name, fileNamePart(QString::fromLatin1(c.pack)) + ".bad");
+        QMap<QString, QByteArray> after = snapshot(base);
+        EXPECT_EQ(after.take(QString::fromLatin1(c.pack) + ".bad"), c.bytes);
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QString::fromLatin1(c.pack));
+        EXPECT_EQ(after, expected) << "nothing removed, changed or added";
+    }
+}
+
+// At start the refusal is said once, in the user's language, naming the pack
+// and the member; the running copy keeps its lock (a second copy is refused)
+// and the program stays as it was.
+TEST(HostileStart, APackHoldingTheProgramOrItsLockIsRefusedAtStart)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/QORLangues.txt", "2\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(base + "/Pellimar", "the viewer"));
+    ASSERT_TRUE(testsupport::writeFile(base + "/roz1.zip", testsupport::storedZip({{"Pellimar", "#!"}})));
+    ASSERT_TRUE(testsupport::writeFile(base + "/roz2.zip", testsupport::storedZip({{".vorn.lock", ""}})));
+    StartedWindow started(base);
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_EQ(started.window->startupProblems().join("\n---\n").toStdString(),
+              "Package refused, set aside as: roz1.zip.bad\n"
+              "A member would replace one of the program's own files: Pellimar\n"
+              "Package refused, set aside as: roz2.zip.bad\n"
+              "A member would replace one of the program's own files: .vorn.lock");
+    EXPECT_EQ(testsupport::readFile(base + "/Pellimar"), "the viewer");
+    StartedWindow second(base);
+    EXPECT_EQ(second.result, TFP::StartResult::AlreadyRunning);
 }
 
 // Packs are capped: members, and unpacked bytes against the pack's own size.
@@ -586,4 +691,157 @@ TEST(HostileStart, AReadOnlyProgramFolderIsRefusedForWhatItIs)
         EXPECT_FALSE(QFileInfo::exists(base + "/images")) << "nothing was started";
         EXPECT_FALSE(QFileInfo::exists(base + "/.vorn.lock"));
     }
+}
+
+namespace {
+
+// What may stand where a list of the program folder is read.
+struct Standing {
+    const char* what;
+    std::function<bool(const QString& path)> make;
+    const char* reason; // the French reason the message gives; the cap follows a "too large"
+};
+
+bool makePipe(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && ::mkfifo(QFile::encodeName(path), 0644) == 0;
+}
+
+bool makeDeviceLink(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && QFile::link(QStringLiteral("/dev/zero"), path);
+}
+
+// Sparse: no disk is used.
+bool makeHugeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("T10\r\n") == 5 && file.resize(qint64(1) << 36);
+}
+
+// What stands at the path, to see that it was left as it stood.
+QString kindOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "link to " + info.symLinkTarget();
+    if (info.isFile())
+        return "file of " + QString::number(info.size());
+    return info.exists() ? "other" : "none";
+}
+
+} // namespace
+
+// Every list of the program folder is read only as a plain file, within its
+// caps: a pipe, a link to a device or a file of 64 GB where one stands never
+// holds the start nor fills the memory. The start goes on, says which file and
+// why in the user's language, and leaves what stands there as it stood.
+TEST(HostileStart, EveryListIsReadAsAPlainFileWithinItsCaps)
+{
+    struct List {
+        const char* file;
+        const char* sentence; // the French sentence before the file's path
+        qint64 maxBytes;
+    };
+    const List lists[] = {
+        {"sources/preferences.txt", "Impossible de lire les préférences : ", 256 * 1024},
+        {"sources/QORLangues.txt", "Ouverture impossible : ", 64 * 1024},
+        {"sources/Anciens.txt", "Ouverture impossible : ", -1}, // read from its end only
+        {"sources/Bibliotheques.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sources/Formats.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sourcesv/vextexts.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sourcesv/vexdevis.txt", "Ouverture impossible : ", 256 * 1024},
+        {"sources/uinf0006.txt", nullptr, 0}, // an index: made again
+    };
+    const QString notAFile =
+        QString::fromUtf8("Ce n'est pas un fichier ordinaire : un dossier, un périphérique ou un tube en tient la place.");
+    const Standing standings[] = {
+        {"a pipe", makePipe, nullptr},
+        {"a link to a device", makeDeviceLink, nullptr},
+        {"a file of 64 GB", makeHugeFile, "Il est plus grand que permis, en octets au plus : "},
+    };
+    for (const List& list : lists) {
+        for (const Standing& standing : standings) {
+            SCOPED_TRACE(std::string(list.file) + ": " + standing.what);
+            QTemporaryDir dir;
+            const QString path = dir.path() + "/" + list.file;
+            ASSERT_TRUE(standing.make(path));
+            const QString before = kindOf(path);
+            QStringList told;
+            {
+                StartedWindow started(dir.path());
+                ASSERT_EQ(started.result, TFP::StartResult::Started);
+                for (const auto& shown : started.dialogs.shown())
+                    if (shown.text.contains(path))
+                        told.append(shown.text);
+            }
+            if (!list.sentence) // an index: made again, where it can be written
+                continue;
+            EXPECT_EQ(kindOf(path), before);
+            if (standing.reason && list.maxBytes < 0) {
+                EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+                continue;
+            }
+            const QString reason = standing.reason
+                                       ? QString::fromUtf8(standing.reason) + QString::number(list.maxBytes)
+                                       : notAFile;
+            // Said once, ending with the file and the reason (a step of the
+            // start may say first which step it is).
+            ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+            EXPECT_TRUE(told[0].endsWith(QString::fromUtf8(list.sentence) + path + "\n" + reason))
+                << told[0].toStdString();
+        }
+    }
+}
+
+// The reason is said in the user's language.
+TEST(HostileStart, AListThatIsNoFileIsSaidInTheUsersLanguage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/sources/Formats.txt";
+    ASSERT_TRUE(testsupport::writeFile(dir.path() + "/sources/QORLangues.txt", "4\r\n"));
+    ASSERT_TRUE(makePipe(path));
+    StartedWindow started(dir.path());
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_EQ(started.dialogs.lastText(),
+              QString::fromUtf8("Öffnen nicht möglich: ") + path
+                  + QString::fromUtf8("\nEs ist keine gewöhnliche Datei: An ihrer Stelle steht ein Ordner, ein Gerät "
+                                      "oder eine Pipe."));
+}
+
+// A recent-files list of a hundred thousand lines costs what the menu shows of
+// it: the menu lists the newest, the scratch file an interrupted save left is
+// removed beside those only, and the list is not rewritten by the start.
+TEST(HostileStart, ALongRecentFilesListCostsWhatTheMenuShows)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/prog";
+    const QString arms = dir.path() + "/arms";
+    QByteArray list;
+    for (int i = 0; i < 100000; ++i)
+        list += arms.toUtf8() + "/old" + QByteArray::number(i % 7) + ".ptg\r\n";
+    for (int i = 1; i <= 6; ++i)
+        list += arms.toUtf8() + "/new" + QByteArray::number(i) + ".ptg\r\n";
+    ASSERT_TRUE(testsupport::writeFile(base + "/sources/Anciens.txt", list));
+    // What interrupted saves left beside a document the menu shows, and beside
+    // one it does not.
+    const QByteArray whole = [&] {
+        testsupport::writeZip(arms + "/new6.ptg", {{"new6.tmp", QByteArray(3000, 'd')}});
+        return testsupport::readFile(arms + "/new6.ptg");
+    }();
+    ASSERT_TRUE(testsupport::writeFile(arms + "/new6.ptg.k9Zt2q", whole.left(whole.size() / 2)));
+    ASSERT_TRUE(testsupport::writeFile(arms + "/old3.ptg", whole));
+    ASSERT_TRUE(testsupport::writeFile(arms + "/old3.ptg.a1B2c3", whole.left(whole.size() / 2)));
+
+    StartedWindow started(base);
+    ASSERT_EQ(started.result, TFP::StartResult::Started);
+    EXPECT_TRUE(started.window->startupProblems().isEmpty()) << started.window->startupProblems().join("\n").toStdString();
+    QStringList shown;
+    for (QAction* item : started.window->menus().tsxc_mn_FI16->actions())
+        shown.append(item->text());
+    EXPECT_EQ(shown, QStringList({"new6.ptg", "new5.ptg", "new4.ptg", "new3.ptg", "new2.ptg"}));
+    EXPECT_FALSE(QFileInfo::exists(arms + "/new6.ptg.k9Zt2q"));
+    EXPECT_TRUE(QFileInfo::exists(arms + "/old3.ptg.a1B2c3")) << "not one of the entries shown";
+    EXPECT_EQ(testsupport::readFile(base + "/sources/Anciens.txt"), list);
 }

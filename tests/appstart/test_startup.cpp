@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "app/InstanceLock.h"
 #include "app/ResourceStore.h"
 #include "app/StartupFiles.h"
 #include "catalogues/CatalogueArea.h"
@@ -14,10 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -216,7 +222,9 @@ TEST(Startup, UnusableDrawingsCatalogueIsReportedAndStartGoesOn)
 }
 
 // Files that exist but cannot be read (here: beyond the size any text file of
-// the program may have) keep what they hold; the others are made as usual.
+// the program may have) keep what they hold; the others are made as usual. The
+// recent files are read from their end, as far as the menu shows them: a file
+// of any size is read, and left as it stands too.
 TEST(Startup, FilesThatCannotBeReadAreLeftAsTheyStand)
 {
     QTemporaryDir dir;
@@ -234,8 +242,7 @@ TEST(Startup, FilesThatCannotBeReadAreLeftAsTheyStand)
     for (const QString& name : names)
         EXPECT_EQ(QFileInfo(dir.path() + "/sources/" + name).size(), beyondReadLimit) << name.toStdString();
     const QStringList problems = started.window->startupProblems();
-    ASSERT_EQ(problems.size(), 3) << problems.join("\n").toStdString();
-    EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Anciens.txt").size() == 1);
+    ASSERT_EQ(problems.size(), 2) << problems.join("\n").toStdString();
     EXPECT_TRUE(problems.filter("Ouverture impossible : " + dir.path() + "/sources/Bibliotheques.txt").size() == 1);
     // A file that cannot be read is reported as such, not as one that cannot be saved.
     EXPECT_TRUE(problems.filter("Impossible de lire les préférences").size() == 1);
@@ -264,40 +271,93 @@ TEST(Startup, SecondCopyInTheSameFolderIsRefused)
     EXPECT_EQ(third.result, TFP::StartResult::Started);
 }
 
-// A lock file that names no owner (a copy ended while it was taking the lock)
-// does not keep the program from starting; a recent one is left to its owner.
-TEST(Startup, BrokenLockFileOfAnEndedCopyIsTakenOver)
+// The lock is the system's, held by a live owner: neither the lock file's
+// bytes nor its times decide. A lock file left by a copy that ended, empty or
+// naming an owner, whether dated long ago or in the future (a crash, then the
+// clock put back), lets the program start; a lock held by a live owner refuses
+// it however old its file looks, and naming the folder.
+TEST(Startup, OnlyALiveOwnerHoldsTheLockWhateverTheFileSays)
 {
-    QTemporaryDir dir;
-    const QString lock = dir.path() + "/.vorn.lock";
-    ASSERT_TRUE(testsupport::writeFile(lock, ""));
-    {
-        StartedWindow recent(dir.path());
-        EXPECT_EQ(recent.result, TFP::StartResult::AlreadyRunning);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int ageSeconds;  // negative: in the future
+        bool heldByAnother;
+        QFile::Permissions permissions;
+    };
+    const auto usual = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QByteArray namesThisProcess = QByteArray::number(QCoreApplication::applicationPid()) + "\nVorn\n";
+    const Case cases[] = {
+        {"an empty file dated in the future", "", -3600, false, usual},
+        {"an empty file of a minute ago", "", 60, false, usual},
+        {"an empty file just made", "", 0, false, usual},
+        {"a file naming a live process that holds no lock", namesThisProcess, 0, false, usual},
+        {"a file that cannot be written", "", 60, false, QFile::ReadOwner | QFile::ReadGroup},
+        {"held by a live owner, dated an hour ago", "", 3600, true, usual},
+        {"held by a live owner, dated in the future", "", -3600, true, usual},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString lock = dir.path() + "/.vorn.lock";
+        ASSERT_TRUE(testsupport::writeFile(lock, c.bytes));
+        InstanceLock owner(lock);
+        if (c.heldByAnother)
+            ASSERT_EQ(owner.acquire(), InstanceLock::Result::Acquired);
+        {
+            QFile file(lock);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds),
+                                         QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(QFile::setPermissions(lock, c.permissions));
+        {
+            StartedWindow started(dir.path());
+            if (c.heldByAnother) {
+                EXPECT_EQ(started.result, TFP::StartResult::AlreadyRunning);
+                ASSERT_EQ(started.dialogs.shown().size(), 1);
+                EXPECT_EQ(started.dialogs.lastText(), "Le programme est déjà ouvert dans ce dossier : " + dir.path());
+                continue;
+            }
+            EXPECT_EQ(started.result, TFP::StartResult::Started);
+            EXPECT_TRUE(started.dialogs.shown().isEmpty()) << started.dialogs.lastText().toStdString();
+            // The lock is now this copy's: a second copy is refused.
+            StartedWindow second(dir.path());
+            EXPECT_EQ(second.result, TFP::StartResult::AlreadyRunning);
+        }
+        // Once it ended, the next one starts.
+        StartedWindow next(dir.path());
+        EXPECT_EQ(next.result, TFP::StartResult::Started);
     }
-    QFile file(lock);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    file.close();
-    StartedWindow started(dir.path());
-    EXPECT_EQ(started.result, TFP::StartResult::Started);
-    EXPECT_TRUE(started.dialogs.shown().isEmpty()) << started.dialogs.lastText().toStdString();
-    // The lock is now this copy's.
-    StartedWindow second(dir.path());
-    EXPECT_EQ(second.result, TFP::StartResult::AlreadyRunning);
 }
 
-// A lock that cannot be made is reported as such, not as a copy already running.
+// A lock that cannot be made is reported as such, not as a copy already running,
+// and nothing waits on what stands in its place.
 TEST(Startup, LockThatCannotBeMadeIsReportedForWhatItIs)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir().mkpath(dir.path() + "/.vorn.lock/in the way"));
-    StartedWindow started(dir.path());
-    EXPECT_EQ(started.result, TFP::StartResult::LockUnavailable);
-    ASSERT_EQ(started.dialogs.shown().size(), 1);
-    EXPECT_TRUE(started.dialogs.lastText().startsWith("Impossible de créer : " + dir.path() + "/.vorn.lock"))
-        << started.dialogs.lastText().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/images")) << "nothing was started";
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& lock)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString& lock) { return QDir().mkpath(lock + "/in the way"); }},
+        {"a pipe", [](const QString& lock) { return ::mkfifo(QFile::encodeName(lock), 0644) == 0; }},
+        {"a link", [](const QString& lock) { return QFile::link(lock + ".elsewhere", lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString lock = dir.path() + "/.vorn.lock";
+        ASSERT_TRUE(c.make(lock));
+        StartedWindow started(dir.path());
+        EXPECT_EQ(started.result, TFP::StartResult::LockUnavailable);
+        ASSERT_EQ(started.dialogs.shown().size(), 1);
+        EXPECT_EQ(started.dialogs.lastText(),
+                  "Impossible de créer : " + lock
+                      + "\nCe n'est pas un fichier ordinaire : un dossier, un périphérique ou un tube en tient la place.");
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/images")) << "nothing was started";
+        EXPECT_FALSE(QFileInfo::exists(lock + ".elsewhere"));
+    }
 }
 
 TEST(Startup, MissingLanguageTableStopsWithOneMessage)

@@ -368,3 +368,33 @@ TEST(GridLine, WritesAndReadsTheGridSettings)
     // A colour that is no colour keeps the one before.
     EXPECT_EQ(lireLigneGrille(QStringLiteral("Q008999999999000900090011012"), defaults).colour, 16711936u);
 }
+
+// The preferences are written only as their reader takes them: a file within
+// the caps whose lines of no key leave no room for the 36 settings is read,
+// used and left as it stands (the write refused with the reason); one beyond
+// the caps is not read and left as it stands too.
+TEST_F(PreferencesFile, WhatIsWrittenIsAlwaysReadBack)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool read;
+    };
+    const QByteArray line = QByteArray(98, '#') + "\r\n";
+    const QByteArray nearCap = "T10\r\n" + line.repeated(int((prefs::kMaxFileBytes - 5) / line.size()));
+    const Case cases[] = {
+        {"within the caps, no room left for the settings", nearCap, true},
+        {"one byte over the byte cap", nearCap + QByteArray(prefs::kMaxFileBytes - nearCap.size() + 1, '#'), false},
+        {"one line over the line cap", "T10\r\n" + QByteArray("\r\n").repeated(int(prefs::kMaxFileLines)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::writeFile(path, c.bytes));
+        const PreferencesReading reading = LirePreferences(prefs, path, base);
+        EXPECT_EQ(reading.unreadable, !c.read);
+        EXPECT_FALSE(reading.written);
+        EXPECT_FALSE(reading.error.isEmpty());
+        EXPECT_EQ(prefs.NombreAnciens(), c.read ? 15 : 5);
+        EXPECT_EQ(testsupport::readFile(path), c.bytes) << "left as it stands";
+    }
+}

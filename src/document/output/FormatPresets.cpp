@@ -29,11 +29,11 @@ bool nomFormatAcceptable(const QString& name)
         && !name.contains(QLatin1Char('\r'));
 }
 
-std::vector<Forma> ChargerFormats(const QString& path)
+std::vector<Forma> ChargerFormats(const QString& path, QString* error)
 {
     std::vector<Forma> presets;
     QStringList lines;
-    if (!QFileInfo::exists(path) || !textfile::readLines(path, lines, nullptr, 4 * 1024 * 1024))
+    if (!QFileInfo::exists(path) || !textfile::readLines(path, lines, error, kMaxFormatsBytes, kMaxFormatsLines))
         return presets;
     for (const QString& line : lines) {
         Forma f = LireFormat(line);
@@ -48,7 +48,7 @@ bool EnregistrerFormats(const QString& path, const std::vector<Forma>& presets, 
     QStringList lines;
     for (const Forma& f : presets)
         lines << ligneFormat(f);
-    return textfile::writeLines(path, lines, error);
+    return textfile::writeLines(path, lines, error, kMaxFormatsBytes, kMaxFormatsLines);
 }
 
 Forma formatDuCalque(const Insv& layer)

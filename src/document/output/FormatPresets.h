@@ -33,10 +33,15 @@ QString ligneFormat(const Forma& preset);
 // would split its line on the next read).
 bool nomFormatAcceptable(const QString& name);
 
-// Reads the presets file. A missing file is an empty list; lines whose name is
-// empty are dropped (the other presets stay).
-std::vector<Forma> ChargerFormats(const QString& path);
-// Writes the presets, one line each (Windows-1252 when every character fits).
+// Reads the presets file (at most kMaxFormatsBytes and kMaxFormatsLines, a row
+// of the formats page each). A missing file is an empty list; lines whose name
+// is empty are dropped (the other presets stay). A file that cannot be read is
+// an empty list too, with the reason in `error`.
+inline constexpr qint64 kMaxFormatsBytes = 256 * 1024;
+inline constexpr qsizetype kMaxFormatsLines = 1024;
+std::vector<Forma> ChargerFormats(const QString& path, QString* error = nullptr);
+// Writes the presets, one line each (Windows-1252 when every character fits);
+// presets beyond the caps above are refused with the reason, nothing written.
 bool EnregistrerFormats(const QString& path, const std::vector<Forma>& presets, QString* error = nullptr);
 
 // The preset of a layer: its name, position and picture size.

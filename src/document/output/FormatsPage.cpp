@@ -25,6 +25,7 @@
 
 namespace {
 
+using commontexts::kCannotOpen; // "Ouverture impossible : "
 using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kCreationError = 156;
 constexpr int kName = 362;
@@ -158,8 +159,12 @@ std::vector<Forma> FormatsPage::presets() const
 void FormatsPage::ChargerFormats()
 {
     clearRows();
-    for (const Forma& f : ::ChargerFormats(m_file))
+    QString error;
+    for (const Forma& f : ::ChargerFormats(m_file, &error))
         addRow(f);
+    if (!error.isEmpty())
+        m_commands.mainEnvironment().dialogs().showMessage(text(kCannotOpen) + m_file + u'\n' + error,
+                                                           DialogKind::Warning);
 }
 
 bool FormatsPage::EnregistrerFormats()

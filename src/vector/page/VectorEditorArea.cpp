@@ -22,6 +22,7 @@
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
+#include "language/CommonTexts.h"
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
 #include "text/Scrambling.h"
@@ -33,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -181,9 +183,20 @@ void VectorEditorArea::bindPage()
 void VectorEditorArea::V_ANEX_PrepaVTG()
 {
     AppContext& ctx = m_env.context();
-    textfile::readLines(ctx.paths.vextexts, personalTexts);
+    // The personal texts and the mottos, lists of a combo each: a file that
+    // stands there but cannot be read (not a file, too large) is said, named.
+    const auto readList = [this, &ctx](const QString& path, QStringList& lines) {
+        QString why;
+        if (textfile::readLines(path, lines, &why, kMaxTextListBytes, kMaxTextListLines))
+            return true;
+        if (QFileInfo::exists(path))
+            m_env.dialogs().showMessage(ctx.text(commontexts::kCannotOpen) + path + u'\n' + why,
+                                        DialogKind::Warning);
+        return false;
+    };
+    readList(ctx.paths.vextexts, personalTexts);
     QStringList coded;
-    if (textfile::readLines(ctx.paths.vexdevis, coded))
+    if (readList(ctx.paths.vexdevis, coded))
         mottos = DecoderListeChamps(coded);
 
     m_state = VectorEditorState{};

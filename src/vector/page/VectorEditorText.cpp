@@ -481,7 +481,8 @@ void TextController::enregistrerListe()
         items.append(m_panel.cb_MT->itemText(i));
     m_area.personalTexts = items;
     QString error;
-    if (!textfile::writeLines(m_env.context().paths.vextexts, items, &error))
+    if (!textfile::writeLines(m_env.context().paths.vextexts, items, &error, VectorEditorArea::kMaxTextListBytes,
+                              VectorEditorArea::kMaxTextListLines))
         m_env.dialogs().showMessage(error, DialogKind::Error);
 }
 
