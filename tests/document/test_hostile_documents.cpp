@@ -8,6 +8,7 @@
 #include "document/filters/FilterList.h"
 #include "document/model/FvtLines.h"
 #include "document/model/MemoryBudget.h"
+#include "document/model/PtgMembers.h"
 #include "document/model/ReadFills.h"
 
 #include "pictures/PictureArt.h"
@@ -492,6 +493,58 @@ TEST(HostileDocuments, AReadOnlyArchiveIsNeverReplaced)
     EXPECT_EQ(testsupport::readFile(copy), "mine");
     QFile::setPermissions(doc->CheminPtg, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(doc->EnregistrerDocument(true, &error)) << error.toStdString();
+}
+
+// What a save writes always opens again. Lists the reader took up to their caps
+// (line ends alone, lines beyond the last layer) keep none of that padding once
+// saved; what the document holds that would pass a cap once written (a blazon
+// of short lines, each line end growing to CR LF) refuses the save, naming the
+// list and its cap, and the archive stays as it was.
+TEST(HostileDocuments, WhatASaveWritesAlwaysOpensAgain)
+{
+    using Save = bool (*)(Document&, QString*);
+    const Save full = [](Document& d, QString* error) { return d.EnregistrerDocument(true, error); };
+    const Save lists = [](Document& d, QString* error) { return d.MettreAJourFiltresPtg(error); };
+    struct Case {
+        const char* what;
+        const char* member;
+        qint64 cap;
+        QByteArray unit; // repeated after the member's bytes up to its cap
+        Save save;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"a descriptor ending in line ends", "Lion.tmp", ptgmembers::kDescriptorCap, "\r", full, true},
+        {"a filter list of line ends", "Lion.fil", ptgmembers::kFilterListCap, "\n", full, true},
+        {"a filter list of line ends, its lists updated", "Lion.fil", ptgmembers::kFilterListCap, "\n", lists, true},
+        {"a drawings list beyond its layers", "Lion.fvt", ptgmembers::kDrawingsCap, "\n", lists, true},
+        {"a general filter ending in line feeds", "Lion.fge", ptgmembers::kGeneralFilterCap, "\n", full, true},
+        {"a blazon of short lines", "Lion.tmp", ptgmembers::kDescriptorCap, "a\n", full, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saved saved;
+        QByteArray& bytes = *member(saved.members, c.member);
+        const qint64 units = (c.cap - bytes.size()) / c.unit.size();
+        bytes += c.unit.repeated(units);
+        ASSERT_LE(bytes.size(), c.cap);
+        auto doc = saved.read();
+        ASSERT_TRUE(doc) << saved.f.dialogs.lastText().toStdString();
+        const QByteArray before = testsupport::readFile(saved.path);
+        QString error;
+        EXPECT_EQ(c.save(*doc, &error), c.saves) << error.toStdString();
+        if (!c.saves) {
+            EXPECT_TRUE(error.contains(c.member) && error.contains(QString::number(c.cap))) << error.toStdString();
+            EXPECT_TRUE(error.startsWith(saved.path)) << error.toStdString();
+            EXPECT_EQ(testsupport::readFile(saved.path), before);
+            continue;
+        }
+        Members written = readMembers(saved.path);
+        ASSERT_TRUE(member(written, c.member));
+        EXPECT_LT(member(written, c.member)->size(), 1024);
+        saved.f.close(doc);
+        EXPECT_TRUE(saved.f.read(saved.path)) << saved.f.dialogs.lastText().toStdString();
+    }
 }
 
 // The scratch file a save killed half-way left beside the document goes at the
