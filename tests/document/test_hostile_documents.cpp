@@ -15,9 +15,11 @@
 #include "pictures/PictureWriters.h"
 #include "text/Scrambling.h"
 #include "text/SystemReason.h"
+#include "text/TextCodec.h"
 #include "text/TextFile.h"
 
 #include <cerrno>
+#include <functional>
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -67,6 +69,30 @@ QString withBox(const QString& line, const QString& box)
     QString out;
     fvtlines::lineOf(drawing, out);
     return out;
+}
+
+// A shield "Lion" of 12 x 10 with a vector layer "V" (a diamond of 8 x 6),
+// saved and closed: its archive's path.
+QString savedVectorLayer(ArchiveFixture& f)
+{
+    auto doc = f.make("Lion", 12, 10);
+    EXPECT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6)}), {}, "V"), 1);
+    EXPECT_TRUE(doc->EnregistrerDocument(true));
+    const QString path = doc->CheminPtg;
+    f.close(doc);
+    return path;
+}
+
+// The archive written again with the drawing line of its layer 1 changed.
+void changeDrawingLine(const QString& path, const std::function<QString(const QString&)>& change)
+{
+    Members members = readMembers(path);
+    QByteArray& fvt = *member(members, "Lion.fvt");
+    QStringList lines = textfile::splitLines(textcodec::decode(fvt));
+    ASSERT_EQ(lines.size(), 2);
+    lines[1] = change(lines[1]);
+    fvt = textcodec::encode(textfile::joinLines(lines));
+    ASSERT_TRUE(writeRawArchive(path, members));
 }
 
 // A baseline TIFF of width x height grey pixels: a picture every general decoder reads.
@@ -177,16 +203,8 @@ TEST(HostileDocuments, DrawingBoxesAreCheckedBeforeAnySum)
         SCOPED_TRACE(c.what);
         ArchiveFixture f;
         f.env.memoryBudget = qint64(32) * 1024 * 1024;
-        auto doc = f.make("Lion", 12, 10);
-        ASSERT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6)}), {}, "V"), 1);
-        ASSERT_TRUE(doc->EnregistrerDocument(true));
-        const QString path = doc->CheminPtg;
-        f.close(doc);
-        Members members = readMembers(path);
-        QStringList lines = textfile::splitLines(QString::fromLatin1(*member(members, "Lion.fvt")));
-        lines[1] = withBox(lines[1], QString::fromLatin1(c.box));
-        *member(members, "Lion.fvt") = textfile::joinLines(lines).toLatin1();
-        ASSERT_TRUE(writeRawArchive(path, members));
+        const QString path = savedVectorLayer(f);
+        changeDrawingLine(path, [&c](const QString& line) { return withBox(line, QString::fromLatin1(c.box)); });
 
         EXPECT_FALSE(f.read(path));
         EXPECT_TRUE(f.dialogs.lastText().contains(c.reason)) << f.dialogs.lastText().toStdString();
@@ -450,6 +468,29 @@ TEST(HostileDocuments, ElementListsKeepABoundedNumberOfClicks)
     ASSERT_TRUE(read) << f.dialogs.lastText().toStdString();
     const LesClics kept = TexteVersElements(read->Images[1].Dessin.front().Chaines[3]);
     EXPECT_EQ(kept.size(), 4096u);
+}
+
+// A vector layer whose element list would take its replay past its budget (a
+// fill of one zone, then one of all zones, again and again over a picture of a
+// megapixel) refuses the document, naming the layer and why; nothing of it stays.
+TEST(HostileDocuments, AnElementListPastItsReplayBudgetRefusesTheDocument)
+{
+    ArchiveFixture f;
+    const QString path = savedVectorLayer(f);
+    LesClics clicks;
+    for (int i = 0; i < 300; ++i)
+        clicks.push_back(plainColour(0, 0, ColorRef(0x010101 * (i % 200)), i % 2));
+    changeDrawingLine(path, [&clicks](const QString&) {
+        QString line;
+        fvtlines::lineOf(drawing(1000, 1000, {diamond(1000, 1000)}, clicks), line);
+        return line;
+    });
+
+    EXPECT_FALSE(f.read(path));
+    EXPECT_EQ(f.dialogs.lastText(), kOpenRefused + path
+                                        + "\nLe dessin de l'image « V » demande trop de travail pour être rendu : 300 "
+                                          "clics sur une image de 1020 x 1020 pixels.");
+    EXPECT_TRUE(QDir(f.env.DossierTemporaire).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // However many filters a .fil names that are absent, one message lists them.
