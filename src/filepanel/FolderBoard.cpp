@@ -4,6 +4,7 @@
 #include "pictures/BoardThumbnails.h"
 #include "pictures/DecodeBudget.h"
 #include "text/FolderListing.h"
+#include "text/FileNames.h"
 #include "text/Names.h"
 #include "vector/model/DrawingFileLook.h"
 #include "vector/model/DrawingThumbnails.h"
@@ -110,7 +111,7 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
     QVector<BoardCell> cells;
     cells.reserve(paths.size());
     for (const QString& path : paths)
-        cells.append({path, documents ? fileNamePart(path) : path});
+        cells.append({path, readableName(documents ? fileNamePart(path) : path)});
 
     if (documents) {
         m_board->setThumbnailSource([](const QString& path) { return thumbnails::loadDocumentPreview(path); });
@@ -150,7 +151,7 @@ void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringLis
         // A drawing too large for the board shows its marked placeholder, and
         // its hint says why and that it still opens.
         const qint64 bytes = QFileInfo(path).size();
-        QString hint = fileNamePart(path);
+        QString hint = readableName(fileNamePart(path));
         if (tooLargeForBoard(bytes))
             hint += u'\n'
                   + text(kTooLargeForThumbnail, "Trop grand pour une miniature (%1 Mo) : il s'ouvre quand on le choisit.")

@@ -14,6 +14,7 @@
 #include "common/DialogService.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
+#include "text/FileNames.h"
 #include "text/Numbers.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
@@ -40,6 +41,7 @@ namespace {
 const QChar kSep(0x00A4); // ¤
 
 constexpr int kListBeyondCap = 947;      // "« %1 » ferait %2 octets, plus que les %3 octets qu'un document peut contenir."
+constexpr int kCannotNameDocument = 951; // "Le nom « %1 » ne peut nommer un document : il contient un saut de ligne, …"
 
 // Text lists of an archive are small; anything larger is not a document's.
 constexpr qint64 kMaxListBytes = qint64(64) * 1024 * 1024;
@@ -639,7 +641,13 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
 
     const QString n = NomSansExtension(path);
     if (!isSafeFileName(n))
-        return refuse(cannotOpen);
+        return refuse(documenttexts::text(language, documenttexts::kCannotOpen, u"Ouverture impossible : ")
+                      + readableName(path) + u'\n'
+                      + documenttexts::text(language, kCannotNameDocument,
+                                            u"Le nom « %1 » ne peut nommer un document : il contient un saut de "
+                                            u"ligne, une tabulation ou un autre caractère de contrôle, ou « / », "
+                                            u"« \\ » ou « : ». Renommez le fichier pour l'ouvrir.")
+                            .arg(readableName(n)));
     const QString root = documentWorkingFolder(env.DossierTemporaire, n);
     if (QFileInfo::exists(root))
         return refuse(documenttexts::text(language, documenttexts::kWorkingFolderExists,
