@@ -22,10 +22,12 @@ QString readableName(const QString& name)
 {
     QString shown = name;
     for (QChar& c : shown)
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
+        if (c == u'\n' || c == u'\r')
+            c = QChar(0x00B6); // ¶
+        else if (c == u'\t')
+            c = QChar(0x2192); // →
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar(0xFFFD);
     return shown;
 }
 

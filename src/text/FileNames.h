@@ -9,9 +9,9 @@
 // Sorts names as the file lists sort them: by name, case ignored.
 void sortNames(QStringList& names);
 
-// The name as a list or a message shows it: each control character (a line
-// break, a tab…) shown by its sign (U+2400 on, U+2421 for DEL), so that a name
-// of several lines shows on one.
+// The name as a list or a message shows it, on one line: a line break shown as
+// "¶", a tab as "→", any other control character as the replacement sign
+// (U+FFFD), each a sign the program's fonts draw.
 QString readableName(const QString& name);
 
 // The bare names of the files of a folder that no path of text reaches: their

@@ -222,7 +222,7 @@ TEST_F(FilesJourney, ADamagedFileIsToldInTheUsersLanguage)
 // Documents whose names the program cannot take as they stand are listed and
 // explained, in the user's language: one whose name is not UTF-8 (Latin-1, as
 // old archives unpack) shows its name made readable, one with a line break in
-// its name shows the break as a sign; choosing either says why it cannot be
+// its name shows the break as "¶"; choosing either says why it cannot be
 // opened, naming it. A document copied under another name shows its preview.
 TEST_F(FilesJourney, AwkwardNamesAreShownAndExplained)
 {
@@ -242,12 +242,12 @@ TEST_F(FilesJourney, AwkwardNamesAreShownAndExplained)
     ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
     openFolder("dlDO", {"travail", "source"});
     EXPECT_EQ(listed("flDO"),
-              (QStringList{QStringLiteral("a\u240Ab.ptg"), QStringLiteral("Caf\u00E9.ptg"), "Copie.ptg", "Lion.ptg"}));
+              (QStringList{QStringLiteral("a\u00B6b.ptg"), QStringLiteral("Caf\u00E9.ptg"), "Copie.ptg", "Lion.ptg"}));
 
     auto* board = shown<PreviewBoard>("scbOUV");
     ASSERT_TRUE(board);
     ASSERT_TRUE(QTest::qWaitFor([board] { return board->cellCount() == 4 && board->isComplete(); }, 20000));
-    EXPECT_EQ(board->cellHint(0), QStringLiteral("a\u240Ab.ptg"));
+    EXPECT_EQ(board->cellHint(0), QStringLiteral("a\u00B6b.ptg"));
     EXPECT_EQ(board->cellHint(1), QStringLiteral("Caf\u00E9.ptg"));
     EXPECT_EQ(board->cellPicture(2), board->cellPicture(3)) << "the copy shows the preview it carries";
     EXPECT_NE(board->cellPicture(1), board->cellPicture(3));
@@ -262,9 +262,9 @@ TEST_F(FilesJourney, AwkwardNamesAreShownAndExplained)
              + QStringLiteral("/Caf\u00E9.ptg\u201D cannot be opened: its name is not written in UTF-8, the encoding "
                               "of file names on this system (a name from an old archive). Rename it in a file manager "
                               "to open it.")},
-        {QStringLiteral("a\u240Ab.ptg"),
+        {QStringLiteral("a\u00B6b.ptg"),
          cannotOpen + source()
-             + QStringLiteral("/a\u240Ab.ptg\nThe name \u201Ca\u240Ab\u201D cannot name a document: it holds a line "
+             + QStringLiteral("/a\u00B6b.ptg\nThe name \u201Ca\u00B6b\u201D cannot name a document: it holds a line "
                               "break, a tab or another control character, or \u201C/\u201D, \u201C\\\u201D or "
                               "\u201C:\u201D. Rename the file to open it.")},
     };
