@@ -18,14 +18,13 @@
 #include "vector/model/InkExtent.h"
 #include "vector/page/VectorEditorPage.h"
 #include "vector/page/VectorEditorText.h"
+#include "vector/text/EditorTextLists.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
 #include "common/MainEnvironment.h"
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
-#include "text/Scrambling.h"
-#include "text/TextFile.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/CursorTable.h"
@@ -181,10 +180,9 @@ void VectorEditorArea::bindPage()
 void VectorEditorArea::V_ANEX_PrepaVTG()
 {
     AppContext& ctx = m_env.context();
-    textfile::readLines(ctx.paths.vextexts, personalTexts);
-    QStringList coded;
-    if (textfile::readLines(ctx.paths.vexdevis, coded))
-        mottos = DecoderListeChamps(coded);
+    EditorTextLists lists = readEditorTextLists(ctx.paths.vextexts, ctx.paths.vexdevis);
+    personalTexts = std::move(lists.personalTexts);
+    mottos = std::move(lists.mottos);
 
     m_state = VectorEditorState{};
     m_transforms->brancherCrochetsTransf();
