@@ -228,6 +228,17 @@ bool replayColourPass(QImage& picture, const QImage& clean, const LesClics& clic
     if (steps.empty())
         return true;
     const qint64 pixels = qint64(picture.width()) * picture.height();
+    // The marker copy and the fills of all zones cost what they cost whatever
+    // else the list holds: a list they take beyond the budget stops before any
+    // pixel is visited.
+    qint64 least = pixels;
+    for (const FillStep& step : steps)
+        if (step.allZones)
+            least += kStepCost + 2 * pixels;
+    if (ReplayWork ahead = work; !ahead.spend(least)) {
+        work = ahead;
+        return false;
+    }
     QImage marks = clean.copy();
     if (!work.spend(pixels))
         return false;

@@ -58,6 +58,7 @@ struct ReplayWork {
 // zone and the rectangle around it; the zones of one-zone fills are told apart
 // once, each zone visited once. The work is counted against `work` (a budget of
 // its own for this picture when none is given): beyond it the replay stops and
-// returns false, the picture left half replayed.
+// returns false, the picture left half replayed. A colour pass whose fills of
+// all zones alone go beyond it stops before it starts.
 bool AppliquerElements(QImage& picture, bool maskPass, const LesClics& clicks, FillSource& fills,
                        ReplayWork* work = nullptr);
