@@ -6,6 +6,8 @@
 #include "ZipBytes.h"
 
 #include "document/model/Document.h"
+#include "document/model/FvtLines.h"
+#include "document/model/PtgMembers.h"
 #include "document/model/VectorLayers.h"
 
 #include "records/ElementList.h"
@@ -175,5 +177,44 @@ int main(int argc, char** argv)
         find(m, "Doc.fil")->bytes = fil;
     }
     writeSeed(out, "absent_filters.ptg", m);
+
+    // The lists at their caps, padded with the line feeds a save does not keep;
+    // the drawings list is left as it is (16 MB of line feeds are as many empty
+    // lines read, too slow a seed for the fuzzer's time limit).
+    m = pictures;
+    for (const ptgmembers::ListCap& cap : ptgmembers::listCaps(QStringLiteral("Doc"))) {
+        if (cap.member == ptgmembers::drawings(QStringLiteral("Doc")))
+            continue;
+        std::string& bytes = find(m, cap.member.toStdString())->bytes;
+        bytes.append(std::size_t(cap.bytes) - bytes.size(), '\n');
+    }
+    writeSeed(out, "lists_at_caps.ptg", m);
+
+    // A vector layer of 2020 x 1520 pixels (12 MB) whose element list holds a
+    // few hundred fills: the same zone filled again and again among fills of
+    // all zones (replayed in bounded time), then each fill of one zone followed
+    // by one of all zones (past the replay's budget: refused).
+    const auto heavy = [&](const char* name, bool alternating) {
+        zipbytes::Members v = vector;
+        const QStringList lines =
+            textcodec::decode(QByteArray::fromStdString(find(v, "Doc.fvt")->bytes)).split(QStringLiteral("\r\n"));
+        EqVTG drawing = fvtlines::drawingOf(lines.value(2));
+        drawing.front().Chaines[4] = QStringLiteral("2000!1500!-1000!-750");
+        drawing.front().Traces = {square(700)};
+        LesClics clicks;
+        for (int i = 0; i < 320; ++i) {
+            UnClic c = i % 2 == 0 ? click(clickkinds::kTincture, 3, QStringLiteral("Palette A/A03.bmp"))
+                                  : click(clickkinds::kColour, 0x010101 * (i % 200), QString());
+            c.allZones = i % 2 == 1 && (alternating || i % 128 > 124) ? 1 : 0;
+            clicks.push_back(c);
+        }
+        drawing.front().Chaines[3] = ElementsVersTexte(clicks);
+        QString line;
+        fvtlines::lineOf(drawing, line);
+        find(v, "Doc.fvt")->bytes = "\r\n\r\n" + textcodec::encode(line).toStdString() + "\r\n";
+        writeSeed(out, name, v);
+    };
+    heavy("replay_repeats.ptg", false);
+    heavy("replay_alternating.ptg", true);
     return 0;
 }

@@ -497,6 +497,9 @@ void FilePanel::reset()
         showIn(*this, QLatin1String(name), false);
     showIn(*this, QStringLiteral("p30_GestORIG"), true);
     flDO->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A document that no path reaches is listed where documents are opened, to
+    // be told why it cannot be.
+    flDO->setListsUnreachable(isAmong(m_operation, {FileOperation::OpenDocument, FileOperation::ChooseMacroDocument}));
     for (QWidget* box : {static_cast<QWidget*>(fcbGC), static_cast<QWidget*>(flDO)}) {
         box->setEnabled(true);
         setWhite(box, true);

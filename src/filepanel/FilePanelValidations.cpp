@@ -20,6 +20,7 @@
 #include "language/NameRefusal.h"
 #include "text/FileCopy.h"
 #include "text/Names.h"
+#include "text/FileNames.h"
 #include "text/TextFile.h"
 #include "widgets/WaitCursor.h"
 
@@ -39,6 +40,7 @@ using commontexts::kInputError; // "Erreur de saisie."
 constexpr int kNameInUse = 857;       // "Un dessin avec ce nom est en cours d'utilisation."
 constexpr int kChangeName = 858;      // "Modifiez ce nom temporairement."
 constexpr int kAlreadyOpen = 606;     // "Ce fichier est déjà ouvert ou …"
+constexpr int kUnreachableName = 950; // "« %1 » ne peut être ouvert : son nom n'est pas écrit en UTF-8, …"
 constexpr int kShieldWidth = 840;
 constexpr int kShieldHeight = 1080;
 constexpr int kDocumentsKey = 0;
@@ -291,6 +293,11 @@ void FilePanel::BCOP_EcuOuvrir()
             records[kDocumentsKey].DossierEffectif = folder;
             const QString path = folder + name;
             m_documents.environment().CheminDocumentAOuvrir = path;
+            if (flDO->isUnreachable(name)) {
+                message(text(kUnreachableName).arg(readableName(path)));
+                flDO->setEnabled(true);
+                return;
+            }
             if (!QFileInfo(path).isFile()) {
                 message(text(commontexts::kFileAbsent) + path);
                 flDO->setEnabled(true);

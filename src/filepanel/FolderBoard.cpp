@@ -4,18 +4,25 @@
 #include "pictures/BoardThumbnails.h"
 #include "pictures/DecodeBudget.h"
 #include "text/FolderListing.h"
+#include "text/FileNames.h"
 #include "text/Names.h"
 #include "vector/model/DrawingFileLook.h"
 #include "vector/model/DrawingThumbnails.h"
 #include "widgets/PreviewBoard.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMenu>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <optional>
+
+namespace {
+constexpr int kTooLargeForThumbnail = 949; // "Trop grand pour une miniature (%1 Mo) : il s'ouvre quand on le choisit."
+constexpr qint64 kMegabyte = 1024 * 1024;
+} // namespace
 
 struct FolderBoard::DrawingChecks {
     mutable QMutex mutex;
@@ -104,7 +111,7 @@ void FolderBoard::AfficherPlancheDossier(const QString& folder, const QStringLis
     QVector<BoardCell> cells;
     cells.reserve(paths.size());
     for (const QString& path : paths)
-        cells.append({path, documents ? fileNamePart(path) : path});
+        cells.append({path, readableName(documents ? fileNamePart(path) : path)});
 
     if (documents) {
         m_board->setThumbnailSource([](const QString& path) { return thumbnails::loadDocumentPreview(path); });
@@ -140,8 +147,17 @@ void FolderBoard::AfficherPlancheDessins(const QString& folder, const QStringLis
         return;
     QVector<BoardCell> cells;
     cells.reserve(paths.size());
-    for (const QString& path : paths)
-        cells.append({path, fileNamePart(path)});
+    for (const QString& path : paths) {
+        // A drawing too large for the board shows its marked placeholder, and
+        // its hint says why and that it still opens.
+        const qint64 bytes = QFileInfo(path).size();
+        QString hint = readableName(fileNamePart(path));
+        if (tooLargeForBoard(bytes))
+            hint += u'\n'
+                  + text(kTooLargeForThumbnail, "Trop grand pour une miniature (%1 Mo) : il s'ouvre quand on le choisit.")
+                        .arg((bytes + kMegabyte - 1) / kMegabyte);
+        cells.append({path, hint});
+    }
     m_board->setThumbnailSource([checks = m_drawingChecks](const QString& path) {
         const DrawingFileLook look = lookAtDrawingFile(path, kDrawingFileCell, kDrawingFileCell);
         if (!look.tooLarge)

@@ -1,6 +1,7 @@
 #include "FolderModel.h"
 
 #include "text/FolderListing.h"
+#include "text/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,13 +41,27 @@ QList<FolderLine> folderLines(const QString& folder)
     return lines;
 }
 
-QStringList listFiles(const QString& folder, const QString& mask)
+namespace {
+
+// The names that match the mask, in their order.
+QStringList matching(QStringList names, const QString& mask)
 {
-    QStringList names = sortedEntryNames(folder, false);
     names.erase(std::remove_if(names.begin(), names.end(),
                                [&mask](const QString& name) { return !matchesMask(name, mask); }),
                 names.end());
     return names;
+}
+
+} // namespace
+
+QStringList listFiles(const QString& folder, const QString& mask)
+{
+    return matching(sortedEntryNames(folder, false), mask);
+}
+
+QStringList unreachableFiles(const QString& folder, const QString& mask)
+{
+    return matching(unreachableFileNames(folder), mask);
 }
 
 QStringList driveRoots()

@@ -30,6 +30,10 @@ QList<FolderLine> folderLines(const QString& folder);
 // ignored), sorted by name ignoring case; names beginning with "." are left out.
 QStringList listFiles(const QString& folder, const QString& mask);
 
+// The files of the folder matching the mask that no path of text reaches (their
+// names are not UTF-8), by their readable names (see unreachableFileNames).
+QStringList unreachableFiles(const QString& folder, const QString& mask);
+
 // The starting points of the drive box: the home folder, then the root of every
 // mounted file system that is ready, each once.
 QStringList driveRoots();

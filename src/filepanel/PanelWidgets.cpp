@@ -1,6 +1,7 @@
 #include "PanelWidgets.h"
 
 #include "FolderModel.h"
+#include "text/FileNames.h"
 
 #include <QKeyEvent>
 #include <QStorageInfo>
@@ -114,7 +115,20 @@ void FileList::setDirectory(const QString& folder)
 void FileList::reread()
 {
     m_names = m_folder.isEmpty() ? QStringList() : foldermodel::listFiles(m_folder, m_mask);
-    m_model->setStringList(m_names);
+    m_unreachable.clear();
+    if (m_listsUnreachable && !m_folder.isEmpty()) {
+        for (const QString& name : foldermodel::unreachableFiles(m_folder, m_mask))
+            if (!m_names.contains(name)) {
+                m_unreachable.insert(name);
+                m_names.append(name);
+            }
+        sortNames(m_names);
+    }
+    QStringList shown;
+    shown.reserve(m_names.size());
+    for (const QString& name : m_names)
+        shown.append(readableName(name));
+    m_model->setStringList(shown);
     clearSelection();
     emit filesRead();
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QSet>
 #include <QStringListModel>
 
 #include <functional>
@@ -74,6 +75,13 @@ public:
     const QString& directory() const { return m_folder; }
     // Reads the folder again; the selection is cleared.
     void reread();
+    // Lists also the files that no path reaches (foldermodel::unreachableFiles),
+    // by their readable names, so that choosing one says why it cannot be
+    // opened. Off until set; it takes effect at the next reading.
+    void setListsUnreachable(bool listed) { m_listsUnreachable = listed; }
+    bool isUnreachable(const QString& name) const { return m_unreachable.contains(name); }
+    // The names of the files, as the paths take them; the list shows each
+    // readable (readableName).
     const QStringList& names() const { return m_names; }
     int count() const { return int(m_names.size()); }
     // The first selected file's name, empty when none; every selected name.
@@ -92,6 +100,8 @@ signals:
 private:
     QStringListModel* m_model;
     QStringList m_names;
+    bool m_listsUnreachable = false;
+    QSet<QString> m_unreachable;
     QString m_folder;
     QString m_mask = QStringLiteral("*.*");
 };

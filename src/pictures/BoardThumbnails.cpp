@@ -106,7 +106,19 @@ QImage loadDocumentPreview(const QString& documentPath)
     SafeZip zip;
     if (!zip.open(documentPath, SafeZip::OpenMode::ReadOnly))
         return {};
-    const QString member = NomSansExtension(documentPath) + QStringLiteral("ap.jpg");
+    const QString suffix = QStringLiteral("ap.jpg");
+    QString member = NomSansExtension(documentPath) + suffix;
+    if (!zip.contains(member)) {
+        // A document copied or renamed under another name keeps its members'
+        // names: its preview is the one preview it holds.
+        QStringList previews;
+        for (const QString& name : zip.memberNames())
+            if (name.endsWith(suffix))
+                previews.append(name);
+        if (previews.size() != 1)
+            return {};
+        member = previews.front();
+    }
     QByteArray bytes;
     if (!zip.read(member, bytes, kMaxMemberBytes))
         return {};

@@ -52,7 +52,8 @@ private:
 // read: the board then shows its stock picture.
 QImage loadBoardThumbnail(const QString& path, ThumbnailArchive* archive, const QString& archiveMask);
 
-// The preview a document archive carries ("<name>ap.jpg"), read into memory; a
+// The preview a document archive carries ("<name>ap.jpg"; in an archive copied
+// or renamed under another name, the one preview it holds), read into memory; a
 // null picture when the archive or the member cannot be read.
 QImage loadDocumentPreview(const QString& documentPath);
 

@@ -1,18 +1,10 @@
 #include "FolderListing.h"
 
+#include "FileNames.h"
+
 #include <QDir>
 
 #include <algorithm>
-
-namespace {
-
-bool lessByName(const QString& a, const QString& b)
-{
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
-
-} // namespace
 
 QStringList sortedEntryNames(const QString& folder, bool folders)
 {
@@ -22,7 +14,7 @@ QStringList sortedEntryNames(const QString& folder, bool folders)
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const QString& n) { return n.startsWith(u'.'); }),
                 names.end());
-    std::sort(names.begin(), names.end(), lessByName);
+    sortNames(names);
     return names;
 }
 

@@ -28,6 +28,8 @@
 #include <QStringListModel>
 #include <QToolButton>
 
+#include <cstdio>
+
 namespace {
 
 struct FilesJourney : Journey {
@@ -215,6 +217,68 @@ TEST_F(FilesJourney, ADamagedFileIsToldInTheUsersLanguage)
             EXPECT_FALSE(said.contains(QLatin1String(library), Qt::CaseInsensitive)) << said.toStdString();
         EXPECT_TRUE(window().documents().documentWindows().isEmpty());
     }
+}
+
+// Documents whose names the program cannot take as they stand are listed and
+// explained, in the user's language: one whose name is not UTF-8 (Latin-1, as
+// old archives unpack) shows its name made readable, one with a line break in
+// its name shows the break as "¶"; choosing either says why it cannot be
+// opened, naming it. A document copied under another name shows its preview.
+TEST_F(FilesJourney, AwkwardNamesAreShownAndExplained)
+{
+    QDir().mkpath(source());
+    saveDocument(source() + QStringLiteral("/Lion.ptg"));
+    const QByteArray lion = testsupport::readFile(source() + QStringLiteral("/Lion.ptg"));
+    ASSERT_TRUE(testsupport::writeFile(source() + QStringLiteral("/Copie.ptg"), lion));
+    ASSERT_TRUE(testsupport::writeFile(source() + QStringLiteral("/a\nb.ptg"), lion));
+    {
+        const QByteArray latin1 = QFile::encodeName(source()) + "/Caf\xe9.ptg";
+        std::FILE* file = std::fopen(latin1.constData(), "wb");
+        ASSERT_TRUE(file);
+        std::fwrite(lion.constData(), 1, std::size_t(lion.size()), file);
+        std::fclose(file);
+    }
+    start(2);
+    ASSERT_TRUE(choose({"File", "Open (.ptg)"}));
+    openFolder("dlDO", {"travail", "source"});
+    EXPECT_EQ(listed("flDO"),
+              (QStringList{QStringLiteral("a\u00B6b.ptg"), QStringLiteral("Caf\u00E9.ptg"), "Copie.ptg", "Lion.ptg"}));
+
+    auto* board = shown<PreviewBoard>("scbOUV");
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(QTest::qWaitFor([board] { return board->cellCount() == 4 && board->isComplete(); }, 20000));
+    EXPECT_EQ(board->cellHint(0), QStringLiteral("a\u00B6b.ptg"));
+    EXPECT_EQ(board->cellHint(1), QStringLiteral("Caf\u00E9.ptg"));
+    EXPECT_EQ(board->cellPicture(2), board->cellPicture(3)) << "the copy shows the preview it carries";
+    EXPECT_NE(board->cellPicture(1), board->cellPicture(3));
+
+    const QString cannotOpen = QStringLiteral("Cannot open: ");
+    const struct {
+        QString listed;
+        QString said;
+    } cases[] = {
+        {QStringLiteral("Caf\u00E9.ptg"),
+         QStringLiteral("\u201C") + source()
+             + QStringLiteral("/Caf\u00E9.ptg\u201D cannot be opened: its name is not written in UTF-8, the encoding "
+                              "of file names on this system (a name from an old archive). Rename it in a file manager "
+                              "to open it.")},
+        {QStringLiteral("a\u00B6b.ptg"),
+         cannotOpen + source()
+             + QStringLiteral("/a\u00B6b.ptg\nThe name \u201Ca\u00B6b\u201D cannot name a document: it holds a line "
+                              "break, a tab or another control character, or \u201C/\u201D, \u201C\\\u201D or "
+                              "\u201C:\u201D. Rename the file to open it.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed.toStdString());
+        dialogs().clear();
+        clickFile("flDO", c.listed);
+        ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
+        ASSERT_EQ(dialogs().shown().size(), 1);
+        EXPECT_EQ(dialogs().lastText(), c.said);
+        EXPECT_TRUE(window().documents().documentWindows().isEmpty());
+    }
+    // The files are as they were.
+    EXPECT_EQ(testsupport::readFile(source() + QStringLiteral("/a\nb.ptg")), lion);
 }
 
 // The file panel's drive box shows the drive of the folder its list shows, as

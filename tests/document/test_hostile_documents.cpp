@@ -8,15 +8,18 @@
 #include "document/filters/FilterList.h"
 #include "document/model/FvtLines.h"
 #include "document/model/MemoryBudget.h"
+#include "document/model/PtgMembers.h"
 #include "document/model/ReadFills.h"
 
 #include "pictures/PictureArt.h"
 #include "pictures/PictureWriters.h"
 #include "text/Scrambling.h"
 #include "text/SystemReason.h"
+#include "text/TextCodec.h"
 #include "text/TextFile.h"
 
 #include <cerrno>
+#include <functional>
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -66,6 +69,30 @@ QString withBox(const QString& line, const QString& box)
     QString out;
     fvtlines::lineOf(drawing, out);
     return out;
+}
+
+// A shield "Lion" of 12 x 10 with a vector layer "V" (a diamond of 8 x 6),
+// saved and closed: its archive's path.
+QString savedVectorLayer(ArchiveFixture& f)
+{
+    auto doc = f.make("Lion", 12, 10);
+    EXPECT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6)}), {}, "V"), 1);
+    EXPECT_TRUE(doc->EnregistrerDocument(true));
+    const QString path = doc->CheminPtg;
+    f.close(doc);
+    return path;
+}
+
+// The archive written again with the drawing line of its layer 1 changed.
+void changeDrawingLine(const QString& path, const std::function<QString(const QString&)>& change)
+{
+    Members members = readMembers(path);
+    QByteArray& fvt = *member(members, "Lion.fvt");
+    QStringList lines = textfile::splitLines(textcodec::decode(fvt));
+    ASSERT_EQ(lines.size(), 2);
+    lines[1] = change(lines[1]);
+    fvt = textcodec::encode(textfile::joinLines(lines));
+    ASSERT_TRUE(writeRawArchive(path, members));
 }
 
 // A baseline TIFF of width x height grey pixels: a picture every general decoder reads.
@@ -176,16 +203,8 @@ TEST(HostileDocuments, DrawingBoxesAreCheckedBeforeAnySum)
         SCOPED_TRACE(c.what);
         ArchiveFixture f;
         f.env.memoryBudget = qint64(32) * 1024 * 1024;
-        auto doc = f.make("Lion", 12, 10);
-        ASSERT_EQ(f.addVectorLayer(*doc, drawing(8, 6, {diamond(8, 6)}), {}, "V"), 1);
-        ASSERT_TRUE(doc->EnregistrerDocument(true));
-        const QString path = doc->CheminPtg;
-        f.close(doc);
-        Members members = readMembers(path);
-        QStringList lines = textfile::splitLines(QString::fromLatin1(*member(members, "Lion.fvt")));
-        lines[1] = withBox(lines[1], QString::fromLatin1(c.box));
-        *member(members, "Lion.fvt") = textfile::joinLines(lines).toLatin1();
-        ASSERT_TRUE(writeRawArchive(path, members));
+        const QString path = savedVectorLayer(f);
+        changeDrawingLine(path, [&c](const QString& line) { return withBox(line, QString::fromLatin1(c.box)); });
 
         EXPECT_FALSE(f.read(path));
         EXPECT_TRUE(f.dialogs.lastText().contains(c.reason)) << f.dialogs.lastText().toStdString();
@@ -451,6 +470,29 @@ TEST(HostileDocuments, ElementListsKeepABoundedNumberOfClicks)
     EXPECT_EQ(kept.size(), 4096u);
 }
 
+// A vector layer whose element list would take its replay past its budget (a
+// fill of one zone, then one of all zones, again and again over a picture of a
+// megapixel) refuses the document, naming the layer and why; nothing of it stays.
+TEST(HostileDocuments, AnElementListPastItsReplayBudgetRefusesTheDocument)
+{
+    ArchiveFixture f;
+    const QString path = savedVectorLayer(f);
+    LesClics clicks;
+    for (int i = 0; i < 300; ++i)
+        clicks.push_back(plainColour(0, 0, ColorRef(0x010101 * (i % 200)), i % 2));
+    changeDrawingLine(path, [&clicks](const QString&) {
+        QString line;
+        fvtlines::lineOf(drawing(1000, 1000, {diamond(1000, 1000)}, clicks), line);
+        return line;
+    });
+
+    EXPECT_FALSE(f.read(path));
+    EXPECT_EQ(f.dialogs.lastText(), kOpenRefused + path
+                                        + "\nLe dessin de l'image « V » demande trop de travail pour être rendu : 300 "
+                                          "clics sur une image de 1020 x 1020 pixels.");
+    EXPECT_TRUE(QDir(f.env.DossierTemporaire).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 // However many filters a .fil names that are absent, one message lists them.
 TEST(HostileDocuments, AbsentFiltersGiveOneMessage)
 {
@@ -492,6 +534,58 @@ TEST(HostileDocuments, AReadOnlyArchiveIsNeverReplaced)
     EXPECT_EQ(testsupport::readFile(copy), "mine");
     QFile::setPermissions(doc->CheminPtg, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(doc->EnregistrerDocument(true, &error)) << error.toStdString();
+}
+
+// What a save writes always opens again. Lists the reader took up to their caps
+// (line ends alone, lines beyond the last layer) keep none of that padding once
+// saved; what the document holds that would pass a cap once written (a blazon
+// of short lines, each line end growing to CR LF) refuses the save, naming the
+// list and its cap, and the archive stays as it was.
+TEST(HostileDocuments, WhatASaveWritesAlwaysOpensAgain)
+{
+    using Save = bool (*)(Document&, QString*);
+    const Save full = [](Document& d, QString* error) { return d.EnregistrerDocument(true, error); };
+    const Save lists = [](Document& d, QString* error) { return d.MettreAJourFiltresPtg(error); };
+    struct Case {
+        const char* what;
+        const char* member;
+        qint64 cap;
+        QByteArray unit; // repeated after the member's bytes up to its cap
+        Save save;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"a descriptor ending in line ends", "Lion.tmp", ptgmembers::kDescriptorCap, "\r", full, true},
+        {"a filter list of line ends", "Lion.fil", ptgmembers::kFilterListCap, "\n", full, true},
+        {"a filter list of line ends, its lists updated", "Lion.fil", ptgmembers::kFilterListCap, "\n", lists, true},
+        {"a drawings list beyond its layers", "Lion.fvt", ptgmembers::kDrawingsCap, "\n", lists, true},
+        {"a general filter ending in line feeds", "Lion.fge", ptgmembers::kGeneralFilterCap, "\n", full, true},
+        {"a blazon of short lines", "Lion.tmp", ptgmembers::kDescriptorCap, "a\n", full, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saved saved;
+        QByteArray& bytes = *member(saved.members, c.member);
+        const qint64 units = (c.cap - bytes.size()) / c.unit.size();
+        bytes += c.unit.repeated(units);
+        ASSERT_LE(bytes.size(), c.cap);
+        auto doc = saved.read();
+        ASSERT_TRUE(doc) << saved.f.dialogs.lastText().toStdString();
+        const QByteArray before = testsupport::readFile(saved.path);
+        QString error;
+        EXPECT_EQ(c.save(*doc, &error), c.saves) << error.toStdString();
+        if (!c.saves) {
+            EXPECT_TRUE(error.contains(c.member) && error.contains(QString::number(c.cap))) << error.toStdString();
+            EXPECT_TRUE(error.startsWith(saved.path)) << error.toStdString();
+            EXPECT_EQ(testsupport::readFile(saved.path), before);
+            continue;
+        }
+        Members written = readMembers(saved.path);
+        ASSERT_TRUE(member(written, c.member));
+        EXPECT_LT(member(written, c.member)->size(), 1024);
+        saved.f.close(doc);
+        EXPECT_TRUE(saved.f.read(saved.path)) << saved.f.dialogs.lastText().toStdString();
+    }
 }
 
 // The scratch file a save killed half-way left beside the document goes at the

@@ -351,8 +351,8 @@ TEST(FolderBoard, PopupDeletionAsksWithThePathAndUncheckedBoxEmptiesTheBoard)
 
 // A folder of large drawings under a small budget: the workers read them within
 // it together, every drawing that fits is drawn, and the one too large to draw
-// shows the stock picture; none is left blank. Whether each reads as a drawing
-// comes from the same reading.
+// shows the marked placeholder; none is left blank. Whether each reads as a
+// drawing comes from the same reading.
 TEST(FolderBoard, DrawingsAreReadWithinTheDecodeBudget)
 {
     QTemporaryDir dir;
@@ -391,11 +391,35 @@ TEST(FolderBoard, DrawingsAreReadWithinTheDecodeBudget)
         EXPECT_TRUE(inked(picture)) << "drawing " << n << " came out blank";
         EXPECT_TRUE(run.folderBoard.dessinValide(n)) << n;
     }
-    EXPECT_EQ(run.board.cellPicture(6), run.stock) << "too large to draw within the budget";
+    EXPECT_EQ(run.board.cellPicture(6), tooLargePlaceholder(170, 170)) << "too large to draw within the budget";
     EXPECT_EQ(run.board.cellPicture(7).size(), QSize(170, 170)) << "read, with nothing to draw";
     EXPECT_FALSE(run.folderBoard.dessinValide(7));
     // The drawing too large for the board is still read when asked about, alone.
     EXPECT_TRUE(run.folderBoard.dessinValide(6));
+}
+
+// A drawing file larger than a board reads shows the marked placeholder at
+// once, unread (that much junk, read, would show the stock picture), and its
+// hint says why and that it still opens.
+TEST(FolderBoard, DrawingsTooLargeForTheBoardShowTheMarkedPlaceholderUnread)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString huge = folder + "/huge.vtg";
+    ASSERT_TRUE(testsupport::writeFile(huge, QByteArray(kBoardDrawingBytes + 1, 'x')));
+    const QString small = folder + "/small.vtg";
+    writeDrawing(small, 2, 5);
+    BoardRun run;
+    run.folderBoard.setHooks({.text = [](int n) {
+        return n == 949 ? QString("Trop grand pour une miniature (%1 Mo) : il s'ouvre quand on le choisit.") : QString();
+    }});
+    ASSERT_TRUE(run.showDrawings(folder, {huge, small}));
+    EXPECT_EQ(run.board.cellPicture(0), tooLargePlaceholder(170, 170));
+    EXPECT_NE(run.board.cellPicture(0), run.stock);
+    EXPECT_EQ(run.board.cellHint(0), "huge.vtg\nTrop grand pour une miniature (5 Mo) : il s'ouvre quand on le choisit.");
+    EXPECT_NE(run.board.cellPicture(1), tooLargePlaceholder(170, 170));
+    EXPECT_EQ(run.board.cellHint(1), "small.vtg");
+    EXPECT_TRUE(run.folderBoard.dessinValide(1));
 }
 
 TEST(ThumbnailArchiveSync, AddsMissingAndRemovesStaleInOneWrite)

@@ -3,6 +3,9 @@
 #include "EditorFixtures.h"
 
 #include "vector/model/DrawingOperations.h"
+#include "vector/model/VectorEditorState.h"
+#include "vector/model/VtgText.h"
+#include "vector/model/ZoomView.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,24 @@ TEST(DrawingOperations, OnlyAChangedTextIsStored)
     EXPECT_FALSE(V_MemoriserTexte(state, {QStringLiteral("Fortitudine et labore")}));
     state.SurvolVtg.Trace = -1;
     EXPECT_FALSE(V_MemoriserTexte(state, {QStringLiteral("autre")}));
+}
+
+// A text holding the drawing file's separators (a motto "Sans $ ni %", a
+// personal text with "µ") is on the trace as the saved drawing gives it back.
+TEST(DrawingOperations, ATraceKeepsTheTextItsFileKeeps)
+{
+    VectorEditorState state = withTraces({trace({flat(10, 10), flat(40, 10)})});
+    state.SurvolVtg.Trace = 0;
+    ASSERT_TRUE(V_MemoriserTexte(state, {QString::fromUtf8("Sans $ ni % {\u00b5}<a>"), QStringLiteral("(b)\u00a4")}));
+    const QString kept = state.DessinVtg.front().Traces[0].Texte;
+    EXPECT_EQ(kept, QStringLiteral("Sans   ni       a   b  "));
+    QString written;
+    ASSERT_TRUE(vtgtext::writeRecord(state.DessinVtg.front(), ZoomView{}, written));
+    vtgtext::ReadSettings settings;
+    const EqVTG again = vtgtext::readDrawing(written, settings);
+    ASSERT_EQ(again.size(), 1u);
+    ASSERT_EQ(again.front().Traces.size(), 1u);
+    EXPECT_EQ(again.front().Traces[0].Texte, kept);
 }
 
 } // namespace

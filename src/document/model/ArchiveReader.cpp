@@ -14,6 +14,7 @@
 #include "common/DialogService.h"
 #include "records/ElementList.h"
 #include "text/Names.h"
+#include "text/FileNames.h"
 #include "text/Numbers.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureWriters.h"
@@ -39,14 +40,14 @@ namespace {
 
 const QChar kSep(0x00A4); // ¤
 
+constexpr int kListBeyondCap = 947;      // "« %1 » ferait %2 octets, plus que les %3 octets qu'un document peut contenir."
+constexpr int kCannotNameDocument = 951; // "Le nom « %1 » ne peut nommer un document : il contient un saut de ligne, …"
+
 // Text lists of an archive are small; anything larger is not a document's.
 constexpr qint64 kMaxListBytes = qint64(64) * 1024 * 1024;
-// What each list member may unpack to: a descriptor holds seven short lines a
-// layer and the blazon, a filter list a few dozen lines, the general filter one.
-constexpr qint64 kMaxDescriptorBytes = qint64(4) * 1024 * 1024;
-constexpr qint64 kMaxDrawingsBytes = qint64(16) * 1024 * 1024;
-constexpr qint64 kMaxFilterListBytes = qint64(1) * 1024 * 1024;
-constexpr qint64 kMaxGeneralFilterBytes = qint64(64) * 1024;
+// What each list member may unpack to (a descriptor holds seven short lines a
+// layer and the blazon, a filter list a few dozen lines, the general filter
+// one) is ptgmembers::listCaps.
 // The drawings of the archive are read, rewritten and rendered: their text
 // counts this many times over in the memory budget.
 constexpr qint64 kDrawingTextFactor = 24;
@@ -311,14 +312,14 @@ bool describeLayers(ReadArchive& read, QString& why);
 bool describeArchive(SafeZip& zip, const QString& n, ReadArchive& read, QString& why)
 {
     QStringList lines;
-    if (!readListMember(zip, ptgmembers::descriptor(n), kMaxDescriptorBytes, lines, why))
+    if (!readListMember(zip, ptgmembers::descriptor(n), ptgmembers::kDescriptorCap, lines, why))
         return false;
     if (!ptgdescriptor::read(lines, read.descriptor, &why))
         return false;
 
     // An archive without drawings list holds picture layers only.
     if (zip.contains(ptgmembers::drawings(n))) {
-        if (!readListMember(zip, ptgmembers::drawings(n), kMaxDrawingsBytes, read.drawings, why))
+        if (!readListMember(zip, ptgmembers::drawings(n), ptgmembers::kDrawingsCap, read.drawings, why))
             return false;
         for (const QString& line : read.drawings)
             read.drawingsBytes += line.size();
@@ -330,13 +331,13 @@ bool describeArchive(SafeZip& zip, const QString& n, ReadArchive& read, QString&
 bool describeFolder(const QString& folder, const QString& n, ReadArchive& read, QString& why)
 {
     QStringList lines;
-    if (!textfile::readLines(joinPath(folder, ptgmembers::descriptor(n)), lines, &why, kMaxDescriptorBytes))
+    if (!textfile::readLines(joinPath(folder, ptgmembers::descriptor(n)), lines, &why, ptgmembers::kDescriptorCap))
         return false;
     if (!ptgdescriptor::read(lines, read.descriptor, &why))
         return false;
     const QString drawings = joinPath(folder, ptgmembers::drawings(n));
     if (QFileInfo(drawings).isFile()) {
-        if (!textfile::readLines(drawings, read.drawings, &why, kMaxDrawingsBytes))
+        if (!textfile::readLines(drawings, read.drawings, &why, ptgmembers::kDrawingsCap))
             return false;
         for (const QString& line : read.drawings)
             read.drawingsBytes += line.size();
@@ -372,6 +373,9 @@ bool describeLayers(ReadArchive& read, QString& why)
         read.drawingTexts.push_back(plainText);
         read.drawingClicks.push_back(std::move(clicks));
     }
+    // Lines beyond the last layer belong to no layer: none is kept to be written again.
+    if (read.drawings.size() > count)
+        read.drawings.resize(count);
     return true;
 }
 
@@ -401,9 +405,10 @@ bool unpackNamed(SafeZip& zip, const QString& folder, const QString& n, const Re
                  QString& damagedMember, QString& unwritten, const ZipLimits& limits = {})
 {
     QHash<QString, qint64> caps;
-    caps.insert(ptgmembers::descriptor(n), kMaxDescriptorBytes);
-    caps.insert(ptgmembers::filterList(n), kMaxFilterListBytes);
-    caps.insert(ptgmembers::generalFilter(n), kMaxGeneralFilterBytes);
+    // The drawings list is read from the archive itself, never unpacked.
+    for (const ptgmembers::ListCap& cap : ptgmembers::listCaps(n))
+        if (cap.member != ptgmembers::drawings(n))
+            caps.insert(cap.member, cap.bytes);
     const int count = int(read.descriptor.layers.size());
     for (int i = 0; i < count; ++i) {
         if (!read.drawingTexts[std::size_t(i)].isEmpty())
@@ -499,6 +504,8 @@ void restoreFilters(Document& doc, const ReadArchive& read, const PtgReadSetting
     } else {
         if (!textfile::readLines(filPath, doc.ListeFil, nullptr, kMaxListBytes))
             doc.ListeFil.clear();
+        // Every filter has its code: an empty line names none, and none is written again.
+        doc.ListeFil.removeAll(QString());
         QStringList absent;
         EnsFIL filters;
         if (LireListeFiltres(doc.EstEcu, doc.ListeFil, settings.filterPictures, filters, &absent)) {
@@ -634,7 +641,13 @@ std::unique_ptr<Document> readPtg(DocumentEnvironment& env, const QString& path,
 
     const QString n = NomSansExtension(path);
     if (!isSafeFileName(n))
-        return refuse(cannotOpen);
+        return refuse(documenttexts::text(language, documenttexts::kCannotOpen, u"Ouverture impossible : ")
+                      + readableName(path) + u'\n'
+                      + documenttexts::text(language, kCannotNameDocument,
+                                            u"Le nom « %1 » ne peut nommer un document : il contient un saut de "
+                                            u"ligne, une tabulation ou un autre caractère de contrôle, ou « / », "
+                                            u"« \\ » ou « : ». Renommez le fichier pour l'ouvrir.")
+                            .arg(readableName(n)));
     const QString root = documentWorkingFolder(env.DossierTemporaire, n);
     if (QFileInfo::exists(root))
         return refuse(documenttexts::text(language, documenttexts::kWorkingFolderExists,
@@ -818,6 +831,26 @@ bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogServi
     } catch (const std::bad_alloc&) {
         return fail(noMemory(env.language));
     }
+}
+
+QString refusalOfWrittenLists(const QString& folder, const QString& n, const QStringList& written,
+                              const LanguageState* language, bool readThrough)
+{
+    for (const ptgmembers::ListCap& cap : ptgmembers::listCaps(n)) {
+        if (!written.contains(cap.member))
+            continue;
+        const qint64 size = QFileInfo(joinPath(folder, cap.member)).size();
+        if (size > cap.bytes)
+            return documenttexts::text(language, kListBeyondCap,
+                                       u"« %1 » ferait %2 octets, plus que les %3 octets qu'un document peut contenir.")
+                .arg(cap.member, QString::number(size), QString::number(cap.bytes));
+    }
+    if (!readThrough || !written.contains(ptgmembers::descriptor(n)))
+        return {};
+    ReadArchive read;
+    read.language = language;
+    QString why;
+    return describeFolder(folder, n, read, why) ? QString() : why;
 }
 
 std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path, const PtgReadSettings& settings,

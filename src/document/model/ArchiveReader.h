@@ -9,6 +9,7 @@
 
 #include <array>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -85,6 +86,14 @@ std::unique_ptr<Document> LirePtg(DocumentEnvironment& env, const QString& path,
 // place only when all are read; on failure text 143 (with CheminDocumentAOuvrir)
 // is shown, OuvertureReussie cleared, and the document keeps its layers.
 bool RestaurerComposition(Document& doc, VectorLayers& vectorLayers, DialogService& dialogs);
+
+// Why the reader would refuse the lists `written` of a working folder about to
+// be packed as the document n: a list beyond its cap (ptgmembers::listCaps,
+// said in the user's words with its size and its cap), or, with `readThrough`
+// and the descriptor among them, a descriptor or a drawing it would not read.
+// Empty when the reader takes them all.
+QString refusalOfWrittenLists(const QString& folder, const QString& n, const QStringList& written,
+                              const LanguageState* language, bool readThrough = true);
 
 // Makes the document an archive is read into: its path, size, kind and grid,
 // without the background layer and the defaults of new documents.

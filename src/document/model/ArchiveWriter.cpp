@@ -3,6 +3,7 @@
 
 #include "document/model/ArchiveCopy.h"
 #include "document/model/ArchivePacking.h"
+#include "document/model/ArchiveReader.h"
 #include "document/model/DocumentTexts.h"
 #include "document/model/FvtLines.h"
 #include "document/model/MaskFiles.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr int kLastComposition = 999;
+constexpr int kSaveWouldNotOpen = 946; // "Enregistrement impossible : écrit ainsi, le document ne pourrait plus être ouvert…"
 
 // Collects the files a save writes and packs, stopping at the first failure.
 class SaveRun {
@@ -100,6 +102,24 @@ public:
     {
         if (m_error.isEmpty())
             m_error = message;
+    }
+
+    // The lists `written` of the folder, about to be packed into `target` as
+    // the document n, checked as the reader checks them (their caps alone
+    // unless `readThrough`): a list it would refuse stops the save before
+    // anything is packed, the archive left as it was.
+    bool checkReadable(const QString& target, const QString& n, const QStringList& written, bool readThrough = true)
+    {
+        if (!ok())
+            return false;
+        const QString why = refusalOfWrittenLists(m_folder, n, written, m_language, readThrough);
+        if (!why.isEmpty())
+            fail(target + u'\n'
+                 + documenttexts::text(m_language, kSaveWouldNotOpen,
+                                       u"Enregistrement impossible : écrit ainsi, le document ne pourrait plus être "
+                                       u"ouvert. Le fichier déjà enregistré reste tel quel.")
+                 + u'\n' + why);
+        return ok();
     }
 
     // A packing failure: "Erreur de compression" and the reason.
@@ -318,6 +338,11 @@ try {
     ListeFvt = drawings;
     if (run.writeLines(ptgmembers::drawings(n), ListeFvt))
         packFile(ptgmembers::drawings(n));
+    QStringList lists;
+    for (const ptgmembers::ListCap& cap : ptgmembers::listCaps(n))
+        lists.append(cap.member);
+    if (!run.checkReadable(CheminPtg, n, lists))
+        return report(error, run.error());
 
     // The composite (the filters the display shows) and its preview.
     if (run.ok()) {
@@ -418,7 +443,7 @@ try {
         run.list(ptgmembers::composite(n));
     if (run.writeBytes(ptgmembers::preview(n), BitmapVersJpeg(preview)))
         run.list(ptgmembers::preview(n));
-    if (!run.ok())
+    if (!run.checkReadable(CheminPtg, n, run.listed()))
         return report(error, run.error());
 
     // The other members (descriptor, layer pictures) stay as they are.
@@ -505,7 +530,8 @@ try {
     for (const QString& name : sortedEntryNames(run.folder(), false))
         if (withAt || !name.endsWith(QStringLiteral("at.bmp")))
             run.list(name);
-    if (!run.pack(target, oldName.size(), newName))
+    // A memorised composition is packed as its folder holds it, within the caps.
+    if (!run.checkReadable(target, oldName, run.listed(), false) || !run.pack(target, oldName.size(), newName))
         return report(error, run.error());
     return true;
 } catch (const std::bad_alloc&) {

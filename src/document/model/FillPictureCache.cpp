@@ -102,13 +102,16 @@ FillSource::FillSource(const FillFolders& folders, const TMapal* cache) : m_fold
 QImage FillSource::pictureFor(const UnClic& click, int width, int height)
 {
     const QString path = fillPicturePath(m_folders, click);
-    for (const TMapal* list : {m_cache, static_cast<const TMapal*>(&m_preparedNow)}) {
-        if (!list)
-            continue;
-        const Mapal* m = findPreparedFill(*list, click.kind, path, click.light, click.contrast, click.value);
+    if (m_cache) {
+        const Mapal* m = findPreparedFill(*m_cache, click.kind, path, click.light, click.contrast, click.value);
         if (m && coversSize(m->picture, width, height))
             return m->picture;
     }
+    // What was prepared here is kept for the replay, a picture that could not
+    // be made too: each fill is made once, not once per click.
+    const Mapal* made = findPreparedFill(m_preparedNow, click.kind, path, click.light, click.contrast, click.value);
+    if (made && made->width >= width && made->height >= height)
+        return made->picture;
     // Prepared by name even when the file is missing: the preparation decides
     // what an absent picture gives. A name that leaves its fill folder names a
     // missing picture: the white stand-in, no file read.

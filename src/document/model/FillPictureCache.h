@@ -54,7 +54,8 @@ TMapal PreparerMotifsCalque(int width, int height, const EqVTG& drawing, const F
 
 // Where a replay of an element list takes its fill pictures: the document's
 // prepared entries first; a fill they lack (or hold smaller than the picture
-// being filled) is prepared on the spot and kept for the rest of the replay.
+// being filled) is prepared on the spot and kept for the rest of the replay,
+// even when its picture cannot be made: each is made once.
 class FillSource {
 public:
     FillSource(const FillFolders& folders, const TMapal* cache);

@@ -65,11 +65,14 @@ QStringList lines(const DescripteurPtg& descriptor)
         out << visibleAndLinks;
     }
     // The blazon closes the descriptor, one line per line of text (one empty line
-    // when there is none).
+    // when there is none), without the empty lines that end it.
     QString blazon = descriptor.TexteBlason;
     blazon.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     blazon.replace(u'\r', u'\n');
-    out << blazon.split(u'\n');
+    QStringList blazonLines = blazon.split(u'\n');
+    while (blazonLines.size() > 1 && blazonLines.back().isEmpty())
+        blazonLines.removeLast();
+    out << blazonLines;
     return out;
 }
 
@@ -141,8 +144,12 @@ bool read(const QStringList& lines, DescripteurPtg& descriptor, QString* error)
         }
         layer.Liens[0] = i;
     }
+    // The empty lines that end the descriptor are no part of the blazon.
+    qsizetype blazonEnd = lines.size();
     const qsizetype blazonStart = kHeaderLines + kLinesPerLayer * count;
-    out.TexteBlason = lines.mid(blazonStart).join(u'\n');
+    while (blazonEnd > blazonStart && lines[blazonEnd - 1].isEmpty())
+        --blazonEnd;
+    out.TexteBlason = lines.mid(blazonStart, blazonEnd - blazonStart).join(u'\n');
     descriptor = std::move(out);
     return true;
 }

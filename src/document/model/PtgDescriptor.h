@@ -23,7 +23,8 @@
 //         and its absolute value otherwise ("1120" is 120, "035" is -35)
 //       "1" when the layer is selected, else "0"
 //       "1" or "0" (visible), then the 30 links, each after a ","
-//   then the blazon, one descriptor line per line of text.
+//   then the blazon, one descriptor line per line of text; the empty lines that
+//   end the descriptor are not part of it, and are never written.
 //
 // The layer count comes from line 0 and the blazon is every line after the last
 // layer block, so a blazon of several lines never turns into layers.

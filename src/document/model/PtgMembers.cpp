@@ -19,6 +19,14 @@ QString drawings(const QString& documentName) { return documentName + QStringLit
 QString composite(const QString& documentName) { return documentName + QStringLiteral("ap.bmp"); }
 QString preview(const QString& documentName) { return documentName + QStringLiteral("ap.jpg"); }
 
+std::vector<ListCap> listCaps(const QString& documentName)
+{
+    return {{descriptor(documentName), kDescriptorCap},
+            {drawings(documentName), kDrawingsCap},
+            {filterList(documentName), kFilterListCap},
+            {generalFilter(documentName), kGeneralFilterCap}};
+}
+
 bool isBareName(const QString& name) { return isSafeFileName(name); }
 
 namespace {

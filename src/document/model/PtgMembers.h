@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class SafeZip;
 
 // The member names of a document archive. Every member is stored under its bare
@@ -19,6 +21,23 @@ QString descriptor(const QString& documentName);
 QString drawings(const QString& documentName);
 QString composite(const QString& documentName);
 QString preview(const QString& documentName);
+
+// What the reader takes of each list of an archive, in bytes once unpacked: a
+// list beyond its cap refuses the document. The writer checks the same caps
+// before a save is committed, so that what it writes always reads.
+inline constexpr qint64 kDescriptorCap = qint64(4) * 1024 * 1024;
+inline constexpr qint64 kDrawingsCap = qint64(16) * 1024 * 1024;
+inline constexpr qint64 kFilterListCap = qint64(1) * 1024 * 1024;
+inline constexpr qint64 kGeneralFilterCap = qint64(64) * 1024;
+
+// A list member of the document and its cap.
+struct ListCap {
+    QString member;
+    qint64 bytes = 0;
+};
+// The four lists of the document: descriptor, drawings list, filter list and
+// general filter.
+std::vector<ListCap> listCaps(const QString& documentName);
 
 // True when a member can be a file of a working folder as it is named: a plain
 // file name, no folder part.

@@ -30,7 +30,8 @@ int VectorLayers::RestaurerImageVtg(Document& doc, const QString& text, LesClics
     renderWithClicks(&doc);
     if (Rendu.isNull()) {
         if (error)
-            *error = QStringLiteral("the drawing of layer \"%1\" cannot be rendered").arg(described.Nom);
+            *error = renderFailure(doc, described.Nom,
+                                   QStringLiteral("the drawing of layer \"%1\" cannot be rendered").arg(described.Nom));
         return -1;
     }
 

@@ -1,6 +1,7 @@
 #include "document/model/VectorLayers.h"
 
 #include "document/model/Document.h"
+#include "document/model/DocumentTexts.h"
 #include "document/model/VectorGeometry.h"
 
 #include "text/Numbers.h"
@@ -12,6 +13,8 @@ namespace {
 // (h + 20).
 constexpr int kFillMargin = 40;
 
+constexpr int kDrawingTooCostly = 948; // "Le dessin de l'image « %1 » demande trop de travail pour être rendu…"
+
 } // namespace
 
 VectorLayers::VectorLayers(VectorEditorState& editor) : m_editor(editor) {}
@@ -22,6 +25,18 @@ void VectorLayers::AppliquerElements(const Document* doc, QImage& picture, bool 
         return;
     FillSource fills(dossiers, &doc->Clics);
     ::AppliquerElements(picture, maskPass, ClicsTravail, fills);
+}
+
+QString VectorLayers::renderFailure(const Document& doc, const QString& name, const QString& otherwise) const
+{
+    if (!Rendu.tooCostly)
+        return otherwise;
+    const CadreVtg box = LireCadreVtg(DessinCalque);
+    return documenttexts::text(doc.environment().language, kDrawingTooCostly,
+                               u"Le dessin de l'image « %1 » demande trop de travail pour être rendu : %2 clics sur une "
+                               u"image de %3 x %4 pixels.")
+        .arg(name, QString::number(ClicsTravail.size()), QString::number(qint64(box.largeur) + 20),
+             QString::number(qint64(box.hauteur) + 20));
 }
 
 void VectorLayers::RendreDessinCalque(const Document* doc)
@@ -62,7 +77,10 @@ bool VectorLayers::RendreImageVtg(Document* doc, QString* error)
     RendreDessinCalque(doc);
     if (Rendu.isNull()) {
         if (error)
-            *error = QStringLiteral("a picture of %1 x %2 cannot be rendered").arg(box.largeur + 20).arg(box.hauteur + 20);
+            *error = renderFailure(*doc, layer->Nom,
+                                   QStringLiteral("a picture of %1 x %2 cannot be rendered")
+                                       .arg(box.largeur + 20)
+                                       .arg(box.hauteur + 20));
         return false;
     }
     const bool written = doc->RemplacerImageCourante(Rendu.couleur, Rendu.masque, error);

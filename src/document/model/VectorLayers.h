@@ -42,6 +42,10 @@ public:
 
     // Replays ClicsTravail over the picture, with the document's fill pictures.
     void AppliquerElements(const Document* doc, QImage& picture, bool maskPass) const;
+    // Why the last render gave Rendu no pictures, for the layer `name`: an
+    // element list whose replay passes its budget is said in the user's words,
+    // with its clicks and the picture's size; any other reason is `otherwise`.
+    QString renderFailure(const Document& doc, const QString& name, const QString& otherwise) const;
     // ClicsTravail := the list of DessinCalque's header string 3; renders
     // DessinCalque into Rendu (null pictures when its box cannot be allocated).
     // Without a document the clicks are not replayed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/model/ElementReplay.h"
 #include "document/model/FillPictureCache.h"
 #include "document/model/MemoryBudget.h"
 
@@ -24,6 +25,9 @@ class QPainterPath;
 struct RenduVtg {
     QImage couleur;
     QImage masque;
+    // No pictures: replaying the element list would take more than its budget
+    // (replayBudget).
+    bool tooCostly = false;
     bool isNull() const { return couleur.isNull() || masque.isNull(); }
 };
 
@@ -40,22 +44,6 @@ QImage DessinerTracesCalque(const CadreVtg& box, const icVTG& record, const QIma
 void DessinerTraceCalque(QPainter& painter, const Segm& trace, const CadreVtg& box);
 
 
-// Replays the clicks over the picture in list order; a click whose point
-// (W / 2 + x, H / 2 + y) lies outside the picture is skipped.
-// Mask pass (maskPass true), on the traces drawn in black on white:
-//   kind 0, one zone: the white zone under the point becomes red (transparent);
-//   kind 0, all zones: the picture as it was before the replay, every white
-//     pixel red;
-//   kind 1: the red zone under the point becomes white again;
-//   other kinds: nothing.
-// Colour pass, on the traces drawn in colour over the finished mask picture:
-//   kinds 2 to 4 mark their zone in a marker copy (all zones: every pixel that is
-//   white now, added to the marks already there; one zone: the white zone under
-//   the point in the picture as it was before the replay), then every marked
-//   pixel takes the fill's pixel at the same place (kinds 2 and 4) or the plain
-//   colour (kind 3). Red never floods, so a transparent zone stays unfilled.
-void AppliquerElements(QImage& picture, bool maskPass, const LesClics& clicks, FillSource& fills);
-
 // What laying the drawing on a document as a new layer takes: the layer at the
 // size its render has (the first record's box with its margins) and one fill
 // picture at that size for each distinct fill of its element list (header
@@ -67,5 +55,7 @@ void addDrawingLayer(memorybudget::Footprint& footprint, const EqVTG& drawing);
 // picture (traces in black, pen at least 1, then the mask pass) and the colour
 // picture (the traces in the plain-view colour over the mask picture, then the
 // colour pass). Without fills (no document to take them from) the clicks are
-// not replayed. Null pictures when the box's size cannot be allocated.
+// not replayed. Null pictures when the box's size cannot be allocated, or when
+// the two replays together would take more than the budget of the picture
+// (tooCostly).
 RenduVtg renderDrawing(const EqVTG& drawing, const LesClics& clicks, FillSource* fills);

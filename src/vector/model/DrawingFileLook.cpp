@@ -5,8 +5,11 @@
 #include "vector/model/VtgFile.h"
 
 #include "pictures/DecodeBudget.h"
+#include "pictures/Pixels.h"
 
 #include <QFileInfo>
+#include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -46,14 +49,37 @@ bool isValid(const icVTG& record) { return !record.Traces.empty(); }
 
 qint64 drawingFileMemory(qint64 fileBytes) { return kFixedBytes + kBytesPerFileByte * std::max<qint64>(0, fileBytes); }
 
+bool tooLargeForBoard(qint64 fileBytes)
+{
+    return fileBytes > kBoardDrawingBytes || drawingFileMemory(fileBytes) > pictures::decodeBudget();
+}
+
+QImage tooLargePlaceholder(int width, int height)
+{
+    QImage picture = pixels::newPicture(width, height, CouleursCles::white);
+    if (picture.isNull())
+        return picture;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(200, 200, 200), 1));
+    for (int d = 8 - height; d < width; d += 8)
+        painter.drawLine(d, height - 1, d + height - 1, 0);
+    painter.setPen(QPen(QColor(128, 128, 128), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(1, 1, width - 3, height - 3));
+    return picture;
+}
+
 DrawingFileLook lookAtDrawingFile(const QString& path, int width, int height)
 {
     DrawingFileLook look;
-    const qint64 need = drawingFileMemory(QFileInfo(path).size());
-    if (need > pictures::decodeBudget()) {
+    const qint64 bytes = QFileInfo(path).size();
+    if (tooLargeForBoard(bytes)) {
         look.tooLarge = true;
+        look.thumbnail = tooLargePlaceholder(width, height);
         return look;
     }
+    const qint64 need = drawingFileMemory(bytes);
     const pictures::DecodeReservation reservation(need);
     icVTG record;
     if (!readFirstRecord(path, record))

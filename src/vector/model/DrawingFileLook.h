@@ -13,21 +13,37 @@
 
 // What one reading of a drawing file gives.
 struct DrawingFileLook {
-    // The first record fitted into the cell; null when the file cannot be read
-    // or the drawing is too large to draw within the budget (the board then
-    // shows its stock picture, as for any thumbnail it cannot make).
+    // The first record fitted into the cell; the marked placeholder when the
+    // drawing is too large for a board; null when the file cannot be read (the
+    // board then shows its stock picture, as for any thumbnail it cannot make).
     QImage thumbnail;
     // The first record holds a whole trace.
     bool valid = false;
-    // Not read: drawing it would hold more than the whole budget.
+    // Not read: too large for a board (tooLargeForBoard).
     bool tooLarge = false;
 };
+
+// The largest drawing file a board reads for its thumbnail. Reading and
+// drawing a file costs time in proportion to its bytes: one of this size takes
+// about a second, one of 50 MB most of a minute, which no board waits for.
+inline constexpr qint64 kBoardDrawingBytes = qint64(4) * 1024 * 1024;
 
 // The most memory reading and drawing a file of `fileBytes` bytes holds at once.
 qint64 drawingFileMemory(qint64 fileBytes);
 
+// Whether a drawing file of `fileBytes` bytes is too large for a board: beyond
+// kBoardDrawingBytes, or needing more than the whole decode budget. Such a
+// file is not read for the board: it shows the marked placeholder at once,
+// and still opens when chosen.
+bool tooLargeForBoard(qint64 fileBytes);
+
+// The marked placeholder of a drawing too large for a board: a width x height
+// picture, hatched in grey within a grey frame, that no thumbnail looks like.
+QImage tooLargePlaceholder(int width, int height);
+
 // The file read once, its first record drawn into a width x height thumbnail.
-// A drawing that would need more than the whole budget is not read (tooLarge).
+// A drawing too large for a board is not read (tooLarge): the thumbnail is the
+// marked placeholder.
 DrawingFileLook lookAtDrawingFile(const QString& path, int width, int height);
 
 // Whether the file reads as a drawing with a trace, read once within the

@@ -3,6 +3,7 @@
 #include "pictures/Pixels.h"
 #include "text/Names.h"
 #include "text/Numbers.h"
+#include "vector/model/VtgText.h"
 
 #include <cmath>
 #include <limits>
@@ -161,7 +162,9 @@ bool V_MemoriserTexte(VectorEditorState& state, const QStringList& lines)
     const int current = state.designatedTrace();
     if (current < 0)
         return false;
-    const QString text = JoindreLignes(lines);
+    // The trace keeps what its drawing file can hold: a separator of the
+    // file's text (as "$" or "%" in a text chosen from a list) is a blank.
+    const QString text = vtgtext::withoutSeparators(JoindreLignes(lines));
     Segm& trace = state.DessinVtg.front().Traces[std::size_t(current)];
     if (trace.Texte == text)
         return false;

@@ -63,7 +63,8 @@ EqVTG V_NormaliserDessin(VectorEditorState& state);
 void V_FusionnerDessin(VectorEditorState& state, bool addSelection, bool withColours, bool withBackground);
 
 // V_MemoriserTexte: the memo's lines joined by blanks become the text of the
-// designated trace (designatedTrace) when they differ from it. True when the
+// designated trace (designatedTrace) when they differ from it, each separator
+// of the drawing's text a blank (vtgtext::withoutSeparators), as it is saved. True when the
 // text changed (the caller then records step 47); an unchanged text records
 // nothing.
 bool V_MemoriserTexte(VectorEditorState& state, const QStringList& lines);

@@ -18,6 +18,7 @@
 #include "vector/model/InkExtent.h"
 #include "vector/page/VectorEditorPage.h"
 #include "vector/page/VectorEditorText.h"
+#include "vector/text/EditorTextLists.h"
 
 #include "common/AppContext.h"
 #include "common/DialogService.h"
@@ -25,8 +26,6 @@
 #include "language/CommonTexts.h"
 #include "language/MenuTexts.h"
 #include "language/Translation.h"
-#include "text/Scrambling.h"
-#include "text/TextFile.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/CursorTable.h"
@@ -34,7 +33,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -183,21 +181,13 @@ void VectorEditorArea::bindPage()
 void VectorEditorArea::V_ANEX_PrepaVTG()
 {
     AppContext& ctx = m_env.context();
-    // The personal texts and the mottos, lists of a combo each: a file that
-    // stands there but cannot be read (not a file, too large) is said, named.
-    const auto readList = [this, &ctx](const QString& path, QStringList& lines) {
-        QString why;
-        if (textfile::readLines(path, lines, &why, kMaxTextListBytes, kMaxTextListLines))
-            return true;
-        if (QFileInfo::exists(path))
-            m_env.dialogs().showMessage(ctx.text(commontexts::kCannotOpen) + path + u'\n' + why,
-                                        DialogKind::Warning);
-        return false;
-    };
-    readList(ctx.paths.vextexts, personalTexts);
-    QStringList coded;
-    if (readList(ctx.paths.vexdevis, coded))
-        mottos = DecoderListeChamps(coded);
+    EditorTextLists lists = readEditorTextLists(ctx.paths.vextexts, ctx.paths.vexdevis);
+    personalTexts = std::move(lists.personalTexts);
+    mottos = std::move(lists.mottos);
+    // A list file that stands there but cannot be read is said, named.
+    for (const EditorTextLists::Unreadable& file : lists.unreadable)
+        m_env.dialogs().showMessage(ctx.text(commontexts::kCannotOpen) + file.path + u'\n' + file.why,
+                                    DialogKind::Warning);
 
     m_state = VectorEditorState{};
     m_transforms->brancherCrochetsTransf();

@@ -73,10 +73,6 @@ public:
     void V_ANEX_PrepaVTG();
     QStringList personalTexts; // sourcesv/vextexts.txt
     QStringList mottos;        // sourcesv/vexdevis.txt, split at "%"
-    // What their files may hold: each is read whole into a combo, the personal
-    // texts written back.
-    static constexpr qint64 kMaxTextListBytes = 256 * 1024;
-    static constexpr qsizetype kMaxTextListLines = 4096;
     // The drawing categories for the charge board's combo, first one chosen.
     void setDrawingCategories(const QStringList& categories);
     // A word chosen in cbVNDXn: the host looks its drawings up.

@@ -1,5 +1,7 @@
 #include "vector/page/VectorEditorText.h"
 
+#include "vector/text/EditorTextLists.h"
+
 #include "vector/model/DrawingOperations.h"
 #include "vector/page/EditorHost.h"
 #include "vector/look/EditorRendering.h"
@@ -481,8 +483,8 @@ void TextController::enregistrerListe()
         items.append(m_panel.cb_MT->itemText(i));
     m_area.personalTexts = items;
     QString error;
-    if (!textfile::writeLines(m_env.context().paths.vextexts, items, &error, VectorEditorArea::kMaxTextListBytes,
-                              VectorEditorArea::kMaxTextListLines))
+    if (!textfile::writeLines(m_env.context().paths.vextexts, items, &error, EditorTextLists::kMaxBytes,
+                              EditorTextLists::kMaxLines))
         m_env.dialogs().showMessage(error, DialogKind::Error);
 }
 
