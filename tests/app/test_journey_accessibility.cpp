@@ -1,7 +1,8 @@
 // Journey: for those who cannot see the screen, every push button, tool button,
 // check box and radio button shown on the first screen and on each module page
 // has a name a screen reader says (its caption, its label, or a name from its
-// hint), in the language chosen; and Tab walks the side panel in the order it
+// hint), in the language chosen; the view
+// selector shows which of its buttons has the focus; and Tab walks the side panel in the order it
 // reads, top to bottom and left to right, block after block.
 #include "JourneyFixture.h"
 
@@ -13,6 +14,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -112,6 +115,27 @@ TEST_F(AccessibilityJourney, EveryControlOfTheFirstScreenAndOfEachPageHasAName)
             dialogs().answerNext(page.answer);
         ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut))));
     }
+}
+
+// The view selector's buttons show no caption of their own: the row whose
+// button has the focus is framed, and the frame follows Tab.
+TEST_F(AccessibilityJourney, TheViewSelectorShowsWhereTheFocusIs)
+{
+    start(2);
+    newDocument(Needs::Shield);
+    ViewSelectorFrame* views = window().views().frame();
+    ASSERT_TRUE(views && views->isVisible());
+    const auto rowOf = [views](int n) { return views->radio(n)->geometry().united(views->label(n)->geometry()); };
+    ASSERT_TRUE(click(views->radio(0)));
+    ASSERT_EQ(QApplication::focusWidget(), views->radio(0));
+    const QImage onFirst = views->grab().toImage();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), views->radio(1));
+    const QImage onSecond = views->grab().toImage();
+    EXPECT_NE(onFirst.copy(rowOf(0)), onSecond.copy(rowOf(0))) << "the first row keeps its frame";
+    EXPECT_NE(onFirst.copy(rowOf(1)), onSecond.copy(rowOf(1))) << "the second row shows no frame";
+    for (int n = 2; n < ViewSelectorFrame::kViews; ++n)
+        EXPECT_EQ(onFirst.copy(rowOf(n)), onSecond.copy(rowOf(n))) << "row " << n + 1;
 }
 
 TEST_F(AccessibilityJourney, TheNamesFollowTheLanguage)
