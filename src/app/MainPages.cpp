@@ -1,6 +1,7 @@
 #include "MainPages.h"
 
 #include "language/Translation.h"
+#include "widgets/PageBook.h"
 #include "widgets/ReadingOrder.h"
 
 #include <QApplication>
@@ -51,9 +52,10 @@ protected:
     }
 };
 
+template <typename Book = QTabWidget>
 QTabWidget* makePages(const QString& name, const QString& pagePrefix, int count)
 {
-    auto* pages = new QTabWidget;
+    auto* pages = new Book;
     pages->setObjectName(name);
     pages->setDocumentMode(true);
     for (int i = 0; i < count; ++i) {
@@ -189,7 +191,9 @@ void followSelectedPage(QTabWidget* pages)
 
 MainPages::MainPages()
 {
-    pgGESTION = makePages(QStringLiteral("pgGESTION"), QStringLiteral("tsh_Gestion"), kGestionPages);
+    // The window's pages ask no room for their hidden tabs: the window is as
+    // tall as its pages need, no taller.
+    pgGESTION = makePages<PageBook>(QStringLiteral("pgGESTION"), QStringLiteral("tsh_Gestion"), kGestionPages);
     mdiArea = new QMdiArea;
     mdiArea->setObjectName(QStringLiteral("mdiDocuments"));
     mdiArea->setBackground(QColor(128, 128, 128));

@@ -38,6 +38,7 @@
 #include "pictures/WorkBitmaps.h"
 #include "vector/page/VectorEditorArea.h"
 #include "widgets/LoadingWindow.h"
+#include "widgets/MeasureAfresh.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/RestingWheel.h"
@@ -50,7 +51,6 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -152,10 +152,7 @@ void TFP::refitSidePanel()
     // The needs of a page not shown reach no layout by themselves: every part
     // of the panel is measured afresh, in the style it is shown with.
     m_sideScroll->ensurePolished();
-    for (QWidget* part : m_pages->sidePanel->findChildren<QWidget*>())
-        part->updateGeometry();
-    for (QLayout* layout : m_pages->sidePanel->findChildren<QLayout*>())
-        layout->invalidate();
+    measureafresh::measure(m_pages->sidePanel);
     fitSidePanelWidth();
 }
 

@@ -24,6 +24,7 @@
 #include "vector/page/EditorBoards.h"
 #include "vector/page/EditorUndo.h"
 #include "vector/page/VectorEditorArea.h"
+#include "widgets/MeasureAfresh.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ViewSelectorFrame.h"
 
@@ -79,6 +80,9 @@ void WindowLanguage::applyLanguage()
     // name and the memory figure again.
     m_window.documents().showActiveDocumentName();
     m_window.AfficherMemoire();
+    // The pages not shown took their captions too: they are measured again
+    // before they show.
+    measureafresh::measure(&m_window);
 }
 
 void WindowLanguage::languageFileProblem(const QString& path, const QString& reason, bool reading)

@@ -7,7 +7,9 @@
 #include "common/AppContext.h"
 #include "common/DocumentWindowInterface.h"
 #include "language/CategoryLists.h"
+#include "language/CommonTexts.h"
 #include "language/LanguageTable.h"
+#include "language/Translation.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ReadableColours.h"
 
@@ -62,6 +64,8 @@ BlazonBox::BlazonBox(CatalogueArea& area, AppContext& ctx, QPlainTextEdit* box, 
     memText->setMinimumHeight(60);
     // A blazon holds no tab: Tab goes on to the panel's next control.
     memText->setTabChangesFocus(true);
+    // Named for those who cannot see the screen.
+    translation::setHintTag(memText, commontexts::kBlazon);
     // The box takes the width the side panel gives; it never widens the panel.
     memText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     row->addWidget(memText, 1);

@@ -217,7 +217,6 @@ void ColouringPage::buildColoursTab(QWidget* tab)
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setVerticalSpacing(4);
     C_colors = named(new ColourPickerFrame(tab), "C_colors");
-    C_colors->setMinimumSize(C_colors->sizeHint().expandedTo(C_colors->size()));
     grid->addWidget(C_colors, 0, 0, 1, 4);
     connect(C_colors, &ColourPickerFrame::colourChanged, this, [this] { C_EmauxUnis(); });
 

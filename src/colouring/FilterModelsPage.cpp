@@ -52,14 +52,14 @@ const QString kListName = QStringLiteral("Models.txt");
 constexpr qint64 kMaxListBytes = 256 * 1024;
 constexpr qsizetype kMaxListLines = 4096;
 
-// A button showing text `entry` as its caption and its hint (the caption may be
-// cut at the panel's width), in every language.
+// A button showing text `entry` as its caption and its hint, in every language.
 QPushButton* button(QWidget* parent, QLayout* layout, const char* name, int entry, const QString& caption)
 {
     auto* made = new QPushButton(caption, parent);
     made->setObjectName(QLatin1String(name));
-    // The page is as narrow as the side panel: the buttons share its width.
-    made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The buttons share the side panel's width, which widens to a caption
+    // longer than the models' frames are wide.
+    made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     made->setToolTip(caption);
     translation::setCaptionTag(made, entry);
     translation::setHintTag(made, entry);

@@ -119,6 +119,14 @@ void setSilently(QCheckBox* box, bool checked)
     box->setChecked(checked);
 }
 
+// The rows of a group of the functions tab close together: the tab stands
+// whole on a laptop's screen in the larger fonts of a desktop too.
+void closeTogether(QGridLayout* rows)
+{
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setVerticalSpacing(2);
+}
+
 } // namespace
 
 FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, ColouringArea& area, QWidget* parent)
@@ -126,9 +134,9 @@ FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, Co
       m_filtresValides(area.FiltresValides)
 {
     setObjectName(QStringLiteral("FiltersPanel"));
-    // The side panel keeps its own size: the lists scroll inside it.
-    setMinimumSize(1, 1);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The side panel keeps its own height: the lists scroll inside it. It
+    // widens to the panel's controls.
+    setMinimumHeight(1);
     m_previewTimer.setSingleShot(true);
     m_previewTimer.setInterval(0);
     connect(&m_previewTimer, &QTimer::timeout, this, &FiltersPanel::runPreview);
@@ -178,6 +186,8 @@ FiltersPanel::FiltersPanel(MainEnvironment& env, DocumentCommands& documents, Co
 
     buildButtons();
 }
+
+QSize FiltersPanel::sizeHint() const { return {minimumSizeHint().width(), QWidget::sizeHint().height()}; }
 
 void FiltersPanel::buildButtons()
 {
@@ -280,6 +290,7 @@ void FiltersPanel::buildFunctionsTab()
     auto* shadow = new QGroupBox(text(kShadowTitle, "OMBRE"), functions);
     translation::setCaptionTag(shadow, kShadowTitle);
     auto* sl = new QGridLayout(shadow);
+    closeTogether(sl);
     tsxc_ckOM = new QCheckBox(text(kShadowOn, "Activer le filtre Ombre"), shadow);
     translation::setNameAndTag(tsxc_ckOM, QStringLiteral("tsxc_ckOM"), kShadowOn);
     tsxc_ckOD = new QCheckBox(text(kShadowFading, "Ombre dégressive"), shadow);
@@ -324,6 +335,7 @@ void FiltersPanel::buildFunctionsTab()
     auto* blur = new QGroupBox(text(kBlurTitle, "FLOU"), functions);
     translation::setCaptionTag(blur, kBlurTitle);
     auto* bl = new QGridLayout(blur);
+    closeTogether(bl);
     tsxc_ckFL = new QCheckBox(text(kBlurOn, "Activer le filtre Flou"), blur);
     translation::setNameAndTag(tsxc_ckFL, QStringLiteral("tsxc_ckFL"), kBlurOn);
     gsFLintN = trackBar(blur, QStringLiteral("gsFLintN"), 8);

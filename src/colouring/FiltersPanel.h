@@ -146,6 +146,10 @@ public:
     QList<FieldItemFrame*> frames(const QString& prefix) const;
     QList<TextItemFrame*> textureFrames() const;
 
+    // No wider than its controls need: its lists scroll, and the document
+    // keeps the rest of the window.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

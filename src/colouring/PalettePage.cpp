@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,17 +62,19 @@ constexpr int kModifyTab = 1138;       // "Modifier une Palette"
 constexpr int kDeleteTab = 1139;       // "Supprimer une Palette"
 constexpr int kFolderMissing = 785;
 
-// Wide enough for the longest tincture name of the eight languages in its list.
-constexpr int kFrameWidth = 190;
-constexpr int kFrameHeight = 116;
-// The palette's text under the frames: the page stands whole on a laptop's screen.
-constexpr int kTextHeight = 96;
+// The palette's text under the frames: at least a few of its lines, more where
+// the screen gives the room.
+constexpr int kTextLines = 3;
 constexpr int kPictureWidth = 70;
 constexpr int kPictureHeight = 105;
 
-// Frame n (from 1): a grid of three columns and four rows whose cell in row 3,
-// column 2 stays empty.
-QPoint framePlace(int n) { return QPoint(((n - 1) % 3) * kFrameWidth + 2, ((n - 1) % 4) * kFrameHeight + 34); }
+// The cell of frame n (from 1) in a grid of three columns and four rows: the
+// frames go down and across together, and the cell in row 3, column 2 is the
+// twelfth, which holds no frame.
+struct FrameCell {
+    int row, column;
+};
+FrameCell frameCell(int n) { return {(n - 1) % 4, (n - 1) % 3}; }
 
 QImage filled(QSize size, ColorRef colour)
 {
@@ -87,32 +90,47 @@ int tabIndex(PalettePage::Tab tab) { return tab == PalettePage::Modify ? 1 : 0; 
 PaletteElementFrame::PaletteElementFrame(const QString& name, bool withChoices, QWidget* parent) : QWidget(parent)
 {
     setObjectName(name);
-    setFixedSize(kFrameWidth - 2, kFrameHeight - 2);
+    // The picture, and beside it the tincture's list with its load button and,
+    // under them, what the folder gave, each as tall as its font needs.
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
     picture = new PictureBox(this);
     picture->setObjectName(name + QStringLiteral("_im"));
     picture->setStretch(true);
-    picture->setGeometry(2, 4, kPictureWidth, kPictureHeight);
+    picture->setFixedSize(kPictureWidth, kPictureHeight);
     picture->installEventFilter(this);
     connect(picture, &PictureBox::clicked, this, &PaletteElementFrame::colourClicked);
-    load = new QPushButton(QStringLiteral("..."), this);
-    load->setObjectName(name + QStringLiteral("_bt"));
-    load->setGeometry(kPictureWidth + 6, 4, 30, 22);
-    connect(load, &QPushButton::clicked, this, &PaletteElementFrame::loadClicked);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    layout->addLayout(column, 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    column->addLayout(row);
     tincture = new QComboBox(this);
     tincture->setObjectName(name + QStringLiteral("_cb"));
-    tincture->setGeometry(kPictureWidth + 6, 30, kFrameWidth - kPictureWidth - 10, 22);
+    // Its names change with the language: the list keeps room for the longest.
+    tincture->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row->addWidget(tincture, 1);
+    load = new QPushButton(QStringLiteral("..."), this);
+    load->setObjectName(name + QStringLiteral("_bt"));
+    load->setFixedWidth(std::max(30, load->fontMetrics().horizontalAdvance(load->text()) + 12));
+    connect(load, &QPushButton::clicked, this, &PaletteElementFrame::loadClicked);
+    row->addWidget(load);
     if (withChoices) {
         found = new RadioGroup(this);
         found->setObjectName(name + QStringLiteral("_rg"));
         // What the folder gave: an element of the right size, another size, no file.
         found->setItems({QStringLiteral("OK"), QStringLiteral("\u2260"), QStringLiteral("\u2014")});
-        found->setGeometry(kPictureWidth + 6, 54, kFrameWidth - kPictureWidth - 10, 56);
-        // Three lines in the room under the tincture: no margin, no spacing.
+        // Three lines under the tincture: no margin, no spacing.
         found->layout()->setContentsMargins(2, 0, 2, 0);
         found->layout()->setSpacing(0);
         found->setAttribute(Qt::WA_TransparentForMouseEvents);
         found->setFocusPolicy(Qt::NoFocus);
+        column->addWidget(found);
     }
+    column->addStretch(1);
 }
 
 bool PaletteElementFrame::eventFilter(QObject* watched, QEvent* event)
@@ -189,12 +207,16 @@ QWidget* PalettePage::buildTab(Tab tab)
     static const char* const names[] = {"tsxc_PHA", "tsxc_PHM", "tsxc_PHS"};
     auto* page = new QWidget;
     page->setObjectName(QLatin1String(names[tab]));
-    page->setMinimumSize(3 * kFrameWidth + 4, 4 * kFrameHeight + 34 + kTextHeight + 4);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 2);
+    pageLayout->setSpacing(2);
     auto* top = new QHBoxLayout;
-    auto* topBox = new QWidget(page);
-    topBox->setLayout(top);
-    topBox->setGeometry(0, 0, 3 * kFrameWidth + 4, 32);
     top->setContentsMargins(2, 2, 2, 2);
+    pageLayout->addLayout(top);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(2, 0, 2, 0);
+    grid->setSpacing(2);
+    pageLayout->addLayout(grid);
     const auto button = [this, top](const char* name, int entry, const char* french) {
         auto* b = new QPushButton(text(entry, french), this);
         b->setObjectName(QLatin1String(name));
@@ -242,23 +264,30 @@ QWidget* PalettePage::buildTab(Tab tab)
     top->addStretch();
 
     for (int n = 1; n <= kElementCount; ++n) {
-        const QPoint place = framePlace(n);
+        const FrameCell cell = frameCell(n);
         if (tab == Delete) {
-            auto* picture = new PictureBox(page);
+            auto* holder = new QWidget(page);
+            auto* row = new QHBoxLayout(holder);
+            row->setContentsMargins(2, 2, 2, 2);
+            row->setSpacing(4);
+            auto* picture = new PictureBox(holder);
             picture->setObjectName(QStringLiteral("gs%1").arg(n));
             picture->setStretch(true);
-            picture->setGeometry(place.x() + 2, place.y() + 2, kPictureWidth, kPictureHeight);
+            picture->setFixedSize(kPictureWidth, kPictureHeight);
             picture->setPicture(defaultPicture);
-            auto* caption = new QLabel(page);
+            row->addWidget(picture, 0, Qt::AlignTop);
+            auto* caption = new QLabel(holder);
             caption->setObjectName(QStringLiteral("gs%1_lb").arg(n));
-            caption->setGeometry(place.x() + kPictureWidth + 6, place.y() + 4, kFrameWidth - kPictureWidth - 8, 20);
+            caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            row->addWidget(caption, 1);
+            grid->addWidget(holder, cell.row, cell.column);
             m_deletePictures.append(picture);
             m_deleteCaptions.append(caption);
             continue;
         }
         const QString name = QLatin1String(tab == Add ? "ga" : "gm") + QString::number(n);
         auto* frame = new PaletteElementFrame(name, tab == Add, page);
-        frame->move(place);
+        grid->addWidget(frame, cell.row, cell.column);
         frame->picture->setPicture(defaultPicture);
         const int i = n - 1;
         connect(frame, &PaletteElementFrame::colourClicked, this, [this, tab, i] { PALE_ElmChangeCoul(tab, i); });
@@ -275,13 +304,19 @@ QWidget* PalettePage::buildTab(Tab tab)
         translation::setCaptionTag(tsxc_rgBJG, kFormats);
         tsxc_rgBJG->setItems({QStringLiteral(".BMP"), QStringLiteral(".JPG"), QStringLiteral(".GIF")});
         tsxc_rgBJG->setItemIndex(0);
-        const QPoint corner = framePlace(12);
-        // The title and three whole lines, above the palette's text.
-        tsxc_rgBJG->setGeometry(corner.x(), corner.y(), kFrameWidth - 4, kFrameHeight - 8);
+        tsxc_rgBJG->layout()->setSpacing(0);
+        // The title and three whole lines, in the cell no frame takes.
+        const FrameCell corner = frameCell(kElementCount + 1);
+        grid->addWidget(tsxc_rgBJG, corner.row, corner.column, Qt::AlignTop);
         memPalette = new QPlainTextEdit(page);
         memPalette->setObjectName(QStringLiteral("memPalette"));
         memPalette->setReadOnly(true);
-        memPalette->setGeometry(2, 4 * kFrameHeight + 36, 3 * kFrameWidth, kTextHeight);
+        const QMargins frame = memPalette->contentsMargins();
+        memPalette->setMinimumHeight(kTextLines * memPalette->fontMetrics().lineSpacing() + frame.top()
+                                     + frame.bottom() + 2 * int(memPalette->document()->documentMargin()));
+        pageLayout->addWidget(memPalette, 1);
+    } else {
+        pageLayout->addStretch(1);
     }
     return page;
 }
@@ -423,15 +458,14 @@ void PalettePage::showTinctures(Tab tab)
     }
 }
 
-QVector<int> PalettePage::readingOrder(Tab tab) const
+QVector<int> PalettePage::readingOrder()
 {
     QVector<int> order;
     for (int i = 0; i < kElementCount; ++i)
         order.append(i);
-    const auto& frames = m_frames[std::size_t(tabIndex(tab))];
-    std::stable_sort(order.begin(), order.end(), [&frames](int a, int b) {
-        const QPoint pa = frames[a]->pos(), pb = frames[b]->pos();
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+        const FrameCell ca = frameCell(a + 1), cb = frameCell(b + 1);
+        return ca.row != cb.row ? ca.row < cb.row : ca.column < cb.column;
     });
     return order;
 }
@@ -550,7 +584,7 @@ void PalettePage::BCOP_PaletteSelect(const QStringList& files)
     const WaitCursor hourglass;
     setEnabled(false);
     const AppContext& ctx = m_env.context();
-    const FolderAssignment given = assignFolderPictures(files, m_names[0], readingOrder(Add), m_words);
+    const FolderAssignment given = assignFolderPictures(files, m_names[0], readingOrder(), m_words);
     const QVector<FolderElement> found =
         elementsFromFolder(given.frameFiles, defaultPicture,
                            {ctx.text(kImage), text(kNotConformal, "non conforme"), text(kAbsent, "fichier absent.")});

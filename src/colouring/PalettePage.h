@@ -126,8 +126,8 @@ private:
     void palettesChanged(const QString& shown);
     // The frames' lists show the tinctures m_names holds.
     void showTinctures(Tab tab);
-    // The frames of the tab as a user reads them: top row first, left to right.
-    QVector<int> readingOrder(Tab tab) const;
+    // The frames of a tab as a user reads them: top row first, left to right.
+    static QVector<int> readingOrder();
 
     MainEnvironment& m_env;
     ColouringArea& m_area;

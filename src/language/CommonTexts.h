@@ -18,6 +18,8 @@ constexpr int kSaveFileQuestion = 188; // "Enregistrer le fichier ?"
 constexpr int kIncrease = 318; // "Augmenter"
 constexpr int kDecrease = 319; // "Diminuer"
 constexpr int kShowHide = 710; // "Afficher / Masquer"
+// A blazon's column, and the name of the box it is typed in.
+constexpr int kBlazon = 1020; // "Blason"
 // Texts that the areas share: the reasons a file was not made or read, and the
 // status bar's labels.
 constexpr int kStatusDocument = 114; // "Document :"

@@ -6,10 +6,13 @@
 #include "text/Numbers.h"
 #include "ReadableColours.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,8 @@ namespace {
 
 constexpr int kGradientWidth = 14;
 constexpr int kGradientHeight = 128;
+constexpr int kSliderWidth = 18;
+constexpr int kSliderOverhang = 6;
 constexpr int kPaletteColumns = 10;
 constexpr int kPaletteRows = 4;
 constexpr PixelRGB kGridLine = FaireRGB(128, 128, 128);
@@ -94,7 +99,22 @@ PixelRGB couleurBarreTeintes(int x, int width)
 ColourPickerFrame::ColourPickerFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TEMLRVB2"));
-    setFixedSize(250, 182);
+    // The frame takes the size its parts need: the letters and the edits grow
+    // with the font, the pictures keep theirs.
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(4, 2, 6, 4);
+    layout->setSpacing(6);
+    // Each channel two columns wide: its letter over its gradient, the track bar
+    // beside them, its ends a little beyond the gradient's so that its handle's
+    // middle runs along the gradient; the edit under both.
+    auto* channels = new QGridLayout;
+    channels->setContentsMargins(0, 0, 0, 0);
+    channels->setHorizontalSpacing(0);
+    channels->setVerticalSpacing(0);
+    channels->setRowMinimumHeight(2, kSliderOverhang);
+    channels->setRowMinimumHeight(3, 2);
+    layout->addLayout(channels);
 
     const char* gradientNames[] = {"igr", "igv", "igb"};
     const char* labelNames[] = {"lb1", "lb2", "lb3"};
@@ -108,7 +128,9 @@ ColourPickerFrame::ColourPickerFrame(QWidget* parent) : QFrame(parent)
     QLineEdit** edits[] = {&edR, &edV, &edB};
 
     for (int c = 0; c < 3; ++c) {
-        const int left = 6 + c * 34;
+        const int column = 3 * c;
+        if (c > 0)
+            channels->setColumnMinimumWidth(column - 1, 2);
         auto* label = new QLabel(QString::fromLatin1(labelTexts[c]), this);
         label->setObjectName(QLatin1String(labelNames[c]));
         // Red, green and blue's initials in the user's language (1045 to 1047).
@@ -117,13 +139,15 @@ ColourPickerFrame::ColourPickerFrame(QWidget* parent) : QFrame(parent)
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        label->setGeometry(left, 2, 14, 14);
+        label->setMinimumHeight(kSliderOverhang);
+        channels->addWidget(label, 0, column, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
         *labels[c] = label;
 
         auto* gradient = new PictureBox(this);
         gradient->setObjectName(QLatin1String(gradientNames[c]));
-        gradient->setGeometry(left, 18, kGradientWidth, kGradientHeight);
+        gradient->setFixedSize(kGradientWidth, kGradientHeight);
         gradient->setPicture(pixels::newPicture(kGradientWidth, kGradientHeight));
+        channels->addWidget(gradient, 1, column);
         *gradients[c] = gradient;
 
         auto* slider = new QSlider(Qt::Vertical, this);
@@ -133,44 +157,61 @@ ColourPickerFrame::ColourPickerFrame(QWidget* parent) : QFrame(parent)
         // 0 at the top, like the gradient beside it.
         slider->setInvertedAppearance(true);
         slider->setInvertedControls(true);
-        slider->setGeometry(left + kGradientWidth, 12, 18, kGradientHeight + 12);
+        slider->setFixedSize(kSliderWidth, kGradientHeight + 2 * kSliderOverhang);
+        // Its foot under the gradient's, its head as far above it (in the
+        // letter's row).
+        channels->addWidget(slider, 0, column + 1, 3, 1, Qt::AlignBottom);
         *sliders[c] = slider;
 
         auto* edit = new QLineEdit(QString::fromLatin1(editTexts[c]), this);
         edit->setObjectName(QLatin1String(editNames[c]));
-        edit->setGeometry(left - 2, 154, 32, 22);
+        // Room for three digits and the frame around them.
+        edit->setFixedWidth(std::max(kGradientWidth + kSliderWidth,
+                                     edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12));
         edit->setMaxLength(6);
         installKeyFilter(edit, FiltreToucheEntier);
         edit->installEventFilter(this);
+        channels->addWidget(edit, 4, column, 1, 2, Qt::AlignLeft);
         *edits[c] = edit;
     }
     connect(tkbR, &QSlider::valueChanged, this, [this] { tkbRChange(); });
     connect(tkbV, &QSlider::valueChanged, this, [this] { tkbVChange(); });
     connect(tkbB, &QSlider::valueChanged, this, [this] { tkbBChange(); });
 
+    // The swatch in its sunken frame, the hue bar, then the palette's cells.
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    layout->addLayout(right);
     bvPP = new QFrame(this);
     bvPP->setObjectName(QStringLiteral("bvPP"));
     bvPP->setFrameShape(QFrame::Panel);
     bvPP->setFrameShadow(QFrame::Sunken);
-    bvPP->setGeometry(110, 16, 134, 46);
-    imgCL = new PictureBox(this);
+    auto* swatchLayout = new QVBoxLayout(bvPP);
+    swatchLayout->setContentsMargins(2, 2, 2, 2);
+    imgCL = new PictureBox(bvPP);
     imgCL->setObjectName(QStringLiteral("imgCL"));
-    imgCL->setGeometry(112, 18, 130, 42);
+    imgCL->setFixedSize(130, 42);
     imgCL->setPicture(pixels::newPicture(130, 42));
+    swatchLayout->addWidget(imgCL);
+    right->addSpacing(12);
+    right->addWidget(bvPP, 0, Qt::AlignLeft);
 
     igbar = new PictureBox(this);
     igbar->setObjectName(QStringLiteral("igbar"));
-    igbar->setGeometry(112, 70, 131, 18);
+    igbar->setFixedSize(131, 18);
     igbar->setPicture(drawHueBar(131, 18));
     igbar->setCursor(Qt::CrossCursor);
     connect(igbar, &PictureBox::mouseReleased, this, [this](QPoint at, Qt::MouseButton) { igbMU(at); });
+    right->addWidget(igbar, 0, Qt::AlignLeft);
 
     igpn = new PictureBox(this);
     igpn->setObjectName(QStringLiteral("igpn"));
     igpn->setPicture(drawPalette());
-    igpn->setGeometry(112, 96, igpn->picture().width(), igpn->picture().height());
+    igpn->setFixedSize(igpn->picture().size());
     igpn->setCursor(Qt::PointingHandCursor);
     connect(igpn, &PictureBox::mouseReleased, this, [this](QPoint at, Qt::MouseButton) { igpnMouseUp(at); });
+    right->addWidget(igpn, 0, Qt::AlignLeft);
+    right->addStretch(1);
 
     m_rowsR = rowTable(igr->picture());
     m_rowsV = rowTable(igv->picture());

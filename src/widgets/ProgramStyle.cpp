@@ -1,5 +1,7 @@
 #include "ProgramStyle.h"
 
+#include "DocumentWindowButtons.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -58,6 +60,16 @@ public:
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
             return QIcon(new DeferredIcon(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_MdiControls && option) {
+            documentwindowbuttons::draw(this, option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 };
 

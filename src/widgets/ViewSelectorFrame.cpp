@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace {
@@ -63,6 +64,8 @@ ViewSelectorFrame::ViewSelectorFrame(QWidget* parent) : QFrame(parent)
         translation::setTag(button, n);
         button->setAutoExclusive(false);
         button->setGeometry(5, 4 + n * kRowHeight, 18, kRowHeight);
+        // The row of the button that has the focus is framed.
+        button->installEventFilter(this);
         connect(button, &QRadioButton::clicked, this, [this, button, n] {
             rbxc(button);
             emit viewClicked(n);
@@ -85,16 +88,28 @@ ViewSelectorFrame::ViewSelectorFrame(QWidget* parent) : QFrame(parent)
 void ViewSelectorFrame::paintBackground()
 {
     const QColor window = palette().color(QPalette::Window).toRgb();
-    Image1->setPicture(background(window, width(), height()));
+    QImage picture = background(window, width(), height());
     // Each label reads on the shading behind it: the palette's text colour where
     // it keeps its contrast there, moved towards black or white where it does not.
     const QColor wanted = palette().color(QPalette::WindowText);
-    for (QLabel* label : m_labels) {
+    for (int n = 0; n < m_labels.size(); ++n) {
+        QLabel* label = m_labels[n];
         const int middle = label->geometry().center().y();
+        const QColor letters = readable::textOn(toQColor(RGBVersCouleur(shade(window, middle, height()))), wanted);
         QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, readable::textOn(toQColor(RGBVersCouleur(shade(window, middle, height()))), wanted));
+        colours.setColor(QPalette::WindowText, letters);
         label->setPalette(colours);
+        // The row whose button has the focus: a line around its button and its
+        // label, in the label's colour (the button has no caption of its own to
+        // show the focus on).
+        if (n == m_focusedRow) {
+            QPainter painter(&picture);
+            painter.setPen(letters);
+            const QRect row = m_radios[n]->geometry().united(label->geometry());
+            painter.drawRect(QRect(2, row.top(), width() - 5, row.height() - 1));
+        }
     }
+    Image1->setPicture(picture);
 }
 
 void ViewSelectorFrame::changeEvent(QEvent* event)
@@ -148,9 +163,17 @@ int ViewSelectorFrame::vueChoisie() const
 
 bool ViewSelectorFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const int n = int(m_radios.indexOf(qobject_cast<QRadioButton*>(watched)));
+        if (n >= 0) {
+            m_focusedRow = event->type() == QEvent::FocusIn ? n : (m_focusedRow == n ? -1 : m_focusedRow);
+            paintBackground();
+        }
+        return QFrame::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const int n = int(m_labels.indexOf(static_cast<QLabel*>(watched)));
+        const int n = int(m_labels.indexOf(qobject_cast<QLabel*>(watched)));
         if (n >= 0) {
             lbxc(n);
             return true;

@@ -9,7 +9,8 @@ class QRadioButton;
 
 // The view selector frame: six radio buttons with their labels, one per view
 // mode of the documents (the checked button's Tag, 0 to 5, is the mode). A click
-// on a label checks its button. Fixed width 82.
+// on a label checks its button; the row whose button has the focus is framed.
+// Fixed width 82.
 // Its code name: TEMLVUES.
 class ViewSelectorFrame : public QFrame {
     Q_OBJECT
@@ -54,4 +55,6 @@ private:
 
     QList<QRadioButton*> m_radios;
     QList<QLabel*> m_labels;
+    // The row whose button has the focus, -1 when none has.
+    int m_focusedRow = -1;
 };

@@ -1,7 +1,8 @@
 // Journey: for those who cannot see the screen, every push button, tool button,
-// check box and radio button shown on the first screen and on each module page
-// has a name a screen reader says (its caption, its label, or a name from its
-// hint), in the language chosen; and Tab walks the side panel in the order it
+// check box and radio button shown on the first screen and on each module page,
+// and every text field of the window, has a name a screen reader says (its
+// caption, its label, or a name from its hint), in the language chosen; the view
+// selector shows which of its buttons has the focus; and Tab walks the side panel in the order it
 // reads, top to bottom and left to right, block after block.
 #include "JourneyFixture.h"
 
@@ -13,7 +14,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -46,6 +52,17 @@ QStringList unnamed(QWidget* root)
     for (QAbstractButton* b : shownControls(root))
         if (spokenName(b).isEmpty())
             found.append(QStringLiteral("%1 (%2)").arg(b->objectName(), QLatin1String(b->metaObject()->className())));
+    return found;
+}
+
+// "name (class)" of each text field shown that a screen reader cannot name.
+QStringList unnamedFields(QWidget* root)
+{
+    QStringList found;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+            && spokenName(w).isEmpty())
+            found.append(QStringLiteral("%1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className())));
     return found;
 }
 
@@ -112,6 +129,52 @@ TEST_F(AccessibilityJourney, EveryControlOfTheFirstScreenAndOfEachPageHasAName)
             dialogs().answerNext(page.answer);
         ASSERT_TRUE(click(window().findChild<QAbstractButton*>(QLatin1String(page.wayOut))));
     }
+}
+
+// The text fields of the window have names too: the blazon box and the zoom
+// field, in German then in English.
+TEST_F(AccessibilityJourney, TheTextFieldsHaveNamesInTheLanguage)
+{
+    start(2);
+    EXPECT_TRUE(unnamedFields(&window()).isEmpty()) << unnamedFields(&window()).join(u'\n').toStdString();
+    newDocument(Needs::Shield);
+    EXPECT_TRUE(unnamedFields(&window()).isEmpty()) << unnamedFields(&window()).join(u'\n').toStdString();
+    struct Spoken {
+        const char* field;
+        const char* german;
+        const char* english;
+    };
+    const Spoken spoken[] = {{"memText", "Blasonierung", "Blazon"},
+                             {"edZoom", "Anzeigevergrößerung (%)", "Display zoom (%)"}};
+    for (const int n : {4, 2}) {
+        switchTo(n);
+        for (const Spoken& s : spoken) {
+            auto* field = window().findChild<QWidget*>(QLatin1String(s.field));
+            ASSERT_TRUE(field && field->isVisible()) << s.field;
+            EXPECT_EQ(spokenName(field).toStdString(), n == 4 ? s.german : s.english) << s.field;
+        }
+    }
+}
+
+// The view selector's buttons show no caption of their own: the row whose
+// button has the focus is framed, and the frame follows Tab.
+TEST_F(AccessibilityJourney, TheViewSelectorShowsWhereTheFocusIs)
+{
+    start(2);
+    newDocument(Needs::Shield);
+    ViewSelectorFrame* views = window().views().frame();
+    ASSERT_TRUE(views && views->isVisible());
+    const auto rowOf = [views](int n) { return views->radio(n)->geometry().united(views->label(n)->geometry()); };
+    ASSERT_TRUE(click(views->radio(0)));
+    ASSERT_EQ(QApplication::focusWidget(), views->radio(0));
+    const QImage onFirst = views->grab().toImage();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), views->radio(1));
+    const QImage onSecond = views->grab().toImage();
+    EXPECT_NE(onFirst.copy(rowOf(0)), onSecond.copy(rowOf(0))) << "the first row keeps its frame";
+    EXPECT_NE(onFirst.copy(rowOf(1)), onSecond.copy(rowOf(1))) << "the second row shows no frame";
+    for (int n = 2; n < ViewSelectorFrame::kViews; ++n)
+        EXPECT_EQ(onFirst.copy(rowOf(n)), onSecond.copy(rowOf(n))) << "row " << n + 1;
 }
 
 TEST_F(AccessibilityJourney, TheNamesFollowTheLanguage)

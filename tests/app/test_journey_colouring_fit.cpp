@@ -1,5 +1,5 @@
 // The colouring pages on a small laptop's screen and a common desktop one, in
-// each of the eight languages: the palettes page, the semé editor, the colouring
+// each of the eight languages and each font users' desktops give: the palettes page, the semé editor, the colouring
 // tool, the filters panel and the models page, each opened from its menu on a
 // new arms, show their controls whole on each of their tabs: no caption or
 // list cut or covered, no tab behind the arrows, no page of controls that
@@ -15,13 +15,17 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <string>
+#include <tuple>
+
 namespace {
 
-struct ColouringPagesFit : Journey, ::testing::WithParamInterface<int> {};
+struct ColouringPagesFit : Journey, ::testing::WithParamInterface<std::tuple<int, textfit::DesktopFont>> {};
 
 TEST_P(ColouringPagesFit, AtEachScreenSize)
 {
-    const int language = GetParam();
+    const int language = std::get<0>(GetParam());
+    const textfit::ApplicationFont font(std::get<1>(GetParam()));
     start(language);
     ASSERT_TRUE(choose({"d_FI", "mnFI02"}));
     ASSERT_TRUE(click(window().findChild<QPushButton*>(QStringLiteral("btCop"))));
@@ -58,6 +62,11 @@ TEST_P(ColouringPagesFit, AtEachScreenSize)
                                     << problems.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ColouringPagesFit, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndFonts, ColouringPagesFit,
+                         ::testing::Combine(::testing::Range(1, 9), ::testing::ValuesIn(textfit::desktopFonts())),
+                         [](const auto& info) {
+                             return "language" + std::to_string(std::get<0>(info.param)) + "_"
+                                    + std::get<1>(info.param).name;
+                         });
 
 } // namespace

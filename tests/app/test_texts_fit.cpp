@@ -1,5 +1,7 @@
 // Every text of the main window and its pages fits its widget in each of the
-// eight languages, at the size of a small laptop screen.
+// eight languages, at the size of a small laptop screen and of a common desktop
+// one, in each font users' desktops give; and the window stays on the screen
+// whatever page it shows.
 #include "AppFixture.h"
 
 #include "app/LanguagePage.h"
@@ -24,16 +26,32 @@
 #include <QSet>
 #include <QTabWidget>
 
-class TextsFit : public ::testing::TestWithParam<QSize> {};
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+// A screen's size, named in the test's name.
+struct Screen {
+    int width, height;
+};
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << 'x' << screen.height; }
+
+} // namespace
+
+class TextsFit : public ::testing::TestWithParam<std::tuple<Screen, textfit::DesktopFont>> {};
 
 TEST_P(TextsFit, MainWindowAndPagesInEveryLanguage)
 {
+    const textfit::ApplicationFont font(std::get<1>(GetParam()));
     QTemporaryDir dir;
     StartedWindow started(dir.path());
     ASSERT_EQ(started.result, TFP::StartResult::Started);
     TFP& window = *started.window;
     // The screen less the window's frame and a task bar.
-    window.resize(GetParam() - QSize(10, 35));
+    const QSize room = QSize(std::get<0>(GetParam()).width, std::get<0>(GetParam()).height) - QSize(10, 35);
+    window.resize(room);
     window.show();
     QStringList problems;
     for (int language = 1; language <= 8; ++language) {
@@ -44,7 +62,10 @@ TEST_P(TextsFit, MainWindowAndPagesInEveryLanguage)
             const int shown = book->currentIndex();
             const auto check = [&](const QString& where) {
                 QCoreApplication::processEvents();
-                for (const QString& clipped : textfit::clippedTexts(&window))
+                QStringList found = textfit::clippedTexts(&window);
+                if (window.width() > room.width() || window.height() > room.height())
+                    found.append(QStringLiteral("the window is %1x%2").arg(window.width()).arg(window.height()));
+                for (const QString& clipped : found)
                     if (!seen.contains(clipped)) {
                         seen.insert(clipped);
                         problems.append(QStringLiteral("language %1, %2: %3").arg(language).arg(where, clipped));
@@ -134,4 +155,11 @@ TEST(SideColumnFit, BoardsAndListsOnASmallLaptop)
 }
 
 // A small laptop's screen and a common desktop one.
-INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::Values(QSize(1366, 768), QSize(1600, 1000)));
+INSTANTIATE_TEST_SUITE_P(ScreensAndFonts, TextsFit,
+                         ::testing::Combine(::testing::Values(Screen{1366, 768}, Screen{1600, 1000}),
+                                            ::testing::ValuesIn(textfit::desktopFonts())),
+                         [](const auto& info) {
+                             const Screen screen = std::get<0>(info.param);
+                             return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_"
+                                    + std::get<1>(info.param).name;
+                         });

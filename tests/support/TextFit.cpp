@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScrollArea>
@@ -224,5 +225,20 @@ QStringList scrollsDown(const QWidget* root)
         }
     return scrolled;
 }
+
+const std::vector<DesktopFont>& desktopFonts()
+{
+    static const std::vector<DesktopFont> fonts = {
+        {"QtDefault", 0}, {"DejaVuSans10", 10}, {"DejaVuSans11", 11}, {"DejaVuSans12", 12}};
+    return fonts;
+}
+
+ApplicationFont::ApplicationFont(const DesktopFont& font) : m_before(QApplication::font())
+{
+    if (font.pointSize > 0)
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), font.pointSize));
+}
+
+ApplicationFont::~ApplicationFont() { QApplication::setFont(m_before); }
 
 } // namespace textfit

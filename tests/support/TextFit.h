@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include <ostream>
+#include <vector>
 
 class QWidget;
 
@@ -29,5 +33,28 @@ QStringList cutControls(const QWidget* root);
 // needed and the height it has.
 QStringList scrollsDown(const QWidget* root);
 
+// The fonts users' desktops give the program: Qt's default (the application's
+// font as the test program found it) and DejaVu Sans at 10, 11 and 12 points.
+struct DesktopFont {
+    const char* name; // in a test's name
+    int pointSize;    // 0: Qt's default
+};
+const std::vector<DesktopFont>& desktopFonts();
+// gtest's name of a test run over the font.
+inline void PrintTo(const DesktopFont& font, std::ostream* out) { *out << font.name; }
+
+// The application's font is `font` while this lives, as a desktop sets it
+// before the program starts: made before the window, it is the font every
+// widget of the window starts with. The font before is set back after.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const DesktopFont& font);
+    ~ApplicationFont();
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont m_before;
+};
 
 } // namespace textfit

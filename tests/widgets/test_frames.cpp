@@ -5,6 +5,7 @@
 #include "widgets/MarkFrame.h"
 #include "widgets/PictureBox.h"
 #include "widgets/PreviewItemFrame.h"
+#include "widgets/ReadableColours.h"
 #include "widgets/RestingWheel.h"
 #include "widgets/ShapeBox.h"
 #include "widgets/TextItemFrame.h"
@@ -15,6 +16,8 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -308,13 +311,28 @@ TEST(LayerRowFrame, SelectedAndDeselectedLooks)
 {
     LayerRowFrame row;
     row.show();
+    // The looks follow the palette the row is shown with: the desktop's.
+    const QColor base = row.palette().color(QPalette::Base).toRgb();
+    const bool light = readable::isLight(base);
+    const auto fill = [&row] { return pixelAt(row.imCALQ->picture(), 3, 3); };
+    const auto name = [&row] { return row.lbCALQ->palette().color(QPalette::WindowText).toRgb(); };
     row.Remplir(7, QStringLiteral("Lion"), 0x0000FF, 12, true, false, true);
     EXPECT_EQ(row.identifier(), 7);
     EXPECT_EQ(row.lbCALQ->text(), "Lion");
     EXPECT_EQ(row.lbCALQ->toolTip(), "Lion");
     EXPECT_FALSE(row.cxCALQ->isChecked());
-    EXPECT_TRUE(samePixel(pixelAt(row.imCALQ->picture(), 3, 3), CouleurVersRGB(15396584)));
-    EXPECT_EQ(row.lbCALQ->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // Selected: pale green and pure blue on a light base; on a dark one a fill
+    // of its own and a blue that reads on it.
+    if (light) {
+        EXPECT_TRUE(samePixel(fill(), CouleurVersRGB(15396584)));
+        EXPECT_EQ(name(), QColor(0, 0, 255));
+    } else {
+        EXPECT_FALSE(samePixel(fill(), FaireRGB(std::uint8_t(base.red()), std::uint8_t(base.green()),
+                                                std::uint8_t(base.blue()))));
+        EXPECT_GT(name().blue(), std::max(name().red(), name().green())) << name().name().toStdString();
+    }
+    const QColor selectedFill(fill().r, fill().g, fill().b);
+    EXPECT_GE(readable::contrastRatio(selectedFill, name()), readable::kMinimumContrast);
     EXPECT_TRUE(row.lbCALQ->font().bold());
     EXPECT_FALSE(row.lbCALQ->font().italic());
     EXPECT_TRUE(row.pvCALQ->isVisible());
@@ -322,9 +340,11 @@ TEST(LayerRowFrame, SelectedAndDeselectedLooks)
     EXPECT_EQ(row.evCALQ->text(), "12");
     EXPECT_EQ(row.svCALQ->brushColour(), 0x0000FFu);
 
+    // Deselected: the palette's base and text (white and black in a light theme).
     row.Deselectionner();
-    EXPECT_TRUE(samePixel(pixelAt(row.imCALQ->picture(), 3, 3), CouleursCles::white));
-    EXPECT_EQ(row.lbCALQ->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_TRUE(samePixel(fill(), FaireRGB(std::uint8_t(base.red()), std::uint8_t(base.green()),
+                                           std::uint8_t(base.blue()))));
+    EXPECT_EQ(name(), row.palette().color(QPalette::Text).toRgb());
     EXPECT_FALSE(row.lbCALQ->font().bold());
     EXPECT_TRUE(row.lbCALQ->font().italic());
     EXPECT_FALSE(row.pvCALQ->isEnabled());
@@ -384,8 +404,14 @@ TEST(LayerRowFrame, DoubleClickRenamesInPlaceUntilTheFocusLeaves)
     EXPECT_TRUE(row->edCALQ->isVisible());
     EXPECT_EQ(row->edCALQ->text(), "Bordure");
     EXPECT_EQ(row->edCALQ->selectedText(), "Bordure");
-    // Red, darkened just enough to read on the white edit.
-    EXPECT_EQ(row->edCALQ->palette().color(QPalette::Text), QColor(230, 0, 0));
+    // Red, moved just enough to read on the edit: darkened on a white one.
+    const QColor field = row->edCALQ->palette().color(QPalette::Base).toRgb();
+    const QColor typed = row->edCALQ->palette().color(QPalette::Text).toRgb();
+    if (field == QColor(Qt::white)) {
+        EXPECT_EQ(typed, QColor(230, 0, 0));
+    }
+    EXPECT_GT(typed.red(), std::max(typed.green(), typed.blue())) << typed.name().toStdString();
+    EXPECT_GE(readable::contrastRatio(field, typed), readable::kMinimumContrast);
     row->FrameExit();
     EXPECT_FALSE(row->edCALQ->isVisible());
 

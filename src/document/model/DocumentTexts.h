@@ -12,6 +12,8 @@ namespace documenttexts {
 // The zoom bar's two fits (their buttons' hints).
 constexpr int kFitDocument = 320; // "Tout le document dans la fenêtre"
 constexpr int kFitLayer = 321;    // "L'image en cours dans la fenêtre"
+// The zoom field's name, for those who cannot see the screen (its hint).
+constexpr int kZoomField = 322; // "Zoom de l'affichage (%)"
 
 constexpr int kClipboardTooLarge = 63;   // "L'image du presse-papiers (%1 x %2 pixels) dépasse les limites : …"
 constexpr int kClipboardUnreadable = 64; // "L'image du presse-papiers est illisible : abîmée ou format incorrect."

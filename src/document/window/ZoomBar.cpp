@@ -54,6 +54,7 @@ ZoomBar::ZoomBar(QWidget* parent) : QWidget(parent)
     edZoom->setObjectName(QStringLiteral("edZoom"));
     edZoom->setAlignment(Qt::AlignRight);
     edZoom->setFixedWidth(40);
+    translation::setHintTag(edZoom, documenttexts::kZoomField);
     installKeyFilter(edZoom, FiltreToucheChiffres);
 
     updZ = new UpDown(this);

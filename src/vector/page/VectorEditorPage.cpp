@@ -7,6 +7,7 @@
 #include "vector/text/TextPanel.h"
 
 #include "language/Translation.h"
+#include "widgets/PageBook.h"
 #include "widgets/PageKeys.h"
 #include "widgets/PreviewBoard.h"
 #include "widgets/ShapeBox.h"
@@ -91,7 +92,10 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
 
     p00_VtgsG = new QWidget(this);
     p00_VtgsG->setObjectName(QStringLiteral("p00_VtgsG"));
-    p00_VtgsG->setFixedWidth(280);
+    // As wide as its controls need in the desktop's font, never narrower than
+    // the tool bars' room; the drawing takes the rest.
+    p00_VtgsG->setMinimumWidth(280);
+    p00_VtgsG->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* side = new QVBoxLayout(p00_VtgsG);
 
     p20_VtgsD = new QWidget(p00_VtgsG);
@@ -192,7 +196,7 @@ VectorEditorPage::VectorEditorPage(QWidget* parent) : QWidget(parent)
     textScroll->setWidget(p30_VtgsMEF);
     side->addWidget(textScroll, 1);
 
-    pgVTG = new QTabWidget(p00_VtgsG);
+    pgVTG = new PageBook(p00_VtgsG);
     pgVTG->setObjectName(QStringLiteral("pgVTG"));
     pgVTG->tabBar()->hide();
     auto* folders = new QWidget(pgVTG);
