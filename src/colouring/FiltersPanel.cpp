@@ -448,8 +448,7 @@ QStringList FiltersPanel::makeTextureFrames()
         frame->setObjectName(QStringLiteral("TE") + QString::number(i));
         frame->setProperty("Tag", i);
         frame->move(0, i * kTexturePitch + 2);
-        frame->ckTEXT->setText(pictureCaption(thumbnails[i]));
-        frame->ckTEXT->resize(108, 20);
+        frame->setCaption(pictureCaption(thumbnails[i]));
         frame->imTEXT->setPicture(thumbnailOf(thumbnails[i], unreadable));
         frame->tkTEXTN->setEnabled(false);
         frame->shTEXT->hide();
@@ -511,7 +510,7 @@ void FiltersPanel::followLanguage()
             frame->tsxh_ckCHAM->setText(pictureCaption(thumbnails.value(frame->property("Tag").toInt())));
     }
     for (TextItemFrame* frame : textureFrames())
-        frame->ckTEXT->setText(pictureCaption(m_pictures.VignettesTextures.value(frame->property("Tag").toInt())));
+        frame->setCaption(pictureCaption(m_pictures.VignettesTextures.value(frame->property("Tag").toInt())));
 }
 
 void FiltersPanel::fillShieldShapes(const QStringList& names)

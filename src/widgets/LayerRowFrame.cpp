@@ -1,5 +1,6 @@
 #include "LayerRowFrame.h"
 
+#include "FittedFont.h"
 #include "FrameParts.h"
 #include "LiteralText.h"
 #include "PictureBox.h"
@@ -140,12 +141,9 @@ QFont LayerRowFrame::nameFont() const
     QFont font = this->font();
     font.setBold(m_selected);
     font.setItalic(!m_selected);
-    const qreal size = font.pointSizeF();
     const int room = lbCALQ->contentsRect().width();
-    while (size > 0 && QFontMetrics(font).horizontalAdvance(lbCALQ->text()) > room
-           && font.pointSizeF() - 0.5 >= size * 0.75)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    return font;
+    const QString name = lbCALQ->text();
+    return fittedFont(font, [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(name) <= room; });
 }
 
 void LayerRowFrame::changeEvent(QEvent* event)

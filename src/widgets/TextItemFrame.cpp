@@ -1,8 +1,11 @@
 #include "TextItemFrame.h"
 
+#include "FittedFont.h"
 #include "FrameParts.h"
 #include "text/Numbers.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -22,3 +25,25 @@ TextItemFrame::TextItemFrame(QWidget* parent) : QFrame(parent)
 }
 
 void TextItemFrame::tkTEXTChange() { edTEXT->setText(numbers::formatInt(tkTEXTN->value())); }
+
+void TextItemFrame::setCaption(const QString& caption)
+{
+    ckTEXT->setText(caption);
+    ckTEXT->resize(width() - ckTEXT->x() - 2, ckTEXT->height());
+    fitCaption();
+}
+
+void TextItemFrame::fitCaption()
+{
+    ckTEXT->setFont(fittedFont(font(), [this](const QFont& f) {
+        ckTEXT->setFont(f);
+        return ckTEXT->sizeHint().width() <= ckTEXT->width();
+    }));
+}
+
+void TextItemFrame::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCaption();
+}

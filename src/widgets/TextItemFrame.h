@@ -19,10 +19,19 @@ public:
 
     // The edit shows the track bar's position.
     void tkTEXTChange();
+    // The texture's name beside its box, over the frame's width beside the
+    // picture, in a smaller font where it is long.
+    void setCaption(const QString& caption);
 
     ShapeBox* shTEXT;
     PictureBox* imTEXT;
     QCheckBox* ckTEXT;
     QLineEdit* edTEXT;
     QSlider* tkTEXTN;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitCaption();
 };
