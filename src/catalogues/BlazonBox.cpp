@@ -141,7 +141,7 @@ void BlazonBox::fillWordList(QComboBox* list, const QStringList& words, const Ca
 {
     // The drawings' labels by their French names made plain.
     QHash<QString, QString> labels;
-    const QChar drawing(char16_t(DrawingNameKind::Drawing));
+    const QChar drawing{char16_t(DrawingNameKind::Drawing)};
     for (auto it = lists.drawingLabels.cbegin(); it != lists.drawingLabels.cend(); ++it)
         if (it.key().startsWith(drawing))
             labels.insert(plainWord(it.key().mid(1)), it.value());
