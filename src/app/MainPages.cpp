@@ -118,7 +118,7 @@ protected:
 
 private:
     QTabWidget* m_pages;
-    int m_turned = 0; // the part of a notch turned so far (a fine wheel's steps)
+    int m_turned = 0; // the wheel's steps turned since the last whole notch (a fine wheel)
 };
 
 // A page left while a control of it has the focus hands the focus to the tab
